@@ -1,0 +1,34 @@
+# One static library per source area (src/<area>), built from every .cpp in
+# that folder, so adding a file needs no edit here.
+function(quorin_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  if(sources)
+    add_library(quorin_${area} STATIC ${sources})
+    target_link_libraries(quorin_${area} PUBLIC quorin_options ${ARG_DEPS})
+  else()
+    # An area with headers only (or none yet) still gives a target to link.
+    add_library(quorin_${area} INTERFACE)
+    target_link_libraries(quorin_${area} INTERFACE quorin_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per test area (tests/<area>), from every .cpp in it.
+function(quorin_test_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(quorin_${area}_tests ${sources})
+  target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(labels ${ARG_LABELS})
+  if(NOT labels)
+    set(labels unit)
+  endif()
+  gtest_discover_tests(quorin_${area}_tests
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${labels}"
+      ENVIRONMENT "TZ=UTC;LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/.config"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,21 @@
+#include "base/log.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace quorin::base {
+
+namespace {
+std::atomic<int> g_max_level{0};  // 0: not installed
+}
+
+void install_log_facade(LogLevel max_level) { g_max_level.store(static_cast<int>(max_level)); }
+
+void log_record(LogLevel level, std::string_view message) {
+  const int lvl = static_cast<int>(level);
+  if (lvl > g_max_level.load() || lvl > static_cast<int>(LogLevel::Warn)) return;
+  const char* name = level == LogLevel::Error ? "ERROR" : "WARN";
+  std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace quorin::base

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace quorin::base {
+
+// Linux keeps at most 15 bytes of a thread name; longer names are cut there
+// (never inside a UTF-8 sequence).
+inline constexpr std::size_t kThreadNameMax = 15;
+
+std::string os_thread_name(std::string_view name);
+
+// Starts a thread that carries `name` (as the OS can hold it) and runs `body`.
+// Errors are the system's reason text; nothing throws out of here.
+std::expected<std::thread, std::string> spawn_named(std::string name, std::function<void()> body);
+
+// Starts a named thread and detaches it. Returns whether it started.
+bool spawn_detached(std::string name, std::function<void()> body);
+
+// The name of the calling thread as the OS holds it.
+std::string current_thread_name();
+
+}  // namespace quorin::base

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <vector>
+
+namespace quorin::platform {
+
+// Starts `program` (looked up on PATH when it has no "/") with the given
+// arguments, without a shell, and does not wait for it.
+std::expected<void, std::string> spawn_detached_process(const std::string& program, const std::vector<std::string>& args);
+
+// The same, waiting until it ends; gives its exit status.
+std::expected<int, std::string> run_process(const std::string& program, const std::vector<std::string>& args);
+
+// The path of the running executable.
+std::string current_executable_path();
+
+}  // namespace quorin::platform

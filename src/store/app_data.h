@@ -1,0 +1,32 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorin::store {
+
+// The per-user folder that holds every store: $XDG_CONFIG_HOME/quorin, else
+// ~/.config/quorin. None without a home folder. Creates nothing.
+std::optional<std::filesystem::path> app_data_dir();
+
+// Creates the data folder (and its parents) private to the user.
+std::expected<std::filesystem::path, std::string> ensure_app_data_dir();
+
+// The whole content of a store file by bare name. None when there is no data
+// folder, the file cannot be read, or its bytes are not valid UTF-8.
+std::optional<std::string> read_app_file(std::string_view name);
+
+// Replaces a store file by the given bytes so that a crash or a full disk
+// never leaves a half-written file: a temporary file of this process in the
+// same folder, flushed to disk, then renamed over the target. The error text
+// names what failed; the old file is untouched then.
+std::expected<void, std::string> write_app_file(std::string_view name, std::string_view bytes);
+
+// The same, for an explicit folder (used by the above and by tests).
+std::expected<void, std::string> write_file_atomically(const std::filesystem::path& folder, std::string_view name,
+                                                       std::string_view bytes);
+
+}  // namespace quorin::store
