@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/mounts.h"
+
+namespace quorin::fs {
+
+// The volume roots: "/" first, then the mount point of every other mounted
+// file system that holds files (no kernel or memory file systems, no bind
+// mounts of a part of a file system, nothing under /proc, /sys, /dev or /run
+// but /run/media), each once, in the order of the mount table.
+std::vector<std::string> volume_roots_from(const std::vector<platform::MountEntry>& mounts);
+
+// The same from this process's mount table; just "/" when it cannot be read.
+std::vector<std::string> list_volume_roots();
+
+// The path is exactly one of the given roots.
+bool is_volume_root(std::string_view path, const std::vector<std::string>& roots);
+// The path is exactly "/" or the mount point of a volume.
+bool is_volume_root(std::string_view path);
+
+}  // namespace quorin::fs
