@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "fs/location.h"
+#include "store/setting_path.h"
+
 namespace quorin::fs {
 namespace {
 
@@ -55,5 +58,17 @@ bool is_volume_root(std::string_view path, const std::vector<std::string>& roots
 }
 
 bool is_volume_root(std::string_view path) { return path == "/" || is_volume_root(path, list_volume_roots()); }
+
+bool is_volume_or_device_root(std::string_view path, const std::vector<std::string>& roots) {
+  if (is_device_root_location(path)) return true;
+  const std::string normalized = store::normalize_setting_path(path);
+  if (normalized.empty()) return false;
+  return std::any_of(roots.begin(), roots.end(),
+                     [&](const std::string& root) { return store::normalize_setting_path(root) == normalized; });
+}
+
+bool is_volume_or_device_root(std::string_view path) {
+  return is_device_root_location(path) || is_volume_or_device_root(path, list_volume_roots());
+}
 
 }  // namespace quorin::fs

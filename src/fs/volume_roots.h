@@ -22,4 +22,9 @@ bool is_volume_root(std::string_view path, const std::vector<std::string>& roots
 // The path is exactly "/" or the mount point of a volume.
 bool is_volume_root(std::string_view path);
 
+// A device location at the device's root, or a path that, once normalized,
+// equals a normalized volume root: what can be ejected.
+bool is_volume_or_device_root(std::string_view path, const std::vector<std::string>& roots);
+bool is_volume_or_device_root(std::string_view path);
+
 }  // namespace quorin::fs

@@ -29,6 +29,17 @@ TEST(VolumeRoots, RootFirstThenStorageMountsOnceInTableOrder) {
   EXPECT_FALSE(is_volume_root("/media/u", expected));
 }
 
+TEST(VolumeRoots, EjectableRootsCompareNormalized) {
+  const std::vector<std::string> roots = {"/", "/media/u/USB"};
+  EXPECT_TRUE(is_volume_or_device_root("/media/u/USB/", roots));
+  EXPECT_TRUE(is_volume_or_device_root("/media//u/./USB", roots));
+  EXPECT_FALSE(is_volume_or_device_root("/media/u/usb", roots));
+  EXPECT_FALSE(is_volume_or_device_root("/media/u", roots));
+  EXPECT_FALSE(is_volume_or_device_root("", roots));
+  EXPECT_TRUE(is_volume_or_device_root("\x01" "dev:phone\x02", roots));
+  EXPECT_FALSE(is_volume_or_device_root("\x01" "dev:phone\x02" "DCIM", roots));
+}
+
 TEST(VolumeRoots, ThisMachineListsSlashFirst) {
   const auto roots = list_volume_roots();
   ASSERT_FALSE(roots.empty());

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorin::fs {
+
+// A point in time as the file system gives it: seconds since 1970 and
+// nanoseconds.
+struct FileTime {
+  std::int64_t seconds = 0;
+  std::uint32_t nanoseconds = 0;
+  auto operator<=>(const FileTime&) const = default;
+};
+
+// Size figures of a mounted volume, on This PC's entries only.
+struct VolumeInfo {
+  std::string fs_label;
+  std::uint64_t free_bytes = 0;
+  std::uint64_t total_bytes = 0;
+  bool operator==(const VolumeInfo&) const = default;
+};
+
+// How far a folder's contents have been counted.
+enum CountState : std::uint8_t {
+  kCountPending = 0,   // a folder not counted yet
+  kCountKnown = 1,     // the counts below are known
+  kNothingToCount = 2, // files, volumes, devices, Trash items, folders already asked for
+};
+
+// One listed item.
+struct DirEntry {
+  std::string name;       // shown name, valid UTF-8
+  std::string path;       // full path (the file system's bytes) or a virtual location
+  std::string kind_text;  // the type text
+  std::optional<VolumeInfo> volume;
+  // For a symbolic link to a file: its target as an absolute path, which is
+  // what opening the entry opens.
+  std::optional<std::string> link_target;
+  std::optional<FileTime> modified;
+  std::uint64_t folders_below = 0;
+  std::uint64_t files_below = 0;
+  std::uint64_t bytes_below = 0;
+  std::uint8_t count_state = kCountPending;
+  std::uint64_t size = 0;
+  std::uint16_t image_width = 0;
+  std::uint16_t image_height = 0;
+  bool is_folder = false;
+
+  bool operator==(const DirEntry&) const = default;
+};
+
+// The path to open for an entry: its link target when it has one.
+inline const std::string& entry_real_path(const DirEntry& entry) {
+  return entry.link_target ? *entry.link_target : entry.path;
+}
+
+// An ordinary folder: a folder that is not a link and not a device or Trash
+// item.
+bool is_real_folder_entry(const DirEntry& entry);
+
+}  // namespace quorin::fs

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <compare>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorin::fs {
+
+// What building and ordering entries needs from the text and sorting code.
+struct ListingServices {
+  // The type text of an entry: the folder label for folders, else the file
+  // type label of the given path.
+  std::function<std::string(std::string_view path, bool is_folder)> kind_text;
+  // The order of names within folders and within files.
+  std::function<std::weak_ordering(std::string_view a, std::string_view b)> name_order;
+};
+
+// The services the program lists with.
+const ListingServices& default_listing_services();
+
+}  // namespace quorin::fs
