@@ -11,5 +11,6 @@ std::string_view trim(std::string_view text);
 
 // Lower-cases ASCII letters only; other bytes stay.
 std::string ascii_lower(std::string_view text);
+std::string ascii_upper(std::string_view text);
 
 }  // namespace quorin::base
