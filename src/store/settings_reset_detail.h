@@ -1,0 +1,17 @@
+#pragma once
+
+// The reset of each settings module, called only by reset_all_settings_for_tests.
+namespace quorin::store::detail {
+
+void reset_settings_signals();
+void reset_hide_rules();
+void reset_path_lists();
+void reset_display_scales();
+void reset_look_settings();
+void reset_theme_settings();
+void reset_sidebar_settings();
+void reset_text_settings();
+void reset_activity_retain();
+void reset_language_choice();
+
+}  // namespace quorin::store::detail

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorin::store {
+
+// The folder a new tab opens in when new_tab_dir is 2. Trimmed; a text holding
+// a control character becomes empty. Reports whether it changed.
+bool set_new_tab_custom_dir(std::string_view dir);
+std::string custom_new_tab_dir();
+
+// Texts of the GPU choice, self-update and usage ping; empty means not set.
+bool set_gpu_adapter(std::string name);
+std::string gpu_adapter();
+bool set_auto_install_failed_version(std::string version);
+std::string auto_install_failed_version();
+bool set_telemetry_id(std::string id);
+std::string telemetry_id();
+bool set_telemetry_last_version(std::string version);
+std::string telemetry_last_version();
+
+}  // namespace quorin::store
