@@ -1,14 +1,15 @@
 #include "fs/listing_services.h"
 
+#include "fs/natural_compare.h"
+
 namespace quorin::fs {
 
 const ListingServices& default_listing_services() {
-  // Type texts come from the UI text tables and names are ordered naturally
-  // once those are in place; until then entries carry no type text and
-  // names compare by their bytes.
+  // Type texts come from the UI text tables; until those are in place
+  // entries carry none.
   static const ListingServices services{
       .kind_text = [](std::string_view, bool) { return std::string(); },
-      .name_order = [](std::string_view a, std::string_view b) -> std::weak_ordering { return a <=> b; },
+      .name_order = [](std::string_view a, std::string_view b) -> std::weak_ordering { return natural_compare(a, b); },
   };
   return services;
 }

@@ -176,6 +176,15 @@ TEST(Listing, FoldersComeFirstWhateverTheirNames) {
   EXPECT_EQ((*entries)[0].kind_text, "Folder");
 }
 
+TEST(Listing, ReadLocationOrdersNamesNaturally) {
+  TempDir dir;
+  for (const char* name : {"file10", "file9", "File1"}) dir.write(name, "");
+  dir.mkdir("zdir");
+  const auto entries = read_location(dir.path().string(), nullptr);
+  ASSERT_TRUE(entries.has_value());
+  EXPECT_EQ(names(*entries), (std::vector<std::string>{"zdir", "File1", "file9", "file10"}));
+}
+
 TEST(Listing, SymbolicLinksToFilesFoldersAndNothing) {
   TempDir dir;
   dir.write("a/f.txt", "twelve bytes");
