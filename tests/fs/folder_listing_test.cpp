@@ -43,27 +43,27 @@ const ListingServices& test_services() {
   return services;
 }
 
-struct RuleSpec {
+struct TestRule {
   std::string pattern;
   bool show;
   std::uint8_t scope;  // 0 everywhere, 1 the folder only, 2 the folder and below
   std::string folder;
 };
 
-RuleSpec hide_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}) {
+TestRule hide_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}) {
   return {std::move(pattern), false, scope, std::move(folder)};
 }
-RuleSpec show_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}) {
+TestRule show_rule(std::string pattern, std::uint8_t scope = 0, std::string folder = {}) {
   return {std::move(pattern), true, scope, std::move(folder)};
 }
 
 // A published rule set as the settings build it, with a revision of its own
 // so compiled folder matchers are never shared between tests.
-std::shared_ptr<const store::HideRuleSet> rule_set(const std::vector<RuleSpec>& specs) {
+std::shared_ptr<const store::HideRuleSet> rule_set(const std::vector<TestRule>& rules) {
   static std::atomic<std::uint64_t> revision{1'000'000};
   auto set = std::make_shared<store::HideRuleSet>();
   std::vector<std::string> hide, show;
-  for (const auto& r : specs) {
+  for (const auto& r : rules) {
     if (r.scope == 0) {
       (r.show ? show : hide).push_back(base::wildcard_to_regex(r.pattern));
     } else {
