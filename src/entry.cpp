@@ -10,6 +10,9 @@
 #include "base/log.h"
 #include "base/startup_stage.h"
 #include "command_line.h"
+#include "i18n/system_language.h"
+#include "settings_load.h"
+#include "store/config_ini.h"
 #include "startup_trace.h"
 #include "store/app_data.h"
 #include "watchdogs.h"
@@ -58,6 +61,7 @@ int run_main(int argc, char** argv) {
   }
 
   base::set_startup_stage(0);
+  i18n::detect_system_language();
 
   base::install_log_facade(base::LogLevel::Warn);
   LaunchOptions options = read_launch_options(args);
@@ -67,7 +71,13 @@ int run_main(int argc, char** argv) {
   StartupTrace trace(options.trace_startup, options.startup_bench());
   startup_mark(trace, "main: enter");
 
+  // The stores are read once per process; without a window yet that happens
+  // here, and the settings go back to disk when they changed (a file in an
+  // older form is rewritten). Tool runs write nothing.
+  connect_language_setting();
+  load_config_store();
   base::exit_log("no window system in this build yet: the command line was accepted and the process ends here");
+  if (!tool_run) store::save_config();
   return 0;
 }
 
