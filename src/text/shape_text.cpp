@@ -1,0 +1,110 @@
+#include "text/shape_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "store/look_settings.h"
+#include "text/emoji_spans.h"
+#include "text/font_context.h"
+#include "text/lay_out.h"
+#include "text/shape_cache.h"
+
+namespace quorin::text {
+namespace {
+
+ShapeKey make_key(std::string_view text, float font_size, float line_height, std::optional<float> width,
+                  bool bound_height, TextAttrs attrs, bool emoji, std::uint64_t generation) {
+  if (!(line_height > 0.0f)) {
+    line_height = font_size;
+  }
+  if (width) {
+    width = std::max(0.0f, *width);
+  }
+  return ShapeKey{.text = std::string(text),
+                  .font_size = font_size,
+                  .line_height = line_height,
+                  .width = width,
+                  .height = bound_height ? std::optional(line_height) : std::nullopt,
+                  .wrap = width ? WrapMode::word_or_glyph : WrapMode::none,
+                  .emoji_spans = emoji,
+                  .attrs = std::move(attrs),
+                  .generation = generation};
+}
+
+TextLayout shape_cached(FontContext& fonts, ShapeKey key) {
+  ShapeCache& cache = fonts.shape_cache();
+  if (const TextLayout* hit = cache.find(key)) {
+    return *hit;
+  }
+  TextLayout layout;
+  layout.font_size = key.font_size;
+  layout.line_height = key.line_height;
+  layout.width = key.width;
+  layout.height = key.height;
+  layout.wrap = key.wrap;
+  if (key.emoji_spans) {
+    set_text_with_emoji_font(layout, key.text, key.attrs);
+  } else {
+    layout.text = key.text;
+    layout.attrs = key.attrs;
+    layout.spans = {TextSpan{0, static_cast<std::uint32_t>(key.text.size()), SpanFont::normal}};
+  }
+  lay_out(fonts, layout);
+  cache.insert(std::move(key), layout);
+  return layout;
+}
+
+TextAttrs ui_attrs(const FontContext& fonts) {
+  return TextAttrs{.family = fonts.sans_family(), .weight = store::font_weight()};
+}
+
+}  // namespace
+
+float ui_font_size() { return store::font_size(); }
+
+float ui_line_height() { return store::font_size() + 8.0f * store::spacing(); }
+
+TextLayout shape_text(FontContext& fonts, std::string_view text, float max_width, float font_size,
+                      float line_height) {
+  return shape_cached(fonts, make_key(text, font_size, line_height, max_width, true, ui_attrs(fonts), true,
+                                      fonts.generation()));
+}
+
+TextLayout shape_ui_text(FontContext& fonts, std::string_view text, float max_width) {
+  return shape_text(fonts, text, max_width, ui_font_size(), ui_line_height());
+}
+
+TextLayout shape_ui_label(FontContext& fonts, std::string_view text) {
+  return shape_ui_text(fonts, text, LABEL_WIDTH_LIMIT);
+}
+
+TextLayout shape_with_font_spec(FontContext& fonts, std::string_view text, FontSpec spec) {
+  return shape_text(fonts, text, LABEL_WIDTH_LIMIT, spec.size, spec.line_height);
+}
+
+TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float width, float font_size,
+                              float line_height) {
+  return shape_cached(fonts, make_key(text, font_size, line_height, width, false, ui_attrs(fonts), true,
+                                      fonts.generation()));
+}
+
+TextShaper wrapped_text_shaper(float width, float font_size, float line_height) {
+  return [=](FontContext& fonts, std::string_view text) {
+    return shape_wrapped_text(fonts, text, width, font_size, line_height);
+  };
+}
+
+TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
+                             float line_height) {
+  TextAttrs attrs{.family = sans_serif ? fonts.sans_family() : fonts.monospace_family(), .weight = 400};
+  return shape_cached(fonts, make_key(text, font_size, line_height, std::nullopt, true, std::move(attrs), false,
+                                      fonts.generation()));
+}
+
+void relayout_label(TextLayout& layout, FontContext& fonts, float new_width) {
+  layout = shape_ui_text(fonts, layout_text(layout), new_width);
+}
+
+}  // namespace quorin::text

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "text/text_layout.h"
+
+namespace quorin::text {
+
+class FontContext;
+
+// Wide enough that a one-line label never wraps.
+inline constexpr float LABEL_WIDTH_LIMIT = 4096.0f;
+
+// A font size and line height pair, in window pixels.
+struct FontSpec {
+  float size = 14.0f;
+  float line_height = 22.0f;
+};
+
+// The UI font size setting, and a UI text line's height: the font size plus
+// 8 x the spacing factor.
+float ui_font_size();
+float ui_line_height();
+
+// Every call below shapes through the font context's cache: the same text
+// with the same metrics, bounds, family, weight and font generation comes back
+// without being shaped again. A line height that is not positive is taken as
+// the font size.
+
+// A box of `max_width` (negative counts as 0) and one line height, set in the
+// sans-serif family at the UI weight, with emoji spans; wraps at word
+// boundaries, then inside words.
+TextLayout shape_text(FontContext& fonts, std::string_view text, float max_width, float font_size, float line_height);
+
+// shape_text at the UI font size and UI line height.
+TextLayout shape_ui_text(FontContext& fonts, std::string_view text, float max_width);
+
+// shape_ui_text at LABEL_WIDTH_LIMIT; with an empty text, the placeholder
+// label a dialog holds until it is filled.
+TextLayout shape_ui_label(FontContext& fonts, std::string_view text);
+
+// shape_text at LABEL_WIDTH_LIMIT with the given metrics.
+TextLayout shape_with_font_spec(FontContext& fonts, std::string_view text, FontSpec spec);
+
+// Like shape_text without the height bound: the text takes as many lines as
+// it needs at `width`.
+TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float width, float font_size,
+                              float line_height);
+
+// shape_wrapped_text with the width and metrics fixed, for callers that shape
+// many texts alike.
+using TextShaper = std::function<TextLayout(FontContext&, std::string_view)>;
+TextShaper wrapped_text_shaper(float width, float font_size, float line_height);
+
+// No width bound, one line height, weight 400, sans-serif or monospace, and
+// the text set as it is (no emoji spans). For the renderer's own texts.
+TextLayout plain_text_layout(FontContext& fonts, std::string_view text, bool sans_serif, float font_size,
+                             float line_height);
+
+// Replaces a label by shape_ui_text of its own text at a new width.
+void relayout_label(TextLayout& layout, FontContext& fonts, float new_width);
+
+}  // namespace quorin::text
