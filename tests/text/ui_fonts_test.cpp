@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // A font database of four DejaVu Sans faces: upright 400, 700 and a second
 // 400 (the condensed face also lists the family), and an oblique face that a
 // scan rule makes light (300).
-class FixtureFonts : public ::testing::Test {
+class FontWeight : public ::testing::Test {
  protected:
   void SetUp() override {
     store::reset_all_settings_for_tests();
@@ -53,7 +53,7 @@ class FixtureFonts : public ::testing::Test {
   quorin::testing::EnvGuard env_;
 };
 
-TEST_F(FixtureFonts, WeightTableListsUprightWeightsOnce) {
+TEST_F(FontWeight, TableListsUprightWeightsOnce) {
   FontContext fonts = make_fonts();
   ASSERT_EQ(fonts.sans_family(), "DejaVu Sans");
   store::font_weight.set(500);
@@ -62,7 +62,7 @@ TEST_F(FixtureFonts, WeightTableListsUprightWeightsOnce) {
   EXPECT_EQ(store::font_weight(), 400) << "500 snaps to the nearest weight offered";
 }
 
-TEST_F(FixtureFonts, FirstAvailableFamilyTakesTheFirstInstalledName) {
+TEST_F(FontWeight, FirstAvailableFamilyReadsTheSameDatabase) {
   FontContext fonts = make_fonts();
   struct Case {
     std::vector<std::string_view> names;
