@@ -1,0 +1,31 @@
+#pragma once
+
+// Small conversions between the device layer's words and Vulkan's.
+
+#include <vulkan/vulkan.h>
+
+#include <string>
+#include <string_view>
+
+#include "gpu/types.h"
+
+namespace quorin::gpu::vk {
+
+// A zeroed Vulkan structure of the given type.
+template <typename T>
+T vk_struct(VkStructureType type) {
+  T value{};
+  value.sType = type;
+  return value;
+}
+
+std::string_view result_text(VkResult result);
+// "<what>: <result name>"
+Error error(std::string_view what, VkResult result);
+
+VkFormat to_vk(TextureFormat format);
+TextureFormat from_vk(VkFormat format);
+DeviceType from_vk(VkPhysicalDeviceType type);
+VkPresentModeKHR to_vk(PresentMode mode);
+
+}  // namespace quorin::gpu::vk
