@@ -1,14 +1,13 @@
 #include "fs/listing_services.h"
 
 #include "fs/natural_compare.h"
+#include "fs/type_texts.h"
 
 namespace quorin::fs {
 
 const ListingServices& default_listing_services() {
-  // Type texts come from the UI text tables; until those are in place
-  // entries carry none.
   static const ListingServices services{
-      .kind_text = [](std::string_view, bool) { return std::string(); },
+      .kind_text = [](std::string_view path, bool is_folder) { return entry_kind_text(path, is_folder); },
       .name_order = [](std::string_view a, std::string_view b) -> std::weak_ordering { return natural_compare(a, b); },
   };
   return services;

@@ -8,23 +8,13 @@
 #include <mutex>
 #include <set>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "base/text.h"
+#include "fs/unicode_lower.h"
 #include "platform/user_dirs.h"
 
 namespace quorin::fs {
 
 namespace {
-
-std::string unicode_lower(std::string_view text) {
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
-}
 
 std::string_view last_component(std::string_view path) {
   while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
@@ -54,6 +44,12 @@ std::string file_stem_or_name(std::string_view path) {
   const std::string_view name = last_component(path);
   if (name.empty() || name == "." || name == "..") return std::string(name == ".." ? ".." : "");
   return std::string(split_extension(name).first);
+}
+
+std::optional<std::string_view> path_extension(std::string_view path) {
+  const std::string_view name = last_component(path);
+  if (name == "." || name == "..") return std::nullopt;
+  return split_extension(name).second;
 }
 
 std::string strip_quotes(std::string_view text) {

@@ -22,6 +22,11 @@ std::optional<std::string> home_dir();
 // else empty.
 std::string file_stem_or_name(std::string_view path);
 
+// The extension of the path's last component: the text after its last ".";
+// none when the name has no ".", or when its only "." is its first character
+// (".bashrc"). A name ending in "." has the empty extension.
+std::optional<std::string_view> path_extension(std::string_view path);
+
 // A comparison key of a value the user typed: trimmed, surrounding double
 // quotes removed, trimmed again, lower-cased.
 std::string strip_quotes(std::string_view text);

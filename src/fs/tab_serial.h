@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorin::fs {
+
+// Tab ids and load generations come from this one process-wide counter: it
+// starts at 1 and only grows, so no id equals a generation and none is 0.
+std::uint64_t next_tab_serial();
+
+}  // namespace quorin::fs

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorin::fs {
+
+// Which shell a terminal runs. The Windows shells only resolve where a
+// program of that name happens to lie on the search path.
+struct ShellProfile {
+  enum class Kind : std::uint8_t { Pwsh, WindowsPowerShell, Cmd, GitBash, Wsl, Default, Bash, Zsh, Fish };
+  Kind kind = Kind::Default;
+  std::string wsl_name;  // the distribution, for Wsl
+  bool operator==(const ShellProfile&) const = default;
+};
+
+// The id snapshots and menus name a profile by ("zsh", "wsl:Ubuntu", ...).
+std::string shell_profile_id(const ShellProfile& profile);
+// An unrecognised id reads as Default.
+ShellProfile parse_shell_profile(std::string_view id);
+// "zsh", "WSL · Ubuntu", "Default shell", ...
+std::string shell_display_name(const ShellProfile& profile);
+
+// How far a terminal's shell has come.
+enum class SessionState : std::uint32_t {
+  EndedWithoutCode = 0,  // killed by a signal, or the wait failed
+  Exited = 1,            // exited with exit_code
+  NotStarted = 2,
+  Running = 3,
+};
+
+// The terminal sub-view of a terminal tab: which shell runs where, and how
+// it went. The pseudo-terminal, the parser and the cell grid join it with
+// the terminal itself.
+struct TerminalSession {
+  ShellProfile profile;
+  std::string working_folder;
+  std::optional<std::string> message;  // why the last start failed
+  SessionState state = SessionState::NotStarted;
+  std::int32_t exit_code = 0;
+  // The size last given to the pseudo-terminal; 0 x 0 until first laid out.
+  std::uint16_t pty_columns = 0;
+  std::uint16_t pty_rows = 0;
+  // The size of the cell grid.
+  std::uint16_t grid_columns = 80;
+  std::uint16_t grid_rows = 24;
+};
+
+// A session of 80 x 24 that has not started yet.
+TerminalSession new_terminal_session(ShellProfile profile, std::string working_folder);
+
+}  // namespace quorin::fs
