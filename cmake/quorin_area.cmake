@@ -15,20 +15,26 @@ endfunction()
 
 # One GoogleTest executable per test area (tests/<area>), from every .cpp in it.
 function(quorin_test_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(quorin_${area}_tests ${sources})
-  target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  # Home, config folder, time zone and locale are set by the test main
+  # (support/test_main.cpp); this carries one extra variable at most, since
+  # discovered tests cannot take a list here.
+  set(env_property)
+  if(ARG_ENVIRONMENT)
+    set(env_property ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
   set(labels ${ARG_LABELS})
   if(NOT labels)
     set(labels unit)
   endif()
   gtest_discover_tests(quorin_${area}_tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}"
-      ENVIRONMENT "TZ=UTC;LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;HOME=${CMAKE_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/.config"
+    PROPERTIES LABELS "${labels}" ${env_property}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gpu/color.h"
+#include "gpu/draw_list.h"
+#include "text/font_context.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+// One laid-out glyph as an instance at an origin (x, baseline y).
+gpu::GlyphInstance glyph_instance(const text::PlacedGlyph& glyph, gpu::Color color, std::uint16_t pixel_size,
+                                  float origin_x, float origin_y);
+
+// Every glyph of the layout at (x, baseline y). Callers pass the baseline of
+// a single-line label; the runs' own line offsets are not added.
+void draw_text_buffer(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color, std::uint16_t pixel_size,
+                      float x, float y);
+
+// Centred in [x, x + width]; a wider label overhangs both sides equally.
+void draw_text_centered(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color,
+                        std::uint16_t pixel_size, float x, float width, float y);
+
+// Cut to `max_width` with the pre-shaped ellipsis at the end, or in the
+// middle while the middle-ellipsis setting is on; a truncated label under
+// the pointer records its full text for the tooltip.
+void draw_text_truncated(gpu::DrawList& list, const text::TextLayout& layout, const text::TextLayout& ellipsis,
+                         gpu::Color color, std::uint16_t pixel_size, float x, float max_width, float y);
+
+void record_truncated_label_hover(const text::TextLayout& layout, float x, float baseline_y, float max_width);
+
+// A label measured by its ink, so symbol-like texts centre optically: draw
+// it at x = cx - ink_center_x, baseline cy + ink_center_height.
+struct InkCenteredLabel {
+  text::TextLayout layout;
+  float ink_center_x = 0;
+  float ink_center_height = 0;
+  std::uint16_t font_size = 0;
+};
+
+InkCenteredLabel shape_ink_centered_label(text::FontContext& fonts, std::string_view text);
+
+}  // namespace quorin::ui
