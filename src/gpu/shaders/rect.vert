@@ -1,0 +1,23 @@
+#version 450
+#extension GL_GOOGLE_include_directive : require
+// Rounded rectangles, inner strokes, arcs and line segments; the shape is
+// found per pixel from a signed distance in the fragment stage.
+#include "ui_common.glsl"
+
+layout(location = 0) in vec4 rect;   // x, y, width, height
+layout(location = 1) in vec4 color;  // straight rgba
+layout(location = 2) in vec4 shape;  // radius, stroke, arc_dir, arc_half
+
+layout(location = 0) out vec4 v_color;
+layout(location = 1) flat out vec4 v_shape;
+layout(location = 2) out vec2 v_local;
+layout(location = 3) flat out vec2 v_half;
+
+void main() {
+  vec2 corner = kCorners[gl_VertexIndex];
+  gl_Position = pixel_to_clip(rect.xy + corner * rect.zw);
+  v_color = color;
+  v_shape = shape;
+  v_half = rect.zw / 2.0;
+  v_local = corner * rect.zw - v_half;
+}

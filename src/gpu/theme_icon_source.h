@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "gpu/icon_atlas.h"
+#include "platform/icon_theme.h"
+
+namespace quorin::gpu {
+
+// System pictures from the desktop's icon theme: the folder icon, the
+// picture of an extension's MIME type (a drawn page when the theme has
+// none), a drive for a path of its own. Files with their own icons have no
+// picture on this system.
+SystemIconSource theme_icon_source(std::shared_ptr<const platform::IconTheme> theme);
+
+}  // namespace quorin::gpu

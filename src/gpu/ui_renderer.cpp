@@ -1,0 +1,280 @@
+#include "gpu/ui_renderer.h"
+
+#include <cstring>
+
+#include "base/fatal.h"
+#include "gpu/glyph_shader.h"
+#include "shaders/preview_frag.h"
+#include "shaders/preview_vert.h"
+#include "shaders/rect_frag.h"
+#include "shaders/rect_vert.h"
+#include "shaders/textured_frag.h"
+#include "shaders/textured_vert.h"
+
+namespace quorin::gpu {
+
+namespace {
+
+template <class T>
+std::span<const std::byte> bytes_of(const std::vector<T>& v) {
+  return std::as_bytes(std::span(v));
+}
+
+UiPipelineDesc textured_desc(const char* name, const std::shared_ptr<BindGroupLayout>& layout,
+                             std::uint64_t capacity, TextureFormat format) {
+  UiPipelineDesc desc;
+  desc.name = name;
+  desc.vertex_spirv = shaders::kTexturedVert;
+  desc.fragment_spirv = shaders::kTexturedFrag;
+  desc.texture_layout = layout;
+  desc.initial_capacity = capacity;
+  desc.color_format = format;
+  return desc;
+}
+
+// A step that needs an atlas built earlier in the order always finds it.
+template <class T>
+T& built(std::optional<T>& member) {
+  if (!member) base::fatal("renderer member used before it was built");
+  return *member;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Device& device, RendererConfig config) : device_(device), config_(std::move(config)) {}
+
+void UiRenderer::mark(std::string_view label) const {
+  if (config_.startup_mark) config_.startup_mark(label);
+}
+
+const UiPipeline* UiRenderer::pipeline(std::string_view name) const {
+  for (const auto* p : {&rect_, &glyph_, &color_glyph_, &icon_, &preview_}) {
+    if (*p && (*p)->name == name) return &**p;
+  }
+  return nullptr;
+}
+
+std::expected<void, Error> UiRenderer::ensure(TextureFormat format) {
+  const auto set = [](auto& member, auto made) -> std::expected<void, Error> {
+    if (!made) return std::unexpected(made.error());
+    member.emplace(std::move(*made));
+    return {};
+  };
+  if (!rect_) {
+    mark("rect_renderer: build start");
+    UiPipelineDesc desc;
+    desc.name = "rect";
+    desc.vertex_spirv = shaders::kRectVert;
+    desc.fragment_spirv = shaders::kRectFrag;
+    desc.initial_capacity = 1024;
+    desc.color_format = format;
+    if (auto r = set(rect_, create_ui_pipeline(device_, desc)); !r) return r;
+    mark("rect_renderer: build done");
+  }
+  if (!glyph_atlas_) {
+    if (auto r = set(glyph_atlas_, create_glyph_atlas(device_, "glyph", 2048, TextureFormat::R8Unorm, false)); !r) return r;
+  }
+  if (!glyph_) {
+    mark("glyph_renderer: build start");
+    if (auto r = set(glyph_, select_glyph_shader(device_, format, built(glyph_atlas_).gpu.layout, config_.mask_gamma)); !r) {
+      return r;
+    }
+    mark("glyph_renderer: build done");
+  }
+  if (!color_atlas_) {
+    if (auto r = set(color_atlas_, create_glyph_atlas(device_, "color-glyph", 1024, TextureFormat::Rgba8Unorm, true)); !r) {
+      return r;
+    }
+  }
+  if (!color_glyph_) {
+    mark("color_glyph_renderer: build start");
+    auto desc = textured_desc("color-glyph", built(color_atlas_).gpu.layout, 64, format);
+    if (auto r = set(color_glyph_, create_ui_pipeline(device_, desc)); !r) return r;
+    mark("color_glyph_renderer: build done");
+  }
+  if (!icon_atlas_) {
+    auto atlas = create_glyph_atlas(device_, "icon", IconAtlas::kSide, TextureFormat::Rgba8Unorm, true);
+    if (!atlas) return std::unexpected(atlas.error());
+    icon_atlas_.emplace(std::move(*atlas), config_.icon_source);
+  }
+  if (!icon_) {
+    mark("icon_renderer: build start");
+    auto desc = textured_desc("icon", built(icon_atlas_).atlas().gpu.layout, 512, format);
+    if (auto r = set(icon_, create_ui_pipeline(device_, desc)); !r) return r;
+    mark("icon_renderer: build done");
+  }
+  if (!preview_) {
+    auto layout = create_texture_layout(device_, "preview-tex-bgl");
+    if (!layout) return std::unexpected(layout.error());
+    auto sampler = device_.create_sampler({"preview-sampler", FilterMode::Linear});
+    if (!sampler) return std::unexpected(sampler.error());
+    UiPipelineDesc desc;
+    desc.name = "preview";
+    desc.vertex_spirv = shaders::kPreviewVert;
+    desc.fragment_spirv = shaders::kPreviewFrag;
+    desc.texture_layout = *layout;
+    desc.initial_capacity = 8;
+    desc.color_format = format;
+    if (auto r = set(preview_, create_ui_pipeline(device_, desc)); !r) return r;
+    preview_layout_ = *layout;
+    preview_sampler_ = *sampler;
+    texture_cache_.emplace(config_.texture_budget);
+  }
+  return {};
+}
+
+void UiRenderer::release_previews(const std::vector<std::uint64_t>& keys) {
+  // Dropping the bind group releases the texture once no frame uses it.
+  for (std::uint64_t key : keys) preview_groups_.erase(key);
+}
+
+std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_texture(
+    std::uint64_t key, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
+  if (!preview_) return std::unexpected(Error{"preview renderer not built yet"});
+  if (width == 0 || height == 0 || rgba.size() < std::uint64_t{width} * height * 4) {
+    return std::unexpected(Error{"preview picture with no pixels"});
+  }
+  auto texture = device_.create_texture(
+      {"preview-tex", width, height, TextureFormat::Rgba8Unorm, TextureUsage::Sampled | TextureUsage::CopyDst});
+  if (!texture) return std::unexpected(texture.error());
+  device_.queue().write_texture(**texture, {0, 0, width, height},
+                                std::as_bytes(rgba.first(std::size_t{width} * height * 4)), width * 4);
+  auto group = device_.create_bind_group(
+      {"preview-tex-bg", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
+  if (!group) return std::unexpected(group.error());
+  preview_groups_[key] = *group;
+  auto evicted = texture_cache_->insert(key, std::uint64_t{width} * height * 4);
+  release_previews(evicted);
+  return evicted;
+}
+
+std::vector<std::uint64_t> UiRenderer::set_texture_budget(std::uint64_t budget) {
+  if (!texture_cache_) return {};
+  auto evicted = texture_cache_->set_budget(budget);
+  release_previews(evicted);
+  return evicted;
+}
+
+void UiRenderer::ensure_icons(std::span<const IconPictureKey> needed, std::uint32_t size, bool flat_folder_icons) {
+  built(icon_atlas_).ensure_icons(device_.queue(), needed, size, flat_folder_icons);
+}
+
+std::expected<FrameOutcome, Error> UiRenderer::prepare(FrameDrawData& frame, const FrameSettings& settings,
+                                                       TextureFormat format) {
+  if (auto built_ok = ensure(format); !built_ok) return std::unexpected(built_ok.error());
+  FrameOutcome outcome;
+  outcome.next_repaint =
+      next_repaint_time(frame.earliest_repaint, std::chrono::system_clock::now(), std::chrono::steady_clock::now());
+  scale_frame_to_device(frame, settings.scale);
+  resolver_.check_settings(settings.glyphs, *glyph_atlas_);
+  outcome.atlas_reset =
+      resolver_.resolve(frame, settings.faces, *glyph_atlas_, *color_atlas_, device_.queue(), glyphs_);
+  return outcome;
+}
+
+std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, const FrameSettings& settings,
+                                                      Texture& target) {
+  auto outcome = prepare(frame, settings, target.format());
+  if (!outcome) return outcome;
+  if (auto done = encode(frame, settings, target, *outcome); !done) return std::unexpected(done.error());
+  outcome->drawn = true;
+  device_.poll();
+  return outcome;
+}
+
+std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, const FrameSettings& settings,
+                                                      WindowTarget& window) {
+  auto outcome = prepare(frame, settings, window.config.format);
+  if (!outcome) return outcome;
+  SurfaceFrame acquired = window.surface.acquire();
+  const auto usable = [](const SurfaceFrame& f) {
+    return f.texture && (f.status == SurfaceStatus::Success || f.status == SurfaceStatus::Suboptimal);
+  };
+  if (!usable(acquired) && acquired.status != SurfaceStatus::Occluded) {
+    // Timeout, outdated, lost or anything else: configure once more and
+    // ask once more.
+    if (window.surface.configure(device_, window.config)) acquired = window.surface.acquire();
+  }
+  if (!usable(acquired)) {
+    schedule_redraw_retry(window.retry, window.occluded, std::chrono::steady_clock::now());
+    return outcome;
+  }
+  reset_redraw_retry(window.retry);
+  if (auto done = encode(frame, settings, *acquired.texture, *outcome); !done) return std::unexpected(done.error());
+  if (window.pre_present) window.pre_present();
+  window.surface.present();
+  outcome->drawn = true;
+  device_.poll();
+  return outcome;
+}
+
+std::expected<void, Error> UiRenderer::upload(UiPipeline& pipeline, std::span<const std::byte> bytes,
+                                              std::uint64_t count, std::uint32_t width, std::uint32_t height) {
+  write_uniforms(pipeline, device_.queue(), width, height);
+  if (auto grown = grow_instance_buffer(pipeline, device_, count); !grown) return grown;
+  write_instances(pipeline, device_.queue(), bytes);
+  return {};
+}
+
+std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const FrameSettings& settings,
+                                              Texture& target, FrameOutcome& outcome) {
+  auto encoder = device_.create_command_encoder("ui-encoder");
+  const std::uint32_t w = target.width(), h = target.height();
+
+  rect_records_.resize(frame.rects.size());
+  for (std::size_t i = 0; i < frame.rects.size(); ++i) std::memcpy(rect_records_[i].data(), &frame.rects[i], 48);
+  if (auto r = upload(*rect_, bytes_of(rect_records_), rect_records_.size(), w, h); !r) return r;
+
+  build_icon_records(frame, icon_atlas_->entries(), static_cast<float>(IconAtlas::kSide), icon_records_, icon_ranges_);
+  if (auto r = upload(*icon_, bytes_of(icon_records_), icon_records_.size(), w, h); !r) return r;
+
+  texture_cache_->next_frame();
+  build_preview_records(frame, *texture_cache_, preview_records_, preview_draws_);
+  if (auto r = upload(*preview_, bytes_of(preview_records_), preview_records_.size(), w, h); !r) return r;
+  outcome.evicted_keys = texture_cache_->evict();
+  release_previews(outcome.evicted_keys);
+
+  if (auto r = upload(*glyph_, bytes_of(glyphs_.grey), glyphs_.grey.size(), w, h); !r) return r;
+  if (auto r = upload(*color_glyph_, bytes_of(glyphs_.color), glyphs_.color.size(), w, h); !r) return r;
+
+  if (frame.segments.empty()) {
+    encoder->begin_render_pass({"ui-clear-only", &target, LoadOp::Clear, settings.clear})->end();
+  }
+  std::size_t preview_draw = 0;
+  for (std::size_t i = 0; i < frame.segments.size(); ++i) {
+    const DrawSegment& segment = frame.segments[i];
+    auto pass = encoder->begin_render_pass(
+        {"ui-segment-pass", &target, i == 0 ? LoadOp::Clear : LoadOp::Load, settings.clear});
+    if (segment.rects_start < segment.rects_end) {
+      bind_pipeline(*rect_, *pass, nullptr);
+      draw_range(*pass, segment.clip, segment.rects_start, segment.rects_end);
+    }
+    // The runs of previews of this segment, one per texture.
+    for (; preview_draw < preview_draws_.size() && preview_draws_[preview_draw].segment == i; ++preview_draw) {
+      const PreviewDrawRecord& d = preview_draws_[preview_draw];
+      const BindGroup* group = nullptr;
+      if (auto it = playback_.find(d.texture_key); it != playback_.end()) {
+        group = it->second.group.get();
+      } else if (auto found = preview_groups_.find(d.texture_key); found != preview_groups_.end()) {
+        group = found->second.get();
+      }
+      // Not uploaded yet: shown once its texture arrives.
+      if (group == nullptr || d.first >= d.end) continue;
+      bind_pipeline(*preview_, *pass, group);
+      draw_range(*pass, d.clip, d.first, d.end);
+    }
+    const auto draw_quads = [&](const UiPipeline& pipeline, const BindGroup& group, const std::vector<QuadRange>& ranges) {
+      if (i >= ranges.size() || ranges[i].first >= ranges[i].end) return;
+      bind_pipeline(pipeline, *pass, &group);
+      draw_range(*pass, ranges[i].clip, ranges[i].first, ranges[i].end);
+    };
+    draw_quads(*icon_, *icon_atlas_->atlas().gpu.group, icon_ranges_);
+    draw_quads(*glyph_, *glyph_atlas_->gpu.group, glyphs_.grey_ranges);
+    draw_quads(*color_glyph_, *color_atlas_->gpu.group, glyphs_.color_ranges);
+    pass->end();
+  }
+  device_.queue().submit(std::move(encoder));
+  return {};
+}
+
+}  // namespace quorin::gpu

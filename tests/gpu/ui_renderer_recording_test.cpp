@@ -1,0 +1,234 @@
+// The renderer against the recording device: which passes, scissors and
+// draw ranges a frame records, how instance buffers grow, and how a window
+// that gets no surface texture retries.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "gpu/recording_device.h"
+#include "gpu/ui_renderer.h"
+
+namespace quorin::gpu {
+namespace {
+
+using namespace std::chrono_literals;
+using fake::RecordedDraw;
+using fake::RecordedPass;
+
+RectInstance rect(float x, float y, float w, float h) {
+  RectInstance r;
+  r.x = x, r.y = y, r.width = w, r.height = h, r.a = 1;
+  return r;
+}
+
+ImageInstance image(std::uint64_t key, float x) {
+  ImageInstance i;
+  i.texture_key = key;
+  i.x = x, i.y = 0, i.width = 10, i.height = 10;
+  return i;
+}
+
+struct Fixture {
+  fake::RecordingDevice device;
+  UiRenderer renderer{device, {}};
+  std::unique_ptr<Texture> target = fake::make_recording_texture(
+      {"frame", 200, 100, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+  FrameSettings settings;
+
+  Fixture() {
+    settings.scale.surface_width = 200;
+    settings.scale.surface_height = 100;
+    settings.clear = {0.1, 0.2, 0.3, 1};
+    EXPECT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
+  }
+  std::vector<RecordedPass> render(FrameDrawData frame) {
+    const std::size_t before = device.recording()->passes.size();
+    auto outcome = renderer.render(std::move(frame), settings, *target);
+    EXPECT_TRUE(outcome) << outcome.error().message;
+    const auto& passes = device.recording()->passes;
+    return {passes.begin() + static_cast<std::ptrdiff_t>(before), passes.end()};
+  }
+  std::uint64_t buffer_size(const std::string& label) const {
+    std::uint64_t size = 0;
+    for (const auto& b : device.recording()->buffers) {
+      if (b.label == label) size = b.size;
+    }
+    return size;
+  }
+};
+
+struct Draw {
+  std::string pipeline;
+  std::string group1;
+  PixelRect scissor;
+  std::uint32_t first, count;
+  bool operator==(const Draw&) const = default;
+};
+
+std::vector<Draw> draws(const RecordedPass& pass) {
+  std::vector<Draw> out;
+  for (const RecordedDraw& d : pass.draws) {
+    EXPECT_EQ(d.vertex_count, 6u);
+    out.push_back({d.pipeline, d.bind_groups.size() > 1 ? d.bind_groups[1] : "", d.scissor, d.first_instance,
+                   d.instance_count});
+  }
+  return out;
+}
+
+TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
+  Fixture f;
+  ASSERT_TRUE(f.renderer.upload_preview_texture(7, 2, 2, std::vector<std::uint8_t>(16, 255)));
+  ASSERT_TRUE(f.renderer.upload_preview_texture(8, 2, 2, std::vector<std::uint8_t>(16, 255)));
+
+  FrameDrawData frame;
+  frame.rects = {rect(0, 0, 10, 10), rect(5, 5, 10, 10), rect(0, 0, 200, 100), rect(1, 1, 1, 1)};
+  frame.images = {image(7, 0), image(8, 20), image(8, 40), image(99, 60)};
+  frame.segments = {
+      {{0, 0, 200, 100}, 0, 2, 0, 0, 0, 0, 0, 3},   // two textures in one clip
+      {{10, 20, 30, 40}, 2, 3, 0, 0, 0, 0, 3, 4},  // a texture never uploaded
+      {{10, 20, 0, 40}, 3, 4, 0, 0, 0, 0, 4, 4},   // an empty clip
+  };
+  const auto passes = f.render(std::move(frame));
+
+  ASSERT_EQ(passes.size(), 3u);
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    EXPECT_EQ(passes[i].label, "ui-segment-pass");
+    EXPECT_EQ(passes[i].target, "frame");
+    EXPECT_EQ(passes[i].load, i == 0 ? LoadOp::Clear : LoadOp::Load);
+  }
+  EXPECT_EQ(passes[0].clear, (ClearColor{0.1, 0.2, 0.3, 1}));
+  const PixelRect all{0, 0, 200, 100}, box{10, 20, 30, 40};
+  EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"rect", "", all, 0, 2},
+                                                 {"preview", "preview-tex-bg", all, 0, 1},
+                                                 {"preview", "preview-tex-bg", all, 1, 2}}))
+      << "the previews are split where the texture changes";
+  EXPECT_EQ(draws(passes[1]), (std::vector<Draw>{{"rect", "", box, 2, 1}}));
+  EXPECT_TRUE(passes[2].draws.empty()) << "an empty clip draws nothing, though its pass is recorded";
+}
+
+TEST(UiRendererRecording, FrameWithoutSegmentsOnlyClears) {
+  Fixture f;
+  const auto passes = f.render(FrameDrawData{});
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(passes[0].label, "ui-clear-only");
+  EXPECT_EQ(passes[0].load, LoadOp::Clear);
+  EXPECT_TRUE(passes[0].draws.empty());
+}
+
+TEST(UiRendererRecording, InstanceBuffersGrowByDoublingToAPowerOfTwoAndNeverShrink) {
+  Fixture f;
+  EXPECT_EQ(f.buffer_size("rect-instances"), 1024 * 48u);
+  EXPECT_EQ(f.buffer_size("preview-instances"), 8 * 48u);
+  const auto frame_of = [](std::size_t n) {
+    FrameDrawData frame;
+    frame.rects.assign(n, rect(0, 0, 1, 1));
+    frame.segments = {{{0, 0, 200, 100}, 0, static_cast<std::uint32_t>(n), 0, 0, 0, 0, 0, 0}};
+    return frame;
+  };
+  f.render(frame_of(1500));
+  EXPECT_EQ(f.renderer.pipeline("rect")->capacity, 2048u);
+  f.render(frame_of(5000));
+  EXPECT_EQ(f.renderer.pipeline("rect")->capacity, 8192u);
+  EXPECT_EQ(f.buffer_size("rect-instances"), 8192 * 48u);
+  const std::size_t buffers = f.device.recording()->buffers.size();
+  const auto passes = f.render(frame_of(100));
+  EXPECT_EQ(f.renderer.pipeline("rect")->capacity, 8192u);
+  EXPECT_EQ(f.device.recording()->buffers.size(), buffers) << "steady frames make no buffers";
+  EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"rect", "", {0, 0, 200, 100}, 0, 100}}));
+
+  EXPECT_EQ(grown_capacity(8, 1), 8u);
+  EXPECT_EQ(grown_capacity(8, 9), 16u);
+  EXPECT_EQ(grown_capacity(0, 1), 1u);
+  EXPECT_EQ(grown_capacity(0, 3), 4u);
+}
+
+// A surface that hands out scripted statuses.
+class ScriptedSurface final : public Surface {
+ public:
+  std::deque<SurfaceStatus> statuses;
+  int configures = 0, presents = 0;
+  std::unique_ptr<Texture> texture =
+      fake::make_recording_texture({"surface", 64, 64, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+
+  std::vector<TextureFormat> formats(const Adapter&) const override { return {TextureFormat::Bgra8Unorm}; }
+  std::expected<void, Error> configure(Device&, const SurfaceConfiguration&) override {
+    ++configures;
+    return {};
+  }
+  SurfaceFrame acquire() override {
+    const SurfaceStatus s = statuses.empty() ? SurfaceStatus::Success : statuses.front();
+    if (!statuses.empty()) statuses.pop_front();
+    const bool ok = s == SurfaceStatus::Success || s == SurfaceStatus::Suboptimal;
+    return {s, ok ? texture.get() : nullptr};
+  }
+  SurfaceStatus present() override {
+    ++presents;
+    return SurfaceStatus::Success;
+  }
+};
+
+TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingDeadlines) {
+  Fixture f;
+  ScriptedSurface surface;
+  const SurfaceConfiguration config{TextureFormat::Bgra8Unorm, 64, 64};
+  RedrawRetry retry;
+  WindowTarget window{surface, config, retry, false, {}};
+  int pre_presents = 0;
+  window.pre_present = [&] { ++pre_presents; };
+
+  // Outdated, then a texture after reconfiguring: drawn and presented.
+  surface.statuses = {SurfaceStatus::Outdated, SurfaceStatus::Success};
+  auto outcome = f.renderer.render(FrameDrawData{}, f.settings, window);
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->drawn);
+  EXPECT_EQ(surface.presents, 1);
+  EXPECT_EQ(surface.configures, 1);
+  EXPECT_EQ(pre_presents, 1);
+  EXPECT_FALSE(retry.deadline);
+
+  // Lost twice: the frame is skipped and a retry is due 16 ms ahead.
+  const auto before = std::chrono::steady_clock::now();
+  surface.statuses = {SurfaceStatus::Lost, SurfaceStatus::Lost};
+  ASSERT_TRUE(f.renderer.render(FrameDrawData{}, f.settings, window));
+  EXPECT_EQ(surface.presents, 1);
+  ASSERT_TRUE(retry.deadline);
+  EXPECT_GE(*retry.deadline, before + 16ms);
+  EXPECT_LE(*retry.deadline, std::chrono::steady_clock::now() + 16ms);
+  EXPECT_EQ(retry.interval, 32ms);
+
+  // Occluded: no reconfiguring, and no deadline for a hidden window.
+  surface.statuses = {SurfaceStatus::Occluded};
+  window.occluded = true;
+  ASSERT_TRUE(f.renderer.render(FrameDrawData{}, f.settings, window));
+  EXPECT_EQ(surface.configures, 2);
+  EXPECT_FALSE(retry.deadline);
+
+  // A good frame resets the interval.
+  window.occluded = false;
+  ASSERT_TRUE(f.renderer.render(FrameDrawData{}, f.settings, window));
+  EXPECT_EQ(retry.interval, 16ms);
+  EXPECT_EQ(surface.presents, 2);
+}
+
+TEST(RedrawRetry, DeadlinesDoubleUpTo500MsAndAPendingOneIsKept) {
+  RedrawRetry retry;
+  const auto t0 = std::chrono::steady_clock::time_point{} + 1h;
+  std::vector<std::chrono::milliseconds> waits;
+  for (int i = 0; i < 8; ++i) {
+    schedule_redraw_retry(retry, false, t0);
+    waits.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(*retry.deadline - t0));
+    schedule_redraw_retry(retry, false, t0 + 1ms);  // still pending: unchanged
+    EXPECT_EQ(*retry.deadline, t0 + waits.back());
+    retry.deadline.reset();  // the loop woke and redrew, failing again
+  }
+  EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{16ms, 32ms, 64ms, 128ms, 256ms, 500ms, 500ms, 500ms}));
+  schedule_redraw_retry(retry, true, t0);
+  EXPECT_FALSE(retry.deadline);
+  reset_redraw_retry(retry);
+  EXPECT_EQ(retry.interval, 16ms);
+}
+
+}  // namespace
+}  // namespace quorin::gpu
