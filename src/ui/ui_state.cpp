@@ -1,0 +1,134 @@
+#include "ui/ui_state.h"
+
+#include <algorithm>
+
+#include "base/fatal.h"
+#include "fs/file_tab_build.h"
+#include "fs/filter_text.h"
+#include "fs/location.h"
+#include "ui/pane_tree.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr std::uint32_t kFirstPaneId = 1;
+
+template <typename Fn>
+void for_each_leaf(PaneNode& node, Fn fn) {
+  if (Pane* leaf = node.leaf()) {
+    fn(*leaf);
+    return;
+  }
+  for_each_leaf(*node.split()->first, fn);
+  for_each_leaf(*node.split()->second, fn);
+}
+
+const Pane* first_filter_focus(const PaneNode& node) {
+  if (const Pane* leaf = node.leaf()) return leaf->filter_focus ? leaf : nullptr;
+  const Pane* found = first_filter_focus(*node.split()->first);
+  return found != nullptr ? found : first_filter_focus(*node.split()->second);
+}
+
+}  // namespace
+
+UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::function<void()> wake, float width) {
+  fs::FileTab tab = fs::file_tab_from_session(ctx, start);
+  UiState ui{
+      .pane_root = PaneNode{new_pane(kFirstPaneId, std::move(tab), std::max(width - 4.0F, 0.0F))},
+      .focused_pane_id = kFirstPaneId,
+      .next_pane_id = kFirstPaneId + 1,
+      .pane_area_width = width,
+      .wake = std::make_shared<const std::function<void()>>(std::move(wake)),
+      .drag_label = std::nullopt,
+      .drag_label_x = 0.0F,
+      .drag_label_y = 0.0F,
+      .pointer_x = 0.0,
+      .pointer_y = 0.0,
+      .picker = std::nullopt,
+  };
+  return ui;
+}
+
+Pane* find_pane_cached(UiState& ui, std::uint32_t pane_id) {
+  if (ui.picker && ui.picker->pane.id == pane_id) return &ui.picker->pane;
+  return find_pane(ui.pane_root, pane_id);
+}
+
+const Pane* find_pane_cached(const UiState& ui, std::uint32_t pane_id) {
+  if (ui.picker && ui.picker->pane.id == pane_id) return &ui.picker->pane;
+  return find_pane(ui.pane_root, pane_id);
+}
+
+Pane& focused_pane(UiState& ui) {
+  Pane* pane = find_pane_cached(ui, ui.focused_pane_id);
+  if (pane == nullptr) base::fatal("focused leaf gone");
+  return *pane;
+}
+
+const Pane& focused_pane_ro(const UiState& ui) {
+  const Pane* pane = find_pane_cached(ui, ui.focused_pane_id);
+  if (pane == nullptr) base::fatal("focused leaf gone");
+  return *pane;
+}
+
+PaneLayout layout_panes(const UiState& ui, const Rect& content) {
+  if (ui.picker) {
+    PaneLayout only;
+    only.rects.push_back(PaneRect{ui.picker->pane.id, ui.picker->view_rect});
+    return only;
+  }
+  return build_pane_layout(ui.pane_root, content);
+}
+
+void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id) {
+  for_each_leaf(ui.pane_root, [&](Pane& pane) { pane.filter_focus = some && pane.id == pane_id; });
+  if (ui.picker) ui.picker->pane.filter_focus = some && ui.picker->pane.id == pane_id;
+}
+
+std::optional<std::uint32_t> filter_focus_pane(const UiState& ui) {
+  if (ui.picker && ui.picker->pane.filter_focus) return ui.picker->pane.id;
+  if (const Pane* pane = first_filter_focus(ui.pane_root)) return pane->id;
+  return std::nullopt;
+}
+
+bool type_into_pane_filter(UiState& ui, std::string_view text, const fs::TabContext& ctx) {
+  const auto pane_id = filter_focus_pane(ui);
+  if (!pane_id) return false;
+  Pane* pane = find_pane_cached(ui, *pane_id);
+  if (pane == nullptr) return false;
+  fs::FileTab& tab = active_tab(*pane);
+  if (text.empty()) return true;
+  tab.filter_field.append(text);
+  fs::apply_filter_text(tab, ctx);
+  return true;
+}
+
+void focus_filter_box(UiState& ui) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (is_welcome_only(pane.tabs)) return;
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.preview || fs::is_sidebar_section_location(tab.location)) return;
+  set_filter_focus_pane(ui, true, ui.focused_pane_id);
+}
+
+bool set_drag_label(UiState& ui, std::string_view text, const fs::TabContext& ctx, float x, float y) {
+  if (!ui.drag_label) {
+    ui.drag_label = fs::make_label(ctx.shape_label, std::string(text));
+    ui.drag_label_x = x;
+    ui.drag_label_y = y;
+    return true;
+  }
+  if (ui.drag_label_x == x && ui.drag_label_y == y) return false;
+  ui.drag_label_x = x;
+  ui.drag_label_y = y;
+  return true;
+}
+
+bool take_drag_label(UiState& ui) {
+  if (!ui.drag_label) return false;
+  ui.drag_label.reset();
+  return true;
+}
+
+}  // namespace quorin::ui

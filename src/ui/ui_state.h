@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "fs/tab_context.h"
+#include "fs/tab_label.h"
+#include "ui/pane_layout.h"
+#include "ui/pane_node.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// The folder picker's own embedded pane, outside the tree, and where its
+// view is shown.
+struct PickerPane {
+  Pane pane;
+  Rect view_rect;
+};
+
+// The pane-and-tab part of one window's state. Other parts of the window
+// state (sidebar, dialogs, menus, toasts, the name search, the activity
+// panel) belong to their own subsystems and are added beside these.
+struct UiState {
+  PaneNode pane_root;
+  std::uint32_t focused_pane_id = 0;
+  std::uint32_t next_pane_id = 0;  // pane and split ids come from this one counter
+  float pane_area_width = 0.0F;
+  // Workers call this (from any thread) after queueing a result.
+  std::shared_ptr<const std::function<void()>> wake;
+  std::optional<fs::TabLabel> drag_label;  // shown beside the pointer while something is dragged
+  float drag_label_x = 0.0F;
+  float drag_label_y = 0.0F;
+  double pointer_x = 0.0;
+  double pointer_y = 0.0;
+  std::optional<PickerPane> picker;
+};
+
+// A new window's state: one pane, id 1, holding a tab for `start`, focused;
+// the counter at 2. `width` is the window's content width.
+UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::function<void()> wake, float width);
+
+// The picker's pane when it has the id, else the tree's pane.
+Pane* find_pane_cached(UiState& ui, std::uint32_t pane_id);
+const Pane* find_pane_cached(const UiState& ui, std::uint32_t pane_id);
+
+// The focused pane; its absence is an internal fault that ends the process.
+Pane& focused_pane(UiState& ui);
+const Pane& focused_pane_ro(const UiState& ui);
+
+// The window's pane rectangles inside the content rectangle; while the
+// folder picker shows its view, that pane alone.
+PaneLayout layout_panes(const UiState& ui, const Rect& content);
+
+// Gives the filter focus to the pane (or, with `some` false, to none).
+void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id);
+// The pane whose filter box has the keyboard focus.
+std::optional<std::uint32_t> filter_focus_pane(const UiState& ui);
+// Appends typed text to the filter of the active tab of the pane holding
+// the filter focus and filters again. False when no pane holds it.
+bool type_into_pane_filter(UiState& ui, std::string_view text, const fs::TabContext& ctx);
+// Moves the keyboard focus to the focused pane's filter box, unless the
+// pane shows only the start page or a preview or sidebar-section tab.
+void focus_filter_box(UiState& ui);
+
+// Shows the drag label at a position; the text is shaped once per drag and
+// later calls only move it. True when something changed.
+bool set_drag_label(UiState& ui, std::string_view text, const fs::TabContext& ctx, float x, float y);
+// Removes the drag label; true when one was shown.
+bool take_drag_label(UiState& ui);
+
+}  // namespace quorin::ui

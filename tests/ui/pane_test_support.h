@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fs/file_tab_build.h"
+#include "ui/pane.h"
+
+namespace quorin::ui::testing {
+
+// A pane holding one tab on a folder that is never listed.
+inline Pane make_pane(std::uint32_t id, const std::string& location = "/nowhere") {
+  return new_pane(id, fs::build_file_tab(fs::TabContext{}, location, {}), 100.0F);
+}
+
+}  // namespace quorin::ui::testing
