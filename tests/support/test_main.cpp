@@ -9,6 +9,15 @@
 
 #include <gtest/gtest.h>
 
+// Leak-checker suppressions built into every test program, so they hold
+// however it is started. They name only system libraries that keep an
+// allocation for the life of the process.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+  // The window system's start-up connects to the session bus and keeps its buffer.
+  return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "quorin-test-home-XXXXXX").string();
   const bool made = ::mkdtemp(tmpl.data()) != nullptr;

@@ -1,0 +1,328 @@
+#include <SDL.h>
+#include <SDL_vulkan.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "platform/desktop_settings.h"
+#include "platform/event_loop.h"
+
+namespace quorin::platform {
+
+namespace {
+
+// SDL event types registered for the loop: user events and redraw requests.
+struct LoopEventTypes {
+  Uint32 user = 0;
+  Uint32 redraw = 0;
+};
+
+// Shared between the loop and its proxies; a proxy outliving the loop
+// finds it closed.
+struct LoopChannel {
+  LoopEventTypes types;
+  std::atomic<bool> open{true};
+  std::array<std::atomic<bool>, 256> pending{};
+};
+
+class SdlProxy final : public EventLoopProxy {
+ public:
+  explicit SdlProxy(std::shared_ptr<LoopChannel> channel) : channel_(std::move(channel)) {}
+  bool send(std::uint8_t code) override {
+    if (!channel_->open.load()) return false;
+    // One event of a code in the queue at a time: the loop clears the mark
+    // before it hands the event on, so nothing posted afterwards is lost.
+    if (channel_->pending[code].exchange(true)) return true;
+    SDL_Event e{};
+    e.type = channel_->types.user;
+    e.user.code = code;
+    if (SDL_PushEvent(&e) < 0) {
+      channel_->pending[code].store(false);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::shared_ptr<LoopChannel> channel_;
+};
+
+std::uint32_t modifier_flags(Uint16 mod) {
+  std::uint32_t flags = 0;
+  if (mod & KMOD_SHIFT) flags |= kModShift;
+  if (mod & KMOD_CTRL) flags |= kModControl;
+  if (mod & KMOD_ALT) flags |= kModOption;  // AltGr arrives as KMOD_MODE and is left out
+  if (mod & KMOD_GUI) flags |= kModCommand;
+  return flags;
+}
+
+ev::MouseInput mouse_input(const SDL_MouseButtonEvent& b) {
+  ev::MouseInput m;
+  m.pressed = b.state == SDL_PRESSED;
+  m.clicks = b.clicks;
+  switch (b.button) {
+    case SDL_BUTTON_LEFT: m.button = 0; break;
+    case SDL_BUTTON_RIGHT: m.button = 1; break;
+    case SDL_BUTTON_MIDDLE: m.button = 2; break;
+    case SDL_BUTTON_X1: m.button = 3; break;
+    case SDL_BUTTON_X2: m.button = 4; break;
+    default:
+      m.button = 5;
+      m.extra = b.button;
+  }
+  return m;
+}
+
+DisplayInfo display_info(int index, double scale) {
+  DisplayInfo d;
+  SDL_Rect r;
+  if (index >= 0 && SDL_GetDisplayBounds(index, &r) == 0) {
+    d.known = true;
+    d.x = r.x;
+    d.y = r.y;
+    d.width = static_cast<std::uint32_t>(std::max(r.w, 0));
+    d.height = static_cast<std::uint32_t>(std::max(r.h, 0));
+  }
+  d.scale = scale;
+  return d;
+}
+
+class SdlWindow final : public Window {
+ public:
+  SdlWindow(SDL_Window* w, std::shared_ptr<LoopChannel> channel) : window_(w), channel_(std::move(channel)) {}
+  ~SdlWindow() override { SDL_DestroyWindow(window_); }
+
+  WindowId id() const override { return SDL_GetWindowID(window_); }
+  void* native_handle() const override { return window_; }
+  std::pair<std::uint32_t, std::uint32_t> inner_size() const override {
+    int w = 0, h = 0;
+    SDL_Vulkan_GetDrawableSize(window_, &w, &h);
+    return {static_cast<std::uint32_t>(std::max(w, 0)), static_cast<std::uint32_t>(std::max(h, 0))};
+  }
+  std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return std::pair{x, y};
+  }
+  void request_inner_size(std::uint32_t width, std::uint32_t height) override {
+    SDL_SetWindowSize(window_, static_cast<int>(width), static_cast<int>(height));
+  }
+  void set_outer_position(std::int32_t x, std::int32_t y) override { SDL_SetWindowPosition(window_, x, y); }
+  void set_visible(bool visible) override { visible ? SDL_ShowWindow(window_) : SDL_HideWindow(window_); }
+  void set_title(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+  void set_maximized(bool maximized) override { maximized ? SDL_MaximizeWindow(window_) : SDL_RestoreWindow(window_); }
+  bool is_maximized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+  bool is_minimized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+  void focus() override { SDL_RaiseWindow(window_); }
+  double scale_factor() const override { return display_scale(desktop_settings()); }
+  DisplayInfo current_display() const override {
+    return display_info(SDL_GetWindowDisplayIndex(window_), scale_factor());
+  }
+  void request_redraw() override {
+    if (redraw_pending_.exchange(true)) return;
+    SDL_Event e{};
+    e.type = channel_->types.redraw;
+    e.user.windowID = id();
+    if (SDL_PushEvent(&e) < 0) redraw_pending_.store(false);
+  }
+  void set_ime_area(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override {
+    SDL_Rect r{x, y, width, height};
+    SDL_SetTextInputRect(&r);
+  }
+
+  void redraw_delivered() { redraw_pending_.store(false); }
+
+ private:
+  SDL_Window* window_;
+  std::shared_ptr<LoopChannel> channel_;
+  std::atomic<bool> redraw_pending_{false};
+};
+
+class SdlEventLoop final : public EventLoop {
+ public:
+  explicit SdlEventLoop(LoopEventTypes types) : channel_(std::make_shared<LoopChannel>()) { channel_->types = types; }
+  ~SdlEventLoop() override {
+    channel_->open.store(false);
+    SDL_Quit();
+  }
+
+  std::shared_ptr<EventLoopProxy> create_proxy() override { return std::make_shared<SdlProxy>(channel_); }
+
+  std::expected<std::shared_ptr<Window>, std::string> create_window(const WindowAttributes& a) override {
+    Uint32 flags = SDL_WINDOW_VULKAN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= a.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    const int x = a.position ? a.position->first : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+    const int y = a.position ? a.position->second : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+    SDL_Window* w = SDL_CreateWindow(a.title.c_str(), x, y, static_cast<int>(a.width), static_cast<int>(a.height), flags);
+    if (w == nullptr) return std::unexpected(std::string(SDL_GetError()));
+    SDL_SetWindowMinimumSize(w, static_cast<int>(a.min_width), static_cast<int>(a.min_height));
+    auto window = std::make_shared<SdlWindow>(w, channel_);
+    windows_[window->id()] = window;
+    return window;
+  }
+
+  std::vector<DisplayInfo> displays() const override {
+    std::vector<DisplayInfo> out;
+    const double scale = display_scale(desktop_settings());
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) out.push_back(display_info(i, scale));
+    return out;
+  }
+
+  void wait_until(std::optional<std::chrono::steady_clock::time_point> deadline) override { deadline_ = deadline; }
+  void exit() override { exiting_ = true; }
+
+  void run(EventHandler& handler) override {
+    handler.new_events(StartCause::Init);
+    handler.resumed();
+    SDL_Event e;
+    while (!exiting_) {
+      while (!exiting_ && SDL_PollEvent(&e)) dispatch(handler, e);
+      if (exiting_) break;
+      handler.about_to_wait();
+      if (exiting_) break;
+      if (!wait(handler)) continue;
+    }
+    channel_->open.store(false);
+    handler.loop_exiting();
+  }
+
+ private:
+  // Sleeps until the deadline or the next event; false when it woke for
+  // the deadline (already handed on as ResumeTimeReached).
+  bool wait(EventHandler& handler) {
+    SDL_Event e;
+    int got = 0;
+    if (deadline_) {
+      const auto now = std::chrono::steady_clock::now();
+      if (*deadline_ <= now) {
+        handler.new_events(StartCause::ResumeTimeReached);
+        return false;
+      }
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - now).count();
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<long long>(ms, INT32_MAX)));
+      if (!got) {
+        if (std::chrono::steady_clock::now() >= *deadline_) handler.new_events(StartCause::ResumeTimeReached);
+        return false;
+      }
+    } else {
+      got = SDL_WaitEvent(&e);
+      if (!got) return false;
+    }
+    handler.new_events(StartCause::WaitCancelled);
+    dispatch(handler, e);
+    return true;
+  }
+
+  void to_window(EventHandler& handler, Uint32 window_id, WindowEvent&& event) {
+    handler.window_event(window_id, std::move(event));
+  }
+
+  void dispatch(EventHandler& handler, const SDL_Event& e) {
+    if (e.type == channel_->types.user) {
+      const auto code = static_cast<std::uint8_t>(e.user.code);
+      channel_->pending[code].store(false);
+      handler.user_event(code);
+      return;
+    }
+    if (e.type == channel_->types.redraw) {
+      if (auto it = windows_.find(e.user.windowID); it != windows_.end()) {
+        if (auto w = it->second.lock()) w->redraw_delivered();
+      }
+      to_window(handler, e.user.windowID, ev::RedrawRequested{});
+      return;
+    }
+    switch (e.type) {
+      case SDL_WINDOWEVENT: window_event(handler, e.window); return;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const std::uint32_t flags = modifier_flags(e.key.keysym.mod);
+        if (flags != modifiers_) {
+          modifiers_ = flags;
+          to_window(handler, e.key.windowID, ev::ModifiersChanged{flags});
+        }
+        to_window(handler, e.key.windowID,
+                  ev::KeyboardInput{e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0});
+        return;
+      }
+      case SDL_TEXTEDITING:
+        to_window(handler, e.edit.windowID, ev::ImePreedit{e.edit.text, e.edit.start});
+        return;
+      case SDL_TEXTINPUT: to_window(handler, e.text.windowID, ev::ImeCommit{e.text.text}); return;
+      case SDL_MOUSEMOTION:
+        to_window(handler, e.motion.windowID, ev::CursorMoved{static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)});
+        return;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: to_window(handler, e.button.windowID, mouse_input(e.button)); return;
+      case SDL_MOUSEWHEEL:
+        to_window(handler, e.wheel.windowID, ev::MouseWheel{e.wheel.preciseX, e.wheel.preciseY, false});
+        return;
+      case SDL_DROPFILE:
+        if (e.drop.file != nullptr) {
+          to_window(handler, e.drop.windowID, ev::DroppedFile{e.drop.file});
+          SDL_free(e.drop.file);
+        }
+        return;
+      default: return;
+    }
+  }
+
+  void window_event(EventHandler& handler, const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        auto it = windows_.find(w.windowID);
+        std::pair<std::uint32_t, std::uint32_t> size{static_cast<std::uint32_t>(std::max(w.data1, 0)),
+                                                     static_cast<std::uint32_t>(std::max(w.data2, 0))};
+        if (it != windows_.end()) {
+          if (auto win = it->second.lock()) size = win->inner_size();
+        }
+        to_window(handler, w.windowID, ev::Resized{size.first, size.second});
+        return;
+      }
+      case SDL_WINDOWEVENT_MOVED: to_window(handler, w.windowID, ev::Moved{w.data1, w.data2}); return;
+      case SDL_WINDOWEVENT_CLOSE: to_window(handler, w.windowID, ev::CloseRequested{}); return;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: to_window(handler, w.windowID, ev::Focused{true}); return;
+      case SDL_WINDOWEVENT_FOCUS_LOST: to_window(handler, w.windowID, ev::Focused{false}); return;
+      case SDL_WINDOWEVENT_ENTER: to_window(handler, w.windowID, ev::CursorEntered{}); return;
+      case SDL_WINDOWEVENT_LEAVE: to_window(handler, w.windowID, ev::CursorLeft{}); return;
+      case SDL_WINDOWEVENT_EXPOSED: to_window(handler, w.windowID, ev::RedrawRequested{}); return;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: to_window(handler, w.windowID, ev::Occluded{true}); return;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN: to_window(handler, w.windowID, ev::Occluded{false}); return;
+      default: return;
+    }
+  }
+
+  std::shared_ptr<LoopChannel> channel_;
+  std::map<WindowId, std::weak_ptr<SdlWindow>> windows_;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
+  std::uint32_t modifiers_ = 0;
+  bool exiting_ = false;
+};
+
+bool on_main_thread() { return ::getpid() == static_cast<pid_t>(::syscall(SYS_gettid)); }
+
+}  // namespace
+
+std::expected<std::unique_ptr<EventLoop>, std::string> create_event_loop() {
+  if (!on_main_thread()) return std::unexpected(std::string("the event loop must be created on the main thread"));
+  const DesktopSettings& desktop = desktop_settings();
+  const std::string double_click = std::to_string(double_click_interval_ms(desktop));
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, double_click.c_str());
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::unexpected(std::string(SDL_GetError()));
+  const Uint32 first = SDL_RegisterEvents(2);
+  if (first == static_cast<Uint32>(-1)) {
+    SDL_Quit();
+    return std::unexpected(std::string("no room for the loop's own events"));
+  }
+  SDL_StartTextInput();
+  return std::make_unique<SdlEventLoop>(LoopEventTypes{first, first + 1});
+}
+
+}  // namespace quorin::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace quorin::platform {
+
+using WindowId = std::uint32_t;
+
+// Modifier flags as the input code expects them.
+enum ModifierFlag : std::uint32_t {
+  kModShift = 0x4,
+  kModControl = 0x20,
+  kModOption = 0x100,
+  kModCommand = 0x800,
+};
+
+// What the window system reports for one window. Positions and sizes are in
+// physical pixels.
+namespace ev {
+struct Resized { std::uint32_t width = 0, height = 0; };
+struct Moved { std::int32_t x = 0, y = 0; };
+struct CloseRequested {};
+struct Destroyed {};
+struct DroppedFile { std::string path; };
+struct Focused { bool gained = false; };
+struct KeyboardInput {
+  std::int32_t scancode = 0;  // the physical key (SDL scancode numbering)
+  std::int32_t keycode = 0;   // the key in the current layout
+  bool pressed = false;
+  bool repeat = false;
+};
+struct ModifiersChanged { std::uint32_t flags = 0; };
+struct ImePreedit { std::string text; std::int32_t cursor = -1; };
+struct ImeCommit { std::string text; };
+struct CursorMoved { double x = 0, y = 0; };
+struct CursorEntered {};
+struct CursorLeft {};
+struct MouseWheel { float dx = 0, dy = 0; bool precise = false; };
+struct MouseInput {
+  std::uint16_t button = 0;  // 0 primary, 1 secondary, 2 middle, 3 back, 4 forward, 5 other
+  std::uint16_t extra = 0;   // numbers an "other" button
+  bool pressed = false;
+  std::uint8_t clicks = 1;
+};
+struct ScaleFactorChanged { double scale = 1.0; };
+struct Occluded { bool occluded = false; };
+struct RedrawRequested {};
+}  // namespace ev
+
+using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile,
+                                 ev::Focused, ev::KeyboardInput, ev::ModifiersChanged, ev::ImePreedit, ev::ImeCommit,
+                                 ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel, ev::MouseInput,
+                                 ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;
+
+}  // namespace quorin::platform
