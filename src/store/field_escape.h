@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorin::store {
+
+// Location and path fields of the line-based stores can hold any byte a file
+// name can. A line feed or carriage return would split the record into lines
+// of its own, and the readers trim every line, which would cut white space
+// off the ends of a field that closes its line. So such a field is written
+// with "%" and two upper-case hexadecimal digits in place of: every "%", line
+// feed and carriage return, and every byte of the white space at either end.
+// A field holding none of these is written as it stands.
+std::string escape_field(std::string_view field);
+
+// Undoes escape_field: "%" and two hexadecimal digits (either case) become
+// that byte; any other "%" stays as it is.
+std::string unescape_field(std::string_view field);
+
+}  // namespace quorin::store

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quorin::store {
+
+// The words of a store line: split at runs of ASCII white space, none empty.
+std::vector<std::string_view> line_words(std::string_view text);
+
+// Splits once at the first `separator`: (before, after), or (text, none).
+struct SplitOnce {
+  std::string_view head;
+  std::optional<std::string_view> rest;
+};
+SplitOnce split_once(std::string_view text, char separator);
+
+}  // namespace quorin::store

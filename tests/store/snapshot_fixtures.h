@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/text.h"
+#include "store/line_source.h"
+#include "store/snapshot_codec.h"
+#include "store/snapshot_text.h"
+#include "store/window_snapshot.h"
+
+namespace quorin::store {
+
+// Locations pass through unchanged: the token mapping belongs to the
+// listing layer and is tested there.
+inline std::string same_text(std::string_view text) { return std::string(text); }
+inline constexpr SnapshotCodec kPlainCodec{.location_token = &same_text, .parse_location_token = &same_text};
+
+// A tab on `location` whose history is just that location, as a tab read
+// back from the text always has.
+inline TabSnapshot tab_at(std::string location) {
+  TabSnapshot tab;
+  tab.location = location;
+  tab.history = {std::move(location)};
+  return tab;
+}
+
+inline SnapshotNode leaf_of(std::vector<TabSnapshot> tabs, std::uint64_t active = 0) {
+  return SnapshotNode{SnapshotLeaf{.tabs = std::move(tabs), .columns = std::nullopt, .active = active}};
+}
+
+// The lines of a text without their line feeds (the last line feed ends the
+// last line).
+inline std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+  return lines;
+}
+
+// Reads the lines trimmed, as the files that carry the snapshot text hand
+// them over.
+inline std::optional<WindowSnapshot> read_snapshot_text(std::string_view text) {
+  std::vector<std::string_view> lines = lines_of(text);
+  for (std::string_view& line : lines) line = base::trim(line);
+  LineSource source(lines);
+  return read_window_snapshot(source, kPlainCodec);
+}
+
+inline std::string snapshot_text(const WindowSnapshot& snapshot) {
+  std::string out;
+  write_window_snapshot(out, snapshot, kPlainCodec);
+  return out;
+}
+
+}  // namespace quorin::store
