@@ -222,6 +222,18 @@ class SdlEventLoop final : public EventLoop {
     handler.window_event(window_id, std::move(event));
   }
 
+  // The text a key types arrives as its own event right behind the press
+  // (both come from one pump). It is joined to the press, so it is never
+  // also taken for an input-method commit and inserted twice; a text event
+  // with no press in front of it is a commit.
+  static std::string take_key_text(Uint32 window_id) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return {};
+    if (next.type != SDL_TEXTINPUT || next.text.windowID != window_id) return {};
+    if (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) != 1) return {};
+    return next.text.text;
+  }
+
   void dispatch(EventHandler& handler, const SDL_Event& e) {
     if (e.type == channel_->types.user) {
       const auto code = static_cast<std::uint8_t>(e.user.code);
@@ -245,8 +257,9 @@ class SdlEventLoop final : public EventLoop {
           modifiers_ = flags;
           to_window(handler, e.key.windowID, ev::ModifiersChanged{flags});
         }
-        to_window(handler, e.key.windowID,
-                  ev::KeyboardInput{e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0});
+        ev::KeyboardInput key{e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, {}};
+        if (key.pressed) key.text = take_key_text(e.key.windowID);
+        to_window(handler, e.key.windowID, std::move(key));
         return;
       }
       case SDL_TEXTEDITING:

@@ -30,6 +30,10 @@ struct KeyboardInput {
   std::int32_t keycode = 0;   // the key in the current layout
   bool pressed = false;
   bool repeat = false;
+  // What the press typed under the current layout and modifiers; empty for a
+  // release and for keys that type nothing. Text that comes this way is not
+  // reported again as an ImeCommit.
+  std::string text;
 };
 struct ModifiersChanged { std::uint32_t flags = 0; };
 struct ImePreedit { std::string text; std::int32_t cursor = -1; };

@@ -3,6 +3,7 @@
 #include "store/activity_retain.h"
 #include "store/config_ini.h"
 #include "store/config_lists.h"
+#include "store/key_overrides.h"
 #include "store/language_choice.h"
 #include "store/look_settings.h"
 #include "store/path_lists.h"
@@ -134,6 +135,7 @@ void apply_config_file(const ConfigFile& f) {
   apply_plain_values(f);
   const bool migrated_tabs = migrate_tab_width(f);
   apply_look(f);
+  apply_key_overrides(f.key_overrides);
   if (seer_space()) {
     quick_look_space.set(false);
   }

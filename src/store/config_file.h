@@ -7,6 +7,7 @@
 
 #include "store/display_scale.h"
 #include "store/hide_rules.h"
+#include "store/key_overrides.h"
 #include "store/settings_table.h"
 #include "store/theme_settings.h"
 
@@ -88,6 +89,9 @@ struct ConfigFile {
   std::optional<std::string> auto_install_failed_version;
   std::optional<std::string> telemetry_id;
   std::optional<std::string> telemetry_last_version;
+
+  // Key-binding overrides ("keybind." lines), in file order.
+  std::vector<KeyOverride> key_overrides;
 };
 
 }  // namespace quorin::store

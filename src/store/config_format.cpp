@@ -7,6 +7,7 @@
 #include "store/config_ini.h"
 #include "store/config_lists.h"
 #include "store/config_values.h"
+#include "store/key_overrides.h"
 #include "store/language_choice.h"
 #include "store/look_settings.h"
 #include "store/path_lists.h"
@@ -283,9 +284,11 @@ std::string format_config() {
   // The open-with pins section follows here.
   write_tabs_and_look(w);
   write_update_and_ping(w);
-  // The bookmark, recent-folder, menu, quick bar and key override sections
-  // follow here.
-  return std::string(kHeader) + w.take();
+  // The bookmark, recent-folder, menu and quick bar sections follow here.
+  std::string text = std::string(kHeader) + w.take();
+  text += key_override_section(copy_key_map());
+  // The vim-key override section follows here.
+  return text;
 }
 
 }  // namespace quorin::store

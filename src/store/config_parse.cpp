@@ -4,6 +4,7 @@
 #include "store/config_ini.h"
 #include "store/config_lists.h"
 #include "store/config_values.h"
+#include "store/key_overrides.h"
 #include "store/text_rules.h"
 
 namespace quorin::store {
@@ -166,6 +167,12 @@ void read_line(ConfigFile& file, std::string_view line) {
   if (key.starts_with(kScreenScalePrefix)) {
     if (auto entry = parse_screen_scale(key.substr(kScreenScalePrefix.size()), value)) {
       file.screen_scales.push_back(*entry);
+    }
+    return;
+  }
+  if (key.starts_with(kKeybindPrefix)) {
+    if (auto entry = parse_key_override(key.substr(kKeybindPrefix.size()), value)) {
+      file.key_overrides.push_back(*entry);
     }
     return;
   }
