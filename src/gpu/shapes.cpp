@@ -88,18 +88,18 @@ RectInstance line_instance(Color color, float x0, float y0, float x1, float y1, 
   return inst;
 }
 
-void Color::outline_into(std::vector<RectInstance>& rects, float x, float y, float width, float height, float stroke,
-                         float radius) const {
+void outline_into(Color color, std::vector<RectInstance>& rects, float x, float y, float width, float height,
+                  float stroke, float radius) {
   if (radius > 0) {
-    RectInstance band = rect_instance(*this, x, y, width, height, radius);
+    RectInstance band = rect_instance(color, x, y, width, height, radius);
     band.stroke = stroke;
     rects.push_back(band);
     return;
   }
-  rects.push_back(rect_instance(*this, x, y, width, stroke, radius));
-  rects.push_back(rect_instance(*this, x, y + height - stroke, width, stroke, radius));
-  rects.push_back(rect_instance(*this, x, y, stroke, height, radius));
-  rects.push_back(rect_instance(*this, x + width - stroke, y, stroke, height, radius));
+  rects.push_back(rect_instance(color, x, y, width, stroke, radius));
+  rects.push_back(rect_instance(color, x, y + height - stroke, width, stroke, radius));
+  rects.push_back(rect_instance(color, x, y, stroke, height, radius));
+  rects.push_back(rect_instance(color, x + width - stroke, y, stroke, height, radius));
 }
 
 }  // namespace quorin::gpu

@@ -120,8 +120,7 @@ void apply_look(const ConfigFile& f) {
 }  // namespace
 
 void apply_config_file(const ConfigFile& f) {
-  // The custom theme library is rebuilt from its lines before this, once it
-  // is read here.
+  load_custom_theme_library(custom_themes_of(f.custom_themes), f.theme_custom_active.value_or(0));
   apply_theme_keys({.theme = f.theme,
                     .theme_custom_active = f.theme_custom_active,
                     .theme_follow_system = f.theme_follow_system,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/custom_theme_lines.h"
 #include "store/display_scale.h"
 #include "store/hide_rules.h"
 #include "store/key_overrides.h"
@@ -36,6 +37,7 @@ struct ConfigFile {
   std::optional<PaletteKind> theme_dark;
   std::optional<std::uint64_t> theme_light_custom;
   std::optional<std::uint64_t> theme_dark_custom;
+  CustomThemeLines custom_themes;
 
   // A language tag as written; whether it names a known language is decided
   // when it is applied.

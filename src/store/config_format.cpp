@@ -7,6 +7,7 @@
 #include "store/config_ini.h"
 #include "store/config_lists.h"
 #include "store/config_values.h"
+#include "store/custom_theme_lines.h"
 #include "store/key_overrides.h"
 #include "store/language_choice.h"
 #include "store/look_settings.h"
@@ -78,8 +79,9 @@ void write_theme(Writer& w) {
       w.number("theme_dark_custom", side_custom(AppearanceSide::dark));
     }
   }
-  // The custom theme library section follows here once the library lives in
-  // this module's reach.
+  for (const auto& [key, value] : custom_theme_config_lines(custom_theme_library())) {
+    w.line(key, value);
+  }
 }
 
 void write_display_scales(Writer& w) {

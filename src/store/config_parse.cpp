@@ -170,6 +170,10 @@ void read_line(ConfigFile& file, std::string_view line) {
     }
     return;
   }
+  if (key.starts_with(kCustomThemePrefix)) {
+    read_custom_theme_line(file.custom_themes, key.substr(kCustomThemePrefix.size()), value);
+    return;
+  }
   if (key.starts_with(kKeybindPrefix)) {
     if (auto entry = parse_key_override(key.substr(kKeybindPrefix.size()), value)) {
       file.key_overrides.push_back(*entry);

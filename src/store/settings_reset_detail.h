@@ -9,6 +9,8 @@ void reset_path_lists();
 void reset_display_scales();
 void reset_look_settings();
 void reset_theme_settings();
+void reset_custom_themes();
+void reset_custom_palette();
 void reset_sidebar_settings();
 void reset_text_settings();
 void reset_activity_retain();

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "store/custom_themes.h"
 #include "store/settings_reset_detail.h"
 #include "store/settings_signals.h"
 
@@ -15,22 +16,7 @@ constinit std::atomic<std::uint8_t> g_theme_id{0};
 constinit std::array<std::atomic<std::uint8_t>, 2> g_side_theme_id{1, 0};
 constinit std::array<std::atomic<std::uint64_t>, 2> g_side_custom{0, 0};
 constinit std::atomic<std::uint64_t> g_custom_active{0};
-
-struct LibrarySlot {
-  std::mutex mutex;
-  CustomThemeLibrary library;
-};
-
-LibrarySlot& library_slot() {
-  static LibrarySlot value;
-  return value;
-}
-
-CustomThemeLibrary library() {
-  LibrarySlot& slot = library_slot();
-  std::lock_guard lock(slot.mutex);
-  return slot.library;
-}
+constinit std::atomic<std::uint8_t> g_appearance{0};
 
 std::size_t side_index(AppearanceSide side) { return static_cast<std::size_t>(side); }
 
@@ -78,34 +64,48 @@ bool set_side_theme(AppearanceSide side, PaletteKind kind) {
 PaletteKind side_theme_kind(AppearanceSide side) { return kind_of_theme_id(g_side_theme_id[side_index(side)].load()); }
 
 bool set_side_custom(AppearanceSide side, std::uint64_t index) {
-  if (index >= custom_theme_library_size()) {
+  if (index >= custom_theme_count()) {
     return false;
   }
   return g_side_custom[side_index(side)].exchange(index) != index;
 }
 
 std::uint64_t side_custom(AppearanceSide side) {
-  const std::size_t size = custom_theme_library_size();
+  const std::size_t size = custom_theme_count();
   return size == 0 ? 0 : std::min<std::uint64_t>(g_side_custom[side_index(side)].load(), size - 1);
 }
 
 std::uint64_t theme_custom_active() { return g_custom_active.load(); }
 
-void connect_custom_theme_library(CustomThemeLibrary lib) {
-  LibrarySlot& slot = library_slot();
-  std::lock_guard lock(slot.mutex);
-  slot.library = std::move(lib);
-}
-
-std::size_t custom_theme_library_size() {
-  const CustomThemeLibrary lib = library();
-  return lib.size ? lib.size() : 0;
-}
-
 void record_custom_theme_activated(std::uint64_t index) { g_custom_active.store(index); }
 
+void set_system_appearance(SystemAppearance appearance) { g_appearance.store(static_cast<std::uint8_t>(appearance)); }
+
+SystemAppearance system_appearance() {
+  const std::uint8_t value = g_appearance.load();
+  return value == 1 || value == 2 ? static_cast<SystemAppearance>(value) : SystemAppearance::unreported;
+}
+
+bool follow_system_appearance() {
+  const SystemAppearance appearance = system_appearance();
+  if (!theme_follow_system() || appearance == SystemAppearance::unreported) {
+    return false;
+  }
+  const AppearanceSide side = appearance == SystemAppearance::light ? AppearanceSide::light : AppearanceSide::dark;
+  PaletteKind kind = side_theme_kind(side);
+  if (kind == PaletteKind::custom) {
+    if (custom_theme_count() > 0) {
+      const bool activated = activate_custom_theme(side_custom(side));
+      const bool switched = set_theme(PaletteKind::custom);
+      return activated || switched;
+    }
+    kind = side == AppearanceSide::light ? PaletteKind::light : PaletteKind::dark;
+  }
+  return set_theme(kind);
+}
+
 void apply_theme_keys(const ThemeKeys& keys) {
-  const bool have_library = custom_theme_library_size() > 0;
+  const bool have_library = custom_theme_count() > 0;
   const auto apply_side = [&](AppearanceSide side, const std::optional<PaletteKind>& kind) {
     if (kind && (*kind != PaletteKind::custom || have_library)) {
       set_side_theme(side, *kind);
@@ -127,14 +127,8 @@ void apply_theme_keys(const ThemeKeys& keys) {
     return;
   }
   if (*keys.theme == PaletteKind::custom) {
-    const CustomThemeLibrary lib = library();
-    if (lib.ensure_one) {
-      lib.ensure_one();
-    }
-    const std::size_t size = custom_theme_library_size();
-    if (size > 0 && lib.activate) {
-      lib.activate(std::min<std::uint64_t>(keys.theme_custom_active.value_or(0), size - 1));
-    }
+    ensure_custom_theme();
+    activate_custom_theme(std::min<std::uint64_t>(keys.theme_custom_active.value_or(0), custom_theme_count() - 1));
   }
   set_theme(*keys.theme);
 }
@@ -147,8 +141,10 @@ void reset_theme_settings() {
   g_side_custom[0].store(0);
   g_side_custom[1].store(0);
   g_custom_active.store(0);
+  g_appearance.store(0);
   theme_follow_system.reset();
-  connect_custom_theme_library({});
+  reset_custom_themes();
+  reset_custom_palette();
 }
 }  // namespace detail
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "store/scalar_setting.h"
@@ -34,22 +33,18 @@ std::uint64_t side_custom(AppearanceSide side);
 // The library entry last activated.
 std::uint64_t theme_custom_active();
 
-// The custom theme library (names and tokens) lives with the palettes. Until
-// it is connected here, the library counts as empty: a custom side theme is
-// ignored at load and "custom" as the active theme uses the current custom
-// tokens.
-struct CustomThemeLibrary {
-  std::function<std::size_t()> size;
-  // Gives an empty library its first entry.
-  std::function<void()> ensure_one;
-  // Activates an entry; on success it records the index with
-  // record_custom_theme_activated. Returns whether anything changed.
-  std::function<bool(std::size_t)> activate;
-};
-void connect_custom_theme_library(CustomThemeLibrary library);
-std::size_t custom_theme_library_size();
-// Called by the library when an entry was activated.
+// Records the library entry last activated (the library's own bookkeeping).
 void record_custom_theme_activated(std::uint64_t index);
+
+// The light or dark appearance the window code read from the desktop.
+enum class SystemAppearance : std::uint8_t { unreported = 0, light = 1, dark = 2 };
+void set_system_appearance(SystemAppearance appearance);
+SystemAppearance system_appearance();
+
+// When following the system is on and the appearance is known, switches to
+// that side's theme (activating its custom entry for a custom side; an empty
+// library falls back to light or dark). Returns whether anything changed.
+bool follow_system_appearance();
 
 // What loading config.ini does with the theme keys, in this order: the side
 // themes and their custom entries, the follow flag, then the active theme.

@@ -48,7 +48,7 @@ class IconPen {
   }
   void box(Pt p, float width, float height, float radius) {
     const Pt tl = at(p);
-    color_.outline_into(list_.rects, tl.x, tl.y, width * s_, height * s_, w_, radius * s_);
+    gpu::outline_into(color_, list_.rects, tl.x, tl.y, width * s_, height * s_, w_, radius * s_);
   }
   void bar(Pt p, float width, float radius) {
     const Pt tl = at(p);

@@ -96,9 +96,9 @@ TEST(Shapes, ArcsLinesAndOutlines) {
   EXPECT_FLOAT_EQ(seg.arc_half, -1);
   EXPECT_EQ(seg.snap, 0);
   std::vector<RectInstance> rects;
-  c.outline_into(rects, 0, 0, 10, 10, 1, 0);
+  outline_into(c, rects, 0, 0, 10, 10, 1, 0);
   EXPECT_EQ(rects.size(), 4u);
-  c.outline_into(rects, 0, 0, 10, 10, 1, 6);
+  outline_into(c, rects, 0, 0, 10, 10, 1, 6);
   ASSERT_EQ(rects.size(), 5u);
   EXPECT_FLOAT_EQ(rects.back().stroke, 1);
 }
