@@ -1,0 +1,73 @@
+#include "ops/apply_renames.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "ops/sibling_name.h"
+#include "store/path_tags.h"
+
+namespace quorin::ops {
+namespace {
+
+namespace sfs = std::filesystem;
+
+constexpr int kLastTemporaryNumber = 9999;
+
+bool rename_no_replace(const sfs::path& from, const sfs::path& to) {
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+std::optional<sfs::path> free_temporary(const sfs::path& source, std::size_t index) {
+  const sfs::path parent = source.parent_path();
+  if (parent.empty()) return std::nullopt;
+  for (int k = 0; k <= kLastTemporaryNumber; ++k) {
+    sfs::path candidate = parent / ("~quorin-rename-" + std::to_string(index) + "-" + std::to_string(k) + ".tmp");
+    if (!path_exists(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RenamesDone apply_renames(const std::vector<RenamePair>& pairs) {
+  RenamesDone result;
+  std::set<sfs::path> sources;
+  for (const auto& pair : pairs) sources.insert(pair.first);
+  const bool chained = std::ranges::any_of(pairs, [&](const RenamePair& pair) { return sources.contains(pair.second); });
+
+  if (!chained) {
+    for (const auto& pair : pairs) {
+      if (rename_no_replace(pair.first, pair.second)) {
+        result.done.push_back(pair);
+      } else {
+        ++result.failures;
+      }
+    }
+  } else {
+    std::vector<std::pair<sfs::path, const RenamePair*>> parked;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const std::optional<sfs::path> temporary = free_temporary(pairs[i].first, i);
+      if (!temporary || !rename_no_replace(pairs[i].first, *temporary)) {
+        ++result.failures;
+        continue;
+      }
+      parked.emplace_back(*temporary, &pairs[i]);
+    }
+    for (const auto& [temporary, pair] : parked) {
+      if (rename_no_replace(temporary, pair->second)) {
+        result.done.push_back(*pair);
+      } else {
+        ++result.failures;
+      }
+    }
+  }
+  for (const auto& [from, to] : result.done) store::move_path_tags(from.string(), to.string());
+  return result;
+}
+
+}  // namespace quorin::ops

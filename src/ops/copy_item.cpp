@@ -1,0 +1,242 @@
+#include "ops/copy_item.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "ops/file_copy.h"
+#include "ops/place_file.h"
+#include "ops/remove_path.h"
+#include "ops/transfer_one.h"
+#include "ops/unique_fd.h"
+
+namespace quorin::ops {
+namespace {
+
+namespace sfs = std::filesystem;
+
+constexpr mode_t kPermissionBits = 0777;
+
+// One end of a copy: a name inside an open folder, and its full path for
+// decisions, records and messages.
+struct Side {
+  int dir = -1;
+  std::string name;
+  sfs::path path;
+
+  Side child(int child_dir, const std::string& child_name) const { return {child_dir, child_name, path / child_name}; }
+};
+
+void set_times(int fd, const struct stat& source) {
+  const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+  ::futimens(fd, times);
+}
+
+std::expected<std::vector<std::string>, std::error_code> list_folder(int dir_fd) {
+  const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return last_os_error();
+  DIR* dir = ::fdopendir(copy);
+  if (dir == nullptr) {
+    const int error = errno;
+    ::close(copy);
+    return os_error(error);
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  ::closedir(dir);
+  if (error != 0) return os_error(error);
+  return names;
+}
+
+UniqueFd open_folder_at(int dir_fd, const std::string& name) {
+  return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+class Copier {
+ public:
+  Copier(CopyEnv& env, TransferRecords& placed) : env_(env), placed_(placed) {}
+
+  // Places one item and records it (a merge records its inner items).
+  OpResult place(const Side& from, const Side& to, bool replace, bool moving) {
+    if (stopped()) return os_error(ECANCELED);
+    struct stat st {};
+    if (::fstatat(from.dir, from.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return last_os_error();
+    if (S_ISDIR(st.st_mode) && replace) return merge(from, to, moving);
+    std::vector<sfs::path> copied;
+    if (auto done = copy_fresh(from, to, replace, st, moving ? &copied : nullptr); !done) return done;
+    if (moving) delete_sources(copied);
+    placed_.push_back({from.path, to.path, std::nullopt, moving, replace && !S_ISDIR(st.st_mode)});
+    return {};
+  }
+
+ private:
+  bool stopped() const { return env_.job != nullptr && env_.job->wait_if_paused(); }
+  void item_done() const {
+    if (env_.job != nullptr) env_.job->done_items.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  // Copies an item onto a free name (or a file over a file). Leaves nothing
+  // behind when it fails. Collects the copied sources, children first, when
+  // the caller is to delete them afterwards.
+  OpResult copy_fresh(const Side& from, const Side& to, bool replace, const struct stat& st,
+                      std::vector<sfs::path>* copied) {
+    OpResult result;
+    if (S_ISDIR(st.st_mode)) {
+      result = copy_folder(from, to, st, copied);
+    } else if (S_ISLNK(st.st_mode)) {
+      result = copy_link(from, to, replace, st);
+    } else if (S_ISREG(st.st_mode)) {
+      result = copy_file(from, to, replace, copied != nullptr);
+    } else {
+      result = os_error(ENOTSUP);  // sockets, devices and pipes are not copied
+    }
+    if (result && copied != nullptr) copied->push_back(from.path);
+    if (result) item_done();
+    return result;
+  }
+
+  OpResult copy_file(const Side& from, const Side& to, bool replace, bool moving) {
+    UniqueFd source(::openat(from.dir, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!source.valid()) return last_os_error();
+    struct stat st {};
+    if (::fstat(source.get(), &st) != 0) return last_os_error();
+    const std::string temp = temporary_name();
+    UniqueFd target(
+        ::openat(to.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!target.valid()) return last_os_error();
+    const auto fail = [&](std::error_code error) -> OpResult {
+      target.reset();
+      ::unlinkat(to.dir, temp.c_str(), 0);
+      return std::unexpected(error);
+    };
+    const auto copied = copy_file_data(source.get(), target.get(), env_.buffer, env_.job);
+    if (!copied) return fail(copied.error());
+    // The copy must hold every byte read, and a source about to be deleted
+    // must not have changed size meanwhile.
+    struct stat written {};
+    struct stat after {};
+    if (::fstat(target.get(), &written) != 0) return fail(std::error_code(errno, std::generic_category()));
+    const bool complete = static_cast<std::uint64_t>(written.st_size) == *copied &&
+                          (!moving || (::fstat(source.get(), &after) == 0 &&
+                                       static_cast<std::uint64_t>(after.st_size) == *copied));
+    if (!complete) return fail(std::error_code(EIO, std::generic_category()));
+    ::fchmod(target.get(), st.st_mode & kPermissionBits);
+    set_times(target.get(), st);
+    target.reset();
+    if (auto placed = place_temporary(to.dir, temp, to.name, replace); !placed) {
+      ::unlinkat(to.dir, temp.c_str(), 0);
+      return placed;
+    }
+    return {};
+  }
+
+  OpResult copy_link(const Side& from, const Side& to, bool replace, const struct stat& st) {
+    std::string text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlinkat(from.dir, from.name.c_str(), text.data(), text.size());
+    if (length < 0) return last_os_error();
+    text.resize(static_cast<std::size_t>(length));
+    const std::string name = replace ? temporary_name() : to.name;
+    if (::symlinkat(text.c_str(), to.dir, name.c_str()) != 0) return last_os_error();
+    const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    ::utimensat(to.dir, name.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    if (replace) {
+      if (auto placed = place_temporary(to.dir, name, to.name, true); !placed) {
+        ::unlinkat(to.dir, name.c_str(), 0);
+        return placed;
+      }
+    }
+    return {};
+  }
+
+  OpResult copy_folder(const Side& from, const Side& to, const struct stat& st, std::vector<sfs::path>* copied) {
+    UniqueFd source = open_folder_at(from.dir, from.name);
+    if (!source.valid()) return last_os_error();
+    if (::mkdirat(to.dir, to.name.c_str(), 0700) != 0) return last_os_error();
+    const auto fail = [&](std::error_code error) -> OpResult {
+      (void)remove_at(to.dir, to.name);
+      return std::unexpected(error);
+    };
+    UniqueFd target = open_folder_at(to.dir, to.name);
+    if (!target.valid()) return fail(std::error_code(errno, std::generic_category()));
+    auto names = list_folder(source.get());
+    if (!names) return fail(names.error());
+    for (const std::string& name : *names) {
+      const Side child_from = from.child(source.get(), name);
+      const Side child_to = to.child(target.get(), name);
+      if (stopped()) return fail(std::error_code(ECANCELED, std::generic_category()));
+      struct stat child {};
+      if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
+        return fail(std::error_code(errno, std::generic_category()));
+      }
+      if (auto done = copy_fresh(child_from, child_to, false, child, copied); !done) return fail(done.error());
+    }
+    ::fchmod(target.get(), st.st_mode & kPermissionBits);
+    set_times(target.get(), st);
+    return {};
+  }
+
+  // Copies a folder's entries into an existing folder, each inner clash
+  // decided on its own; what was placed before a failure stays placed.
+  OpResult merge(const Side& from, const Side& to, bool moving) {
+    if (env_.context == nullptr) return os_error(EEXIST);
+    UniqueFd target = open_folder_at(to.dir, to.name);
+    if (!target.valid()) return last_os_error();
+    UniqueFd source = open_folder_at(from.dir, from.name);
+    if (!source.valid()) return last_os_error();
+    auto names = list_folder(source.get());
+    if (!names) return std::unexpected(names.error());
+    for (const std::string& name : *names) {
+      const TransferTarget decided = transfer_one_checked(*env_.context, from.path / name, to.path, true);
+      if (decided.kind == TransferTarget::Kind::Cancelled) return os_error(ECANCELED);
+      if (decided.kind == TransferTarget::Kind::Skip) continue;
+      const Side child_to{target.get(), decided.target.filename().string(), decided.target};
+      if (auto done = place(from.child(source.get(), name), child_to, decided.replace_in_place, moving); !done) {
+        return done;
+      }
+    }
+    if (moving) ::unlinkat(from.dir, from.name.c_str(), AT_REMOVEDIR);  // stays when something was skipped
+    item_done();
+    return {};
+  }
+
+  // After a whole item was copied: its sources go, children before their
+  // folder; a folder that is not empty by then stays.
+  static void delete_sources(const std::vector<sfs::path>& copied) {
+    for (const sfs::path& path : copied) {
+      if (::unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(path.c_str());
+    }
+  }
+
+  CopyEnv& env_;
+  TransferRecords& placed_;
+};
+
+UniqueFd open_parent(const sfs::path& path) {
+  const sfs::path parent = path.parent_path();
+  return UniqueFd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+}  // namespace
+
+OpResult copy_item(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_in_place,
+                   bool moving, CopyEnv& env, TransferRecords& placed) {
+  if (!source.has_filename() || !target.has_filename()) return os_error(EINVAL);
+  UniqueFd source_dir = open_parent(source);
+  if (!source_dir.valid()) return last_os_error();
+  UniqueFd target_dir = open_parent(target);
+  if (!target_dir.valid()) return last_os_error();
+  Copier copier(env, placed);
+  return copier.place({source_dir.get(), source.filename().string(), source},
+                      {target_dir.get(), target.filename().string(), target}, replace_in_place, moving);
+}
+
+}  // namespace quorin::ops

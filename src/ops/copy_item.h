@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+
+#include "ops/op_result.h"
+#include "ops/transfer_record.h"
+#include "ops/transfer_target.h"
+
+namespace quorin::ops {
+
+// What a copy runs with. The job gives pause, cancel and progress; the
+// context decides the inner clashes of a merge. Both may be null (a copy
+// outside any job, which never merges).
+struct CopyEnv {
+  FileJob* job = nullptr;
+  TransferContext* context = nullptr;
+  std::span<std::byte> buffer;
+};
+
+// Copies a file, link or folder tree to `target` (moving: the source goes
+// after its copy). Records what was placed in `placed`: the item itself, or,
+// for a merge into an existing folder, each inner item placed.
+//
+// Writes never go through a link already at the destination: everything
+// below the destination folder is opened from its parent's descriptor with
+// O_NOFOLLOW. A file is written under a temporary name in its folder and
+// renamed onto its name only when complete, so a cancelled or failed copy
+// leaves nothing under the target name; a folder this call created is
+// removed again when it fails. Moving, a source file is deleted only after
+// its copy was renamed into place with the size checked; a source folder is
+// removed only when it ended empty. Links are copied as links.
+OpResult copy_item(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_in_place,
+                   bool moving, CopyEnv& env, TransferRecords& placed);
+
+}  // namespace quorin::ops

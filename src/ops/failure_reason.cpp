@@ -1,0 +1,51 @@
+#include "ops/failure_reason.h"
+
+#include <cerrno>
+
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
+
+namespace quorin::ops {
+
+FailureReason failure_reason_of(int error_number) {
+  switch (error_number) {
+    case ENOENT: return {.code = FailureCode::gone};
+    case EACCES:
+    case EPERM: return {.code = FailureCode::perm};
+    case ENOSPC: return {.code = FailureCode::full};
+    case EFBIG: return {.code = FailureCode::toobig};
+    case EBUSY: return {.code = FailureCode::inuse};
+    case EROFS: return {.code = FailureCode::ro};
+    case ENAMETOOLONG: return {.code = FailureCode::longname};
+    default: return {.code = FailureCode::os, .os_error = error_number};
+  }
+}
+
+FailureReason failure_reason_of(const std::error_code& error) {
+  if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+    return failure_reason_of(error.value());
+  }
+  // An error of another domain maps by its portable meaning, when it has one.
+  return failure_reason_of(error.default_error_condition().category() == std::generic_category()
+                               ? error.default_error_condition().value()
+                               : 0);
+}
+
+std::string failure_reason_text(FailureReason reason) {
+  using i18n::TextId;
+  switch (reason.code) {
+    case FailureCode::gone: return std::string(i18n::tr(TextId::fail_not_found));
+    case FailureCode::full: return std::string(i18n::tr(TextId::fail_disk_full));
+    case FailureCode::toobig: return std::string(i18n::tr(TextId::fail_file_too_large));
+    case FailureCode::inuse: return std::string(i18n::tr(TextId::fail_in_use));
+    case FailureCode::ro: return std::string(i18n::tr(TextId::fail_read_only));
+    case FailureCode::longname: return std::string(i18n::tr(TextId::fail_name_too_long));
+    case FailureCode::timeout: return std::string(i18n::tr(TextId::fail_timeout));
+    case FailureCode::os:
+      return i18n::fill_placeholder(i18n::tr(TextId::fail_os_error), "code", std::to_string(reason.os_error));
+    case FailureCode::perm: break;
+  }
+  return std::string(i18n::tr(TextId::fail_permission));
+}
+
+}  // namespace quorin::ops

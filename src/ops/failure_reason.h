@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+#include "store/activity_entry.h"
+
+namespace quorin::ops {
+
+// File jobs keep why their first item failed in the activity entry. These are
+// pure helpers every layer that runs file operations (jobs, undo, new folder)
+// calls, so they sit with the file operations rather than with the UI that
+// shows the text.
+
+using store::FailureCode;
+using store::FailureReason;
+
+// By the system error: ENOENT gone, EACCES/EPERM perm, ENOSPC full, EFBIG
+// toobig, EBUSY inuse, EROFS ro, ENAMETOOLONG longname; every other error
+// (EDQUOT and ETIMEDOUT among them) is `os` with its number, 0 for none.
+// Never gives `timeout`.
+FailureReason failure_reason_of(int error_number);
+FailureReason failure_reason_of(const std::error_code& error);
+
+// The UI text of a reason in the current language ("system error 28" for os).
+std::string failure_reason_text(FailureReason reason);
+
+}  // namespace quorin::ops

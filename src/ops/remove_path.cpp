@@ -1,0 +1,75 @@
+#include "ops/remove_path.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "ops/sibling_name.h"
+#include "ops/unique_fd.h"
+
+namespace quorin::ops {
+namespace {
+
+// The names in an open folder, "." and ".." left out.
+std::expected<std::vector<std::string>, std::error_code> names_in(int dir_fd) {
+  const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) return last_os_error();
+  DIR* dir = ::fdopendir(copy);
+  if (dir == nullptr) {
+    const int error = errno;
+    ::close(copy);
+    return os_error(error);
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  const int error = errno;
+  ::closedir(dir);
+  if (error != 0) return os_error(error);
+  return names;
+}
+
+}  // namespace
+
+OpResult remove_at(int dir_fd, const std::string& name) {
+  if (::unlinkat(dir_fd, name.c_str(), 0) == 0) return {};
+  if (errno != EISDIR && errno != EPERM) return last_os_error();
+  // A folder (unlink reports EISDIR on Linux, EPERM elsewhere): empty it first.
+  UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.valid()) return last_os_error();
+  auto names = names_in(folder.get());
+  if (!names) return std::unexpected(names.error());
+  for (const std::string& child : *names) {
+    if (auto removed = remove_at(folder.get(), child); !removed) return removed;
+  }
+  folder.reset();
+  if (::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR) != 0) return last_os_error();
+  return {};
+}
+
+OpResult remove_path(const std::filesystem::path& path) {
+  const std::filesystem::path name = path.filename();
+  if (name.empty()) return os_error(EINVAL);
+  const std::filesystem::path parent = path.parent_path();
+  UniqueFd dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return last_os_error();
+  return remove_at(dir.get(), name.string());
+}
+
+void remove_partial_target(const std::filesystem::path& target, bool replace_in_place) {
+  if (!replace_in_place) (void)remove_path(target);
+}
+
+void remove_names_in(const std::filesystem::path& folder, std::span<const std::string> names) {
+  for (const std::string& name : names) {
+    const std::filesystem::path path = folder / name;
+    if (path_exists(path)) (void)remove_path(path);
+  }
+}
+
+}  // namespace quorin::ops

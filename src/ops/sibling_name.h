@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace quorin::ops {
+
+// Target paths already given out in one batch: they count as taken even
+// before anything exists there, so two same-named items never land on one name.
+using TakenNames = std::set<std::filesystem::path>;
+
+// Whether anything (a dangling link included) is at the path.
+bool path_exists(const std::filesystem::path& path);
+
+// folder/name when free, else the first free folder/"stem (n).ext" for n = 2
+// … 9999. When every one is taken the result is empty: callers then skip the
+// item rather than overwrite or merge. Names in `taken` count as used.
+std::filesystem::path free_sibling_name(const std::filesystem::path& folder, const std::string& name,
+                                        const TakenNames* taken = nullptr);
+
+}  // namespace quorin::ops

@@ -1,0 +1,140 @@
+#include "ops/copy_item.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "fs/path_utils.h"
+#include "ops/remove_path.h"
+#include "ops_fixture.h"
+
+namespace quorin::ops {
+namespace {
+
+using CopyItem = OpsTest;
+
+std::vector<std::string> names_in(const sfs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : sfs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+struct stat lstat_of(const sfs::path& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st;
+}
+
+TEST_F(CopyItem, CopiesATreeWithModesTimesAndLinks) {
+  const sfs::path script = write("src/tree/bin/run.sh", "#!/bin/sh\n");
+  ::chmod(script.c_str(), 0750);
+  write("src/tree/empty.txt", "");
+  write("src/tree/big.bin", std::string(300'000, 'q'));
+  sfs::create_symlink("bin/run.sh", at("src/tree/link"));
+  ASSERT_TRUE(fs::set_modified_time(at("src/tree/bin"), {.seconds = 1'000'000'000, .nanoseconds = 0}));
+  mkdir("dst");
+
+  const FileJobRef j = job();
+  TransferContext context(*j, 0);
+  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  TransferRecords placed;
+  ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed));
+
+  EXPECT_EQ(placed, (TransferRecords{{at("src/tree"), at("dst/tree"), std::nullopt, false, false}}));
+  EXPECT_EQ(read_file(at("dst/tree/big.bin")), std::string(300'000, 'q'));
+  EXPECT_EQ(read_file(at("dst/tree/empty.txt")), "");
+  EXPECT_EQ(lstat_of(at("dst/tree/bin/run.sh")).st_mode & 0777, 0750u);
+  EXPECT_EQ(sfs::read_symlink(at("dst/tree/link")), "bin/run.sh");
+  EXPECT_EQ(lstat_of(at("dst/tree/bin")).st_mtim.tv_sec, 1'000'000'000);
+  EXPECT_EQ(lstat_of(at("dst/tree/big.bin")).st_mtim.tv_sec, lstat_of(at("src/tree/big.bin")).st_mtim.tv_sec);
+  EXPECT_EQ(j->done_bytes.load(), 300'000u + 10u);
+  EXPECT_EQ(j->done_items.load(), 6u);  // tree, bin, run.sh, empty, big, link
+  EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"big.bin", "bin", "empty.txt", "link"}));
+}
+
+TEST_F(CopyItem, WritesNeverFollowALinkAtTheDestination) {
+  const sfs::path outside = write("outside/secret.txt", "untouched");
+  write("src/d/secret.txt", "new");
+  write("src/d/sub/inner.txt", "inner");
+  mkdir("dst/d");
+  sfs::create_symlink(outside, at("dst/d/secret.txt"));    // a link where a file will go
+  sfs::create_symlink(at("outside"), at("dst/d/sub"));    // a link where a folder will merge
+
+  const FileJobRef j = job();
+  TransferContext context(*j, 1);
+  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  TransferRecords placed;
+  // A merge: the file replaces the link itself; the link-as-folder is a clash
+  // of two kinds (no Trash here), so it is skipped rather than entered.
+  ASSERT_TRUE(copy_item(at("src/d"), at("dst/d"), true, false, env, placed));
+  EXPECT_EQ(read_file(outside), "untouched");
+  EXPECT_FALSE(sfs::is_symlink(at("dst/d/secret.txt")));
+  EXPECT_EQ(read_file(at("dst/d/secret.txt")), "new");
+  EXPECT_TRUE(sfs::is_symlink(at("dst/d/sub")));
+  EXPECT_FALSE(sfs::exists(at("outside/inner.txt")));
+}
+
+TEST_F(CopyItem, RemovePathRemovesLinksNotWhatTheyPointTo) {
+  write("home/precious.txt", "keep");
+  write("doomed/file.txt", "x");
+  sfs::create_symlink(at("home"), at("doomed/link-to-home"));
+  ASSERT_TRUE(remove_path(at("doomed")));
+  EXPECT_FALSE(sfs::exists(at("doomed")));
+  EXPECT_EQ(read_file(at("home/precious.txt")), "keep");
+  EXPECT_FALSE(remove_path(at("doomed")));
+}
+
+TEST_F(CopyItem, ACancelledCopyLeavesNothingUnderTheTargetName) {
+  // Large enough that the copy is still under way when the test pauses it.
+  write("src/big.bin", std::string(96u << 20, 'z'));
+  mkdir("dst");
+  const FileJobRef j = job();
+  CopyEnv env{.job = j.get(), .context = nullptr, .buffer = buffer_};
+  TransferRecords placed;
+  OpResult result;
+  std::thread copier([&] { result = copy_item(at("src/big.bin"), at("dst/big.bin"), false, false, env, placed); });
+  ASSERT_TRUE(eventually([&] { return j->done_bytes.load() > 0; }));
+  j->toggle_pause();
+  const bool paused_midway = j->done_bytes.load() < (96u << 20);
+  if (paused_midway) {
+    // The partial data sits under a temporary name only.
+    EXPECT_FALSE(sfs::exists(at("dst/big.bin")));
+    EXPECT_EQ(names_in(at("dst")).size(), 1u);
+  }
+  j->cancel();
+  copier.join();
+  if (!paused_midway && result) GTEST_SKIP() << "the copy finished before it could be paused";
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(is_cancel(result.error()));
+  EXPECT_TRUE(names_in(at("dst")).empty());
+  EXPECT_TRUE(placed.empty());
+}
+
+TEST_F(CopyItem, MergeRecordsOnlyWhatItPlaced) {
+  write("src/d/new.txt", "n");
+  write("src/d/same.txt", "s2");
+  write("src/d/deep/x.txt", "x");
+  write("dst/d/same.txt", "s1");
+  write("dst/d/old.txt", "o");
+  mkdir("dst/d/deep");
+  const FileJobRef j = job();
+  TransferContext context(*j, 3);  // keep both
+  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  TransferRecords placed;
+  ASSERT_TRUE(copy_item(at("src/d"), at("dst/d"), true, false, env, placed));
+  std::ranges::sort(placed, {}, &TransferRecord::destination);
+  EXPECT_EQ(placed, (TransferRecords{
+                        {at("src/d/deep"), at("dst/d/deep (2)"), std::nullopt, false, false},
+                        {at("src/d/new.txt"), at("dst/d/new.txt"), std::nullopt, false, false},
+                        {at("src/d/same.txt"), at("dst/d/same (2).txt"), std::nullopt, false, false},
+                    }));
+  EXPECT_EQ(read_file(at("dst/d/same.txt")), "s1");
+}
+
+}  // namespace
+}  // namespace quorin::ops
