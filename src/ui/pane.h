@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fs/file_tab.h"
+#include "store/column_set.h"
+#include "ui/detail_columns.h"
 
 namespace quorin::ui {
 
@@ -107,6 +109,19 @@ struct Pane {
   bool history_open = false;
   std::optional<std::size_t> history_highlight;  // a history index
   std::size_t history_scroll = 0;
+
+  // Tab strip hover, kept by the hover tracker.
+  std::optional<std::size_t> hovered_tab;
+  bool close_hovered = false;    // the hovered tab's close button
+  bool new_tab_hovered = false;
+  float link_pulse = 0.0F;       // 0..1 while the pane is pointed at from a link
+
+  // Details columns: order and shown kinds, stored widths, the name column
+  // (0 until fitted to the list width) and a running column animation.
+  store::ColumnSet columns = store::default_column_set(false);
+  DetailColumnWidths column_widths;
+  float name_column_width = 0.0F;
+  std::optional<ColumnAnimation> column_animation;
 
   // Sizes.
   float width = 0.0F;          // the pane's current width

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fs/file_tab.h"
+#include "gpu/draw_list.h"
+#include "ui/detail_columns.h"
+#include "ui/pane_texts.h"
+
+namespace quorin::ui {
+
+// What the details view hands the row painter.
+struct DetailsRowsArgs {
+  std::size_t layer = 0;
+  const fs::FileTab& tab;
+  const DetailColumnPositions& columns;
+  float view_x = 0;
+  float rows_top = 0;
+  float view_width = 0;
+  float row_height = 0;
+  std::uint16_t pixel_size = 14;
+  bool focused = false;
+  const PaneTexts& texts;
+  float y_min = 0;
+  float y_max = 0;
+};
+
+// Backgrounds, names and detail cells of rows [first, end).
+void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& args, std::size_t first, std::size_t end);
+
+}  // namespace quorin::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "gpu/color.h"
+#include "gpu/draw_list.h"
+
+namespace quorin::ui {
+
+// The colours of file rows for one frame; an unfocused pane shows its
+// target and selection at 0.45 of their alpha.
+struct RowColours {
+  gpu::Color stripe;
+  gpu::Color cursor;
+  gpu::Color target;
+  gpu::Color target_cursor;
+  gpu::Color selected;
+  gpu::Color folder_name;
+  gpu::Color file_name;
+  gpu::Color detail;
+};
+RowColours row_colours(bool focused);
+
+// The stroke of row marks at the current UI font size.
+float mark_stroke();
+// The width the archive mark takes (its room in a row is this + 6).
+float archive_mark_width();
+// Width of n tag dots (0 for none).
+float tag_dots_width(std::size_t dots);
+
+struct TagDotsOffsets {
+  float dots_x = 0;
+  float end_x = 0;
+};
+TagDotsOffsets tag_dots_offsets(std::size_t dots, float name_x, float room, float name_width);
+
+// The accent at 0.45 x fade of its alpha.
+gpu::Color flash_tint(float fade);
+
+// A 14-px box centred in a row of `height` at x.
+void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height);
+// 0 unchecked, 1 partial, 2 checked.
+void draw_tri_check_box(gpu::DrawList& list, std::uint8_t state, float x, float y, float height);
+// Chevron `kind` (6 down, 7 right) centred at (x + 6, y + height / 2).
+void draw_disclosure(gpu::DrawList& list, std::uint8_t kind, gpu::Color color, float x, float y, float height);
+// Arrow `kind` (up or down) centred 9 px left of `right_x`.
+void draw_sort_arrow(gpu::DrawList& list, std::uint8_t kind, gpu::Color color, float right_x, float center_y);
+// A 3-px track with the used fraction over it.
+void draw_usage_bar(gpu::DrawList& list, float x, float y, float width, float fraction);
+
+}  // namespace quorin::ui

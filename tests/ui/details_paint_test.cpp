@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "fs/shaped_row.h"
+#include "store/settings_reset.h"
+#include "store/theme_palette.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/details_view.h"
+#include "ui/pane_chrome.h"
+#include "ui/tab_strip_layout.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+struct ThreeFiles : quorin::testing::TempDir {
+  ThreeFiles() {
+    write("alpha.txt", "a");
+    write("beta.txt", "bb");
+    write("gamma.txt", "ccc");
+  }
+};
+
+class DetailsPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    texts.ellipsis = shape("…");
+    texts.name_header = shape("Name");
+    // A name column wide enough that no name is cut.
+    focused_pane(ui).name_column_width = 300;
+    fs::FileTab& tab = active_tab(focused_pane(ui));
+    for (std::size_t i = 0; i < tab.entries.size(); ++i) {
+      auto row = std::make_shared<fs::ShapedRow>();
+      row->name.layout = shape(tab.entries[i].name);
+      tab.row_cache[i] = std::move(row);
+    }
+  }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+
+  std::shared_ptr<const text::TextLayout> shape(std::string_view s) {
+    return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, 4096, 14, 22));
+  }
+
+  gpu::FrameLayers paint() {
+    const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 600});
+    gpu::FrameLayers frame(800, 600);
+    const Pane& pane = focused_pane_ro(ui);
+    const PaneRect& rect = layout.rects.at(0);
+    draw_pane_chrome(PaneChromeContext{.rect = rect,
+                                       .surface_width = 800,
+                                       .surface_height = 600,
+                                       .pane = pane,
+                                       .palette = store::theme_palette(),
+                                       .ui = ui,
+                                       .texts = texts,
+                                       .glyph_size = 14,
+                                       .focused = true,
+                                       .left_inset = tab_strip_left_inset(layout, rect.rect.x, rect.rect.y),
+                                       .right_inset = tab_strip_right_inset(rect, 800),
+                                       .left_joint = false,
+                                       .right_joint = false,
+                                       .layout = layout,
+                                       .badges = {}},
+                     frame);
+    return frame;
+  }
+
+  const gpu::RectInstance* find_rect(const gpu::DrawList& list, float x, float y, float w, float h) {
+    for (const gpu::RectInstance& r : list.rects) {
+      if (r.x == x && r.y == y && r.width == w && r.height == h) {
+        return &r;
+      }
+    }
+    return nullptr;
+  }
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+  ThreeFiles dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  PaneTexts texts;
+};
+
+TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
+  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  ASSERT_EQ(tab.rows.size(), 3u);
+  gpu::FrameLayers frame = paint();
+  const gpu::DrawList& list = frame.layers[0];
+  for (std::size_t i = 1; i < gpu::kLayerCount; ++i) {
+    EXPECT_TRUE(frame.layers[i].rects.empty());
+  }
+
+  // Body below the 30-px strip, then the strip.
+  const store::ThemePalette& p = store::theme_palette();
+  ASSERT_TRUE(find_rect(list, 0, 30, 800, 570));
+  EXPECT_EQ(find_rect(list, 0, 30, 800, 570)->radius, 6);
+  ASSERT_TRUE(find_rect(list, 0, 0, 800, 30));
+
+  // The header band at 30 + 28 + 4, a text line high, with its separator.
+  const gpu::RectInstance* band = find_rect(list, 4, 62, 792, 22);
+  ASSERT_TRUE(band);
+  EXPECT_FLOAT_EQ(band->a, p[store::PaletteEntry::bg_content].a() / 255.0F);
+  EXPECT_TRUE(find_rect(list, 4, 83, 792, 1));
+
+  // The unchecked select-all box at 12 + 21, centred in the header line.
+  EXPECT_TRUE(find_rect(list, 33, 66, 14, 14));
+  EXPECT_TRUE(find_rect(list, 34, 67, 12, 12));
+
+  // Sort arrow (by name, ascending) at the name column's right edge: its
+  // strokes lie within the 14-px icon around (12 + name width − 9, 73).
+  const float name_width = details_name_width(focused_pane_ro(ui), 800);
+  const float arrow_x = 12 + name_width - 9;
+  const auto arrow_strokes = std::count_if(list.rects.begin(), list.rects.end(), [&](const gpu::RectInstance& r) {
+    return r.arc_half < 0 && std::abs(r.x + r.width / 2 - arrow_x) < 7 && std::abs(r.y + r.height / 2 - 73) < 7;
+  });
+  EXPECT_GE(arrow_strokes, 2);
+
+  // Glyphs: the tab title is unshaped here, so the "Name" header comes
+  // first at 12 + 42 on the header baseline, then the three names.
+  const std::size_t header_glyphs = texts.name_header->glyphs.size();
+  std::size_t row_glyphs = 0;
+  for (const auto& row : tab.row_cache) {
+    row_glyphs += row->name.layout->glyphs.size();
+  }
+  ASSERT_EQ(list.glyphs.size(), header_glyphs + row_glyphs);
+  EXPECT_FLOAT_EQ(list.glyphs[0].x, 54 + texts.name_header->glyphs[0].x);
+  EXPECT_FLOAT_EQ(list.glyphs[0].y, 62 + 16.5F);
+
+  // First row: rows start below the header; the name sits after the mark
+  // and icon room, 12 + 16 + 26 in, on 0.75 of the row.
+  const auto& first_name = *tab.row_cache[tab.rows[0].entry]->name.layout;
+  const gpu::GlyphInstance& g = list.glyphs[header_glyphs];
+  EXPECT_FLOAT_EQ(g.x, 54 + first_name.glyphs[0].x);
+  EXPECT_FLOAT_EQ(g.y, 84 + 0.75F * details_row_height());
+}
+
+TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    tab.selection.insert(*fs::entry_path_at_row(tab, i));
+  }
+  tab.sort_key = fs::SortKey::Modified;
+  gpu::FrameLayers frame = paint();
+  const gpu::DrawList& list = frame.layers[0];
+  const store::ThemePalette& p = store::theme_palette();
+
+  // Select-all is checked: an accent box.
+  const gpu::RectInstance* box = find_rect(list, 33, 66, 14, 14);
+  ASSERT_TRUE(box);
+  EXPECT_FLOAT_EQ(box->r, p[store::PaletteEntry::accent].r() / 255.0F);
+  // Every row gets the selected background and its own check box.
+  const float row_h = details_row_height();
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(find_rect(list, 4, 84 + row_h * static_cast<float>(i), 792, row_h)) << i;
+    EXPECT_TRUE(find_rect(list, 33, 84 + row_h * static_cast<float>(i) + (row_h - 14) / 2, 14, 14)) << i;
+  }
+  // Sorting by date puts no arrow on the name column any more.
+  const float name_width = details_name_width(focused_pane_ro(ui), 800);
+  const auto at_name = std::count_if(list.rects.begin(), list.rects.end(), [&](const gpu::RectInstance& r) {
+    return r.arc_half < 0 && std::abs(r.x + r.width / 2 - (3 + name_width)) < 7 && std::abs(r.y + r.height / 2 - 73) < 7;
+  });
+  EXPECT_EQ(at_name, 0);
+}
+
+}  // namespace
+}  // namespace quorin::ui
