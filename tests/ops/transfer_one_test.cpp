@@ -57,6 +57,19 @@ TEST_F(TransferOne, SkipsPastesIntoThemselvesAndMovesInPlace) {
   EXPECT_EQ(transfer_one_checked(copying, folder, mkdir("ab"), false), place(at("ab/a"), false));
 }
 
+TEST_F(TransferOne, ItemFactsDoNotFollowLinks) {
+  mkdir("folder");
+  write("file.txt", "12345");
+  sfs::create_symlink(at("folder"), at("link"));
+  EXPECT_EQ(conflict_info_of_path(at("missing").string()), ConflictItemInfo{});
+  const ConflictItemInfo folder = conflict_info_of_path(at("folder").string());
+  EXPECT_TRUE(folder.is_folder && folder.size == 0 && folder.modified);
+  EXPECT_EQ(conflict_info_of_path(at("file.txt").string()).size, 5u);
+  const ConflictItemInfo link = conflict_info_of_path(at("link").string());
+  EXPECT_FALSE(link.is_folder);
+  EXPECT_EQ(link.size, at("folder").string().size());
+}
+
 TEST_F(TransferOne, FreeSiblingNames) {
   write("d/report.txt", "");
   write("d/report (2).txt", "");

@@ -49,8 +49,12 @@ TEST(ActivityIni, WritesTheFormatAndReadsItBack) {
 }
 
 TEST(ActivityIni, LeavesOutEntriesThatWouldBreakTheLines) {
+  ActivityEntry bad_label = entry(ActivityKind::tag_add, {});
+  bad_label.detail = "two\nlines";
+  ActivityEntry bad_folder = entry(ActivityKind::paste, {});
+  bad_folder.folder = "/d\x7F";
   const ActivityEntry entries[] = {entry(ActivityKind::copy, {"/d/bad\nname"}), entry(ActivityKind::cut, {"/d/ok"}),
-                                   entry(ActivityKind::move, {"/d/c1\xC2\x85"})};
+                                   entry(ActivityKind::move, {"/d/c1\xC2\x85"}), bad_label, bad_folder};
   const LoadedActivity loaded = read_activity_log(activity_log_text(entries), 10);
   ASSERT_EQ(loaded.entries.size(), 1u);
   EXPECT_EQ(loaded.entries[0].kind, ActivityKind::cut);
