@@ -46,6 +46,7 @@ UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::fun
       .pointer_x = 0.0,
       .pointer_y = 0.0,
       .picker = std::nullopt,
+      .keyboard = {},
   };
   return ui;
 }

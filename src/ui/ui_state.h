@@ -8,6 +8,7 @@
 
 #include "fs/tab_context.h"
 #include "fs/tab_label.h"
+#include "ui/keyboard_state.h"
 #include "ui/pane_layout.h"
 #include "ui/pane_node.h"
 #include "ui/rect.h"
@@ -37,6 +38,7 @@ struct UiState {
   double pointer_x = 0.0;
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
+  KeyboardState keyboard;
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/key_input.h"
+#include "store/action.h"
+
+namespace quorin::ui {
+
+// The layers that take every key while they are open (the order of the
+// keyboard routing is not the order of this list).
+enum class KeyLayer : std::uint8_t {
+  BatchRename,          // the batch-rename dialog
+  InlineRename,         // the inline rename editor of a file item
+  PasteConflict,        // the paste-conflict dialog
+  ArchivePassword,      // the archive-password dialog
+  HidePattern,          // the hide-by-pattern dialog
+  FolderPicker,         // the folder picker dialog
+  PreviewPlacement,     // picking where a preview tab goes
+  FollowMenu,           // the preview follow menu
+  LayoutTemplate,       // the layout template dialog
+  BookmarkForm,         // the bookmark form
+  BookmarksPopup,       // the bookmarks pop-up
+  ContextMenu,          // an open context menu
+  ConfirmDialog,        // the confirm dialog
+  DropQuestion,         // the copy-or-move question after a file drop
+  PendingContextMenu,   // a context menu whose items are still awaited
+  Palette,              // the command palette
+  SidebarMenu,          // one of the sidebar's own pop-up menus (not an all-keys layer)
+  SidebarInlineEditor,  // an inline editor in the sidebar
+  SidebarSearch,        // the sidebar's search field has the keyboard
+  ActivitySearch,       // the activity panel's search field has the keyboard
+  FindBar,              // the preview find bar's field has the keyboard
+  PreviewPassword,      // a preview's password field is shown and focused
+  PageJump,             // a preview's go-to-page field is open
+  VimKeyReference,      // the vim key reference overlay
+};
+
+// What the keyboard routing asks of the subsystems around it: which layers
+// are open, and their handling of the keys they take. Each default is the
+// least behaviour, nothing open and nothing taken, so a window works with
+// the parts that exist; a subsystem overrides what it owns.
+class KeyServices {
+ public:
+  virtual ~KeyServices() = default;
+
+  virtual bool is_open(KeyLayer) const { return false; }
+  // The keys of an open layer, by that layer's own rules.
+  virtual void layer_key(KeyLayer, const platform::KeyInput&) {}
+  // The keys of a pane's filter field (editing, and the list moves).
+  virtual void pane_filter_key(const platform::KeyInput&) {}
+
+  // Any-key cancels.
+  virtual void cancel_drop_question(std::string_view /*reason*/) {}
+  virtual void cancel_pending_context_menu() {}
+
+  // The palette: whether its shortcut page is recording a chord, opening
+  // or closing it, and opening it as a location entry for the focused tab.
+  virtual bool capturing_shortcut() const { return false; }
+  virtual void toggle_palette() {}
+  virtual void open_location_entry() {}
+  virtual void hide_vim_key_reference() {}
+
+  // Gives the keyboard to the preview's find bar, opening it on a preview
+  // whose text can be searched; false when there is none.
+  virtual bool focus_find_bar() { return false; }
+  virtual void focus_sidebar_search() {}
+  // Escape for the sidebar; false when it had nothing to close.
+  virtual bool sidebar_escape() { return false; }
+  // A typed character for the open sidebar menu; false when no item has it
+  // as its accelerator.
+  virtual bool sidebar_menu_accelerator(std::string_view /*character*/) { return false; }
+
+  // The vim layers and the terminal; each returns whether it took the key.
+  virtual bool sidebar_has_keyboard_focus() const { return false; }
+  virtual void history_dropdown_vim_key(const platform::KeyInput&) {}
+  virtual bool sidebar_vim_key(const platform::KeyInput&) { return false; }
+  // The terminal's keys. On this desktop its own copy and paste are
+  // Control+Shift+C and Control+Shift+V, which it takes before letting other
+  // Control+Shift keys go on.
+  virtual bool terminal_key(const platform::KeyInput&) { return false; }
+  virtual bool vim_key(const platform::KeyInput&) { return false; }
+
+  // Carries out a bound action.
+  virtual void run_action(store::Action) {}
+
+  // Drops the armed press that would start an inline rename later.
+  virtual void drop_delayed_folder_press() {}
+  virtual void update_cursor() {}
+  virtual void sync_ime_area() {}
+  virtual void repaint() {}
+  // Hover update, then repaint.
+  virtual void refresh() { repaint(); }
+};
+
+}  // namespace quorin::ui

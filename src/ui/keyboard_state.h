@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/key_input.h"
+
+namespace quorin::ui {
+
+// The keyboard part of a window's state.
+struct KeyboardState {
+  // The modifier word as last reported (Shift 0x4, Control 0x20, Alt 0x100,
+  // Super 0x800); every key handler reads it when it handles a key.
+  std::uint32_t modifiers = 0;
+  // The key of the last press the input method consumed; its repeats are
+  // dropped until another press.
+  std::optional<platform::PhysicalKey> ime_swallowed_key;
+};
+
+}  // namespace quorin::ui
