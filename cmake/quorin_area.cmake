@@ -33,8 +33,14 @@ function(quorin_test_area area)
   if(NOT labels)
     set(labels unit)
   endif()
+  # Tests that put windows on the shared X display run one at a time, so
+  # no window covers another's pixels.
+  set(lock_property)
+  if("gui" IN_LIST labels)
+    set(lock_property RESOURCE_LOCK x-display)
+  endif()
   gtest_discover_tests(quorin_${area}_tests
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}" ${env_property}
+    PROPERTIES LABELS "${labels}" ${env_property} ${lock_property}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -10,9 +10,17 @@
 #include "base/log.h"
 #include "base/startup_stage.h"
 #include "command_line.h"
+#include "app.h"
+#include "app_handler.h"
+#include "base/fatal.h"
+#include "gpu/gpu_warmup.h"
+#include "gpu/vk_instance.h"
+#include "i18n/language.h"
 #include "i18n/system_language.h"
+#include "platform/event_loop.h"
 #include "settings_load.h"
 #include "store/config_ini.h"
+#include "text/ui_fonts.h"
 #include "startup_trace.h"
 #include "store/app_data.h"
 #include "watchdogs.h"
@@ -61,7 +69,22 @@ int run_main(int argc, char** argv) {
   }
 
   base::set_startup_stage(0);
+  connect_language_setting();
   i18n::detect_system_language();
+
+  // The GPU instance and device are made on their own thread while the
+  // window system and the fonts start here.
+  auto handover = gpu::make_gpu_handover();
+  gpu::WarmupConfig warmup{
+      [] { return gpu::vk::create_vulkan_instance(gpu::vk::instance_options_from_env()); },
+      [] () -> std::optional<std::string> {
+        auto text = store::read_app_file(store::kConfigFileName);
+        if (!text) return std::nullopt;
+        return store::parse_config(*text).gpu_adapter;
+      },
+      [args](std::string_view message) { show_startup_failure_alert(args, message); },
+  };
+  if (!gpu::start_gpu_warmup(handover, std::move(warmup))) base::fatal("spawn gpu-warmup thread");
 
   base::install_log_facade(base::LogLevel::Warn);
   LaunchOptions options = read_launch_options(args);
@@ -71,13 +94,41 @@ int run_main(int argc, char** argv) {
   StartupTrace trace(options.trace_startup, options.startup_bench());
   startup_mark(trace, "main: enter");
 
-  // The stores are read once per process; without a window yet that happens
-  // here, and the settings go back to disk when they changed (a file in an
-  // older form is rewritten). Tool runs write nothing.
-  connect_language_setting();
-  load_config_store();
-  base::exit_log("no window system in this build yet: the command line was accepted and the process ends here");
-  if (!tool_run) store::save_config();
+  auto loop = platform::create_event_loop();
+  if (!loop) base::fatal("event loop: " + loop.error());
+  startup_mark(trace, "main: EventLoop::new");
+  base::set_startup_stage(1);
+
+  auto fonts = text::FontContext::create({.locale = std::string(i18n::current_language_code()),
+                                          .fallback_families = {},
+                                          .emoji_family = "Noto Color Emoji",
+                                          .shape_cache_capacity = 8192});
+  if (!fonts) base::fatal("font system: " + fonts.error());
+  text::choose_default_families(*fonts);
+
+  {
+    App app{.args = args,
+            .options = std::move(options),
+            .trace = std::move(trace),
+            .fonts = std::move(*fonts),
+            .proxy = (*loop)->create_proxy(),
+            .gpu_handover = handover,
+            .gpu = std::nullopt,
+            .windows = {},
+            .painters = {},
+            .stores_loaded = false};
+    startup_mark(app.trace, "main: App::new");
+    base::set_startup_stage(2);
+
+    AppHandler handler(app, **loop);
+    (*loop)->run(handler);
+    base::exit_log("[3] run_app 返回（事件循环已拆；窗口对象未销毁，析构在下面）");
+
+    app.windows.clear();
+    base::exit_log("[3] 窗口层已析构（surface/UiState；HWND 的真正销毁随进程终结，见上）");
+  }
+  base::exit_log("[3] 进程级共享已析构（GPU device/字体/图标/预览纹理池）");
+  base::exit_log("[4] main 返回 → 运行时收尾 → 进程退出");
   return 0;
 }
 

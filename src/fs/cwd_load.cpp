@@ -54,9 +54,7 @@ bool start_cwd_load(CwdLoadJob job, const ThreadSpawner& spawn) {
 NewTabListing list_for_new_tab(std::string_view location) {
   if (is_network_path(location)) return NewTabListing{.listing = {}, .in_background = true};
   if (base::startup_stage() < base::kStartupDone) {
-    const std::string detail = "读目录 " + std::string(location);
-    base::set_startup_activity(detail);
-    if (base::startup_tracing()) std::fprintf(stderr, "%s\n", detail.c_str());
+    base::set_startup_activity("读目录 " + std::string(location));
   }
   return NewTabListing{.listing = load_dir_listing(location), .in_background = false};
 }

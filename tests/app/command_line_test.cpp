@@ -86,15 +86,27 @@ TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
   home.mkdir("dir");
   const std::vector<std::string> env{"HOME=" + home.path().string(),
                                      "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
-  auto tool = run_program(QUORIN_BINARY, {"--open-window=dir", "--trace-startup"}, home.path().string(), env);
-  EXPECT_EQ(tool.status, 0) << tool.err;
-  EXPECT_NE(tool.err.find("main: enter"), std::string::npos) << tool.err;
-  EXPECT_FALSE(std::filesystem::exists(home.path() / "cfg/quorin/exit.log"));
+  if (std::getenv("DISPLAY") != nullptr) {
+    // A start-up benchmark opens the window, presents one frame and ends;
+    // as a tool run it keeps no log file.
+    auto tool = run_program(QUORIN_BINARY, {"--open-window=dir", "--bench-startup"}, home.path().string(), env);
+    EXPECT_EQ(tool.status, 0) << tool.err;
+    EXPECT_NE(tool.err.find("main: enter"), std::string::npos) << tool.err;
+    EXPECT_NE(tool.err.find("[bench] startup OK, exiting."), std::string::npos) << tool.err;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "cfg/quorin/exit.log"));
+  }
 
-  auto plain = run_program(QUORIN_BINARY, {"--open-window=dir"}, home.path().string(), env);
+  // Without a window system the first window cannot be made: the run says
+  // so and ends, and as an ordinary run it keeps its log.
+  auto no_windows = env;
+  no_windows.push_back("SDL_VIDEODRIVER=dummy");
+  no_windows.push_back("DISPLAY=");
+  auto plain = run_program(QUORIN_BINARY, {"--open-window=dir"}, home.path().string(), no_windows);
   EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.err.find("[app] 首个窗口创建失败，退出"), std::string::npos) << plain.err;
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   EXPECT_TRUE(log.starts_with("\xEF\xBB\xBF\n==== quorin 0.24.2 pid=")) << log;
+  EXPECT_NE(log.find("[4] main 返回 → 运行时收尾 → 进程退出"), std::string::npos) << log;
 }
 
 TEST(CommandLine, LaunchEntryIsMadeAbsoluteAndValidated) {

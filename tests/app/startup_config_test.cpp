@@ -1,7 +1,10 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_window_close.h"
 
 namespace quorin::app {
 namespace {
@@ -10,15 +13,35 @@ using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-// A start reads config.ini and writes it back when the load left it dirty:
-// a file from before the tab-width migration comes back in the current form,
-// keeping the user's values and dropping lines nobody understands.
+std::vector<std::string> home_env(const TempDir& home) {
+  return {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+}
+
+// Starts the program, waits for its window and closes it the way the
+// window manager's close button does.
+quorin::testing::ProgramResult run_and_close(const TempDir& home) {
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(), home_env(home));
+  // The first request can arrive while the window is still being made;
+  // ask again until the program ends, and never wait for ever.
+  bool ended = false;
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    quorin::testing::request_window_close(running.pid, std::chrono::seconds(30));
+    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) quorin::testing::kill_program(running);
+  auto result = quorin::testing::finish_program(running);
+  EXPECT_TRUE(ended) << result.err;
+  return result;
+}
+
+// A start reads config.ini and writes it back: a file from before the
+// tab-width migration comes back in the current form, keeping the user's
+// values and dropping lines nobody understands.
 TEST(StartupConfig, OlderFileIsRewrittenWithTheUsersValues) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
   home.write("cfg/quorin/config.ini", "zebra_stripes = true\nfont_size = 30\nbogus line\nlanguage = de\n");
-  const std::vector<std::string> env{"HOME=" + home.path().string(),
-                                     "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
-  auto r = run_program(QUORIN_BINARY, {}, home.path().string(), env);
+  auto r = run_and_close(home);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = read_file(home.path() / "cfg/quorin/config.ini");
   EXPECT_TRUE(text.starts_with("# quorin 配置（自动生成）。可手动编辑；无法识别的行会被忽略。\nschema = 1\n")) << text;
@@ -27,21 +50,23 @@ TEST(StartupConfig, OlderFileIsRewrittenWithTheUsersValues) {
   EXPECT_NE(text.find("\nlanguage = de\n"), std::string::npos);
   EXPECT_NE(text.find("\ntab_width_migrated = true\n"), std::string::npos);
   EXPECT_EQ(text.find("bogus"), std::string::npos);
+  // The close request reached the exit log.
+  EXPECT_NE(read_file(home.path() / "cfg/quorin/exit.log").find("[1] 收到 CloseRequested（系统关闭请求）"),
+            std::string::npos);
 }
 
-TEST(StartupConfig, ToolRunsAndCurrentFilesWriteNothing) {
+TEST(StartupConfig, BenchmarksAndCurrentFilesWriteNothing) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
-  const std::vector<std::string> env{"HOME=" + home.path().string(),
-                                     "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
   home.write("cfg/quorin/config.ini", "zebra_stripes = true\n");
-  auto tool = run_program(QUORIN_BINARY, {"--trace-startup"}, home.path().string(), env);
-  ASSERT_EQ(tool.status, 0) << tool.err;
+  auto bench = run_program(QUORIN_BINARY, {"--bench-startup"}, home.path().string(), home_env(home));
+  ASSERT_EQ(bench.status, 0) << bench.err;
   EXPECT_EQ(read_file(home.path() / "cfg/quorin/config.ini"), "zebra_stripes = true\n");
 
   // Once in the current form, a plain start leaves the file as it is.
-  ASSERT_EQ(run_program(QUORIN_BINARY, {}, home.path().string(), env).status, 0);
+  ASSERT_EQ(run_and_close(home).status, 0);
   const std::string once = read_file(home.path() / "cfg/quorin/config.ini");
-  ASSERT_EQ(run_program(QUORIN_BINARY, {}, home.path().string(), env).status, 0);
+  ASSERT_EQ(run_and_close(home).status, 0);
   EXPECT_EQ(read_file(home.path() / "cfg/quorin/config.ini"), once);
 }
 

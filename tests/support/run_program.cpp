@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,8 +13,8 @@ extern char** environ;
 
 namespace quorin::testing {
 
-ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                          const std::vector<std::string>& extra_env) {
+RunningProgram start_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                             const std::vector<std::string>& extra_env) {
   int out_pipe[2], err_pipe[2];
   if (::pipe2(out_pipe, O_CLOEXEC) != 0 || ::pipe2(err_pipe, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
@@ -30,8 +31,14 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
   }
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
+  return RunningProgram{pid, out_pipe[0], err_pipe[0]};
+}
+
+ProgramResult finish_program(RunningProgram& running) {
   ProgramResult r;
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  if (running.pid < 0) return r;
+  const pid_t pid = running.pid;
+  pollfd fds[2] = {{running.out_fd, POLLIN, 0}, {running.err_fd, POLLIN, 0}};
   int open_fds = 2;
   char buf[4096];
   while (open_fds > 0) {
@@ -48,10 +55,37 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
       }
     }
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  int status = running.wait_status;
+  if (status < 0) ::waitpid(pid, &status, 0);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  running = {};
   return r;
+}
+
+bool exited_within(RunningProgram& running, std::chrono::milliseconds timeout) {
+  if (running.wait_status >= 0) return true;
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    int status = 0;
+    if (::waitpid(running.pid, &status, WNOHANG) == running.pid) {
+      running.wait_status = status;
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= until) return false;
+    ::usleep(20 * 1000);
+  }
+}
+
+void kill_program(RunningProgram& running) {
+  if (running.wait_status >= 0) return;
+  ::kill(running.pid, SIGKILL);
+  exited_within(running, std::chrono::seconds(10));
+}
+
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                          const std::vector<std::string>& extra_env) {
+  RunningProgram running = start_program(program, args, cwd, extra_env);
+  return finish_program(running);
 }
 
 }  // namespace quorin::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,23 @@ struct ProgramResult {
 
 // Runs a program with arguments in `cwd` (empty: the current folder) with the
 // extra environment entries ("NAME=value") added, and collects its output.
+// A program started in the background; `finish_program` collects its
+// output and status.
+struct RunningProgram {
+  int pid = -1;
+  int out_fd = -1;
+  int err_fd = -1;
+  int wait_status = -1;  // set once the program has been reaped
+};
+
+RunningProgram start_program(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& cwd = {}, const std::vector<std::string>& extra_env = {});
+ProgramResult finish_program(RunningProgram& running);
+// Whether the program ended within the time (it is reaped then).
+bool exited_within(RunningProgram& running, std::chrono::milliseconds timeout);
+// Ends a program that did not end by itself.
+void kill_program(RunningProgram& running);
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});
 

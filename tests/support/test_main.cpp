@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   ::setenv("TZ", "UTC", 1);
   ::setenv("LANG", "C.UTF-8", 1);
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) ::unsetenv(name);
+  // Without a session bus, the window system's start-up would launch one by
+  // forking a process that has threads running; no test needs the bus.
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   ::tzset();
 
   ::testing::InitGoogleTest(&argc, argv);

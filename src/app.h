@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_window.h"
+#include "command_line.h"
+#include "gpu/device_request.h"
+#include "gpu/gpu_warmup.h"
+#include "gpu/ui_renderer.h"
+#include "platform/event_loop.h"
+#include "startup_trace.h"
+#include "text/font_context.h"
+#include "ui/collect_frame.h"
+
+namespace quorin::app {
+
+// One-byte events workers post into the loop.
+enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2 };
+
+// The GPU state every window shares: the instance, the devices in the order
+// they were made (a window names its device by index) and one renderer per
+// device.
+struct GpuState {
+  std::shared_ptr<gpu::Instance> instance;
+  std::vector<gpu::DeviceSet> devices;
+  std::vector<std::unique_ptr<gpu::UiRenderer>> renderers;
+};
+
+// The application object the event loop drives.
+struct App {
+  Args args;
+  LaunchOptions options;
+  StartupTrace trace;
+  text::FontContext fonts;
+  std::shared_ptr<platform::EventLoopProxy> proxy;
+  std::shared_ptr<gpu::GpuHandover> gpu_handover;  // taken by the first window
+  std::optional<GpuState> gpu;
+  std::vector<std::unique_ptr<AppWindow>> windows;
+  ui::FramePainters painters;
+  bool stores_loaded = false;
+};
+
+}  // namespace quorin::app

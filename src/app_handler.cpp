@@ -1,0 +1,188 @@
+#include "app_handler.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "base/exit_log.h"
+#include "base/startup_stage.h"
+#include "base/utf8.h"
+#include "fs/location.h"
+#include "render_frame.h"
+#include "shell_location.h"
+#include "spawn_window.h"
+#include "store/config_ini.h"
+#include "store/display_scale.h"
+#include "watchdogs.h"
+
+namespace quorin::app {
+
+namespace {
+
+bool reached(const std::optional<Instant>& at, Instant now) { return at && *at <= now; }
+
+AppWindow* find_window(App& app, platform::WindowId id, std::size_t* index = nullptr) {
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    if (app.windows[i]->window->id() == id) {
+      if (index) *index = i;
+      return app.windows[i].get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> resolve_start_location(std::string_view argument) {
+  auto kind = parse_shell_location(base::utf8_lossy(argument));
+  if (!kind) return std::nullopt;
+  switch (kind->kind) {
+    case ShellLocationKind::ThisPc: return std::string();
+    case ShellLocationKind::RecycleBin: return fs::trash_location();
+    case ShellLocationKind::Unsupported: return std::nullopt;
+    case ShellLocationKind::Path: break;
+  }
+  struct stat st{};
+  if (::stat(kind->text.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return kind->text;
+  const auto slash = kind->text.rfind('/');
+  if (slash == std::string::npos) return std::nullopt;
+  return slash == 0 ? std::string("/") : kind->text.substr(0, slash);
+}
+
+void AppHandler::new_events(platform::StartCause cause) {
+  if (cause == platform::StartCause::ResumeTimeReached) timer_step();
+}
+
+void AppHandler::timer_step() {
+  const Instant now = std::chrono::steady_clock::now();
+  for (auto& wp : app_.windows) {
+    AppWindow& w = *wp;
+    make_display_current(w);
+    if (reached(w.watch_check_at, now)) w.watch_check_at = now + std::chrono::seconds(2);
+    if (reached(w.redraw_at, now)) {
+      w.redraw_at.reset();
+      w.window->request_redraw();
+    }
+    if (reached(w.next_frame_at, now)) {
+      w.next_frame_at.reset();
+      w.window->request_redraw();
+    }
+    if (reached(w.retry.deadline, now)) {
+      w.retry.deadline.reset();
+      render_ui_frame(app_, w);
+    }
+  }
+}
+
+void AppHandler::resumed() {
+  if (!app_.windows.empty()) return;
+  startup_mark(app_.trace, "resumed: enter");
+  base::set_startup_stage(3);
+
+  WindowRequest request;
+  if (app_.options.launch_entry) {
+    request.location = app_.options.launch_entry->folder;
+    request.item = app_.options.launch_entry->item;
+  } else if (app_.options.initial_location) {
+    request.location = resolve_start_location(*app_.options.initial_location);
+  }
+  app_.options.launch_entry.reset();
+  app_.options.initial_location.reset();
+
+  if (!spawn_window(app_, loop_, request)) {
+    std::fputs("[app] 首个窗口创建失败，退出\n", stderr);
+    loop_.exit();
+    return;
+  }
+  app_.windows.front()->window->focus();
+  if (app_.options.startup_bench()) {
+    startup_mark(app_.trace, "bench: ready frame presented");
+    std::fputs("[bench] startup OK, exiting.\n", stderr);
+    loop_.exit();
+  }
+}
+
+void AppHandler::close_window(std::size_t index) {
+  app_.windows.erase(app_.windows.begin() + static_cast<std::ptrdiff_t>(index));
+  if (app_.windows.empty()) {
+    if (!app_.options.startup_bench() && !app_.options.frames_mode()) arm_exit_watchdog();
+    loop_.exit();
+  }
+}
+
+void AppHandler::resized(AppWindow& w, std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || w.window->is_minimized()) {
+    w.size_unusable = true;
+    return;
+  }
+  w.size_unusable = false;
+  w.width = width;
+  w.height = height;
+  if (w.surface && app_.gpu && w.device_index < app_.gpu->devices.size()) {
+    gpu::SurfaceConfiguration config = w.setup.config;
+    config.width = width;
+    config.height = height;
+    if (w.surface->configure(*app_.gpu->devices[w.device_index].device, config)) w.setup.config = config;
+  }
+  w.window->request_redraw();
+}
+
+void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& event) {
+  std::size_t index = 0;
+  AppWindow* w = find_window(app_, id, &index);
+  if (w == nullptr) return;
+  make_display_current(*w);
+  std::visit(
+      [&](auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, platform::ev::CloseRequested>) {
+          base::exit_log("[1] 收到 CloseRequested（系统关闭请求）");
+          w->close_requested = true;
+        } else if constexpr (std::is_same_v<E, platform::ev::Resized>) {
+          resized(*w, e.width, e.height);
+        } else if constexpr (std::is_same_v<E, platform::ev::RedrawRequested>) {
+          render_ui_frame(app_, *w);
+        } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
+          w->focused = e.gained;
+          if (e.gained) w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {
+          w->occluded = e.occluded;
+          if (!e.occluded) w->window->request_redraw();
+        } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
+          const float scale = store::effective_ui_scale();
+          w->ui.pointer_x = e.x / scale;
+          w->ui.pointer_y = e.y / scale;
+        } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
+          w->ui.pointer_x = -100000;
+          w->ui.pointer_y = -100000;
+        }
+      },
+      event);
+  // Closing happens between events, never in the middle of one.
+  if (w->close_requested) close_window(index);
+}
+
+void AppHandler::user_event(std::uint8_t) {
+  // Worker results are merged here as their consumers arrive; a wake-up
+  // asks every window for a frame so what landed is shown.
+  for (auto& w : app_.windows) w->window->request_redraw();
+}
+
+void AppHandler::about_to_wait() {
+  store::save_config();
+  std::optional<Instant> earliest;
+  for (const auto& w : app_.windows) {
+    if (w->hidden) continue;
+    const auto at = next_wake_deadline(*w);
+    if (at && (!earliest || *at < *earliest)) earliest = at;
+  }
+  loop_.wait_until(earliest);
+}
+
+void AppHandler::loop_exiting() {
+  // Benchmark runs write nothing; every other run writes its settings last.
+  if (!app_.options.startup_bench() && !app_.options.frames_mode()) store::save_config();
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app.h"
+#include "platform/event_loop.h"
+
+namespace quorin::app {
+
+// The App's side of the event loop: the first resume, window events,
+// worker wake-ups, the timer step and the sleep between iterations.
+class AppHandler final : public platform::EventHandler {
+ public:
+  AppHandler(App& app, platform::EventLoop& loop) : app_(app), loop_(loop) {}
+
+  void new_events(platform::StartCause cause) override;
+  void resumed() override;
+  void window_event(platform::WindowId id, platform::WindowEvent&& event) override;
+  void user_event(std::uint8_t code) override;
+  void about_to_wait() override;
+  void loop_exiting() override;
+
+ private:
+  void timer_step();
+  void close_window(std::size_t index);
+  void resized(AppWindow& w, std::uint32_t width, std::uint32_t height);
+
+  App& app_;
+  platform::EventLoop& loop_;
+};
+
+// The folder the first window opens for the first positional argument: a
+// folder itself, the folder holding a file, none for anything unreadable.
+std::optional<std::string> resolve_start_location(std::string_view argument);
+
+}  // namespace quorin::app

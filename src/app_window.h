@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "gpu/redraw_retry.h"
+#include "gpu/surface.h"
+#include "gpu/surface_format.h"
+#include "platform/event_loop.h"
+#include "ui/ui_state.h"
+
+namespace quorin::app {
+
+using Instant = std::chrono::steady_clock::time_point;
+
+// One open window: its UI state, the window-system window, its GPU surface
+// and the instants at which it wants the loop to wake.
+struct AppWindow {
+  ui::UiState ui;
+  std::shared_ptr<platform::Window> window;
+  std::unique_ptr<gpu::Surface> surface;
+  gpu::SurfaceSetup setup;
+  std::size_t device_index = 0;
+
+  std::optional<Instant> watch_check_at;
+  std::optional<Instant> redraw_at;
+  std::optional<Instant> next_frame_at;
+  std::optional<Instant> flush_again_at;
+  gpu::RedrawRetry retry;
+
+  bool focused = false;
+  bool hidden = true;
+  bool occluded = false;
+  bool size_unusable = false;
+  bool maximize_on_show = false;
+  bool close_requested = false;
+
+  // The physical size of the surface.
+  std::uint32_t width = 1;
+  std::uint32_t height = 1;
+};
+
+// The earliest instant the window wants the loop to wake; none when it
+// needs nothing.
+std::optional<Instant> next_wake_deadline(const AppWindow& window);
+
+}  // namespace quorin::app

@@ -1,0 +1,65 @@
+#include "render_frame.h"
+
+#include <algorithm>
+
+#include "base/exit_log.h"
+#include "gpu/glyph_raster.h"
+#include "store/display_scale.h"
+#include "store/look_settings.h"
+#include "store/settings_table.h"
+
+namespace quorin::app {
+
+namespace {
+
+gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameTheme& theme) {
+  const store::LookSettings look = store::look_settings();
+  gpu::FrameSettings s;
+  s.scale.ui_scale = store::effective_ui_scale();
+  s.scale.roundness = look.roundness;
+  s.scale.subpixel_text = look.subpixel_text;
+  s.scale.surface_width = w.width;
+  s.scale.surface_height = w.height;
+  s.glyphs.text_gamma = look.text_gamma;
+  s.glyphs.hinting = gpu::hinting_class(look.font_hinting);
+  s.glyphs.classic_text_engine = look.classic_text_engine;
+  const auto c = gpu::unpack_rgba(theme.bg_chrome);
+  s.clear = gpu::ClearColor{c[0], c[1], c[2], 1.0};
+  s.faces = &app.fonts.faces();
+  return s;
+}
+
+}  // namespace
+
+ui::Rect content_rect(float logical_width, float logical_height) {
+  return ui::Rect{2.0f, 2.0f, std::max(logical_width - 4.0f, 0.0f), std::max(logical_height - 4.0f, 0.0f)};
+}
+
+void render_ui_frame(App& app, AppWindow& w) {
+  if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
+  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
+  const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  const ui::FrameTheme theme;
+  gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
+
+  gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
+  if (auto built = renderer.ensure(w.setup.format); !built) {
+    base::exit_log("[gpu] renderer: " + built.error().message);
+    return;
+  }
+  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
+  auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
+  if (!outcome) {
+    base::exit_log("[gpu] frame: " + outcome.error().message);
+    return;
+  }
+  if (outcome->next_repaint) w.redraw_at = outcome->next_repaint;
+  if (outcome->atlas_reset) {
+    for (auto& other : app.windows) {
+      if (other.get() != &w) other->window->request_redraw();
+    }
+  }
+}
+
+}  // namespace quorin::app
