@@ -8,6 +8,7 @@
 
 #include "app_window.h"
 #include "command_line.h"
+#include "fs/tab_context.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
@@ -41,6 +42,8 @@ struct App {
   std::optional<GpuState> gpu;
   std::vector<std::unique_ptr<AppWindow>> windows;
   ui::FramePainters painters;
+  // What tab operations need from the window side (the label shaper).
+  fs::TabContext tab_context;
   bool stores_loaded = false;
 };
 

@@ -116,6 +116,7 @@ int run_main(int argc, char** argv) {
             .gpu = std::nullopt,
             .windows = {},
             .painters = {},
+            .tab_context = {},
             .stores_loaded = false};
     startup_mark(app.trace, "main: App::new");
     base::set_startup_stage(2);

@@ -6,7 +6,10 @@
 #include "gpu/glyph_raster.h"
 #include "store/display_scale.h"
 #include "store/look_settings.h"
+#include "fs/row_shaping.h"
 #include "store/settings_table.h"
+#include "ui/pane.h"
+#include "window_painters.h"
 
 namespace quorin::app {
 
@@ -29,6 +32,20 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
   return s;
 }
 
+// Each shown tab shapes the rows it will show before it is painted.
+void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
+  const store::LookSettings look = store::look_settings();
+  const float row_height = look.font_size + 8.0f * look.spacing;
+  for (const ui::PaneRect& r : layout.rects) {
+    ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    fs::FileTab& tab = ui::active_tab(*pane);
+    const auto first = static_cast<std::size_t>(std::max(tab.list_scroll, 0.0f) / row_height);
+    const auto count = static_cast<std::size_t>(std::max(r.rect.height, 0.0f) / row_height) + 2;
+    fs::ensure_rows_shaped(tab, app.tab_context, first, first + count, look.font_size);
+  }
+}
+
 }  // namespace
 
 ui::Rect content_rect(float logical_width, float logical_height) {
@@ -40,7 +57,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
-  const ui::FrameTheme theme;
+  shape_visible_rows(app, w, layout);
+  const ui::FrameTheme theme = frame_theme();
   gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
 
   gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];

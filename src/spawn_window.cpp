@@ -24,7 +24,9 @@
 #include "store/display_scale.h"
 #include "store/look_settings.h"
 #include "text/shape_text.h"
+#include "text/ui_fonts.h"
 #include "watchdogs.h"
+#include "window_painters.h"
 
 namespace quorin::app {
 
@@ -113,12 +115,13 @@ void fail_surface(App& app, bool first, const std::string& error) {
   show_startup_failure_alert(app.args, fmt::format("初始化图形设备失败。\n\n{}\n\n{}", error, hint));
 }
 
-fs::TabContext tab_context(App& app) {
-  fs::TabContext ctx;
-  ctx.shape_label = [&fonts = app.fonts](std::string_view text) {
-    return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
-  };
-  return ctx;
+const fs::TabContext& tab_context(App& app) {
+  if (!app.tab_context.shape_label) {
+    app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
+      return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+    };
+  }
+  return app.tab_context;
 }
 
 }  // namespace
@@ -154,8 +157,11 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   make_display_current(*w);
   if (first && !app.stores_loaded) {
     load_config_store();
+    text::apply_font_family(app.fonts);
     app.stores_loaded = true;
   }
+  // The painters' fixed texts are shaped once the language is settled.
+  if (!app.painters.pane_chrome) app.painters = window_painters(shape_pane_texts(app.fonts));
   const auto [pw, ph] = w->window->inner_size();
   w->width = std::max(pw, 1u);
   w->height = std::max(ph, 1u);

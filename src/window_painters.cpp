@@ -1,0 +1,66 @@
+#include "window_painters.h"
+
+#include "i18n/text_accessors.h"
+#include "i18n/text_lookup.h"
+#include "store/theme_palette.h"
+#include "text/shape_text.h"
+#include "ui/pane_chrome.h"
+
+namespace quorin::app {
+
+namespace {
+using i18n::TextId;
+}
+
+std::shared_ptr<const ui::PaneTexts> shape_pane_texts(text::FontContext& fonts) {
+  auto shape = [&fonts](std::string_view s) {
+    return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
+  };
+  auto texts = std::make_shared<ui::PaneTexts>();
+  texts->ellipsis = shape("…");
+  texts->name_header = shape(i18n::tr(TextId::header_name));
+  // Column kinds in their stored order: date modified, type, folders,
+  // files, size, drive, age.
+  const TextId headers[] = {TextId::header_date,  TextId::header_type,  TextId::header_folders, TextId::header_files,
+                            TextId::header_size,  TextId::header_drive, TextId::header_age};
+  for (std::size_t i = 0; i < texts->column_headers.size() && i < std::size(headers); ++i) {
+    texts->column_headers[i] = shape(i18n::tr(headers[i]));
+  }
+  const TextId empty[] = {TextId::tab_filter_no_match, TextId::batch_regex_error,  TextId::tab_empty_dir,
+                          TextId::tab_device_empty,    TextId::tab_device_loading, TextId::tab_trash_no_access};
+  for (std::size_t i = 0; i < texts->empty_states.size(); ++i) texts->empty_states[i] = shape(i18n::tr(empty[i]));
+  return texts;
+}
+
+ui::FramePainters window_painters(std::shared_ptr<const ui::PaneTexts> texts) {
+  ui::FramePainters painters;
+  painters.pane_chrome = [texts](const ui::PaneChromeArgs& a) {
+    const ui::PaneChromeContext ctx{.rect = a.rect,
+                                    .surface_width = a.surface_width,
+                                    .surface_height = a.surface_height,
+                                    .pane = a.pane,
+                                    .palette = store::theme_palette(),
+                                    .ui = a.ui,
+                                    .texts = *texts,
+                                    .glyph_size = a.glyph_size,
+                                    .focused = a.focused,
+                                    .left_inset = a.left_inset,
+                                    .right_inset = a.right_inset,
+                                    .left_joint = a.left_joint,
+                                    .right_joint = a.right_joint,
+                                    .layout = a.layout,
+                                    .badges = a.badges};
+    ui::draw_pane_chrome(ctx, a.layers);
+  };
+  return painters;
+}
+
+ui::FrameTheme frame_theme() {
+  const store::ThemePalette& p = store::theme_palette();
+  return ui::FrameTheme{.border = p[store::PaletteEntry::border],
+                        .bg_chrome = p[store::PaletteEntry::bg_chrome],
+                        .accent = p[store::PaletteEntry::accent],
+                        .light = p.is_light};
+}
+
+}  // namespace quorin::app
