@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ops/file_copy.h"
+#include "ops/folder_names.h"
 #include "ops/place_file.h"
 #include "ops/remove_path.h"
 #include "ops/transfer_one.h"
@@ -36,26 +37,6 @@ void set_times(int fd, const struct stat& source) {
   ::futimens(fd, times);
 }
 
-std::expected<std::vector<std::string>, std::error_code> list_folder(int dir_fd) {
-  const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) return last_os_error();
-  DIR* dir = ::fdopendir(copy);
-  if (dir == nullptr) {
-    const int error = errno;
-    ::close(copy);
-    return os_error(error);
-  }
-  std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  const int error = errno;
-  ::closedir(dir);
-  if (error != 0) return os_error(error);
-  return names;
-}
 
 UniqueFd open_folder_at(int dir_fd, const std::string& name) {
   return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -167,7 +148,7 @@ class Copier {
     };
     UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return fail(std::error_code(errno, std::generic_category()));
-    auto names = list_folder(source.get());
+    auto names = names_in_folder(source.get());
     if (!names) return fail(names.error());
     for (const std::string& name : *names) {
       const Side child_from = from.child(source.get(), name);
@@ -192,7 +173,7 @@ class Copier {
     if (!target.valid()) return last_os_error();
     UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
-    auto names = list_folder(source.get());
+    auto names = names_in_folder(source.get());
     if (!names) return std::unexpected(names.error());
     for (const std::string& name : *names) {
       const TransferTarget decided = transfer_one_checked(*env_.context, from.path / name, to.path, true);

@@ -6,33 +6,13 @@
 
 #include <vector>
 
+#include "ops/folder_names.h"
 #include "ops/sibling_name.h"
 #include "ops/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
 
-// The names in an open folder, "." and ".." left out.
-std::expected<std::vector<std::string>, std::error_code> names_in(int dir_fd) {
-  const int copy = ::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) return last_os_error();
-  DIR* dir = ::fdopendir(copy);
-  if (dir == nullptr) {
-    const int error = errno;
-    ::close(copy);
-    return os_error(error);
-  }
-  std::vector<std::string> names;
-  errno = 0;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  const int error = errno;
-  ::closedir(dir);
-  if (error != 0) return os_error(error);
-  return names;
-}
 
 }  // namespace
 
@@ -42,7 +22,7 @@ OpResult remove_at(int dir_fd, const std::string& name) {
   // A folder (unlink reports EISDIR on Linux, EPERM elsewhere): empty it first.
   UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.valid()) return last_os_error();
-  auto names = names_in(folder.get());
+  auto names = names_in_folder(folder.get());
   if (!names) return std::unexpected(names.error());
   for (const std::string& child : *names) {
     if (auto removed = remove_at(folder.get(), child); !removed) return removed;
