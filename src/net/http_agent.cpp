@@ -1,0 +1,124 @@
+#include "net/http_agent.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+
+namespace quorin::net {
+
+namespace {
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+void global_init_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Body {
+  const HttpAgent::Sink* sink = nullptr;
+  std::uint64_t received = 0;
+  std::uint64_t cap = 0;
+  bool over_cap = false;
+};
+
+std::size_t pass_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& body = *static_cast<Body*>(user);
+  const std::size_t n = size * count;
+  if (body.received + n > body.cap) {
+    body.over_cap = true;
+    return 0;  // makes the transfer fail with a write error
+  }
+  body.received += n;
+  return (*body.sink)(std::string_view(data, n)) ? n : 0;
+}
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+
+}  // namespace
+
+bool is_https_url(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (url.size() < scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    char c = url[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != scheme[i]) return false;
+  }
+  return true;
+}
+
+HttpAgent::HttpAgent(HttpAgentConfig config) : config_(config) { global_init_once(); }
+
+std::expected<HttpResponse, std::string> HttpAgent::get(std::string_view url) const {
+  std::string text;
+  auto response = get_to(url, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  if (response) response->body = std::move(text);
+  return response;
+}
+
+std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url, const Sink& sink) const {
+  if (!is_https_url(url)) return std::unexpected(std::string(kNotHttps));
+  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  if (!easy) return std::unexpected(std::string("cannot start an HTTP request"));
+  CURL* c = easy.get();
+  const std::string address(url);
+  Body body;
+  body.sink = &sink;
+  body.cap = config_.max_body_bytes;
+  char error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(c, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  // The scheme check above is repeated by the client for every redirect.
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(config_.connect_timeout.count()));
+  if (config_.whole_request) {
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(config_.transfer_timeout.count()));
+  } else {
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config_.transfer_timeout.count()));
+  }
+  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.max_body_bytes));
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, pass_body);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+  const CURLcode code = curl_easy_perform(c);
+  if (body.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
+    return std::unexpected("response larger than " + std::to_string(config_.max_body_bytes) + " bytes");
+  }
+  if (code != CURLE_OK) return std::unexpected(std::string(error[0] ? error : curl_easy_strerror(code)));
+  HttpResponse response;
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+  return response;
+}
+
+HttpAgentConfig download_agent_config() {
+  // A download may take long on a slow line; what ends it is a silence.
+  return {std::chrono::seconds(10), std::chrono::seconds(60), false, 1024 * kMiB};
+}
+
+HttpAgentConfig api_agent_config() {
+  return {std::chrono::seconds(8), std::chrono::seconds(12), true, 8 * kMiB};
+}
+
+const HttpAgent& http_download_agent() {
+  static const HttpAgent agent(download_agent_config());
+  return agent;
+}
+
+const HttpAgent& http_api_agent() {
+  static const HttpAgent agent(api_agent_config());
+  return agent;
+}
+
+}  // namespace quorin::net

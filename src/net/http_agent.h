@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quorin::net {
+
+struct HttpAgentConfig {
+  std::chrono::seconds connect_timeout{10};
+  // The second time-out: how long a request may go without receiving a byte
+  // (`whole_request` false), or how long the whole request may take.
+  std::chrono::seconds transfer_timeout{60};
+  bool whole_request = false;
+  // A body larger than this is refused, whatever the server says it sends.
+  std::uint64_t max_body_bytes = 0;
+};
+
+struct HttpResponse {
+  long status = 0;
+  std::string body;
+};
+
+// Refusals made before anything goes on the network.
+inline constexpr std::string_view kNotHttps = "only https addresses are fetched";
+
+// One HTTP client shared by its users: each request gets its own connection
+// state, so any thread may call `get` at the same time as another. Only https
+// is spoken, redirects included; the client's own user-agent is left alone.
+class HttpAgent {
+ public:
+  explicit HttpAgent(HttpAgentConfig config);
+
+  const HttpAgentConfig& config() const { return config_; }
+
+  // The body of a GET; the error is a readable reason.
+  std::expected<HttpResponse, std::string> get(std::string_view url) const;
+
+  // A GET whose body goes to `sink` piece by piece (a download to a file);
+  // the sink returns false to stop. The response's body stays empty.
+  using Sink = std::function<bool(std::string_view)>;
+  std::expected<HttpResponse, std::string> get_to(std::string_view url, const Sink& sink) const;
+
+ private:
+  HttpAgentConfig config_;
+};
+
+// Whether the address starts with the https scheme (in any letter case).
+bool is_https_url(std::string_view url);
+
+// The two agents of the process, built on first use from any thread.
+// Downloads (disk images, plug-in packages): 10 s to connect, then 60 s at
+// most without data. API calls (manifests, catalogue, usage ping): 8 s to
+// connect and 12 s for the whole request.
+const HttpAgent& http_download_agent();
+const HttpAgent& http_api_agent();
+
+HttpAgentConfig download_agent_config();
+HttpAgentConfig api_agent_config();
+
+}  // namespace quorin::net
