@@ -8,6 +8,7 @@
 
 #include "fs/tab_context.h"
 #include "fs/tab_label.h"
+#include "ui/context_menu.h"
 #include "ui/keyboard_state.h"
 #include "ui/pane_layout.h"
 #include "ui/pane_node.h"
@@ -39,6 +40,8 @@ struct UiState {
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
   KeyboardState keyboard;
+  // The window's one pop-up menu, open or fading out.
+  ContextMenu context_menu{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;
