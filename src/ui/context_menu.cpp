@@ -81,6 +81,18 @@ MenuItem new_column_item(text::FontContext& fonts, std::string_view text, bool c
   return item;
 }
 
+MenuItem new_extract_item(text::FontContext& fonts, std::string_view text, std::string_view id,
+                          std::optional<std::string_view> archiver) {
+  MenuItem item = push_enabled_menu_item(fonts, text, id);
+  if (archiver) {
+    item.detail = text::shape_ui_text(fonts, *archiver, kShortTextWidth);
+  } else {
+    item.enabled = false;
+    item.tooltip = std::string(i18n::tr(i18n::TextId::ctxmenu_extract_no_tool_tip));
+  }
+  return item;
+}
+
 MenuItem new_identity_submenu_item(text::FontContext& fonts, std::string_view text, std::string_view identity_id,
                                    std::vector<MenuItem> children) {
   MenuItem item = labelled(fonts, text);

@@ -160,6 +160,10 @@ MenuItem new_view_option_item(text::FontContext& fonts, std::string_view text, b
                               std::uint8_t value);
 MenuItem new_column_item(text::FontContext& fonts, std::string_view text, bool checked, bool enabled,
                          std::uint8_t column, std::optional<std::string> tooltip);
+// An extract item: with an archiver its name as detail; without one
+// disabled, with a tooltip saying what to install.
+MenuItem new_extract_item(text::FontContext& fonts, std::string_view text, std::string_view id,
+                          std::optional<std::string_view> archiver);
 // A submenu parent that carries only a customisation identity.
 MenuItem new_identity_submenu_item(text::FontContext& fonts, std::string_view text, std::string_view identity_id,
                                    std::vector<MenuItem> children);

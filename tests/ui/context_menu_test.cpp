@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/language.h"
 #include "text/pinned_fonts.h"
 
 namespace quorin::ui {
@@ -50,6 +51,22 @@ TEST_F(MenuModel, ConstructorsSetIdsIdentitiesAndFlags) {
 
   EXPECT_TRUE(menu_separator().is_separator());
   EXPECT_EQ(menu_separator().accel, kNoAccel);
+}
+
+TEST_F(MenuModel, ExtractItemsNameTheirArchiverOrSayWhatIsMissing) {
+  const i18n::Language previous = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
+  const MenuItem found = new_extract_item(fonts, "Extract Here", "extract_here", "7-Zip");
+  EXPECT_TRUE(found.enabled);
+  ASSERT_TRUE(found.detail.has_value());
+  EXPECT_EQ(found.detail->text, "7-Zip");
+  EXPECT_EQ(found.id, "extract_here");
+
+  const MenuItem missing = new_extract_item(fonts, "Extract Here", "extract_here", std::nullopt);
+  EXPECT_FALSE(missing.enabled);
+  EXPECT_FALSE(missing.detail.has_value());
+  EXPECT_EQ(missing.tooltip, "7-Zip or WinRAR not found\nInstall either to extract RAR archives");
+  i18n::set_language(previous);
 }
 
 TEST_F(MenuModel, PathsNeverLandOnSeparatorsOrMissingChildren) {
