@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_command.h"
 #include "app_window.h"
 #include "command_line.h"
 #include "fs/tab_context.h"
@@ -41,6 +42,8 @@ struct App {
   std::shared_ptr<gpu::GpuHandover> gpu_handover;  // taken by the first window
   std::optional<GpuState> gpu;
   std::vector<std::unique_ptr<AppWindow>> windows;
+  // Window work queued during events, carried out between them.
+  std::vector<AppCommand> commands{};
   ui::FramePainters painters;
   // What tab operations need from the window side (the label shaper).
   fs::TabContext tab_context;

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "base/exit_log.h"
+#include "app/window_events.h"
+#include "app_command.h"
 #include "base/startup_stage.h"
 #include "base/utf8.h"
 #include "fs/location.h"
@@ -12,8 +13,6 @@
 #include "shell_location.h"
 #include "spawn_window.h"
 #include "store/config_ini.h"
-#include "store/display_scale.h"
-#include "watchdogs.h"
 
 namespace quorin::app {
 
@@ -21,12 +20,9 @@ namespace {
 
 bool reached(const std::optional<Instant>& at, Instant now) { return at && *at <= now; }
 
-AppWindow* find_window(App& app, platform::WindowId id, std::size_t* index = nullptr) {
-  for (std::size_t i = 0; i < app.windows.size(); ++i) {
-    if (app.windows[i]->window->id() == id) {
-      if (index) *index = i;
-      return app.windows[i].get();
-    }
+AppWindow* find_window(App& app, platform::WindowId id) {
+  for (auto& w : app.windows) {
+    if (w->window->id() == id) return w.get();
   }
   return nullptr;
 }
@@ -103,70 +99,19 @@ void AppHandler::resumed() {
   }
 }
 
-void AppHandler::close_window(std::size_t index) {
-  app_.windows.erase(app_.windows.begin() + static_cast<std::ptrdiff_t>(index));
-  if (app_.windows.empty()) {
-    if (!app_.options.startup_bench() && !app_.options.frames_mode()) arm_exit_watchdog();
-    loop_.exit();
-  }
-}
-
-void AppHandler::resized(AppWindow& w, std::uint32_t width, std::uint32_t height) {
-  if (width == 0 || height == 0 || w.window->is_minimized()) {
-    w.size_unusable = true;
-    return;
-  }
-  w.size_unusable = false;
-  w.width = width;
-  w.height = height;
-  if (w.surface && app_.gpu && w.device_index < app_.gpu->devices.size()) {
-    gpu::SurfaceConfiguration config = w.setup.config;
-    config.width = width;
-    config.height = height;
-    if (w.surface->configure(*app_.gpu->devices[w.device_index].device, config)) w.setup.config = config;
-  }
-  w.window->request_redraw();
-}
-
 void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& event) {
-  std::size_t index = 0;
-  AppWindow* w = find_window(app_, id, &index);
+  AppWindow* w = find_window(app_, id);
   if (w == nullptr) return;
-  make_display_current(*w);
-  std::visit(
-      [&](auto& e) {
-        using E = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<E, platform::ev::CloseRequested>) {
-          base::exit_log("[1] 收到 CloseRequested（系统关闭请求）");
-          w->close_requested = true;
-        } else if constexpr (std::is_same_v<E, platform::ev::Resized>) {
-          resized(*w, e.width, e.height);
-        } else if constexpr (std::is_same_v<E, platform::ev::RedrawRequested>) {
-          render_ui_frame(app_, *w);
-        } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
-          w->focused = e.gained;
-          if (e.gained) w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {
-          w->occluded = e.occluded;
-          if (!e.occluded) w->window->request_redraw();
-        } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
-          const float scale = store::effective_ui_scale();
-          w->ui.pointer_x = e.x / scale;
-          w->ui.pointer_y = e.y / scale;
-        } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
-          w->ui.pointer_x = -100000;
-          w->ui.pointer_y = -100000;
-        }
-      },
-      event);
-  // Closing happens between events, never in the middle of one.
-  if (w->close_requested) close_window(index);
+  handle_window_event(app_, loop_, *w, event);
+  // Closing and making windows happens between events, never inside one.
+  drain_pending(app_, loop_);
 }
 
 void AppHandler::user_event(std::uint8_t) {
   // Worker results are merged here as their consumers arrive; a wake-up
   // asks every window for a frame so what landed is shown.
   for (auto& w : app_.windows) w->window->request_redraw();
+  if (!app_.windows.empty()) drain_pending(app_, loop_);
 }
 
 void AppHandler::about_to_wait() {

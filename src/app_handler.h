@@ -20,8 +20,6 @@ class AppHandler final : public platform::EventHandler {
 
  private:
   void timer_step();
-  void close_window(std::size_t index);
-  void resized(AppWindow& w, std::uint32_t width, std::uint32_t height);
 
   App& app_;
   platform::EventLoop& loop_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "fs/tab_context.h"
 #include "fs/tab_label.h"
@@ -42,6 +43,12 @@ struct UiState {
   KeyboardState keyboard;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
+  // Requests UI code leaves for the window-event handler, which carries
+  // them out after the event (they end the window or replace state the
+  // caller still holds). Each is emptied when carried out.
+  std::optional<std::pair<float, float>> request_window_size{};  // logical width, height
+  bool request_quit = false;
+  bool request_relaunch = false;
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the window does with each deferred request of its state.
+struct DeferredHandlers {
+  std::function<void(float width, float height)> window_size;  // logical size
+  std::function<void()> quit;
+  std::function<void()> relaunch;
+};
+
+// Takes the window's deferred requests out in their fixed order (window
+// size, quit, relaunch) and hands each to its handler. A relaunch is not
+// honoured in the same round as a quit and stays set. True when a quit or
+// relaunch was honoured, so the caller skips the work that would follow.
+bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers);
+
+}  // namespace quorin::ui

@@ -1,0 +1,165 @@
+#include "ui/pane_actions.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "fs/file_tab_build.h"
+#include "fs/location.h"
+#include "fs/navigation.h"
+#include "store/settings_table.h"
+#include "ui/close_tabs.h"
+#include "ui/pane.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::Action;
+
+ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
+
+// A new tab continues where the focused tab is; from a tab without a
+// listing it starts on the start page.
+std::string new_tab_location(const fs::FileTab& tab) {
+  return fs::is_folder_tab(tab) ? tab.location : fs::welcome_location();
+}
+
+void new_tab_from_focused(UiState& ui, const fs::TabContext& ctx) {
+  Pane& pane = focused_pane(ui);
+  fs::FileTab tab = fs::file_tab_from_session(ctx, new_tab_location(active_tab(pane)));
+  // The start page alone is not a tab of its own: the new tab takes its place.
+  if (is_welcome_only(pane.tabs)) {
+    pane.tabs[0] = std::move(tab);
+    pane.active = 0;
+  } else {
+    pane.active = std::min(pane.active + 1, pane.tabs.size());
+    pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(pane.active), std::move(tab));
+  }
+  pane.reveal_tab = pane.active;
+}
+
+void step_tab(UiState& ui, bool forward) {
+  Pane& pane = focused_pane(ui);
+  const std::size_t n = pane.tabs.size();
+  if (n < 2) return;
+  pane.active = forward ? (pane.active + 1) % n : (pane.active + n - 1) % n;
+  pane.reveal_tab = pane.active;
+}
+
+std::optional<std::size_t> cursor_row(const fs::FileTab& tab) {
+  if (!tab.cursor) return std::nullopt;
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    if (fs::entry_path_at_row(tab, i) == tab.cursor) return i;
+  }
+  return std::nullopt;
+}
+
+// Moves the cursor to the row `target` gives for the current cursor row
+// (none when there is no cursor row); true when the cursor changed.
+template <typename Target>
+bool move_cursor(fs::FileTab& tab, Target target) {
+  if (tab.rows.empty()) return false;
+  const std::size_t last = tab.rows.size() - 1;
+  const std::size_t row = std::min<std::size_t>(target(cursor_row(tab), last), last);
+  auto path = fs::entry_path_at_row(tab, row);
+  if (!path || path == tab.cursor) return false;
+  tab.cursor = std::move(path);
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+  tab.cursor_scroll_pending = true;
+  return true;
+}
+
+bool move_cursor_by(fs::FileTab& tab, std::ptrdiff_t rows) {
+  return move_cursor(tab, [rows](std::optional<std::size_t> at, std::size_t last) -> std::size_t {
+    // Without a cursor the first move lands on the first row.
+    if (!at) return 0;
+    const auto moved = static_cast<std::ptrdiff_t>(*at) + rows;
+    return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(moved, 0, static_cast<std::ptrdiff_t>(last)));
+  });
+}
+
+bool move_cursor_to_end(fs::FileTab& tab, bool to_last) {
+  return move_cursor(tab, [to_last](std::optional<std::size_t>, std::size_t last) { return to_last ? last : 0; });
+}
+
+bool select_all(fs::FileTab& tab) {
+  const auto before = tab.selection.size();
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    if (auto path = fs::entry_path_at_row(tab, i)) tab.selection.insert(std::move(*path));
+  }
+  return tab.selection.size() != before;
+}
+
+// Opens the folder under the cursor in the tab; files are opened by the
+// system's handlers, which are not reached from here.
+bool open_cursor_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
+  const auto row = cursor_row(tab);
+  if (!row) return false;
+  const fs::DirEntry& entry = tab.entries[tab.rows[*row].entry];
+  if (!entry.is_folder) return false;
+  const std::string path = entry.path;
+  fs::enter_folder(tab, ctx, path);
+  return true;
+}
+
+bool go_up(fs::FileTab& tab, const fs::TabContext& ctx) {
+  const auto parent = fs::parent_location(tab);
+  if (!parent || *parent == tab.location) return false;
+  fs::enter_folder(tab, ctx, *parent);
+  return true;
+}
+
+void for_each_tab(PaneNode& node, auto&& fn) {
+  if (Pane* pane = node.leaf()) {
+    for (auto& tab : pane->tabs) fn(tab);
+  } else if (PaneSplit* split = node.split()) {
+    for_each_tab(*split->first, fn);
+    for_each_tab(*split->second, fn);
+  }
+}
+
+// Hidden items go from hidden to shown, and from any shown form back to
+// hidden; every listing of the window is made again under the new rule.
+void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
+  store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
+  for_each_tab(ui.pane_root, [&](fs::FileTab& tab) {
+    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+  });
+}
+
+}  // namespace
+
+ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows) {
+  const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(page_rows, 1));
+  switch (action) {
+    case Action::NewTab: new_tab_from_focused(ui, ctx); return ActionEffect::Repaint;
+    case Action::CloseTab: return repaint_if(close_focused_tab(ui, ctx));
+    case Action::NextTab: step_tab(ui, true); return ActionEffect::Repaint;
+    case Action::PrevTab: step_tab(ui, false); return ActionEffect::Repaint;
+    case Action::QuitApp: ui.request_quit = true; return ActionEffect::None;
+    default: break;
+  }
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  switch (action) {
+    case Action::SelectAllVisible: select_all(tab); return ActionEffect::Repaint;
+    case Action::MoveFocusUp: move_cursor_by(tab, -1); return ActionEffect::Repaint;
+    case Action::MoveFocusDown: move_cursor_by(tab, 1); return ActionEffect::Repaint;
+    case Action::MoveFocusPageUp: return repaint_if(move_cursor_by(tab, -page));
+    case Action::MoveFocusPageDown: return repaint_if(move_cursor_by(tab, page));
+    case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(tab, false));
+    case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(tab, true));
+    case Action::Activate: return repaint_if(open_cursor_folder(tab, ctx));
+    case Action::GoBack: return repaint_if(fs::tab_go_back(tab, ctx));
+    case Action::GoForward: return repaint_if(fs::tab_go_forward(tab, ctx));
+    case Action::GoUp: return repaint_if(go_up(tab, ctx));
+    case Action::Refresh:
+      if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+      return ActionEffect::Repaint;
+    case Action::ToggleHidden: toggle_hidden_items(ui, ctx); return ActionEffect::Repaint;
+    default: return ActionEffect::NotHandled;
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fs/tab_context.h"
+#include "store/action.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the window does after an action on its panes.
+enum class ActionEffect : std::uint8_t {
+  None,       // nothing changed, or the action asks for no repaint
+  Repaint,    // the window must be drawn again
+  NotHandled  // the action is not one of the panes' own
+};
+
+// Carries out the actions that work on a window's panes and tabs alone: the
+// tab actions, history and going up, refreshing, selecting all, the cursor
+// moves, opening the folder under the cursor, showing hidden items and
+// asking to quit. `page_rows` is how many rows one page move goes.
+ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
+
+}  // namespace quorin::ui

@@ -1,0 +1,74 @@
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::read_file;
+using quorin::testing::run_program;
+using quorin::testing::TempDir;
+
+// Runs xdotool, never for longer than the time given.
+quorin::testing::ProgramResult xdotool(const std::vector<std::string>& args, int seconds = 10) {
+  std::vector<std::string> full = {std::to_string(seconds), "/usr/bin/xdotool"};
+  full.insert(full.end(), args.begin(), args.end());
+  return run_program("/usr/bin/timeout", full);
+}
+
+// The first window of the process, once it is mapped; empty when it never was.
+std::string window_of(int pid) {
+  const auto found = xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, 30);
+  std::istringstream lines(found.out);
+  std::string id;
+  std::getline(lines, id);
+  return id;
+}
+
+// Keys typed into the window reach the key bindings: new tabs open and
+// close without touching the window, and Control+Q leaves through the
+// whole exit sequence.
+TEST(KeyEvents, TabKeysKeepTheWindowAndControlQQuits) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  home.mkdir("files/inner");
+  const std::vector<std::string> env = {"HOME=" + home.path().string(),
+                                        "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
+                                                home.path().string(), env);
+  const std::string window = window_of(running.pid);
+  if (window.empty()) quorin::testing::kill_program(running);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  xdotool({"windowfocus", "--sync", window});
+
+  // Closing the last tab leaves the start page, never the window.
+  xdotool({"key", "--delay", "50", "ctrl+t", "ctrl+w", "ctrl+w", "ctrl+w"});
+  EXPECT_FALSE(quorin::testing::exited_within(running, std::chrono::milliseconds(500)));
+
+  bool ended = false;
+  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+    xdotool({"windowfocus", "--sync", window});
+    xdotool({"key", "ctrl+q"});
+    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) quorin::testing::kill_program(running);
+  const auto result = quorin::testing::finish_program(running);
+  ASSERT_TRUE(ended) << result.err;
+  EXPECT_EQ(result.status, 0) << result.err;
+
+  const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
+  EXPECT_NE(log.find("[1] drain: QuitApp → event_loop.exit()"), std::string::npos) << log;
+  EXPECT_EQ(log.find("CloseRequested"), std::string::npos) << "the key, not a close request, ended it";
+  const std::string last_line = "[4] main 返回 → 运行时收尾 → 进程退出";
+  const auto end = log.find_last_not_of('\n');
+  ASSERT_NE(end, std::string::npos) << log;
+  EXPECT_EQ(log.substr(0, end + 1).ends_with(last_line), true) << log;
+}
+
+}  // namespace
+}  // namespace quorin::app
