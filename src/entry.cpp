@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -130,7 +131,11 @@ int run_main(int argc, char** argv) {
   }
   base::exit_log("[3] 进程级共享已析构（GPU device/字体/图标/预览纹理池）");
   base::exit_log("[4] main 返回 → 运行时收尾 → 进程退出");
-  return 0;
+  // Detached threads (the GPU warm-up when no window took its result, the
+  // watchdogs) may still run; the process ends here without running static
+  // destructors under them.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 }  // namespace quorin::app
