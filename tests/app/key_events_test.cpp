@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,19 +23,25 @@ quorin::testing::ProgramResult xdotool(const std::vector<std::string>& args, int
   return run_program("/usr/bin/timeout", full);
 }
 
+std::vector<std::string> windows_of(int pid, bool wait) {
+  std::vector<std::string> args = {"search", "--onlyvisible", "--pid", std::to_string(pid)};
+  if (wait) args.insert(args.begin() + 1, "--sync");
+  std::istringstream lines(xdotool(args, 30).out);
+  std::vector<std::string> ids;
+  for (std::string id; std::getline(lines, id);) ids.push_back(id);
+  return ids;
+}
+
 // The first window of the process, once it is mapped; empty when it never was.
 std::string window_of(int pid) {
-  const auto found = xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, 30);
-  std::istringstream lines(found.out);
-  std::string id;
-  std::getline(lines, id);
-  return id;
+  const auto ids = windows_of(pid, true);
+  return ids.empty() ? std::string() : ids.front();
 }
 
 // Keys typed into the window reach the key bindings: new tabs open and
-// close without touching the window, and Control+Q leaves through the
-// whole exit sequence.
-TEST(KeyEvents, TabKeysKeepTheWindowAndControlQQuits) {
+// close without touching the window, Control+N opens a second window, and
+// Control+Q leaves through the whole exit sequence.
+TEST(KeyEvents, TabAndWindowKeysWorkAndControlQQuits) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
   home.mkdir("files/inner");
@@ -49,6 +57,15 @@ TEST(KeyEvents, TabKeysKeepTheWindowAndControlQQuits) {
   // Closing the last tab leaves the start page, never the window.
   xdotool({"key", "--delay", "50", "ctrl+t", "ctrl+w", "ctrl+w", "ctrl+w"});
   EXPECT_FALSE(quorin::testing::exited_within(running, std::chrono::milliseconds(500)));
+
+  xdotool({"key", "ctrl+n"});
+  std::size_t shown = 1;
+  for (int attempt = 0; attempt < 40 && shown < 2; ++attempt) {
+    // Waits for the program to make its window; bounded.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    shown = windows_of(running.pid, false).size();
+  }
+  EXPECT_EQ(shown, 2U) << "Control+N opens a second window";
 
   bool ended = false;
   for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
