@@ -116,13 +116,7 @@ void AppHandler::user_event(std::uint8_t) {
 
 void AppHandler::about_to_wait() {
   store::save_config();
-  std::optional<Instant> earliest;
-  for (const auto& w : app_.windows) {
-    if (w->hidden) continue;
-    const auto at = next_wake_deadline(*w);
-    if (at && (!earliest || *at < *earliest)) earliest = at;
-  }
-  loop_.wait_until(earliest);
+  loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
 void AppHandler::loop_exiting() {

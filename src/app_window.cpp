@@ -12,4 +12,14 @@ std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   return earliest;
 }
 
+std::optional<Instant> earliest_wake_deadline(std::span<const std::unique_ptr<AppWindow>> windows) {
+  std::optional<Instant> earliest;
+  for (const auto& w : windows) {
+    if (w->hidden) continue;
+    const auto at = next_wake_deadline(*w);
+    if (at && (!earliest || *at < *earliest)) earliest = at;
+  }
+  return earliest;
+}
+
 }  // namespace quorin::app

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
@@ -45,5 +46,10 @@ struct AppWindow {
 // The earliest instant the window wants the loop to wake; none when it
 // needs nothing.
 std::optional<Instant> next_wake_deadline(const AppWindow& window);
+
+// When the loop must wake without outside input: the earliest deadline of
+// the visible windows (a hidden window wakes nothing); none to sleep until
+// the next event.
+std::optional<Instant> earliest_wake_deadline(std::span<const std::unique_ptr<AppWindow>> windows);
 
 }  // namespace quorin::app

@@ -9,13 +9,13 @@
 #include "base/fatal.h"
 #include "base/startup_stage.h"
 #include "fs/location.h"
-#include "gpu/adapter_order.h"
 #include "gpu/adapter_registry.h"
 #include "gpu/sdl_surface.h"
 #include "gpu/theme_icon_source.h"
 #include "gpu/uncaptured_error.h"
 #include "gpu/vk_instance.h"
 #include "platform/alert.h"
+#include "platform/app_icon.h"
 #include "platform/desktop_settings.h"
 #include "render_frame.h"
 #include "settings_load.h"
@@ -26,6 +26,7 @@
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 #include "watchdogs.h"
+#include "window_gpu.h"
 #include "window_painters.h"
 
 namespace quorin::app {
@@ -64,31 +65,6 @@ void take_gpu_context(App& app) {
   app.gpu = std::move(state);
 }
 
-std::string adapter_list_text() {
-  std::string out;
-  for (const auto& a : gpu::enumerated_adapters()) {
-    if (!out.empty()) out += "、";
-    out += fmt::format("{}[{}]", a.name, gpu::device_type_name(a.type));
-  }
-  return out.empty() ? std::string("（一块都没枚举到）") : out;
-}
-
-// The device that draws this window: one already made that can present to
-// its surface, else a new one on the best adapter that gives one.
-std::optional<std::size_t> device_for(App& app, gpu::Surface& surface, const gpu::FailureAlert& alert) {
-  GpuState& gpu = *app.gpu;
-  for (std::size_t i = 0; i < gpu.devices.size(); ++i) {
-    if (!surface.formats(*gpu.devices[i].adapter).empty()) return i;
-  }
-  const auto adapters = gpu.instance->enumerate_adapters();
-  gpu::publish_enumerated_adapters(gpu::collect_adapters(adapters));
-  const auto ordered = gpu::order_adapters(adapters, &surface);
-  auto set = gpu::request_gpu_device(ordered, gpu::uncaptured_error_handler(alert));
-  if (!set) return std::nullopt;
-  gpu.devices.push_back(*set);
-  return gpu.devices.size() - 1;
-}
-
 gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
   GpuState& gpu = *app.gpu;
   if (gpu.renderers.size() <= index) gpu.renderers.resize(index + 1);
@@ -104,15 +80,11 @@ gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
 }
 
 void fail_surface(App& app, bool first, const std::string& error) {
-  base::exit_log(fmt::format("[app] 建 surface 失败：{}；本机适配器：{}", error, adapter_list_text()));
+  base::exit_log(surface_failure_log_line(error, gpu::enumerated_adapters()));
   if (!first) return;
   const auto dir = store::app_data_dir();
   const std::string log_path = dir ? (*dir / "exit.log").string() : std::string("（没有日志文件：找不到用户目录）");
-  const std::string hint = fmt::format(
-      "已依次尝试本机每一块显卡，均未能创建图形设备。\n最常见的原因是显卡驱动损坏或更新出错：可尝试重启电脑，"
-      "或到显卡官网重新安装驱动后再试。\n\n若仍失败，请把这份日志发给开发者（里面记录了每块显卡的失败原因）：\n{}",
-      log_path);
-  show_startup_failure_alert(app.args, fmt::format("初始化图形设备失败。\n\n{}\n\n{}", error, hint));
+  show_startup_failure_alert(app.args, surface_failure_alert(error, log_path));
 }
 
 const fs::TabContext& tab_context(App& app) {
@@ -149,6 +121,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   }
   auto w = std::make_unique<AppWindow>();
   w->window = *created;
+  platform::set_app_icon(*w->window);
   first_window_mark(app, first, "resumed: window created", 4);
 
   take_gpu_context(app);
@@ -162,6 +135,13 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   }
   // The painters' fixed texts are shaped once the language is settled.
   if (!app.painters.pane_chrome) app.painters = window_painters(shape_pane_texts(app.fonts));
+  // The size asked for on the command line is applied before the surface
+  // exists, so the surface is configured once, at that size.
+  if (app.options.window_size) {
+    if (w->window->is_maximized()) w->window->set_maximized(false);
+    w->window->request_inner_size(app.options.window_size->width, app.options.window_size->height);
+    app.options.window_size.reset();
+  }
   const auto [pw, ph] = w->window->inner_size();
   w->width = std::max(pw, 1u);
   w->height = std::max(ph, 1u);
@@ -177,21 +157,14 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   }
   w->surface = std::move(*surface);
   const gpu::FailureAlert alert = [&app](std::string_view message) { show_startup_failure_alert(app.args, message); };
-  const auto device_index = device_for(app, *w->surface, alert);
-  if (!device_index) {
-    fail_surface(app, first, "no compatible device");
+  auto attached = attach_window_gpu(*app.gpu, *w->surface, w->width, w->height, alert);
+  if (!attached) {
+    fail_surface(app, first, attached.error());
     return false;
   }
-  w->device_index = *device_index;
-  const gpu::DeviceSet& set = app.gpu->devices[*device_index];
-  auto setup = gpu::choose_surface_format(*w->surface, *set.adapter, *device_index, *set.device, w->width, w->height,
-                                          gpu::PresentMode::Fifo);
-  if (!setup) {
-    fail_surface(app, first, setup.error().message);
-    return false;
-  }
-  w->setup = *setup;
-  renderer_for(app, *device_index);
+  w->device_index = attached->device_index;
+  w->setup = attached->setup;
+  renderer_for(app, w->device_index);
   first_window_mark(app, first, "resumed: wgpu surface+device", 6);
 
   if (base::startup_stage() <= 8) base::set_startup_activity("构建 UiState（侧栏枚举存储 + 各 tab 读目录）");
@@ -207,20 +180,21 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   for (auto& other : app.windows) other->focused = false;
   w->focused = true;
   w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  if (app.options.window_size && first) {
-    w->window->request_inner_size(app.options.window_size->width, app.options.window_size->height);
-    const auto [nw, nh] = w->window->inner_size();
-    w->width = std::max(nw, 1u);
-    w->height = std::max(nh, 1u);
-    app.options.window_size.reset();
-  }
   AppWindow& added = *app.windows.emplace_back(std::move(w));
   render_ui_frame(app, added);
   first_window_mark(app, first, "first frame presented", 8);
-  added.window->set_visible(true);
-  added.hidden = false;
+  show_window(added);
   if (first) base::set_startup_stage(base::kStartupDone);
   return true;
+}
+
+void show_window(AppWindow& window) {
+  window.window->set_visible(true);
+  window.hidden = false;
+  if (window.maximize_on_show) {
+    window.maximize_on_show = false;
+    window.window->set_maximized(true);
+  }
 }
 
 void raise_window(AppWindow& window) {

@@ -19,6 +19,10 @@ struct WindowRequest {
 // window or its GPU surface could not be made (nothing is added then).
 bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request);
 
+// Makes the window visible, maximised when its saved geometry asked for it
+// (that request is used up here, at the first showing).
+void show_window(AppWindow& window);
+
 // Brings a window to the front and asks for a frame.
 void raise_window(AppWindow& window);
 
