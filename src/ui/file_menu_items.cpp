@@ -1,10 +1,12 @@
 #include "ui/file_menu_items.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "i18n/text_accessors.h"
 #include "i18n/text_id.h"
+#include "ui/menu_labels.h"
 
 namespace quorin::ui {
 namespace {
@@ -72,6 +74,50 @@ std::vector<MenuItem> target_items(text::FontContext& fonts, const SelectionMenu
     }
   }
   return out;
+}
+
+// The sort submenu: keys, direction and folder placement, each group
+// checked at the tab's current choice.
+MenuItem sort_menu(text::FontContext& fonts, const MenuViewSnapshot& view) {
+  static constexpr std::array<TextId, 6> kKeys = {TextId::header_name,    TextId::header_date,
+                                                  TextId::header_type,    TextId::header_folders,
+                                                  TextId::header_files,   TextId::header_size};
+  std::vector<MenuItem> rows;
+  for (std::uint8_t k = 0; k < kKeys.size(); ++k) {
+    rows.push_back(new_view_option_item(fonts, t(kKeys[k]), view.sort_key == k, 0, k));
+  }
+  rows.push_back(menu_separator());
+  rows.push_back(new_view_option_item(fonts, t(TextId::sort_asc_label), view.ascending, 1, 1));
+  rows.push_back(new_view_option_item(fonts, t(TextId::sort_desc_label), !view.ascending, 1, 0));
+  rows.push_back(menu_separator());
+  static constexpr std::array<TextId, 3> kPlacements = {TextId::order_mixed, TextId::order_folders_first,
+                                                        TextId::order_files_first};
+  for (std::uint8_t v = 0; v < kPlacements.size(); ++v) {
+    rows.push_back(new_view_option_item(fonts, t(kPlacements[v]), view.folder_placement == v, 2, v));
+  }
+  return new_identity_submenu_item(fonts, t(TextId::ctxmenu_sort_by), "sort_menu", std::move(rows));
+}
+
+MenuItem group_menu(text::FontContext& fonts, const MenuViewSnapshot& view) {
+  std::vector<MenuItem> rows;
+  for (std::uint8_t k = 0; k < 6; ++k) {
+    rows.push_back(new_view_option_item(fonts, group_by_label(static_cast<fs::GroupBy>(k)), view.group_key == k, 3, k));
+  }
+  if (view.group_key != 0) {
+    rows.push_back(menu_separator());
+    rows.push_back(new_view_option_item(fonts, t(TextId::group_collapse_all), false, 4, 1));
+    rows.push_back(new_view_option_item(fonts, t(TextId::group_expand_all), false, 4, 0));
+  }
+  return new_identity_submenu_item(fonts, t(TextId::ctxmenu_group_by), "group_menu", std::move(rows));
+}
+
+MenuItem arrangement_menu(text::FontContext& fonts, std::uint8_t current) {
+  std::vector<MenuItem> rows;
+  for (std::uint8_t v = 0; v < 4; ++v) {
+    rows.push_back(
+        new_view_option_item(fonts, gallery_layout_label(static_cast<store::GalleryLayout>(v)), current == v, 5, v));
+  }
+  return new_identity_submenu_item(fonts, t(TextId::ctxmenu_arrangement), "arrangement_menu", std::move(rows));
 }
 
 }  // namespace
@@ -153,6 +199,11 @@ std::vector<MenuItem> background_menu_items(text::FontContext& fonts, std::vecto
   l.push_back(std::move(terminal));
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_select_all), "select_all"));
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_invert_selection), "invert_selection"));
+  if (facts.view) {
+    l.push_back(sort_menu(fonts, *facts.view));
+    l.push_back(group_menu(fonts, *facts.view));
+  }
+  if (facts.gallery_layout) l.push_back(arrangement_menu(fonts, *facts.gallery_layout));
   l.push_back(tags_item(fonts, t(TextId::ctxmenu_tags_for_folder), "tags_for_folder", std::move(facts.tag_rows)));
   clean_menu_separators(l);
   return l;

@@ -33,10 +33,20 @@ struct SelectionMenuFacts {
   std::vector<MenuItem> tag_rows{};
 };
 
+// The tab's view as the menu opened: the current choices get check marks.
+struct MenuViewSnapshot {
+  bool ascending = true;
+  std::uint8_t folder_placement = 0;  // 0 mixed, 1 folders first, 2 files first
+  std::uint8_t sort_key = 0;          // 0..5: name, date, type, folders, files, size
+  std::uint8_t group_key = 0;         // 0..5, as fs::GroupBy
+};
+
 struct BackgroundMenuFacts {
   bool has_folder = true;
   std::string folder{};
   bool offer_preview_tab = false;
+  std::optional<MenuViewSnapshot> view{};          // none: no Sort by and Group by submenus
+  std::optional<std::uint8_t> gallery_layout{};    // the icon view's arrangement, none in other views
   std::vector<std::string> shells{};  // display names of the shells found, in order
   std::vector<MenuItem> tag_rows{};
 };

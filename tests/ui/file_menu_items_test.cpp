@@ -123,6 +123,37 @@ TEST_F(FileMenuItems, FolderBackground) {
             "Paste");
 }
 
+TEST_F(FileMenuItems, ViewSubmenusCheckTheTabsChoices) {
+  BackgroundMenuFacts facts{.folder = "/home/u",
+                            .view = MenuViewSnapshot{.ascending = false, .folder_placement = 1, .sort_key = 5,
+                                                     .group_key = 0}};
+  auto items = background_menu_items(fonts, {}, facts);
+  EXPECT_EQ(describe(items),
+            "Open terminal tab here (off) | Select All | Invert Selection | Sort by > | Group by > | "
+            "Tags for This Folder (off)");
+  const auto checked = [](const MenuItem& m) {
+    std::string out;
+    for (const MenuItem& row : *m.submenu) {
+      if (row.checked) out += (out.empty() ? "" : ", ") + row.text;
+    }
+    return out;
+  };
+  EXPECT_EQ(checked(items[3]), "Size, Descending, Folders first");
+  EXPECT_EQ(describe(*items[4].submenu), "None | Type | Date modified | Size | Name | Extension");  // ungrouped
+  EXPECT_EQ(checked(items[4]), "None");
+
+  facts.view->group_key = 5;
+  facts.gallery_layout = 2;
+  items = background_menu_items(fonts, {}, facts);
+  EXPECT_EQ(describe(*items[4].submenu),
+            "None | Type | Date modified | Size | Name | Extension | - | Collapse all groups | Expand all groups");
+  ASSERT_EQ(items[5].text, "Layout");
+  EXPECT_EQ(checked(items[5]), "Masonry");
+  const MenuItem& collapse = (*items[4].submenu)[7];
+  EXPECT_EQ(collapse.view_option->kind, 4);
+  EXPECT_EQ(collapse.view_option->value, 1);
+}
+
 TEST_F(FileMenuItems, SeparatorsOnlyBetweenItems) {
   auto items = system({"-", "A", "-", "-", "B", "-"});
   clean_menu_separators(items);
