@@ -8,6 +8,9 @@
 #include "store/look_settings.h"
 #include "fs/row_shaping.h"
 #include "store/settings_table.h"
+#include "ui/details_view.h"
+#include "ui/frame_clock.h"
+#include "ui/icon_demand.h"
 #include "ui/pane.h"
 #include "window_painters.h"
 
@@ -35,7 +38,7 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 // Each shown tab shapes the rows it will show before it is painted.
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
   const store::LookSettings look = store::look_settings();
-  const float row_height = look.font_size + 8.0f * look.spacing;
+  const float row_height = ui::details_row_height();
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
@@ -54,25 +57,37 @@ ui::Rect content_rect(float logical_width, float logical_height) {
 
 void render_ui_frame(App& app, AppWindow& w) {
   if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
+  // Animations take their step from here once they exist; the clock runs
+  // from the first frame so that their first step is 0.
+  ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   shape_visible_rows(app, w, layout);
-  const ui::FrameTheme theme = frame_theme();
-  gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
 
   gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
   if (auto built = renderer.ensure(w.setup.format); !built) {
     base::exit_log("[gpu] renderer: " + built.error().message);
     return;
   }
+  // The icons of every row on screen are placed before composing, so the
+  // painters find them in the window's map.
+  const std::uint32_t icon_size = ui::icon_raster_size(store::effective_ui_scale());
+  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout, ui::details_row_height());
+  renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
+  if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
+
+  const ui::FrameTheme theme = frame_theme();
+  gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
   gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
   auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
   if (!outcome) {
     base::exit_log("[gpu] frame: " + outcome.error().message);
     return;
   }
-  if (outcome->next_repaint) w.redraw_at = outcome->next_repaint;
+  // Nothing moves between frames yet, so an idle window sleeps until its
+  // next Age text change (or an event).
+  w.redraw_at = outcome->next_repaint;
   if (outcome->atlas_reset) {
     for (auto& other : app.windows) {
       if (other.get() != &w) other->window->request_redraw();

@@ -1,8 +1,13 @@
 #include "window_painters.h"
 
+#include <string>
+
 #include "i18n/text_accessors.h"
 #include "i18n/text_lookup.h"
+#include "i18n/language.h"
+#include "store/look_settings.h"
 #include "store/theme_palette.h"
+#include "ui/age_text.h"
 #include "text/shape_text.h"
 #include "ui/pane_chrome.h"
 
@@ -29,6 +34,18 @@ std::shared_ptr<const ui::PaneTexts> shape_pane_texts(text::FontContext& fonts) 
   const TextId empty[] = {TextId::tab_filter_no_match, TextId::batch_regex_error,  TextId::tab_empty_dir,
                           TextId::tab_device_empty,    TextId::tab_device_loading, TextId::tab_trash_no_access};
   for (std::size_t i = 0; i < texts->empty_states.size(); ++i) texts->empty_states[i] = shape(i18n::tr(empty[i]));
+  for (std::size_t d = 0; d < texts->digits.size(); ++d) texts->digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
+  // The Age column's own unit texts: fixed, not translatable, Chinese apart.
+  const bool chinese = i18n::current_language().kind == i18n::LanguageKind::Zh;
+  const char* const units[2][6] = {{"m", "h", "d", "w", "mo", "y"}, {"分", "时", "天", "周", "个月", "年"}};
+  const float font_size = store::font_size();
+  const float unit_size = static_cast<float>(ui::age_unit_size(font_size));
+  for (std::size_t u = 0; u < texts->age_units.size(); ++u) {
+    texts->age_units[u] = std::make_shared<const text::TextLayout>(
+        text::shape_text(fonts, units[chinese ? 1 : 0][u], 4096.0F, unit_size, font_size + 8.0F * store::spacing()));
+  }
+  texts->age_now = shape(chinese ? "刚刚" : "now");
+  texts->font_size = font_size;
   return texts;
 }
 

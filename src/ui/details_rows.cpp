@@ -1,13 +1,17 @@
 #include "ui/details_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fs/shaped_row.h"
 #include "gpu/shapes.h"
+#include "store/look_settings.h"
 #include "store/settings_table.h"
 #include "store/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/age_cell.h"
 #include "ui/row_decorations.h"
+#include "ui/row_icons.h"
 #include "ui/text_painting.h"
 
 namespace quorin::ui {
@@ -19,6 +23,39 @@ const fs::ShapedRow* shaped_row(const fs::FileTab& tab, std::uint32_t entry) {
 
 bool right_aligned(ColumnKind kind) {
   return kind == ColumnKind::Folders || kind == ColumnKind::Files || kind == ColumnKind::Size;
+}
+
+gpu::IconInstance icon_instance(gpu::Color colour, std::uint32_t entry, float x, float y, float size) {
+  const auto c = gpu::unpack_rgba(colour);
+  return gpu::IconInstance{c[0], c[1], c[2], c[3], entry, x, y, size, size};
+}
+
+// The 16-px type icon of a row at (x, y); links get the link badge over its
+// lower left corner.
+void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {
+  const std::optional<std::uint32_t> entry = icon_entry(icons, key);
+  if (!entry) {
+    return;
+  }
+  const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
+  list.icons.push_back(icon_instance(tint, *entry, x, y, 16.0F));
+  const bool link = key.kind == fs::IconKey::Kind::Shortcut ||
+                    (key.kind == fs::IconKey::Kind::Extension && key.extension_text() == "lnk");
+  const auto badge = icons.entries.find(gpu::IconPictureKey::badge());
+  if (link && badge != icons.entries.end()) {
+    const float b = std::round(std::clamp(0.42F * 16.0F, 9.0F, 56.0F));
+    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + 16.0F - b), b));
+  }
+}
+
+AgeLook age_look(const RowColours& colours) {
+  const store::ThemePalette& p = store::theme_palette();
+  return AgeLook{.ramp = store::age_ramp(),
+                 .style = store::age_style(),
+                 .chroma = static_cast<float>(store::age_chroma()) / 100.0F,
+                 .light = p.is_light,
+                 .accent = p[store::PaletteEntry::accent],
+                 .detail = colours.detail};
 }
 
 }  // namespace
@@ -57,6 +94,8 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
   }
 
   const text::TextLayout* ellipsis = a.texts.ellipsis.get();
+  const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
+  const AgeLook look = age_look(colours);
   for (std::size_t i = first; i < end; ++i) {
     const float y = row_y(i);
     if (!(std::min(y + a.row_height, a.y_max) > std::max(y, a.y_min))) {
@@ -77,18 +116,36 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     if (selected) {
       draw_check_box(list, true, marks + 5.0F, y, a.row_height);
     }
-    // The file icon comes from the window's icon atlas map, which the frame
-    // does not hand to painters yet; the name keeps its place after it.
+    if (!selected && i - first < icon_keys.size()) {
+      draw_row_icon(list, *a.icons, icon_keys[i - first], marks + 4.0F, std::round(y + (a.row_height - 16.0F) / 2.0F));
+    }
     if (shaped->name.layout) {
       draw_text_truncated(list, *shaped->name.layout, *ellipsis, colours.file_name, a.pixel_size, marks + 26.0F,
                           std::max(0.0F, room), baseline);
     }
     for (const ColumnPosition& c : a.columns.columns) {
       const float cx = a.view_x + c.x;
-      // The Age column draws a coloured badge from the age keys and ramps,
-      // which are not built yet.
+      if (c.kind == ColumnKind::Age) {
+        const AgeCell age{.x = cx,
+                          .width = c.width,
+                          .row_y = y,
+                          .row_height = a.row_height,
+                          .font_size = a.texts.font_size,
+                          .spacing = store::spacing(),
+                          .glyph_size = a.pixel_size,
+                          .spaced = a.spaced_ages,
+                          .stepped = store::age_map(),
+                          .now = a.now,
+                          .utc_offset = a.utc_offset};
+        const auto at = draw_age_cell(list, a.texts, age, look,
+                                      row.entry < tab.entries.size() ? tab.entries[row.entry].modified : std::nullopt);
+        if (at && a.repaint != nullptr && (!*a.repaint || *at < **a.repaint)) {
+          *a.repaint = at;
+        }
+        continue;
+      }
       const auto& cell = shaped->cells[static_cast<std::size_t>(c.kind)].layout;
-      if (c.kind == ColumnKind::Age || !cell) {
+      if (!cell) {
         continue;
       }
       if (right_aligned(c.kind)) {

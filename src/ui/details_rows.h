@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <optional>
+
 #include "fs/file_tab.h"
 #include "gpu/draw_list.h"
+#include "gpu/icon_atlas.h"
 #include "ui/detail_columns.h"
 #include "ui/pane_texts.h"
 
@@ -24,9 +27,16 @@ struct DetailsRowsArgs {
   const PaneTexts& texts;
   float y_min = 0;
   float y_max = 0;
+  const gpu::WindowIcons* icons = nullptr;  // none: rows show no icons
+  // The Age column's clock: Unix seconds and the local zone's offset.
+  std::int64_t now = 0;
+  std::int64_t utc_offset = 0;
+  bool spaced_ages = true;
+  // Lowered to the next moment an Age text changes (Unix seconds).
+  std::optional<std::int64_t>* repaint = nullptr;
 };
 
-// Backgrounds, names and detail cells of rows [first, end).
+// Backgrounds, icons, names and detail cells of rows [first, end).
 void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& args, std::size_t first, std::size_t end);
 
 }  // namespace quorin::ui

@@ -1,9 +1,12 @@
 #include "ui/details_view.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
+#include "fs/time_texts.h"
 #include "gpu/shapes.h"
+#include "i18n/language.h"
 #include "store/look_settings.h"
 #include "store/theme_palette.h"
 #include "ui/details_rows.h"
@@ -41,6 +44,15 @@ std::optional<ColumnKind> sort_column(fs::SortKey key) {
     }
   }
   return std::nullopt;
+}
+
+// The Age column's clock: the window's time stamp when it holds one (tests,
+// a frozen frame), else the system clock.
+std::int64_t age_clock(const UiState& ui) {
+  if (ui.frame.now) {
+    return *ui.frame.now;
+  }
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 bool all_rows_selected(const fs::FileTab& tab) {
@@ -128,6 +140,8 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
   // Grouped listings split the range at the sticky group header; the group
   // layout is not built yet, so every listing is painted as one run.
   const float inf = std::numeric_limits<float>::infinity();
+  const std::int64_t now = age_clock(ui);
+  std::optional<std::int64_t> repaint;
   draw_details_rows(layers,
                     DetailsRowsArgs{.layer = layer,
                                     .tab = tab,
@@ -140,9 +154,18 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
                                     .focused = ui.focused_pane_id == pane.id,
                                     .texts = texts,
                                     .y_min = -inf,
-                                    .y_max = inf},
+                                    .y_max = inf,
+                                    .icons = &ui.frame.icons,
+                                    .now = now,
+                                    .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
+                                    .spaced_ages = i18n::current_language().kind != i18n::LanguageKind::Zh,
+                                    .repaint = &repaint},
                     first, first + visible);
   gpu::pop_clip(layers, layer);
+  // A deadline below 1 s after the epoch means none.
+  if (repaint && *repaint >= 1) {
+    layers.want_repaint_at(std::chrono::system_clock::time_point(std::chrono::seconds(*repaint)));
+  }
 }
 
 }  // namespace quorin::ui

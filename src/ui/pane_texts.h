@@ -17,6 +17,13 @@ struct PaneTexts {
   // No matching files, invalid expression, empty folder, empty device,
   // reading device, no Trash access.
   std::array<std::shared_ptr<const text::TextLayout>, 6> empty_states;
+  // Age texts are drawn from these: the digits 0-9, the units minute, hour,
+  // day, week, month and year (at the smaller unit size), and "now".
+  std::array<std::shared_ptr<const text::TextLayout>, 10> digits;
+  std::array<std::shared_ptr<const text::TextLayout>, 6> age_units;
+  std::shared_ptr<const text::TextLayout> age_now;
+  // The UI font size the labels were shaped at.
+  float font_size = 14;
 };
 
 }  // namespace quorin::ui

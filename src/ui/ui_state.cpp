@@ -47,6 +47,7 @@ UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::fun
       .pointer_y = 0.0,
       .picker = std::nullopt,
       .keyboard = {},
+      .frame = {},
   };
   return ui;
 }

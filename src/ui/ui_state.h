@@ -10,6 +10,7 @@
 #include "fs/tab_context.h"
 #include "fs/tab_label.h"
 #include "ui/context_menu.h"
+#include "ui/frame_facts.h"
 #include "ui/keyboard_state.h"
 #include "ui/pane_layout.h"
 #include "ui/pane_node.h"
@@ -41,6 +42,7 @@ struct UiState {
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
   KeyboardState keyboard;
+  FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
   // Requests UI code leaves for the window-event handler, which carries

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "fs/shaped_row.h"
 #include "store/settings_reset.h"
 #include "store/theme_palette.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
+#include "fs/time_texts.h"
+#include "fs/age_ramp.h"
+#include "i18n/language.h"
+#include "ui/age_cell.h"
+#include "ui/age_text.h"
 #include "ui/details_view.h"
 #include "ui/pane_chrome.h"
 #include "ui/tab_strip_layout.h"
@@ -162,6 +171,101 @@ TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
     return r.arc_half < 0 && std::abs(r.x + r.width / 2 - (3 + name_width)) < 7 && std::abs(r.y + r.height / 2 - 73) < 7;
   });
   EXPECT_EQ(at_name, 0);
+}
+
+TEST_F(DetailsPaint, RowsShowTheirTypeIconsFromTheWindowsAtlasMap) {
+  ui.frame.icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("txt"))] = 7;
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  tab.selection.insert(*fs::entry_path_at_row(tab, 1));  // a check box replaces its icon
+  gpu::FrameLayers frame = paint();
+  const auto& icons = frame.layers[0].icons;
+  ASSERT_EQ(icons.size(), 2u);
+  const float row_h = details_row_height();
+  const float ys[] = {84 + std::round((row_h - 16) / 2), 84 + 2 * row_h + std::round((row_h - 16) / 2)};
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    EXPECT_EQ(icons[i].atlas_entry, 7u);
+    EXPECT_FLOAT_EQ(icons[i].x, 12 + 16 + 4);
+    EXPECT_FLOAT_EQ(icons[i].y, ys[i]);
+    EXPECT_FLOAT_EQ(icons[i].width, 16);
+    EXPECT_FLOAT_EQ(icons[i].height, 16);
+    EXPECT_FLOAT_EQ(icons[i].a, 1);
+  }
+}
+
+TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
+  for (std::size_t d = 0; d < 10; ++d) texts.digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
+  const char* units[] = {"m", "h", "d", "w", "mo", "y"};
+  for (std::size_t u = 0; u < 6; ++u) texts.age_units[u] = shape(units[u]);
+  texts.age_now = shape("now");
+  const std::int64_t t = 20000 * 86400LL + 3600;
+  ui.frame.now = t;
+  ui.frame.utc_offset = 0;
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  const std::int64_t ages[] = {30, 170, 3 * 86400};
+  for (std::size_t i = 0; i < 3; ++i) {
+    tab.entries[tab.rows[i].entry].modified = fs::FileTime{t - ages[i], 0};
+  }
+  gpu::FrameLayers frame = paint();
+
+  // Nothing moves: the only reason to draw again is the "2m" row turning
+  // into "3m" ten seconds from now.
+  ASSERT_TRUE(frame.earliest_repaint);
+  EXPECT_EQ(*frame.earliest_repaint, std::chrono::system_clock::time_point(std::chrono::seconds(t + 10)));
+
+  // A solid badge per row in the Age column (first after the name column).
+  const float row_h = details_row_height();
+  const float age_x = 12 + 300 + 12;
+  // Chinese ages have no gap between "3h" and "5m".
+  const bool spaced = i18n::current_language().kind != i18n::LanguageKind::Zh;
+  const float wb = std::min(widest_age_width(texts, spaced) + 12, 84.0F - 4);
+  const store::ThemePalette& p = store::theme_palette();
+  const AgeLook look{.ramp = 0, .style = 0, .chroma = 1, .light = p.is_light, .accent = p[store::PaletteEntry::accent],
+                     .detail = p[store::PaletteEntry::text_dim]};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const gpu::RectInstance* badge = find_rect(frame.layers[0], age_x + 4, 84 + row_h * static_cast<float>(i) + 2, wb, 18);
+    ASSERT_TRUE(badge) << i;
+    const auto want = gpu::unpack_rgba(*age_badge_colours(fs::age_position(ages[i], false), look).fill);
+    EXPECT_NEAR(badge->r, want[0], 1e-6F) << i;
+    EXPECT_NEAR(badge->b, want[2], 1e-6F) << i;
+  }
+  // Texts: "now", "2m", "3d", right-aligned 6 px inside the badge.
+  const auto& glyphs = frame.layers[0].glyphs;
+  const auto in_badge = std::count_if(glyphs.begin(), glyphs.end(), [&](const gpu::GlyphInstance& g) {
+    return g.x >= age_x + 4 && g.x < age_x + 4 + wb;
+  });
+  EXPECT_EQ(in_badge, 3 + 2 + 2);
+}
+
+TEST(AgeBadge, ColoursOfTheRampsAndStyles) {
+  AgeLook look{.ramp = 0, .style = 0, .chroma = 1, .light = false, .accent = gpu::Color{0xFFD08A3Bu},
+               .detail = gpu::Color{0xFF808080u}};
+  // The newest end of the dark spectrum badge is the ramp's orange.
+  const auto fill = gpu::unpack_rgba(*age_badge_colours(1.0F, look).fill);
+  EXPECT_NEAR(fill[0] * 255, 240, 1.0F);
+  EXPECT_NEAR(fill[1] * 255, 149, 1.0F);
+  EXPECT_NEAR(fill[2] * 255, 74, 1.0F);
+  // Light themes darken the fill by 0.06 in lightness.
+  look.light = true;
+  const auto light = gpu::unpack_rgba(*age_badge_colours(1.0F, look).fill);
+  EXPECT_LT(light[0] + light[1] + light[2], fill[0] + fill[1] + fill[2]);
+
+  look.style = 1;
+  const AgeBadgeColours soft = age_badge_colours(0.5F, look);
+  ASSERT_TRUE(soft.fill && soft.outline);
+  EXPECT_NEAR(gpu::unpack_rgba(*soft.fill)[3], 0.24F, 0.01F);
+  EXPECT_NEAR(gpu::unpack_rgba(*soft.outline)[3], 0.34F, 0.01F);
+  look.style = 2;
+  EXPECT_FALSE(age_badge_colours(0.5F, look).fill);
+  look.style = 3;
+  const AgeBadgeColours plain = age_badge_colours(0.5F, look);
+  EXPECT_FALSE(plain.fill);
+  EXPECT_EQ(plain.text, look.detail);
+  // The quiet ramp is grey-blue for old items and green for new ones.
+  look = AgeLook{.ramp = 4, .style = 2, .chroma = 1, .light = false, .accent = {}, .detail = {}};
+  const auto old_text = gpu::unpack_rgba(age_badge_colours(0.1F, look).text);
+  const auto new_text = gpu::unpack_rgba(age_badge_colours(1.0F, look).text);
+  EXPECT_NEAR(old_text[0], old_text[1], 0.02F);
+  EXPECT_GT(new_text[1], new_text[2]);
 }
 
 }  // namespace
