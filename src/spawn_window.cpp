@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
 
 #include "base/exit_log.h"
@@ -17,6 +19,7 @@
 #include "platform/alert.h"
 #include "platform/app_icon.h"
 #include "platform/desktop_settings.h"
+#include "platform/window_geometry.h"
 #include "render_frame.h"
 #include "settings_load.h"
 #include "store/app_data.h"
@@ -79,6 +82,24 @@ gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
   return *gpu.renderers[index];
 }
 
+// A size asked for from outside may push the title bar off every screen;
+// then the window goes to the top-left corner of its display.
+void apply_pending_size(platform::EventLoop& loop, platform::Window& window, const WindowSize& size) {
+  if (window.is_maximized()) window.set_maximized(false);
+  window.request_inner_size(size.width, size.height);
+  const auto position = window.outer_position();
+  if (!position) return;
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+  };
+  const std::int64_t half_width = window.inner_size().first / 2;
+  const std::int32_t probe_x = clamp(std::int64_t{position->first} + half_width);
+  const std::int32_t probe_y = clamp(std::int64_t{position->second} + 16);
+  if (platform::point_on_any_display(loop.displays(), probe_x, probe_y)) return;
+  const platform::DisplayInfo display = window.current_display();
+  if (display.known) platform::move_window_to(window, display.x, display.y);
+}
+
 void fail_surface(App& app, bool first, const std::string& error) {
   base::exit_log(surface_failure_log_line(error, gpu::enumerated_adapters()));
   if (!first) return;
@@ -138,8 +159,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   // The size asked for on the command line is applied before the surface
   // exists, so the surface is configured once, at that size.
   if (app.options.window_size) {
-    if (w->window->is_maximized()) w->window->set_maximized(false);
-    w->window->request_inner_size(app.options.window_size->width, app.options.window_size->height);
+    apply_pending_size(loop, *w->window, *app.options.window_size);
     app.options.window_size.reset();
   }
   const auto [pw, ph] = w->window->inner_size();

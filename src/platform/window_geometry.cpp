@@ -47,6 +47,16 @@ bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, st
          py < std::int64_t{rect.y} + rect.height;
 }
 
+bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x, std::int32_t y) {
+  return std::ranges::any_of(displays, [x, y](const DisplayInfo& d) {
+    if (!d.known) return false;
+    constexpr auto max = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+    return rect_contains_screen_point({d.x, d.y, static_cast<std::int32_t>(std::min(d.width, max)),
+                                       static_cast<std::int32_t>(std::min(d.height, max))},
+                                      x, y);
+  });
+}
+
 void move_window_to(Window& window, std::int32_t x, std::int32_t y) { window.set_outer_position(x, y); }
 
 void move_window_by(Window& window, std::int32_t dx, std::int32_t dy) {

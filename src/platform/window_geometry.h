@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/event_loop.h"
@@ -30,6 +31,9 @@ std::pair<std::int32_t, std::int32_t> window_to_screen_point(const WindowScreenR
                                                              double y);
 
 bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, std::int32_t y);
+
+// Whether the screen point lies on one of the displays whose bounds are known.
+bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x, std::int32_t y);
 
 // Moves the window so that its outer top-left is at the screen point; the
 // program moves its windows itself from the title-bar zone.

@@ -70,6 +70,17 @@ TEST(WindowGeometry, TheRectHoldsItsTopLeftEdgesButNotItsBottomRightOnes) {
   EXPECT_TRUE(rect_contains_screen_point(edge, std::numeric_limits<std::int32_t>::max(), 5));
 }
 
+TEST(WindowGeometry, APointIsOnADisplayOnlyInsideTheBoundsOfAKnownOne) {
+  const DisplayInfo displays[] = {{true, 0, 0, 1920, 1080, 1.0}, {true, 1920, -200, 1280, 1024, 1.0},
+                                  {false, 5000, 0, 100, 100, 1.0}};
+  const std::tuple<std::int32_t, std::int32_t, bool> cases[] = {
+      {10, 10, true}, {1919, 1079, true}, {1920, -200, true}, {3199, 823, true}, {1920, 824, false},
+      {1000, 1080, false}, {-1, 5, false}, {5050, 50, false},
+  };
+  for (const auto& [x, y, on] : cases) EXPECT_EQ(point_on_any_display(displays, x, y), on) << x << "," << y;
+  EXPECT_FALSE(point_on_any_display({}, 10, 10));
+}
+
 TEST(WindowGeometry, MovingByAnOffsetStartsFromTheCurrentPosition) {
   StillWindow w;
   move_window_by(w, 20, -30);
