@@ -90,6 +90,9 @@ TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
     // A start-up benchmark opens the window, presents one frame and ends;
     // as a tool run it keeps no log file.
     auto tool = run_program(QUORIN_BINARY, {"--open-window=dir", "--bench-startup"}, home.path().string(), env);
+    for (int retry = 0; retry < 3 && quorin::testing::missed_the_display(tool); ++retry) {
+      tool = run_program(QUORIN_BINARY, {"--open-window=dir", "--bench-startup"}, home.path().string(), env);
+    }
     EXPECT_EQ(tool.status, 0) << tool.err;
     EXPECT_NE(tool.err.find("main: enter"), std::string::npos) << tool.err;
     EXPECT_NE(tool.err.find("[bench] startup OK, exiting."), std::string::npos) << tool.err;

@@ -19,18 +19,28 @@ std::vector<std::string> home_env(const TempDir& home) {
 
 // Starts the program, waits for its window and closes it the way the
 // window manager's close button does.
-quorin::testing::ProgramResult run_and_close(const TempDir& home) {
+quorin::testing::ProgramResult run_and_close_once(const TempDir& home) {
   auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(), home_env(home));
   // The first request can arrive while the window is still being made;
   // ask again until the program ends, and never wait for ever.
   bool ended = false;
   for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    quorin::testing::request_window_close(running.pid, std::chrono::seconds(30));
+    if (quorin::testing::exited_within(running, std::chrono::milliseconds(0))) {
+      ended = true;  // it ended by itself (no window could be made)
+      break;
+    }
+    quorin::testing::request_window_close(running.pid, std::chrono::seconds(5));
     ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
   }
   if (!ended) quorin::testing::kill_program(running);
   auto result = quorin::testing::finish_program(running);
   EXPECT_TRUE(ended) << result.err;
+  return result;
+}
+
+quorin::testing::ProgramResult run_and_close(const TempDir& home) {
+  auto result = run_and_close_once(home);
+  for (int retry = 0; retry < 3 && quorin::testing::missed_the_display(result); ++retry) result = run_and_close_once(home);
   return result;
 }
 

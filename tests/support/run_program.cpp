@@ -82,6 +82,10 @@ void kill_program(RunningProgram& running) {
   exited_within(running, std::chrono::seconds(10));
 }
 
+bool missed_the_display(const ProgramResult& result) {
+  return result.err.find("video driver (offscreen)") != std::string::npos;
+}
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
                           const std::vector<std::string>& extra_env) {
   RunningProgram running = start_program(program, args, cwd, extra_env);

@@ -31,6 +31,11 @@ bool exited_within(RunningProgram& running, std::chrono::milliseconds timeout);
 // Ends a program that did not end by itself.
 void kill_program(RunningProgram& running);
 
+// True when the program could not reach the X server and fell back to a
+// window system without windows: a hiccup of the test display, not of the
+// program, worth one more try.
+bool missed_the_display(const ProgramResult& result);
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});
 
