@@ -143,6 +143,15 @@ const MenuItem* menu_item_at_path(std::span<const MenuItem> items, std::span<con
   return found;
 }
 
+MenuCommandContext menu_command_context(const ContextMenu& menu) {
+  MenuCommandContext ctx;
+  if (menu.on_selection) ctx.selection = menu.targets;
+  ctx.folder = menu.folder;
+  ctx.open_path_count = menu.open_paths.size();
+  ctx.blank_area = !menu.on_selection;
+  return ctx;
+}
+
 void set_menu_items(ContextMenu& menu, std::vector<MenuItem> items) {
   menu.items = std::move(items);
   menu.order.resize(menu.items.size());

@@ -125,6 +125,25 @@ TEST_F(MenuModel, OpenWithTitlesOfEveryShippedLanguage) {
   EXPECT_FALSE(is_open_with_label("open with"));
 }
 
+TEST_F(MenuModel, UserCommandsSeeTheSelectionOnlyFromASelectionMenu) {
+  ContextMenu menu;
+  menu.targets = {"/d/a", "/d/b"};
+  menu.open_paths = {"/d/b"};
+  menu.folder = "/d";
+  menu.on_selection = true;
+  MenuCommandContext ctx = menu_command_context(menu);
+  EXPECT_EQ(ctx.selection, (std::vector<std::string>{"/d/a", "/d/b"}));
+  EXPECT_EQ(ctx.folder, "/d");
+  EXPECT_EQ(ctx.open_path_count, 1u);
+  EXPECT_FALSE(ctx.blank_area);
+
+  menu.on_selection = false;
+  menu.targets = {"/d"};
+  ctx = menu_command_context(menu);
+  EXPECT_FALSE(ctx.selection.has_value());
+  EXPECT_TRUE(ctx.blank_area);
+}
+
 TEST_F(MenuModel, SettingAndClearingItemsResetsNavigation) {
   ContextMenu menu;
   menu.loading = true;
