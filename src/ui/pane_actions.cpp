@@ -26,17 +26,7 @@ std::string new_tab_location(const fs::FileTab& tab) {
 }
 
 void new_tab_from_focused(UiState& ui, const fs::TabContext& ctx) {
-  Pane& pane = focused_pane(ui);
-  fs::FileTab tab = fs::file_tab_from_session(ctx, new_tab_location(active_tab(pane)));
-  // The start page alone is not a tab of its own: the new tab takes its place.
-  if (is_welcome_only(pane.tabs)) {
-    pane.tabs[0] = std::move(tab);
-    pane.active = 0;
-  } else {
-    pane.active = std::min(pane.active + 1, pane.tabs.size());
-    pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(pane.active), std::move(tab));
-  }
-  pane.reveal_tab = pane.active;
+  open_new_tab(ui, ctx, new_tab_location(active_tab(focused_pane(ui))));
 }
 
 void step_tab(UiState& ui, bool forward) {
@@ -130,6 +120,20 @@ void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
 }
 
 }  // namespace
+
+void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location) {
+  Pane& pane = focused_pane(ui);
+  fs::FileTab tab = fs::file_tab_from_session(ctx, location);
+  // The start page alone is not a tab of its own: the new tab takes its place.
+  if (is_welcome_only(pane.tabs)) {
+    pane.tabs[0] = std::move(tab);
+    pane.active = 0;
+  } else {
+    pane.active = std::min(pane.active + 1, pane.tabs.size());
+    pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(pane.active), std::move(tab));
+  }
+  pane.reveal_tab = pane.active;
+}
 
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows) {
   const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(page_rows, 1));

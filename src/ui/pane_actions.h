@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "fs/tab_context.h"
 #include "store/action.h"
@@ -20,6 +21,11 @@ enum class ActionEffect : std::uint8_t {
 // tab actions, history and going up, refreshing, selecting all, the cursor
 // moves, opening the folder under the cursor, showing hidden items and
 // asking to quit. `page_rows` is how many rows one page move goes.
+// Opens the location in a new tab of the focused pane, right after its
+// active tab, and activates it; a pane showing only the start page gets the
+// tab in the start page's place.
+void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location);
+
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
 
 }  // namespace quorin::ui
