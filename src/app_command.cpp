@@ -44,7 +44,7 @@ bool carry_out(App& app, platform::EventLoop& loop, AppCommand& command) {
           return true;
         } else {
           // A failed window reports itself and leaves the others as they are.
-          spawn_window(app, loop, WindowRequest{c.location, std::nullopt});
+          spawn_window(app, loop, WindowRequest{c.location, std::nullopt, std::nullopt});
           return false;
         }
       },

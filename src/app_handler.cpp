@@ -2,17 +2,25 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/window_events.h"
 #include "app_command.h"
+#include "base/exit_log.h"
 #include "base/startup_stage.h"
 #include "base/utf8.h"
 #include "fs/location.h"
+#include "fs/location_token.h"
 #include "render_frame.h"
+#include "session_state.h"
 #include "shell_location.h"
 #include "spawn_window.h"
+#include "store/activity_log.h"
 #include "store/config_ini.h"
+#include "store/session_file.h"
 
 namespace quorin::app {
 
@@ -86,17 +94,53 @@ void AppHandler::resumed() {
   app_.options.launch_entry.reset();
   app_.options.initial_location.reset();
 
-  if (!spawn_window(app_, loop_, request)) {
-    std::fputs("[app] 首个窗口创建失败，退出\n", stderr);
-    loop_.exit();
-    return;
+  if (!restore_session(request.location)) return;
+  if (app_.windows.empty()) {
+    if (!spawn_window(app_, loop_, request)) {
+      first_window_failed();
+      return;
+    }
   }
-  app_.windows.front()->window->focus();
+  AppWindow& target = *app_.windows.at(focused_window_index(app_));
+  target.window->focus();
   if (app_.options.startup_bench()) {
     startup_mark(app_.trace, "bench: ready frame presented");
     std::fputs("[bench] startup OK, exiting.\n", stderr);
     loop_.exit();
   }
+}
+
+void AppHandler::first_window_failed() {
+  std::fputs("[app] 首个窗口创建失败，退出\n", stderr);
+  loop_.exit();
+}
+
+// One window per saved record, the focused one also on the start location;
+// they are shown once all exist, the focused one last so that it ends up in
+// front. False when the first record's window could not be made (the loop
+// is ending then).
+bool AppHandler::restore_session(const std::optional<std::string>& start) {
+  std::optional<store::Session> session = store::read_session(fs::kSnapshotCodec);
+  if (!session || session->windows.empty()) return true;
+  for (std::size_t i = 0; i < session->windows.size(); ++i) {
+    store::SessionWindow& record = session->windows[i];
+    WindowRequest request;
+    request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
+                                     i == session->focused ? start : std::nullopt};
+    if (!spawn_window(app_, loop_, request) && i == 0) {
+      first_window_failed();
+      return false;
+    }
+  }
+  if (app_.windows.empty()) return true;
+  const std::size_t focused = std::min(session->focused, app_.windows.size() - 1);
+  for (std::size_t i = 0; i < app_.windows.size(); ++i) {
+    app_.windows[i]->focused = i == focused;
+    if (i != focused) show_window(*app_.windows[i]);
+  }
+  show_window(*app_.windows[focused]);
+  base::set_startup_stage(base::kStartupDone);
+  return true;
 }
 
 void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& event) {
@@ -119,9 +163,29 @@ void AppHandler::about_to_wait() {
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
+// The stores are written in a fixed order, each between two exit-log lines,
+// so the log shows where a hanging or crashing exit stopped. The windows are
+// still there: closing the last window ends the loop without removing it,
+// so the session keeps it too.
 void AppHandler::loop_exiting() {
-  // Benchmark runs write nothing; every other run writes its settings last.
-  if (!app_.options.startup_bench() && !app_.options.frames_mode()) store::save_config();
+  base::exit_log("[2] exiting(): 进入");
+  if (app_.options.startup_bench() || app_.options.frames_mode()) {
+    base::exit_log("[2] exiting(): 跳过持久化（bench/shot 测量进程）");
+    return;
+  }
+  base::exit_log("[2] config.ini 落盘 开始");
+  store::save_config();
+  base::exit_log("[2] config.ini 落盘 完成");
+  // With no window the previous session stays as it was.
+  if (!app_.windows.empty()) {
+    base::exit_log("[2] session.ini 落盘 开始");
+    (void)store::save_session(session_of(app_), fs::kSnapshotCodec);  // a failure is logged by the saver
+    base::exit_log("[2] session.ini 落盘 完成");
+  }
+  base::exit_log("[2] activity.ini 落盘 开始");
+  if (auto saved = store::save_activity(); !saved) base::exit_log(saved.error());
+  base::exit_log("[2] activity.ini 落盘 完成");
+  base::exit_log("[2] exiting(): 全部存盘完成");
 }
 
 }  // namespace quorin::app

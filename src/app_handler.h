@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app.h"
 #include "platform/event_loop.h"
 
@@ -19,6 +22,8 @@ class AppHandler final : public platform::EventHandler {
   void loop_exiting() override;
 
  private:
+  void first_window_failed();
+  bool restore_session(const std::optional<std::string>& start);
   void timer_step();
 
   App& app_;

@@ -28,6 +28,8 @@
 #include "store/look_settings.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
+#include "ui/pane_actions.h"
+#include "ui/window_snapshot_ui.h"
 #include "watchdogs.h"
 #include "window_gpu.h"
 #include "window_painters.h"
@@ -117,6 +119,26 @@ const fs::TabContext& tab_context(App& app) {
   return app.tab_context;
 }
 
+// A saved place is used only while its title bar still lands on a display
+// that exists now; otherwise the window gets the default size and place.
+void apply_saved_geometry(platform::EventLoop& loop, AppWindow& w, const store::WindowGeometry& geometry) {
+  if (geometry.kind == store::GeometryKind::None || geometry.width == 0 || geometry.height == 0) return;
+  if (geometry.kind == store::GeometryKind::PositionAndSize) {
+    const std::int64_t probe_x = std::int64_t{geometry.x} + geometry.width / 2;
+    const std::int64_t probe_y = std::int64_t{geometry.y} + 16;
+    if (probe_x > std::numeric_limits<std::int32_t>::max() || probe_y > std::numeric_limits<std::int32_t>::max()) return;
+    if (!platform::point_on_any_display(loop.displays(), static_cast<std::int32_t>(probe_x),
+                                        static_cast<std::int32_t>(probe_y))) {
+      return;
+    }
+    w.window->request_inner_size(geometry.width, geometry.height);
+    platform::move_window_to(*w.window, geometry.x, geometry.y);
+  } else {
+    w.window->request_inner_size(geometry.width, geometry.height);
+  }
+  w.maximize_on_show = geometry.maximised;
+}
+
 }  // namespace
 
 void make_display_current(const AppWindow& w) {
@@ -157,8 +179,11 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   // The painters' fixed texts are shaped once the language is settled.
   if (!app.painters.pane_chrome) app.painters = window_painters(shape_pane_texts(app.fonts));
   // The size asked for on the command line is applied before the surface
-  // exists, so the surface is configured once, at that size.
+  // exists, so the surface is configured once, at that size; it wins over
+  // the saved one.
+  if (request.restore) apply_saved_geometry(loop, *w, request.restore->geometry);
   if (app.options.window_size) {
+    w->maximize_on_show = false;
     apply_pending_size(loop, *w->window, *app.options.window_size);
     app.options.window_size.reset();
   }
@@ -192,8 +217,13 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   const float content_width = static_cast<float>(logical.width) - 24.0f * store::look_settings().spacing;
   auto proxy = app.proxy;
   auto wake = [proxy] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); };
-  const std::string location = request.location.value_or(fs::welcome_location());
-  w->ui = ui::new_ui_state(tab_context(app), location, wake, content_width);
+  if (request.restore) {
+    w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
+    if (request.restore->extra_location) ui::open_new_tab(w->ui, tab_context(app), *request.restore->extra_location);
+  } else {
+    w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
+                             content_width);
+  }
   w->window->set_title("quorin");
   first_window_mark(app, first, "resumed: UiState built", 7);
 
@@ -203,6 +233,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   AppWindow& added = *app.windows.emplace_back(std::move(w));
   render_ui_frame(app, added);
   first_window_mark(app, first, "first frame presented", 8);
+  if (request.restore) return true;
   show_window(added);
   if (first) base::set_startup_stage(base::kStartupDone);
   return true;

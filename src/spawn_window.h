@@ -4,18 +4,31 @@
 #include <string>
 
 #include "app.h"
+#include "store/window_geometry.h"
+#include "store/window_snapshot.h"
 
 namespace quorin::app {
 
+// A window of the saved session: its pane tree, where it was, and a
+// location to open as an extra tab in it.
+struct RestoreRequest {
+  store::WindowSnapshot snapshot;
+  store::WindowGeometry geometry;
+  std::optional<std::string> extra_location;
+};
+
 // What a new window shows: a location (the start page when none) and,
-// optionally, an item in it to select.
+// optionally, an item in it to select; or, with `restore`, a saved window.
 struct WindowRequest {
   std::optional<std::string> location;
   std::optional<std::string> item;
+  std::optional<RestoreRequest> restore{};
 };
 
 // Makes one window: hidden at first, on the warmed-up GPU device or one of
-// its own, with its UI state and its first frame, then shown. False when the
+// its own, with its UI state and its first frame, then shown (a restored
+// window stays hidden: the caller shows the session's windows once all
+// exist). False when the
 // window or its GPU surface could not be made (nothing is added then).
 bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request);
 

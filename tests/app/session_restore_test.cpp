@@ -1,0 +1,127 @@
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/location_token.h"
+#include "store/session_file.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/x11_window_close.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::read_file;
+using quorin::testing::run_program;
+using quorin::testing::TempDir;
+
+std::vector<std::string> home_env(const TempDir& home) {
+  return {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+}
+
+// The first mapped window of the process; empty when none appeared in time.
+std::string window_of(int pid) {
+  const auto found = run_program("/usr/bin/timeout",
+                                 {"30", "/usr/bin/xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                  std::to_string(pid)});
+  std::istringstream lines(found.out);
+  std::string id;
+  std::getline(lines, id);
+  return id;
+}
+
+// Starts the program, types the keys into its window, then closes it the
+// way the window manager's close button does.
+quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std::vector<std::string>& args,
+                                                  const std::string& keys) {
+  auto running = quorin::testing::start_program(QUORIN_BINARY, args, home.path().string(), home_env(home));
+  const std::string window = window_of(running.pid);
+  if (window.empty()) {
+    quorin::testing::kill_program(running);
+    ADD_FAILURE() << "no window";
+    return quorin::testing::finish_program(running);
+  }
+  if (!keys.empty()) {
+    run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "windowfocus", "--sync", window});
+    run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "--delay", "50", keys});
+    // Gives the program time to handle the keys before the close arrives.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  bool ended = false;
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    quorin::testing::request_window_close(running.pid, std::chrono::seconds(5));
+    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) quorin::testing::kill_program(running);
+  auto result = quorin::testing::finish_program(running);
+  EXPECT_TRUE(ended) << result.err;
+  return result;
+}
+
+store::Session saved_session(const TempDir& home) {
+  return store::parse_session(read_file(home.path() / "cfg/quorin/session.ini"), fs::kSnapshotCodec);
+}
+
+// The locations of the tabs of a one-pane, one-window session.
+std::vector<std::string> single_pane_tabs(const TempDir& home) {
+  const store::Session session = saved_session(home);
+  if (session.windows.size() != 1) return {};
+  const auto* leaf = std::get_if<store::SnapshotLeaf>(&session.windows.front().snapshot.root.content);
+  if (leaf == nullptr) return {};
+  std::vector<std::string> locations;
+  for (const auto& tab : leaf->tabs) locations.push_back(tab.location);
+  return locations;
+}
+
+// Closing the window writes its tabs into the session between the exit-log
+// lines of that step; a start without a folder brings them back, and its
+// own exit writes them again.
+TEST(SessionRestore, ClosedWindowComesBackWithItsTabs) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files");
+  const std::string folder = (home.path() / "files").string();
+
+  auto first = run_type_and_close(home, {folder}, "ctrl+t");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder}));
+  const store::Session session = saved_session(home);
+  ASSERT_EQ(session.windows.size(), 1U);
+  EXPECT_NE(session.windows.front().geometry.kind, store::GeometryKind::None);
+  EXPECT_GT(session.windows.front().geometry.width, 0U);
+  const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
+  const auto config_done = log.find("[2] config.ini 落盘 完成");
+  const auto session_start = log.find("[2] session.ini 落盘 开始");
+  const auto session_done = log.find("[2] session.ini 落盘 完成");
+  const auto all_done = log.find("[2] exiting(): 全部存盘完成");
+  ASSERT_NE(config_done, std::string::npos) << log;
+  EXPECT_LT(config_done, session_start) << log;
+  EXPECT_LT(session_start, session_done) << log;
+  EXPECT_LT(session_done, all_done) << log;
+
+  auto second = run_type_and_close(home, {}, "");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder}));
+}
+
+// A benchmark run neither writes the session nor loses the saved one.
+TEST(SessionRestore, BenchmarkLeavesTheSessionAlone) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  const std::string saved = "# kept\nschema 2\nwindow\nfocused 0\nL 0 1\nT details name asc folders-first /nowhere\n";
+  home.write("cfg/quorin/session.ini", saved);
+  auto bench = run_program(QUORIN_BINARY, {"--bench-startup"}, home.path().string(), home_env(home));
+  ASSERT_EQ(bench.status, 0) << bench.err;
+  EXPECT_EQ(read_file(home.path() / "cfg/quorin/session.ini"), saved);
+  EXPECT_NE(bench.err.find("[2] exiting(): 跳过持久化（bench/shot 测量进程）"), std::string::npos) << bench.err;
+}
+
+}  // namespace
+}  // namespace quorin::app
