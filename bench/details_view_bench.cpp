@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "software_gpu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -58,14 +60,7 @@ struct Bench {
   float scroll = 0;
 
   Bench() {
-    setenv("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
-    auto handover = gpu::make_gpu_handover();
-    gpu::WarmupConfig config;
-    config.create_instance = [] { return gpu::vk::create_vulkan_instance({}); };
-    config.read_gpu_adapter = [] { return std::nullopt; };
-    config.alert = [](std::string_view) {};
-    gpu::start_gpu_warmup(handover, config);
-    context = handover->recv_for(60s);
+    context = bench::software_gpu_context();
     auto made = text::FontContext::create();
     if (!context || !context->device || !made) {
       error = "no GPU device or fonts";

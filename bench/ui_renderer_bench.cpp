@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "software_gpu.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -51,14 +53,7 @@ struct Bench {
   std::string error;
 
   Bench() {
-    setenv("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json", 0);
-    auto handover = gpu::make_gpu_handover();
-    gpu::WarmupConfig config;
-    config.create_instance = [] { return gpu::vk::create_vulkan_instance({}); };
-    config.read_gpu_adapter = [] { return std::nullopt; };
-    config.alert = [](std::string_view) {};
-    gpu::start_gpu_warmup(handover, config);
-    context = handover->recv_for(60s);
+    context = bench::software_gpu_context();
     if (!context || !context->device) {
       error = "no GPU device";
       return;

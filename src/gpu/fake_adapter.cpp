@@ -5,16 +5,16 @@
 namespace quorin::gpu::fake {
 
 bool FakeAdapter::can_present(const Surface& surface) const {
-  return spec_.presents && dynamic_cast<const FakeSurface*>(&surface) != nullptr;
+  return setup_.presents && dynamic_cast<const FakeSurface*>(&surface) != nullptr;
 }
 
 std::expected<std::shared_ptr<Device>, Error> FakeAdapter::request_device(const DeviceRequest& request) {
   requests_.push_back(request);
-  if (request.features.dual_source_blending && !spec_.features.dual_source_blending) {
+  if (request.features.dual_source_blending && !setup_.features.dual_source_blending) {
     return std::unexpected(Error{"dual-source blending not offered"});
   }
-  if (!limits_within(request.limits, spec_.limits)) return std::unexpected(Error{"limits out of reach"});
-  if (spec_.refuses && spec_.refuses(request)) return std::unexpected(Error{"refused"});
+  if (!limits_within(request.limits, setup_.limits)) return std::unexpected(Error{"limits out of reach"});
+  if (setup_.refuses && setup_.refuses(request)) return std::unexpected(Error{"refused"});
   return std::make_shared<RecordingDevice>(request.features, request.limits);
 }
 

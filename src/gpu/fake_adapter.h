@@ -16,7 +16,7 @@
 
 namespace quorin::gpu::fake {
 
-struct FakeAdapterSpec {
+struct FakeAdapterSetup {
   AdapterInfo info;
   Features features;
   Limits limits = default_limits();
@@ -28,10 +28,10 @@ struct FakeAdapterSpec {
 
 class FakeAdapter final : public Adapter {
  public:
-  explicit FakeAdapter(FakeAdapterSpec spec) : spec_(std::move(spec)) {}
-  const AdapterInfo& info() const override { return spec_.info; }
-  Features features() const override { return spec_.features; }
-  Limits limits() const override { return spec_.limits; }
+  explicit FakeAdapter(FakeAdapterSetup setup) : setup_(std::move(setup)) {}
+  const AdapterInfo& info() const override { return setup_.info; }
+  Features features() const override { return setup_.features; }
+  Limits limits() const override { return setup_.limits; }
   bool can_present(const Surface& surface) const override;
   std::expected<std::shared_ptr<Device>, Error> request_device(const DeviceRequest& request) override;
 
@@ -39,7 +39,7 @@ class FakeAdapter final : public Adapter {
   const std::vector<DeviceRequest>& requests() const { return requests_; }
 
  private:
-  FakeAdapterSpec spec_;
+  FakeAdapterSetup setup_;
   std::vector<DeviceRequest> requests_;
 };
 

@@ -80,8 +80,8 @@ TextLayout shape_ui_label(FontContext& fonts, std::string_view text) {
   return shape_ui_text(fonts, text, LABEL_WIDTH_LIMIT);
 }
 
-TextLayout shape_with_font_spec(FontContext& fonts, std::string_view text, FontSpec spec) {
-  return shape_text(fonts, text, LABEL_WIDTH_LIMIT, spec.size, spec.line_height);
+TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, FontStyle setup) {
+  return shape_text(fonts, text, LABEL_WIDTH_LIMIT, setup.size, setup.line_height);
 }
 
 TextLayout shape_wrapped_text(FontContext& fonts, std::string_view text, float width, float font_size,

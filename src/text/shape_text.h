@@ -13,7 +13,7 @@ class FontContext;
 inline constexpr float LABEL_WIDTH_LIMIT = 4096.0f;
 
 // A font size and line height pair, in window pixels.
-struct FontSpec {
+struct FontStyle {
   float size = 14.0f;
   float line_height = 22.0f;
 };
@@ -41,7 +41,7 @@ TextLayout shape_ui_text(FontContext& fonts, std::string_view text, float max_wi
 TextLayout shape_ui_label(FontContext& fonts, std::string_view text);
 
 // shape_text at LABEL_WIDTH_LIMIT with the given metrics.
-TextLayout shape_with_font_spec(FontContext& fonts, std::string_view text, FontSpec spec);
+TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, FontStyle setup);
 
 // Like shape_text without the height bound: the text takes as many lines as
 // it needs at `width`.

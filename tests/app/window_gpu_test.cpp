@@ -15,10 +15,10 @@ using gpu::DeviceType;
 using gpu::TextureFormat;
 
 std::shared_ptr<gpu::fake::FakeAdapter> adapter(std::string name, DeviceType type, bool refuses) {
-  gpu::fake::FakeAdapterSpec spec;
-  spec.info = {std::move(name), type, "Fake", "fakedrv", "1.0"};
-  if (refuses) spec.refuses = [](const gpu::DeviceRequest&) { return true; };
-  return std::make_shared<gpu::fake::FakeAdapter>(std::move(spec));
+  gpu::fake::FakeAdapterSetup setup;
+  setup.info = {std::move(name), type, "Fake", "fakedrv", "1.0"};
+  if (refuses) setup.refuses = [](const gpu::DeviceRequest&) { return true; };
+  return std::make_shared<gpu::fake::FakeAdapter>(std::move(setup));
 }
 
 GpuState gpu_over(std::vector<std::shared_ptr<gpu::Adapter>> adapters) {

@@ -94,9 +94,9 @@ TEST_F(AdapterOrder, ChoiceReportNamesTheReasonAndRecordsTheActiveAdapter) {
 
   env_.unset(kAdapterOverrideEnv);
   set_preferred_adapter(std::nullopt);
-  fake::FakeAdapterSpec spec;
-  spec.info = cpu;
-  const auto lavapipe = adapter(spec);
+  fake::FakeAdapterSetup setup;
+  setup.info = cpu;
+  const auto lavapipe = adapter(setup);
   ::testing::internal::CaptureStderr();
   report_adapter_choice(*lavapipe);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),

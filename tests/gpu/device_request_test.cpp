@@ -15,8 +15,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-fake::FakeAdapterSpec spec(std::string name, bool dual_source, std::uint32_t max_2d = 16384) {
-  fake::FakeAdapterSpec s;
+fake::FakeAdapterSetup setup(std::string name, bool dual_source, std::uint32_t max_2d = 16384) {
+  fake::FakeAdapterSetup s;
   s.info = {std::move(name), DeviceType::DiscreteGpu, "Fake", "fakedrv", "1.0"};
   s.features.dual_source_blending = dual_source;
   s.limits = default_limits();
@@ -34,7 +34,7 @@ class DeviceRequests : public ::testing::Test {
 };
 
 TEST_F(DeviceRequests, ThreeAttemptsRaiseOnlyTheTextureLimitThenTakeTheAdaptersOwn) {
-  auto s = spec("Radeon RX", true, 4096);
+  auto s = setup("Radeon RX", true, 4096);
   s.limits.max_buffer_size = 1 << 20;  // below the default set
   auto a = testing::adapter(s);
   const auto attempts = device_request_attempts(*a);
@@ -49,34 +49,34 @@ TEST_F(DeviceRequests, ThreeAttemptsRaiseOnlyTheTextureLimitThenTakeTheAdaptersO
   EXPECT_EQ(attempts[2].limits, s.limits);
 
   // Without dual-source blending the first attempt is not made at all.
-  EXPECT_EQ(device_request_attempts(*testing::adapter(spec("Intel", false))).size(), 2u);
+  EXPECT_EQ(device_request_attempts(*testing::adapter(setup("Intel", false))).size(), 2u);
 }
 
 TEST_F(DeviceRequests, TheFirstGrantedAttemptWinsAndGetsTheErrorHandler) {
   struct Case {
-    fake::FakeAdapterSpec spec;
+    fake::FakeAdapterSetup setup;
     std::size_t requests;  // attempts made until a device came
     bool dual_source;
   };
-  auto below_defaults = spec("Old GPU", false);
+  auto below_defaults = setup("Old GPU", false);
   below_defaults.limits.max_uniform_buffer_binding_size = 16384;
-  auto refuses_dual = spec("Picky", true);
+  auto refuses_dual = setup("Picky", true);
   refuses_dual.refuses = [](const DeviceRequest& r) { return r.features.dual_source_blending; };
   const std::vector<Case> cases{
-      {spec("Radeon RX", true), 1, true},
-      {spec("Small textures", true, 2048), 1, true},  // the 2-D limit comes from the adapter
-      {spec("Intel", false), 1, false},              // no dual-source: the second table row is its first try
+      {setup("Radeon RX", true), 1, true},
+      {setup("Small textures", true, 2048), 1, true},  // the 2-D limit comes from the adapter
+      {setup("Intel", false), 1, false},              // no dual-source: the second table row is its first try
       {refuses_dual, 2, false},
       {below_defaults, 2, false},
   };
   for (const Case& c : cases) {
-    auto a = testing::adapter(c.spec);
+    auto a = testing::adapter(c.setup);
     int errors = 0;
     auto device = request_device_attempts(*a, [&](const Error&) { ++errors; });
-    ASSERT_TRUE(device) << c.spec.info.name;
-    EXPECT_EQ(a->requests().size(), c.requests) << c.spec.info.name;
-    EXPECT_EQ((*device)->features().dual_source_blending, c.dual_source) << c.spec.info.name;
-    EXPECT_EQ((*device)->limits().max_texture_dimension_2d, c.spec.limits.max_texture_dimension_2d);
+    ASSERT_TRUE(device) << c.setup.info.name;
+    EXPECT_EQ(a->requests().size(), c.requests) << c.setup.info.name;
+    EXPECT_EQ((*device)->features().dual_source_blending, c.dual_source) << c.setup.info.name;
+    EXPECT_EQ((*device)->limits().max_texture_dimension_2d, c.setup.limits.max_texture_dimension_2d);
     auto& recording = static_cast<fake::RecordingDevice&>(**device);
     ASSERT_TRUE(recording.error_handler());
     recording.error_handler()(Error{"lost"});
@@ -85,12 +85,12 @@ TEST_F(DeviceRequests, TheFirstGrantedAttemptWinsAndGetsTheErrorHandler) {
 }
 
 TEST_F(DeviceRequests, AnAdapterWhoseAttemptsAllFailIsLoggedAndTheNextOneTried) {
-  auto broken_spec = spec("Broken GPU", true);
-  broken_spec.refuses = [](const DeviceRequest&) { return true; };
-  auto broken = testing::adapter(broken_spec);
-  fake::FakeAdapterSpec cpu_spec = spec("llvmpipe", false);
-  cpu_spec.info.type = DeviceType::Cpu;
-  auto cpu = testing::adapter(cpu_spec);
+  auto broken_setup = setup("Broken GPU", true);
+  broken_setup.refuses = [](const DeviceRequest&) { return true; };
+  auto broken = testing::adapter(broken_setup);
+  fake::FakeAdapterSetup cpu_setup = setup("llvmpipe", false);
+  cpu_setup.info.type = DeviceType::Cpu;
+  auto cpu = testing::adapter(cpu_setup);
 
   const std::vector<std::shared_ptr<Adapter>> ordered{broken, cpu};
   ::testing::internal::CaptureStderr();

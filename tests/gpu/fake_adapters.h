@@ -11,14 +11,14 @@
 namespace quorin::gpu::testing {
 
 inline std::shared_ptr<fake::FakeAdapter> adapter(std::string name, DeviceType type, bool presents = true) {
-  fake::FakeAdapterSpec spec;
-  spec.info = {std::move(name), type, "Fake", "fakedrv", "1.0"};
-  spec.presents = presents;
-  return std::make_shared<fake::FakeAdapter>(std::move(spec));
+  fake::FakeAdapterSetup setup;
+  setup.info = {std::move(name), type, "Fake", "fakedrv", "1.0"};
+  setup.presents = presents;
+  return std::make_shared<fake::FakeAdapter>(std::move(setup));
 }
 
-inline std::shared_ptr<fake::FakeAdapter> adapter(fake::FakeAdapterSpec spec) {
-  return std::make_shared<fake::FakeAdapter>(std::move(spec));
+inline std::shared_ptr<fake::FakeAdapter> adapter(fake::FakeAdapterSetup setup) {
+  return std::make_shared<fake::FakeAdapter>(std::move(setup));
 }
 
 inline std::vector<std::string> names(const std::vector<std::shared_ptr<Adapter>>& adapters) {

@@ -70,7 +70,7 @@ TEST_F(GpuWarmup, OverrideVariableBeatsTheConfiguredAdapter) {
 }
 
 TEST_F(GpuWarmup, WithNoAdapterGivingADeviceTheMessageCarriesOnlyTheInstance) {
-  fake::FakeAdapterSpec broken;
+  fake::FakeAdapterSetup broken;
   broken.info = {"Broken", DeviceType::DiscreteGpu, "Fake", "", ""};
   broken.refuses = [](const DeviceRequest&) { return true; };
   adapters_ = {testing::adapter(broken)};
