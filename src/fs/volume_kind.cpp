@@ -105,7 +105,7 @@ VolumeKind volume_kind_in(std::string_view path, std::span<const platform::Mount
 VolumeKind volume_kind_cached(std::string_view path) {
   const auto key = volume_key(path);
   if (!key) {
-    const auto mounts = platform::read_mount_table();
+    const auto mounts = platform::current_mount_table();
     return mounts ? volume_kind_in(path, *mounts) : VolumeKind::Undetermined;
   }
   auto& table = volume_kind_table();

@@ -1,5 +1,7 @@
 #include "fs/volume_roots.h"
 
+#include <mutex>
+
 #include <algorithm>
 #include <array>
 
@@ -48,9 +50,19 @@ std::vector<std::string> volume_roots_from(const std::vector<platform::MountEntr
 }
 
 std::vector<std::string> list_volume_roots() {
-  const auto mounts = platform::read_mount_table();
+  const auto mounts = platform::current_mount_table();
   if (!mounts) return {"/"};
-  return volume_roots_from(*mounts);
+  // Painters ask on every frame: the roots are worked out again only when
+  // the mount table itself changed.
+  static std::mutex mutex;
+  static std::shared_ptr<const std::vector<platform::MountEntry>> seen;
+  static std::vector<std::string> roots;
+  std::lock_guard lock(mutex);
+  if (mounts != seen) {
+    roots = volume_roots_from(*mounts);
+    seen = mounts;
+  }
+  return roots;
 }
 
 bool is_volume_root(std::string_view path, const std::vector<std::string>& roots) {

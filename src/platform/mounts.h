@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,5 +25,10 @@ std::vector<MountEntry> parse_mountinfo(std::string_view text);
 
 // The mount table of this process's mount namespace.
 std::expected<std::vector<MountEntry>, std::error_code> read_mount_table();
+
+// The same, read again only when the kernel reports that something was
+// mounted or unmounted since the last read; callers on every frame share
+// one parsed table. Null when the table cannot be read.
+std::shared_ptr<const std::vector<MountEntry>> current_mount_table();
 
 }  // namespace quorin::platform

@@ -1,5 +1,11 @@
 #include "platform/mounts.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <mutex>
+
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -68,6 +74,41 @@ std::expected<std::vector<MountEntry>, std::error_code> read_mount_table() {
   std::ostringstream text;
   text << in.rdbuf();
   return parse_mountinfo(text.str());
+}
+
+std::shared_ptr<const std::vector<MountEntry>> current_mount_table() {
+  struct Cache {
+    std::mutex mutex;
+    int fd = -1;
+    std::shared_ptr<const std::vector<MountEntry>> table;
+  };
+  static Cache cache;
+  std::lock_guard lock(cache.mutex);
+  if (cache.fd < 0) cache.fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+  if (cache.fd < 0) {
+    auto table = read_mount_table();
+    return table ? std::make_shared<const std::vector<MountEntry>>(std::move(*table)) : nullptr;
+  }
+  bool changed = !cache.table;
+  if (!changed) {
+    // The kernel flags the open table with POLLPRI when the mounts change.
+    pollfd p{cache.fd, POLLPRI, 0};
+    changed = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLERR | POLLPRI)) != 0;
+  }
+  if (changed) {
+    std::string text;
+    char buf[16384];
+    ::lseek(cache.fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(cache.fd, buf, sizeof buf)) != 0;) {
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return cache.table;
+      }
+      text.append(buf, static_cast<std::size_t>(n));
+    }
+    cache.table = std::make_shared<const std::vector<MountEntry>>(parse_mountinfo(text));
+  }
+  return cache.table;
 }
 
 }  // namespace quorin::platform

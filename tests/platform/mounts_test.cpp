@@ -34,3 +34,19 @@ TEST(Mounts, TheRealTableHoldsTheRootFileSystem) {
 
 }  // namespace
 }  // namespace quorin::platform
+
+namespace quorin::platform {
+namespace {
+
+TEST(MountTable, RepeatedAsksShareOneParsedTableWhileNothingIsMounted) {
+  const auto first = current_mount_table();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->empty());
+  EXPECT_EQ(current_mount_table(), first);  // not read again
+  auto read = read_mount_table();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, *first);
+}
+
+}  // namespace
+}  // namespace quorin::platform
