@@ -137,6 +137,13 @@ struct ContextMenu {
   bool on_selection = false;
   float anchor_x = 0, anchor_y = 0;
   std::optional<MenuAnchorRect> anchor_rect;
+  // The one real item a file menu was opened on (Rename acts on it) and the
+  // pane the menu was opened from.
+  std::optional<std::string> item_path;
+  std::optional<std::uint32_t> source_pane;
+  // What each system item's `system_action` index stands for, as action
+  // codes of the menu's own system items.
+  std::vector<std::uint8_t> system_actions;
   // State
   bool open = false;
   bool no_search_row = false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "ops/file_job.h"
+#include "ops/transfer_batch.h"
+
+namespace quorin::ops {
+
+// One paste: copy (or, cut, move) the items into the destination folder.
+struct PasteRequest {
+  std::filesystem::path destination;
+  std::vector<std::filesystem::path> items;
+  bool cut = false;
+  bool as_copy = false;  // shown and recorded as a copy although the items are moved
+  std::uint8_t conflict_policy = 0;
+};
+
+// The whole paste on the calling thread, ending with its undo record,
+// activity entry and retry request (all skipped for a cancelled job).
+TransferOutcome run_paste(FileJob& job, const PasteRequest& request);
+
+// Registers the job and starts its "file-paste" thread; the waker runs when
+// a question is posted and once at the end. The job, for who watches it.
+FileJobRef spawn_paste_job(PasteRequest request, Waker waker);
+// A paste with the conflict_policy setting in force.
+FileJobRef paste_files(const std::filesystem::path& destination, std::vector<std::filesystem::path> items, bool cut,
+                       Waker waker);
+
+}  // namespace quorin::ops

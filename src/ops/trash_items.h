@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorin::ops {
+
+// Where trashed items go on this desktop: a Trash folder with "files" (the
+// items) and "info" (one ".trashinfo" record per item).
+struct TrashFolder {
+  std::filesystem::path root;
+  // The record's Path is relative to this folder (a Trash at the top of a
+  // volume); none: absolute (the home Trash).
+  std::optional<std::filesystem::path> relative_to;
+};
+
+// The home Trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash; none
+// without a usable home.
+std::optional<std::filesystem::path> home_trash_folder();
+
+// Moves each item into a Trash on its own volume (the home Trash when the
+// item shares its volume, else ".Trash-<uid>" at the top of the item's
+// volume), writing its record first. Gives (path before, path in the Trash)
+// for each item that went; the others are left where they were.
+std::vector<std::pair<std::filesystem::path, std::filesystem::path>> trash_items(
+    std::span<const std::filesystem::path> items);
+
+// A ".trashinfo" record: the original path (percent-encoded as a URL path)
+// and the deletion time as local "YYYY-MM-DDThh:mm:ss".
+std::string trash_info_text(std::string_view original_path, std::string_view deletion_date);
+// Bytes outside the unreserved set and "/" as %XX.
+std::string encode_trash_path(std::string_view path);
+
+}  // namespace quorin::ops
