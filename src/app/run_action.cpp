@@ -5,7 +5,8 @@
 
 #include "store/display_scale.h"
 #include "ui/details_view.h"
-#include "ui/pane_actions.h"
+#include "ui/search_mode_action.h"
+#include "ui/window_action_runner.h"
 
 namespace quorin::app {
 
@@ -19,6 +20,18 @@ std::size_t page_rows(const AppWindow& window) {
   return static_cast<std::size_t>(std::max(1.0F, std::floor(logical_height / row) - 1.0F));
 }
 
+bool is_search_mode_action(store::Action action) {
+  return action == store::Action::SearchModeGlob || action == store::Action::SearchModeRegex;
+}
+
+// The name-search mode holds for every window: their filtered tabs follow.
+void refilter_other_windows(App& app, const AppWindow& changed) {
+  for (auto& other : app.windows) {
+    if (other.get() == &changed) continue;
+    if (ui::refilter_filtered_tabs(other->ui, app.tab_context)) other->window->request_redraw();
+  }
+}
+
 }  // namespace
 
 void run_action(App& app, AppWindow& window, store::Action action) {
@@ -26,9 +39,11 @@ void run_action(App& app, AppWindow& window, store::Action action) {
     app.commands.emplace_back(cmd::NewWindow{});
     return;
   }
-  if (ui::run_pane_action(window.ui, app.tab_context, action, page_rows(window)) == ui::ActionEffect::Repaint) {
-    window.window->request_redraw();
+  if (ui::run_window_action(window.ui, app.tab_context, action, page_rows(window)) != ui::ActionEffect::Repaint) {
+    return;
   }
+  window.window->request_redraw();
+  if (is_search_mode_action(action)) refilter_other_windows(app, window);
 }
 
 }  // namespace quorin::app

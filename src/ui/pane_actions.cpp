@@ -1,15 +1,20 @@
 #include "ui/pane_actions.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fs/file_tab_build.h"
 #include "fs/location.h"
 #include "fs/navigation.h"
 #include "store/settings_table.h"
 #include "ui/close_tabs.h"
+#include "ui/cursor_actions.h"
 #include "ui/pane.h"
+#include "ui/selection_edits.h"
+#include "ui/selection_range.h"
 
 namespace quorin::ui {
 
@@ -37,49 +42,36 @@ void step_tab(UiState& ui, bool forward) {
   pane.reveal_tab = pane.active;
 }
 
-std::optional<std::size_t> cursor_row(const fs::FileTab& tab) {
-  if (!tab.cursor) return std::nullopt;
-  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
-    if (fs::entry_path_at_row(tab, i) == tab.cursor) return i;
+// The selected folders the tab shows, in row order.
+std::vector<std::string> selected_folders(const fs::FileTab& tab) {
+  std::vector<std::string> folders;
+  for (const fs::ViewRow& row : tab.rows) {
+    const fs::DirEntry& entry = tab.entries[row.entry];
+    if (entry.is_folder && tab.selection.contains(entry.path)) folders.push_back(entry.path);
   }
-  return std::nullopt;
+  return folders;
 }
 
-// Moves the cursor to the row `target` gives for the current cursor row
-// (none when there is no cursor row); true when the cursor changed.
-template <typename Target>
-bool move_cursor(fs::FileTab& tab, Target target) {
-  if (tab.rows.empty()) return false;
-  const std::size_t last = tab.rows.size() - 1;
-  const std::size_t row = std::min<std::size_t>(target(cursor_row(tab), last), last);
-  auto path = fs::entry_path_at_row(tab, row);
-  if (!path || path == tab.cursor) return false;
-  tab.cursor = std::move(path);
-  tab.range_anchor.reset();
-  tab.range_end.reset();
-  tab.cursor_scroll_pending = true;
-  return true;
+// Each selected folder opens as a new tab of the focused pane, the last
+// one active; false when no folder is selected.
+bool open_selected_folders_in_tabs(UiState& ui, const fs::TabContext& ctx) {
+  const auto folders = selected_folders(active_tab(focused_pane(ui)));
+  for (const std::string& folder : folders) open_new_tab(ui, ctx, folder);
+  return !folders.empty();
 }
 
-bool move_cursor_by(fs::FileTab& tab, std::ptrdiff_t rows) {
-  return move_cursor(tab, [rows](std::optional<std::size_t> at, std::size_t last) -> std::size_t {
-    // Without a cursor the first move lands on the first row.
-    if (!at) return 0;
-    const auto moved = static_cast<std::ptrdiff_t>(*at) + rows;
-    return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(moved, 0, static_cast<std::ptrdiff_t>(last)));
-  });
+// The layers that take the pointer while they are open; the mouse's history
+// buttons do nothing until they close.
+bool pointer_layer_open(const UiState& ui) {
+  return ui.context_menu.open || ui.picker.has_value() || focused_pane_ro(ui).history_open;
 }
 
-bool move_cursor_to_end(fs::FileTab& tab, bool to_last) {
-  return move_cursor(tab, [to_last](std::optional<std::size_t>, std::size_t last) { return to_last ? last : 0; });
-}
-
-bool select_all(fs::FileTab& tab) {
-  const auto before = tab.selection.size();
-  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
-    if (auto path = fs::entry_path_at_row(tab, i)) tab.selection.insert(std::move(*path));
-  }
-  return tab.selection.size() != before;
+// The history step of a mouse button: as the keys' steps, unless a layer
+// holds the pointer.
+bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
+  if (pointer_layer_open(ui)) return false;
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  return forward ? fs::tab_go_forward(tab, ctx) : fs::tab_go_back(tab, ctx);
 }
 
 // Opens the folder under the cursor in the tab; files are opened by the
@@ -101,7 +93,16 @@ bool go_up(fs::FileTab& tab, const fs::TabContext& ctx) {
   return true;
 }
 
-void for_each_tab(PaneNode& node, auto&& fn) {
+// Hidden items go from hidden to shown, and from any shown form back to
+// hidden; every listing of the window is made again under the new rule.
+void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
+  store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
+  for_each_window_tab(ui, [&](fs::FileTab& tab) {
+    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+  });
+}
+
+void for_each_tab(PaneNode& node, const std::function<void(fs::FileTab&)>& fn) {
   if (Pane* pane = node.leaf()) {
     for (auto& tab : pane->tabs) fn(tab);
   } else if (PaneSplit* split = node.split()) {
@@ -110,16 +111,14 @@ void for_each_tab(PaneNode& node, auto&& fn) {
   }
 }
 
-// Hidden items go from hidden to shown, and from any shown form back to
-// hidden; every listing of the window is made again under the new rule.
-void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
-  store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
-  for_each_tab(ui.pane_root, [&](fs::FileTab& tab) {
-    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
-  });
-}
-
 }  // namespace
+
+void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn) {
+  for_each_tab(ui.pane_root, fn);
+  if (ui.picker) {
+    for (auto& tab : ui.picker->pane.tabs) fn(tab);
+  }
+}
 
 void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location) {
   Pane& pane = focused_pane(ui);
@@ -143,11 +142,14 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::NextTab: step_tab(ui, true); return ActionEffect::Repaint;
     case Action::PrevTab: step_tab(ui, false); return ActionEffect::Repaint;
     case Action::QuitApp: ui.request_quit = true; return ActionEffect::None;
+    case Action::OpenInNewTab: return repaint_if(open_selected_folders_in_tabs(ui, ctx));
+    case Action::GoBackAlt: return repaint_if(mouse_history_step(ui, ctx, false));
+    case Action::GoForwardAlt: return repaint_if(mouse_history_step(ui, ctx, true));
     default: break;
   }
   fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (action) {
-    case Action::SelectAllVisible: select_all(tab); return ActionEffect::Repaint;
+    case Action::SelectAllVisible: select_all_rows(tab, ctx); return ActionEffect::Repaint;
     case Action::MoveFocusUp: move_cursor_by(tab, -1); return ActionEffect::Repaint;
     case Action::MoveFocusDown: move_cursor_by(tab, 1); return ActionEffect::Repaint;
     case Action::MoveFocusPageUp: return repaint_if(move_cursor_by(tab, -page));

@@ -45,6 +45,10 @@ struct UiState {
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
+  // Whether the sidebar is shown (it eases towards this) and whether the
+  // activity panel is open.
+  bool sidebar_shown = true;
+  bool activity_panel_open = false;
   // Requests UI code leaves for the window-event handler, which carries
   // them out after the event (they end the window or replace state the
   // caller still holds). Each is emptied when carried out.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace quorin::store {
+
+// The size steps the folder views zoom through: percentages for the
+// gallery, columns and list views (each list always holds 100), icon sizes
+// in pixels for the icons view, and the icon sizes that count as HD. Each
+// list is sorted ascending without repeats.
+enum class ViewLevelKind : std::uint8_t { Gallery = 0, Columns = 1, List = 2, Icons = 3, IconHd = 4 };
+
+// A copy of one kind's list.
+std::vector<std::uint16_t> view_levels(ViewLevelKind kind);
+
+// Replaces the list of the gallery, columns or list kind: refused (false)
+// when a value lies outside 50..300; 100 is added when missing. True when
+// the stored list changed.
+bool set_view_levels(ViewLevelKind kind, std::vector<std::uint16_t> levels);
+// Replaces the icons list: refused when empty or a value lies outside
+// 16..512.
+bool set_icon_view_levels(std::vector<std::uint16_t> levels);
+
+// Counts every change of a list, so views laid out for older levels know.
+std::uint64_t view_levels_generation();
+
+// The built-in lists again.
+void reset_view_levels();
+
+// The first index whose value is nearest to `value`; 0 for an empty list.
+std::size_t nearest_level_index(std::span<const std::uint16_t> levels, std::uint32_t value);
+
+// The class of an icon size: 0 below 24 px, 1 up to 71, 2 up to 151, 3
+// from 152.
+std::uint8_t icon_size_class(std::uint32_t pixels);
+
+}  // namespace quorin::store

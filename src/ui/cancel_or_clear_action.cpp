@@ -1,0 +1,16 @@
+#include "ui/cancel_or_clear_action.h"
+
+#include "ui/pane.h"
+#include "ui/selection_edits.h"
+
+namespace quorin::ui {
+
+bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx) {
+  if (ui.activity_panel_open) {
+    ui.activity_panel_open = false;
+    return true;
+  }
+  return clear_selection(active_tab(focused_pane(ui)), ctx);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "fs/tab_context.h"
+#include "store/action.h"
+#include "ui/pane_actions.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Carries out a bound action that changes one window's state alone: the
+// panes' and tabs' actions, selections, the tree, view modes, panels,
+// Escape and the name-search mode (which is process-wide: the caller
+// filters the other windows again when this reports a repaint for it).
+// `page_rows` is how many rows a page move goes. NotHandled for the
+// actions that need more than the window (new windows, file work) and for
+// those that other parts carry out.
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
+
+}  // namespace quorin::ui
