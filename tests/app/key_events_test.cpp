@@ -38,6 +38,35 @@ std::string window_of(int pid) {
   return ids.empty() ? std::string() : ids.front();
 }
 
+// The program started on `home`/files with its home and config folder in
+// `home`, and its first window; the test fails when no window appears.
+struct Started {
+  quorin::testing::RunningProgram running;
+  std::string window;
+};
+Started start_on_files(const TempDir& home) {
+  const std::vector<std::string> env = {"HOME=" + home.path().string(),
+                                        "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
+                                                home.path().string(), env);
+  std::string window = window_of(running.pid);
+  if (window.empty()) quorin::testing::kill_program(running);
+  return Started{std::move(running), std::move(window)};
+}
+
+// Control+Q into the window until the program ends (a few tries, as the
+// window may not have the focus yet); true when it ended by itself.
+bool quit_by_key(Started& started) {
+  bool ended = false;
+  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+    xdotool({"windowfocus", "--sync", started.window});
+    xdotool({"key", "ctrl+q"});
+    ended = quorin::testing::exited_within(started.running, std::chrono::seconds(3));
+  }
+  if (!ended) quorin::testing::kill_program(started.running);
+  return ended;
+}
+
 // Keys typed into the window reach the key bindings: new tabs open and
 // close without touching the window, Control+N opens a second window, and
 // Control+Q leaves through the whole exit sequence.
@@ -45,12 +74,9 @@ TEST(KeyEvents, TabAndWindowKeysWorkAndControlQQuits) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
   home.mkdir("files/inner");
-  const std::vector<std::string> env = {"HOME=" + home.path().string(),
-                                        "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
-                                                home.path().string(), env);
-  const std::string window = window_of(running.pid);
-  if (window.empty()) quorin::testing::kill_program(running);
+  Started started = start_on_files(home);
+  auto& running = started.running;
+  const std::string& window = started.window;
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   xdotool({"windowfocus", "--sync", window});
 
@@ -67,13 +93,7 @@ TEST(KeyEvents, TabAndWindowKeysWorkAndControlQQuits) {
   }
   EXPECT_EQ(shown, 2U) << "Control+N opens a second window";
 
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
+  const bool ended = quit_by_key(started);
   const auto result = quorin::testing::finish_program(running);
   ASSERT_TRUE(ended) << result.err;
   EXPECT_EQ(result.status, 0) << result.err;
@@ -85,6 +105,24 @@ TEST(KeyEvents, TabAndWindowKeysWorkAndControlQQuits) {
   const auto end = log.find_last_not_of('\n');
   ASSERT_NE(end, std::string::npos) << log;
   EXPECT_EQ(log.substr(0, end + 1).ends_with(last_line), true) << log;
+}
+
+// Alt+R switches the name search to regular expressions, a setting the
+// exit writes to config.ini.
+TEST(KeyEvents, TheRegexSearchModeKeyChangesTheStoredSetting) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  home.mkdir("files");
+  Started started = start_on_files(home);
+  ASSERT_FALSE(started.window.empty()) << quorin::testing::finish_program(started.running).err;
+
+  xdotool({"windowfocus", "--sync", started.window});
+  xdotool({"key", "alt+r"});
+  const bool ended = quit_by_key(started);
+  const auto result = quorin::testing::finish_program(started.running);
+  ASSERT_TRUE(ended) << result.err;
+  const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
+  EXPECT_NE(config.find("search_mode = 2"), std::string::npos) << config;
 }
 
 }  // namespace
