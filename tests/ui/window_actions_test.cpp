@@ -1,11 +1,13 @@
 #include "ui/window_action_runner.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/file_tab_build.h"
 #include "fs/folder_view_store.h"
 #include "fs/view_settings.h"
 #include "store/settings_reset.h"
@@ -14,6 +16,7 @@
 #include "store/view_levels.h"
 #include "support/temp_dir.h"
 #include "ui/pane.h"
+#include "ui/view_mode_actions.h"
 
 namespace quorin::ui {
 namespace {
@@ -142,6 +145,14 @@ TEST_F(WindowActionsTest, TheDetailsTreeOpensAFolderThenWalksIntoItAndBackOut) {
   EXPECT_EQ(tab().rows[0].depth, 0U);
 }
 
+TEST_F(WindowActionsTest, AFolderThatCannotBeListedStaysClosed) {
+  put_cursor("a/sub");
+  std::filesystem::remove_all(dir.path() / "a/sub");
+  EXPECT_EQ(run(Action::ExpandOrFirstChild), None);
+  EXPECT_EQ(row_names(), (std::vector<std::string>{"sub", "f1", "f2", "f3", "f4"}));
+  EXPECT_TRUE(tab().expanded.empty());
+}
+
 TEST_F(WindowActionsTest, AGroupedListHasNoTreeUnlessGroupsKeepIt) {
   put_cursor("a/sub");
   tab().group_by = fs::GroupBy::Type;
@@ -229,6 +240,20 @@ TEST_F(WindowActionsTest, AViewChangeGoesWhereTheViewOwnershipSettingSays) {
   // A preview tab takes no view changes.
   pane.tabs[1].preview = std::make_unique<fs::PreviewView>();
   EXPECT_EQ(run(Action::CycleViewMode), None);
+}
+
+TEST_F(WindowActionsTest, TheFolderPickersPaneHasNoGalleryAndKeepsItsChangesToItself) {
+  ui.picker = PickerPane{.pane = new_pane(99, fs::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
+  fs::FileTab& picker_tab = active_tab(ui.picker->pane);
+  picker_tab.view_mode = fs::ViewMode::Columns;
+  EXPECT_FALSE(cycle_view_mode(ui, 99, -1));  // the gallery before the columns is skipped
+  EXPECT_TRUE(cycle_view_mode(ui, 99, 1));    // zoom 115
+  EXPECT_TRUE(cycle_view_mode(ui, 99, 1));    // zoom 130
+  EXPECT_TRUE(cycle_view_mode(ui, 99, 1));
+  EXPECT_EQ(picker_tab.view_mode, fs::ViewMode::Details);
+  EXPECT_EQ(tab().view_mode, fs::ViewMode::Details);
+  EXPECT_EQ(tab().zoom_percent[fs::kColumnsZoomSlot], 100);  // the window's own tab was not touched
+  EXPECT_FALSE(cycle_view_mode(ui, 12345, 1));                // no such pane
 }
 
 TEST_F(WindowActionsTest, TheSearchModeActionsSwitchTheModeOrBackToPlainAndFilterAgain) {
