@@ -9,6 +9,7 @@
 #include "store/theme_palette.h"
 #include "ui/age_text.h"
 #include "text/shape_text.h"
+#include "ui/context_menu_paint.h"
 #include "ui/pane_chrome.h"
 
 namespace quorin::app {
@@ -68,6 +69,16 @@ ui::FramePainters window_painters(std::shared_ptr<const ui::PaneTexts> texts) {
                                     .layout = a.layout,
                                     .badges = a.badges};
     ui::draw_pane_chrome(ctx, a.layers);
+  };
+  painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+    const float font_size = store::font_size();
+    const ui::MenuPaintContext ctx{.window_width = static_cast<int>(layers.surface_width),
+                                   .window_height = static_cast<int>(layers.surface_height),
+                                   .palette = store::theme_palette(),
+                                   .glyph_size = ui::frame_glyph_size(font_size),
+                                   .ui_font_size = font_size,
+                                   .draw_icon = {}};
+    ui::draw_context_menu(layers, ui.context_menu, ctx);
   };
   return painters;
 }

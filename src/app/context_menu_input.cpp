@@ -45,6 +45,13 @@ bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, i
   return true;
 }
 
+void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, window.ui.keyboard.modifiers, viewport_of(window));
+  const bool ran = run_menu_action(app, window, outcome.action);
+  if (ran || outcome.changed) window.window->request_redraw();
+}
+
 void context_menu_pointer_moved(App& /*app*/, AppWindow& window, float x, float y) {
   if (ui::menu_pointer_moved(window.ui.context_menu, viewport_of(window), x, y)) window.window->request_redraw();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app.h"
+#include "platform/key_input.h"
 
 namespace quorin::app {
 
@@ -11,6 +12,11 @@ namespace quorin::app {
 // item runs the item, a press outside every panel closes the menu. False
 // while no menu is open.
 bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, int button);
+
+// A key while the menu is open (the menu takes every key): the arrows move
+// through it, Enter runs the highlighted item, Escape closes it, typing
+// searches it.
+void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key);
 
 // A pointer move: highlights the row under the pointer and opens its
 // submenu; the window is drawn again when that changed anything.

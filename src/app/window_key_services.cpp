@@ -1,8 +1,17 @@
 #include "app/window_key_services.h"
 
+#include "app/context_menu_input.h"
 #include "app/run_action.h"
 
 namespace quorin::app {
+
+bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
+  return layer == ui::KeyLayer::ContextMenu && window_.ui.context_menu.open;
+}
+
+void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& key) {
+  if (layer == ui::KeyLayer::ContextMenu) context_menu_key(app_, window_, key);
+}
 
 void WindowKeyServices::run_action(store::Action action) { app::run_action(app_, window_, action); }
 

@@ -12,6 +12,8 @@ class WindowKeyServices final : public ui::KeyServices {
  public:
   WindowKeyServices(App& app, AppWindow& window) : app_(app), window_(window) {}
 
+  bool is_open(ui::KeyLayer layer) const override;
+  void layer_key(ui::KeyLayer layer, const platform::KeyInput& key) override;
   void run_action(store::Action action) override;
   void repaint() override;
 

@@ -1,0 +1,84 @@
+#include "ops/trash_job.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ops/trash_items.h"
+#include "ops/undo_job.h"
+#include "ops/undo_stack.h"
+#include "ops_fixture.h"
+#include "store/activity_log.h"
+#include "support/env_guard.h"
+
+namespace quorin::ops {
+namespace {
+
+// The home Trash inside the test's tree, on the items' volume.
+class TrashJob : public OpsTest {
+ protected:
+  void SetUp() override {
+    OpsTest::SetUp();
+    env.set("XDG_DATA_HOME", at("data").string());
+  }
+  sfs::path trash() const { return at("data/Trash"); }
+
+  quorin::testing::EnvGuard env;
+};
+
+TEST_F(TrashJob, ItemsGoToTheTrashWithTheirRecordsAndUndoPutsThemBack) {
+  write("docs/a b.txt", "A");
+  mkdir("docs/folder");
+  write("docs/folder/in.txt", "in");
+  write("data/Trash/files/a b.txt", "an older trashed file of the same name");
+  const FileJobRef j = job(FileJobKind::Trash);
+  const std::vector<sfs::path> items = {at("docs/a b.txt"), at("docs/folder")};
+  const TrashOutcome out = run_trash(*j, items, trash_items);
+
+  EXPECT_EQ(out.succeeded, 2u);
+  EXPECT_EQ(out.failed, 0u);
+  EXPECT_FALSE(sfs::exists(at("docs/a b.txt")));
+  ASSERT_EQ(out.records.size(), 2u);
+  // The name taken in the Trash gets a numbered one, record and item alike.
+  EXPECT_EQ(out.records[0].destination, trash() / "files" / "a b (2).txt");
+  EXPECT_EQ(read_file(trash() / "files" / "a b (2).txt"), "A");
+  const std::string info = read_file(trash() / "info" / "a b (2).txt.trashinfo");
+  EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + encode_trash_path(at("docs/a b.txt").string()) +
+                               "\nDeletionDate="))
+      << info;
+  EXPECT_NE(info.find("%20"), std::string::npos);
+  EXPECT_EQ(read_file(trash() / "files" / "folder" / "in.txt"), "in");
+  EXPECT_TRUE(sfs::exists(trash() / "info" / "folder.trashinfo"));
+
+  const auto entries = store::activity_entries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front().kind, store::ActivityKind::del);
+
+  const UndoOutcome undone = run_undo(take_undo_records(1));
+  EXPECT_EQ(undone.succeeded, 2u);
+  EXPECT_EQ(read_file(at("docs/a b.txt")), "A");
+  EXPECT_EQ(read_file(at("docs/folder/in.txt")), "in");
+}
+
+TEST_F(TrashJob, AnItemStillThereFailedAndAMissingOneNeverGoes) {
+  write("docs/stays.txt", "x");
+  const FileJobRef j = job(FileJobKind::Trash);
+  const std::vector<sfs::path> staying = {at("docs/stays.txt")};
+  const TrashOutcome out = run_trash(*j, staying, [](std::span<const sfs::path>) {
+    return std::vector<std::pair<sfs::path, sfs::path>>{};
+  });
+  EXPECT_EQ(out.succeeded, 0u);
+  EXPECT_EQ(out.failed, 1u);
+  EXPECT_TRUE(out.records.empty());
+  const std::vector<sfs::path> missing = {at("docs/missing.txt")};
+  EXPECT_TRUE(trash_items(missing).empty());
+  EXPECT_FALSE(sfs::exists(trash() / "info" / "missing.txt.trashinfo"));
+}
+
+TEST(TrashInfo, PathsArePercentEncoded) {
+  EXPECT_EQ(encode_trash_path("/home/u/a b%c/ü.txt"), "/home/u/a%20b%25c/%C3%BC.txt");
+  EXPECT_EQ(trash_info_text("/x", "2024-01-02T03:04:05"), "[Trash Info]\nPath=/x\nDeletionDate=2024-01-02T03:04:05\n");
+}
+
+}  // namespace
+}  // namespace quorin::ops
