@@ -6,12 +6,16 @@
 #include "gpu/glyph_raster.h"
 #include "store/display_scale.h"
 #include "store/look_settings.h"
+#include "fs/group_labels.h"
 #include "fs/row_shaping.h"
 #include "store/settings_table.h"
 #include "ui/details_view.h"
+#include "ui/file_view_geometry.h"
 #include "ui/frame_clock.h"
 #include "ui/icon_demand.h"
 #include "ui/pane.h"
+#include "ui/tab_loads.h"
+#include "ui/window_animations.h"
 #include "window_painters.h"
 
 namespace quorin::app {
@@ -38,14 +42,14 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 // Each shown tab shapes the rows it will show before it is painted.
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
   const store::LookSettings look = store::look_settings();
-  const float row_height = ui::details_row_height();
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = ui::active_tab(*pane);
-    const auto first = static_cast<std::size_t>(std::max(tab.list_scroll, 0.0f) / row_height);
-    const auto count = static_cast<std::size_t>(std::max(r.rect.height, 0.0f) / row_height) + 2;
-    fs::ensure_rows_shaped(tab, app.tab_context, first, first + count, look.font_size);
+    fs::reshape_group_labels(tab, app.tab_context, look.font_size);
+    const fs::RowRange rows =
+        ui::details_list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0f), std::max(r.rect.height, 0.0f));
+    fs::ensure_rows_shaped(tab, app.tab_context, rows.start, rows.end, look.font_size);
   }
 }
 
@@ -57,13 +61,20 @@ ui::Rect content_rect(float logical_width, float logical_height) {
 
 void render_ui_frame(App& app, AppWindow& w) {
   if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
-  // Animations take their step from here once they exist; the clock runs
-  // from the first frame so that their first step is 0.
-  ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
+  // The clock runs from the first frame, so the first step is 0 and a long
+  // pause counts as one 30-Hz step.
+  const ui::FrameStep step =
+      ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
+  bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
+  // Background listings that arrived since the last frame replace their
+  // tabs' "Loading…" before anything is laid out.
+  unsettled |= ui::land_background_listings(w.ui, app.tab_context) > 0;
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
+  ui::start_tab_loads(w.ui, ui::default_load_starters());
 
   gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
   if (auto built = renderer.ensure(w.setup.format); !built) {
@@ -85,13 +96,14 @@ void render_ui_frame(App& app, AppWindow& w) {
     base::exit_log("[gpu] frame: " + outcome.error().message);
     return;
   }
-  // Nothing moves between frames yet, so an idle window sleeps until its
-  // next Age text change (or an event).
+  // An idle window sleeps until its next Age text change (or an event);
+  // one with something still moving, or whose glyphs were re-rasterised
+  // into a fresh atlas, draws again at once.
   w.redraw_at = outcome->next_repaint;
   if (outcome->atlas_reset) {
-    for (auto& other : app.windows) {
-      if (other.get() != &w) other->window->request_redraw();
-    }
+    for (auto& other : app.windows) other->window->request_redraw();
+  } else if (unsettled) {
+    w.window->request_redraw();
   }
 }
 

@@ -110,6 +110,7 @@ struct FileTab {
   std::shared_ptr<std::atomic<bool>> live_flag = std::make_shared<std::atomic<bool>>(true);
   bool loading = false;
   bool loading_since_start = false;
+  bool listing_wanted = false;   // the next frame lists the location in the background
   std::uint8_t listing_status = 0;
   std::optional<std::string> pending_listing_path;
 
@@ -124,6 +125,11 @@ struct FileTab {
   bool groups_changed = false;
   bool filter_invalid = false;
   std::optional<GroupFoldAnimation> group_animation;
+  // One title and one item count per group, shaped for the group headers
+  // at the font size they were shaped at.
+  std::vector<TabLabel> group_labels{};
+  std::vector<TabLabel> group_count_labels{};
+  float group_label_font_size = 0.0F;
   std::optional<std::size_t> hovered_row;
   std::optional<std::size_t> pressed_row;
 

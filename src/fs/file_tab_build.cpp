@@ -129,6 +129,7 @@ FileTab file_tab_from_session(const TabContext& ctx, std::string_view location) 
   update_count_labels(tab, ctx);
   tab.loading = listed.in_background;
   tab.loading_since_start = listed.in_background;
+  tab.listing_wanted = listed.in_background;
   update_listing_labels(tab, ctx, listed.listing.status);
   return tab;
 }

@@ -35,6 +35,7 @@ std::uint8_t list_location(FileTab& tab) {
   NewTabListing listed = list_for_new_tab(tab.location);
   set_entries(tab, std::move(listed.listing.entries), std::move(listed.listing.extra));
   tab.loading = listed.in_background;
+  tab.listing_wanted = listed.in_background;
   return listed.listing.status;
 }
 

@@ -4,15 +4,18 @@
 #include <cmath>
 
 #include "fs/shaped_row.h"
+#include "fs/view_rows.h"
 #include "gpu/shapes.h"
 #include "store/look_settings.h"
 #include "store/settings_table.h"
 #include "store/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/age_cell.h"
+#include "ui/group_header.h"
 #include "ui/row_decorations.h"
 #include "ui/row_icons.h"
 #include "ui/text_painting.h"
+#include "ui/vector_icons.h"
 
 namespace quorin::ui {
 namespace {
@@ -58,6 +61,28 @@ AgeLook age_look(const RowColours& colours) {
                  .detail = colours.detail};
 }
 
+// The headers of a grouped list inside the y limits, from the first one
+// not scrolled away to the last one above the view's bottom.
+void draw_group_headers(gpu::DrawList& list, const DetailsRowsArgs& a, const text::TextLayout& ellipsis) {
+  const fs::ListLayout& layout = a.layout;
+  const float scroll = a.tab.list_scroll;
+  const float bottom = a.rows_top + a.view_height;
+  for (std::size_t g = 0; g < layout.groups.size(); ++g) {
+    const float header = layout.header_y(g);
+    if (scroll > header + layout.header_height) continue;
+    const float y = a.rows_top + header - scroll;
+    if (y >= bottom) break;
+    if (y < a.y_min || y >= a.y_max) continue;
+    draw_group_header(list, a.tab, g,
+                      GroupHeaderBox{.x = a.view_x + 4.0F,
+                                     .y = y,
+                                     .width = a.view_width - 8.0F,
+                                     .height = layout.header_height,
+                                     .highlighted = a.highlighted_group == g},
+                      ellipsis, a.pixel_size);
+  }
+}
+
 }  // namespace
 
 void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
@@ -65,7 +90,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
   const fs::FileTab& tab = a.tab;
   const RowColours colours = row_colours(a.focused);
   end = std::min(end, tab.rows.size());
-  const auto row_y = [&](std::size_t i) { return a.rows_top + static_cast<float>(i) * a.row_height - tab.list_scroll; };
+  const auto row_y = [&](std::size_t i) { return a.rows_top + a.layout.row_y(i) - tab.list_scroll; };
   const auto path_of = [&](std::size_t i) { return fs::entry_path_at_row(tab, i); };
 
   for (std::size_t i = first; i < end; ++i) {
@@ -113,6 +138,12 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     const float indent = static_cast<float>(row.depth) * 16.0F;
     const float marks = name_x + indent + 16.0F;
     const float room = a.columns.name_width - (indent + 16.0F) - 26.0F;
+    const fs::DirEntry* entry = row.entry < tab.entries.size() ? &tab.entries[row.entry] : nullptr;
+    if (fs::can_expand_entry(tab, i) && entry != nullptr) {
+      const bool open = tab.expanded.contains(entry->path);
+      const auto chevron = open ? VectorIcon::ChevronDown : VectorIcon::ChevronRight;
+      draw_disclosure(list, static_cast<std::uint8_t>(chevron), colours.detail, name_x + indent, y, a.row_height);
+    }
     if (selected) {
       draw_check_box(list, true, marks + 5.0F, y, a.row_height);
     }
@@ -120,7 +151,9 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       draw_row_icon(list, *a.icons, icon_keys[i - first], marks + 4.0F, std::round(y + (a.row_height - 16.0F) / 2.0F));
     }
     if (shaped->name.layout) {
-      draw_text_truncated(list, *shaped->name.layout, *ellipsis, colours.file_name, a.pixel_size, marks + 26.0F,
+      const bool folder = entry != nullptr && entry->is_folder;
+      draw_text_truncated(list, *shaped->name.layout, *ellipsis, folder ? colours.folder_name : colours.file_name,
+                          a.pixel_size, marks + 26.0F,
                           std::max(0.0F, room), baseline);
     }
     for (const ColumnPosition& c : a.columns.columns) {
@@ -161,6 +194,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       }
     }
   }
+  if (ellipsis != nullptr) draw_group_headers(list, a, *ellipsis);
 }
 
 }  // namespace quorin::ui

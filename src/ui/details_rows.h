@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "fs/file_tab.h"
+#include "fs/list_layout.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/detail_columns.h"
@@ -17,10 +18,12 @@ namespace quorin::ui {
 struct DetailsRowsArgs {
   std::size_t layer = 0;
   const fs::FileTab& tab;
+  const fs::ListLayout& layout;
   const DetailColumnPositions& columns;
   float view_x = 0;
   float rows_top = 0;
   float view_width = 0;
+  float view_height = 0;  // of the rows area below the column header
   float row_height = 0;
   std::uint16_t pixel_size = 14;
   bool focused = false;
@@ -34,9 +37,12 @@ struct DetailsRowsArgs {
   bool spaced_ages = true;
   // Lowered to the next moment an Age text changes (Unix seconds).
   std::optional<std::int64_t>* repaint = nullptr;
+  // The group whose header is highlighted (the pointer is on it).
+  std::optional<std::size_t> highlighted_group;
 };
 
-// Backgrounds, icons, names and detail cells of rows [first, end).
+// Backgrounds, icons, names and detail cells of rows [first, end), then the
+// headers of a grouped list that lie between the y limits.
 void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& args, std::size_t first, std::size_t end);
 
 }  // namespace quorin::ui

@@ -10,6 +10,7 @@
 #include "store/look_settings.h"
 #include "store/theme_palette.h"
 #include "ui/details_rows.h"
+#include "ui/group_header.h"
 #include "ui/row_decorations.h"
 #include "ui/text_painting.h"
 #include "ui/vector_icons.h"
@@ -133,39 +134,78 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
   if (!(rows_height > 0.0F)) {
     return;
   }
-  const float row_height = details_row_height();
-  const auto first = static_cast<std::size_t>(std::max(0.0F, tab.list_scroll / row_height));
-  const auto visible = static_cast<std::size_t>(rows_height / row_height) + 2;
-  gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
-  // Grouped listings split the range at the sticky group header; the group
-  // layout is not built yet, so every listing is painted as one run.
+  const fs::ListLayout rows = details_list_layout(tab);
+  const fs::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
   const float inf = std::numeric_limits<float>::infinity();
   const std::int64_t now = age_clock(ui);
   std::optional<std::int64_t> repaint;
-  draw_details_rows(layers,
-                    DetailsRowsArgs{.layer = layer,
-                                    .tab = tab,
-                                    .columns = columns,
-                                    .view_x = view.x,
-                                    .rows_top = rows_top,
-                                    .view_width = view.width,
-                                    .row_height = row_height,
-                                    .pixel_size = glyph_size,
-                                    .focused = ui.focused_pane_id == pane.id,
-                                    .texts = texts,
-                                    .y_min = -inf,
-                                    .y_max = inf,
-                                    .icons = &ui.frame.icons,
-                                    .now = now,
-                                    .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
-                                    .spaced_ages = i18n::current_language().kind != i18n::LanguageKind::Zh,
-                                    .repaint = &repaint},
-                    first, first + visible);
-  gpu::pop_clip(layers, layer);
+  const auto paint = [&](float band_top, float band_height, float y_min, float y_max, std::size_t first,
+                         std::size_t end) {
+    if (!(band_height > 0.0F)) {
+      return;
+    }
+    gpu::push_clip_rect(layers, layer, view.x, band_top, view.width, band_height);
+    draw_details_rows(layers,
+                      DetailsRowsArgs{.layer = layer,
+                                      .tab = tab,
+                                      .layout = rows,
+                                      .columns = columns,
+                                      .view_x = view.x,
+                                      .rows_top = rows_top,
+                                      .view_width = view.width,
+                                      .view_height = rows_height,
+                                      .row_height = rows.row_height,
+                                      .pixel_size = glyph_size,
+                                      .focused = ui.focused_pane_id == pane.id,
+                                      .texts = texts,
+                                      .y_min = y_min,
+                                      .y_max = y_max,
+                                      .icons = &ui.frame.icons,
+                                      .now = now,
+                                      .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
+                                      .spaced_ages = i18n::current_language().kind != i18n::LanguageKind::Zh,
+                                      .repaint = &repaint,
+                                      .highlighted_group = std::nullopt},
+                      first, end);
+    gpu::pop_clip(layers, layer);
+  };
+  // A grouped list scrolled under its sticky header is painted in two
+  // bands, above and below the header's bottom edge, so that no row shows
+  // through the header's rounded corners.
+  const std::optional<fs::StickyHeader> sticky = rows.sticky_header(tab.list_scroll);
+  if (!sticky) {
+    paint(rows_top, rows_height, -inf, inf, range.start, range.end);
+  } else {
+    // Rows wholly above the header's bottom go in the upper band, the rest
+    // in the lower one: each row is painted once.
+    const float header_bottom = sticky->y + rows.header_height;
+    std::size_t below = range.start;
+    while (below < range.end && rows.row_y(below) + rows.row_height <= header_bottom) {
+      ++below;
+    }
+    const float split = std::max(0.0F, std::min(header_bottom - tab.list_scroll, rows_height));
+    paint(rows_top, split, -inf, rows_top + split, range.start, below);
+    paint(rows_top + split, rows_height - split, rows_top + split, inf, below, range.end);
+    if (texts.ellipsis) {
+      gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
+      draw_group_header(list, tab, sticky->group,
+                        GroupHeaderBox{.x = view.x + 4.0F,
+                                       .y = rows_top + sticky->y - tab.list_scroll,
+                                       .width = view.width - 8.0F,
+                                       .height = rows.header_height,
+                                       .highlighted = false},
+                        *texts.ellipsis, glyph_size);
+      gpu::pop_clip(layers, layer);
+    }
+  }
   // A deadline below 1 s after the epoch means none.
   if (repaint && *repaint >= 1) {
     layers.want_repaint_at(std::chrono::system_clock::time_point(std::chrono::seconds(*repaint)));
   }
+}
+
+fs::ListLayout details_list_layout(const fs::FileTab& tab) {
+  return fs::list_layout(tab, details_row_height(), store::spacing());
 }
 
 }  // namespace quorin::ui

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fs/list_layout.h"
 #include "gpu/draw_list.h"
 #include "ui/pane.h"
 #include "ui/pane_header_metrics.h"
@@ -14,6 +15,9 @@ namespace quorin::ui {
 
 // The height of one details row; the view size levels will refine it.
 float details_row_height();
+
+// Where the rows and group headers of the tab's details list lie.
+fs::ListLayout details_list_layout(const fs::FileTab& tab);
 
 // The top of the column header row for a view whose list area starts at
 // `list_top`.

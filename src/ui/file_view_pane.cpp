@@ -91,10 +91,34 @@ void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab
 // A one-line message in the area: left edge at the centred x but never
 // closer than 12 x spacing to the pane's left edge.
 void draw_message(gpu::DrawList& list, const text::TextLayout& label, float x, float width, float y,
-                  std::uint16_t glyph_size) {
+                  std::uint16_t glyph_size, gpu::Color colour = store::theme_palette()[PaletteEntry::text]) {
   const float w = text::text_width(label);
   const float left = std::max(x + (width - w) / 2.0F, x + 12.0F * store::spacing());
-  draw_text_buffer(list, label, store::theme_palette()[PaletteEntry::text], glyph_size, left, y);
+  draw_text_buffer(list, label, colour, glyph_size, left, y);
+}
+
+// A missing, denied or unavailable location: a cross of dots above the
+// status message, the two centred together in the content area.
+void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, const Rect& area, float line,
+                          std::uint16_t glyph_size) {
+  const gpu::Color dim = store::theme_palette()[PaletteEntry::text_dim];
+  const float size = std::min(std::clamp(0.3F * area.height, 28.0F, 56.0F), 0.4F * area.width);
+  const float cross_top = area.y + (area.height - (size + 14.0F + line)) / 2.0F;
+  if (size > 8.0F) {
+    const float d = std::clamp(0.1F * size, 3.0F, 7.0F);
+    const int n = std::max(1, static_cast<int>(std::ceil(size / (0.55F * d))));
+    const float center = area.x + area.width / 2.0F;
+    const float left = center - size / 2.0F;
+    const float right = center + size / 2.0F;
+    for (int i = 0; i <= n; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(n) * size;
+      list.rects.push_back(gpu::rect_instance(dim, left + t - d / 2.0F, cross_top + t - d / 2.0F, d, d, d / 2.0F));
+      list.rects.push_back(gpu::rect_instance(dim, right - t - d / 2.0F, cross_top + t - d / 2.0F, d, d, d / 2.0F));
+    }
+  }
+  if (message != nullptr) {
+    draw_message(list, *message, area.x, area.width, cross_top + size + 14.0F + 0.7F * line, glyph_size, dim);
+  }
 }
 
 const text::TextLayout* empty_state_message(const PaneTexts& pane_texts, const fs::FileTab& tab) {
@@ -162,11 +186,8 @@ void draw_file_view_pane(const UiState& ui, const PaneTexts& texts, gpu::FrameLa
   }
   const float line = header_metrics.text_line;
   if (tab.listing_status != 0) {
-    // The dotted cross of a missing or denied location is drawn with the
-    // status message once the frame prepares that message.
-    if (const auto& msg = tab.listing_status_label; msg && msg->layout) {
-      draw_message(list, *msg->layout, r.x, r.width, top + height * 0.38F + 0.3F * line, glyph_key);
-    }
+    const auto& msg = tab.listing_status_label;
+    draw_location_status(list, msg ? msg->layout.get() : nullptr, Rect{r.x, top, r.width, height}, line, glyph_key);
     return;
   }
   if (tab.loading) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "fs/list_layout.h"
+#include "store/look_settings.h"
 #include "ui/pane.h"
 #include "ui/row_icons.h"
 
@@ -23,15 +25,9 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     const fs::FileTab& tab = active_tab(*pane);
-    // Float to index: saturating, NaN as 0 (a scroll can be any float).
-    const float first_f = std::max(tab.list_scroll, 0.0F) / row_height;
-    const float count_f = std::max(r.rect.height, 0.0F) / row_height + 2.0F;
-    const auto to_index = [](float v) {
-      return std::isnan(v) ? std::size_t{0}
-                           : v >= 1e15F ? std::size_t{1000000000000000} : static_cast<std::size_t>(v);
-    };
-    const std::size_t first = to_index(first_f);
-    for (const fs::IconKey& key : row_icon_keys(tab, first, first + to_index(count_f))) {
+    const fs::RowRange rows = fs::list_layout(tab, row_height, store::spacing())
+                                  .visible_rows(std::max(tab.list_scroll, 0.0F), std::max(r.rect.height, 0.0F));
+    for (const fs::IconKey& key : row_icon_keys(tab, rows.start, rows.end)) {
       const auto picture = gpu::IconPictureKey::of(key);
       if (seen.insert(picture).second) keys.push_back(picture);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fs/shaped_row.h"
+#include "store/look_settings.h"
 #include "store/settings_reset.h"
 #include "store/theme_palette.h"
 #include "support/temp_dir.h"
@@ -15,7 +16,11 @@
 #include "i18n/language.h"
 #include "ui/age_cell.h"
 #include "ui/age_text.h"
+#include "fs/view_rows.h"
+#include "gpu/post_composition.h"
 #include "ui/details_view.h"
+#include "ui/frame_clock.h"
+#include "ui/window_animations.h"
 #include "ui/pane_chrome.h"
 #include "ui/tab_strip_layout.h"
 #include "ui/ui_state.h"
@@ -234,6 +239,78 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
     return g.x >= age_x + 4 && g.x < age_x + 4 + wb;
   });
   EXPECT_EQ(in_badge, 3 + 2 + 2);
+}
+
+TEST_F(DetailsPaint, AnIdleWindowAsksForNoFrameAndWakesAtTheNextAgeMinute) {
+  for (std::size_t d = 0; d < 10; ++d) texts.digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
+  texts.age_now = shape("now");
+  const std::int64_t t = 20000 * 86400LL + 3600;
+  ui.frame.now = t;
+  ui.frame.utc_offset = 0;
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  for (const fs::ViewRow& row : tab.rows) tab.entries[row.entry].modified = fs::FileTime{t - 30 * 60 - 25, 0};
+
+  // Two settled frames: nothing moves.
+  std::optional<std::chrono::steady_clock::time_point> previous;
+  const auto start = std::chrono::steady_clock::now();
+  fs::TabContext no_shaping;
+  animate_window(ui, advance_frame_clock(previous, start, true), no_shaping);
+  EXPECT_FALSE(animate_window(ui, advance_frame_clock(previous, start + std::chrono::milliseconds(16), true), no_shaping));
+
+  // "30m" turns into "31m" at the next whole minute of the age: 35 s on.
+  const gpu::FrameLayers frame = paint();
+  ASSERT_TRUE(frame.earliest_repaint);
+  const auto wall = std::chrono::system_clock::time_point(std::chrono::seconds(t));
+  EXPECT_EQ(*frame.earliest_repaint, wall + std::chrono::seconds(35));
+  EXPECT_EQ(gpu::next_repaint_time(frame.earliest_repaint, wall, start), start + std::chrono::seconds(35));
+}
+
+TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  tab.group_by = fs::GroupBy::Initial;  // alpha, beta, gamma: three groups of one
+  fs::rebuild_view(tab);
+  ASSERT_EQ(tab.groups.size(), 3u);
+  const float row_h = details_row_height();
+  const float header_h = row_h + 4.0F * store::spacing();
+  const gpu::Color band = store::theme_palette()[store::PaletteEntry::bg_content];
+  const auto header_at = [&](const gpu::DrawList& list, float y) {
+    const gpu::RectInstance* r = find_rect(list, 4, y, 792, header_h);
+    return r != nullptr && gpu::pack_rgba(r->r, r->g, r->b, r->a).rgba == band.rgba;
+  };
+
+  // Unscrolled: each header sits above its group's row.
+  gpu::FrameLayers top = paint();
+  EXPECT_TRUE(header_at(top.layers[0], 84));
+  EXPECT_TRUE(header_at(top.layers[0], 84 + header_h + row_h));
+  EXPECT_TRUE(header_at(top.layers[0], 84 + 2 * (header_h + row_h)));
+
+  // Scrolled by 30: group 0's header is pinned, pushed up by group 1's,
+  // which starts at 48 in the content: pinned at 22, drawn at 84 + 22 - 30.
+  tab.list_scroll = 30;
+  gpu::FrameLayers scrolled = paint();
+  const gpu::DrawList& list = scrolled.layers[0];
+  EXPECT_TRUE(header_at(list, 76));
+  EXPECT_TRUE(header_at(list, 84 + header_h + row_h - 30));
+  // The pinned header comes in a segment after every row's text, so it
+  // covers them; the row behind it is painted once.
+  const auto pinned = std::find_if(list.rects.rbegin(), list.rects.rend(), [&](const gpu::RectInstance& r) {
+    return r.y == 76.0F && r.height == header_h;
+  });
+  ASSERT_NE(pinned, list.rects.rend());
+  const auto pinned_index = static_cast<std::uint32_t>(list.rects.rend() - pinned - 1);
+  const auto segment = std::find_if(list.segments.begin(), list.segments.end(), [&](const gpu::DrawSegment& d) {
+    return d.rects_start <= pinned_index && pinned_index < d.rects_end;
+  });
+  ASSERT_NE(segment, list.segments.end());
+  for (std::uint32_t i = 0; i < list.glyphs.size(); ++i) {
+    if (list.glyphs[i].y > 84.0F) {
+      EXPECT_LT(i, segment->glyphs_start) << i;
+    }
+  }
+  const auto alpha_glyphs = std::count_if(list.glyphs.begin(), list.glyphs.end(), [&](const gpu::GlyphInstance& g) {
+    return std::fabs(g.y - (84 + header_h - 30 + 0.75F * row_h)) < 0.01F && g.x < 12 + 300;
+  });
+  EXPECT_EQ(alpha_glyphs, 9);  // "alpha.txt" in the name column, once
 }
 
 TEST(AgeBadge, ColoursOfTheRampsAndStyles) {

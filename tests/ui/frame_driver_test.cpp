@@ -11,6 +11,11 @@
 #include "ui/pane.h"
 #include "ui/row_icons.h"
 #include "ui/ui_state.h"
+#include "ui/window_animations.h"
+#include "ui/details_view.h"
+#include "ui/file_view_geometry.h"
+#include "fs/view_rows.h"
+#include "ui/pane_tree.h"
 
 namespace quorin::ui {
 namespace {
@@ -95,6 +100,107 @@ TEST(FrameDriver, IconLookupFallsBackForFilesWithTheirOwnIcon) {
   EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::OwnIcon, 9)), 4u);
   EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::Path, 9)), std::nullopt);
   EXPECT_EQ(icon_entry(icons, fs::IconKey::extension("pdf")), std::nullopt);
+}
+
+// Runs frames 1/60 s apart until the window settles; the number of frames
+// that still moved.
+int frames_until_settled(UiState& ui, const fs::TabContext& ctx, bool animations = true) {
+  std::optional<Clock::time_point> previous;
+  Clock::time_point t{100s};
+  int moving = 0;
+  for (int i = 0; i < 600; ++i, t += 16667us) {
+    if (!animate_window(ui, advance_frame_clock(previous, t, animations), ctx)) return moving;
+    ++moving;
+  }
+  return -1;
+}
+
+TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  EXPECT_EQ(frames_until_settled(ui, ctx), 0);
+
+  // A sort change fades the list in over a few frames (it used to stay at
+  // its start and cover the list for good).
+  Pane& pane = focused_pane(ui);
+  pane.sort_change.progress = 0.0F;
+  pane.sort_menu.open = true;
+  const int frames = frames_until_settled(ui, ctx);
+  EXPECT_GT(frames, 5);
+  EXPECT_LT(frames, 120);
+  EXPECT_EQ(pane.sort_change.progress, 1.0F);
+  EXPECT_EQ(pane.sort_menu.open_level, 1.0F);
+
+  // With animations off everything lands on the first frame that has a step.
+  pane.group_change.progress = 0.0F;
+  pane.sort_menu.open = false;
+  EXPECT_LE(frames_until_settled(ui, ctx, false), 1);
+  EXPECT_EQ(pane.group_change.progress, 1.0F);
+  EXPECT_EQ(pane.sort_menu.open_level, 0.0F);
+}
+
+TEST(FrameDriver, SplitRatiosSpringToTheirTargets) {
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  ASSERT_TRUE(split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx));
+  PaneSplit& split = *ui.pane_root.split();
+  split.ratio = 0.7F;
+  split.current_ratio = 0.5F;
+  swap_split_children(split);
+  EXPECT_GT(frames_until_settled(ui, ctx), 10);
+  EXPECT_EQ(split.current_ratio, 0.7F);
+  EXPECT_EQ(split.swap_progress, 0.0F);
+}
+
+TEST(FrameDriver, AGroupThatFinishesFoldingIsRememberedFolded) {
+  MixedFolder dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  tab.group_by = fs::GroupBy::Type;
+  fs::rebuild_view(tab);
+  ASSERT_EQ(tab.groups.front().key, fs::GroupKey::folders());
+  const std::size_t rows = tab.rows.size();
+  tab.group_animation = fs::GroupFoldAnimation{.folder = tab.location, .key = fs::GroupKey::folders(), .progress = 1.0F, .target = 0.0F};
+  EXPECT_GT(frames_until_settled(ui, ctx), 5);
+  EXPECT_FALSE(tab.group_animation);
+  EXPECT_TRUE(tab.groups.front().folded);
+  EXPECT_EQ(tab.rows.size(), rows - 1);  // the one folder's row is gone, its header stays
+}
+
+TEST(FrameDriver, ScrollBringsTheCursorIntoViewAndStaysWithinTheList) {
+  MixedFolder dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 400});
+  Pane& pane = focused_pane(ui);
+  fs::FileTab& tab = active_tab(pane);
+  const float rows_height = details_rows_height(pane, layout.rects.at(0).rect.height);
+  const float row_h = details_row_height();
+  ASSERT_GT(rows_height, 100.0F);
+
+  // The cursor far below: the list scrolls until its row's bottom shows.
+  tab.cursor = fs::entry_path_at_row(tab, 50);
+  tab.cursor_scroll_pending = true;
+  settle_file_view_scrolls(ui, layout);
+  EXPECT_FALSE(tab.cursor_scroll_pending);
+  EXPECT_FLOAT_EQ(tab.list_scroll, 51 * row_h - rows_height);
+
+  // Back above: its top becomes the top.
+  tab.cursor = fs::entry_path_at_row(tab, 3);
+  tab.cursor_scroll_pending = true;
+  settle_file_view_scrolls(ui, layout);
+  EXPECT_FLOAT_EQ(tab.list_scroll, 3 * row_h);
+
+  // Scrolled past the end (the listing shrank): back to the last page.
+  tab.list_scroll = 1e9F;
+  settle_file_view_scrolls(ui, layout);
+  EXPECT_FLOAT_EQ(tab.list_scroll, static_cast<float>(tab.rows.size()) * row_h - rows_height);
+  tab.list_scroll = -5.0F;
+  settle_file_view_scrolls(ui, layout);
+  EXPECT_EQ(tab.list_scroll, 0.0F);
 }
 
 }  // namespace
