@@ -1,7 +1,6 @@
 #include "app/context_menu_target.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "render_frame.h"
 #include "store/display_scale.h"
@@ -49,9 +48,8 @@ std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float
     if (tab.view_mode != fs::ViewMode::Details) return target;
     const ListArea area = details_list_area(*pane, b);
     if (y < area.rows_top || y >= area.bottom) return target;
-    const float offset = y - area.rows_top + std::max(tab.list_scroll, 0.0F);
-    const auto row = static_cast<std::size_t>(std::floor(offset / ui::details_row_height()));
-    target.clicked = fs::entry_path_at_row(tab, row);
+    const fs::ListHit hit = ui::details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);
+    if (hit.kind == fs::ListHit::Kind::Row) target.clicked = fs::entry_path_at_row(tab, hit.index);
     return target;
   }
   return std::nullopt;
@@ -75,7 +73,7 @@ std::optional<CursorMenuTarget> cursor_menu_target(const AppWindow& window) {
     if (fs::entry_path_at_row(tab, row) != tab.cursor) continue;
     out.target.clicked = tab.cursor;
     const float h = ui::details_row_height();
-    const float top = area.rows_top + static_cast<float>(row) * h - std::max(tab.list_scroll, 0.0F);
+    const float top = area.rows_top + ui::details_list_layout(tab).row_y(row) - tab.list_scroll;
     out.y = std::clamp(top + h, area.rows_top, std::max(area.rows_top, area.bottom - h));
     out.x = rect->rect.x + 48.0F;
     break;
