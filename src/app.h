@@ -44,6 +44,10 @@ struct App {
   std::vector<std::unique_ptr<AppWindow>> windows;
   // Window work queued during events, carried out between them.
   std::vector<AppCommand> commands{};
+  DrainMarks drain{};
+  // Set by the command that relaunches after an update: the new process is
+  // started once the exit sequence has written the stores.
+  bool relaunch_after_exit = false;
   ui::FramePainters painters;
   // What tab operations need from the window side (the label shaper).
   fs::TabContext tab_context;

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/wake.h"
 #include "app/window_events.h"
 #include "app_command.h"
 #include "base/exit_log.h"
@@ -101,6 +103,7 @@ void AppHandler::resumed() {
       return;
     }
   }
+  install_wake_hook(app_.proxy);
   AppWindow& target = *app_.windows.at(focused_window_index(app_));
   target.window->focus();
   if (app_.options.startup_bench()) {
@@ -151,25 +154,22 @@ void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& eve
   drain_pending(app_, loop_);
 }
 
-void AppHandler::user_event(std::uint8_t) {
-  // Worker results are merged here as their consumers arrive; a wake-up
-  // asks every window for a frame so what landed is shown.
-  for (auto& w : app_.windows) w->window->request_redraw();
-  if (!app_.windows.empty()) drain_pending(app_, loop_);
-}
+void AppHandler::user_event(std::uint8_t code) { handle_user_event(app_, loop_, code); }
 
 void AppHandler::about_to_wait() {
   store::save_config();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
+namespace {
+
 // The stores are written in a fixed order, each between two exit-log lines,
 // so the log shows where a hanging or crashing exit stopped. The windows are
 // still there: closing the last window ends the loop without removing it,
 // so the session keeps it too.
-void AppHandler::loop_exiting() {
+void run_exit_sequence(App& app) {
   base::exit_log("[2] exiting(): 进入");
-  if (app_.options.startup_bench() || app_.options.frames_mode()) {
+  if (app.options.startup_bench() || app.options.frames_mode()) {
     base::exit_log("[2] exiting(): 跳过持久化（bench/shot 测量进程）");
     return;
   }
@@ -177,9 +177,9 @@ void AppHandler::loop_exiting() {
   store::save_config();
   base::exit_log("[2] config.ini 落盘 完成");
   // With no window the previous session stays as it was.
-  if (!app_.windows.empty()) {
+  if (!app.windows.empty()) {
     base::exit_log("[2] session.ini 落盘 开始");
-    (void)store::save_session(session_of(app_), fs::kSnapshotCodec);  // a failure is logged by the saver
+    (void)store::save_session(session_of(app), fs::kSnapshotCodec);  // a failure is logged by the saver
     base::exit_log("[2] session.ini 落盘 完成");
   }
   base::exit_log("[2] activity.ini 落盘 开始");
@@ -187,5 +187,14 @@ void AppHandler::loop_exiting() {
   base::exit_log("[2] activity.ini 落盘 完成");
   base::exit_log("[2] exiting(): 全部存盘完成");
 }
+
+}  // namespace
+
+void leave_event_loop(App& app, const ProgramLauncher& launch) {
+  run_exit_sequence(app);
+  if (std::exchange(app.relaunch_after_exit, false)) relaunch_post_update(launch);
+}
+
+void AppHandler::loop_exiting() { leave_event_loop(app_, detached_launcher()); }
 
 }  // namespace quorin::app

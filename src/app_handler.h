@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "platform/event_loop.h"
+#include "relaunch.h"
 
 namespace quorin::app {
 
@@ -29,6 +30,11 @@ class AppHandler final : public platform::EventHandler {
   App& app_;
   platform::EventLoop& loop_;
 };
+
+// What the App does when the loop has ended: it writes every store in its
+// fixed order, and only then starts the updated program when a relaunch was
+// asked for.
+void leave_event_loop(App& app, const ProgramLauncher& launch);
 
 // The folder the first window opens for the first positional argument: a
 // folder itself, the folder holding a file, none for anything unreadable.

@@ -27,9 +27,14 @@ std::optional<std::string> updated_program_path() {
   return updated().path;
 }
 
-void relaunch_post_update() {
-  const std::string program = updated_program_path().value_or(platform::current_executable_path());
-  (void)platform::spawn_detached_process(program, {"--post-update"});
+ProgramLauncher detached_launcher() {
+  return [](const std::string& program, const std::vector<std::string>& args) {
+    (void)platform::spawn_detached_process(program, args);
+  };
+}
+
+void relaunch_post_update(const ProgramLauncher& launch) {
+  launch(updated_program_path().value_or(platform::current_executable_path()), {"--post-update"});
 }
 
 }  // namespace quorin::app

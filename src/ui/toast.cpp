@@ -35,6 +35,7 @@ void upsert_sticky_toast(ToastList& list, std::string message) {
   const auto sticky = std::ranges::find_if(list.toasts, &Toast::sticky);
   if (sticky != list.toasts.end()) {
     sticky->message = std::move(message);
+    sticky->shapes.reset();
     sticky->kind = ToastKind::Neutral;
     sticky->duration = sticky->age + kStickyToastSeconds;
     return;

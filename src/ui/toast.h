@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "base/clock.h"
+#include "text/text_layout.h"
 
 namespace quorin::ui {
 
@@ -30,6 +32,16 @@ struct ToastButton {
   bool operator==(const ToastButton&) const = default;
 };
 
+// A toast's texts as laid out for drawing and hit-testing: the message
+// wrapped into lines and the button labels, at the font size they were
+// shaped at.
+struct ToastShapes {
+  text::TextLayout message;
+  std::optional<text::TextLayout> button0;
+  std::optional<text::TextLayout> button1;
+  float font_size = 0;
+};
+
 // A transient notice. Ages in seconds while no toast is hovered and goes
 // away after its duration and a short fade-out.
 struct Toast {
@@ -43,6 +55,9 @@ struct Toast {
   // When the toast last aged; none until its first tick, so a toast never
   // ages for time before it was shown.
   std::optional<base::SteadyTime> ticked_at;
+  // Made before the frame that first shows the toast (shape_toasts); a
+  // changed message drops them.
+  std::shared_ptr<const ToastShapes> shapes;
 };
 
 // A window's toasts, newest last.

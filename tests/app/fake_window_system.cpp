@@ -1,0 +1,35 @@
+#include "fake_window_system.h"
+
+#include <cstdlib>
+
+#include "base/fatal.h"
+
+namespace quorin::app::testing {
+
+App make_app(const std::vector<platform::WindowId>& ids) {
+  auto fonts = text::FontContext::create();
+  if (!fonts) base::fatal("fonts for tests: " + fonts.error());
+  LaunchOptions options;
+  options.bench_frames = 1;
+  App app{.args = {},
+          .options = options,
+          .trace = StartupTrace(false, false),
+          .fonts = std::move(*fonts),
+          .proxy = nullptr,
+          .gpu_handover = nullptr,
+          .gpu = std::nullopt,
+          .windows = {},
+          .painters = {},
+          .tab_context = {},
+          .stores_loaded = false};
+  for (const platform::WindowId id : ids) {
+    auto w = std::make_unique<AppWindow>();
+    w->window = std::make_shared<FakeWindow>(id);
+    app.windows.push_back(std::move(w));
+  }
+  return app;
+}
+
+FakeWindow& fake_window(AppWindow& window) { return static_cast<FakeWindow&>(*window.window); }
+
+}  // namespace quorin::app::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "platform/event_loop.h"
+
+namespace quorin::app::testing {
+
+// A window that only counts what is asked of it.
+class FakeWindow final : public platform::Window {
+ public:
+  explicit FakeWindow(platform::WindowId id) : id_(id) {}
+  platform::WindowId id() const override { return id_; }
+  void* native_handle() const override { return nullptr; }
+  std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return {800, 600}; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return std::nullopt; }
+  void request_inner_size(std::uint32_t, std::uint32_t) override {}
+  void set_outer_position(std::int32_t, std::int32_t) override {}
+  void set_visible(bool) override {}
+  void set_title(const std::string&) override {}
+  void set_maximized(bool) override {}
+  bool is_maximized() const override { return false; }
+  bool is_minimized() const override { return false; }
+  void focus() override {}
+  double scale_factor() const override { return 1.0; }
+  platform::DisplayInfo current_display() const override { return {}; }
+  void request_redraw() override { ++redraws; }
+  void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+
+  int redraws = 0;
+
+ private:
+  platform::WindowId id_;
+};
+
+// A loop that is never run: it records whether it was told to end.
+class FakeLoop final : public platform::EventLoop {
+ public:
+  std::shared_ptr<platform::EventLoopProxy> create_proxy() override { return nullptr; }
+  std::expected<std::shared_ptr<platform::Window>, std::string> create_window(
+      const platform::WindowAttributes&) override {
+    return std::unexpected(std::string("no windows in tests"));
+  }
+  std::vector<platform::DisplayInfo> displays() const override { return {}; }
+  void run(platform::EventHandler&) override {}
+  void wait_until(std::optional<std::chrono::steady_clock::time_point>) override {}
+  void exit() override { exited = true; }
+
+  bool exited = false;
+};
+
+// An App with the given window ids, in a benchmark run so that ending the
+// loop arms no exit watchdog in the test process.
+App make_app(const std::vector<platform::WindowId>& ids);
+
+FakeWindow& fake_window(AppWindow& window);
+
+}  // namespace quorin::app::testing

@@ -1,0 +1,59 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app_handler.h"
+#include "fake_window_system.h"
+#include "relaunch.h"
+#include "store/settings_signals.h"
+#include "support/env_guard.h"
+#include "support/temp_dir.h"
+
+namespace quorin::app {
+namespace {
+
+struct Launch {
+  std::string program;
+  std::vector<std::string> args;
+  bool config_written_before = false;
+};
+
+// The updated program starts only once this process has written its
+// stores: a new process that read them earlier would start from the old
+// settings and later overwrite the newer files with them.
+TEST(Relaunch, TheUpdatedProgramStartsAfterTheStoresAreWritten) {
+  quorin::testing::TempDir home;
+  quorin::testing::EnvGuard env;
+  env.set("HOME", home.path().string());
+  env.set("XDG_CONFIG_HOME", (home.path() / "cfg").string());
+  const std::filesystem::path config = home.path() / "cfg" / "quorin" / "config.ini";
+
+  App app = testing::make_app({});
+  app.options.bench_frames = 0;  // a real exit, which writes the stores
+  app.relaunch_after_exit = true;
+  store::mark_settings_changed();
+  set_updated_program_path("/opt/quorin-new/quorin");
+
+  std::vector<Launch> launches;
+  leave_event_loop(app, [&](const std::string& program, const std::vector<std::string>& args) {
+    launches.push_back({program, args, std::filesystem::exists(config)});
+  });
+
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_TRUE(launches[0].config_written_before);
+  EXPECT_EQ(launches[0].program, "/opt/quorin-new/quorin");
+  EXPECT_EQ(launches[0].args, (std::vector<std::string>{"--post-update"}));
+  EXPECT_FALSE(app.relaunch_after_exit);
+}
+
+TEST(Relaunch, AnExitWithoutARelaunchStartsNothing) {
+  App app = testing::make_app({});
+  std::size_t launches = 0;
+  leave_event_loop(app, [&](const std::string&, const std::vector<std::string>&) { ++launches; });
+  EXPECT_EQ(launches, 0u);
+}
+
+}  // namespace
+}  // namespace quorin::app
