@@ -1,5 +1,6 @@
 #include "app/wake.h"
 
+#include "app/intake.h"
 #include "app/wake_notice_toast.h"
 #include "app_command.h"
 #include "fs/navigation.h"
@@ -28,6 +29,10 @@ void reload_focused_pane(AppWindow& window, const fs::TabContext& ctx) {
 }
 
 void wake(App& app) {
+  for (auto& w : app.windows) {
+    make_display_current(*w);
+    if (window_intake(*w)) w->window->request_redraw();
+  }
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {
       make_display_current(*w);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app_window.h"
+
+namespace quorin::app {
+
+// What a window's workers left for it, looked at on every wake-up in a
+// fixed order. Each step takes what it can without waiting and reports
+// whether the window must be redrawn; a result the frame applies itself
+// only asks for that frame.
+using IntakeStep = bool (*)(AppWindow& window);
+
+// The frame lands the results of the loads it started (listings of slow
+// locations); a wake-up may carry one, so the window is drawn.
+bool frame_results_may_wait(AppWindow& window);
+
+// True when some step needs the window redrawn.
+bool window_intake(AppWindow& window);
+
+}  // namespace quorin::app
