@@ -7,7 +7,6 @@
 #include "base/fatal.h"
 #include "base/named_thread.h"
 #include "fs/location.h"
-#include "fs/navigation.h"
 #include "i18n/text_accessors.h"
 #include "ops/delete_job.h"
 #include "ops/file_job_list.h"
@@ -148,18 +147,6 @@ bool run_file_action(App& /*app*/, AppWindow& window, Action action) {
       if (const auto folder = focused_folder(window.ui)) start_new_folder(window, *folder);
       return true;
     default: return false;
-  }
-}
-
-void reload_after_file_jobs(App& app) {
-  if (!ops::take_fs_changed()) return;
-  for (auto& w : app.windows) {
-    ui::Pane& pane = ui::focused_pane(w->ui);
-    if (pane.tabs.empty()) continue;
-    fs::FileTab& tab = ui::active_tab(pane);
-    if (!fs::is_folder_tab(tab)) continue;
-    fs::restart_listing(tab, app.tab_context);
-    w->window->request_redraw();
   }
 }
 

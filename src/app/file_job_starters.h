@@ -33,8 +33,4 @@ void start_new_folder(AppWindow& window, const std::string& folder);
 // clipboard; the file clipboard is emptied since it no longer holds them.
 void copy_paths_as_text(const std::vector<std::string>& paths);
 
-// After a file job ended: the focused pane of every window lists its folder
-// again. Called when the UI wakes; does nothing when no job ended since.
-void reload_after_file_jobs(App& app);
-
 }  // namespace quorin::app
