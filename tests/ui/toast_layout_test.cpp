@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/fatal.h"
+#include "ui/toast_frame.h"
 #include "ui/toast_layout.h"
 #include "ui/toast_paint.h"
 
@@ -51,6 +53,32 @@ TEST(ToastPaint, AToastFadesInThenOutAfterItsDuration) {
   EXPECT_NEAR(toast_alpha(t), 0.5F, 1e-5);
   t.age = 2.6F + 0.3F;
   EXPECT_FLOAT_EQ(toast_alpha(t), 0.0F);
+}
+
+// A toast under the pointer keeps every toast alive; once the pointer
+// leaves they age again and go, and then the window wants no more frames.
+TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
+  using namespace std::chrono_literals;
+  auto fonts = text::FontContext::create();
+  if (!fonts) base::fatal(fonts.error());
+  base::FakeClock clock;
+  ToastList list;
+  push_toast(list, ToastKind::Neutral, "Copied 1 item");
+  ToastFrameArea area{kW, kH, std::nullopt};
+  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  ASSERT_TRUE(list.toasts[0].shapes);
+  const Rect r = toast_rect(list, 0, kW, kH);
+  EXPECT_GT(r.width, 120.0F);
+
+  area.pointer = std::pair{r.x + 5, r.y + 5};
+  clock.advance(10s);
+  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  EXPECT_FLOAT_EQ(list.toasts[0].age, 0.0F);
+
+  area.pointer.reset();
+  clock.advance(3s);
+  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
+  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
 }
 
 }  // namespace
