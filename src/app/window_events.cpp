@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/pointer_events.h"
 #include "app/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/key_input.h"
@@ -54,6 +55,9 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           const float scale = store::effective_ui_scale();
           w.ui.pointer_x = e.x / scale;
           w.ui.pointer_y = e.y / scale;
+          pointer_moved(w);
+        } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
+          mouse_input(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
           w.ui.pointer_x = kPointerAway;
           w.ui.pointer_y = kPointerAway;

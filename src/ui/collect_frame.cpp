@@ -7,6 +7,7 @@
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
 #include "ui/label_hover.h"
+#include "ui/tab_strip_layout.h"
 
 namespace quorin::ui {
 
@@ -83,9 +84,11 @@ gpu::FrameDrawData collect_frame(const UiState& ui, const PaneLayout& layout, st
         left_joint |= near(s.rect.x + s.rect.width, r.rect.x) && near(s.rect.y, r.rect.y);
         right_joint |= near(s.rect.x, r.rect.x + r.rect.width) && near(s.rect.y, r.rect.y);
       }
+      // The press code tests the strip against the same insets.
+      const TabStripInsets insets = pane_strip_insets(layout, r, surface_width);
       painters.pane_chrome(PaneChromeArgs{frame, r, surface_width, surface_height, *pane, ui, glyph_size,
-                                          r.pane_id == ui.focused_pane_id, 0.0f, 0.0f, left_joint, right_joint,
-                                          layout, badges});
+                                          r.pane_id == ui.focused_pane_id, insets.left, insets.right, left_joint,
+                                          right_joint, layout, badges});
     });
   }
   if (painters.pane_scrollbars) {

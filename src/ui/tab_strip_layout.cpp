@@ -188,6 +188,10 @@ float tab_strip_right_inset(const PaneRect& pane, std::uint32_t window_width) {
   return std::max(0.0F, pane.rect.x + pane.rect.width - (static_cast<float>(window_width) - 42.0F) + 8.0F);
 }
 
+TabStripInsets pane_strip_insets(const PaneLayout& layout, const PaneRect& pane, std::uint32_t window_width) {
+  return TabStripInsets{tab_strip_left_inset(layout, pane.rect.x, pane.rect.y), tab_strip_right_inset(pane, window_width)};
+}
+
 bool pane_badge_shown(const PaneLayout& layout) {
   // The second link flag (a pane followed from another window) is not
   // carried by the layout yet.

@@ -59,6 +59,13 @@ std::size_t tab_insert_index(std::span<const fs::FileTab> tabs, float px, float 
                              float right_inset, float scroll);
 
 bool pane_meets_top_band(float pane_y);
+// The left and right insets of a pane's strip in a window of the given
+// logical width; what the painter draws with and the hit-tests test against.
+struct TabStripInsets {
+  float left = 0;
+  float right = 0;
+};
+TabStripInsets pane_strip_insets(const PaneLayout& layout, const PaneRect& pane, std::uint32_t window_width);
 float tab_strip_left_inset(const PaneLayout& layout, float pane_x, float pane_y);
 float tab_strip_right_inset(const PaneRect& pane, std::uint32_t window_width);
 

@@ -14,6 +14,7 @@
 #include "ui/keyboard_state.h"
 #include "ui/pane_layout.h"
 #include "ui/pane_node.h"
+#include "ui/pointer_state.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
@@ -49,6 +50,9 @@ struct UiState {
   // activity panel is open.
   bool sidebar_shown = true;
   bool activity_panel_open = false;
+  // Press flags, pending release actions, click records and the drag
+  // capture of the pointer.
+  PointerState pointer{};
   // Requests UI code leaves for the window-event handler, which carries
   // them out after the event (they end the window or replace state the
   // caller still holds). Each is emptied when carried out.

@@ -1,0 +1,55 @@
+#include "app/pointer_events.h"
+
+#include "app/run_action.h"
+#include "platform/process.h"
+#include "render_frame.h"
+#include "store/display_scale.h"
+#include "ui/drag_motion.h"
+#include "ui/pointer_press.h"
+
+namespace quorin::app {
+
+namespace {
+
+ui::PaneArea pane_area(const AppWindow& w) {
+  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw};
+}
+
+}  // namespace
+
+void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
+  ui::PointerPressHooks hooks{
+      // The context menu's press, release and opening are wired by the
+      // menu code.
+      .menu_open = {},
+      .press_on_menu = {},
+      .release_on_menu = {},
+      .context_click = {},
+      .run_action =
+          [&](store::Action action) {
+            run_action(app, w, action);
+            return false;  // run_action asks for its own redraw
+          },
+      // The window system offers no move of the window from a client press
+      // yet; zooming works.
+      .start_window_drag = {},
+      .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
+      .release = ui::ReleaseServices{.open_with_default_app =
+                                         [](const std::string& path) {
+                                           // A failed start leaves the file unopened; the
+                                           // desktop's opener reports its own errors.
+                                           (void)platform::spawn_detached_process("xdg-open", {path});
+                                         }},
+  };
+  const ui::MouseButtonEvent event{
+      .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};
+  if (ui::handle_mouse_button(w.ui, app.tab_context, pane_area(w), event, hooks)) w.window->request_redraw();
+}
+
+void pointer_moved(AppWindow& w) {
+  if (!ui::capture_active(w.ui.pointer.capture)) return;
+  if (ui::drag_update(w.ui, pane_area(w).content)) w.window->request_redraw();
+}
+
+}  // namespace quorin::app
