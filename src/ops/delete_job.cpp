@@ -1,6 +1,7 @@
 #include "ops/delete_job.h"
 
 #include "base/fatal.h"
+#include "ops/activity_payload.h"
 #include "ops/failure_reason.h"
 #include "ops/file_job_list.h"
 #include "ops/job_thread.h"
@@ -32,12 +33,7 @@ std::pair<std::uint64_t, std::uint64_t> run_delete_permanently(FileJob& job,
   if (succeeded == 0 && failed > 0 && first && first->code == store::FailureCode::perm) {
     store_retry_request(RetryRequest{.kind = RetryKind::DeletePermanently, .destination = {}, .items = items, .records = {}, .cut = false, .conflict_policy = 0});
   }
-  ActivityPayload payload;
-  for (const auto& item : items) {
-    if (payload.names.size() == store::kActivityMaxNames) break;
-    payload.names.push_back(item.string());
-  }
-  if (!items.empty()) payload.folder = items.front().parent_path().string();
+  ActivityPayload payload = payload_of_items(items);
   payload.reason = first;
   record_activity(store::ActivityKind::del_perm, succeeded, failed, std::move(payload));
   return {succeeded, failed};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/fatal.h"
+#include "ops/activity_payload.h"
 #include "ops/file_job_list.h"
 #include "ops/job_thread.h"
 #include "ops/record_activity.h"
@@ -14,16 +15,6 @@ namespace quorin::ops {
 namespace {
 
 constexpr std::size_t kBatch = 32;
-
-ActivityPayload payload_of(const std::vector<std::filesystem::path>& items) {
-  ActivityPayload payload;
-  for (const auto& item : items) {
-    if (payload.names.size() == store::kActivityMaxNames) break;
-    payload.names.push_back(item.string());
-  }
-  if (!items.empty()) payload.folder = items.front().parent_path().string();
-  return payload;
-}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ TrashOutcome run_trash(FileJob& job, const std::vector<std::filesystem::path>& i
   if (!out.records.empty()) undo_id = push_undo_record(UndoKind::Transfer, out.records);
   if (job.cancelled()) return out;
   const store::ActivityKind kind = out.records.empty() ? store::ActivityKind::del_sys : store::ActivityKind::del;
-  const RecordedActivity entry = record_activity(kind, out.succeeded, out.failed, payload_of(items));
+  const RecordedActivity entry = record_activity(kind, out.succeeded, out.failed, payload_of_items(items));
   if (undo_id && entry.recorded) link_undo_to_activity(*undo_id, entry.id);
   return out;
 }
