@@ -83,10 +83,19 @@ bool animate_panes(PaneNode& node, const FrameStep& step, const fs::TabContext& 
   return animate_panes(*split.second, step, ctx) || first;
 }
 
+// The pop-up menu springs open and closed; whoever opens or closes it sets
+// where the spring starts.
+bool animate_context_menu(ContextMenu& menu, float step) {
+  const float target = menu.open ? 1.0F : 0.0F;
+  if (menu.open_anim == target && menu.open_anim_velocity == 0.0F) return false;
+  return spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F);
+}
+
 }  // namespace
 
 bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ctx) {
   bool moving = animate_splits(ui.pane_root, step.animation_step);
+  moving |= animate_context_menu(ui.context_menu, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
   if (ui.picker) {
     moving |= animate_pane(ui.picker->pane, step.animation_step);

@@ -313,6 +313,32 @@ TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
   EXPECT_EQ(alpha_glyphs, 9);  // "alpha.txt" in the name column, once
 }
 
+TEST_F(DetailsPaint, AnUnreachableFolderShowsADottedCrossAboveItsMessage) {
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  tab.listing_status = 1;
+  tab.listing_status_label = fs::TabLabel{.text = "gone", .layout = shape("gone")};
+  const gpu::FrameLayers frame = paint();
+  const gpu::DrawList& list = frame.layers[0];
+  const gpu::Color dim = store::theme_palette()[store::PaletteEntry::text_dim];
+  std::vector<const gpu::RectInstance*> dots;
+  for (const gpu::RectInstance& r : list.rects) {
+    if (r.width == r.height && r.radius * 2 == r.width && gpu::pack_rgba(r.r, r.g, r.b, r.a).rgba == dim.rgba) {
+      dots.push_back(&r);
+    }
+  }
+  // Two diagonals of equal dots, mirrored about the pane's centre.
+  ASSERT_GE(dots.size(), 10u);
+  EXPECT_EQ(dots.size() % 2, 0u);
+  const float centre = 400.0F;
+  EXPECT_NEAR(dots[0]->x + dots[0]->width / 2 - centre, -(dots[1]->x + dots[1]->width / 2 - centre), 0.01F);
+  float lowest = 0;
+  for (const auto* d : dots) lowest = std::max(lowest, d->y + d->height);
+  // The message sits below the cross; no row is drawn.
+  ASSERT_EQ(list.glyphs.size() - std::count_if(list.glyphs.begin(), list.glyphs.end(),
+                                               [&](const gpu::GlyphInstance& g) { return g.y < lowest; }),
+            4u);
+}
+
 TEST(AgeBadge, ColoursOfTheRampsAndStyles) {
   AgeLook look{.ramp = 0, .style = 0, .chroma = 1, .light = false, .accent = gpu::Color{0xFFD08A3Bu},
                .detail = gpu::Color{0xFF808080u}};

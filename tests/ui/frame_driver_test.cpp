@@ -140,6 +140,21 @@ TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
   EXPECT_EQ(pane.sort_menu.open_level, 0.0F);
 }
 
+TEST(FrameDriver, ThePopUpMenuSpringsOpenAndClosed) {
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+  ui.context_menu.open = true;
+  ui.context_menu.open_anim = 0.0F;
+  const int opening = frames_until_settled(ui, ctx);
+  EXPECT_EQ(ui.context_menu.open_anim, 1.0F);
+  ui.context_menu.open = false;
+  const int closing = frames_until_settled(ui, ctx);
+  EXPECT_EQ(ui.context_menu.open_anim, 0.0F);
+  EXPECT_GT(closing, 3);
+  EXPECT_LT(closing, opening);  // 0.16 s closes faster than 0.22 s opens
+}
+
 TEST(FrameDriver, SplitRatiosSpringToTheirTargets) {
   quorin::testing::TempDir dir;
   fs::TabContext ctx;
