@@ -65,12 +65,17 @@ DetailsListGeometry details_list_geometry(const Pane& pane, float pane_width, fl
 }
 
 RowHit list_row_at(const fs::FileTab& tab, const DetailsListGeometry& g, float y) {
-  if (y > g.area_height - g.bottom_reserve || !(g.row_height > 0.0F)) return {};
+  if (y > g.area_height - g.bottom_reserve) return {};
   const float content = y - g.list_top + tab.list_scroll;
   if (content < 0.0F) return {};
-  const auto row = static_cast<std::size_t>(std::floor(content / g.row_height));
-  if (row >= tab.rows.size()) return {};
-  return RowHit{RowHitKind::Item, row};
+  // The painter's own layout of rows and group headers.
+  const fs::ListHit hit = details_list_layout(tab).hit_test(content);
+  switch (hit.kind) {
+    case fs::ListHit::Kind::Row: return RowHit{RowHitKind::Item, hit.index};
+    case fs::ListHit::Kind::Header: return RowHit{RowHitKind::GroupHeader, hit.index};
+    case fs::ListHit::Kind::Nothing: break;
+  }
+  return {};
 }
 
 std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x) {

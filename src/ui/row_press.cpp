@@ -1,6 +1,7 @@
 #include "ui/row_press.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "store/settings_table.h"
 #include "ui/details_list_geometry.h"
 #include "ui/go_up.h"
+#include "ui/group_header.h"
 #include "ui/pane_view_changes.h"
 #include "ui/selection_edits.h"
 #include "ui/selection_range.h"
@@ -180,6 +182,58 @@ bool press_on_name_header(fs::FileTab& tab, Pane& pane, const fs::TabContext& ct
   return true;
 }
 
+// The check box of a group header selects the group's items, or clears
+// them when all were selected.
+void toggle_group_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+  const bool all = group_selection_state(tab, group) == 2;
+  const auto [start, end] = fs::group_item_range(tab.groups[group], tab.rows.size());
+  for (std::size_t r = start; r < end; ++r) {
+    auto path = fs::entry_path_at_row(tab, r);
+    if (!path) continue;
+    if (all) {
+      tab.selection.erase(*path);
+    } else {
+      tab.selection.insert(std::move(*path));
+    }
+  }
+  fs::update_status_label(tab, ctx);
+}
+
+// Folds an open group (the fold animates, and the group is remembered as
+// folded for the folder once it closed) or opens a folded one.
+void toggle_group_fold(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+  if (tab.group_animation) {
+    // A fold still moving finishes at once.
+    const fs::GroupFoldAnimation done = *std::exchange(tab.group_animation, std::nullopt);
+    if (done.target <= 0.5F) {
+      tab.folded_groups[done.folder].insert(done.key);
+      fs::rebuild_and_relabel(tab, ctx);
+    }
+    if (group >= tab.groups.size()) return;
+  }
+  const fs::GroupKey key = tab.groups[group].key;
+  if (group_collapsed(tab, group)) {
+    tab.folded_groups[tab.location].erase(key);
+    fs::rebuild_and_relabel(tab, ctx);
+    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 0.0F, 1.0F};
+  } else {
+    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 1.0F, 0.0F};
+  }
+}
+
+bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group,
+                           float x) {
+  if (group >= tab.groups.size()) return false;
+  const float box = margin() + 18.0F;
+  if (x >= box && x < box + 18.0F && !group_collapsed(tab, group)) {
+    toggle_group_selection(tab, ctx, group);
+  } else {
+    toggle_group_fold(tab, ctx, group);
+  }
+  ui.pointer.row_click_records.erase(pane.id);
+  return true;
+}
+
 }  // namespace
 
 bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
@@ -197,6 +251,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
     return false;  // the other header cells and their edges have handlers of their own
   }
   const RowHit hit = list_row_at(tab, g, press.local_y);
+  if (hit.kind == RowHitKind::GroupHeader) return press_on_group_header(ui, pane, tab, ctx, hit.index, x);
   if (hit.kind != RowHitKind::Item) return press_on_blank_area(ui, pane, ctx, press);
 
   const std::size_t row = hit.index;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/view_rows.h"
 #include "platform/window_event.h"
 #include "store/settings_reset.h"
 #include "support/temp_dir.h"
@@ -188,6 +189,29 @@ TEST_F(PointerPressTest, OtherButtonsRunTheirBoundActionAndTheirReleaseIsIgnored
   EXPECT_FALSE(handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{3, 0}, false, 0}, hooks));
   EXPECT_EQ(ran, std::vector<store::Action>{store::Action::GoBackAlt});
   EXPECT_FALSE(tab().cursor) << "only the primary button presses";
+}
+
+TEST_F(PointerPressTest, AGroupHeaderSelectsItsItemsByItsCheckBoxAndFoldsElsewhere) {
+  // Grouped by type: "Folders" with sub, then the four files; headers are
+  // 4 px taller than rows, so the second header spans 48..74 of the list.
+  tab().group_by = fs::GroupBy::Type;
+  fs::rebuild_and_relabel(tab(), ctx);
+  ASSERT_EQ(tab().groups.size(), 2U);
+  const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
+  const auto press_header = [&](float x) {
+    ui.pointer_x = area.content.x + g.columns.margin + x;
+    ui.pointer_y = area.content.y + g.list_top + 60.0F;
+    button(true);
+    button(false);
+  };
+  press_header(20);  // the check box: 18 px from the margin
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f1", "f2", "f3", "f4"}));
+  press_header(20);
+  EXPECT_TRUE(selected_names().empty()) << "a fully selected group is cleared";
+  press_header(100);
+  ASSERT_TRUE(tab().group_animation);
+  EXPECT_EQ(tab().group_animation->key, tab().groups[1].key);
+  EXPECT_EQ(tab().group_animation->target, 0.0F) << "the group folds";
 }
 
 }  // namespace
