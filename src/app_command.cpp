@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <fmt/format.h>
 
 #include "app.h"
 #include "base/exit_log.h"
 #include "gpu/adapter_order.h"
+#include "fs/navigation.h"
+#include "fs/view_rows.h"
 #include "ops/file_job_list.h"
 #include "spawn_window.h"
 #include "store/derived_settings.h"
 #include "store/settings_signals.h"
+#include "ui/pane_tree.h"
 #include "watchdogs.h"
 
 namespace quorin::app {
@@ -109,13 +113,51 @@ bool moved(std::uint64_t& seen, std::uint64_t now) {
   return true;
 }
 
-void check_generations(App& app) {
+void for_each_tab(ui::UiState& ui, const std::function<void(fs::FileTab&)>& visit) {
+  std::vector<std::uint32_t> ids;
+  ui::collect_pane_ids(ui.pane_root, ids);
+  for (const std::uint32_t id : ids) {
+    if (ui::Pane* pane = ui::find_pane_cached(ui, id)) {
+      for (fs::FileTab& tab : pane->tabs) visit(tab);
+    }
+  }
+}
+
+// A setting one window applied to itself is followed by the others. One
+// window's requests are carried out per iteration; later windows keep
+// theirs for the next one.
+void follow_relayout_elsewhere(App& app) {
+  for (auto& source : app.windows) {
+    const auto requests = ui::take_relayout_requests(source->ui.frame.relayout_elsewhere);
+    if (!requests) continue;
+    for (auto& w : app.windows) {
+      if (w == source) continue;
+      if (requests->has(ui::RelayoutKind::Listings)) {
+        for_each_tab(w->ui, [&](fs::FileTab& tab) {
+          if (fs::is_folder_tab(tab)) fs::restart_listing(tab, app.tab_context);
+        });
+      } else if (requests->has(ui::RelayoutKind::Views)) {
+        for_each_tab(w->ui, [&](fs::FileTab& tab) { fs::rebuild_and_relabel(tab, app.tab_context); });
+      }
+    }
+    redraw_every_window(app);
+    return;
+  }
+}
+
+// Preview textures the shared caches dropped are forgotten, and a redraw
+// of every window asked for anywhere is done.
+void settle_shared_caches(App& app) {
   DrainMarks& marks = app.drain;
   // Nothing keeps evicted preview textures per window yet; the list is
   // emptied so it does not grow.
   marks.evicted_textures.clear();
-  bool redraw = std::exchange(marks.redraw_all, false);
-  redraw |= moved(marks.settings_generation, store::settings_generation());
+  if (std::exchange(marks.redraw_all, false)) redraw_every_window(app);
+}
+
+void check_generations(App& app) {
+  DrainMarks& marks = app.drain;
+  bool redraw = moved(marks.settings_generation, store::settings_generation());
   redraw |= moved(marks.theme_generation, store::theme_generation());
   redraw |= moved(marks.file_job_generation, ops::file_job_generation());
   if (redraw) redraw_every_window(app);
@@ -129,6 +171,8 @@ void end_loop_for_relaunch(App& app, platform::EventLoop& loop, std::string_view
 }
 
 bool drain_pending(App& app, platform::EventLoop& loop) {
+  settle_shared_caches(app);
+  follow_relayout_elsewhere(app);
   check_generations(app);
   std::vector<AppCommand> commands = std::exchange(app.commands, {});
   for (auto& command : commands) {

@@ -7,12 +7,15 @@ namespace quorin::app {
 namespace {
 
 constexpr std::array<IntakeStep, 1> kIntakeSteps{
-    &frame_results_may_wait,
+    &background_listings_waiting,
 };
 
 }  // namespace
 
-bool frame_results_may_wait(AppWindow&) { return true; }
+bool background_listings_waiting(AppWindow& window) {
+  const auto& listings = window.ui.frame.loads.listings;
+  return listings && listings->size() > 0;
+}
 
 bool window_intake(AppWindow& window) {
   bool redraw = false;

@@ -10,9 +10,9 @@ namespace quorin::app {
 // only asks for that frame.
 using IntakeStep = bool (*)(AppWindow& window);
 
-// The frame lands the results of the loads it started (listings of slow
-// locations); a wake-up may carry one, so the window is drawn.
-bool frame_results_may_wait(AppWindow& window);
+// Listings of slow locations have come back: the frame lands them, so the
+// window is drawn.
+bool background_listings_waiting(AppWindow& window);
 
 // True when some step needs the window redrawn.
 bool window_intake(AppWindow& window);

@@ -3,6 +3,7 @@
 #include "app_command.h"
 #include "fake_window_system.h"
 #include "ops/file_job_list.h"
+#include "ui/relayout_requests.h"
 
 namespace quorin::app {
 namespace {
@@ -61,6 +62,20 @@ TEST(Drain, AChangedFileJobListRedrawsEveryWindowOnce) {
   ops::bump_file_job_generation();
   drain_pending(app, loop);
   EXPECT_EQ(redraws(), (std::vector<int>{before[0] + 1, before[1] + 1}));
+}
+
+TEST(Drain, OneWindowsRequestsForTheOthersAreCarriedOutPerIteration) {
+  App app = make_app({1, 2, 3});
+  FakeLoop loop;
+  ui::request_relayout_elsewhere(app.windows[1]->ui.frame.relayout_elsewhere, ui::RelayoutKind::Views, 1.0F);
+  ui::request_relayout_elsewhere(app.windows[2]->ui.frame.relayout_elsewhere, ui::RelayoutKind::Listings, 1.0F);
+  const int before = testing::fake_window(*app.windows[0]).redraws;
+  drain_pending(app, loop);
+  EXPECT_TRUE(app.windows[1]->ui.frame.relayout_elsewhere.empty());
+  EXPECT_FALSE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
+  EXPECT_GT(testing::fake_window(*app.windows[0]).redraws, before);
+  drain_pending(app, loop);
+  EXPECT_TRUE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
 }
 
 TEST(GpuSwitch, TheTargetIsTheOverrideThenThePreferenceThenTheBestRank) {

@@ -131,5 +131,16 @@ TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWind
   EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
 }
 
+TEST(Intake, AWakeRedrawsTheWindowsWhoseBackgroundListingsCameBack) {
+  testing::FakeLoop loop;
+  App app = testing::make_app({1, 2});
+  app.windows[1]->ui.frame.loads.listings->send(fs::CwdLoadResult{});
+  const int quiet_before = testing::fake_window(*app.windows[0]).redraws;
+  const int landed_before = testing::fake_window(*app.windows[1]).redraws;
+  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, landed_before + 1);
+  EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, quiet_before);
+}
+
 }  // namespace
 }  // namespace quorin::app
