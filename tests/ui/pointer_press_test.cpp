@@ -14,6 +14,7 @@
 #include "support/temp_dir.h"
 #include "ui/details_list_geometry.h"
 #include "ui/drag_motion.h"
+#include "ui/pane_tree.h"
 
 namespace quorin::ui {
 namespace {
@@ -212,6 +213,44 @@ TEST_F(PointerPressTest, AGroupHeaderSelectsItsItemsByItsCheckBoxAndFoldsElsewhe
   ASSERT_TRUE(tab().group_animation);
   EXPECT_EQ(tab().group_animation->key, tab().groups[1].key);
   EXPECT_EQ(tab().group_animation->target, 0.0F) << "the group folds";
+}
+
+TEST_F(PointerPressTest, ADividerSwapsOnADoubleClickAndFollowsADrag) {
+  const auto right = split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
+  ASSERT_TRUE(right);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  ASSERT_EQ(layout.dividers.size(), 1U);
+  const Rect bar = layout.dividers.front().rect;
+  const auto first_id = [&] { return ui.pane_root.split()->first->leaf()->id; };
+  const std::uint32_t left = first_id();
+  ui.pointer_x = bar.x + 1.0F;
+  ui.pointer_y = bar.y + 300.0F;
+  button(true);
+  EXPECT_TRUE(std::holds_alternative<capture::DividerDrag>(ui.pointer.capture));
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  button(false);
+  EXPECT_NE(first_id(), left) << "the second press swapped the split";
+  EXPECT_EQ(ui.focused_pane_id, left) << "a divider press focuses no pane";
+
+  clock.advance(milliseconds(100));
+  button(true);
+  ASSERT_TRUE(std::holds_alternative<capture::DividerDrag>(ui.pointer.capture)) << "a third press drags again";
+  const float ratio = ui.pane_root.split()->ratio;
+  ui.pointer_x -= 200.0;
+  EXPECT_TRUE(drag_update(ui, area.content));
+  EXPECT_LT(ui.pane_root.split()->ratio, ratio);
+  button(false);
+
+  // A press inside the other pane focuses it; while the swap slides, the
+  // panes are hit where they are drawn.
+  const auto shown = pane_rect_of(layout_panes(ui, area.content), *right);
+  ASSERT_TRUE(shown);
+  ui.pointer_x = shown->x + 10.0F;
+  EXPECT_TRUE(button(true));
+  button(false);
+  EXPECT_EQ(ui.focused_pane_id, *right);
 }
 
 }  // namespace
