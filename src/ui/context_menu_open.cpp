@@ -66,8 +66,8 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.loading = false;
   menu.title.reset();
   menu.system_actions.clear();
-  // Nothing steps the opening animation yet, so a menu shows fully at once.
-  menu.open_anim = 1.0F;
+  // The window's animations spring it open from here.
+  menu.open_anim = 0.0F;
   menu.open_anim_velocity = 0.0F;
   menu.open = true;
 }
@@ -174,12 +174,8 @@ void close_context_menu(ContextMenu& menu) {
   menu.anchor_rect.reset();
   menu.item_path.reset();
   menu.source_pane.reset();
-  menu.open_anim = 0.0F;
-  menu.open_anim_velocity = 0.0F;
-  clear_menu_items(menu);
-  menu.system_actions.clear();
-  menu.search.clear();
-  menu.search_mode = false;
+  // The items stay so that the closing spring fades them out; the next
+  // opening replaces them.
 }
 
 bool close_menu_if_open(UiState& ui) {

@@ -44,8 +44,8 @@ std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const st
 // Opens a ready item list at (x, y), replacing whatever the menu held.
 void show_menu(ContextMenu& menu, std::vector<MenuItem> items, float x, float y);
 
-// Closes the menu: it stops taking input, its targets are dropped. With no
-// animation driving the fade-out the items go at once.
+// Closes the menu: it stops taking input and its targets are dropped; its
+// items stay while the closing spring fades them out.
 void close_context_menu(ContextMenu& menu);
 // Closes an open menu; whether it was open.
 bool close_menu_if_open(UiState& ui);

@@ -91,6 +91,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   }
   const std::vector<ui::MenuPanel> panels = ui::layout_menu_panels(menu, view.width, view.height);
   ASSERT_EQ(panels.size(), 2u);
+  menu.open_anim = 1.0F;  // as when its opening spring has come to rest
 
   gpu::UiRenderer renderer(device, gpu::RendererConfig{});
   ASSERT_TRUE(renderer.ensure(gpu::TextureFormat::Rgba8Unorm));
