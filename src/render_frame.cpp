@@ -65,16 +65,18 @@ void render_ui_frame(App& app, AppWindow& w) {
   // pause counts as one 30-Hz step.
   const ui::FrameStep step =
       ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
-  bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
-  // Background listings that arrived since the last frame replace their
-  // tabs' "Loading…" before anything is laid out.
-  unsettled |= ui::land_background_listings(w.ui, app.tab_context) > 0;
+  const bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
+  // Background listings and sub-folder loads that arrived since the last
+  // frame reach their tabs before anything is laid out.
+  const ui::LoadStarters starters = ui::window_load_starters(w.ui);
+  ui::land_background_listings(w.ui, app.tab_context);
+  ui::land_child_loads(w.ui, app.tab_context, starters);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
-  ui::start_tab_loads(w.ui, ui::default_load_starters());
+  ui::start_tab_loads(w.ui, starters);
 
   gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
   if (auto built = renderer.ensure(w.setup.format); !built) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/worker_pool.h"
 #include "fs/file_tab_build.h"
 #include "fs/tab_labels.h"
 #include "fs/view_rows.h"
@@ -111,8 +112,41 @@ fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t ge
 
 }  // namespace
 
-LoadStarters default_load_starters() {
-  return LoadStarters{.child = {}, .listing = [](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job)); }};
+LoadStarters window_load_starters(const UiState& ui) {
+  const fs::ChildLoadSender children = ui.frame.loads.children;
+  const auto wake = ui.wake;
+  return LoadStarters{.child =
+                          [children, wake](std::uint64_t generation, fs::ChildLoadRequest request) {
+                            fs::ChildLoadJob job;
+                            job.path = std::move(request.path);
+                            job.generation = generation;
+                            job.cancel = std::move(request.cancel);
+                            job.sender = children;
+                            if (wake) job.wake = [wake] { (*wake)(); };
+                            base::general_pool().spawn([job = std::move(job)]() mutable { fs::dir_load_job(std::move(job)); });
+                          },
+                      .listing = [](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job)); }};
+}
+
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
+  if (!ui.frame.loads.children) return 0;
+  std::size_t landed = 0;
+  std::vector<fs::FileTab*> touched;
+  const std::vector<Pane*> panes = visited_panes(ui);
+  while (std::optional<fs::ChildLoadResult> result = ui.frame.loads.children->try_recv()) {
+    fs::FileTab* tab = tab_of_generation(panes, result->generation);
+    if (tab == nullptr || tab->loaded_folders.contains(result->path)) continue;
+    fs::ingest_children(*tab, result->path, std::move(result->entries));
+    if (std::find(touched.begin(), touched.end(), tab) == touched.end()) touched.push_back(tab);
+    ++landed;
+  }
+  std::vector<GenerationRequest> more;
+  for (fs::FileTab* tab : touched) {
+    fs::rebuild_and_relabel(*tab, ctx);
+    keep(more, tab->load_generation, fs::take_pending_children(*tab));
+  }
+  if (start.child) start_child_requests(std::move(more), start);
+  return landed;
 }
 
 void start_tab_loads(UiState& ui, const LoadStarters& start) {
@@ -133,6 +167,8 @@ std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
     tab->loading_since_start = false;
     fs::refill_icon_keys(*tab);
     fs::update_listing_labels(*tab, ctx, result->listing.status);
+    // Expanded mode lists every sub-folder of what just arrived.
+    tab->expand_all_pending = tab->expanded_view;
     fs::rebuild_and_relabel(*tab, ctx);
     ++landed;
   }

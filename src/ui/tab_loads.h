@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/channel.h"
+#include "fs/child_load_job.h"
 #include "fs/child_loads.h"
 #include "fs/cwd_load.h"
 #include "fs/tab_context.h"
@@ -13,10 +14,12 @@ namespace quorin::ui {
 
 struct UiState;
 
-// The window's channel for background listings of its tabs' own folders:
-// "cwd-load" threads send into it, the frame lands what arrived.
+// The window's channels for background listings of its tabs' own folders
+// ("cwd-load" threads) and for sub-folder loads (pool jobs); workers send
+// into them, the frame lands what arrived.
 struct TabLoadChannels {
   fs::CwdLoadSender listings = base::make_channel<fs::CwdLoadResult>();
+  fs::ChildLoadSender children = base::make_channel<fs::ChildLoadResult>();
 };
 
 // How the frame starts the loads it collects. An empty starter leaves that
@@ -29,8 +32,9 @@ struct LoadStarters {
 };
 
 // The starters of a running window: listings on their own "cwd-load"
-// thread; sub-folder loads are not started yet.
-LoadStarters default_load_starters();
+// thread, sub-folder loads as jobs of the general worker pool, both sending
+// into the window's channels and waking it.
+LoadStarters window_load_starters(const UiState& ui);
 
 // Starts what the window's tabs asked for since the last frame, visiting
 // the panes in tree order and then the folder picker's pane:
@@ -42,6 +46,12 @@ LoadStarters default_load_starters();
 //    flight load it.
 // Each step first checks over the whole tree whether any tab asks.
 void start_tab_loads(UiState& ui, const LoadStarters& start);
+
+// Lands the sub-folder loads that arrived: each folder's children join the
+// tab whose load generation they carry (others are dropped), its rows are
+// rebuilt once, and queued folders start as slots free up. The number of
+// folders landed.
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
 
 // Lands the background listings that arrived: each goes to the tab whose
 // load generation it carries (a result for a tab that moved on is dropped),

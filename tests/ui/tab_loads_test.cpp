@@ -124,5 +124,65 @@ TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
   EXPECT_TRUE(tab.loading);
 }
 
+TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
+  fs::FileTab& tab = front();
+  tab.expand_all_pending = true;
+  Started started;
+  start_tab_loads(ui, recording(started));
+  ASSERT_EQ(started.children.size(), 3u);
+  const std::size_t before = tab.entries.size();
+
+  // Each job lists its folder and sends it on the window's channel.
+  for (const auto& [generation, path] : started.children) {
+    fs::ChildLoadJob job;
+    job.path = path;
+    job.generation = generation;
+    job.cancel = tab.child_loads_in_flight.at(path);
+    job.sender = ui.frame.loads.children;
+    job.list = [](std::string_view folder) {
+      fs::DirEntry e;
+      e.name = "inner.txt";
+      e.path = std::string(folder) + "/inner.txt";
+      return std::vector<fs::DirEntry>{e};
+    };
+    fs::dir_load_job(job);
+  }
+  // A stale result (another generation) changes nothing.
+  ui.frame.loads.children->send(fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = 1});
+
+  tab.selection.insert(started.children[0].second);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 3u);
+  EXPECT_EQ(tab.entries.size(), before + 3);
+  EXPECT_TRUE(tab.child_loads_in_flight.empty());
+  for (const auto& [generation, path] : started.children) {
+    EXPECT_TRUE(tab.loaded_folders.contains(path));
+    ASSERT_EQ(tab.children.at(path).size(), 1u);
+  }
+  // The child of a selected folder is selected with it.
+  EXPECT_TRUE(tab.selection.contains(started.children[0].second + "/inner.txt"));
+  EXPECT_EQ(tab.row_cache.size(), tab.entries.size());
+
+  // A late duplicate of a loaded folder adds nothing.
+  ui.frame.loads.children->send(
+      fs::ChildLoadResult{.path = started.children[0].second, .entries = {fs::DirEntry{}}, .generation = tab.load_generation});
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 0u);
+  EXPECT_EQ(tab.entries.size(), before + 3);
+}
+
+TEST(ChildLoadJob, ACancelledLoadSendsNothing) {
+  fs::ChildLoadJob job;
+  job.path = "/nowhere";
+  job.sender = base::make_channel<fs::ChildLoadResult>();
+  int listed = 0;
+  job.list = [&listed](std::string_view) {
+    ++listed;
+    return std::vector<fs::DirEntry>{};
+  };
+  job.cancel.cancel();
+  fs::dir_load_job(job);
+  EXPECT_EQ(listed, 0);
+  EXPECT_FALSE(job.sender->try_recv());
+}
+
 }  // namespace
 }  // namespace quorin::ui
