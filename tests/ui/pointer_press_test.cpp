@@ -15,6 +15,7 @@
 #include "ui/details_list_geometry.h"
 #include "ui/drag_motion.h"
 #include "ui/pane_tree.h"
+#include "ui/tab_strip_layout.h"
 
 namespace quorin::ui {
 namespace {
@@ -251,6 +252,49 @@ TEST_F(PointerPressTest, ADividerSwapsOnADoubleClickAndFollowsADrag) {
   EXPECT_TRUE(button(true));
   button(false);
   EXPECT_EQ(ui.focused_pane_id, *right);
+}
+
+TEST_F(PointerPressTest, TabsActivateAtReleaseCloseByTheirButtonAndTheEmptyStripActsAsTitleBar) {
+  Pane& pane = focused_pane(ui);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  const PaneRect& rect = layout.rects.front();
+  const auto strip = [&] {
+    const TabStripInsets insets = pane_strip_insets(layout, rect, area.window_width);
+    return layout_tab_strip(tab_strip_tabs(pane), rect.rect.width, insets.left, insets.right);
+  };
+  const auto press_at = [&](float local_x, float local_y) {
+    ui.pointer_x = rect.rect.x + local_x;
+    ui.pointer_y = rect.rect.y + local_y;
+    button(true);
+    button(false);
+    clock.advance(milliseconds(600));
+  };
+  const TabStripLayout one = strip();
+  press_at(one.new_tab_x + 8.0F, one.new_tab_y + 11.0F);
+  ASSERT_EQ(pane.tabs.size(), 2U);
+  EXPECT_EQ(pane.active, 1U);
+
+  const TabStripLayout two = strip();
+  press_at(two.tabs[0].x + 10.0F, two.tabs[0].y + 11.0F);
+  EXPECT_EQ(pane.active, 0U) << "a click on a tab activates it";
+  press_at(two.tabs[0].x + two.tabs[0].width - 20.0F, two.tabs[0].y + 11.0F);
+  EXPECT_EQ(pane.tabs.size(), 1U) << "the active tab's close button closes it";
+
+  int drags = 0;
+  int zooms = 0;
+  hooks.start_window_drag = [&] { return ++drags > 0; };
+  hooks.toggle_zoom = [&] { ++zooms; };
+  const TabStripLayout last = strip();
+  ui.pointer_x = rect.rect.x + last.new_tab_x + 60.0F;
+  ui.pointer_y = rect.rect.y + 5.0F;
+  button(true);
+  EXPECT_TRUE(ui.pointer.title_drag_active);
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  button(false);
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(zooms, 1) << "a double press on the empty strip zooms the window";
 }
 
 }  // namespace
