@@ -1,11 +1,14 @@
 #include "ui/cancel_or_clear_action.h"
 
+#include "ui/drag_cancel.h"
 #include "ui/pane.h"
 #include "ui/selection_edits.h"
 
 namespace quorin::ui {
 
 bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx) {
+  // A drag in progress ends alone; the selection it started from stays.
+  if (cancel_drag(ui)) return true;
   if (ui.activity_panel_open) {
     ui.activity_panel_open = false;
     return true;

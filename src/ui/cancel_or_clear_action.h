@@ -5,9 +5,9 @@
 
 namespace quorin::ui {
 
-// Escape in a folder view, the first that applies: the open activity panel
-// closes, else the focused tab's selection is cleared. True when something
-// changed.
+// Escape in a folder view, the first that applies: a drag in progress is
+// cancelled, the open activity panel closes, else the focused tab's
+// selection is cleared. True when something changed.
 bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx);
 
 }  // namespace quorin::ui

@@ -70,6 +70,8 @@ bool pointer_layer_open(const UiState& ui) {
 // holds the pointer.
 bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
   if (pointer_layer_open(ui)) return false;
+  // The button press replaces a slow second click that would start a rename.
+  ui.pointer.delayed_folder_press.reset();
   fs::FileTab& tab = active_tab(focused_pane(ui));
   return forward ? fs::tab_go_forward(tab, ctx) : fs::tab_go_back(tab, ctx);
 }

@@ -8,6 +8,7 @@
 #include "fs/view_settings.h"
 #include "store/settings_table.h"
 #include "store/view_levels.h"
+#include "ui/drag_capture.h"
 #include "ui/pane.h"
 #include "ui/pane_tree.h"
 
@@ -149,6 +150,7 @@ bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, s
 }
 
 bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step) {
+  if (capture_active(ui.pointer.capture)) return false;
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane || refuses_view_changes(active_tab(*pane))) return false;
   const fs::FileTab& tab = active_tab(*pane);

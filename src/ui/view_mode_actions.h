@@ -39,7 +39,8 @@ bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, s
 // moves to its neighbouring configured level; at the last level the mode
 // steps on, entering icons at level 0 and another view at its first level
 // (its last when stepping back). The folder picker's pane skips the
-// gallery. True when anything changed.
+// gallery. Nothing changes while the pointer holds a drag. True when
+// anything changed.
 bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step);
 
 }  // namespace quorin::ui

@@ -105,10 +105,16 @@ TEST_F(WindowActionsTest, CheckingTheCursorItemAndInvertingTheVisibleRows) {
   EXPECT_EQ(selected(), "");
 }
 
-TEST_F(WindowActionsTest, EscapeClosesTheActivityPanelBeforeItClearsTheSelection) {
+TEST_F(WindowActionsTest, EscapeEndsADragThenClosesTheActivityPanelThenClearsTheSelection) {
   put_cursor("a/f1");
   run(Action::ExtendSelectionDown);
   ui.activity_panel_open = true;
+  ui.pointer.capture = capture::SidebarWidth{};
+  EXPECT_EQ(run(Action::CycleViewMode), None);  // views stay put while the pointer holds a drag
+  EXPECT_EQ(run(Action::CancelOrClear), Repaint);
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+  EXPECT_TRUE(ui.activity_panel_open);
+  EXPECT_EQ(selected(), "f1 f2");
   EXPECT_EQ(run(Action::CancelOrClear), Repaint);
   EXPECT_FALSE(ui.activity_panel_open);
   EXPECT_EQ(selected(), "f1 f2");
@@ -314,7 +320,9 @@ TEST_F(WindowActionsTest, TheMouseHistoryButtonsWaitForAnOpenMenu) {
   EXPECT_EQ(run(Action::GoBackAlt), None);
   EXPECT_EQ(tab().location, at("a/sub"));
   ui.context_menu.open = false;
+  ui.pointer.delayed_folder_press = DelayedFolderPress{.path = at("a/sub"), .due = {}};
   EXPECT_EQ(run(Action::GoBackAlt), Repaint);
+  EXPECT_FALSE(ui.pointer.delayed_folder_press);  // the slow second click no longer starts a rename
   EXPECT_EQ(tab().location, at("a"));
   EXPECT_EQ(run(Action::GoForwardAlt), Repaint);
   EXPECT_EQ(tab().location, at("a/sub"));
