@@ -1,34 +1,21 @@
 #include "fs/tree_expansion.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
+#include "fs/child_load_job.h"
 #include "fs/dir_listing.h"
-#include "fs/file_tab_build.h"
 #include "fs/tab_labels.h"
-#include "fs/unicode_lower.h"
 #include "fs/view_rows.h"
 
 namespace quorin::fs {
 
 namespace {
 
-// Lists the folder and adds its items to the tab as the folder's children.
+// Lists the folder now and adds its items to the tab as its children.
 bool load_children(FileTab& tab, std::string_view folder) {
   auto listed = list_location(folder);
   if (!listed) return false;
-  std::vector<std::size_t> children;
-  children.reserve(listed->size());
-  for (DirEntry& entry : *listed) {
-    children.push_back(tab.entries.size());
-    tab.sort_names.push_back(unicode_lower(entry.name));
-    tab.entries.push_back(std::move(entry));
-  }
-  tab.row_cache.resize(tab.entries.size());
-  tab.children.insert_or_assign(std::string(folder), std::move(children));
-  tab.loaded_folders.emplace(folder);
-  refill_icon_keys(tab);
+  ingest_children(tab, folder, std::move(*listed));
   return true;
 }
 
