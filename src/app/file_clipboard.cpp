@@ -20,6 +20,18 @@ FileClipboard& clipboard() {
   return instance;
 }
 
+// The path's components as a path compares them: repeated separators, "."
+// parts and a trailing separator make no difference.
+std::vector<std::string> components_of(std::string_view path) {
+  std::vector<std::string> parts;
+  for (const auto& part : std::filesystem::path(path)) {
+    const std::string text = part.string();
+    if (text.empty() || text == ".") continue;
+    parts.push_back(text);
+  }
+  return parts;
+}
+
 }  // namespace
 
 void set_file_clipboard(std::vector<std::string> paths, bool cut) {
@@ -58,12 +70,12 @@ bool file_clipboard_is_cut() {
 }
 
 bool file_clipboard_cut_contains(std::string_view path) {
-  const std::filesystem::path wanted(path);
+  const std::vector<std::string> wanted = components_of(path);
   FileClipboard& c = clipboard();
   std::shared_lock lock(c.mutex);
   if (!c.content || !c.content->cut) return false;
   return std::any_of(c.content->paths.begin(), c.content->paths.end(),
-                     [&](const std::string& p) { return std::filesystem::path(p) == wanted; });
+                     [&](const std::string& p) { return components_of(p) == wanted; });
 }
 
 }  // namespace quorin::app
