@@ -17,8 +17,6 @@ namespace {
 
 using store::Action;
 
-ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
-
 void put_cursor_on_row(fs::FileTab& tab, std::size_t row) {
   tab.cursor = fs::entry_path_at_row(tab, row);
   tab.cursor_scroll_pending = true;

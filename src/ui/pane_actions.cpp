@@ -22,8 +22,6 @@ namespace {
 
 using store::Action;
 
-ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
-
 // A new tab continues where the focused tab is; from a tab without a
 // listing it starts on the start page.
 std::string new_tab_location(const fs::FileTab& tab) {

@@ -18,6 +18,9 @@ enum class ActionEffect : std::uint8_t {
   NotHandled  // the action is not one of the panes' own
 };
 
+// Repaint when something changed, else nothing.
+inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
+
 // Calls `fn` for every tab of the window: the panes' tabs in tree order,
 // then the folder picker's.
 void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn);

@@ -13,8 +13,6 @@ namespace {
 
 using store::Action;
 
-ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
-
 bool move_for_extension(fs::FileTab& tab, Action action, std::ptrdiff_t page) {
   switch (action) {
     case Action::ExtendSelectionUp: return move_cursor_by(tab, -1);

@@ -14,8 +14,6 @@ namespace {
 
 using store::Action;
 
-ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
-
 bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
   const auto current = static_cast<fs::SearchMode>(store::search_mode());
   if (!set_search_mode(toggled_search_mode(current, asked))) return false;
