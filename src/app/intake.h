@@ -10,8 +10,9 @@ namespace quorin::app {
 // only asks for that frame.
 using IntakeStep = bool (*)(AppWindow& window);
 
-// Listings of slow locations have come back: the frame lands them, so the
-// window is drawn.
+// Results the frame lands have come back (sub-folder loads, listings of
+// slow locations), so the window is drawn.
+bool child_loads_waiting(AppWindow& window);
 bool background_listings_waiting(AppWindow& window);
 
 // True when some step needs the window redrawn.

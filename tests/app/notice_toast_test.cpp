@@ -131,15 +131,17 @@ TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWind
   EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
 }
 
-TEST(Intake, AWakeRedrawsTheWindowsWhoseBackgroundListingsCameBack) {
+TEST(Intake, AWakeRedrawsTheWindowsWhoseLoadsCameBack) {
   testing::FakeLoop loop;
-  App app = testing::make_app({1, 2});
+  App app = testing::make_app({1, 2, 3});
   app.windows[1]->ui.frame.loads.listings->send(fs::CwdLoadResult{});
-  const int quiet_before = testing::fake_window(*app.windows[0]).redraws;
-  const int landed_before = testing::fake_window(*app.windows[1]).redraws;
+  app.windows[2]->ui.frame.loads.children->send(fs::ChildLoadResult{});
+  std::vector<int> before;
+  for (auto& w : app.windows) before.push_back(testing::fake_window(*w).redraws);
   handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
-  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, landed_before + 1);
-  EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, quiet_before);
+  EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, before[0]);
+  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, before[1] + 1);
+  EXPECT_EQ(testing::fake_window(*app.windows[2]).redraws, before[2] + 1);
 }
 
 }  // namespace
