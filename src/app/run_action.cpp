@@ -6,6 +6,7 @@
 #include "store/display_scale.h"
 #include "ui/details_view.h"
 #include "ui/search_mode_action.h"
+#include "ui/tab_loads.h"
 #include "ui/window_action_runner.h"
 
 namespace quorin::app {
@@ -39,7 +40,9 @@ void run_action(App& app, AppWindow& window, store::Action action) {
     app.commands.emplace_back(cmd::NewWindow{});
     return;
   }
-  if (ui::run_window_action(window.ui, app.tab_context, action, page_rows(window)) != ui::ActionEffect::Repaint) {
+  const ui::LoadStarters starters = ui::window_load_starters(window.ui);
+  if (ui::run_window_action(window.ui, app.tab_context, action, page_rows(window), starters) !=
+      ui::ActionEffect::Repaint) {
     return;
   }
   window.window->request_redraw();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "fs/location.h"
 #include "fs/tree_expansion.h"
@@ -50,7 +51,7 @@ bool collapse_or_parent_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) {
   return true;
 }
 
-bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) {
+bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx, const LoadStarters& starters) {
   const auto row = cursor_row(tab);
   if (!row || !fs::can_expand_entry(tab, *row)) return false;
   if (tab.expanded.contains(*tab.cursor) || fs::is_trash_location(tab.location)) {
@@ -60,7 +61,9 @@ bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) 
     return true;
   }
   const std::string folder = *tab.cursor;
-  return fs::toggle_expanded(tab, ctx, folder) == fs::ExpandChange::Expanded;
+  fs::ExpandResult expanded = fs::toggle_expanded(tab, ctx, folder);
+  if (expanded.load && starters.child) starters.child(tab.load_generation, std::move(*expanded.load));
+  return true;
 }
 
 bool gallery_step(fs::FileTab& tab, int delta) {
@@ -84,7 +87,8 @@ bool previous_column(fs::FileTab& tab) {
 
 }  // namespace
 
-ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action) {
+ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                                        const LoadStarters& starters) {
   if (action != Action::CollapseOrParent && action != Action::ExpandOrFirstChild) return ActionEffect::NotHandled;
   const bool back = action == Action::CollapseOrParent;
   fs::FileTab& tab = active_tab(focused_pane(ui));
@@ -94,7 +98,7 @@ ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, 
     case fs::ViewMode::Columns: return repaint_if(back && previous_column(tab));
     case fs::ViewMode::Details: break;
   }
-  return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx));
+  return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx, starters));
 }
 
 }  // namespace quorin::ui

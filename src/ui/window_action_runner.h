@@ -5,6 +5,7 @@
 #include "fs/tab_context.h"
 #include "store/action.h"
 #include "ui/pane_actions.h"
+#include "ui/tab_loads.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -13,9 +14,11 @@ namespace quorin::ui {
 // panes' and tabs' actions, selections, the tree, view modes, panels,
 // Escape and the name-search mode (which is process-wide: the caller
 // filters the other windows again when this reports a repaint for it).
-// `page_rows` is how many rows a page move goes. NotHandled for the
+// `page_rows` is how many rows a page move goes; `starters` start the
+// listings of folders opened in the details tree. NotHandled for the
 // actions that need more than the window (new windows, file work) and for
 // those that other parts carry out.
-ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows,
+                               const LoadStarters& starters);
 
 }  // namespace quorin::ui

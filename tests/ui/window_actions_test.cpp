@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/child_load_job.h"
 #include "fs/english_texts.h"
 #include "fs/file_tab_build.h"
 #include "fs/folder_view_store.h"
@@ -16,6 +17,7 @@
 #include "store/view_levels.h"
 #include "support/temp_dir.h"
 #include "ui/pane.h"
+#include "ui/tab_loads.h"
 #include "ui/view_mode_actions.h"
 
 namespace quorin::ui {
@@ -43,7 +45,13 @@ class WindowActionsTest : public ::testing::Test {
 
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
-  ActionEffect run(Action action) { return run_window_action(ui, ctx, action, 2); }
+  // Runs the action; folder listings it starts run at once and land as a
+  // frame would land them.
+  ActionEffect run(Action action) {
+    const ActionEffect effect = run_window_action(ui, ctx, action, 2, starters);
+    land_child_loads(ui, ctx, {});
+    return effect;
+  }
   void put_cursor(std::string_view relative) { tab().cursor = at(relative); }
   // The selected names relative to the folder, in path order, joined by ' '.
   std::string selected() {
@@ -61,6 +69,16 @@ class WindowActionsTest : public ::testing::Test {
   testing::TempDir dir;
   fs::TabContext ctx;
   UiState ui;
+  LoadStarters starters{.child =
+                            [this](std::uint64_t generation, fs::ChildLoadRequest request) {
+                              fs::ChildLoadJob job;
+                              job.path = std::move(request.path);
+                              job.generation = generation;
+                              job.cancel = std::move(request.cancel);
+                              job.sender = ui.frame.loads.children;
+                              fs::dir_load_job(std::move(job));
+                            },
+                        .listing = {}};
 };
 
 TEST_F(WindowActionsTest, RangeExtensionsFollowTheCursorFromTheAnchor) {
@@ -151,12 +169,13 @@ TEST_F(WindowActionsTest, TheDetailsTreeOpensAFolderThenWalksIntoItAndBackOut) {
   EXPECT_EQ(tab().rows[0].depth, 0U);
 }
 
-TEST_F(WindowActionsTest, AFolderThatCannotBeListedStaysClosed) {
+TEST_F(WindowActionsTest, AFolderThatCannotBeListedOpensOnNothing) {
   put_cursor("a/sub");
   std::filesystem::remove_all(dir.path() / "a/sub");
-  EXPECT_EQ(run(Action::ExpandOrFirstChild), None);
+  EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
   EXPECT_EQ(row_names(), (std::vector<std::string>{"sub", "f1", "f2", "f3", "f4"}));
-  EXPECT_TRUE(tab().expanded.empty());
+  EXPECT_TRUE(tab().child_loads_in_flight.empty());
+  EXPECT_EQ(run(Action::ExpandOrFirstChild), None);  // nothing below it to go to
 }
 
 TEST_F(WindowActionsTest, AGroupedListHasNoTreeUnlessGroupsKeepIt) {
