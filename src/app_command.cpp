@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <fmt/format.h>
 
 #include "app.h"
+#include "app/intake_tabs.h"
 #include "base/exit_log.h"
 #include "gpu/adapter_order.h"
 #include "fs/navigation.h"
@@ -15,7 +15,6 @@
 #include "spawn_window.h"
 #include "store/derived_settings.h"
 #include "store/settings_signals.h"
-#include "ui/pane_tree.h"
 #include "watchdogs.h"
 
 namespace quorin::app {
@@ -111,16 +110,6 @@ bool moved(std::uint64_t& seen, std::uint64_t now) {
   if (seen == now) return false;
   seen = now;
   return true;
-}
-
-void for_each_tab(ui::UiState& ui, const std::function<void(fs::FileTab&)>& visit) {
-  std::vector<std::uint32_t> ids;
-  ui::collect_pane_ids(ui.pane_root, ids);
-  for (const std::uint32_t id : ids) {
-    if (ui::Pane* pane = ui::find_pane_cached(ui, id)) {
-      for (fs::FileTab& tab : pane->tabs) visit(tab);
-    }
-  }
 }
 
 // A setting one window applied to itself is followed by the others. One

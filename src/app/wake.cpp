@@ -1,6 +1,7 @@
 #include "app/wake.h"
 
 #include "app/intake.h"
+#include "app/intake_tabs.h"
 #include "app/wake_notice_toast.h"
 #include "app_command.h"
 #include "fs/navigation.h"
@@ -37,6 +38,7 @@ void wake(App& app) {
     for (auto& w : app.windows) {
       make_display_current(*w);
       reload_focused_pane(*w, app.tab_context);
+      relist_vanished_tabs(w->ui, app.tab_context);
       w->window->request_redraw();
     }
   }
