@@ -10,6 +10,7 @@
 #include "store/settings_signals.h"
 #include "store/sidebar_settings.h"
 #include "store/text_settings.h"
+#include "store/view_levels.h"
 
 namespace quorin::store {
 namespace {
@@ -87,6 +88,12 @@ void apply_plain_values(const ConfigFile& f) {
   apply_if(f.sidebar_order, set_sidebar_order);
 
   apply_if(f.new_tab_custom_dir, set_new_tab_custom_dir);
+  // A list its kind refuses leaves the built-in one in place.
+  for (std::size_t kind = 0; kind < kViewLevelKindCount; ++kind) {
+    apply_if(f.view_levels[kind], [&](const std::vector<std::uint16_t>& levels) {
+      set_levels_of_kind(static_cast<ViewLevelKind>(kind), levels);
+    });
+  }
   apply_if(f.drag_action_plain, [](std::uint8_t v) { drag_action_plain.set(v); });
   apply_if(f.drag_action_ctrl, [](std::uint8_t v) { drag_action_ctrl.set(v); });
   apply_if(f.gpu_adapter, set_gpu_adapter);

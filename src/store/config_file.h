@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "store/key_overrides.h"
 #include "store/settings_table.h"
 #include "store/theme_settings.h"
+#include "store/view_levels.h"
 
 namespace quorin::store {
 
@@ -73,6 +75,9 @@ struct ConfigFile {
   std::optional<std::uint8_t> view_scope;
 
   std::optional<std::uint8_t> activity_retain;
+  // The view size levels by ViewLevelKind, as parsed; not yet checked
+  // against the kind's bounds.
+  std::array<std::optional<std::vector<std::uint16_t>>, kViewLevelKindCount> view_levels;
   std::optional<std::uint8_t> drag_action_plain;
   std::optional<std::uint8_t> drag_action_ctrl;
 

@@ -14,6 +14,7 @@
 #include "store/path_lists.h"
 #include "store/sidebar_settings.h"
 #include "store/text_settings.h"
+#include "store/view_levels.h"
 
 namespace quorin::store {
 namespace {
@@ -219,7 +220,12 @@ void write_tabs_and_look(Writer& w) {
   w.flag("focus_new_tab_on_open", focus_new_tab_on_open());
   w.number("folder_peek_style", folder_peek_style());
   w.number("new_tab_icon_level", new_tab_icon_level());
-  // The view size levels (view_levels_*) follow here.
+  for (std::size_t kind = 0; kind < kViewLevelKindCount; ++kind) {
+    const auto k = static_cast<ViewLevelKind>(kind);
+    if (!is_default_view_levels(k)) {
+      w.line(kViewLevelKeys[kind], view_levels_text(view_levels(k)));
+    }
+  }
   w.line("drag_action_plain", drag_action_text(drag_action_plain()));
   w.line("drag_action_ctrl", drag_action_text(drag_action_ctrl()));
   if (font_size() != 14.0f) {

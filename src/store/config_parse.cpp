@@ -6,6 +6,7 @@
 #include "store/config_values.h"
 #include "store/key_overrides.h"
 #include "store/text_rules.h"
+#include "store/view_levels.h"
 
 namespace quorin::store {
 namespace {
@@ -91,6 +92,11 @@ void read_network_place(ConfigFile& f, std::string_view v) {
   }
 }
 
+template <std::size_t Kind>
+void read_view_levels(ConfigFile& f, std::string_view v) {
+  f.view_levels[Kind] = parse_view_levels(v);
+}
+
 void ignore(ConfigFile&, std::string_view) {}
 
 const std::unordered_map<std::string_view, Handler>& handlers() {
@@ -132,6 +138,11 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {"remember_folder_views", &assign<&ConfigFile::remember_folder_views>},
         {"view_scope", &assign<&ConfigFile::view_scope>},
         {"activity_retain", &assign<&ConfigFile::activity_retain>},
+        {kViewLevelKeys[0], &read_view_levels<0>},
+        {kViewLevelKeys[1], &read_view_levels<1>},
+        {kViewLevelKeys[2], &read_view_levels<2>},
+        {kViewLevelKeys[3], &read_view_levels<3>},
+        {kViewLevelKeys[4], &read_view_levels<4>},
         {"drag_action_plain", &assign_with<&ConfigFile::drag_action_plain, parse_drag_action>},
         {"drag_action_ctrl", &assign_with<&ConfigFile::drag_action_ctrl, parse_drag_action>},
         {"font_size", &assign<&ConfigFile::font_size>},

@@ -2,6 +2,7 @@
 
 #include "store/settings_reset_detail.h"
 #include "store/settings_table.h"
+#include "store/view_levels.h"
 
 namespace quorin::store {
 
@@ -27,6 +28,7 @@ void reset_all_settings_for_tests() {
   detail::reset_text_settings();
   detail::reset_activity_retain();
   detail::reset_language_choice();
+  reset_view_levels();
 }
 
 }  // namespace quorin::store

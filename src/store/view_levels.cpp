@@ -6,20 +6,25 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "store/config_values.h"
+
 namespace quorin::store {
 
 namespace {
 
 using Levels = std::vector<std::uint16_t>;
 
-std::array<Levels, 5> default_levels() {
+std::array<Levels, kViewLevelKindCount> default_levels() {
   return {Levels{100, 115, 130}, Levels{100, 115, 130}, Levels{100, 115, 130},
           Levels{16, 32, 38, 45, 53, 62, 72, 85, 100, 118, 139, 152, 178, 208, 232}, Levels{232}};
 }
 
 struct Table {
   std::mutex mutex;
-  std::array<Levels, 5> lists = default_levels();
+  std::array<Levels, kViewLevelKindCount> lists = default_levels();
 };
 
 Table& table() {
@@ -64,6 +69,39 @@ bool set_icon_view_levels(std::vector<std::uint16_t> levels) {
   if (levels.empty() || !all_within(levels, 16, 512)) return false;
   return store_sorted(ViewLevelKind::Icons, std::move(levels));
 }
+
+bool set_icon_hd_levels(std::vector<std::uint16_t> levels) {
+  if (!all_within(levels, 16, 512)) return false;
+  return store_sorted(ViewLevelKind::IconHd, std::move(levels));
+}
+
+bool set_levels_of_kind(ViewLevelKind kind, std::vector<std::uint16_t> levels) {
+  switch (kind) {
+    case ViewLevelKind::Icons:
+      return set_icon_view_levels(std::move(levels));
+    case ViewLevelKind::IconHd:
+      return set_icon_hd_levels(std::move(levels));
+    default:
+      return set_view_levels(kind, std::move(levels));
+  }
+}
+
+bool is_default_view_levels(ViewLevelKind kind) {
+  return view_levels(kind) == default_levels()[static_cast<std::size_t>(kind)];
+}
+
+std::optional<std::vector<std::uint16_t>> parse_view_levels(std::string_view text) {
+  Levels levels;
+  for (std::string_view piece : split_trimmed(text, ',')) {
+    // Digits only: the general number reader would also take a leading "+".
+    const auto value = piece.front() == '+' ? std::nullopt : parse_config_unsigned<std::uint16_t>(piece);
+    if (!value) return std::nullopt;
+    levels.push_back(*value);
+  }
+  return levels;
+}
+
+std::string view_levels_text(std::span<const std::uint16_t> levels) { return fmt::format("{}", fmt::join(levels, ",")); }
 
 std::uint64_t view_levels_generation() { return generation.load(std::memory_order_relaxed); }
 

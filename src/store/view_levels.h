@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorin::store {
@@ -12,6 +16,11 @@ namespace quorin::store {
 // in pixels for the icons view, and the icon sizes that count as HD. Each
 // list is sorted ascending without repeats.
 enum class ViewLevelKind : std::uint8_t { Gallery = 0, Columns = 1, List = 2, Icons = 3, IconHd = 4 };
+inline constexpr std::size_t kViewLevelKindCount = 5;
+
+// The config.ini key of each kind, by ViewLevelKind.
+inline constexpr std::array<std::string_view, kViewLevelKindCount> kViewLevelKeys = {
+    "view_levels_gallery", "view_levels_columns", "view_levels_list", "view_levels_icons", "view_levels_icon_hd"};
 
 // A copy of one kind's list.
 std::vector<std::uint16_t> view_levels(ViewLevelKind kind);
@@ -23,6 +32,24 @@ bool set_view_levels(ViewLevelKind kind, std::vector<std::uint16_t> levels);
 // Replaces the icons list: refused when empty or a value lies outside
 // 16..512.
 bool set_icon_view_levels(std::vector<std::uint16_t> levels);
+
+// Replaces the list of sizes that count as HD: refused when a value lies
+// outside 16..512; an empty list is accepted.
+bool set_icon_hd_levels(std::vector<std::uint16_t> levels);
+
+// Replaces one kind's list through that kind's setter above.
+bool set_levels_of_kind(ViewLevelKind kind, std::vector<std::uint16_t> levels);
+
+// Whether the kind's list is its built-in one.
+bool is_default_view_levels(ViewLevelKind kind);
+
+// A list typed by hand or read from config.ini: numbers separated by ",",
+// blanks around them and empty pieces ignored. None when any piece is not a
+// plain decimal number of 16 bits; the values are not checked against a
+// kind's bounds here (the setters do that).
+std::optional<std::vector<std::uint16_t>> parse_view_levels(std::string_view text);
+// The list as parse_view_levels reads it back: "100,115,130".
+std::string view_levels_text(std::span<const std::uint16_t> levels);
 
 // Counts every change of a list, so views laid out for older levels know.
 std::uint64_t view_levels_generation();
