@@ -10,7 +10,6 @@
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
 #include "platform/event_loop.h"
-#include "ui/toast.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -21,7 +20,6 @@ using Instant = std::chrono::steady_clock::time_point;
 // and the instants at which it wants the loop to wake.
 struct AppWindow {
   ui::UiState ui;
-  ui::ToastList toasts;
   std::shared_ptr<platform::Window> window;
   std::unique_ptr<gpu::Surface> surface;
   gpu::SurfaceSetup setup;

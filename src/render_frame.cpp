@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/exit_log.h"
 #include "gpu/glyph_raster.h"
 #include "store/display_scale.h"
@@ -15,6 +16,7 @@
 #include "ui/icon_demand.h"
 #include "ui/pane.h"
 #include "ui/tab_loads.h"
+#include "ui/toast_frame.h"
 #include "ui/window_animations.h"
 #include "window_painters.h"
 
@@ -59,6 +61,20 @@ ui::Rect content_rect(float logical_width, float logical_height) {
   return ui::Rect{2.0f, 2.0f, std::max(logical_width - 4.0f, 0.0f), std::max(logical_height - 4.0f, 0.0f)};
 }
 
+namespace {
+
+// Toasts fade and count down while shown, so a window with toasts keeps
+// drawing; a pointer resting on one holds it.
+bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
+  std::optional<std::pair<float, float>> pointer;
+  if (w.ui.pointer_x >= 0 && w.ui.pointer_y >= 0) {
+    pointer = std::pair{static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y)};
+  }
+  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {width, height, pointer});
+}
+
+}  // namespace
+
 void render_ui_frame(App& app, AppWindow& w) {
   if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
   // The clock runs from the first frame, so the first step is 0 and a long
@@ -76,6 +92,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
+  const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   ui::start_tab_loads(w.ui, starters);
 
   gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
@@ -104,7 +121,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   w.redraw_at = outcome->next_repaint;
   if (outcome->atlas_reset) {
     for (auto& other : app.windows) other->window->request_redraw();
-  } else if (unsettled) {
+  } else if (unsettled || toasts_shown) {
     w.window->request_redraw();
   }
 }

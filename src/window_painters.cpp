@@ -11,6 +11,7 @@
 #include "text/shape_text.h"
 #include "ui/context_menu_paint.h"
 #include "ui/pane_chrome.h"
+#include "ui/toast_paint.h"
 
 namespace quorin::app {
 
@@ -79,6 +80,11 @@ ui::FramePainters window_painters(std::shared_ptr<const ui::PaneTexts> texts) {
                                    .ui_font_size = font_size,
                                    .draw_icon = {}};
     ui::draw_context_menu(layers, ui.context_menu, ctx);
+  };
+  painters.top_layer = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+    ui::paint_toasts(layers, ui.toasts, static_cast<float>(layers.surface_width),
+                     static_cast<float>(layers.surface_height), store::theme_palette(),
+                     ui::frame_glyph_size(store::font_size()));
   };
   return painters;
 }

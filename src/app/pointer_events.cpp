@@ -1,5 +1,6 @@
 #include "app/pointer_events.h"
 
+#include "app/context_menu_input.h"
 #include "app/run_action.h"
 #include "platform/process.h"
 #include "render_frame.h"
@@ -19,13 +20,18 @@ ui::PaneArea pane_area(const AppWindow& w) {
 }  // namespace
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
+  const auto px = static_cast<float>(w.ui.pointer_x);
+  const auto py = static_cast<float>(w.ui.pointer_y);
   ui::PointerPressHooks hooks{
-      // The context menu's press, release and opening are wired by the
-      // menu code.
-      .menu_open = {},
-      .press_on_menu = {},
-      .release_on_menu = {},
-      .context_click = {},
+      .menu_open = [&] { return w.ui.context_menu.open; },
+      .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
+      // The menu's items act on the press, so its release only ends there.
+      .release_on_menu = [&] { return w.ui.context_menu.open; },
+      .context_click =
+          [&] {
+            open_context_menu_at(app, w, px, py);
+            return true;
+          },
       .run_action =
           [&](store::Action action) {
             run_action(app, w, action);
@@ -47,7 +53,10 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   if (ui::handle_mouse_button(w.ui, app.tab_context, pane_area(w), event, hooks)) w.window->request_redraw();
 }
 
-void pointer_moved(AppWindow& w) {
+void pointer_moved(App& app, AppWindow& w) {
+  if (w.ui.context_menu.open) {
+    context_menu_pointer_moved(app, w, static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y));
+  }
   if (!ui::capture_active(w.ui.pointer.capture)) return;
   if (ui::drag_update(w.ui, pane_area(w).content)) w.window->request_redraw();
 }

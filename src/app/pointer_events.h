@@ -9,8 +9,8 @@ namespace quorin::app {
 // window's press chain; the window is drawn again when it changed.
 void mouse_input(App& app, AppWindow& window, const platform::ev::MouseInput& event);
 
-// The pointer moved (its position is already stored): an active drag
-// capture follows it.
-void pointer_moved(AppWindow& window);
+// The pointer moved (its position is already stored): an open menu
+// highlights what lies under it and an active drag capture follows it.
+void pointer_moved(App& app, AppWindow& window);
 
 }  // namespace quorin::app

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/context_menu_input.h"
+#include "app/file_job_starters.h"
 #include "store/display_scale.h"
 #include "ui/details_view.h"
 #include "ui/search_mode_action.h"
@@ -38,6 +40,17 @@ void refilter_other_windows(App& app, const AppWindow& changed) {
 void run_action(App& app, AppWindow& window, store::Action action) {
   if (action == store::Action::NewWindow) {
     app.commands.emplace_back(cmd::NewWindow{});
+    return;
+  }
+  // A bound key opens the menu on the cursor row; the mouse button opens it
+  // at the pointer through the press chain.
+  if (action == store::Action::ContextMenu) {
+    open_context_menu_at_cursor(app, window);
+    window.window->request_redraw();
+    return;
+  }
+  if (run_file_action(app, window, action)) {
+    window.window->request_redraw();
     return;
   }
   const ui::LoadStarters starters = ui::window_load_starters(window.ui);

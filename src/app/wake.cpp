@@ -69,7 +69,7 @@ void show_activity_notices(AppWindow& window, const std::vector<ops::ActivityNot
     if (drops_retry_request(notice, *toast)) (void)ops::take_retry_request();
     // The open activity panel lists the new entry itself.
     if (window.ui.activity_panel_open) continue;
-    ui::push_toast(window.toasts, toast->kind, std::move(toast->message), std::move(toast->button));
+    ui::push_toast(window.ui.toasts, toast->kind, std::move(toast->message), std::move(toast->button));
   }
 }
 

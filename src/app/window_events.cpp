@@ -55,7 +55,7 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           const float scale = store::effective_ui_scale();
           w.ui.pointer_x = e.x / scale;
           w.ui.pointer_y = e.y / scale;
-          pointer_moved(w);
+          pointer_moved(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
           mouse_input(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {

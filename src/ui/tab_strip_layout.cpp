@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/window_buttons.h"
 #include "store/look_settings.h"
 #include "store/settings_table.h"
 #include "text/text_layout.h"
@@ -175,7 +176,7 @@ float tab_strip_left_inset(const PaneLayout& layout, float pane_x, float pane_y)
     inset += pane_badge_width(layout.rects.size(), kNoWindowNumber) + 7.0F;
   }
   if (pane_meets_top_band(pane_y)) {
-    const float clearance = window_full_screen.load() ? 88.0F : 166.0F;
+    const float clearance = platform::window_buttons_width(window_full_screen.load());
     inset += std::max(0.0F, clearance - pane_x - 12.0F * store::spacing());
   }
   return inset;

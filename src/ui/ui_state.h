@@ -16,6 +16,7 @@
 #include "ui/pane_node.h"
 #include "ui/pointer_state.h"
 #include "ui/rect.h"
+#include "ui/toast.h"
 
 namespace quorin::ui {
 
@@ -46,6 +47,8 @@ struct UiState {
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
+  // Short notices in the window's bottom corner, newest last.
+  ToastList toasts{};
   // Whether the sidebar is shown (it eases towards this) and whether the
   // activity panel is open.
   bool sidebar_shown = true;

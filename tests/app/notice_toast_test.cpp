@@ -109,10 +109,10 @@ TEST_F(NoticeToasts, NoticesBecomeToastsInOrderAndAPermissionFailureDropsItsRetr
   denied.reason = store::FailureReason{store::FailureCode::perm, 0};
   show_activity_notices(window, {notice(ActivityKind::copy, 2, 0), notice(ActivityKind::sys_integ, 1, 0), denied});
 
-  ASSERT_EQ(window.toasts.toasts.size(), 2u);
-  EXPECT_EQ(window.toasts.toasts[0].message, "Copied 2 items");
-  EXPECT_EQ(window.toasts.toasts[1].message, "Delete failed: permission denied");
-  EXPECT_EQ(window.toasts.toasts[1].kind, ToastKind::Error);
+  ASSERT_EQ(window.ui.toasts.toasts.size(), 2u);
+  EXPECT_EQ(window.ui.toasts.toasts[0].message, "Copied 2 items");
+  EXPECT_EQ(window.ui.toasts.toasts[1].message, "Delete failed: permission denied");
+  EXPECT_EQ(window.ui.toasts.toasts[1].kind, ToastKind::Error);
   EXPECT_FALSE(ops::take_retry_request().has_value());
 }
 
@@ -125,9 +125,9 @@ TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWind
   App app = testing::make_app({1, 2});
   app.windows[1]->focused = true;
   handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
-  EXPECT_TRUE(app.windows[0]->toasts.toasts.empty());
-  ASSERT_EQ(app.windows[1]->toasts.toasts.size(), 1u);
-  EXPECT_EQ(app.windows[1]->toasts.toasts[0].message, "Cut 1 item");
+  EXPECT_TRUE(app.windows[0]->ui.toasts.toasts.empty());
+  ASSERT_EQ(app.windows[1]->ui.toasts.toasts.size(), 1u);
+  EXPECT_EQ(app.windows[1]->ui.toasts.toasts[0].message, "Cut 1 item");
   EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
 }
 

@@ -51,7 +51,7 @@ TEST_F(PaneGeometry, InsetsBadgesAndOrdinals) {
   const PaneRect below{3, {0, 300, 400, 300}};
   PaneLayout one{{left}, {}, {}, {}, {}, false};
   EXPECT_FALSE(pane_badge_rect(one, 0));
-  EXPECT_FLOAT_EQ(tab_strip_left_inset(one, 0, 0), 154);  // 166 − 12 clear for the window controls
+  EXPECT_FLOAT_EQ(tab_strip_left_inset(one, 0, 0), 0);    // the window manager's buttons lie outside the window
   EXPECT_FLOAT_EQ(tab_strip_left_inset(one, 0, 40), 0);   // below the top band
   EXPECT_FLOAT_EQ(tab_strip_right_inset(right, 800), 50);  // 8 px clear of the 42-px band
   EXPECT_FLOAT_EQ(tab_strip_right_inset(below, 800), 0);
