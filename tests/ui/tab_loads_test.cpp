@@ -148,7 +148,8 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
     fs::dir_load_job(job);
   }
   // A stale result (another generation) changes nothing.
-  ui.frame.loads.children->send(fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = 1});
+  ui.frame.loads.children->send(
+      fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = tab.load_generation + 1000});
 
   tab.selection.insert(started.children[0].second);
   EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 3u);
