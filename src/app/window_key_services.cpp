@@ -17,4 +17,7 @@ void WindowKeyServices::run_action(store::Action action) { app::run_action(app_,
 
 void WindowKeyServices::repaint() { window_.window->request_redraw(); }
 
+// A key ends the wait for a slow second click on a folder.
+void WindowKeyServices::drop_delayed_folder_press() { window_.ui.pointer.delayed_folder_press.reset(); }
+
 }  // namespace quorin::app

@@ -16,6 +16,7 @@ class WindowKeyServices final : public ui::KeyServices {
   void layer_key(ui::KeyLayer layer, const platform::KeyInput& key) override;
   void run_action(store::Action action) override;
   void repaint() override;
+  void drop_delayed_folder_press() override;
 
  private:
   App& app_;

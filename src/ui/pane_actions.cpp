@@ -12,6 +12,7 @@
 #include "store/settings_table.h"
 #include "ui/close_tabs.h"
 #include "ui/cursor_actions.h"
+#include "ui/go_up.h"
 #include "ui/pane.h"
 #include "ui/selection_edits.h"
 #include "ui/selection_range.h"
@@ -86,13 +87,6 @@ bool open_cursor_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
   return true;
 }
 
-bool go_up(fs::FileTab& tab, const fs::TabContext& ctx) {
-  const auto parent = fs::parent_location(tab);
-  if (!parent || *parent == tab.location) return false;
-  fs::enter_folder(tab, ctx, *parent);
-  return true;
-}
-
 // Hidden items go from hidden to shown, and from any shown form back to
 // hidden; every listing of the window is made again under the new rule.
 void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
@@ -159,7 +153,7 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::Activate: return repaint_if(open_cursor_folder(tab, ctx));
     case Action::GoBack: return repaint_if(fs::tab_go_back(tab, ctx));
     case Action::GoForward: return repaint_if(fs::tab_go_forward(tab, ctx));
-    case Action::GoUp: return repaint_if(go_up(tab, ctx));
+    case Action::GoUp: return repaint_if(go_up_one_folder(tab, ctx));
     case Action::Refresh:
       if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
       return ActionEffect::Repaint;

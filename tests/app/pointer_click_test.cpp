@@ -48,13 +48,7 @@ std::optional<store::TabSnapshot> double_click_first_row(const TempDir& home, co
     run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "--delay", "50", keys});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    quorin::testing::request_window_close(running.pid, std::chrono::seconds(5));
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
-  const auto result = quorin::testing::finish_program(running);
+  const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
 
   const store::Session session =

@@ -53,13 +53,7 @@ quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std
     // Gives the program time to handle the keys before the close arrives.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    quorin::testing::request_window_close(running.pid, std::chrono::seconds(5));
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
-  auto result = quorin::testing::finish_program(running);
+  auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
   return result;
 }

@@ -21,19 +21,7 @@ std::vector<std::string> home_env(const TempDir& home) {
 // window manager's close button does.
 quorin::testing::ProgramResult run_and_close_once(const TempDir& home) {
   auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(), home_env(home));
-  // The first request can arrive while the window is still being made;
-  // ask again until the program ends, and never wait for ever.
-  bool ended = false;
-  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
-    if (quorin::testing::exited_within(running, std::chrono::milliseconds(0))) {
-      ended = true;  // it ended by itself (no window could be made)
-      break;
-    }
-    quorin::testing::request_window_close(running.pid, std::chrono::seconds(5));
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
-  auto result = quorin::testing::finish_program(running);
+  auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
   return result;
 }

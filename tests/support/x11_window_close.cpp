@@ -61,4 +61,18 @@ bool request_window_close(pid_t pid, std::chrono::milliseconds timeout) {
   return target != 0;
 }
 
+ClosedProgram close_program_window(RunningProgram& running) {
+  bool ended = false;
+  for (int attempt = 0; attempt < 10 && !ended; ++attempt) {
+    if (exited_within(running, std::chrono::milliseconds(0))) {
+      ended = true;  // it ended by itself (no window could be made)
+      break;
+    }
+    request_window_close(running.pid, std::chrono::seconds(5));
+    ended = exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) kill_program(running);
+  return ClosedProgram{finish_program(running), ended};
+}
+
 }  // namespace quorin::testing
