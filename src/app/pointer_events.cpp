@@ -1,7 +1,9 @@
 #include "app/pointer_events.h"
 
 #include "app/context_menu_input.h"
+#include "app/file_job_starters.h"
 #include "app/run_action.h"
+#include "app/wake_notice_toast.h"
 #include "platform/process.h"
 #include "render_frame.h"
 #include "store/display_scale.h"
@@ -14,7 +16,17 @@ namespace {
 
 ui::PaneArea pane_area(const AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
-  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw};
+  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
+}
+
+// What a toast's button does. Undoing the newest file operation and the
+// relaunch are all the buttons the window's toasts can carry so far.
+void run_toast_action(App& app, AppWindow& w, std::uint8_t action) {
+  if (action == toast_action::kUndoFileOperation) {
+    run_file_action(app, w, store::Action::Undo);
+  } else if (action == toast_action::kRelaunch) {
+    w.ui.request_relaunch = true;
+  }
 }
 
 }  // namespace
@@ -23,6 +35,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
   ui::PointerPressHooks hooks{
+      .toast_action = [&](std::uint8_t action) { run_toast_action(app, w, action); },
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
       // The menu's items act on the press, so its release only ends there.

@@ -18,6 +18,7 @@ inline constexpr std::uint8_t kUndoHideRules = 11;
 inline constexpr std::uint8_t kUndoBookmarkRemove = 12;
 inline constexpr std::uint8_t kUndoLayoutSave = 13;
 inline constexpr std::uint8_t kUndoTagImport = 15;
+inline constexpr std::uint8_t kRelaunch = 18;
 inline constexpr std::uint8_t kUndoPreviewTab = 20;
 inline constexpr std::uint8_t kOpenLanguageFolder = 21;
 inline constexpr std::uint8_t kOpenSettings = 22;

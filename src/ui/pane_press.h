@@ -13,6 +13,7 @@ namespace quorin::ui {
 struct PaneArea {
   Rect content;
   std::uint32_t window_width = 0;
+  std::uint32_t window_height = 0;
 };
 
 // A primary press that reached the pane area: a split divider (a double

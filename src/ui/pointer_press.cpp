@@ -11,6 +11,7 @@
 #include "ui/drag_cancel.h"
 #include "ui/pane_hit.h"
 #include "ui/tab_strip_layout.h"
+#include "ui/toast_layout.h"
 
 namespace quorin::ui {
 
@@ -34,6 +35,18 @@ struct PressContext {
 // something) or lets it go on (none).
 using Consumer = std::optional<bool> (*)(PressContext&);
 
+// A press on a toast removes it; on one of its buttons it also runs the
+// button's action.
+std::optional<bool> press_toast(PressContext& c) {
+  const std::optional<ToastHit> hit =
+      toast_hit_test(c.ui.toasts, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height),
+                     static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
+  if (!hit) return std::nullopt;
+  remove_toast(c.ui.toasts, hit->index);
+  if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action);
+  return true;
+}
+
 std::optional<bool> press_context_menu(PressContext& c) {
   if (!c.hooks.menu_open || !c.hooks.menu_open()) return std::nullopt;
   if (c.hooks.press_on_menu) c.hooks.press_on_menu();
@@ -49,13 +62,13 @@ std::optional<bool> cancel_lost_capture(PressContext& c) {
 
 // The window's transient and modal layers, most modal first. Layers this
 // window does not have yet sit in this order when they come: the vim key
-// reference, toasts, the transfer pill, the inline rename field and the
-// batch-rename bar before the context menu; after the lost capture the
+// reference before the toasts; the transfer pill, the inline rename field
+// and the batch-rename bar before the context menu; after the lost capture the
 // bookmarks pop-up, the paste-conflict, archive-password and hide-pattern
 // dialogs, the preview follow menu, the preview placement, the folder
 // picker, the layout template dialog, the bookmark form, the confirm
 // dialog, the drop-confirm menu and the text menu.
-constexpr std::array<Consumer, 2> kOverlayConsumers = {press_context_menu, cancel_lost_capture};
+constexpr std::array<Consumer, 3> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture};
 
 bool close_pane_popups(Pane& pane) {
   bool closed = false;

@@ -20,6 +20,8 @@ ButtonRole button_role(const PressedButton& button);
 // Services of the window and of subsystems the press chain hands presses
 // to. An empty one stands for a layer the window does not have.
 struct PointerPressHooks {
+  // A toast button's action; the toast is already removed.
+  std::function<void(std::uint8_t)> toast_action;
   // The context menu: whether it is open, and a primary press while it is
   // (it always takes the press).
   std::function<bool()> menu_open;

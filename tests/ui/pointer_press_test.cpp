@@ -16,6 +16,7 @@
 #include "ui/drag_motion.h"
 #include "ui/pane_tree.h"
 #include "ui/tab_strip_layout.h"
+#include "ui/toast_layout.h"
 
 namespace quorin::ui {
 namespace {
@@ -68,7 +69,7 @@ class PointerPressTest : public ::testing::Test {
   fs::TabContext ctx;
   base::FakeClock clock;
   UiState ui;
-  PaneArea area{Rect{2, 2, 800, 600}, 804};
+  PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
   PointerPressHooks hooks;
 };
 
@@ -178,6 +179,40 @@ TEST_F(PointerPressTest, AnOpenMenuTakesThePressBeforeThePane) {
   button(true);
   EXPECT_TRUE(ui.pointer.pending_open) << "the row record lives in the pane and survives the menu press";
   button(false);
+}
+
+TEST_F(PointerPressTest, AToastTakesThePressItsButtonRunsItsActionAndEitherRemovesIt) {
+  auto fonts = text::FontContext::create();
+  ASSERT_TRUE(fonts) << fonts.error();
+  std::vector<std::uint8_t> actions;
+  hooks.toast_action = [&](std::uint8_t action) { actions.push_back(action); };
+  const auto w = static_cast<float>(area.window_width);
+  const auto h = static_cast<float>(area.window_height);
+  const auto press_at = [&](float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    const bool changed = button(true);
+    button(false);
+    return changed;
+  };
+
+  push_toast(ui.toasts, ToastKind::Neutral, "Copied 1 item", ToastButton{9, "Undo"});
+  shape_toasts(ui.toasts, *fonts);
+  const auto [none, undo] = toast_button_rects(ui.toasts, 0, w, h);  // a lone button is the second
+  ASSERT_TRUE(undo);
+  EXPECT_FALSE(none);
+  EXPECT_TRUE(press_at(undo->x + undo->width / 2, undo->y + undo->height / 2));
+  EXPECT_EQ(actions, std::vector<std::uint8_t>{9});
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+
+  push_toast(ui.toasts, ToastKind::Neutral, "Moved 2 items");
+  shape_toasts(ui.toasts, *fonts);
+  const Rect body = toast_rect(ui.toasts, 0, w, h);
+  const std::optional<std::string> cursor_before = tab().cursor;
+  EXPECT_TRUE(press_at(body.x + 4, body.y + body.height / 2));
+  EXPECT_EQ(actions.size(), 1u) << "a body press runs nothing";
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+  EXPECT_EQ(tab().cursor, cursor_before) << "the pane did not get the press";
 }
 
 TEST_F(PointerPressTest, OtherButtonsRunTheirBoundActionAndTheirReleaseIsIgnored) {
