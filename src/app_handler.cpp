@@ -12,6 +12,7 @@
 #include "app/window_events.h"
 #include "app_command.h"
 #include "base/exit_log.h"
+#include "base/fatal.h"
 #include "base/startup_stage.h"
 #include "base/utf8.h"
 #include "fs/location.h"
@@ -23,6 +24,8 @@
 #include "store/activity_log.h"
 #include "store/config_ini.h"
 #include "store/session_file.h"
+#include "ui/expanded_mode.h"
+#include "ui/tab_loads.h"
 
 namespace quorin::app {
 
@@ -35,6 +38,15 @@ AppWindow* find_window(App& app, platform::WindowId id) {
     if (w->window->id() == id) return w.get();
   }
   return nullptr;
+}
+
+// Switches the focused window's active tab in or out of expanded mode and
+// shows the result.
+void toggle_expanded_in_focused_window(App& app) {
+  AppWindow& w = *app.windows.at(focused_window_index(app));
+  make_display_current(w);
+  ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
+  w.window->request_redraw();
 }
 
 }  // namespace
@@ -106,11 +118,23 @@ void AppHandler::resumed() {
   install_wake_hook(app_.proxy);
   AppWindow& target = *app_.windows.at(focused_window_index(app_));
   target.window->focus();
+  arm_stress_toggle();
   if (app_.options.startup_bench()) {
     startup_mark(app_.trace, "bench: ready frame presented");
     std::fputs("[bench] startup OK, exiting.\n", stderr);
     loop_.exit();
   }
+}
+
+void AppHandler::arm_stress_toggle() {
+  if (!app_.options.stress_toggle_ms || stress_toggle_) return;
+  const std::uint64_t ms = *app_.options.stress_toggle_ms;
+  std::shared_ptr<platform::EventLoopProxy> proxy = loop_.create_proxy();
+  auto started = StressToggleThread::start([proxy](std::uint8_t code) { return proxy->send(code); },
+                                           stress_toggle_timing(ms));
+  if (!started) base::fatal("spawn stress-toggle thread");
+  stress_toggle_ = std::move(*started);
+  std::fprintf(stderr, "[stress-toggle] thread armed, interval=%llums\n", static_cast<unsigned long long>(ms));
 }
 
 void AppHandler::first_window_failed() {
@@ -154,7 +178,12 @@ void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& eve
   drain_pending(app_, loop_);
 }
 
-void AppHandler::user_event(std::uint8_t code) { handle_user_event(app_, loop_, code); }
+void AppHandler::user_event(std::uint8_t code) {
+  if (code == static_cast<std::uint8_t>(UserEvent::StressToggle) && !app_.windows.empty()) {
+    toggle_expanded_in_focused_window(app_);
+  }
+  handle_user_event(app_, loop_, code);
+}
 
 void AppHandler::about_to_wait() {
   store::save_config();

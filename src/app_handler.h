@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app.h"
+#include "app/stress_toggle.h"
 #include "platform/event_loop.h"
 #include "relaunch.h"
 
@@ -26,9 +28,12 @@ class AppHandler final : public platform::EventHandler {
   void first_window_failed();
   bool restore_session(const std::optional<std::string>& start);
   void timer_step();
+  void arm_stress_toggle();
 
   App& app_;
   platform::EventLoop& loop_;
+  // Started at most once; dropping the handler stops and joins it.
+  std::unique_ptr<StressToggleThread> stress_toggle_;
 };
 
 // What the App does when the loop has ended: it writes every store in its

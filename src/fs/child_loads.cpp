@@ -42,6 +42,11 @@ std::vector<ChildLoadRequest> take_pending_children(FileTab& tab) {
   return started;
 }
 
+void cancel_child_loads(FileTab& tab) {
+  for (auto& [folder, token] : tab.child_loads_in_flight) token.cancel();
+  tab.child_loads_in_flight.clear();
+}
+
 bool needs_child_loads(const FileTab& tab) {
   for (std::size_t i = 1; i < tab.column_paths.size(); ++i) {
     if (!loaded_or_in_flight(tab, tab.column_paths[i])) return true;

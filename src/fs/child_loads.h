@@ -33,6 +33,10 @@ void queue_all_children(FileTab& tab);
 // and starts nothing.
 std::vector<ChildLoadRequest> take_pending_children(FileTab& tab);
 
+// Cancels every sub-folder load in flight and forgets them, so the folders
+// can be queued again; their late results are dropped by the workers.
+void cancel_child_loads(FileTab& tab);
+
 // Whether a column of the columns view after the first shows a folder that
 // is neither loaded nor in flight.
 bool needs_child_loads(const FileTab& tab);

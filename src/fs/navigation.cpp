@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fs/breadcrumbs.h"
+#include "fs/child_loads.h"
 #include "fs/cursor_memory.h"
 #include "fs/cwd_load.h"
 #include "fs/file_tab_build.h"
@@ -16,14 +17,19 @@
 
 namespace quorin::fs {
 
+bool is_browsable_folder(std::string_view location) {
+  return !location.empty() && !is_welcome_location(location) && !is_device_location(location) &&
+         !is_preview_location(location) && !is_terminal_location(location) &&
+         !is_sidebar_section_location(location);
+}
+
 namespace {
 
 // Stops the old listing and every sub-folder load, and starts a new load
 // generation, so late results of the old location are dropped.
 void start_new_generation(FileTab& tab) {
   tab.cancel_flag.cancel();
-  for (auto& [folder, token] : tab.child_loads_in_flight) token.cancel();
-  tab.child_loads_in_flight.clear();
+  cancel_child_loads(tab);
   tab.load_generation = next_tab_serial();
   tab.cancel_flag = base::CancelToken();
   tab.live_flag = std::make_shared<std::atomic<bool>>(true);
@@ -37,12 +43,6 @@ std::uint8_t list_location(FileTab& tab) {
   tab.loading = listed.in_background;
   tab.listing_wanted = listed.in_background;
   return listed.listing.status;
-}
-
-bool is_browsable_folder(std::string_view location) {
-  return !location.empty() && !is_welcome_location(location) && !is_device_location(location) &&
-         !is_preview_location(location) && !is_terminal_location(location) &&
-         !is_sidebar_section_location(location);
 }
 
 void reset_scroll_and_stage(FileTab& tab) {

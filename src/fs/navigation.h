@@ -11,6 +11,11 @@
 
 namespace quorin::fs {
 
+// Whether the location is a real folder one can browse and expand: not
+// This PC, the welcome page, a device, a preview, a terminal or a sidebar
+// section.
+bool is_browsable_folder(std::string_view location);
+
 // Shows another location in the tab without touching its history: stops
 // everything in flight for the old one, applies the folder's remembered
 // view, lists the location, clears the filter and resets scrolls, the
