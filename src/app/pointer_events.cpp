@@ -50,9 +50,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
             run_action(app, w, action);
             return false;  // run_action asks for its own redraw
           },
-      // The window system offers no move of the window from a client press
-      // yet; zooming works.
-      .start_window_drag = {},
+      .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
       .release = ui::ReleaseServices{.open_with_default_app =
                                          [](const std::string& path) {

@@ -72,6 +72,9 @@ class Window {
   virtual void set_maximized(bool maximized) = 0;
   virtual bool is_maximized() const = 0;
   virtual bool is_minimized() const = 0;
+  // Hands moving the window to the window manager while the primary button
+  // stays down, as a press on its title bar would; false when it cannot.
+  virtual bool begin_move_drag() = 0;
   virtual void focus() = 0;
   virtual double scale_factor() const = 0;
   virtual DisplayInfo current_display() const = 0;

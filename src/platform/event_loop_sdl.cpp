@@ -11,6 +11,7 @@
 
 #include "platform/desktop_settings.h"
 #include "platform/event_loop.h"
+#include "platform/window_move_x11.h"
 
 namespace quorin::platform {
 
@@ -118,6 +119,7 @@ class SdlWindow final : public Window {
   void set_maximized(bool maximized) override { maximized ? SDL_MaximizeWindow(window_) : SDL_RestoreWindow(window_); }
   bool is_maximized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
   bool is_minimized() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+  bool begin_move_drag() override { return x11_begin_move_drag(window_); }
   void focus() override { SDL_RaiseWindow(window_); }
   double scale_factor() const override { return display_scale(desktop_settings()); }
   DisplayInfo current_display() const override {

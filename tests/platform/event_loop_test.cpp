@@ -80,6 +80,9 @@ TEST(EventLoop, WindowsAreCreatedHiddenWithTheirSize) {
   EXPECT_EQ((*window)->inner_size(), (std::pair<std::uint32_t, std::uint32_t>{640, 400}));
   EXPECT_NE((*window)->id(), 0u);
   EXPECT_FALSE((*loop)->displays().empty());
+  // The test display runs no window manager, so nobody can move the window
+  // for us and the press stays with the program.
+  EXPECT_FALSE((*window)->begin_move_drag());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class StillWindow final : public Window {
   void set_visible(bool) override {}
   void set_title(const std::string&) override {}
   void set_maximized(bool) override {}
+  bool begin_move_drag() override { return false; }
   bool is_maximized() const override { return false; }
   bool is_minimized() const override { return minimized; }
   void focus() override {}
