@@ -44,7 +44,7 @@ TEST_P(CommandLineFailures, EndWithTheirStatusAndMessage) {
     args.push_back(a);
   }
   auto r = run_program(QUORIN_BINARY, args, home.path().string(),
-                       {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()});
+                       quorin::testing::program_home_env(home.path().string()));
   EXPECT_EQ(r.status, GetParam().status) << r.err;
   EXPECT_EQ(r.err, GetParam().err);
 }
@@ -84,8 +84,7 @@ TEST(CommandLine, TokenExportAndScreenshotModesEndWithStatusTwo) {
 TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
   TempDir home;
   home.mkdir("dir");
-  const std::vector<std::string> env{"HOME=" + home.path().string(),
-                                     "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   if (std::getenv("DISPLAY") != nullptr) {
     // A start-up benchmark opens the window, presents one frame and ends;
     // as a tool run it keeps no log file.

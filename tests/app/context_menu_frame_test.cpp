@@ -2,8 +2,6 @@
 // and drawn offscreen on the software Vulkan driver. The frame is written to
 // context_menu_frame.png in the working folder for a look by eye.
 
-#include <dlfcn.h>
-#include <png.h>
 
 #include <chrono>
 #include <cmath>
@@ -19,6 +17,8 @@
 #include "gpu/vk_instance.h"
 #include "store/theme_palette.h"
 #include "support/env_guard.h"
+#include "support/png_file.h"
+#include "support/software_vulkan.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
@@ -36,21 +36,10 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t kW = 640, kH = 400;
 
-void write_png(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = kW;
-  image.height = kH;
-  image.format = PNG_FORMAT_RGBA;
-  EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
-}
-
 TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
-  for (const char* library : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"}) {
-    dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-  }
+  quorin::testing::keep_vulkan_libraries_loaded();
   quorin::testing::EnvGuard env;
-  if (!std::getenv("VK_DRIVER_FILES")) env.set("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json");
+  quorin::testing::use_software_vulkan(env);
   env.unset(gpu::kAdapterOverrideEnv);
   quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
@@ -109,7 +98,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   auto image = device.read_texture(**target);
   ASSERT_TRUE(image);
   device.wait_idle();
-  write_png(std::filesystem::current_path() / "context_menu_frame.png", *image);
+  EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "context_menu_frame.png", *image, kW, kH));
 
   // Inside both panels, away from rows' text, lies the menu's fill.
   const auto px = [&](float x, float y) {

@@ -45,8 +45,7 @@ struct Started {
   std::string window;
 };
 Started start_on_files(const TempDir& home) {
-  const std::vector<std::string> env = {"HOME=" + home.path().string(),
-                                        "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
                                                 home.path().string(), env);
   std::string window = window_of(running.pid);

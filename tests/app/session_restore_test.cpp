@@ -21,9 +21,7 @@ using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-std::vector<std::string> home_env(const TempDir& home) {
-  return {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
-}
+std::vector<std::string> home_env(const TempDir& home) { return quorin::testing::program_home_env(home.path().string()); }
 
 // The first mapped window of the process; empty when none appeared in time.
 std::string window_of(int pid) {

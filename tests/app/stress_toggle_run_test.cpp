@@ -12,8 +12,7 @@ namespace {
 using quorin::testing::TempDir;
 
 quorin::testing::ProgramResult run_and_close_once(const TempDir& home) {
-  const std::vector<std::string> env = {"HOME=" + home.path().string(),
-                                        "XDG_CONFIG_HOME=" + (home.path() / "cfg").string()};
+  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   auto running = quorin::testing::start_program(QUORIN_BINARY, {"--stress-toggle-ms=1", (home.path() / "d").string()},
                                                 home.path().string(), env);
   auto [result, ended] = quorin::testing::close_program_window(running);

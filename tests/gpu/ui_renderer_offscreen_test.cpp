@@ -3,9 +3,7 @@
 // glyphs, an icon, a rotated rounded preview, three clip segments. The frame
 // is written to gpu_frame.png in the working folder for a look by eye.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +16,8 @@
 #include "gpu/ui_renderer.h"
 #include "gpu/vk_instance.h"
 #include "support/env_guard.h"
+#include "support/png_file.h"
+#include "support/software_vulkan.h"
 
 namespace quorin::gpu {
 namespace {
@@ -51,24 +51,13 @@ float mask_gamma(int group, float a) {
   return kCurves[group][i] + (kCurves[group][i + 1] - kCurves[group][i]) * t;
 }
 
-void write_png(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = kW;
-  image.height = kH;
-  image.format = PNG_FORMAT_RGBA;
-  EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr));
-}
-
 class UiRendererOffscreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const char* library : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"}) {
-      dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-    }
+    quorin::testing::keep_vulkan_libraries_loaded();
   }
   void SetUp() override {
-    if (!std::getenv("VK_DRIVER_FILES")) env_.set("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json");
+    quorin::testing::use_software_vulkan(env_);
     env_.unset(kAdapterOverrideEnv);
   }
   GpuContext warm_up() {
@@ -175,7 +164,7 @@ TEST_F(UiRendererOffscreen, DrawsShapesTextIconAndPreviewUnderThreeClips) {
     EXPECT_TRUE(outcome->drawn);
     auto image = device.read_texture(**target);
     ASSERT_TRUE(image);
-    write_png(std::filesystem::current_path() / "gpu_frame.png", *image);
+    EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "gpu_frame.png", *image, kW, kH));
 
     const auto px = [&](std::uint32_t x, std::uint32_t y) {
       const std::size_t at = (std::size_t{y} * kW + x) * 4;

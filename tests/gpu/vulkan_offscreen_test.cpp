@@ -1,7 +1,6 @@
 // Renders on the real Vulkan driver (lavapipe unless one is pinned) with
 // the validation layer on; any validation error fails the test.
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "shaders/quad_vert.h"
 #include "shaders/solid_frag.h"
 #include "support/env_guard.h"
+#include "support/software_vulkan.h"
 
 namespace quorin::gpu {
 namespace {
@@ -88,16 +88,11 @@ Scene make_scene(Device& device, TextureFormat target_format) {
 class VulkanOffscreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // The loader unloads the driver and the validation layer when the
-    // instance goes; keeping them loaded lets a leak report name them, which
-    // is what the leak suppressions match.
-    for (const char* library : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"}) {
-      dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-    }
+    quorin::testing::keep_vulkan_libraries_loaded();
   }
 
   void SetUp() override {
-    if (!std::getenv("VK_DRIVER_FILES")) env_.set("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json");
+    quorin::testing::use_software_vulkan(env_);
     env_.unset(kAdapterOverrideEnv);
   }
 

@@ -2,7 +2,6 @@
 // display (the test script runs it under Xvfb).
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,18 +12,16 @@
 #include "gpu/surface_format.h"
 #include "gpu/vk_instance.h"
 #include "support/env_guard.h"
+#include "support/software_vulkan.h"
 
 namespace quorin::gpu {
 namespace {
 
 TEST(VulkanWindow, ConfiguresAcquiresClearsAndPresents) {
   quorin::testing::EnvGuard env;
-  if (!std::getenv("VK_DRIVER_FILES")) env.set("VK_DRIVER_FILES", "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json");
+  quorin::testing::use_software_vulkan(env);
   env.unset(kAdapterOverrideEnv);
-  // Keep the driver and layer loaded so that their globals stay reachable.
-  for (const char* library : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"}) {
-    dlopen(library, RTLD_LAZY | RTLD_NODELETE);
-  }
+  quorin::testing::keep_vulkan_libraries_loaded();
   if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
   SDL_Window* window = SDL_CreateWindow("gpu", 0, 0, 64, 48, SDL_WINDOW_VULKAN);
   ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -92,4 +92,8 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
   return finish_program(running);
 }
 
+std::vector<std::string> program_home_env(const std::string& folder) {
+  return {"HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/cfg"};
+}
+
 }  // namespace quorin::testing

@@ -36,6 +36,10 @@ void kill_program(RunningProgram& running);
 // program, worth one more try.
 bool missed_the_display(const ProgramResult& result);
 
+// The environment entries that give a started program its own home in the
+// folder: HOME is the folder, the data folder lies under "cfg".
+std::vector<std::string> program_home_env(const std::string& folder);
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});
 
