@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "fs/row_shaping.h"
+#include "fs/rows/row_shaping.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
-#include "gpu/vk_instance.h"
+#include "gpu/vulkan/vk_instance.h"
 #include "text/shape_text.h"
-#include "ui/details_view.h"
-#include "ui/icon_demand.h"
-#include "ui/pane.h"
+#include "ui/details/details_view.h"
+#include "ui/frame/icon_demand.h"
+#include "ui/panes/pane.h"
 #include "ui/ui_state.h"
-#include "window_painters.h"
+#include "app/frame/window_painters.h"
 
 namespace {
 

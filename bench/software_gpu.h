@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "gpu/gpu_warmup.h"
-#include "gpu/vk_instance.h"
+#include "gpu/vulkan/vk_instance.h"
 
 namespace quorin::bench {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fs/file_tab.h"
-#include "fs/view_rows.h"
+#include "fs/tabs/file_tab.h"
+#include "fs/rows/view_rows.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
-#include "gpu/vk_instance.h"
+#include "gpu/vulkan/vk_instance.h"
 
 namespace {
 

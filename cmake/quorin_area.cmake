@@ -1,8 +1,8 @@
-# One static library per source area (src/<area>), built from every .cpp in
+# One static library per source area (src/<area>), built from every .cpp under
 # that folder, so adding a file needs no edit here.
 function(quorin_area area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(sources)
     add_library(quorin_${area} STATIC ${sources})
     target_link_libraries(quorin_${area} PUBLIC quorin_options ${ARG_DEPS})
@@ -13,10 +13,10 @@ function(quorin_area area)
   endif()
 endfunction()
 
-# One GoogleTest executable per test area (tests/<area>), from every .cpp in it.
+# One GoogleTest executable per test area (tests/<area>), from every .cpp under it.
 function(quorin_test_area area)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS;ENVIRONMENT" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(NOT sources)
     return()
   endif()

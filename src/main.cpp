@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "app/entry.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>

@@ -60,7 +60,7 @@ def main(src, out):
         sys.exit("too many syllables")
     with open(out, "w", encoding="utf-8") as f:
         f.write("// Generated from the Unihan readings file by scripts/gen/pinyin_table.py.\n")
-        f.write('#include "fs/pinyin_table_data.h"\n\nnamespace quorin::fs::pinyin_data {\n\n')
+        f.write('#include "fs/rows/pinyin_table_data.h"\n\nnamespace quorin::fs::pinyin_data {\n\n')
         f.write("const char* const kReadings[] = {\n")
         for s in syllables:
             f.write(f"    {cpp_string(s)},\n")

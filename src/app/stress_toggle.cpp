@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app.h"
+#include "app/app.h"
 #include "base/named_thread.h"
 
 namespace quorin::app {

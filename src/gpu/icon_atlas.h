@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fs/icon_key.h"
+#include "fs/listing/icon_key.h"
 #include "gpu/device.h"
 #include "gpu/glyph_atlas.h"
 #include "gpu/icon_pictures.h"

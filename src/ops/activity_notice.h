@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/activity_entry.h"
+#include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ops/sibling_name.h"
-#include "store/path_tags.h"
+#include "store/settings/path_tags.h"
 
 namespace quorin::ops {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fs/dir_entry.h"
+#include "fs/listing/dir_entry.h"
 
 namespace quorin::ops {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <system_error>
 
-#include "store/activity_entry.h"
+#include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
 

@@ -8,7 +8,7 @@
 #include "ops/record_activity.h"
 #include "ops/retry_slot.h"
 #include "ops/undo_stack.h"
-#include "store/settings_table.h"
+#include "store/settings/settings_table.h"
 
 namespace quorin::ops {
 namespace {

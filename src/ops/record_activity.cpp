@@ -4,7 +4,7 @@
 
 #include "ops/activity_notice.h"
 #include "ops/ui_wake.h"
-#include "store/activity_log.h"
+#include "store/activity/activity_log.h"
 
 namespace quorin::ops {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "store/activity_entry.h"
+#include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
 

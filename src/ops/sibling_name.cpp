@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "fs/path_utils.h"
+#include "fs/locations/path_utils.h"
 
 namespace quorin::ops {
 namespace {

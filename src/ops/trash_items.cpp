@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "fs/path_utils.h"
+#include "fs/locations/path_utils.h"
 #include "ops/unique_fd.h"
 
 namespace quorin::ops {

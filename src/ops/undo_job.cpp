@@ -13,8 +13,8 @@
 #include "ops/remove_path.h"
 #include "ops/retry_slot.h"
 #include "ops/sibling_name.h"
-#include "store/activity_log.h"
-#include "store/path_tags.h"
+#include "store/activity/activity_log.h"
+#include "store/settings/path_tags.h"
 
 namespace quorin::ops {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "store/look_settings.h"
+#include "store/settings/look_settings.h"
 #include "text/emoji_spans.h"
 #include "text/font_context.h"
 #include "text/lay_out.h"

@@ -1,6 +1,6 @@
 #include "text/ui_fonts.h"
 
-#include "store/look_settings.h"
+#include "store/settings/look_settings.h"
 #include "text/font_catalog.h"
 #include "text/font_context.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "store/action.h"
+#include "store/keys/action.h"
 
 namespace quorin::ui {
 

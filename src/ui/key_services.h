@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/key_input.h"
-#include "store/action.h"
+#include "store/keys/action.h"
 
 namespace quorin::ui {
 

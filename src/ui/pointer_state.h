@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/clock.h"
-#include "ui/double_click.h"
-#include "ui/drag_capture.h"
+#include "ui/input/double_click.h"
+#include "ui/input/drag_capture.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/fatal.h"
-#include "fs/file_tab_build.h"
-#include "fs/filter_text.h"
-#include "fs/location.h"
-#include "ui/pane_tree.h"
+#include "fs/tabs/file_tab_build.h"
+#include "fs/rows/filter_text.h"
+#include "fs/locations/location.h"
+#include "ui/panes/pane_tree.h"
 
 namespace quorin::ui {
 

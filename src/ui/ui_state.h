@@ -7,16 +7,16 @@
 #include <string_view>
 #include <utility>
 
-#include "fs/tab_context.h"
-#include "fs/tab_label.h"
-#include "ui/context_menu.h"
-#include "ui/frame_facts.h"
+#include "fs/tabs/tab_context.h"
+#include "fs/tabs/tab_label.h"
+#include "ui/menus/context_menu.h"
+#include "ui/frame/frame_facts.h"
 #include "ui/keyboard_state.h"
-#include "ui/pane_layout.h"
-#include "ui/pane_node.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
 #include "ui/rect.h"
-#include "ui/toast.h"
+#include "ui/toasts/toast.h"
 
 namespace quorin::ui {
 

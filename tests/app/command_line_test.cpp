@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
-#include "shell_location.h"
+#include "app/shell_location.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

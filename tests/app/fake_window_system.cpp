@@ -1,4 +1,4 @@
-#include "fake_window_system.h"
+#include "app/fake_window_system.h"
 
 #include <cstdlib>
 

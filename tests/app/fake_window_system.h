@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app.h"
+#include "app/app.h"
 #include "platform/event_loop.h"
 
 namespace quorin::app::testing {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app_handler.h"
-#include "fake_window_system.h"
-#include "relaunch.h"
-#include "store/settings_signals.h"
+#include "app/app_handler.h"
+#include "app/fake_window_system.h"
+#include "app/relaunch.h"
+#include "store/settings/settings_signals.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 

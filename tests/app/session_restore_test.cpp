@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/location_token.h"
-#include "store/session_file.h"
+#include "fs/locations/location_token.h"
+#include "store/session/session_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"

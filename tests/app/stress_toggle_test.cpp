@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "app.h"
+#include "app/app.h"
 #include "app/stress_toggle.h"
 #include "base/named_thread.h"
 

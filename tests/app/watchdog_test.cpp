@@ -1,9 +1,9 @@
-#include "watchdogs.h"
+#include "app/watchdogs.h"
 
 #include <gtest/gtest.h>
 
 #include "base/startup_stage.h"
-#include "startup_trace.h"
+#include "app/startup_trace.h"
 
 namespace quorin::app {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fake_adapters.h"
+#include "gpu/fake_adapters.h"
 #include "gpu/adapter_registry.h"
 #include "support/env_guard.h"
 

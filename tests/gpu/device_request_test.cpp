@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fake_adapters.h"
+#include "gpu/fake_adapters.h"
 #include "gpu/adapter_order.h"
 #include "gpu/adapter_registry.h"
 #include "gpu/recording_device.h"

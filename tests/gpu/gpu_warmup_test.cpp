@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "base/named_thread.h"
-#include "fake_adapters.h"
+#include "gpu/fake_adapters.h"
 #include "gpu/adapter_order.h"
 #include "gpu/adapter_registry.h"
 #include "support/env_guard.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_adapters.h"
+#include "gpu/fake_adapters.h"
 #include "gpu/recording_device.h"
 
 namespace quorin::gpu {

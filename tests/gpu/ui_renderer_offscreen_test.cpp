@@ -14,7 +14,7 @@
 #include "gpu/gpu_warmup.h"
 #include "gpu/theme_icon_source.h"
 #include "gpu/ui_renderer.h"
-#include "gpu/vk_instance.h"
+#include "gpu/vulkan/vk_instance.h"
 #include "support/env_guard.h"
 #include "support/png_file.h"
 #include "support/software_vulkan.h"

@@ -4,7 +4,7 @@
 
 #include "i18n/language.h"
 #include "i18n/locales_dir.h"
-#include "table_fixtures.h"
+#include "i18n/table_fixtures.h"
 
 namespace quorin::i18n {
 namespace {

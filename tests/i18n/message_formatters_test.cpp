@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "current_language_guard.h"
+#include "i18n/current_language_guard.h"
 #include "i18n/language.h"
 #include "i18n/message_formatters.h"
 

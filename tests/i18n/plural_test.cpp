@@ -4,7 +4,7 @@
 
 #include "i18n/builtin_tables.h"
 #include "i18n/plural.h"
-#include "table_fixtures.h"
+#include "i18n/table_fixtures.h"
 
 namespace quorin::i18n {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "current_language_guard.h"
+#include "i18n/current_language_guard.h"
 #include "i18n/system_language.h"
 #include "support/env_guard.h"
-#include "table_fixtures.h"
+#include "i18n/table_fixtures.h"
 
 namespace quorin::i18n {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "current_language_guard.h"
+#include "i18n/current_language_guard.h"
 #include "i18n/builtin_tables.h"
 #include "i18n/language.h"
 #include "i18n/text_lookup.h"
-#include "table_fixtures.h"
+#include "i18n/table_fixtures.h"
 
 namespace quorin::i18n {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/path_utils.h"
+#include "fs/locations/path_utils.h"
 #include "ops/remove_path.h"
-#include "ops_fixture.h"
+#include "ops/ops_fixture.h"
 
 namespace quorin::ops {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ops/file_job_list.h"
 #include "ops/job_thread.h"
-#include "ops_fixture.h"
+#include "ops/ops_fixture.h"
 
 namespace quorin::ops {
 namespace {

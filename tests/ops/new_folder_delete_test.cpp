@@ -6,8 +6,8 @@
 #include "ops/delete_job.h"
 #include "ops/new_folder.h"
 #include "ops/retry_slot.h"
-#include "ops_fixture.h"
-#include "store/activity_log.h"
+#include "ops/ops_fixture.h"
+#include "store/activity/activity_log.h"
 
 namespace quorin::ops {
 namespace {

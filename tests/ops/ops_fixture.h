@@ -16,8 +16,8 @@
 #include "ops/file_job_list.h"
 #include "ops/transfer_target.h"
 #include "ops/undo_stack.h"
-#include "store/activity_log.h"
-#include "store/activity_retain.h"
+#include "store/activity/activity_log.h"
+#include "store/activity/activity_retain.h"
 #include "support/temp_dir.h"
 
 namespace quorin::ops {

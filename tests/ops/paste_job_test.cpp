@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ops_fixture.h"
-#include "store/activity_log.h"
+#include "ops/ops_fixture.h"
+#include "store/activity/activity_log.h"
 
 namespace quorin::ops {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ops/activity_notice.h"
 #include "ops/ui_wake.h"
-#include "ops_fixture.h"
+#include "ops/ops_fixture.h"
 
 namespace quorin::ops {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ops/sibling_name.h"
-#include "ops_fixture.h"
+#include "ops/ops_fixture.h"
 
 namespace quorin::ops {
 namespace {

@@ -7,8 +7,8 @@
 #include "ops/trash_items.h"
 #include "ops/undo_job.h"
 #include "ops/undo_stack.h"
-#include "ops_fixture.h"
-#include "store/activity_log.h"
+#include "ops/ops_fixture.h"
+#include "store/activity/activity_log.h"
 #include "support/env_guard.h"
 
 namespace quorin::ops {

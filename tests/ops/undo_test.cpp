@@ -7,8 +7,8 @@
 #include "ops/record_activity.h"
 #include "ops/transfer_batch.h"
 #include "ops/undo_stack.h"
-#include "ops_fixture.h"
-#include "store/path_tags.h"
+#include "ops/ops_fixture.h"
+#include "store/settings/path_tags.h"
 
 namespace quorin::ops {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/settings_reset.h"
+#include "store/settings/settings_reset.h"
 
 namespace quorin::store {
 

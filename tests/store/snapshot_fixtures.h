@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/text.h"
-#include "store/line_source.h"
-#include "store/snapshot_codec.h"
-#include "store/snapshot_text.h"
-#include "store/window_snapshot.h"
+#include "store/config/line_source.h"
+#include "store/session/snapshot_codec.h"
+#include "store/session/snapshot_text.h"
+#include "store/session/window_snapshot.h"
 
 namespace quorin::store {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pinned_fonts.h"
+#include "text/pinned_fonts.h"
 #include "text/face_table.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/settings_reset.h"
+#include "store/settings/settings_reset.h"
 #include "text/face_table.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"

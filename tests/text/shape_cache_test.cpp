@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "pinned_fonts.h"
-#include "store/look_settings.h"
+#include "text/pinned_fonts.h"
+#include "store/settings/look_settings.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pinned_fonts.h"
-#include "store/look_settings.h"
+#include "text/pinned_fonts.h"
+#include "store/settings/look_settings.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fs/file_tab_build.h"
-#include "ui/pane.h"
+#include "fs/tabs/file_tab_build.h"
+#include "ui/panes/pane.h"
 
 namespace quorin::ui::testing {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "pane_test_support.h"
-#include "store/settings_table.h"
+#include "ui/pane_test_support.h"
+#include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
-#include "ui/pane_history.h"
-#include "ui/pane_insert.h"
-#include "ui/pane_tree.h"
+#include "ui/panes/pane_history.h"
+#include "ui/panes/pane_insert.h"
+#include "ui/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,0 +1,143 @@
+#include "app/actions/context_menu_dispatch.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "app/actions/file_clipboard.h"
+#include "app/actions/file_job_starters.h"
+#include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
+#include "fs/tabs/view_settings.h"
+#include "platform/process.h"
+#include "ui/menus/context_menu_open.h"
+#include "ui/menus/context_menu_system_items.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_actions.h"
+#include "ui/panes/pane_view_changes.h"
+
+namespace quorin::app {
+namespace {
+
+using ui::SystemMenuAction;
+
+constexpr std::array<std::string_view, 3> kAvailableCommands = {"open_in_new_tab", "select_all",
+                                                                "invert_selection"};
+
+bool is_folder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// What a closed menu was opened on, copied before it closes.
+struct MenuTarget {
+  std::vector<std::string> targets;
+  std::vector<std::string> open_paths;
+  std::optional<std::string> folder;
+  std::optional<std::uint32_t> source_pane;
+};
+
+// Open: one folder is entered in its tab, further folders open in new tabs,
+// files open in their default application.
+void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
+  bool entered = false;
+  for (const std::string& path : t.targets) {
+    if (!is_folder(path)) {
+      (void)platform::spawn_detached_process("xdg-open", {path});
+      continue;
+    }
+    ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+    if (!entered && pane != nullptr && !pane->tabs.empty()) {
+      fs::enter_folder(ui::active_tab(*pane), app.tab_context, path);
+      entered = true;
+    } else {
+      ui::open_new_tab(window.ui, app.tab_context, path);
+    }
+  }
+}
+
+void run_system_action(App& app, AppWindow& window, SystemMenuAction action, const MenuTarget& t) {
+  switch (action) {
+    case SystemMenuAction::Open: open_targets(app, window, t); break;
+    case SystemMenuAction::CopyPath: copy_paths_as_text(t.targets); break;
+    case SystemMenuAction::Copy: set_file_clipboard(t.targets, false); break;
+    case SystemMenuAction::Cut: set_file_clipboard(t.targets, true); break;
+    case SystemMenuAction::MoveToTrash: start_trash(window, t.targets); break;
+    case SystemMenuAction::Paste:
+      if (t.folder) start_paste_into(window, *t.folder);
+      break;
+    case SystemMenuAction::PasteInto:
+      if (t.targets.size() == 1) start_paste_into(window, t.targets.front());
+      break;
+    case SystemMenuAction::NewFolder:
+      if (t.folder) start_new_folder(window, *t.folder);
+      break;
+  }
+}
+
+bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  if (id == "open_in_new_tab") {
+    for (const std::string& path : t.open_paths) ui::open_new_tab(window.ui, app.tab_context, path);
+    return true;
+  }
+  if (id == "select_all" || id == "invert_selection") {
+    const store::Action action = id == "select_all" ? store::Action::SelectAllVisible : store::Action::InvertSelection;
+    ui::run_pane_action(window.ui, app.tab_context, action, 1);
+    return true;
+  }
+  return false;
+}
+
+void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
+  ui::Pane& pane = ui::focused_pane(ui);
+  if (pane.tabs.empty()) return;
+  fs::FileTab& tab = ui::active_tab(pane);
+  switch (kind) {
+    case 0: ui::sort_pane_by(pane, static_cast<fs::SortKey>(value)); break;
+    case 1:
+      if (tab.sort_ascending != (value == 1)) fs::toggle_sort_order(tab);
+      break;
+    case 2:
+      // The placements form a cycle; step until the chosen one is in force.
+      for (int step = 0; step < 3 && static_cast<std::uint8_t>(tab.placement) != value; ++step) {
+        fs::cycle_placement_forward(tab);
+      }
+      fs::remember_folder_view(tab);
+      break;
+    case 3: ui::choose_group_by(pane, static_cast<fs::GroupBy>(value)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool menu_command_available(std::string_view id) {
+  return std::find(kAvailableCommands.begin(), kAvailableCommands.end(), id) != kAvailableCommands.end();
+}
+
+bool menu_view_setting_available(std::uint8_t kind) { return kind <= 3; }
+
+bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  if (std::holds_alternative<ui::menu_action::Nothing>(action)) return false;
+  if (std::holds_alternative<ui::menu_action::SubmenuOpened>(action)) return true;
+  const MenuTarget target{.targets = menu.targets,
+                          .open_paths = menu.open_paths,
+                          .folder = menu.folder,
+                          .source_pane = menu.source_pane};
+  const std::vector<std::uint8_t> system_actions = menu.system_actions;
+  ui::close_context_menu(menu);
+
+  if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action)) {
+    if (item->index < system_actions.size()) {
+      run_system_action(app, window, static_cast<SystemMenuAction>(system_actions[item->index]), target);
+    }
+  } else if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
+    run_command(app, window, command->id, target);
+  } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
+    run_view_setting(window.ui, view->kind, view->value);
+  }
+  return true;
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,72 @@
+#include "app/actions/context_menu_input.h"
+
+#include "app/actions/context_menu_dispatch.h"
+#include "app/actions/context_menu_target.h"
+#include "app/actions/file_clipboard.h"
+#include "ui/menus/context_menu_nav.h"
+#include "ui/menus/context_menu_open.h"
+
+namespace quorin::app {
+namespace {
+
+constexpr int kPrimaryButton = 0;
+
+ui::MenuViewport viewport_of(const AppWindow& window) {
+  const auto [w, h] = logical_window_size(window);
+  return ui::MenuViewport{.width = w, .height = h};
+}
+
+void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
+  const std::optional<FileClipboardContent> clipboard = read_file_clipboard();
+  const ui::FileMenuServices services{.fonts = app.fonts,
+                                      .tabs = app.tab_context,
+                                      .clipboard_has_files = clipboard && !clipboard->paths.empty(),
+                                      .command_available = menu_command_available,
+                                      .view_setting_available = menu_view_setting_available};
+  if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
+    window.window->request_redraw();
+  }
+}
+
+}  // namespace
+
+bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, int button) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  if (!menu.open) return false;
+  if (button != kPrimaryButton) {
+    // Any other button closes the menu; it opens again where a secondary
+    // click asks for it.
+    ui::close_context_menu(menu);
+    window.window->request_redraw();
+    return true;
+  }
+  const ui::MenuAction action = ui::menu_pointer_pressed(menu, viewport_of(window), x, y);
+  if (run_menu_action(app, window, action)) window.window->request_redraw();
+  return true;
+}
+
+void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, window.ui.keyboard.modifiers, viewport_of(window));
+  const bool ran = run_menu_action(app, window, outcome.action);
+  if (ran || outcome.changed) window.window->request_redraw();
+}
+
+void context_menu_pointer_moved(App& /*app*/, AppWindow& window, float x, float y) {
+  if (ui::menu_pointer_moved(window.ui.context_menu, viewport_of(window), x, y)) window.window->request_redraw();
+}
+
+void open_context_menu_at(App& app, AppWindow& window, float x, float y) {
+  const std::optional<FileMenuTarget> target = file_menu_target_at(window, x, y);
+  if (!target) {
+    if (ui::close_menu_if_open(window.ui)) window.window->request_redraw();
+    return;
+  }
+  open_for(app, window, *target, x, y);
+}
+
+void open_context_menu_at_cursor(App& app, AppWindow& window) {
+  if (const auto at = cursor_menu_target(window)) open_for(app, window, at->target, at->x, at->y);
+}
+
+}  // namespace quorin::app

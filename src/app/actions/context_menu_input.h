@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/app.h"
+#include "platform/key_input.h"
+
+namespace quorin::app {
+
+// The window's context menu as the pointer and the keys reach it. Points are
+// logical pixels of the window.
+
+// A press while the menu is open. True when the menu took it: a press on an
+// item runs the item, a press outside every panel closes the menu. False
+// while no menu is open.
+bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, int button);
+
+// A key while the menu is open (the menu takes every key): the arrows move
+// through it, Enter runs the highlighted item, Escape closes it, typing
+// searches it.
+void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key);
+
+// A pointer move: highlights the row under the pointer and opens its
+// submenu; the window is drawn again when that changed anything.
+void context_menu_pointer_moved(App& app, AppWindow& window, float x, float y);
+
+// Opens the file menu of the row under the point (its selection when the
+// row is selected), else the background menu of the folder under it.
+void open_context_menu_at(App& app, AppWindow& window, float x, float y);
+
+// The menu opened from the keyboard: on the focused tab's cursor row, else
+// on its folder's blank area.
+void open_context_menu_at_cursor(App& app, AppWindow& window);
+
+}  // namespace quorin::app

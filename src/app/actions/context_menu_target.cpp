@@ -1,0 +1,84 @@
+#include "app/actions/context_menu_target.h"
+
+#include <algorithm>
+
+#include "app/frame/render_frame.h"
+#include "store/settings/display_scale.h"
+#include "ui/details/details_view.h"
+#include "ui/panes/pane.h"
+#include "ui/nav/pane_header_metrics.h"
+
+namespace quorin::app {
+namespace {
+
+// The details list of a pane: where its first row starts (at scroll 0) and
+// where the list ends, as the details painter places them.
+struct ListArea {
+  float rows_top = 0;
+  float bottom = 0;
+};
+
+ListArea details_list_area(const ui::Pane& pane, const ui::Rect& r) {
+  const ui::PaneHeaderMetrics metrics = ui::pane_header_metrics(pane.tab_strip_height);
+  const float band = ui::pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  return ListArea{.rows_top = ui::details_header_top(r.y, metrics) + metrics.text_line,
+                  .bottom = r.y + r.height - band};
+}
+
+ui::PaneLayout window_layout(const AppWindow& window) {
+  const auto [lw, lh] = logical_window_size(window);
+  return ui::layout_panes(window.ui, content_rect(static_cast<float>(lw), static_cast<float>(lh)));
+}
+
+}  // namespace
+
+std::pair<int, int> logical_window_size(const AppWindow& window) {
+  const auto size = store::to_logical_size(window.width, window.height);
+  return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float x, float y) {
+  for (const ui::PaneRect& r : window_layout(window).rects) {
+    const ui::Rect& b = r.rect;
+    if (x < b.x || y < b.y || x >= b.x + b.width || y >= b.y + b.height) continue;
+    FileMenuTarget target{.pane_id = r.pane_id, .clicked = std::nullopt};
+    const ui::Pane* pane = ui::find_pane_cached(window.ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) return target;
+    const fs::FileTab& tab = ui::active_tab(*pane);
+    if (tab.view_mode != fs::ViewMode::Details) return target;
+    const ListArea area = details_list_area(*pane, b);
+    if (y < area.rows_top || y >= area.bottom) return target;
+    const fs::ListHit hit = ui::details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);
+    if (hit.kind == fs::ListHit::Kind::Row) target.clicked = fs::entry_path_at_row(tab, hit.index);
+    return target;
+  }
+  return std::nullopt;
+}
+
+std::optional<CursorMenuTarget> cursor_menu_target(const AppWindow& window) {
+  const ui::PaneLayout layout = window_layout(window);
+  const auto rect = std::find_if(layout.rects.begin(), layout.rects.end(),
+                                 [&](const ui::PaneRect& r) { return r.pane_id == window.ui.focused_pane_id; });
+  if (rect == layout.rects.end()) return std::nullopt;
+  const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+  CursorMenuTarget out{.target = {.pane_id = pane.id, .clicked = std::nullopt},
+                       .x = rect->rect.x + 24.0F,
+                       .y = rect->rect.y + 24.0F};
+  if (pane.tabs.empty()) return out;
+  const fs::FileTab& tab = ui::active_tab(pane);
+  if (!tab.cursor) return out;
+  const ListArea area = details_list_area(pane, rect->rect);
+  out.y = std::max(area.rows_top, out.y);
+  for (std::size_t row = 0; row < tab.rows.size(); ++row) {
+    if (fs::entry_path_at_row(tab, row) != tab.cursor) continue;
+    out.target.clicked = tab.cursor;
+    const float h = ui::details_row_height();
+    const float top = area.rows_top + ui::details_list_layout(tab).row_y(row) - tab.list_scroll;
+    out.y = std::clamp(top + h, area.rows_top, std::max(area.rows_top, area.bottom - h));
+    out.x = rect->rect.x + 48.0F;
+    break;
+  }
+  return out;
+}
+
+}  // namespace quorin::app

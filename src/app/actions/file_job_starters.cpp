@@ -1,0 +1,153 @@
+#include "app/actions/file_job_starters.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/actions/file_clipboard.h"
+#include "base/fatal.h"
+#include "base/named_thread.h"
+#include "fs/locations/location.h"
+#include "i18n/text_accessors.h"
+#include "ops/delete_job.h"
+#include "ops/file_job_list.h"
+#include "ops/new_folder.h"
+#include "ops/paste_job.h"
+#include "ops/trash_job.h"
+#include "ops/undo_stack.h"
+#include "platform/pasteboard.h"
+#include "store/settings/settings_table.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::app {
+namespace {
+
+using store::Action;
+
+ops::Waker waker_of(const AppWindow& window) {
+  return [wake = window.ui.wake] {
+    if (wake && *wake) (*wake)();
+  };
+}
+
+std::vector<std::filesystem::path> as_paths(const std::vector<std::string>& paths) {
+  return {paths.begin(), paths.end()};
+}
+
+bool is_folder_on_disk(const std::string& path) {
+  if (!fs::is_absolute_real_path(path)) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// The focused tab's folder when it is a folder on disk.
+std::optional<std::string> focused_folder(const ui::UiState& ui) {
+  const ui::Pane& pane = ui::focused_pane_ro(ui);
+  if (pane.tabs.empty()) return std::nullopt;
+  const fs::FileTab& tab = ui::active_tab(pane);
+  if (!fs::is_folder_tab(tab) || !is_folder_on_disk(tab.location)) return std::nullopt;
+  return tab.location;
+}
+
+// The window has no dialog yet that could answer a job's name-clash
+// question, and a job that asks would wait for ever. Until it has one, a
+// paste under the "ask" policy keeps both items: nothing is overwritten and
+// nothing is lost.
+std::uint8_t paste_conflict_policy() {
+  constexpr std::uint8_t kAsk = 0;
+  constexpr std::uint8_t kKeepBoth = 1 + static_cast<std::uint8_t>(ops::ConflictChoice::KeepBoth);
+  const std::uint8_t policy = store::conflict_policy();
+  return policy == kAsk || policy >= 4 ? kKeepBoth : policy;
+}
+
+}  // namespace
+
+std::vector<std::string> focused_file_targets(const ui::UiState& ui) {
+  const ui::Pane& pane = ui::focused_pane_ro(ui);
+  if (pane.tabs.empty()) return {};
+  const fs::FileTab& tab = ui::active_tab(pane);
+  if (!fs::is_folder_tab(tab)) return {};
+  std::vector<std::string> out;
+  if (!tab.selection.empty()) {
+    for (std::size_t row = 0; row < tab.rows.size(); ++row) {
+      if (auto path = fs::entry_path_at_row(tab, row); path && tab.selection.contains(*path)) {
+        out.push_back(std::move(*path));
+      }
+    }
+  }
+  if (out.empty() && tab.cursor) out.push_back(*tab.cursor);
+  return out;
+}
+
+bool start_paste_into(AppWindow& window, const std::string& folder) {
+  if (!is_folder_on_disk(folder)) return false;
+  const std::optional<FileClipboardContent> content = read_file_clipboard();
+  if (!content || content->paths.empty()) return false;
+  ops::spawn_paste_job(ops::PasteRequest{.destination = folder,
+                                         .items = as_paths(content->paths),
+                                         .cut = content->cut,
+                                         .as_copy = false,
+                                         .conflict_policy = paste_conflict_policy()},
+                       waker_of(window));
+  // A cut is pasted once; the next paste of the same items copies them.
+  if (content->cut) clear_file_clipboard();
+  return true;
+}
+
+void start_trash(AppWindow& window, const std::vector<std::string>& paths) {
+  ops::spawn_trash_job(as_paths(paths), waker_of(window));
+}
+
+void start_delete_permanently(AppWindow& window, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  std::vector<std::filesystem::path> items = as_paths(paths);
+  ops::FileJobRef job = ops::begin_delete_permanently_job(items);
+  ops::spawn_delete_permanently(std::move(job), std::move(items), waker_of(window));
+}
+
+void start_new_folder(AppWindow& window, const std::string& folder) {
+  const std::string base(i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
+  const bool started = base::spawn_detached("", [folder, base, wake = waker_of(window)] {
+    ops::new_folder(folder, base);
+    ops::set_fs_changed();
+    wake();
+  });
+  if (!started) base::fatal("failed to spawn thread");
+}
+
+void copy_paths_as_text(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const std::string& p : paths) {
+    if (!text.empty()) text += '\n';
+    text += p;
+  }
+  if (!text.empty()) platform::set_pasteboard_text(text);
+  clear_file_clipboard();
+}
+
+bool run_file_action(App& /*app*/, AppWindow& window, Action action) {
+  switch (action) {
+    case Action::CopyFiles:
+    case Action::CutFiles:
+      set_file_clipboard(focused_file_targets(window.ui), action == Action::CutFiles);
+      return true;
+    case Action::PasteFiles:
+      if (const auto folder = focused_folder(window.ui)) start_paste_into(window, *folder);
+      return true;
+    case Action::Undo:
+      ops::undo_last_file_ops(1, waker_of(window));
+      return true;
+    case Action::Delete:
+      start_trash(window, focused_file_targets(window.ui));
+      return true;
+    case Action::DeletePermanent:
+      // Deleting for good needs the user's confirmation, and the confirm
+      // dialog does not exist yet: nothing is deleted without it.
+      return true;
+    case Action::NewFolder:
+      if (const auto folder = focused_folder(window.ui)) start_new_folder(window, *folder);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace quorin::app

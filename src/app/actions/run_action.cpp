@@ -1,0 +1,65 @@
+#include "app/actions/run_action.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/actions/context_menu_input.h"
+#include "app/actions/file_job_starters.h"
+#include "store/settings/display_scale.h"
+#include "ui/details/details_view.h"
+#include "ui/actions/search_mode_action.h"
+#include "ui/tabs/tab_loads.h"
+#include "ui/actions/window_action_runner.h"
+
+namespace quorin::app {
+
+namespace {
+
+// How many rows a page move goes: the rows that fit the window's logical
+// height, at least one.
+std::size_t page_rows(const AppWindow& window) {
+  const float logical_height = static_cast<float>(window.height) / store::effective_ui_scale();
+  const float row = std::max(ui::details_row_height(), 1.0F);
+  return static_cast<std::size_t>(std::max(1.0F, std::floor(logical_height / row) - 1.0F));
+}
+
+bool is_search_mode_action(store::Action action) {
+  return action == store::Action::SearchModeGlob || action == store::Action::SearchModeRegex;
+}
+
+// The name-search mode holds for every window: their filtered tabs follow.
+void refilter_other_windows(App& app, const AppWindow& changed) {
+  for (auto& other : app.windows) {
+    if (other.get() == &changed) continue;
+    if (ui::refilter_filtered_tabs(other->ui, app.tab_context)) other->window->request_redraw();
+  }
+}
+
+}  // namespace
+
+void run_action(App& app, AppWindow& window, store::Action action) {
+  if (action == store::Action::NewWindow) {
+    app.commands.emplace_back(cmd::NewWindow{});
+    return;
+  }
+  // A bound key opens the menu on the cursor row; the mouse button opens it
+  // at the pointer through the press chain.
+  if (action == store::Action::ContextMenu) {
+    open_context_menu_at_cursor(app, window);
+    window.window->request_redraw();
+    return;
+  }
+  if (run_file_action(app, window, action)) {
+    window.window->request_redraw();
+    return;
+  }
+  const ui::LoadStarters starters = ui::window_load_starters(window.ui);
+  if (ui::run_window_action(window.ui, app.tab_context, action, page_rows(window), starters) !=
+      ui::ActionEffect::Repaint) {
+    return;
+  }
+  window.window->request_redraw();
+  if (is_search_mode_action(action)) refilter_other_windows(app, window);
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/app.h"
+#include "store/keys/action.h"
+
+namespace quorin::app {
+
+// Carries out one bound action for a window: window work is queued on the
+// App, the panes' own actions change the window's state, and the window is
+// drawn again when they changed something.
+void run_action(App& app, AppWindow& window, store::Action action);
+
+}  // namespace quorin::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/app.h"
+#include "ui/key_services.h"
+
+namespace quorin::app {
+
+// The keyboard routing's hooks for one window: bound actions go to the
+// command runner and repaints to the window. The layers that are not part
+// of the window yet keep the routing's defaults (closed, taking nothing).
+class WindowKeyServices final : public ui::KeyServices {
+ public:
+  WindowKeyServices(App& app, AppWindow& window) : app_(app), window_(window) {}
+
+  bool is_open(ui::KeyLayer layer) const override;
+  void layer_key(ui::KeyLayer layer, const platform::KeyInput& key) override;
+  void run_action(store::Action action) override;
+  void repaint() override;
+  void drop_delayed_folder_press() override;
+
+ private:
+  App& app_;
+  AppWindow& window_;
+};
+
+}  // namespace quorin::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_command.h"
+#include "app/app_window.h"
+#include "app/command_line.h"
+#include "fs/tabs/tab_context.h"
+#include "gpu/device_request.h"
+#include "gpu/gpu_warmup.h"
+#include "gpu/ui_renderer.h"
+#include "platform/event_loop.h"
+#include "app/startup_trace.h"
+#include "text/font_context.h"
+#include "ui/frame/collect_frame.h"
+
+namespace quorin::app {
+
+// One-byte events workers post into the loop.
+enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2 };
+
+// The GPU state every window shares: the instance, the devices in the order
+// they were made (a window names its device by index) and one renderer per
+// device.
+struct GpuState {
+  std::shared_ptr<gpu::Instance> instance;
+  std::vector<gpu::DeviceSet> devices;
+  std::vector<std::unique_ptr<gpu::UiRenderer>> renderers;
+};
+
+// The application object the event loop drives.
+struct App {
+  Args args;
+  LaunchOptions options;
+  StartupTrace trace;
+  text::FontContext fonts;
+  std::shared_ptr<platform::EventLoopProxy> proxy;
+  std::shared_ptr<gpu::GpuHandover> gpu_handover;  // taken by the first window
+  std::optional<GpuState> gpu;
+  std::vector<std::unique_ptr<AppWindow>> windows;
+  // Window work queued during events, carried out between them.
+  std::vector<AppCommand> commands{};
+  DrainMarks drain{};
+  // Set by the command that relaunches after an update: the new process is
+  // started once the exit sequence has written the stores.
+  bool relaunch_after_exit = false;
+  ui::FramePainters painters;
+  // What tab operations need from the window side (the label shaper).
+  fs::TabContext tab_context;
+  bool stores_loaded = false;
+};
+
+}  // namespace quorin::app

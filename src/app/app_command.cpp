@@ -1,0 +1,193 @@
+#include "app/app_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/events/intake_tabs.h"
+#include "base/exit_log.h"
+#include "gpu/adapter_order.h"
+#include "fs/tabs/navigation.h"
+#include "fs/rows/view_rows.h"
+#include "ops/file_job_list.h"
+#include "app/spawn_window.h"
+#include "store/settings/derived_settings.h"
+#include "store/settings/settings_signals.h"
+#include "app/watchdogs.h"
+
+namespace quorin::app {
+
+namespace {
+
+void redraw_every_window(App& app) {
+  for (auto& w : app.windows) w->window->request_redraw();
+}
+
+// The loop ends for good: outside benchmark runs a watchdog makes sure the
+// process does not hang on its way out.
+void end_loop(App& app, platform::EventLoop& loop, std::string_view log_line) {
+  if (!app.options.startup_bench() && !app.options.frames_mode()) arm_exit_watchdog();
+  if (!log_line.empty()) base::exit_log(log_line);
+  loop.exit();
+}
+
+bool close_window(App& app, platform::EventLoop& loop, platform::WindowId id) {
+  if (app.windows.size() == 1 && app.windows.front()->window->id() == id) {
+    end_loop(app, loop, "[1] drain: CloseWindow(最后一个窗口) → event_loop.exit()");
+    return true;
+  }
+  base::exit_log(fmt::format("[1] drain: CloseWindow(还剩 {} 个窗口，不退进程)",
+                             app.windows.empty() ? 0 : app.windows.size() - 1));
+  std::erase_if(app.windows, [&](const auto& w) { return w->window->id() == id; });
+  return false;
+}
+
+std::optional<std::string> adapter_override() {
+  const char* value = std::getenv(gpu::kAdapterOverrideEnv);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+void switch_gpu(const cmd::SwitchGpu& c) {
+  gpu::set_preferred_adapter(c.adapter);
+  const auto target = gpu_switch_target(gpu::enumerated_adapters(), adapter_override(), gpu::preferred_adapter());
+  if (target && target->name == gpu::active_adapter_name()) {
+    std::fprintf(stderr, "%s\n", fmt::format("[gpu] switch: 已是目标显卡（{}），无需切换", target->name).c_str());
+  }
+}
+
+// The shared preview caches shrink to a changed budget; what they drop is
+// forgotten by every window at the next drain.
+void apply_preview_cache_level(App& app) {
+  if (!app.gpu) return;
+  const std::uint64_t budget = store::gpu_texture_budget();
+  if (app.drain.texture_budget != budget) {
+    app.drain.texture_budget = budget;
+    for (auto& renderer : app.gpu->renderers) {
+      if (!renderer) continue;
+      auto evicted = renderer->set_texture_budget(budget);
+      app.drain.evicted_textures.insert(app.drain.evicted_textures.end(), evicted.begin(), evicted.end());
+    }
+  }
+  redraw_every_window(app);
+}
+
+// True when the command ended the loop.
+bool carry_out(App& app, platform::EventLoop& loop, AppCommand& command) {
+  return std::visit(
+      [&](auto& c) -> bool {
+        using C = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<C, cmd::CloseWindow>) {
+          return close_window(app, loop, c.window);
+        } else if constexpr (std::is_same_v<C, cmd::QuitApp>) {
+          end_loop(app, loop, "[1] drain: QuitApp → event_loop.exit()");
+          return true;
+        } else if constexpr (std::is_same_v<C, cmd::RelaunchUpdated>) {
+          end_loop_for_relaunch(app, loop, "[1] drain: RelaunchUpdated → event_loop.exit()");
+          return true;
+        } else if constexpr (std::is_same_v<C, cmd::NewWindow>) {
+          // A failed window reports itself and leaves the others as they are.
+          spawn_window(app, loop, WindowRequest{c.location, std::nullopt, std::nullopt});
+          return false;
+        } else if constexpr (std::is_same_v<C, cmd::SwitchGpu>) {
+          switch_gpu(c);
+          return false;
+        } else if constexpr (std::is_same_v<C, cmd::SwitchLayout>) {
+          // Saved layouts are not kept by this build: nothing to show.
+          return false;
+        } else {
+          apply_preview_cache_level(app);
+          return false;
+        }
+      },
+      command);
+}
+
+// A counter that moved since the last look is stored; true when it moved.
+bool moved(std::uint64_t& seen, std::uint64_t now) {
+  if (seen == now) return false;
+  seen = now;
+  return true;
+}
+
+// A setting one window applied to itself is followed by the others. One
+// window's requests are carried out per iteration; later windows keep
+// theirs for the next one.
+void follow_relayout_elsewhere(App& app) {
+  for (auto& source : app.windows) {
+    const auto requests = ui::take_relayout_requests(source->ui.frame.relayout_elsewhere);
+    if (!requests) continue;
+    for (auto& w : app.windows) {
+      if (w == source) continue;
+      if (requests->has(ui::RelayoutKind::Listings)) {
+        for_each_tab(w->ui, [&](fs::FileTab& tab) {
+          if (fs::is_folder_tab(tab)) fs::restart_listing(tab, app.tab_context);
+        });
+      } else if (requests->has(ui::RelayoutKind::Views)) {
+        for_each_tab(w->ui, [&](fs::FileTab& tab) { fs::rebuild_and_relabel(tab, app.tab_context); });
+      }
+    }
+    redraw_every_window(app);
+    return;
+  }
+}
+
+// Preview textures the shared caches dropped are forgotten, and a redraw
+// of every window asked for anywhere is done.
+void settle_shared_caches(App& app) {
+  DrainMarks& marks = app.drain;
+  // Nothing keeps evicted preview textures per window yet; the list is
+  // emptied so it does not grow.
+  marks.evicted_textures.clear();
+  if (std::exchange(marks.redraw_all, false)) redraw_every_window(app);
+}
+
+void check_generations(App& app) {
+  DrainMarks& marks = app.drain;
+  bool redraw = moved(marks.settings_generation, store::settings_generation());
+  redraw |= moved(marks.theme_generation, store::theme_generation());
+  redraw |= moved(marks.file_job_generation, ops::file_job_generation());
+  if (redraw) redraw_every_window(app);
+}
+
+}  // namespace
+
+void end_loop_for_relaunch(App& app, platform::EventLoop& loop, std::string_view log_line) {
+  app.relaunch_after_exit = true;
+  end_loop(app, loop, log_line);
+}
+
+bool drain_pending(App& app, platform::EventLoop& loop) {
+  settle_shared_caches(app);
+  follow_relayout_elsewhere(app);
+  check_generations(app);
+  std::vector<AppCommand> commands = std::exchange(app.commands, {});
+  for (auto& command : commands) {
+    if (carry_out(app, loop, command)) return true;
+  }
+  return false;
+}
+
+std::size_t focused_window_index(const App& app) {
+  const auto it = std::find_if(app.windows.begin(), app.windows.end(), [](const auto& w) { return w->focused; });
+  return it == app.windows.end() ? 0 : static_cast<std::size_t>(it - app.windows.begin());
+}
+
+std::optional<gpu::AdapterEntry> gpu_switch_target(const std::vector<gpu::AdapterEntry>& adapters,
+                                                   const std::optional<std::string>& override_name,
+                                                   const std::optional<std::string>& preferred) {
+  for (const auto& wanted : {override_name, preferred}) {
+    if (!wanted || wanted->empty()) continue;
+    const auto it = std::ranges::find_if(
+        adapters, [&](const gpu::AdapterEntry& a) { return a.name.find(*wanted) != std::string::npos; });
+    if (it != adapters.end()) return *it;
+  }
+  const auto best = std::ranges::min_element(
+      adapters, {}, [](const gpu::AdapterEntry& a) { return gpu::adapter_type_rank(a.type); });
+  if (best == adapters.end()) return std::nullopt;
+  return *best;
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,229 @@
+#include "app/app_handler.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/events/wake.h"
+#include "app/events/window_events.h"
+#include "app/app_command.h"
+#include "base/exit_log.h"
+#include "base/fatal.h"
+#include "base/startup_stage.h"
+#include "base/utf8.h"
+#include "fs/locations/location.h"
+#include "fs/locations/location_token.h"
+#include "app/frame/render_frame.h"
+#include "app/session_state.h"
+#include "app/shell_location.h"
+#include "app/spawn_window.h"
+#include "store/activity/activity_log.h"
+#include "store/config/config_ini.h"
+#include "store/session/session_file.h"
+#include "ui/details/expanded_mode.h"
+#include "ui/tabs/tab_loads.h"
+
+namespace quorin::app {
+
+namespace {
+
+bool reached(const std::optional<Instant>& at, Instant now) { return at && *at <= now; }
+
+AppWindow* find_window(App& app, platform::WindowId id) {
+  for (auto& w : app.windows) {
+    if (w->window->id() == id) return w.get();
+  }
+  return nullptr;
+}
+
+// Switches the focused window's active tab in or out of expanded mode and
+// shows the result.
+void toggle_expanded_in_focused_window(App& app) {
+  AppWindow& w = *app.windows.at(focused_window_index(app));
+  make_display_current(w);
+  ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
+  w.window->request_redraw();
+}
+
+}  // namespace
+
+std::optional<std::string> resolve_start_location(std::string_view argument) {
+  auto kind = parse_shell_location(base::utf8_lossy(argument));
+  if (!kind) return std::nullopt;
+  switch (kind->kind) {
+    case ShellLocationKind::ThisPc: return std::string();
+    case ShellLocationKind::RecycleBin: return fs::trash_location();
+    case ShellLocationKind::Unsupported: return std::nullopt;
+    case ShellLocationKind::Path: break;
+  }
+  struct stat st{};
+  if (::stat(kind->text.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return kind->text;
+  const auto slash = kind->text.rfind('/');
+  if (slash == std::string::npos) return std::nullopt;
+  return slash == 0 ? std::string("/") : kind->text.substr(0, slash);
+}
+
+void AppHandler::new_events(platform::StartCause cause) {
+  if (cause == platform::StartCause::ResumeTimeReached) timer_step();
+}
+
+void AppHandler::timer_step() {
+  const Instant now = std::chrono::steady_clock::now();
+  for (auto& wp : app_.windows) {
+    AppWindow& w = *wp;
+    make_display_current(w);
+    if (reached(w.watch_check_at, now)) w.watch_check_at = now + std::chrono::seconds(2);
+    if (reached(w.redraw_at, now)) {
+      w.redraw_at.reset();
+      w.window->request_redraw();
+    }
+    if (reached(w.next_frame_at, now)) {
+      w.next_frame_at.reset();
+      w.window->request_redraw();
+    }
+    if (reached(w.retry.deadline, now)) {
+      w.retry.deadline.reset();
+      render_ui_frame(app_, w);
+    }
+  }
+}
+
+void AppHandler::resumed() {
+  if (!app_.windows.empty()) return;
+  startup_mark(app_.trace, "resumed: enter");
+  base::set_startup_stage(3);
+
+  WindowRequest request;
+  if (app_.options.launch_entry) {
+    request.location = app_.options.launch_entry->folder;
+    request.item = app_.options.launch_entry->item;
+  } else if (app_.options.initial_location) {
+    request.location = resolve_start_location(*app_.options.initial_location);
+  }
+  app_.options.launch_entry.reset();
+  app_.options.initial_location.reset();
+
+  if (!restore_session(request.location)) return;
+  if (app_.windows.empty()) {
+    if (!spawn_window(app_, loop_, request)) {
+      first_window_failed();
+      return;
+    }
+  }
+  install_wake_hook(app_.proxy);
+  AppWindow& target = *app_.windows.at(focused_window_index(app_));
+  target.window->focus();
+  arm_stress_toggle();
+  if (app_.options.startup_bench()) {
+    startup_mark(app_.trace, "bench: ready frame presented");
+    std::fputs("[bench] startup OK, exiting.\n", stderr);
+    loop_.exit();
+  }
+}
+
+void AppHandler::arm_stress_toggle() {
+  if (!app_.options.stress_toggle_ms || stress_toggle_) return;
+  const std::uint64_t ms = *app_.options.stress_toggle_ms;
+  std::shared_ptr<platform::EventLoopProxy> proxy = loop_.create_proxy();
+  auto started = StressToggleThread::start([proxy](std::uint8_t code) { return proxy->send(code); },
+                                           stress_toggle_timing(ms));
+  if (!started) base::fatal("spawn stress-toggle thread");
+  stress_toggle_ = std::move(*started);
+  std::fprintf(stderr, "[stress-toggle] thread armed, interval=%llums\n", static_cast<unsigned long long>(ms));
+}
+
+void AppHandler::first_window_failed() {
+  std::fputs("[app] 首个窗口创建失败，退出\n", stderr);
+  loop_.exit();
+}
+
+// One window per saved record, the focused one also on the start location;
+// they are shown once all exist, the focused one last so that it ends up in
+// front. False when the first record's window could not be made (the loop
+// is ending then).
+bool AppHandler::restore_session(const std::optional<std::string>& start) {
+  std::optional<store::Session> session = store::read_session(fs::kSnapshotCodec);
+  if (!session || session->windows.empty()) return true;
+  for (std::size_t i = 0; i < session->windows.size(); ++i) {
+    store::SessionWindow& record = session->windows[i];
+    WindowRequest request;
+    request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
+                                     i == session->focused ? start : std::nullopt};
+    if (!spawn_window(app_, loop_, request) && i == 0) {
+      first_window_failed();
+      return false;
+    }
+  }
+  if (app_.windows.empty()) return true;
+  const std::size_t focused = std::min(session->focused, app_.windows.size() - 1);
+  for (std::size_t i = 0; i < app_.windows.size(); ++i) {
+    app_.windows[i]->focused = i == focused;
+    if (i != focused) show_window(*app_.windows[i]);
+  }
+  show_window(*app_.windows[focused]);
+  base::set_startup_stage(base::kStartupDone);
+  return true;
+}
+
+void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& event) {
+  AppWindow* w = find_window(app_, id);
+  if (w == nullptr) return;
+  handle_window_event(app_, loop_, *w, event);
+  // Closing and making windows happens between events, never inside one.
+  drain_pending(app_, loop_);
+}
+
+void AppHandler::user_event(std::uint8_t code) {
+  if (code == static_cast<std::uint8_t>(UserEvent::StressToggle) && !app_.windows.empty()) {
+    toggle_expanded_in_focused_window(app_);
+  }
+  handle_user_event(app_, loop_, code);
+}
+
+void AppHandler::about_to_wait() {
+  store::save_config();
+  loop_.wait_until(earliest_wake_deadline(app_.windows));
+}
+
+namespace {
+
+// The stores are written in a fixed order, each between two exit-log lines,
+// so the log shows where a hanging or crashing exit stopped. The windows are
+// still there: closing the last window ends the loop without removing it,
+// so the session keeps it too.
+void run_exit_sequence(App& app) {
+  base::exit_log("[2] exiting(): 进入");
+  if (app.options.startup_bench() || app.options.frames_mode()) {
+    base::exit_log("[2] exiting(): 跳过持久化（bench/shot 测量进程）");
+    return;
+  }
+  base::exit_log("[2] config.ini 落盘 开始");
+  store::save_config();
+  base::exit_log("[2] config.ini 落盘 完成");
+  // With no window the previous session stays as it was.
+  if (!app.windows.empty()) {
+    base::exit_log("[2] session.ini 落盘 开始");
+    (void)store::save_session(session_of(app), fs::kSnapshotCodec);  // a failure is logged by the saver
+    base::exit_log("[2] session.ini 落盘 完成");
+  }
+  base::exit_log("[2] activity.ini 落盘 开始");
+  if (auto saved = store::save_activity(); !saved) base::exit_log(saved.error());
+  base::exit_log("[2] activity.ini 落盘 完成");
+  base::exit_log("[2] exiting(): 全部存盘完成");
+}
+
+}  // namespace
+
+void leave_event_loop(App& app, const ProgramLauncher& launch) {
+  run_exit_sequence(app);
+  if (std::exchange(app.relaunch_after_exit, false)) relaunch_post_update(launch);
+}
+
+void AppHandler::loop_exiting() { leave_event_loop(app_, detached_launcher()); }
+
+}  // namespace quorin::app

@@ -1,0 +1,25 @@
+#include "app/app_window.h"
+
+#include "gpu/redraw_retry.h"
+
+namespace quorin::app {
+
+std::optional<Instant> next_wake_deadline(const AppWindow& w) {
+  std::optional<Instant> earliest;
+  for (const auto& at : {w.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline, w.next_frame_at}) {
+    if (at && (!earliest || *at < *earliest)) earliest = at;
+  }
+  return earliest;
+}
+
+std::optional<Instant> earliest_wake_deadline(std::span<const std::unique_ptr<AppWindow>> windows) {
+  std::optional<Instant> earliest;
+  for (const auto& w : windows) {
+    if (w->hidden) continue;
+    const auto at = next_wake_deadline(*w);
+    if (at && (!earliest || *at < *earliest)) earliest = at;
+  }
+  return earliest;
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,141 @@
+#include "app/entry.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "base/exit_log.h"
+#include "base/log.h"
+#include "base/startup_stage.h"
+#include "app/command_line.h"
+#include "app/app.h"
+#include "app/app_handler.h"
+#include "base/fatal.h"
+#include "gpu/gpu_warmup.h"
+#include "gpu/vulkan/vk_instance.h"
+#include "i18n/language.h"
+#include "i18n/system_language.h"
+#include "platform/event_loop.h"
+#include "app/settings_load.h"
+#include "store/config/config_ini.h"
+#include "text/ui_fonts.h"
+#include "app/startup_trace.h"
+#include "store/app_data.h"
+#include "app/watchdogs.h"
+
+namespace quorin::app {
+
+namespace {
+
+std::optional<std::string> current_working_folder() {
+  std::string buf(4096, '\0');
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE || buf.size() > (1u << 20)) return std::nullopt;
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(std::char_traits<char>::length(buf.c_str()));
+  return buf;
+}
+
+int end_early(const EarlyExit& e) {
+  if (!e.message.empty()) std::fputs(e.message.c_str(), stderr);
+  return e.status;
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv) {
+  base::process_start();
+  const Args args(argv, argv + argc);
+
+  if (auto early = check_unsupported_modes(args)) return end_early(*early);
+  auto entry = read_launch_entry(args, current_working_folder);
+  if (!entry) return end_early(entry.error());
+
+  const std::span<const std::string> rest = std::span<const std::string>(args).subspan(1);
+  const bool tool_run = launch_kind(rest) == LaunchKind::ToolRun;
+  // A tool run keeps no log file; everything else logs into the data folder.
+  base::set_exit_log_locator([tool_run]() -> std::optional<std::filesystem::path> {
+    if (tool_run) return std::nullopt;
+    auto dir = store::ensure_app_data_dir();
+    if (!dir) return std::nullopt;
+    return *dir;
+  });
+  if (!tool_run) {
+    auto dir = store::app_data_dir();
+    start_boot_watchdog(dir ? std::optional(*dir / base::kExitLogName) : std::nullopt);
+  }
+
+  base::set_startup_stage(0);
+  connect_language_setting();
+  i18n::detect_system_language();
+
+  // The GPU instance and device are made on their own thread while the
+  // window system and the fonts start here.
+  auto handover = gpu::make_gpu_handover();
+  gpu::WarmupConfig warmup{
+      [] { return gpu::vk::create_vulkan_instance(gpu::vk::instance_options_from_env()); },
+      [] () -> std::optional<std::string> {
+        auto text = store::read_app_file(store::kConfigFileName);
+        if (!text) return std::nullopt;
+        return store::parse_config(*text).gpu_adapter;
+      },
+      [args](std::string_view message) { show_startup_failure_alert(args, message); },
+  };
+  if (!gpu::start_gpu_warmup(handover, std::move(warmup))) base::fatal("spawn gpu-warmup thread");
+
+  base::install_log_facade(base::LogLevel::Warn);
+  LaunchOptions options = read_launch_options(args);
+  options.launch_entry = std::move(*entry);
+  if (options.trace_startup) base::set_startup_tracing(true);
+
+  StartupTrace trace(options.trace_startup, options.startup_bench());
+  startup_mark(trace, "main: enter");
+
+  auto loop = platform::create_event_loop();
+  if (!loop) base::fatal("event loop: " + loop.error());
+  startup_mark(trace, "main: EventLoop::new");
+  base::set_startup_stage(1);
+
+  auto fonts = text::FontContext::create({.locale = std::string(i18n::current_language_code()),
+                                          .fallback_families = {},
+                                          .emoji_family = "Noto Color Emoji",
+                                          .shape_cache_capacity = 8192});
+  if (!fonts) base::fatal("font system: " + fonts.error());
+  text::choose_default_families(*fonts);
+
+  {
+    App app{.args = args,
+            .options = std::move(options),
+            .trace = std::move(trace),
+            .fonts = std::move(*fonts),
+            .proxy = (*loop)->create_proxy(),
+            .gpu_handover = handover,
+            .gpu = std::nullopt,
+            .windows = {},
+            .painters = {},
+            .tab_context = {},
+            .stores_loaded = false};
+    startup_mark(app.trace, "main: App::new");
+    base::set_startup_stage(2);
+
+    AppHandler handler(app, **loop);
+    (*loop)->run(handler);
+    base::exit_log("[3] run_app 返回（事件循环已拆；窗口对象未销毁，析构在下面）");
+
+    app.windows.clear();
+    base::exit_log("[3] 窗口层已析构（surface/UiState；HWND 的真正销毁随进程终结，见上）");
+  }
+  base::exit_log("[3] 进程级共享已析构（GPU device/字体/图标/预览纹理池）");
+  base::exit_log("[4] main 返回 → 运行时收尾 → 进程退出");
+  // Detached threads (the GPU warm-up when no window took its result, the
+  // watchdogs) may still run; the process ends here without running static
+  // destructors under them.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace quorin::app

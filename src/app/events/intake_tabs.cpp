@@ -1,0 +1,39 @@
+#include "app/events/intake_tabs.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
+#include "fs/locations/volume_kind.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::app {
+
+void for_each_tab(ui::UiState& ui, const std::function<void(fs::FileTab&)>& visit) {
+  std::vector<std::uint32_t> ids;
+  ui::collect_pane_ids(ui.pane_root, ids);
+  for (const std::uint32_t id : ids) {
+    if (ui::Pane* pane = ui::find_pane_cached(ui, id)) {
+      for (fs::FileTab& tab : pane->tabs) visit(tab);
+    }
+  }
+}
+
+bool relist_vanished_tabs(ui::UiState& ui, const fs::TabContext& ctx) {
+  bool relisted = false;
+  for_each_tab(ui, [&](fs::FileTab& tab) {
+    if (!fs::is_folder_tab(tab) || tab.listing_status != 0 || !fs::is_absolute_real_path(tab.location) ||
+        fs::is_network_path(tab.location)) {
+      return;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(tab.location, error)) return;
+    fs::restart_listing(tab, ctx);
+    relisted = true;
+  });
+  return relisted;
+}
+
+}  // namespace quorin::app

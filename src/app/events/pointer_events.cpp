@@ -1,0 +1,75 @@
+#include "app/events/pointer_events.h"
+
+#include "app/actions/context_menu_input.h"
+#include "app/actions/file_job_starters.h"
+#include "app/actions/run_action.h"
+#include "app/events/wake_notice_toast.h"
+#include "platform/process.h"
+#include "app/frame/render_frame.h"
+#include "store/settings/display_scale.h"
+#include "ui/input/drag_motion.h"
+#include "ui/input/pointer_press.h"
+
+namespace quorin::app {
+
+namespace {
+
+ui::PaneArea pane_area(const AppWindow& w) {
+  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
+}
+
+// What a toast's button does. Undoing the newest file operation and the
+// relaunch are all the buttons the window's toasts can carry so far.
+void run_toast_action(App& app, AppWindow& w, std::uint8_t action) {
+  if (action == toast_action::kUndoFileOperation) {
+    run_file_action(app, w, store::Action::Undo);
+  } else if (action == toast_action::kRelaunch) {
+    w.ui.request_relaunch = true;
+  }
+}
+
+}  // namespace
+
+void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
+  const auto px = static_cast<float>(w.ui.pointer_x);
+  const auto py = static_cast<float>(w.ui.pointer_y);
+  ui::PointerPressHooks hooks{
+      .toast_action = [&](std::uint8_t action) { run_toast_action(app, w, action); },
+      .menu_open = [&] { return w.ui.context_menu.open; },
+      .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
+      // The menu's items act on the press, so its release only ends there.
+      .release_on_menu = [&] { return w.ui.context_menu.open; },
+      .context_click =
+          [&] {
+            open_context_menu_at(app, w, px, py);
+            return true;
+          },
+      .run_action =
+          [&](store::Action action) {
+            run_action(app, w, action);
+            return false;  // run_action asks for its own redraw
+          },
+      .start_window_drag = [&] { return w.window->begin_move_drag(); },
+      .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
+      .release = ui::ReleaseServices{.open_with_default_app =
+                                         [](const std::string& path) {
+                                           // A failed start leaves the file unopened; the
+                                           // desktop's opener reports its own errors.
+                                           (void)platform::spawn_detached_process("xdg-open", {path});
+                                         }},
+  };
+  const ui::MouseButtonEvent event{
+      .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};
+  if (ui::handle_mouse_button(w.ui, app.tab_context, pane_area(w), event, hooks)) w.window->request_redraw();
+}
+
+void pointer_moved(App& app, AppWindow& w) {
+  if (w.ui.context_menu.open) {
+    context_menu_pointer_moved(app, w, static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y));
+  }
+  if (!ui::capture_active(w.ui.pointer.capture)) return;
+  if (ui::drag_update(w.ui, pane_area(w).content)) w.window->request_redraw();
+}
+
+}  // namespace quorin::app

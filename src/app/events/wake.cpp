@@ -1,0 +1,76 @@
+#include "app/events/wake.h"
+
+#include "app/events/intake.h"
+#include "app/events/intake_tabs.h"
+#include "app/events/wake_notice_toast.h"
+#include "app/app_command.h"
+#include "fs/tabs/navigation.h"
+#include "ops/file_job_list.h"
+#include "ops/retry_slot.h"
+#include "ops/ui_wake.h"
+#include "app/spawn_window.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::app {
+
+namespace {
+
+// A failure for lack of permission leaves a request to run the operation
+// again with more rights; a toast without a button cannot offer that, so
+// the request must not linger for a later, unrelated toast.
+bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& toast) {
+  return !toast.button && notice.succeeded == 0 && notice.failed > 0 && notice.reason &&
+         notice.reason->code == store::FailureCode::perm;
+}
+
+// Files changed on disk: the focused pane shows its folder as it is now.
+void reload_focused_pane(AppWindow& window, const fs::TabContext& ctx) {
+  fs::FileTab& tab = ui::active_tab(ui::focused_pane(window.ui));
+  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+}
+
+void wake(App& app) {
+  for (auto& w : app.windows) {
+    make_display_current(*w);
+    if (window_intake(*w)) w->window->request_redraw();
+  }
+  if (ops::take_fs_changed()) {
+    for (auto& w : app.windows) {
+      make_display_current(*w);
+      reload_focused_pane(*w, app.tab_context);
+      relist_vanished_tabs(w->ui, app.tab_context);
+      w->window->request_redraw();
+    }
+  }
+  const std::vector<ops::ActivityNotice> notices = ops::take_activity_notices();
+  if (!notices.empty()) {
+    AppWindow& focused = *app.windows[focused_window_index(app)];
+    show_activity_notices(focused, notices);
+    focused.window->request_redraw();
+  }
+}
+
+}  // namespace
+
+void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy) {
+  ops::set_wake_ui([proxy = std::move(proxy)] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); });
+}
+
+void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {
+  if (app.windows.empty()) return;
+  if (code == static_cast<std::uint8_t>(UserEvent::Wake)) wake(app);
+  drain_pending(app, loop);
+}
+
+void show_activity_notices(AppWindow& window, const std::vector<ops::ActivityNotice>& notices) {
+  for (const ops::ActivityNotice& notice : notices) {
+    std::optional<NoticeToast> toast = notice_toast(notice);
+    if (!toast) continue;
+    if (drops_retry_request(notice, *toast)) (void)ops::take_retry_request();
+    // The open activity panel lists the new entry itself.
+    if (window.ui.activity_panel_open) continue;
+    ui::push_toast(window.ui.toasts, toast->kind, std::move(toast->message), std::move(toast->button));
+  }
+}
+
+}  // namespace quorin::app

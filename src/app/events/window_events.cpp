@@ -1,0 +1,120 @@
+#include "app/events/window_events.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "app/events/pointer_events.h"
+#include "app/actions/window_key_services.h"
+#include "base/exit_log.h"
+#include "platform/key_input.h"
+#include "app/frame/render_frame.h"
+#include "app/spawn_window.h"
+#include "store/settings/display_scale.h"
+#include "ui/frame/deferred_requests.h"
+#include "ui/input/key_routing.h"
+
+namespace quorin::app {
+
+namespace {
+
+constexpr double kPointerAway = -100000.0;
+
+bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) {
+  return d.known && x >= d.x && y >= d.y && x < d.x + static_cast<std::int64_t>(d.width) &&
+         y < d.y + static_cast<std::int64_t>(d.height);
+}
+
+void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
+  WindowKeyServices services(app, window);
+  ui::handle_key(ui::KeyRouting{window.ui, services, app.tab_context}, platform::key_input_from(event));
+}
+
+void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
+  std::visit(
+      [&](auto& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, platform::ev::CloseRequested>) {
+          base::exit_log("[1] 收到 CloseRequested（系统关闭请求）");
+          app.commands.emplace_back(cmd::CloseWindow{w.window->id()});
+        } else if constexpr (std::is_same_v<E, platform::ev::Resized>) {
+          window_resized(app, w, e.width, e.height);
+        } else if constexpr (std::is_same_v<E, platform::ev::RedrawRequested>) {
+          render_ui_frame(app, w);
+        } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
+          w.focused = e.gained;
+          // A window that comes back checks its folders again shortly.
+          if (e.gained) w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
+          key_pressed(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::ModifiersChanged>) {
+          w.ui.keyboard.modifiers = e.flags;
+        } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {
+          w.occluded = e.occluded;
+          if (!e.occluded) w.window->request_redraw();
+        } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
+          const float scale = store::effective_ui_scale();
+          w.ui.pointer_x = e.x / scale;
+          w.ui.pointer_y = e.y / scale;
+          pointer_moved(app, w);
+        } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
+          mouse_input(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
+          w.ui.pointer_x = kPointerAway;
+          w.ui.pointer_y = kPointerAway;
+        }
+      },
+      event);
+}
+
+}  // namespace
+
+void window_resized(App& app, AppWindow& w, std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || w.window->is_minimized()) {
+    w.size_unusable = true;
+    return;
+  }
+  w.size_unusable = false;
+  w.width = width;
+  w.height = height;
+  if (w.surface && app.gpu && w.device_index < app.gpu->devices.size()) {
+    gpu::SurfaceConfiguration config = w.setup.config;
+    config.width = width;
+    config.height = height;
+    if (w.surface->configure(*app.gpu->devices[w.device_index].device, config)) w.setup.config = config;
+  }
+  render_ui_frame(app, w);
+}
+
+void apply_window_size(App& app, platform::EventLoop& loop, AppWindow& w, float width, float height) {
+  if (w.window->is_maximized()) w.window->set_maximized(false);
+  const double scale = w.window->scale_factor();
+  const auto pw = static_cast<std::uint32_t>(std::lround(width * scale));
+  const auto ph = static_cast<std::uint32_t>(std::lround(height * scale));
+  w.window->request_inner_size(pw, ph);
+  if (const auto now = w.window->inner_size(); now.first == pw && now.second == ph) window_resized(app, w, pw, ph);
+
+  const auto pos = w.window->outer_position();
+  if (!pos) return;
+  const std::int32_t probe_x = pos->first + static_cast<std::int32_t>(pw / 2);
+  const std::int32_t probe_y = pos->second + 16;
+  const auto displays = loop.displays();
+  for (const auto& d : displays) {
+    if (on_display(d, probe_x, probe_y)) return;
+  }
+  platform::DisplayInfo target = w.window->current_display();
+  if (!target.known && !displays.empty()) target = displays.front();
+  w.window->set_outer_position(target.x, target.y);
+}
+
+void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window, platform::WindowEvent& event) {
+  make_display_current(window);
+  handle_event(app, window, event);
+  ui::run_deferred_requests(window.ui,
+                            ui::DeferredHandlers{
+                                .window_size = [&](float w, float h) { apply_window_size(app, loop, window, w, h); },
+                                .quit = [&] { app.commands.emplace_back(cmd::QuitApp{}); },
+                                .relaunch = [&] { app.commands.emplace_back(cmd::RelaunchUpdated{}); },
+                            });
+}
+
+}  // namespace quorin::app

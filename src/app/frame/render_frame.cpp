@@ -1,0 +1,129 @@
+#include "app/frame/render_frame.h"
+
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/exit_log.h"
+#include "gpu/glyph_raster.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/look_settings.h"
+#include "fs/rows/group_labels.h"
+#include "fs/rows/row_shaping.h"
+#include "store/settings/settings_table.h"
+#include "ui/details/details_view.h"
+#include "ui/panes/file_view_geometry.h"
+#include "ui/frame/frame_clock.h"
+#include "ui/frame/icon_demand.h"
+#include "ui/panes/pane.h"
+#include "ui/tabs/tab_loads.h"
+#include "ui/toasts/toast_frame.h"
+#include "ui/frame/window_animations.h"
+#include "app/frame/window_painters.h"
+
+namespace quorin::app {
+
+namespace {
+
+gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameTheme& theme) {
+  const store::LookSettings look = store::look_settings();
+  gpu::FrameSettings s;
+  s.scale.ui_scale = store::effective_ui_scale();
+  s.scale.roundness = look.roundness;
+  s.scale.subpixel_text = look.subpixel_text;
+  s.scale.surface_width = w.width;
+  s.scale.surface_height = w.height;
+  s.glyphs.text_gamma = look.text_gamma;
+  s.glyphs.hinting = gpu::hinting_class(look.font_hinting);
+  s.glyphs.classic_text_engine = look.classic_text_engine;
+  const auto c = gpu::unpack_rgba(theme.bg_chrome);
+  s.clear = gpu::ClearColor{c[0], c[1], c[2], 1.0};
+  s.faces = &app.fonts.faces();
+  return s;
+}
+
+// Each shown tab shapes the rows it will show before it is painted.
+void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
+  const store::LookSettings look = store::look_settings();
+  for (const ui::PaneRect& r : layout.rects) {
+    ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    fs::FileTab& tab = ui::active_tab(*pane);
+    fs::reshape_group_labels(tab, app.tab_context, look.font_size);
+    const fs::RowRange rows =
+        ui::details_list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0f), std::max(r.rect.height, 0.0f));
+    fs::ensure_rows_shaped(tab, app.tab_context, rows.start, rows.end, look.font_size);
+  }
+}
+
+}  // namespace
+
+ui::Rect content_rect(float logical_width, float logical_height) {
+  return ui::Rect{2.0f, 2.0f, std::max(logical_width - 4.0f, 0.0f), std::max(logical_height - 4.0f, 0.0f)};
+}
+
+namespace {
+
+// Toasts fade and count down while shown, so a window with toasts keeps
+// drawing; a pointer resting on one holds it.
+bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
+  std::optional<std::pair<float, float>> pointer;
+  if (w.ui.pointer_x >= 0 && w.ui.pointer_y >= 0) {
+    pointer = std::pair{static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y)};
+  }
+  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {width, height, pointer});
+}
+
+}  // namespace
+
+void render_ui_frame(App& app, AppWindow& w) {
+  if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
+  // The clock runs from the first frame, so the first step is 0 and a long
+  // pause counts as one 30-Hz step.
+  const ui::FrameStep step =
+      ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
+  const bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
+  // Background listings and sub-folder loads that arrived since the last
+  // frame reach their tabs before anything is laid out.
+  const ui::LoadStarters starters = ui::window_load_starters(w.ui);
+  ui::land_background_listings(w.ui, app.tab_context);
+  ui::land_child_loads(w.ui, app.tab_context, starters);
+  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
+  const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  ui::settle_file_view_scrolls(w.ui, layout);
+  shape_visible_rows(app, w, layout);
+  const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
+  ui::start_tab_loads(w.ui, starters);
+
+  gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
+  if (auto built = renderer.ensure(w.setup.format); !built) {
+    base::exit_log("[gpu] renderer: " + built.error().message);
+    return;
+  }
+  // The icons of every row on screen are placed before composing, so the
+  // painters find them in the window's map.
+  const std::uint32_t icon_size = ui::icon_raster_size(store::effective_ui_scale());
+  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout, ui::details_row_height());
+  renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
+  if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
+
+  const ui::FrameTheme theme = frame_theme();
+  gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
+  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
+  auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
+  if (!outcome) {
+    base::exit_log("[gpu] frame: " + outcome.error().message);
+    return;
+  }
+  // An idle window sleeps until its next Age text change (or an event);
+  // one with something still moving, or whose glyphs were re-rasterised
+  // into a fresh atlas, draws again at once.
+  w.redraw_at = outcome->next_repaint;
+  if (outcome->atlas_reset) {
+    for (auto& other : app.windows) other->window->request_redraw();
+  } else if (unsettled || toasts_shown) {
+    w.window->request_redraw();
+  }
+}
+
+}  // namespace quorin::app

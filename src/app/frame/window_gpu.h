@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "gpu/adapter_registry.h"
+#include "gpu/surface.h"
+#include "gpu/surface_format.h"
+#include "gpu/uncaptured_error.h"
+
+namespace quorin::app {
+
+// The device that draws a window and its surface's configuration.
+struct WindowGpu {
+  std::size_t device_index = 0;
+  gpu::SurfaceSetup setup;
+};
+
+// Finds the device for a new window's surface (one already made that can
+// present to it, else a new one on the best adapter that gives one, added to
+// `gpu`) and configures the surface at the physical size. The error is the
+// text the failure report names.
+std::expected<WindowGpu, std::string> attach_window_gpu(GpuState& gpu, gpu::Surface& surface, std::uint32_t width,
+                                                        std::uint32_t height, const gpu::FailureAlert& alert);
+
+// "name[type]" of each adapter joined by "、", or a note that none was found.
+std::string adapter_list_text(std::span<const gpu::AdapterEntry> adapters);
+
+// The exit-log line of a window whose surface or device could not be made.
+std::string surface_failure_log_line(std::string_view error, std::span<const gpu::AdapterEntry> adapters);
+
+// What the start-up alert tells the user when the first window gets no GPU:
+// the error, what to try, and where the log with every adapter's failure is.
+std::string surface_failure_alert(std::string_view error, std::string_view log_path);
+
+}  // namespace quorin::app

@@ -1,0 +1,257 @@
+#include "app/spawn_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <fmt/format.h>
+
+#include "base/exit_log.h"
+#include "base/fatal.h"
+#include "base/startup_stage.h"
+#include "fs/locations/location.h"
+#include "gpu/adapter_registry.h"
+#include "gpu/vulkan/sdl_surface.h"
+#include "gpu/theme_icon_source.h"
+#include "gpu/uncaptured_error.h"
+#include "gpu/vulkan/vk_instance.h"
+#include "platform/alert.h"
+#include "platform/app_icon.h"
+#include "platform/desktop_settings.h"
+#include "platform/window_geometry.h"
+#include "app/frame/render_frame.h"
+#include "app/settings_load.h"
+#include "store/app_data.h"
+#include "store/settings/derived_settings.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/look_settings.h"
+#include "text/shape_text.h"
+#include "text/ui_fonts.h"
+#include "ui/panes/pane_actions.h"
+#include "ui/panes/window_snapshot_ui.h"
+#include "app/watchdogs.h"
+#include "app/frame/window_gpu.h"
+#include "app/frame/window_painters.h"
+
+namespace quorin::app {
+
+namespace {
+
+constexpr std::chrono::seconds kWarmupWait{10};
+
+bool is_first_window(const App& app) { return app.windows.empty(); }
+
+void first_window_mark(App& app, bool first, std::string_view label, std::uint8_t stage) {
+  if (!first) return;
+  startup_mark(app.trace, label);
+  base::set_startup_stage(stage);
+}
+
+// The instance and devices the windows share: the warm-up's when it
+// delivered in time, else a fresh instance (the device is made below).
+void take_gpu_context(App& app) {
+  if (app.gpu) return;
+  if (!app.gpu_handover) base::fatal("gpu_warmup channel already consumed");
+  auto handover = std::move(app.gpu_handover);
+  std::optional<gpu::GpuContext> ctx = handover->recv_for(kWarmupWait);
+  const bool ended = handover->closed();
+  handover->close();
+  GpuState state;
+  if (ctx) {
+    state.instance = ctx->instance;
+    if (ctx->device) state.devices.push_back(*ctx->device);
+  } else {
+    base::exit_log(ended ? std::string("[S] GPU 预热线程异常退出 → 降级为启动后现建 device")
+                         : fmt::format("[S] GPU 预热等待超时（{}s）→ 降级为启动后现建 device", kWarmupWait.count()));
+    auto instance = gpu::vk::create_vulkan_instance(gpu::vk::instance_options_from_env());
+    if (instance) state.instance = *instance;
+  }
+  app.gpu = std::move(state);
+}
+
+gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
+  GpuState& gpu = *app.gpu;
+  if (gpu.renderers.size() <= index) gpu.renderers.resize(index + 1);
+  if (!gpu.renderers[index]) {
+    static const auto theme = std::make_shared<const platform::IconTheme>(
+        platform::IconTheme::load(platform::IconTheme::default_data_dirs()));
+    gpu::RendererConfig config;
+    config.texture_budget = store::gpu_texture_budget();
+    config.icon_source = gpu::theme_icon_source(theme);
+    gpu.renderers[index] = std::make_unique<gpu::UiRenderer>(*gpu.devices[index].device, std::move(config));
+  }
+  return *gpu.renderers[index];
+}
+
+// A size asked for from outside may push the title bar off every screen;
+// then the window goes to the top-left corner of its display.
+void apply_pending_size(platform::EventLoop& loop, platform::Window& window, const WindowSize& size) {
+  if (window.is_maximized()) window.set_maximized(false);
+  window.request_inner_size(size.width, size.height);
+  const auto position = window.outer_position();
+  if (!position) return;
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+  };
+  const std::int64_t half_width = window.inner_size().first / 2;
+  const std::int32_t probe_x = clamp(std::int64_t{position->first} + half_width);
+  const std::int32_t probe_y = clamp(std::int64_t{position->second} + 16);
+  if (platform::point_on_any_display(loop.displays(), probe_x, probe_y)) return;
+  const platform::DisplayInfo display = window.current_display();
+  if (display.known) platform::move_window_to(window, display.x, display.y);
+}
+
+void fail_surface(App& app, bool first, const std::string& error) {
+  base::exit_log(surface_failure_log_line(error, gpu::enumerated_adapters()));
+  if (!first) return;
+  const auto dir = store::app_data_dir();
+  const std::string log_path = dir ? (*dir / "exit.log").string() : std::string("（没有日志文件：找不到用户目录）");
+  show_startup_failure_alert(app.args, surface_failure_alert(error, log_path));
+}
+
+const fs::TabContext& tab_context(App& app) {
+  if (!app.tab_context.shape_label) {
+    app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
+      return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+    };
+  }
+  return app.tab_context;
+}
+
+// A saved place is used only while its title bar still lands on a display
+// that exists now; otherwise the window gets the default size and place.
+void apply_saved_geometry(platform::EventLoop& loop, AppWindow& w, const store::WindowGeometry& geometry) {
+  if (geometry.kind == store::GeometryKind::None || geometry.width == 0 || geometry.height == 0) return;
+  if (geometry.kind == store::GeometryKind::PositionAndSize) {
+    const std::int64_t probe_x = std::int64_t{geometry.x} + geometry.width / 2;
+    const std::int64_t probe_y = std::int64_t{geometry.y} + 16;
+    if (probe_x > std::numeric_limits<std::int32_t>::max() || probe_y > std::numeric_limits<std::int32_t>::max()) return;
+    if (!platform::point_on_any_display(loop.displays(), static_cast<std::int32_t>(probe_x),
+                                        static_cast<std::int32_t>(probe_y))) {
+      return;
+    }
+    w.window->request_inner_size(geometry.width, geometry.height);
+    platform::move_window_to(*w.window, geometry.x, geometry.y);
+  } else {
+    w.window->request_inner_size(geometry.width, geometry.height);
+  }
+  w.maximize_on_show = geometry.maximised;
+}
+
+}  // namespace
+
+void make_display_current(const AppWindow& w) {
+  const platform::DisplayInfo d = w.window->current_display();
+  const auto percent = static_cast<std::uint64_t>(std::llround(d.scale * 100));
+  store::set_current_display(store::DisplayKey::of(d.known ? d.width : 0, d.known ? d.height : 0, percent));
+}
+
+bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request) {
+  const bool first = is_first_window(app);
+
+  platform::WindowAttributes attrs;
+  const double scale = platform::display_scale(platform::desktop_settings());
+  attrs.width = static_cast<std::uint32_t>(std::lround(900 * scale));
+  attrs.height = static_cast<std::uint32_t>(std::lround(640 * scale));
+  attrs.min_width = static_cast<std::uint32_t>(std::lround(480 * scale));
+  attrs.min_height = static_cast<std::uint32_t>(std::lround(320 * scale));
+  auto created = loop.create_window(attrs);
+  if (!created) {
+    std::fprintf(stderr, "[app] 建窗口失败：%s\n", created.error().c_str());
+    if (first) show_startup_failure_alert(app.args, fmt::format("创建窗口失败。\n\n{}", created.error()));
+    return false;
+  }
+  auto w = std::make_unique<AppWindow>();
+  w->window = *created;
+  platform::set_app_icon(*w->window);
+  first_window_mark(app, first, "resumed: window created", 4);
+
+  take_gpu_context(app);
+  first_window_mark(app, first, "resumed: gpu warmup joined", 5);
+
+  make_display_current(*w);
+  if (first && !app.stores_loaded) {
+    load_config_store();
+    text::apply_font_family(app.fonts);
+    app.stores_loaded = true;
+  }
+  // The painters' fixed texts are shaped once the language is settled.
+  if (!app.painters.pane_chrome) app.painters = window_painters(shape_pane_texts(app.fonts));
+  // The size asked for on the command line is applied before the surface
+  // exists, so the surface is configured once, at that size; it wins over
+  // the saved one.
+  if (request.restore) apply_saved_geometry(loop, *w, request.restore->geometry);
+  if (app.options.window_size) {
+    w->maximize_on_show = false;
+    apply_pending_size(loop, *w->window, *app.options.window_size);
+    app.options.window_size.reset();
+  }
+  const auto [pw, ph] = w->window->inner_size();
+  w->width = std::max(pw, 1u);
+  w->height = std::max(ph, 1u);
+
+  if (!app.gpu->instance) {
+    fail_surface(app, first, "no GPU instance");
+    return false;
+  }
+  auto surface = gpu::create_sdl_surface(*app.gpu->instance, static_cast<SDL_Window*>(w->window->native_handle()));
+  if (!surface) {
+    fail_surface(app, first, "create_surface failed: " + surface.error().message);
+    return false;
+  }
+  w->surface = std::move(*surface);
+  const gpu::FailureAlert alert = [&app](std::string_view message) { show_startup_failure_alert(app.args, message); };
+  auto attached = attach_window_gpu(*app.gpu, *w->surface, w->width, w->height, alert);
+  if (!attached) {
+    fail_surface(app, first, attached.error());
+    return false;
+  }
+  w->device_index = attached->device_index;
+  w->setup = attached->setup;
+  renderer_for(app, w->device_index);
+  first_window_mark(app, first, "resumed: wgpu surface+device", 6);
+
+  if (base::startup_stage() <= 8) base::set_startup_activity("构建 UiState（侧栏枚举存储 + 各 tab 读目录）");
+  const auto logical = store::to_logical_size(w->width, w->height);
+  const float content_width = static_cast<float>(logical.width) - 24.0f * store::look_settings().spacing;
+  auto proxy = app.proxy;
+  auto wake = [proxy] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); };
+  if (request.restore) {
+    w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
+    if (request.restore->extra_location) ui::open_new_tab(w->ui, tab_context(app), *request.restore->extra_location);
+  } else {
+    w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
+                             content_width);
+  }
+  w->window->set_title("quorin");
+  first_window_mark(app, first, "resumed: UiState built", 7);
+
+  for (auto& other : app.windows) other->focused = false;
+  w->focused = true;
+  w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  AppWindow& added = *app.windows.emplace_back(std::move(w));
+  render_ui_frame(app, added);
+  first_window_mark(app, first, "first frame presented", 8);
+  if (request.restore) return true;
+  show_window(added);
+  if (first) base::set_startup_stage(base::kStartupDone);
+  return true;
+}
+
+void show_window(AppWindow& window) {
+  window.window->set_visible(true);
+  window.hidden = false;
+  if (window.maximize_on_show) {
+    window.maximize_on_show = false;
+    window.window->set_maximized(true);
+  }
+}
+
+void raise_window(AppWindow& window) {
+  if (window.window->is_minimized()) window.window->set_maximized(false);
+  window.window->focus();
+  window.window->request_redraw();
+}
+
+}  // namespace quorin::app

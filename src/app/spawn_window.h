@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "store/session/window_geometry.h"
+#include "store/session/window_snapshot.h"
+
+namespace quorin::app {
+
+// A window of the saved session: its pane tree, where it was, and a
+// location to open as an extra tab in it.
+struct RestoreRequest {
+  store::WindowSnapshot snapshot;
+  store::WindowGeometry geometry;
+  std::optional<std::string> extra_location;
+};
+
+// What a new window shows: a location (the start page when none) and,
+// optionally, an item in it to select; or, with `restore`, a saved window.
+struct WindowRequest {
+  std::optional<std::string> location;
+  std::optional<std::string> item;
+  std::optional<RestoreRequest> restore{};
+};
+
+// Makes one window: hidden at first, on the warmed-up GPU device or one of
+// its own, with its UI state and its first frame, then shown (a restored
+// window stays hidden: the caller shows the session's windows once all
+// exist). False when the
+// window or its GPU surface could not be made (nothing is added then).
+bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request);
+
+// Makes the window visible, maximised when its saved geometry asked for it
+// (that request is used up here, at the first showing).
+void show_window(AppWindow& window);
+
+// Brings a window to the front and asks for a frame.
+void raise_window(AppWindow& window);
+
+// Makes the window's display the current one for every size computed next.
+void make_display_current(const AppWindow& window);
+
+}  // namespace quorin::app

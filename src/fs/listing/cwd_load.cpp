@@ -1,0 +1,62 @@
+#include "fs/listing/cwd_load.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "base/named_thread.h"
+#include "base/startup_stage.h"
+#include "fs/locations/volume_kind.h"
+
+namespace quorin::fs {
+
+namespace {
+
+DirListing failed_listing() {
+  DirListing listing;
+  listing.status = kListingFailed;
+  return listing;
+}
+
+void deliver(CwdLoadJob& job, DirListing listing) {
+  if (job.sender) {
+    // A window that is gone has closed its channel; the send is then dropped.
+    job.sender->send(CwdLoadResult{.location = job.location, .listing = std::move(listing), .generation = job.generation});
+  }
+  if (job.wake) job.wake();
+}
+
+}  // namespace
+
+void cwd_load_main(CwdLoadJob job) {
+  if (job.cancel.cancelled()) return;
+  DirListing listing;
+  try {
+    listing = job.list ? job.list(job.location) : load_dir_listing(job.location);
+  } catch (const std::exception&) {
+    // Nothing may escape a worker thread; a listing that could not finish
+    // reads as a failed one.
+    listing = failed_listing();
+  }
+  if (job.cancel.cancelled()) return;
+  deliver(job, std::move(listing));
+}
+
+bool start_cwd_load(CwdLoadJob job, const ThreadSpawner& spawn) {
+  auto shared = std::make_shared<CwdLoadJob>(std::move(job));
+  auto body = [shared] { cwd_load_main(std::move(*shared)); };
+  const bool started = spawn ? spawn("cwd-load", body) : base::spawn_detached("cwd-load", body);
+  if (started) return true;
+  if (!shared->cancel.cancelled()) deliver(*shared, failed_listing());
+  return false;
+}
+
+NewTabListing list_for_new_tab(std::string_view location) {
+  if (is_network_path(location)) return NewTabListing{.listing = {}, .in_background = true};
+  if (base::startup_stage() < base::kStartupDone) {
+    base::set_startup_activity("读目录 " + std::string(location));
+  }
+  return NewTabListing{.listing = load_dir_listing(location), .in_background = false};
+}
+
+}  // namespace quorin::fs

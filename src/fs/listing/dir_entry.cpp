@@ -1,0 +1,12 @@
+#include "fs/listing/dir_entry.h"
+
+#include "fs/locations/location.h"
+
+namespace quorin::fs {
+
+bool is_real_folder_entry(const DirEntry& entry) {
+  return entry.is_folder && !entry.link_target && !is_device_location(entry.path) &&
+         !is_trash_item_location(entry.path);
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,169 @@
+#include "fs/locations/path_utils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "base/text.h"
+#include "fs/rows/unicode_lower.h"
+#include "platform/user_dirs.h"
+
+namespace quorin::fs {
+
+namespace {
+
+std::string_view last_component(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  if (path == "/") return {};
+  const auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The stem and extension the way path libraries split a file name: a name
+// that starts with its only dot (".bashrc") has no extension.
+std::pair<std::string_view, std::optional<std::string_view>> split_extension(std::string_view name) {
+  if (name == "..") return {name, std::nullopt};
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {name, std::nullopt};
+  return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+}  // namespace
+
+std::optional<std::string> home_dir() {
+  auto home = platform::home_dir();
+  if (!home) return std::nullopt;
+  return home->string();
+}
+
+std::string file_stem_or_name(std::string_view path) {
+  const std::string_view name = last_component(path);
+  if (name.empty() || name == "." || name == "..") return std::string(name == ".." ? ".." : "");
+  return std::string(split_extension(name).first);
+}
+
+std::optional<std::string_view> path_extension(std::string_view path) {
+  const std::string_view name = last_component(path);
+  if (name == "." || name == "..") return std::nullopt;
+  return split_extension(name).second;
+}
+
+std::string strip_quotes(std::string_view text) {
+  std::string_view t = base::trim(text);
+  while (t.starts_with('"')) t.remove_prefix(1);
+  while (t.ends_with('"')) t.remove_suffix(1);
+  return unicode_lower(base::trim(t));
+}
+
+std::string dot_extension(std::string_view text) {
+  std::string_view t = base::trim(text);
+  while (t.starts_with('.')) t.remove_prefix(1);
+  if (t.empty()) return {};
+  return "." + unicode_lower(t);
+}
+
+bool is_valid_file_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) return false;
+  }
+  if (name.ends_with(' ') || name.ends_with('.')) return false;
+  const std::string head = base::ascii_upper(name.substr(0, name.find('.')));
+  static constexpr std::string_view kReserved[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
+                                                   "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
+                                                   "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+  return std::ranges::find(kReserved, head) == std::end(kReserved);
+}
+
+std::string numbered_name(std::string_view name, std::uint64_t n) {
+  const auto [stem, ext] = split_extension(name);
+  if (ext && !stem.empty()) return std::string(stem) + " (" + std::to_string(n) + ")." + std::string(*ext);
+  return std::string(name) + " (" + std::to_string(n) + ")";
+}
+
+std::expected<void, std::error_code> set_modified_time(const std::filesystem::path& path, FileTime time) {
+  timespec times[2];
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  times[1].tv_sec = static_cast<time_t>(time.seconds);
+  times[1].tv_nsec = static_cast<long>(time.nanoseconds);
+  if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) return std::unexpected(std::error_code(errno, std::generic_category()));
+  return {};
+}
+
+std::string place_folder_path(std::span<const std::pair<std::string, std::string>> overrides, std::string_view key,
+                              std::string_view home, std::string_view folder_name) {
+  for (const auto& [name, path] : overrides) {
+    if (name == key) return path;
+  }
+  return (std::filesystem::path(home) / folder_name).string();
+}
+
+std::vector<Executable> collect_executables(std::string_view search_path) {
+  constexpr std::size_t kMaxPrograms = 4000;
+  std::vector<Executable> found;
+  for (std::size_t pos = 0; pos <= search_path.size() && found.size() < kMaxPrograms;) {
+    const std::size_t colon = std::min(search_path.find(':', pos), search_path.size());
+    const std::string folder(search_path.substr(pos, colon - pos));
+    pos = colon + 1;
+    if (folder.empty()) continue;
+    std::error_code ec;
+    std::vector<std::filesystem::path> items;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      items.push_back(it->path());
+    }
+    std::ranges::sort(items);
+    for (const auto& item : items) {
+      if (found.size() >= kMaxPrograms) break;
+      struct stat st{};
+      if (::stat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0111) == 0) continue;
+      found.push_back({item.filename().string(), item.string()});
+    }
+  }
+  // Paths compare exactly: on this system two spellings are two files.
+  std::set<std::string> seen;
+  std::erase_if(found, [&](const Executable& e) {
+    return base::trim(e.name).empty() || !seen.insert(e.path).second;
+  });
+  std::ranges::stable_sort(found, [](const Executable& a, const Executable& b) {
+    const std::string na = base::ascii_lower(a.name), nb = base::ascii_lower(b.name);
+    if (na != nb) return na < nb;
+    return base::ascii_lower(a.path) < base::ascii_lower(b.path);
+  });
+  return found;
+}
+
+std::shared_ptr<const std::vector<Executable>> path_executables() {
+  static std::once_flag once;
+  static std::shared_ptr<const std::vector<Executable>> list;
+  std::call_once(once, [] {
+    const char* path = std::getenv("PATH");
+    list = std::make_shared<const std::vector<Executable>>(collect_executables(path ? path : ""));
+  });
+  return list;
+}
+
+std::optional<std::uint64_t> read_be_uint(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > 8) return std::nullopt;
+  std::uint64_t v = 0;
+  for (auto b : bytes) v = (v << 8) | b;
+  return v;
+}
+
+std::uint64_t text_hash(std::string_view text, std::uint32_t number) {
+  std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+  auto feed = [&](unsigned char b) {
+    h ^= b;
+    h *= 0x100000001b3ull;
+  };
+  for (char c : text) feed(static_cast<unsigned char>(c));
+  for (int i = 0; i < 4; ++i) feed(static_cast<unsigned char>(number >> (8 * i)));
+  return h;
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,182 @@
+#include "fs/rows/entry_filter.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <re2/re2.h>
+#include <unicode/uchar.h>
+
+#include "base/utf8_iter.h"
+#include "base/wildcard.h"
+#include "fs/rows/entry_sort.h"
+#include "fs/rows/natural_compare.h"
+#include "fs/rows/pinyin.h"
+
+namespace quorin::fs {
+
+namespace {
+
+bool has_upper_case(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t c = base::next_code_point(text, pos);
+    if (c < 0x80 ? (c >= 'A' && c <= 'Z') : u_isupper(static_cast<UChar32>(c)) != 0) return true;
+  }
+  return false;
+}
+
+bool is_ascii_with_letter(std::string_view text) {
+  bool letter = false;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) return false;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) letter = true;
+  }
+  return letter;
+}
+
+std::shared_ptr<const re2::RE2> compile_regex(const std::string& expression, bool ignore_case) {
+  re2::RE2::Options options;
+  options.set_case_sensitive(!ignore_case);
+  options.set_log_errors(false);
+  auto re = std::make_shared<const re2::RE2>(expression, options);
+  if (!re->ok() || re->ProgramSize() > kMaxFilterProgramSize) return nullptr;
+  return re;
+}
+
+// Byte offsets of the characters whose indices are given (ascending).
+std::vector<std::uint32_t> char_indices_to_bytes(std::string_view name, const std::vector<std::uint32_t>& indices) {
+  std::vector<std::uint32_t> out;
+  out.reserve(indices.size());
+  std::size_t pos = 0;
+  std::uint32_t index = 0;
+  auto want = indices.begin();
+  while (pos < name.size() && want != indices.end()) {
+    const std::size_t start = pos;
+    base::next_code_point(name, pos);
+    if (*want == index) {
+      out.push_back(static_cast<std::uint32_t>(start));
+      ++want;
+    }
+    ++index;
+  }
+  return out;
+}
+
+// Byte offsets of every character in [begin, end) of the name.
+std::vector<std::uint32_t> char_starts(std::string_view name, std::size_t begin, std::size_t end) {
+  std::vector<std::uint32_t> out;
+  std::size_t pos = begin;
+  while (pos < end) {
+    out.push_back(static_cast<std::uint32_t>(pos));
+    base::next_code_point(name, pos);
+  }
+  return out;
+}
+
+std::vector<FilterMatch> fuzzy_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                                       FolderPlacement placement, const CompiledFilter& filter) {
+  std::vector<FilterMatch> kept;
+  FuzzyScratch scratch;
+  std::string initials;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& name = entries[i].name;
+    std::optional<FuzzyMatch> m = fuzzy_match(filter.fuzzy, name, scratch);
+    // Initials keep one character per character of the name, so their
+    // character indices are the name's.
+    if (!m && filter.try_pinyin && fold_pinyin_initials(name, initials)) {
+      m = fuzzy_match(filter.fuzzy, initials, scratch);
+    }
+    if (!m || (m->score == 0 && m->positions.empty())) continue;
+    kept.push_back(FilterMatch{static_cast<std::uint32_t>(i), m->score, char_indices_to_bytes(name, m->positions)});
+  }
+  auto rank = [&](const DirEntry& e) {
+    if (placement == FolderPlacement::FoldersFirst) return e.is_folder ? 0 : 1;
+    if (placement == FolderPlacement::FilesFirst) return e.is_folder ? 1 : 0;
+    return 0;
+  };
+  std::stable_sort(kept.begin(), kept.end(), [&](const FilterMatch& a, const FilterMatch& b) {
+    const int ra = rank(entries[a.entry]);
+    const int rb = rank(entries[b.entry]);
+    if (ra != rb) return ra < rb;
+    if (a.score != b.score) return a.score > b.score;
+    return natural_compare(sort_names[a.entry], sort_names[b.entry]) < 0;
+  });
+  return kept;
+}
+
+std::vector<FilterMatch> regex_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                                       SortKey key, bool ascending, FolderPlacement placement,
+                                       const CompiledFilter& filter) {
+  const bool mark = filter.kind == CompiledFilter::Kind::Regex;
+  std::vector<std::size_t> indices;
+  std::vector<std::vector<std::uint32_t>> marks(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& name = entries[i].name;
+    re2::StringPiece found;
+    if (!filter.regex->Match(name, 0, name.size(), re2::RE2::UNANCHORED, &found, 1)) continue;
+    indices.push_back(i);
+    if (mark) {
+      const auto begin = static_cast<std::size_t>(found.data() - name.data());
+      marks[i] = char_starts(name, begin, begin + found.size());
+    }
+  }
+  sort_entry_indices(entries, sort_names, key, ascending, placement, indices);
+  std::vector<FilterMatch> out;
+  out.reserve(indices.size());
+  for (const std::size_t i : indices) {
+    out.push_back(FilterMatch{static_cast<std::uint32_t>(i), 0, std::move(marks[i])});
+  }
+  return out;
+}
+
+}  // namespace
+
+CompiledFilter compile_filter(std::string_view text, SearchMode mode) {
+  CompiledFilter out;
+  if (mode == SearchMode::Plain) {
+    out.kind = CompiledFilter::Kind::Fuzzy;
+    out.fuzzy = parse_fuzzy_pattern(text);
+    out.try_pinyin = is_ascii_with_letter(text);
+    return out;
+  }
+  if (text.size() > kMaxFilterPatternBytes) return out;
+  const bool ignore_case = !has_upper_case(text);
+  const std::string expression = mode == SearchMode::Wildcard ? base::wildcard_to_regex(text) : std::string(text);
+  out.regex = compile_regex(expression, ignore_case);
+  if (!out.regex) return out;
+  out.kind = mode == SearchMode::Wildcard ? CompiledFilter::Kind::Wildcard : CompiledFilter::Kind::Regex;
+  return out;
+}
+
+std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                                       SortKey key, bool ascending, FolderPlacement placement,
+                                       const CompiledFilter& filter) {
+  switch (filter.kind) {
+    case CompiledFilter::Kind::Fuzzy:
+      return fuzzy_entries(entries, sort_names, placement, filter);
+    case CompiledFilter::Kind::Wildcard:
+    case CompiledFilter::Kind::Regex:
+      return regex_entries(entries, sort_names, key, ascending, placement, filter);
+    case CompiledFilter::Kind::Invalid:
+      break;
+  }
+  return {};
+}
+
+std::vector<FilterMatch> filter_and_sort(const std::vector<DirEntry>& entries,
+                                         const std::vector<std::string>& sort_names, SortKey key, bool ascending,
+                                         FolderPlacement placement, std::string_view text, SearchMode mode) {
+  if (text.empty()) {
+    std::vector<std::size_t> indices(entries.size());
+    std::iota(indices.begin(), indices.end(), std::size_t{0});
+    sort_entry_indices(entries, sort_names, key, ascending, placement, indices);
+    std::vector<FilterMatch> out;
+    out.reserve(indices.size());
+    for (const std::size_t i : indices) out.push_back(FilterMatch{static_cast<std::uint32_t>(i), 0, {}});
+    return out;
+  }
+  return match_entries(entries, sort_names, key, ascending, placement, compile_filter(text, mode));
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "fs/tabs/tab_label.h"
+#include "store/settings/column_kind.h"
+
+namespace quorin::fs {
+
+// The pre-shaped texts of one entry's row, so painting a row shapes
+// nothing: its name, one cell text per detail column (Age has none), and in
+// the Trash view a second label after the name.
+struct ShapedRow {
+  TabLabel name;
+  std::array<TabLabel, store::kColumnKindCount> cells;
+  std::optional<TabLabel> second;
+};
+
+}  // namespace quorin::fs

@@ -1,0 +1,212 @@
+#include "fs/rows/view_rows.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "base/fatal.h"
+#include "fs/rows/entry_filter.h"
+#include "fs/rows/entry_sort.h"
+#include "fs/rows/group_key.h"
+#include "fs/tabs/tab_labels.h"
+#include "store/settings/settings_table.h"
+
+namespace quorin::fs {
+
+namespace {
+
+// An ordinary folder whose subtree the details tree shows.
+bool is_expanded_folder(const FileTab& tab, const DirEntry& entry) {
+  return entry.is_folder && !entry.volume && tab.expanded.contains(entry.path);
+}
+
+ViewRow row_of(std::size_t entry, std::uint32_t depth) {
+  return ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(entry), .depth = depth, .score = 0};
+}
+
+void count_kinds(FileTab& tab, const auto& items, auto entry_of) {
+  for (const auto& item : items) (tab.entries[entry_of(item)].is_folder ? tab.folder_count : tab.file_count) += 1;
+}
+
+bool shown_kind(const FileTab& tab, const DirEntry& entry) {
+  return entry.is_folder ? tab.show_folders : tab.show_files;
+}
+
+void drop_hidden_kinds(FileTab& tab, std::vector<ViewRow>& rows) {
+  if (tab.show_folders && tab.show_files) return;
+  std::erase_if(rows, [&](const ViewRow& r) { return !shown_kind(tab, tab.entries[r.entry]); });
+}
+
+}  // namespace
+
+void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t depth, std::vector<ViewRow>& rows) {
+  const auto found = tab.children.find(folder);
+  if (found == tab.children.end() || found->second.empty()) return;
+  std::vector<std::size_t> order = found->second;
+  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+  for (const std::size_t child : order) {
+    rows.push_back(row_of(child, depth));
+    const DirEntry& entry = tab.entries[child];
+    if (is_expanded_folder(tab, entry)) append_tree_rows(tab, entry.path, depth + 1, rows);
+  }
+}
+
+std::size_t expanded_row_count(const FileTab& tab, std::string_view folder) {
+  const auto found = tab.children.find(folder);
+  if (found == tab.children.end()) return 0;
+  std::size_t count = found->second.size();
+  for (const std::size_t child : found->second) {
+    const DirEntry& entry = tab.entries[child];
+    if (is_expanded_folder(tab, entry)) count += expanded_row_count(tab, entry.path);
+  }
+  return count;
+}
+
+void rebuild_view(FileTab& tab, const base::Clock& clock) {
+  tab.layout_generation += 1;
+  tab.filter_invalid = false;
+  tab.groups.clear();
+  tab.folder_count = 0;
+  tab.file_count = 0;
+  std::vector<ViewRow> rows;
+
+  if (!tab.filter_text.empty()) {
+    const auto mode = static_cast<SearchMode>(store::search_mode());
+    const CompiledFilter filter = compile_filter(tab.filter_text, mode);
+    tab.filter_invalid = mode == SearchMode::Regex && filter.kind == CompiledFilter::Kind::Invalid;
+    std::vector<FilterMatch> matches = match_entries(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending,
+                                                     tab.placement, filter);
+    count_kinds(tab, matches, [](const FilterMatch& m) { return m.entry; });
+    rows.reserve(matches.size());
+    for (FilterMatch& m : matches) {
+      rows.push_back(ViewRow{.match_positions = std::move(m.positions), .entry = m.entry, .depth = 0, .score = m.score});
+    }
+  } else if (tab.expanded_view) {
+    std::vector<std::size_t> order(tab.entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+    tab.flat_order.assign(order.begin(), order.end());
+    count_kinds(tab, order, [](std::size_t i) { return i; });
+    for (const std::size_t i : order) {
+      if (shown_kind(tab, tab.entries[i])) rows.push_back(row_of(i, 0));
+    }
+    tab.rows = std::move(rows);
+    group_rows(tab, clock);
+    return;
+  } else if (tab.group_by == GroupBy::None) {
+    append_tree_rows(tab, tab.location, 0, rows);
+    count_kinds(tab, rows, [](const ViewRow& r) { return r.entry; });
+  } else {
+    std::vector<std::size_t> order;
+    if (const auto found = tab.children.find(tab.location); found != tab.children.end()) order = found->second;
+    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+    count_kinds(tab, order, [](std::size_t i) { return i; });
+    for (const std::size_t i : order) rows.push_back(row_of(i, 0));
+  }
+  drop_hidden_kinds(tab, rows);
+  tab.rows = std::move(rows);
+  group_rows(tab, clock);
+}
+
+void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
+  rebuild_view(tab, clock);
+  update_count_labels(tab, ctx);
+  update_status_label(tab, ctx);
+}
+
+void group_rows(FileTab& tab, const base::Clock& clock) {
+  tab.groups_changed = true;
+  if (tab.group_by == GroupBy::None) {
+    tab.groups.clear();
+    return;
+  }
+  const std::int64_t today = local_today(clock);
+
+  struct Members {
+    GroupKey key;
+    std::vector<std::size_t> rows;
+  };
+  std::vector<Members> groups;
+  std::map<GroupKey, std::size_t> index_of;
+  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
+    GroupKey key = group_key_for(tab.entries[tab.rows[r].entry], tab.group_by, today);
+    auto [it, fresh] = index_of.try_emplace(key, groups.size());
+    if (fresh) groups.push_back(Members{std::move(key), {}});
+    groups[it->second].rows.push_back(r);
+  }
+  std::stable_sort(groups.begin(), groups.end(), [&](const Members& a, const Members& b) {
+    return compare_group_keys(a.key, b.key, tab.sort_ascending) < 0;
+  });
+
+  const auto folded_found = tab.folded_groups.find(tab.location);
+  const auto is_folded = [&](const GroupKey& key) {
+    return folded_found != tab.folded_groups.end() && folded_found->second.contains(key);
+  };
+  const auto animating = [&](const GroupKey& key) {
+    return tab.group_animation && tab.group_animation->folder == tab.location && tab.group_animation->key == key;
+  };
+  // A filtered list already holds the matching children of expanded
+  // folders, so only an unfiltered one adds their subtrees.
+  const bool keeps_tree = store::group_keeps_tree() && !tab.expanded_view && tab.filter_text.empty();
+
+  std::vector<ViewRow> old_rows = std::move(tab.rows);
+  std::vector<bool> moved(old_rows.size(), false);
+  std::vector<ViewRow> rows;
+  rows.reserve(old_rows.size());
+  std::vector<RowGroup> laid_out;
+  laid_out.reserve(groups.size());
+  for (Members& g : groups) {
+    RowGroup group{.key = std::move(g.key),
+                   .first_row = static_cast<std::uint32_t>(rows.size()),
+                   .row_count = 0,
+                   .member_count = static_cast<std::uint32_t>(g.rows.size()),
+                   .folded = false};
+    group.folded = is_folded(group.key) && !animating(group.key);
+    std::size_t row_count = 0;
+    for (const std::size_t r : g.rows) {
+      if (moved[r]) base::fatal("group row moved twice");
+      moved[r] = true;
+      const DirEntry& entry = tab.entries[old_rows[r].entry];
+      const bool subtree = keeps_tree && is_expanded_folder(tab, entry);
+      if (group.folded) {
+        row_count += 1 + (subtree ? expanded_row_count(tab, entry.path) : 0);
+        continue;
+      }
+      const std::size_t before = rows.size();
+      rows.push_back(std::move(old_rows[r]));
+      if (subtree) append_tree_rows(tab, entry.path, 1, rows);
+      row_count += rows.size() - before;
+    }
+    group.row_count = static_cast<std::uint32_t>(row_count);
+    laid_out.push_back(std::move(group));
+  }
+  tab.rows = std::move(rows);
+  tab.groups = std::move(laid_out);
+}
+
+std::pair<std::size_t, std::size_t> group_item_range(const RowGroup& group, std::size_t row_count) {
+  const std::size_t start = std::min<std::size_t>(group.first_row, row_count);
+  if (group.folded) return {start, start};
+  return {start, std::min<std::size_t>(start + group.row_count, row_count)};
+}
+
+bool can_expand_entry(const FileTab& tab, std::size_t row) {
+  if (!tab.filter_text.empty() || tab.expanded_view) return false;
+  if (tab.group_by != GroupBy::None && !store::group_keeps_tree()) return false;
+  if (row >= tab.rows.size()) return false;
+  const DirEntry& entry = tab.entries[tab.rows[row].entry];
+  if (!entry.is_folder || entry.volume || !is_real_folder_entry(entry)) return false;
+  if (const auto found = tab.children.find(entry.path); found != tab.children.end()) return !found->second.empty();
+  if (entry.count_state == kNothingToCount) return true;
+  return entry.folders_below > 0 || entry.files_below > 0 || entry.count_state == kCountPending;
+}
+
+float row_image_aspect(const FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size()) return 1.0F;
+  const DirEntry& entry = tab.entries[tab.rows[row].entry];
+  if (entry.image_width == 0 || entry.image_height == 0) return 1.0F;
+  const float aspect = static_cast<float>(entry.image_width) / static_cast<float>(entry.image_height);
+  return std::clamp(aspect, 1.0F / 3.0F, 3.0F);
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,45 @@
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::fs {
+
+bool is_folder_tab(const FileTab& tab) {
+  return !tab.location.empty() && !is_preview_location(tab.location) && !is_sidebar_section_location(tab.location);
+}
+
+bool is_plain_folder_tab(const FileTab& tab) {
+  return !tab.preview && !tab.terminal && !is_sidebar_section_location(tab.location);
+}
+
+bool is_flat_listing(const FileTab& tab) { return tab.expanded_view || is_trash_location(tab.location); }
+
+std::optional<std::string> entry_path_at_row(const FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
+  return tab.entries[tab.rows[row].entry].path;
+}
+
+FolderView capture_view(const FileTab& tab) {
+  return FolderView{
+      .icon_level = tab.icon_level,
+      .gallery_strip_size = tab.gallery_strip_size,
+      .gallery_panel_width = tab.gallery_panel_width,
+      .preview_size = tab.preview_size,
+      .info_strip_height = tab.info_strip_height,
+      .zoom_percent = tab.zoom_percent,
+      .sort_key = tab.sort_key,
+      .group_by = tab.group_by,
+      .view_mode = tab.view_mode,
+      .view_variant = tab.view_variant,
+      .gallery_strip_side = tab.gallery_strip_side,
+      .gallery_details_side = tab.gallery_details_side,
+      .preview_side = tab.preview_side,
+      .placement = tab.placement,
+      .sort_ascending = tab.sort_ascending,
+      .gallery_strip_sliding = tab.gallery_strip_sliding,
+      .gallery_details_hidden = tab.gallery_details_hidden,
+      .preview_hidden = tab.preview_hidden,
+      .column_preview_hidden = tab.column_preview_hidden,
+      .info_strip_hidden = tab.info_strip_hidden,
+  };
+}
+
+}  // namespace quorin::fs

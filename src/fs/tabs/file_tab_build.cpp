@@ -1,0 +1,174 @@
+#include "fs/tabs/file_tab_build.h"
+
+#include <numeric>
+#include <utility>
+
+#include "fs/locations/breadcrumbs.h"
+#include "fs/listing/cwd_load.h"
+#include "fs/rows/entry_sort.h"
+#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_serial.h"
+#include "fs/tabs/tab_title.h"
+#include "fs/rows/unicode_lower.h"
+#include "fs/locations/volume_roots.h"
+#include "i18n/language.h"
+#include "i18n/message_formatters.h"
+
+namespace quorin::fs {
+
+namespace {
+
+void rebuild_sort_names(FileTab& tab) {
+  tab.sort_names.clear();
+  tab.sort_names.reserve(tab.entries.size());
+  for (const DirEntry& entry : tab.entries) tab.sort_names.push_back(unicode_lower(entry.name));
+}
+
+void map_children_to_location(FileTab& tab) {
+  std::vector<std::size_t> all(tab.entries.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  tab.children.clear();
+  tab.children.emplace(tab.location, std::move(all));
+  tab.loaded_folders.clear();
+  tab.loaded_folders.insert(tab.location);
+}
+
+// A new tab has no filter, no grouping and nothing expanded, so its rows are
+// its own folder's entries in the tab's order, each at depth 0.
+void make_first_rows(FileTab& tab) {
+  std::vector<std::size_t> order;
+  if (const auto it = tab.children.find(tab.location); it != tab.children.end()) order = it->second;
+  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+  tab.rows.clear();
+  tab.folder_count = 0;
+  tab.file_count = 0;
+  for (std::size_t index : order) {
+    (tab.entries[index].is_folder ? tab.folder_count : tab.file_count) += 1;
+    tab.rows.push_back(ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(index), .depth = 0, .score = 0});
+  }
+  tab.layout_generation += 1;
+}
+
+std::optional<WelcomeHints> build_welcome_hints(const TabContext& ctx) {
+  WelcomeHints out;
+  out.language = std::string(i18n::current_language_code());
+  if (ctx.welcome_hints) {
+    WelcomeHintTexts texts = ctx.welcome_hints();
+    out.keymap_revision = texts.keymap_revision;
+    for (auto& [action, chord] : texts.hints) {
+      out.hints.push_back(WelcomeHint{.action = make_label(ctx.shape_label, std::move(action)),
+                                      .chord = make_label(ctx.shape_label, std::move(chord))});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void refill_icon_keys(FileTab& tab) {
+  tab.icon_keys.clear();
+  std::vector<std::string> roots;
+  bool roots_read = false;
+  for (const DirEntry& entry : tab.entries) {
+    if (entry.is_folder && !roots_read) {
+      roots = list_volume_roots();
+      roots_read = true;
+    }
+    tab.icon_keys.insert(file_icon_key(entry_real_path(entry), entry.is_folder, roots));
+  }
+}
+
+FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries) {
+  FileTab tab;
+  tab.location = Location(location);
+  tab.entries = std::move(entries);
+
+  rebuild_sort_names(tab);
+  tab.display_name = location_display_name(location, ctx);
+  tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
+  tab.breadcrumb_base = tab.location;
+  tab.breadcrumb_parts = breadcrumb_parts_for(location);
+  shape_breadcrumb_labels(tab, ctx);
+  tab.breadcrumb_shown = tab.breadcrumb_parts.size();
+
+  map_children_to_location(tab);
+
+  tab.folder_count_label = make_label(ctx.shape_label, "0");
+  tab.file_count_label = make_label(ctx.shape_label, "0");
+  tab.status_label = make_label(ctx.shape_label, i18n::msg_footer_filter(tab.entries.size(), false, 0));
+  refill_icon_keys(tab);
+
+  if (is_welcome_location(location)) tab.welcome_hints = build_welcome_hints(ctx);
+
+  tab.load_generation = next_tab_serial();
+  tab.tab_id = next_tab_serial();
+
+  tab.history = {tab.location};
+  tab.history_index = 0;
+  tab.row_cache.assign(tab.entries.size(), nullptr);
+
+  tab.sort_key = location.empty() ? SortKey::Drive : SortKey::Name;
+  tab.current_view = default_folder_view();
+  tab.column_paths = {tab.location};
+  tab.column_cursors = {std::nullopt};
+  tab.column_scrolls = {0.0F};
+  tab.column_widths = {ColumnWidth{}};
+
+  make_first_rows(tab);
+  update_count_labels(tab, ctx);
+  tab.current_view = capture_view(tab);
+  return tab;
+}
+
+FileTab file_tab_from_session(const TabContext& ctx, std::string_view location) {
+  NewTabListing listed = list_for_new_tab(location);
+  FileTab tab = build_file_tab(ctx, location, std::move(listed.listing.entries));
+  tab.listing_extra = std::move(listed.listing.extra);
+  // The hidden-item note reads the extra record, which arrived after the
+  // first count labels were made.
+  update_count_labels(tab, ctx);
+  tab.loading = listed.in_background;
+  tab.loading_since_start = listed.in_background;
+  tab.listing_wanted = listed.in_background;
+  update_listing_labels(tab, ctx, listed.listing.status);
+  return tab;
+}
+
+FileTab new_preview_tab(const TabContext& ctx, PreviewFollow follow) {
+  FileTab tab = build_file_tab(ctx, preview_location(), {});
+  tab.preview = std::make_unique<PreviewView>(PreviewView{.follow = std::move(follow)});
+  tab.info_strip_hidden = true;
+  return tab;
+}
+
+FileTab new_terminal_tab(const TabContext& ctx, ShellProfile profile, std::string working_folder) {
+  FileTab tab = build_file_tab(ctx, terminal_location(), {});
+  tab.terminal = std::make_unique<TerminalSession>(new_terminal_session(std::move(profile), std::move(working_folder)));
+  update_tab_title(tab, ctx);
+  tab.info_strip_hidden = true;
+  return tab;
+}
+
+FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section) {
+  FileTab tab = build_file_tab(ctx, sidebar_section_location(section), {});
+  tab.info_strip_hidden = true;
+  return tab;
+}
+
+void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra) {
+  tab.entries = std::move(entries);
+  tab.listing_extra = std::move(extra);
+  rebuild_sort_names(tab);
+  // The row cache keeps one slot per entry.
+  tab.row_cache.assign(tab.entries.size(), nullptr);
+  tab.row_cache_order.clear();
+  map_children_to_location(tab);
+  tab.flat_order.clear();
+  tab.selection.clear();
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+  tab.cursor.reset();
+  tab.hovered_row.reset();
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,95 @@
+#include "fs/tabs/tab_title.h"
+
+#include <array>
+#include <optional>
+
+#include "base/utf8.h"
+#include "fs/locations/volume_roots.h"
+#include "i18n/text_id.h"
+#include "i18n/text_lookup.h"
+
+namespace quorin::fs {
+
+namespace {
+
+using i18n::TextId;
+using i18n::tr;
+
+// A path that names no file (the root, a trailing "..") is called this.
+constexpr std::string_view kNoComponentName = "(root)";
+
+// The last component of a path; none when it has none.
+std::optional<std::string> last_component(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  while (path.ends_with("/.")) {
+    path.remove_suffix(2);
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  }
+  const auto slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (last.empty() || last == "." || last == "..") return std::nullopt;
+  return base::utf8_lossy(last);
+}
+
+// Sidebar-section locations number the sections in their own order; this is
+// the title of the section each of the numbers 0-6 stands for.
+std::string sidebar_section_title(std::uint8_t slot) {
+  static constexpr std::array<TextId, 7> kTitles = {
+      TextId::sidebar_section_recents, TextId::sidebar_section_bookmarks, TextId::sidebar_section_storage,
+      TextId::sidebar_section_places,  TextId::sidebar_section_tags,      TextId::sidebar_section_layouts,
+      TextId::sidebar_section_open_tabs};
+  if (slot < kTitles.size()) return std::string(tr(kTitles[slot]));
+  return "#" + std::to_string(slot);
+}
+
+std::string breadcrumb_title(std::string_view location, const TabContext& ctx) {
+  return ctx.location_title ? ctx.location_title(location) : location_display_name(location, ctx);
+}
+
+}  // namespace
+
+std::string location_display_name(std::string_view location, const TabContext& ctx) {
+  if (location.empty()) return std::string(tr(TextId::this_pc));
+  if (is_welcome_location(location)) return std::string(tr(TextId::welcome_page));
+  if (is_preview_location(location)) return std::string(tr(TextId::preview_tab_title));
+  if (is_terminal_location(location)) return std::string(tr(TextId::terminal_tab_title));
+  if (const auto slot = parse_sidebar_section_location(location)) return sidebar_section_title(*slot);
+  if (is_trash_location(location)) return std::string(tr(TextId::trash_view));
+  if (const auto tag = parse_tag_location(location)) {
+    if (ctx.tag_name) {
+      if (auto name = ctx.tag_name(*tag)) return *name;
+    }
+    return std::string(tr(TextId::tag_untitled));
+  }
+  if (auto title = device_location_title(location)) return *title;
+  if (auto title = archive_location_title(location)) return *title;
+  if (auto name = last_component(location)) return *name;
+  if (is_volume_root(location)) return base::utf8_lossy(location);
+  return std::string(kNoComponentName);
+}
+
+std::string tab_title(const FileTab& tab, const TabContext& ctx) {
+  if (!tab.terminal) return location_display_name(tab.location, ctx);
+  const std::string shell = shell_display_name(tab.terminal->profile);
+  const std::string& folder = tab.terminal->working_folder;
+  if (folder.empty()) return shell;
+  return shell + " · " + last_component(folder).value_or(base::utf8_lossy(folder));
+}
+
+void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx) {
+  tab.breadcrumb_labels.clear();
+  tab.breadcrumb_labels.reserve(tab.breadcrumb_parts.size());
+  for (const Location& part : tab.breadcrumb_parts) {
+    tab.breadcrumb_labels.push_back(make_label(ctx.shape_label, breadcrumb_title(part, ctx)));
+  }
+}
+
+void update_tab_title(FileTab& tab, const TabContext& ctx) {
+  std::string title = tab_title(tab, ctx);
+  if (title == tab.display_name) return;
+  tab.display_name = std::move(title);
+  tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
+  shape_breadcrumb_labels(tab, ctx);
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fs/tabs/file_tab.h"
+#include "fs/tabs/tab_context.h"
+
+namespace quorin::fs {
+
+// The name a tab strip shows for a location: the UI texts of This PC and
+// the virtual locations, a tag's name, the last part inside an archive or
+// device, else the last path component ("/" for the root folder).
+std::string location_display_name(std::string_view location, const TabContext& ctx);
+
+// The title of a tab: for a terminal the shell's name and its folder's name
+// joined by " · "; for every other tab its location's display name.
+std::string tab_title(const FileTab& tab, const TabContext& ctx);
+
+// Recomputes the title; when it changed, stores it and reshapes the title
+// and breadcrumb labels.
+void update_tab_title(FileTab& tab, const TabContext& ctx);
+
+// The breadcrumb labels of the tab's parts.
+void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx);
+
+}  // namespace quorin::fs

@@ -1,0 +1,65 @@
+#include "fs/tabs/terminal_session.h"
+
+#include <array>
+
+#include "i18n/text_id.h"
+#include "i18n/text_lookup.h"
+
+namespace quorin::fs {
+
+namespace {
+
+using Kind = ShellProfile::Kind;
+
+struct ProfileName {
+  Kind kind;
+  std::string_view id;
+  std::string_view display;
+};
+
+constexpr std::array<ProfileName, 7> kFixedNames = {{
+    {Kind::Pwsh, "pwsh", "pwsh"},
+    {Kind::WindowsPowerShell, "powershell", "Windows PowerShell"},
+    {Kind::Cmd, "cmd", "cmd"},
+    {Kind::GitBash, "gitbash", "Git Bash"},
+    {Kind::Bash, "bash", "bash"},
+    {Kind::Zsh, "zsh", "zsh"},
+    {Kind::Fish, "fish", "fish"},
+}};
+
+constexpr std::string_view kWslPrefix = "wsl:";
+
+}  // namespace
+
+std::string shell_profile_id(const ShellProfile& profile) {
+  if (profile.kind == Kind::Wsl) return std::string(kWslPrefix) + profile.wsl_name;
+  for (const auto& name : kFixedNames) {
+    if (name.kind == profile.kind) return std::string(name.id);
+  }
+  return "default";
+}
+
+ShellProfile parse_shell_profile(std::string_view id) {
+  if (id.starts_with(kWslPrefix)) return ShellProfile{.kind = Kind::Wsl, .wsl_name = std::string(id.substr(4))};
+  for (const auto& name : kFixedNames) {
+    if (name.id == id) return ShellProfile{.kind = name.kind, .wsl_name = {}};
+  }
+  return ShellProfile{};
+}
+
+std::string shell_display_name(const ShellProfile& profile) {
+  if (profile.kind == Kind::Wsl) return "WSL · " + profile.wsl_name;
+  for (const auto& name : kFixedNames) {
+    if (name.kind == profile.kind) return std::string(name.display);
+  }
+  return std::string(i18n::tr(i18n::TextId::term_shell_default));
+}
+
+TerminalSession new_terminal_session(ShellProfile profile, std::string working_folder) {
+  TerminalSession session;
+  session.profile = std::move(profile);
+  session.working_folder = std::move(working_folder);
+  return session;
+}
+
+}  // namespace quorin::fs

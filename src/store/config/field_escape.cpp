@@ -1,0 +1,63 @@
+#include "store/config/field_escape.h"
+
+#include "base/text.h"
+
+namespace quorin::store {
+namespace {
+
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+void append_escaped(std::string& out, char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  out += '%';
+  out += kHexDigits[b >> 4];
+  out += kHexDigits[b & 0x0F];
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string escape_field(std::string_view field) {
+  // The bytes before `core_begin` and from `core_end` on are the white space
+  // a reader's trim would remove.
+  const std::string_view core = base::trim(field);
+  const std::size_t core_begin = core.empty() ? field.size() : static_cast<std::size_t>(core.data() - field.data());
+  const std::size_t core_end = core_begin + core.size();
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r') {
+      append_escaped(out, c);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string unescape_field(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '%' && i + 2 < field.size()) {
+      const int high = hex_value(field[i + 1]);
+      const int low = hex_value(field[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    out += field[i];
+  }
+  return out;
+}
+
+}  // namespace quorin::store

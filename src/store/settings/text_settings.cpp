@@ -1,0 +1,44 @@
+#include "store/settings/text_settings.h"
+
+#include <array>
+
+#include "store/settings/locked_value.h"
+#include "store/settings/settings_reset_detail.h"
+#include "store/settings/text_rules.h"
+
+namespace quorin::store {
+namespace {
+
+enum TextSlot { kNewTabDir, kGpuAdapter, kFailedVersion, kTelemetryId, kTelemetryVersion, kSlotCount };
+
+LockedValue<std::string>& slot(TextSlot which) {
+  static std::array<LockedValue<std::string>, kSlotCount> values;
+  return values[which];
+}
+
+}  // namespace
+
+bool set_new_tab_custom_dir(std::string_view dir) {
+  const std::string_view trimmed = trim_white_space(dir);
+  return slot(kNewTabDir).set(has_control_character(trimmed) ? std::string() : std::string(trimmed));
+}
+std::string custom_new_tab_dir() { return slot(kNewTabDir).get(); }
+
+bool set_gpu_adapter(std::string name) { return slot(kGpuAdapter).set(std::move(name)); }
+std::string gpu_adapter() { return slot(kGpuAdapter).get(); }
+bool set_auto_install_failed_version(std::string version) { return slot(kFailedVersion).set(std::move(version)); }
+std::string auto_install_failed_version() { return slot(kFailedVersion).get(); }
+bool set_telemetry_id(std::string id) { return slot(kTelemetryId).set(std::move(id)); }
+std::string telemetry_id() { return slot(kTelemetryId).get(); }
+bool set_telemetry_last_version(std::string version) { return slot(kTelemetryVersion).set(std::move(version)); }
+std::string telemetry_last_version() { return slot(kTelemetryVersion).get(); }
+
+namespace detail {
+void reset_text_settings() {
+  for (int i = 0; i < kSlotCount; ++i) {
+    slot(static_cast<TextSlot>(i)).reset();
+  }
+}
+}  // namespace detail
+
+}  // namespace quorin::store

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fs/tabs/tab_context.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Escape in a folder view, the first that applies: a drag in progress is
+// cancelled, the open activity panel closes, else the focused tab's
+// selection is cleared. True when something changed.
+bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui

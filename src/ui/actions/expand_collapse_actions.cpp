@@ -1,0 +1,104 @@
+#include "ui/actions/expand_collapse_actions.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/tree_expansion.h"
+#include "fs/rows/view_rows.h"
+#include "store/settings/settings_table.h"
+#include "ui/actions/cursor_actions.h"
+#include "ui/panes/pane.h"
+#include "ui/actions/selection_range.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::Action;
+
+void put_cursor_on_row(fs::FileTab& tab, std::size_t row) {
+  tab.cursor = fs::entry_path_at_row(tab, row);
+  tab.cursor_scroll_pending = true;
+}
+
+bool tree_allowed(const fs::FileTab& tab) { return tab.group_by == fs::GroupBy::None || store::group_keeps_tree(); }
+
+// The rows under a folder follow it one level deeper, so the parent's row
+// is the nearest row above that lies shallower.
+std::optional<std::size_t> parent_row(const fs::FileTab& tab, std::size_t row) {
+  const std::uint32_t depth = tab.rows[row].depth;
+  for (std::size_t i = row; i-- > 0;) {
+    if (tab.rows[i].depth < depth) return i;
+  }
+  return std::nullopt;
+}
+
+bool collapse_or_parent_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (!tab.cursor || !tree_allowed(tab)) return false;
+  if (tab.expanded.contains(*tab.cursor)) {
+    const std::string folder = *tab.cursor;
+    fs::toggle_expanded(tab, ctx, folder);
+    tab.cursor_scroll_pending = true;
+    return true;
+  }
+  const auto row = cursor_row(tab);
+  if (!row) return false;
+  const auto parent = parent_row(tab, *row);
+  if (!parent) return false;
+  put_cursor_on_row(tab, *parent);
+  return true;
+}
+
+bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx, const LoadStarters& starters) {
+  const auto row = cursor_row(tab);
+  if (!row || !fs::can_expand_entry(tab, *row)) return false;
+  if (tab.expanded.contains(*tab.cursor) || fs::is_trash_location(tab.location)) {
+    const std::size_t next = *row + 1;
+    if (next >= tab.rows.size() || tab.rows[next].depth <= tab.rows[*row].depth) return false;
+    put_cursor_on_row(tab, next);
+    return true;
+  }
+  const std::string folder = *tab.cursor;
+  fs::ExpandResult expanded = fs::toggle_expanded(tab, ctx, folder);
+  if (expanded.load && starters.child) starters.child(tab.load_generation, std::move(*expanded.load));
+  return true;
+}
+
+bool gallery_step(fs::FileTab& tab, int delta) {
+  if (tab.rows.empty()) return false;
+  const float last = static_cast<float>(tab.rows.size() - 1);
+  const float target = std::clamp(tab.gallery_target + static_cast<float>(delta), 0.0F, last);
+  const bool changed = target != tab.gallery_target;
+  tab.gallery_target = target;
+  return changed;
+}
+
+// Back to the column left of the active one, on the item selected there.
+bool previous_column(fs::FileTab& tab) {
+  const std::size_t i = std::min(tab.active_column_index, tab.column_cursors.empty() ? 0 : tab.column_cursors.size() - 1);
+  if (i == 0 || !tab.column_cursors[i - 1]) return false;
+  tab.cursor = tab.column_cursors[i - 1];
+  tab.active_column_index = i - 1;
+  if (i - 1 < tab.column_scrolls.size()) tab.column_scrolls[i - 1] = 0.0F;
+  return true;
+}
+
+}  // namespace
+
+ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                                        const LoadStarters& starters) {
+  if (action != Action::CollapseOrParent && action != Action::ExpandOrFirstChild) return ActionEffect::NotHandled;
+  const bool back = action == Action::CollapseOrParent;
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  switch (tab.view_mode) {
+    case fs::ViewMode::Gallery: gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
+    case fs::ViewMode::Icons: move_cursor_by(tab, back ? -1 : 1); return ActionEffect::Repaint;
+    case fs::ViewMode::Columns: return repaint_if(back && previous_column(tab));
+    case fs::ViewMode::Details: break;
+  }
+  return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx, starters));
+}
+
+}  // namespace quorin::ui

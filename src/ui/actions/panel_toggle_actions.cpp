@@ -1,0 +1,27 @@
+#include "ui/actions/panel_toggle_actions.h"
+
+#include "fs/tabs/view_settings.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+
+bool toggle_preview_panel(UiState& ui, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (!pane) return false;
+  fs::FileTab& tab = active_tab(*pane);
+  tab.preview_hidden = !tab.preview_hidden;
+  fs::remember_folder_view(tab);
+  return true;
+}
+
+ActionEffect run_panel_toggle_action(UiState& ui, store::Action action) {
+  switch (action) {
+    case store::Action::TogglePreview:
+      return toggle_preview_panel(ui, ui.focused_pane_id) ? ActionEffect::Repaint : ActionEffect::None;
+    case store::Action::ToggleSidebar: ui.sidebar_shown = !ui.sidebar_shown; return ActionEffect::Repaint;
+    case store::Action::ToggleActivity: ui.activity_panel_open = !ui.activity_panel_open; return ActionEffect::Repaint;
+    default: return ActionEffect::NotHandled;
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fs/rows/entry_filter.h"
+#include "fs/tabs/tab_context.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The name-search mode an action asking for `asked` leaves: plain when that
+// mode is already set, else the asked mode.
+fs::SearchMode toggled_search_mode(fs::SearchMode current, fs::SearchMode asked);
+
+// Stores the process-wide name-search mode and marks the settings changed;
+// true when the mode differed.
+bool set_search_mode(fs::SearchMode mode);
+
+// Filters every tab of the window that has filter text again under the
+// mode in force; true when there was one.
+bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui

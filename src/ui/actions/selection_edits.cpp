@@ -1,0 +1,64 @@
+#include "ui/actions/selection_edits.h"
+
+#include <string>
+
+#include "fs/tabs/tab_labels.h"
+
+namespace quorin::ui {
+
+namespace {
+
+void drop_range(fs::FileTab& tab) {
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+}
+
+bool relabel_if(bool changed, fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (changed) fs::update_status_label(tab, ctx);
+  return changed;
+}
+
+}  // namespace
+
+bool toggle_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::string_view path) {
+  std::string item(path);
+  if (tab.selection.erase(item) == 0) tab.selection.insert(item);
+  tab.range_anchor = std::move(item);
+  tab.range_end.reset();
+  return relabel_if(true, tab, ctx);
+}
+
+bool toggle_cursor_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (!tab.cursor) return false;
+  const std::string cursor = *tab.cursor;
+  return toggle_selection(tab, ctx, cursor);
+}
+
+bool select_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
+  bool changed = false;
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    if (auto path = fs::entry_path_at_row(tab, i)) changed |= tab.selection.insert(std::move(*path)).second;
+  }
+  drop_range(tab);
+  return relabel_if(changed, tab, ctx);
+}
+
+bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
+  bool changed = false;
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    auto path = fs::entry_path_at_row(tab, i);
+    if (!path) continue;
+    if (tab.selection.erase(*path) == 0) tab.selection.insert(std::move(*path));
+    changed = true;
+  }
+  return relabel_if(changed, tab, ctx);
+}
+
+bool clear_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
+  const bool changed = !tab.selection.empty();
+  tab.selection.clear();
+  drop_range(tab);
+  return relabel_if(changed, tab, ctx);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,175 @@
+#include "ui/actions/view_mode_actions.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/view_settings.h"
+#include "store/settings/settings_table.h"
+#include "store/settings/view_levels.h"
+#include "ui/input/drag_capture.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using fs::ViewMode;
+
+constexpr std::array<ViewMode, 4> kStepOrder = {ViewMode::Gallery, ViewMode::Columns, ViewMode::Details,
+                                                ViewMode::Icons};
+
+// The zoom slot, and the kind of size levels, of the views that zoom by
+// percentage; the icons view steps through icon sizes instead.
+std::optional<std::size_t> zoom_kind_of(ViewMode mode) {
+  switch (mode) {
+    case ViewMode::Gallery: return fs::kGalleryZoomSlot;
+    case ViewMode::Columns: return fs::kColumnsZoomSlot;
+    case ViewMode::Details: return fs::kDetailsZoomSlot;
+    case ViewMode::Icons: break;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::uint16_t> percent_levels(std::size_t kind) {
+  return store::view_levels(static_cast<store::ViewLevelKind>(kind));
+}
+
+std::uint8_t icon_class_of_level(std::uint32_t level) {
+  const auto sizes = store::view_levels(store::ViewLevelKind::Icons);
+  if (sizes.empty()) return 0;
+  return store::icon_size_class(sizes[std::min<std::size_t>(level, sizes.size() - 1)]);
+}
+
+bool refuses_view_changes(const fs::FileTab& tab) {
+  return tab.preview != nullptr || fs::is_sidebar_section_location(tab.location);
+}
+
+bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
+
+// The panes a view change of `pane_id` reaches, and whether it reaches
+// every tab of each or only the active one.
+struct Targets {
+  std::vector<Pane*> panes;
+  bool all_tabs = false;
+  bool remember = false;
+};
+
+std::optional<Targets> view_change_targets(UiState& ui, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (!pane || refuses_view_changes(active_tab(*pane))) return std::nullopt;
+  if (is_picker_pane(ui, pane_id)) return Targets{.panes = {pane}, .all_tabs = false, .remember = false};
+  switch (store::view_ownership()) {
+    case 1: return Targets{.panes = {pane}, .all_tabs = true, .remember = false};
+    case 2: {
+      Targets all{.panes = {}, .all_tabs = true, .remember = false};
+      std::vector<std::uint32_t> ids;
+      collect_pane_ids(ui.pane_root, ids);
+      for (const std::uint32_t id : ids) {
+        if (Pane* each = find_pane(ui.pane_root, id)) all.panes.push_back(each);
+      }
+      return all;
+    }
+    default: return Targets{.panes = {pane}, .all_tabs = false, .remember = true};
+  }
+}
+
+// Applies `change` to the targeted tabs of every target pane, then starts
+// the view transition of each pane whose active tab's mode or icon size
+// class moved.
+template <typename Change>
+bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
+  auto targets = view_change_targets(ui, pane_id);
+  if (!targets) return false;
+  for (Pane* pane : targets->panes) {
+    const fs::FileTab& active = active_tab(*pane);
+    const ViewMode old_mode = active.view_mode;
+    const std::uint8_t old_class = icon_class_of_level(active.icon_level);
+    for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
+      fs::FileTab& tab = pane->tabs[i];
+      if (refuses_view_changes(tab) || (!targets->all_tabs && i != pane->active)) continue;
+      change(tab);
+    }
+    const fs::FileTab& now = active_tab(*pane);
+    const bool mode_changed = now.view_mode != old_mode;
+    const bool class_changed = icon_class_of_level(now.icon_level) != old_class;
+    if (mode_changed || (class_changed && pane->view_change.progress >= 1.0F)) {
+      pane->view_change = ViewChange{.progress = 0.0F,
+                                     .is_mode = mode_changed,
+                                     .old_view_mode = static_cast<std::uint8_t>(old_mode),
+                                     .old_size_class = old_class};
+    }
+    if (targets->remember) fs::remember_folder_view(active_tab(*pane));
+  }
+  return true;
+}
+
+// The neighbouring size level of the tab's view; none at either end.
+std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
+  if (const auto kind = zoom_kind_of(tab.view_mode)) {
+    const auto levels = percent_levels(*kind);
+    if (levels.size() < 2) return std::nullopt;
+    const auto at = static_cast<std::int64_t>(store::nearest_level_index(levels, tab.zoom_percent[*kind]));
+    const std::int64_t next = std::clamp<std::int64_t>(at + step, 0, static_cast<std::int64_t>(levels.size()) - 1);
+    if (next == at) return std::nullopt;
+    return levels[static_cast<std::size_t>(next)];
+  }
+  const std::uint32_t level = clamp_icon_level(static_cast<std::int64_t>(tab.icon_level) + step);
+  if (level == tab.icon_level) return std::nullopt;
+  return level;
+}
+
+}  // namespace
+
+std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step) {
+  const auto at = std::find(kStepOrder.begin(), kStepOrder.end(), mode) - kStepOrder.begin();
+  const auto next = at + (step < 0 ? -1 : 1);
+  if (next < 0 || next >= static_cast<std::ptrdiff_t>(kStepOrder.size())) return std::nullopt;
+  return kStepOrder[static_cast<std::size_t>(next)];
+}
+
+std::uint32_t clamp_icon_level(std::int64_t level) {
+  const auto count = static_cast<std::int64_t>(store::view_levels(store::ViewLevelKind::Icons).size());
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, std::max<std::int64_t>(count - 1, 0)));
+}
+
+bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
+  return change_views(ui, pane_id, [&](fs::FileTab& tab) {
+    tab.view_mode = change.mode;
+    if (change.icon_level) fs::set_icon_level(tab, *change.icon_level);
+    if (const auto kind = zoom_kind_of(change.mode); kind && change.zoom_percent) {
+      fs::set_zoom_percent(tab, *kind, *change.zoom_percent);
+    }
+  });
+}
+
+bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, std::uint16_t percent) {
+  return change_views(ui, pane_id, [&](fs::FileTab& tab) { fs::set_zoom_percent(tab, kind, percent); });
+}
+
+bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step) {
+  if (capture_active(ui.pointer.capture)) return false;
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (!pane || refuses_view_changes(active_tab(*pane))) return false;
+  const fs::FileTab& tab = active_tab(*pane);
+  const ViewMode mode = tab.view_mode;
+
+  if (const auto size = next_size(tab, step)) {
+    if (const auto kind = zoom_kind_of(mode)) {
+      return set_pane_size_level(ui, pane_id, *kind, static_cast<std::uint16_t>(*size));
+    }
+    return set_pane_view_mode(ui, pane_id, {.mode = mode, .icon_level = static_cast<std::uint32_t>(*size), .zoom_percent = std::nullopt});
+  }
+
+  auto next = step_view_mode(mode, step);
+  if (next == ViewMode::Gallery && is_picker_pane(ui, pane_id)) next = step_view_mode(*next, step);
+  if (!next || *next == mode) return false;
+  if (*next == ViewMode::Icons) return set_pane_view_mode(ui, pane_id, {.mode = *next, .icon_level = 0, .zoom_percent = std::nullopt});
+  const auto levels = percent_levels(*zoom_kind_of(*next));
+  const std::uint16_t zoom = step > 0 ? levels.front() : levels.back();
+  return set_pane_view_mode(ui, pane_id, {.mode = *next, .icon_level = std::nullopt, .zoom_percent = zoom});
+}
+
+}  // namespace quorin::ui

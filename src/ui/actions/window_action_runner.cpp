@@ -1,0 +1,43 @@
+#include "ui/actions/window_action_runner.h"
+
+#include "store/settings/settings_table.h"
+#include "ui/actions/cancel_or_clear_action.h"
+#include "ui/actions/expand_collapse_actions.h"
+#include "ui/actions/panel_toggle_actions.h"
+#include "ui/actions/search_mode_action.h"
+#include "ui/actions/selection_actions.h"
+#include "ui/actions/view_mode_actions.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::Action;
+
+bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
+  const auto current = static_cast<fs::SearchMode>(store::search_mode());
+  if (!set_search_mode(toggled_search_mode(current, asked))) return false;
+  refilter_filtered_tabs(ui, ctx);
+  return true;
+}
+
+}  // namespace
+
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows,
+                               const LoadStarters& starters) {
+  switch (action) {
+    case Action::CycleViewMode: return repaint_if(cycle_view_mode(ui, ui.focused_pane_id, 1));
+    case Action::CycleViewModeBack: return repaint_if(cycle_view_mode(ui, ui.focused_pane_id, -1));
+    case Action::CancelOrClear: return repaint_if(cancel_or_clear(ui, ctx));
+    case Action::SearchModeGlob: return repaint_if(switch_search_mode(ui, ctx, fs::SearchMode::Wildcard));
+    case Action::SearchModeRegex: return repaint_if(switch_search_mode(ui, ctx, fs::SearchMode::Regex));
+    default: break;
+  }
+  ActionEffect effect = run_pane_action(ui, ctx, action, page_rows);
+  if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, page_rows);
+  if (effect == ActionEffect::NotHandled) effect = run_expand_collapse_action(ui, ctx, action, starters);
+  if (effect == ActionEffect::NotHandled) effect = run_panel_toggle_action(ui, action);
+  return effect;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+#include "fs/tabs/tab_context.h"
+#include "store/keys/action.h"
+#include "ui/panes/pane_actions.h"
+#include "ui/tabs/tab_loads.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Carries out a bound action that changes one window's state alone: the
+// panes' and tabs' actions, selections, the tree, view modes, panels,
+// Escape and the name-search mode (which is process-wide: the caller
+// filters the other windows again when this reports a repaint for it).
+// `page_rows` is how many rows a page move goes; `starters` start the
+// listings of folders opened in the details tree. NotHandled for the
+// actions that need more than the window (new windows, file work) and for
+// those that other parts carry out.
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows,
+                               const LoadStarters& starters);
+
+}  // namespace quorin::ui

@@ -1,0 +1,111 @@
+#include "ui/details/details_list_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fs/rows/shaped_row.h"
+#include "fs/locations/location.h"
+#include "store/settings/look_settings.h"
+#include "text/text_layout.h"
+#include "ui/details/details_view.h"
+#include "ui/nav/pane_header_metrics.h"
+
+namespace quorin::ui {
+
+namespace {
+
+float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+
+const fs::ShapedRow* shaped(const fs::FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size()) return nullptr;
+  const std::uint32_t entry = tab.rows[row].entry;
+  return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
+}
+
+bool right_aligned(ColumnKind kind) {
+  return kind == ColumnKind::Folders || kind == ColumnKind::Files || kind == ColumnKind::Size;
+}
+
+// Where the text of a detail cell starts and ends; none when the cell
+// shows nothing.
+struct TextSpan {
+  float start = 0;
+  float end = 0;
+};
+std::optional<TextSpan> cell_text_span(const fs::FileTab& tab, const fs::DirEntry& entry, const fs::ShapedRow& row,
+                                       const ColumnPosition& c) {
+  const bool this_pc = tab.location.empty();
+  if (c.kind == ColumnKind::Age) {
+    if (!entry.modified) return std::nullopt;
+    return TextSpan{c.x + 4.0F, c.x + c.width};
+  }
+  if (c.kind == ColumnKind::Size && this_pc) {
+    if (!entry.volume) return std::nullopt;
+    return TextSpan{c.x, c.x + c.width};
+  }
+  const float a = label_width(row.cells[static_cast<std::size_t>(c.kind)]);
+  if (a <= 0.0F) return std::nullopt;
+  if (right_aligned(c.kind) && !this_pc) return TextSpan{c.x + c.width - std::min(a, c.width), c.x + c.width};
+  return TextSpan{c.x + 4.0F, c.x + 4.0F + std::min(a, c.width - 4.0F)};
+}
+
+}  // namespace
+
+DetailsListGeometry details_list_geometry(const Pane& pane, float pane_width, float pane_height) {
+  const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
+  DetailsListGeometry g;
+  g.header_top = details_header_top(0.0F, metrics);
+  g.header_height = metrics.text_line;
+  g.list_top = g.header_top + g.header_height;
+  g.area_height = pane_height;
+  g.bottom_reserve = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  g.row_height = details_row_height();
+  g.columns = layout_detail_columns(pane.columns, pane.column_widths, details_name_width(pane, pane_width));
+  return g;
+}
+
+RowHit list_row_at(const fs::FileTab& tab, const DetailsListGeometry& g, float y) {
+  if (y > g.area_height - g.bottom_reserve) return {};
+  const float content = y - g.list_top + tab.list_scroll;
+  if (content < 0.0F) return {};
+  // The painter's own layout of rows and group headers.
+  const fs::ListHit hit = details_list_layout(tab).hit_test(content);
+  switch (hit.kind) {
+    case fs::ListHit::Kind::Row: return RowHit{RowHitKind::Item, hit.index};
+    case fs::ListHit::Kind::Header: return RowHit{RowHitKind::GroupHeader, hit.index};
+    case fs::ListHit::Kind::Nothing: break;
+  }
+  return {};
+}
+
+std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x) {
+  const float c = static_cast<float>(depth) * 16.0F;
+  if (x < c) return kRowPartElsewhere;
+  if (expandable && x < c + 12.0F) return kRowPartExpander;
+  if (x >= c + 16.0F && x < c + 42.0F) return kRowPartCheckBox;
+  return kRowPartElsewhere;
+}
+
+bool row_blank_part(const fs::FileTab& tab, std::size_t row, const DetailColumnLayout& layout, float x) {
+  const fs::ShapedRow* labels = shaped(tab, row);
+  if (labels == nullptr) return false;
+  const float name_width = label_width(labels->name);
+  if (name_width <= 0.0F) return false;
+  const fs::ViewRow& view_row = tab.rows[row];
+  const float p = layout.margin;
+  const float n = layout.name_width;
+  if (x < p + n) {
+    const float in_name = x - p;
+    float text = name_width;
+    if (fs::is_trash_location(tab.location) && labels->second) text += label_width(*labels->second);
+    const float content_end = static_cast<float>(view_row.depth) * 16.0F + 12.0F + 4.0F + 26.0F + text;
+    return content_end + 8.0F <= in_name && in_name < n;
+  }
+  const std::optional<ColumnPosition> column = detail_column_at(layout, x);
+  if (!column || view_row.entry >= tab.entries.size()) return false;
+  const std::optional<TextSpan> span = cell_text_span(tab, tab.entries[view_row.entry], *labels, *column);
+  if (!span) return true;
+  return x < span->start - 8.0F || x >= span->end + 8.0F;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,200 @@
+#include "ui/details/details_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fs/rows/shaped_row.h"
+#include "fs/rows/view_rows.h"
+#include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_table.h"
+#include "store/themes/theme_palette.h"
+#include "text/text_layout.h"
+#include "ui/details/age_cell.h"
+#include "ui/details/group_header.h"
+#include "ui/details/row_decorations.h"
+#include "ui/details/row_icons.h"
+#include "ui/frame/text_painting.h"
+#include "ui/frame/vector_icons.h"
+
+namespace quorin::ui {
+namespace {
+
+const fs::ShapedRow* shaped_row(const fs::FileTab& tab, std::uint32_t entry) {
+  return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
+}
+
+bool right_aligned(ColumnKind kind) {
+  return kind == ColumnKind::Folders || kind == ColumnKind::Files || kind == ColumnKind::Size;
+}
+
+gpu::IconInstance icon_instance(gpu::Color colour, std::uint32_t entry, float x, float y, float size) {
+  const auto c = gpu::unpack_rgba(colour);
+  return gpu::IconInstance{c[0], c[1], c[2], c[3], entry, x, y, size, size};
+}
+
+// The 16-px type icon of a row at (x, y); links get the link badge over its
+// lower left corner.
+void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {
+  const std::optional<std::uint32_t> entry = icon_entry(icons, key);
+  if (!entry) {
+    return;
+  }
+  const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
+  list.icons.push_back(icon_instance(tint, *entry, x, y, 16.0F));
+  const bool link = key.kind == fs::IconKey::Kind::Shortcut ||
+                    (key.kind == fs::IconKey::Kind::Extension && key.extension_text() == "lnk");
+  const auto badge = icons.entries.find(gpu::IconPictureKey::badge());
+  if (link && badge != icons.entries.end()) {
+    const float b = std::round(std::clamp(0.42F * 16.0F, 9.0F, 56.0F));
+    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + 16.0F - b), b));
+  }
+}
+
+AgeLook age_look(const RowColours& colours) {
+  const store::ThemePalette& p = store::theme_palette();
+  return AgeLook{.ramp = store::age_ramp(),
+                 .style = store::age_style(),
+                 .chroma = static_cast<float>(store::age_chroma()) / 100.0F,
+                 .light = p.is_light,
+                 .accent = p[store::PaletteEntry::accent],
+                 .detail = colours.detail};
+}
+
+// The headers of a grouped list inside the y limits, from the first one
+// not scrolled away to the last one above the view's bottom.
+void draw_group_headers(gpu::DrawList& list, const DetailsRowsArgs& a, const text::TextLayout& ellipsis) {
+  const fs::ListLayout& layout = a.layout;
+  const float scroll = a.tab.list_scroll;
+  const float bottom = a.rows_top + a.view_height;
+  for (std::size_t g = 0; g < layout.groups.size(); ++g) {
+    const float header = layout.header_y(g);
+    if (scroll > header + layout.header_height) continue;
+    const float y = a.rows_top + header - scroll;
+    if (y >= bottom) break;
+    if (y < a.y_min || y >= a.y_max) continue;
+    draw_group_header(list, a.tab, g,
+                      GroupHeaderBox{.x = a.view_x + 4.0F,
+                                     .y = y,
+                                     .width = a.view_width - 8.0F,
+                                     .height = layout.header_height,
+                                     .highlighted = a.highlighted_group == g},
+                      ellipsis, a.pixel_size);
+  }
+}
+
+}  // namespace
+
+void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
+  gpu::DrawList& list = layers.layers[a.layer];
+  const fs::FileTab& tab = a.tab;
+  const RowColours colours = row_colours(a.focused);
+  end = std::min(end, tab.rows.size());
+  const auto row_y = [&](std::size_t i) { return a.rows_top + a.layout.row_y(i) - tab.list_scroll; };
+  const auto path_of = [&](std::size_t i) { return fs::entry_path_at_row(tab, i); };
+
+  for (std::size_t i = first; i < end; ++i) {
+    const float y = row_y(i);
+    const float top = std::max(y, a.y_min);
+    const float bottom = std::min(y + a.row_height, a.y_max);
+    if (!(bottom > top)) {
+      continue;
+    }
+    const std::optional<std::string> path = path_of(i);
+    const bool selected = path && tab.selection.contains(*path);
+    const bool cursor = path && tab.cursor == path;
+    std::optional<gpu::Color> fill;
+    float radius = 6;
+    if (selected) {
+      fill = colours.selected;
+    } else if (cursor) {
+      fill = colours.cursor;
+    } else if (i % 2 == 1 && store::zebra_stripes()) {
+      fill = colours.stripe;
+      radius = 0;
+    }
+    if (fill) {
+      list.rects.push_back(gpu::rect_instance(*fill, a.view_x + 4, top, a.view_width - 8, bottom - top, radius));
+    }
+  }
+
+  const text::TextLayout* ellipsis = a.texts.ellipsis.get();
+  const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
+  const AgeLook look = age_look(colours);
+  for (std::size_t i = first; i < end; ++i) {
+    const float y = row_y(i);
+    if (!(std::min(y + a.row_height, a.y_max) > std::max(y, a.y_min))) {
+      continue;
+    }
+    const fs::ViewRow& row = tab.rows[i];
+    const fs::ShapedRow* shaped = shaped_row(tab, row.entry);
+    if (shaped == nullptr || ellipsis == nullptr) {
+      continue;  // not shaped yet: the frame shapes it before the next paint
+    }
+    const std::optional<std::string> path = path_of(i);
+    const bool selected = path && tab.selection.contains(*path);
+    const float baseline = y + 0.75F * a.row_height;
+    const float name_x = a.view_x + a.columns.name_x;
+    const float indent = static_cast<float>(row.depth) * 16.0F;
+    const float marks = name_x + indent + 16.0F;
+    const float room = a.columns.name_width - (indent + 16.0F) - 26.0F;
+    const fs::DirEntry* entry = row.entry < tab.entries.size() ? &tab.entries[row.entry] : nullptr;
+    if (fs::can_expand_entry(tab, i) && entry != nullptr) {
+      const bool open = tab.expanded.contains(entry->path);
+      const auto chevron = open ? VectorIcon::ChevronDown : VectorIcon::ChevronRight;
+      draw_disclosure(list, static_cast<std::uint8_t>(chevron), colours.detail, name_x + indent, y, a.row_height);
+    }
+    if (selected) {
+      draw_check_box(list, true, marks + 5.0F, y, a.row_height);
+    }
+    if (!selected && i - first < icon_keys.size()) {
+      draw_row_icon(list, *a.icons, icon_keys[i - first], marks + 4.0F, std::round(y + (a.row_height - 16.0F) / 2.0F));
+    }
+    if (shaped->name.layout) {
+      const bool folder = entry != nullptr && entry->is_folder;
+      draw_text_truncated(list, *shaped->name.layout, *ellipsis, folder ? colours.folder_name : colours.file_name,
+                          a.pixel_size, marks + 26.0F,
+                          std::max(0.0F, room), baseline);
+    }
+    for (const ColumnPosition& c : a.columns.columns) {
+      const float cx = a.view_x + c.x;
+      if (c.kind == ColumnKind::Age) {
+        const AgeCell age{.x = cx,
+                          .width = c.width,
+                          .row_y = y,
+                          .row_height = a.row_height,
+                          .font_size = a.texts.font_size,
+                          .spacing = store::spacing(),
+                          .glyph_size = a.pixel_size,
+                          .spaced = a.spaced_ages,
+                          .stepped = store::age_map(),
+                          .now = a.now,
+                          .utc_offset = a.utc_offset};
+        const auto at = draw_age_cell(list, a.texts, age, look,
+                                      row.entry < tab.entries.size() ? tab.entries[row.entry].modified : std::nullopt);
+        if (at && a.repaint != nullptr && (!*a.repaint || *at < **a.repaint)) {
+          *a.repaint = at;
+        }
+        continue;
+      }
+      const auto& cell = shaped->cells[static_cast<std::size_t>(c.kind)].layout;
+      if (!cell) {
+        continue;
+      }
+      if (right_aligned(c.kind)) {
+        const float w = text::text_width(*cell);
+        if (w <= c.width) {
+          draw_text_buffer(list, *cell, colours.detail, a.pixel_size, cx + c.width - w, baseline);
+        } else {
+          draw_text_truncated(list, *cell, *ellipsis, colours.detail, a.pixel_size, cx, c.width, baseline);
+        }
+      } else {
+        draw_text_truncated(list, *cell, *ellipsis, colours.detail, a.pixel_size, cx + 4.0F,
+                            std::max(0.0F, c.width - 4.0F), baseline);
+      }
+    }
+  }
+  if (ellipsis != nullptr) draw_group_headers(list, a, *ellipsis);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <optional>
+
+#include "fs/tabs/file_tab.h"
+#include "fs/rows/list_layout.h"
+#include "gpu/draw_list.h"
+#include "gpu/icon_atlas.h"
+#include "ui/details/detail_columns.h"
+#include "ui/panes/pane_texts.h"
+
+namespace quorin::ui {
+
+// What the details view hands the row painter.
+struct DetailsRowsArgs {
+  std::size_t layer = 0;
+  const fs::FileTab& tab;
+  const fs::ListLayout& layout;
+  const DetailColumnPositions& columns;
+  float view_x = 0;
+  float rows_top = 0;
+  float view_width = 0;
+  float view_height = 0;  // of the rows area below the column header
+  float row_height = 0;
+  std::uint16_t pixel_size = 14;
+  bool focused = false;
+  const PaneTexts& texts;
+  float y_min = 0;
+  float y_max = 0;
+  const gpu::WindowIcons* icons = nullptr;  // none: rows show no icons
+  // The Age column's clock: Unix seconds and the local zone's offset.
+  std::int64_t now = 0;
+  std::int64_t utc_offset = 0;
+  bool spaced_ages = true;
+  // Lowered to the next moment an Age text changes (Unix seconds).
+  std::optional<std::int64_t>* repaint = nullptr;
+  // The group whose header is highlighted (the pointer is on it).
+  std::optional<std::size_t> highlighted_group;
+};
+
+// Backgrounds, icons, names and detail cells of rows [first, end), then the
+// headers of a grouped list that lie between the y limits.
+void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& args, std::size_t first, std::size_t end);
+
+}  // namespace quorin::ui

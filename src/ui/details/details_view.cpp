@@ -1,0 +1,211 @@
+#include "ui/details/details_view.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "fs/rows/time_texts.h"
+#include "gpu/shapes.h"
+#include "i18n/language.h"
+#include "store/settings/look_settings.h"
+#include "store/themes/theme_palette.h"
+#include "ui/details/details_rows.h"
+#include "ui/details/group_header.h"
+#include "ui/details/row_decorations.h"
+#include "ui/frame/text_painting.h"
+#include "ui/frame/vector_icons.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::PaletteEntry;
+
+// The sort key a column sorts by; Age sorts like Date Modified.
+fs::SortKey sort_key_of_column(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::Date:
+    case ColumnKind::Age: return fs::SortKey::Modified;
+    case ColumnKind::Type: return fs::SortKey::Type;
+    case ColumnKind::Folders: return fs::SortKey::Folders;
+    case ColumnKind::Files: return fs::SortKey::Files;
+    case ColumnKind::Size: return fs::SortKey::Size;
+    case ColumnKind::Drive: return fs::SortKey::Drive;
+  }
+  return fs::SortKey::Name;
+}
+
+// The first kind in kind order that sorts by the key; none for the name.
+std::optional<ColumnKind> sort_column(fs::SortKey key) {
+  if (key == fs::SortKey::Name) {
+    return std::nullopt;
+  }
+  for (std::uint8_t k = 0; k < store::kColumnKindCount; ++k) {
+    if (sort_key_of_column(static_cast<ColumnKind>(k)) == key) {
+      return static_cast<ColumnKind>(k);
+    }
+  }
+  return std::nullopt;
+}
+
+// The Age column's clock: the window's time stamp when it holds one (tests,
+// a frozen frame), else the system clock.
+std::int64_t age_clock(const UiState& ui) {
+  if (ui.frame.now) {
+    return *ui.frame.now;
+  }
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+bool all_rows_selected(const fs::FileTab& tab) {
+  if (tab.rows.empty()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    const std::optional<std::string> path = fs::entry_path_at_row(tab, i);
+    if (!path || !tab.selection.contains(*path)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+float details_row_height() { return store::font_size() + 8.0F * store::spacing(); }
+
+float details_header_top(float list_top, const PaneHeaderMetrics& metrics) {
+  return list_top + metrics.tab_strip + metrics.toolbar_row + 4.0F * store::spacing();
+}
+
+float details_name_width(const Pane& pane, float view_width) {
+  return pane.name_column_width > 0.0F ? pane.name_column_width
+                                       : fit_name_column(pane.columns, pane.column_widths, view_width);
+}
+
+void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+  const fs::FileTab& tab = active_tab(pane);
+  const store::ThemePalette& p = store::theme_palette();
+  gpu::DrawList& list = layers.layers[layer];
+  const float line = metrics.text_line;
+  const float top = details_header_top(view.y, metrics);
+  const float name_width = details_name_width(pane, view.width);
+  const ColumnAnimation* animation = pane.column_animation ? &*pane.column_animation : nullptr;
+  // Column drags are tracked by the pointer handlers; with none in this
+  // pane both position sets agree.
+  const DetailColumnPositions columns = detail_column_positions(pane.columns, pane.column_widths, animation,
+                                                                kNoDraggedColumn, view.width, name_width, 0.0F);
+
+  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], view.x + 4, top, view.width - 8, line, 6));
+  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::border], view.x + 4, top + line - 1, view.width - 8, 1, 0));
+
+  const std::optional<ColumnKind> sorted = sort_column(tab.sort_key);
+  const auto arrow = static_cast<std::uint8_t>(tab.sort_ascending ? VectorIcon::ArrowUp : VectorIcon::ArrowDown);
+  const gpu::Color label_colour = p[PaletteEntry::text_2];
+  const float baseline = top + 0.75F * line;
+  const float center_y = top + line / 2.0F;
+
+  draw_check_box(list, all_rows_selected(tab), view.x + columns.name_x + 21.0F, top, line);
+  const bool name_sorted = tab.sort_key == fs::SortKey::Name;
+  if (texts.name_header && texts.ellipsis) {
+    const float room = std::max(0.0F, columns.name_width - 42.0F - (name_sorted ? 14.0F : 0.0F));
+    draw_text_truncated(list, *texts.name_header, *texts.ellipsis, label_colour, glyph_size,
+                        view.x + columns.name_x + 42.0F, room, baseline);
+  }
+  if (name_sorted) {
+    draw_sort_arrow(list, arrow, label_colour, view.x + columns.name_x + columns.name_width, center_y);
+  }
+  for (const ColumnPosition& c : columns.columns) {
+    const bool has_arrow = sorted == c.kind;
+    // The Drive and Trash titles of some locations come with the location
+    // classes, which are not built yet.
+    const auto& label = texts.column_headers[static_cast<std::size_t>(c.kind)];
+    if (label && texts.ellipsis) {
+      draw_text_truncated(list, *label, *texts.ellipsis, label_colour, glyph_size, view.x + c.x + 4.0F,
+                          std::max(0.0F, c.width - 4.0F - (has_arrow ? 14.0F : 0.0F)), baseline);
+    }
+    if (has_arrow) {
+      draw_sort_arrow(list, arrow, label_colour, view.x + c.x + c.width, center_y);
+    }
+  }
+
+  const float rows_top = top + line;
+  const float rows_height = view.y + view.height - rows_top;
+  if (!(rows_height > 0.0F)) {
+    return;
+  }
+  const fs::ListLayout rows = details_list_layout(tab);
+  const fs::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::int64_t now = age_clock(ui);
+  std::optional<std::int64_t> repaint;
+  const auto paint = [&](float band_top, float band_height, float y_min, float y_max, std::size_t first,
+                         std::size_t end) {
+    if (!(band_height > 0.0F)) {
+      return;
+    }
+    gpu::push_clip_rect(layers, layer, view.x, band_top, view.width, band_height);
+    draw_details_rows(layers,
+                      DetailsRowsArgs{.layer = layer,
+                                      .tab = tab,
+                                      .layout = rows,
+                                      .columns = columns,
+                                      .view_x = view.x,
+                                      .rows_top = rows_top,
+                                      .view_width = view.width,
+                                      .view_height = rows_height,
+                                      .row_height = rows.row_height,
+                                      .pixel_size = glyph_size,
+                                      .focused = ui.focused_pane_id == pane.id,
+                                      .texts = texts,
+                                      .y_min = y_min,
+                                      .y_max = y_max,
+                                      .icons = &ui.frame.icons,
+                                      .now = now,
+                                      .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
+                                      .spaced_ages = i18n::current_language().kind != i18n::LanguageKind::Zh,
+                                      .repaint = &repaint,
+                                      .highlighted_group = std::nullopt},
+                      first, end);
+    gpu::pop_clip(layers, layer);
+  };
+  // A grouped list scrolled under its sticky header is painted in two
+  // bands, above and below the header's bottom edge, so that no row shows
+  // through the header's rounded corners.
+  const std::optional<fs::StickyHeader> sticky = rows.sticky_header(tab.list_scroll);
+  if (!sticky) {
+    paint(rows_top, rows_height, -inf, inf, range.start, range.end);
+  } else {
+    // Rows wholly above the header's bottom go in the upper band, the rest
+    // in the lower one: each row is painted once.
+    const float header_bottom = sticky->y + rows.header_height;
+    std::size_t below = range.start;
+    while (below < range.end && rows.row_y(below) + rows.row_height <= header_bottom) {
+      ++below;
+    }
+    const float split = std::max(0.0F, std::min(header_bottom - tab.list_scroll, rows_height));
+    paint(rows_top, split, -inf, rows_top + split, range.start, below);
+    paint(rows_top + split, rows_height - split, rows_top + split, inf, below, range.end);
+    if (texts.ellipsis) {
+      gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
+      draw_group_header(list, tab, sticky->group,
+                        GroupHeaderBox{.x = view.x + 4.0F,
+                                       .y = rows_top + sticky->y - tab.list_scroll,
+                                       .width = view.width - 8.0F,
+                                       .height = rows.header_height,
+                                       .highlighted = false},
+                        *texts.ellipsis, glyph_size);
+      gpu::pop_clip(layers, layer);
+    }
+  }
+  // A deadline below 1 s after the epoch means none.
+  if (repaint && *repaint >= 1) {
+    layers.want_repaint_at(std::chrono::system_clock::time_point(std::chrono::seconds(*repaint)));
+  }
+}
+
+fs::ListLayout details_list_layout(const fs::FileTab& tab) {
+  return fs::list_layout(tab, details_row_height(), store::spacing());
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fs/rows/list_layout.h"
+#include "gpu/draw_list.h"
+#include "ui/panes/pane.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane_texts.h"
+#include "ui/rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The height of one details row; the view size levels will refine it.
+float details_row_height();
+
+// Where the rows and group headers of the tab's details list lie.
+fs::ListLayout details_list_layout(const fs::FileTab& tab);
+
+// The top of the column header row for a view whose list area starts at
+// `list_top`.
+float details_header_top(float list_top, const PaneHeaderMetrics& metrics);
+
+// The name column width in force: the pane's, else fitted to the view.
+float details_name_width(const Pane& pane, float view_width);
+
+// The details mode of a pane: the column header row with the select-all box
+// and sort arrow, then the visible rows.
+void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size);
+
+}  // namespace quorin::ui

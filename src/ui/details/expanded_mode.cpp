@@ -1,0 +1,39 @@
+#include "ui/details/expanded_mode.h"
+
+#include <utility>
+#include <vector>
+
+#include "fs/listing/child_loads.h"
+#include "fs/tabs/navigation.h"
+#include "fs/rows/view_rows.h"
+#include "ui/panes/pane.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+bool toggle_focused_expanded(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return false;
+  fs::FileTab& tab = active_tab(pane);
+  if (!fs::is_browsable_folder(tab.location)) return false;
+
+  tab.expanded_view = !tab.expanded_view;
+  tab.big_directory = false;
+  tab.child_load_queue.clear();
+  fs::cancel_child_loads(tab);
+  tab.hovered_row.reset();
+  fs::rebuild_and_relabel(tab, ctx);
+  if (!tab.expanded_view) {
+    tab.expand_all_pending = false;
+    return true;
+  }
+  if (!start.child) {
+    tab.expand_all_pending = true;
+    return true;
+  }
+  fs::queue_all_children(tab);
+  for (fs::ChildLoadRequest& request : fs::take_pending_children(tab)) start.child(tab.load_generation, std::move(request));
+  return true;
+}
+
+}  // namespace quorin::ui

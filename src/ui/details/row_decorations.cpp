@@ -1,0 +1,95 @@
+#include "ui/details/row_decorations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
+#include "store/themes/theme_palette.h"
+#include "ui/frame/vector_icons.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::PaletteEntry;
+
+gpu::Color dimmed(gpu::Color c) { return gpu::scale_alpha(c, 0.45F); }
+
+// The font size as a whole number, at least 1.
+float whole_font_size() { return std::max(1.0F, std::round(store::font_size())); }
+
+}  // namespace
+
+RowColours row_colours(bool focused) {
+  const store::ThemePalette& p = store::theme_palette();
+  RowColours c{.stripe = p[PaletteEntry::hover_tint],
+               .cursor = p[PaletteEntry::accent_wash],
+               .target = p[PaletteEntry::accent_tint],
+               .target_cursor = p[PaletteEntry::accent_strong],
+               .selected = p[PaletteEntry::soft_accent],
+               .folder_name = p[PaletteEntry::text],
+               .file_name = p[PaletteEntry::text],
+               .detail = p[PaletteEntry::text_dim]};
+  if (!focused) {
+    c.target = dimmed(c.target);
+    c.target_cursor = dimmed(c.target_cursor);
+    c.selected = dimmed(c.selected);
+  }
+  return c;
+}
+
+float mark_stroke() { return std::max(1.2F, 1.6F * whole_font_size() / 16.0F); }
+
+float archive_mark_width() { return mark_stroke() + 3.5F * whole_font_size() / 16.0F; }
+
+float tag_dots_width(std::size_t dots) {
+  return dots == 0 ? 0.0F : static_cast<float>(dots - 1) * 5.5F + 9.0F + 7.0F;
+}
+
+TagDotsOffsets tag_dots_offsets(std::size_t dots, float name_x, float room, float name_width) {
+  const float x = name_x + std::min(name_width, room) + 7.0F;
+  return {x, dots == 0 ? x : x + tag_dots_width(dots) + 6.0F};
+}
+
+gpu::Color flash_tint(float fade) {
+  return gpu::scale_alpha(store::theme_palette()[PaletteEntry::accent], 0.45F * std::clamp(fade, 0.0F, 1.0F));
+}
+
+void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height) {
+  draw_tri_check_box(list, checked ? 2 : 0, x, y, height);
+}
+
+void draw_tri_check_box(gpu::DrawList& list, std::uint8_t state, float x, float y, float height) {
+  const store::ThemePalette& p = store::theme_palette();
+  const float top = y + (height - 14.0F) / 2.0F;
+  if (state == 2) {
+    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], x, top, 14, 14, 3));
+    draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::Check), gpu::Color{0xFFFFFFFFu}, x + 7, top + 7, 14);
+    return;
+  }
+  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::scrollbar_thumb], x, top, 14, 14, 3));
+  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], x + 1, top + 1, 12, 12, 2.5F));
+  if (state == 1) {
+    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], x + 4, top + 4, 6, 6, 1));
+  }
+}
+
+void draw_disclosure(gpu::DrawList& list, std::uint8_t kind, gpu::Color color, float x, float y, float height) {
+  draw_vector_icon(list, kind, color, x + 6.0F, y + height / 2.0F, whole_font_size());
+}
+
+void draw_sort_arrow(gpu::DrawList& list, std::uint8_t kind, gpu::Color color, float right_x, float center_y) {
+  draw_vector_icon(list, kind, color, right_x - 9.0F, center_y, whole_font_size());
+}
+
+void draw_usage_bar(gpu::DrawList& list, float x, float y, float width, float fraction) {
+  const store::ThemePalette& p = store::theme_palette();
+  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::scrollbar_track], x, y, width, 3, 1.5F));
+  const float f = std::clamp(std::isnan(fraction) ? 0.0F : fraction, 0.0F, 1.0F);
+  if (f * width > 0.5F) {
+    const gpu::Color fill = f >= 0.9F ? p[PaletteEntry::accent_acc] : p[PaletteEntry::accent];
+    list.rects.push_back(gpu::rect_instance(fill, x, y, f * width, 3, 1.5F));
+  }
+}
+
+}  // namespace quorin::ui

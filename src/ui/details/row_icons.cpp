@@ -1,0 +1,41 @@
+#include "ui/details/row_icons.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fs/listing/dir_entry.h"
+#include "fs/locations/volume_roots.h"
+
+namespace quorin::ui {
+
+std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end) {
+  end = std::min(end, tab.rows.size());
+  std::vector<fs::IconKey> keys;
+  if (first >= end) return keys;
+  keys.reserve(end - first);
+  std::optional<std::vector<std::string>> roots;
+  for (std::size_t i = first; i < end; ++i) {
+    const std::uint32_t index = tab.rows[i].entry;
+    if (index >= tab.entries.size()) {
+      keys.push_back(fs::IconKey::folder());
+      continue;
+    }
+    const fs::DirEntry& entry = tab.entries[index];
+    if (entry.is_folder && !roots) roots = fs::list_volume_roots();
+    keys.push_back(fs::file_icon_key(fs::entry_real_path(entry), entry.is_folder,
+                                     entry.is_folder ? std::span<const std::string>(*roots) : std::span<const std::string>{}));
+  }
+  return keys;
+}
+
+std::optional<std::uint32_t> icon_entry(const gpu::WindowIcons& icons, const fs::IconKey& key) {
+  const auto found = icons.entries.find(gpu::IconPictureKey::of(key));
+  if (found != icons.entries.end()) return found->second;
+  using Kind = fs::IconKey::Kind;
+  if (key.kind != Kind::Shortcut && key.kind != Kind::Program && key.kind != Kind::OwnIcon) return std::nullopt;
+  const auto fallback = icons.entries.find(gpu::IconPictureKey::of(fs::IconKey::extension(key.kind == Kind::Shortcut ? "lnk" : "exe")));
+  if (fallback == icons.entries.end()) return std::nullopt;
+  return fallback->second;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "fs/tabs/file_tab.h"
+#include "fs/listing/icon_key.h"
+#include "gpu/icon_atlas.h"
+
+namespace quorin::ui {
+
+// The icon keys of rows [first, end) of a tab (clamped to its rows), in row
+// order. Volume roots are read once per call, and only for folders.
+std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end);
+
+// A key's atlas entry in the window's map. Files with a picture of their
+// own have none on this system and show their file type's icon: shortcuts
+// the "lnk" icon, programs and others the "exe" icon.
+std::optional<std::uint32_t> icon_entry(const gpu::WindowIcons& icons, const fs::IconKey& key);
+
+}  // namespace quorin::ui

@@ -1,0 +1,20 @@
+#include "ui/frame/deferred_requests.h"
+
+#include <utility>
+
+namespace quorin::ui {
+
+bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers) {
+  if (auto size = std::exchange(ui.request_window_size, std::nullopt)) handlers.window_size(size->first, size->second);
+  if (std::exchange(ui.request_quit, false)) {
+    handlers.quit();
+    return true;
+  }
+  if (std::exchange(ui.request_relaunch, false)) {
+    handlers.relaunch();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quorin::ui

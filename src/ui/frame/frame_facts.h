@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "gpu/icon_atlas.h"
+#include "ui/frame/relayout_requests.h"
+#include "ui/tabs/tab_loads.h"
+
+namespace quorin::ui {
+
+// What a window's frame driver keeps between frames: the icon atlas entries
+// of the current raster size, the time the Age column is drawn against, the
+// start of the previous frame (for the frame step), the channel its
+// background listings come back on, and what a setting changed in this
+// window asks of the other windows (the application loop carries it out and
+// empties it).
+struct FrameFacts {
+  gpu::WindowIcons icons;
+  // Unix seconds; none: painters read the system clock.
+  std::optional<std::int64_t> now;
+  std::int64_t utc_offset = 0;
+  std::optional<std::chrono::steady_clock::time_point> previous_start;
+  TabLoadChannels loads{};
+  RelayoutRequests relayout_elsewhere{};
+};
+
+}  // namespace quorin::ui

@@ -1,0 +1,56 @@
+#include "ui/input/double_click.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/desktop_settings.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr double kMinMs = 200.0;
+constexpr double kMaxMs = 1500.0;
+constexpr std::chrono::milliseconds kFallback{500};
+constexpr float kMinScale = 1.1920929e-7F;
+constexpr float kSamePlacePhysical = 2.0F;
+
+bool within(std::optional<base::SteadyTime> then, base::SteadyTime now, std::chrono::milliseconds interval) {
+  return then && now >= *then && now - *then <= interval;
+}
+
+}  // namespace
+
+std::chrono::milliseconds clamp_double_click_interval(double seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0.0) return kFallback;
+  // std::round rounds halves away from zero; the clamp saturates.
+  const double ms = std::clamp(std::round(seconds * 1000.0), kMinMs, kMaxMs);
+  return std::chrono::milliseconds(static_cast<std::int64_t>(ms));
+}
+
+std::optional<double> desktop_double_click_seconds() {
+  const auto& ms = platform::desktop_settings().double_click_ms;
+  if (!ms) return std::nullopt;
+  return static_cast<double>(*ms) / 1000.0;
+}
+
+std::chrono::milliseconds PressTiming::double_click_interval() const {
+  const std::optional<double> seconds = system_interval ? system_interval() : desktop_double_click_seconds();
+  return seconds ? clamp_double_click_interval(*seconds) : kFallback;
+}
+
+bool row_double_click(const RowClickRecord& record, std::size_t row, base::SteadyTime now, float x, float y,
+                      float ui_scale, std::chrono::milliseconds interval) {
+  if (!record.time || record.row != row) return false;
+  if (!within(record.time, now, interval)) return false;
+  const float s = std::max(ui_scale, kMinScale);
+  return std::fabs(x - record.x) * s <= kSamePlacePhysical && std::fabs(y - record.y) * s <= kSamePlacePhysical;
+}
+
+bool blank_press_pairs(const BlankPressRecord& previous, std::uint32_t pane_id, base::SteadyTime now,
+                       std::chrono::milliseconds interval) {
+  return previous.pane_id == pane_id && within(previous.time, now, interval);
+}
+
+}  // namespace quorin::ui

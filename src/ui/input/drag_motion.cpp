@@ -1,0 +1,59 @@
+#include "ui/input/drag_motion.h"
+
+#include "ui/input/drag_cancel.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool far_enough(float from_x, float from_y, float x, float y) {
+  const float dx = x - from_x;
+  const float dy = y - from_y;
+  return dx * dx + dy * dy >= kDragStartDistanceSquared;
+}
+
+}  // namespace
+
+bool drag_update(UiState& ui, const Rect& content) {
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  PointerState& p = ui.pointer;
+  if (auto* divider = std::get_if<capture::DividerDrag>(&p.capture)) {
+    PaneSplit* split = find_split(ui.pane_root, divider->split_id);
+    if (split == nullptr) {
+      p.capture = DragCapture{};
+      return true;
+    }
+    return divider->vertical ? drag_split_divider(*split, y - divider->y, divider->height)
+                             : drag_split_divider(*split, x - divider->x, divider->width);
+  }
+  if (auto* move = std::get_if<capture::TabMove>(&p.capture)) {
+    if (move->started || !far_enough(move->press_x, move->press_y, x, y)) return false;
+    move->started = true;
+    return true;
+  }
+  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) {
+    if (drag->started || !far_enough(drag->press_x, drag->press_y, x, y)) return false;
+    drag->started = true;
+    drop_pending_release_actions(ui, drag->pane_id);
+    return true;
+  }
+  if (auto* band = std::get_if<capture::RubberBand>(&p.capture)) {
+    if (band->started) return false;
+    const Pane* pane = find_pane_cached(ui, band->pane_id);
+    if (pane == nullptr) {
+      p.capture = DragCapture{};
+      return true;
+    }
+    // The band's press point is pane-relative; compare it in window pixels.
+    const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), band->pane_id);
+    if (!at || !far_enough(at->x + band->press_x, at->y + band->press_y, x, y)) return false;
+    band->started = true;
+    drop_pending_release_actions(ui, band->pane_id);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,228 @@
+#include "ui/input/pointer_press.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "platform/window_event.h"
+#include "store/keys/chord.h"
+#include "store/keys/key_map.h"
+#include "ui/input/drag_cancel.h"
+#include "ui/panes/pane_hit.h"
+#include "ui/tabs/tab_strip_layout.h"
+#include "ui/toasts/toast_layout.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// How long after the double-click interval a slow second click on the
+// cursor item starts its rename.
+constexpr std::chrono::milliseconds kDelayedPressSlack{70};
+
+struct PressContext {
+  UiState& ui;
+  const fs::TabContext& ctx;
+  const PaneArea& area;
+  const PointerPressHooks& hooks;
+  bool shift = false;
+  bool command = false;
+  bool changed = false;
+};
+
+// A consumer either takes the press (the value says whether it changed
+// something) or lets it go on (none).
+using Consumer = std::optional<bool> (*)(PressContext&);
+
+// A press on a toast removes it; on one of its buttons it also runs the
+// button's action.
+std::optional<bool> press_toast(PressContext& c) {
+  const std::optional<ToastHit> hit =
+      toast_hit_test(c.ui.toasts, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height),
+                     static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
+  if (!hit) return std::nullopt;
+  remove_toast(c.ui.toasts, hit->index);
+  if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action);
+  return true;
+}
+
+std::optional<bool> press_context_menu(PressContext& c) {
+  if (!c.hooks.menu_open || !c.hooks.menu_open()) return std::nullopt;
+  if (c.hooks.press_on_menu) c.hooks.press_on_menu();
+  return true;
+}
+
+// A capture still active here lost its release: it is cancelled and the
+// press goes on.
+std::optional<bool> cancel_lost_capture(PressContext& c) {
+  c.changed |= cancel_drag(c.ui);
+  return std::nullopt;
+}
+
+// The window's transient and modal layers, most modal first. Layers this
+// window does not have yet sit in this order when they come: the vim key
+// reference before the toasts; the transfer pill, the inline rename field
+// and the batch-rename bar before the context menu; after the lost capture the
+// bookmarks pop-up, the paste-conflict, archive-password and hide-pattern
+// dialogs, the preview follow menu, the preview placement, the folder
+// picker, the layout template dialog, the bookmark form, the confirm
+// dialog, the drop-confirm menu and the text menu.
+constexpr std::array<Consumer, 3> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture};
+
+bool close_pane_popups(Pane& pane) {
+  bool closed = false;
+  for (ToolbarMenu* menu : {&pane.sort_menu, &pane.group_menu, &pane.variant_menu}) {
+    closed |= std::exchange(menu->open, false);
+  }
+  closed |= std::exchange(pane.view_options.open, false);
+  closed |= std::exchange(pane.history_open, false);
+  return closed;
+}
+
+void for_each_pane(PaneNode& node, auto&& fn) {
+  if (Pane* pane = node.leaf()) {
+    fn(*pane);
+  } else if (PaneSplit* split = node.split()) {
+    for_each_pane(*split->first, fn);
+    for_each_pane(*split->second, fn);
+  }
+}
+
+// The pop-ups of every pane but the one under the pointer close.
+std::optional<bool> close_missed_popups(PressContext& c) {
+  const PaneLayout layout = layout_panes(c.ui, c.area.content);
+  const std::optional<PaneRect> hit =
+      pane_at(layout, static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
+  for_each_pane(c.ui.pane_root, [&](Pane& pane) {
+    if (!hit || hit->pane_id != pane.id) c.changed |= close_pane_popups(pane);
+  });
+  return std::nullopt;
+}
+
+// A double press zooms the window, a single one starts moving it.
+std::optional<bool> press_title_bar_zone(PressContext& c) {
+  PointerState& p = c.ui.pointer;
+  if (capture_active(p.capture)) return std::nullopt;
+  if (!in_title_bar_zone(c.ui, c.area, static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y))) {
+    return std::nullopt;
+  }
+  const base::SteadyTime now = p.timing.now();
+  if (p.title_press_time && now >= *p.title_press_time && now - *p.title_press_time <= p.timing.double_click_interval()) {
+    p.title_press_time.reset();
+    if (c.hooks.toggle_zoom) c.hooks.toggle_zoom();
+    return true;
+  }
+  p.title_press_time = now;
+  p.title_drag_active = c.hooks.start_window_drag && c.hooks.start_window_drag();
+  return true;
+}
+
+std::optional<bool> press_pane_area(PressContext& c) {
+  const bool changed = pane_pointer_pressed(c.ui, c.ctx, c.area, c.shift, c.command);
+  PointerState& p = c.ui.pointer;
+  if (p.delayed_press_request) {
+    p.delayed_folder_press = DelayedFolderPress{*std::exchange(p.delayed_press_request, std::nullopt),
+                                                p.timing.now() + p.timing.double_click_interval() + kDelayedPressSlack};
+  }
+  return changed;
+}
+
+// The window chrome and last the pane area. Layers to come sit in this
+// order: after closing missed pop-ups (and, before them, the activity
+// panel's auto-close) the palette, the corner menu, the activity panel, an
+// open quick-bar list, the sidebar, the activity button and the quick bar,
+// then the title-bar zone.
+constexpr std::array<Consumer, 3> kChromeConsumers = {close_missed_popups, press_title_bar_zone, press_pane_area};
+
+template <std::size_t N>
+std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {
+  for (const Consumer consumer : chain) {
+    if (const auto taken = consumer(c)) return taken;
+  }
+  return std::nullopt;
+}
+
+bool primary_press(PressContext& c) {
+  PointerState& p = c.ui.pointer;
+  p.delayed_folder_press.reset();
+  p.pending_open.reset();
+  p.pending_single_click_open.reset();
+  p.pending_column_open.reset();
+  if (const auto taken = run_chain(kOverlayConsumers, c)) {
+    // An overlay press breaks a double click in the pane area.
+    p.blank_press_record.time.reset();
+    p.target_press_record.time.reset();
+    return c.changed || *taken;
+  }
+  const auto taken = run_chain(kChromeConsumers, c);
+  return c.changed || taken.value_or(false);
+}
+
+bool primary_release(UiState& ui, const fs::TabContext& ctx, const PointerPressHooks& hooks) {
+  if (hooks.menu_open && hooks.menu_open() && hooks.release_on_menu && hooks.release_on_menu()) return true;
+  return drag_finish(ui, ctx, hooks.release);
+}
+
+}  // namespace
+
+ButtonRole button_role(const PressedButton& button) {
+  const store::KeyBindings bindings = store::copy_key_map();
+  const store::Chord pressed = store::chord_from_button(0, button.kind, button.code);
+  const auto is = [&](store::Action action) {
+    return store::same_button(store::role_button(bindings, static_cast<std::uint8_t>(action)), pressed);
+  };
+  if (is(store::Action::PrimaryClick)) return ButtonRole::Primary;
+  if (is(store::Action::ContextMenu)) return ButtonRole::ContextMenu;
+  return ButtonRole::Other;
+}
+
+bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y) {
+  const PaneLayout layout = layout_panes(ui, area.content);
+  if (split_divider_hit(layout, x, y)) return false;
+  for (const PaneRect& r : layout.rects) {
+    const Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || !(pane->tab_strip_height > 0.0F)) continue;
+    if (x < r.rect.x || x > r.rect.x + r.rect.width || y < r.rect.y || y > r.rect.y + pane->tab_strip_height) continue;
+    const TabStripInsets insets = pane_strip_insets(layout, r, area.window_width);
+    const TabStripHit hit = tab_strip_hit(true, tab_strip_tabs(*pane), pane->active, pane->hovered_tab, x - r.rect.x,
+                                          y - r.rect.y, r.rect.width, insets.right, insets.left, pane->tab_strip_scroll);
+    return hit.kind == TabStripHitKind::none;
+  }
+  return false;
+}
+
+bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
+                         const PointerPressHooks& hooks) {
+  PointerState& p = ui.pointer;
+  p.title_drag_active = false;
+  if (!event.pressed) {
+    // Only the release of the button whose press went through the chain
+    // counts.
+    if (!p.pressed_button || !(*p.pressed_button == event.button ||
+                               (event.button.kind != 5 && p.pressed_button->kind == event.button.kind))) {
+      return false;
+    }
+    p.pressed_button.reset();
+    return primary_release(ui, ctx, hooks);
+  }
+  switch (button_role(event.button)) {
+    case ButtonRole::ContextMenu: return hooks.context_click && hooks.context_click();
+    case ButtonRole::Other: {
+      const store::Chord chord = store::chord_from_button(event.modifiers, event.button.kind, event.button.code);
+      const auto action = store::action_for_chord(chord);
+      return action && hooks.run_action && hooks.run_action(static_cast<store::Action>(*action));
+    }
+    case ButtonRole::Primary: break;
+  }
+  p.pressed_button = event.button;
+  PressContext c{.ui = ui,
+                 .ctx = ctx,
+                 .area = area,
+                 .hooks = hooks,
+                 .shift = (event.modifiers & platform::kModShift) != 0,
+                 .command = (event.modifiers & (platform::kModControl | platform::kModCommand)) != 0};
+  return primary_press(c);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "fs/tabs/tab_context.h"
+#include "store/keys/action.h"
+#include "ui/panes/pane_press.h"
+#include "ui/input/pointer_release.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the buttons mean: the primary button selects and presses, the
+// context-menu button opens menus; both are key-map roles. Any other
+// button runs the action its chord is bound to.
+enum class ButtonRole : std::uint8_t { Primary, ContextMenu, Other };
+ButtonRole button_role(const PressedButton& button);
+
+// Services of the window and of subsystems the press chain hands presses
+// to. An empty one stands for a layer the window does not have.
+struct PointerPressHooks {
+  // A toast button's action; the toast is already removed.
+  std::function<void(std::uint8_t)> toast_action;
+  // The context menu: whether it is open, and a primary press while it is
+  // (it always takes the press).
+  std::function<bool()> menu_open;
+  std::function<void()> press_on_menu;
+  // The primary release while the menu is open (its plain items act on
+  // release); true when the menu took it.
+  std::function<bool()> release_on_menu;
+  // A press of the context-menu button at the pointer: the menu of what
+  // lies there (a row, the blank area, a tab...). True when something
+  // changed.
+  std::function<bool()> context_click;
+  // Any other bound button.
+  std::function<bool(store::Action)> run_action;
+  // The title-bar zone: start moving the window (true when it started)
+  // and toggle its zoomed state.
+  std::function<bool()> start_window_drag;
+  std::function<void()> toggle_zoom;
+  ReleaseServices release;
+};
+
+// One mouse-button event of a window. `modifiers` is the window's modifier
+// word (Shift 0x4, Control 0x20, Alt 0x100, Super 0x800).
+struct MouseButtonEvent {
+  PressedButton button;
+  bool pressed = false;
+  std::uint32_t modifiers = 0;
+};
+
+// Routes a mouse-button event: a primary press goes through the window's
+// layers from the most modal to the pane area and the first that takes it
+// ends it; its release ends the drag capture and carries out what the
+// press armed. True when the window must be drawn again.
+bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
+                         const PointerPressHooks& hooks);
+
+// The empty part of a pane's tab strip, which stands in for a title bar.
+bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y);
+
+}  // namespace quorin::ui

@@ -1,0 +1,102 @@
+#include "ui/input/pointer_release.h"
+
+#include <optional>
+#include <utility>
+
+#include "fs/tabs/navigation.h"
+#include "ui/actions/selection_edits.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool gesture_started(const DragCapture& c) {
+  if (const auto* drag = std::get_if<capture::FileDrag>(&c)) return drag->started;
+  if (const auto* band = std::get_if<capture::RubberBand>(&c)) return band->started;
+  return false;
+}
+
+bool finish_tab_click(UiState& ui, const capture::TabMove& move) {
+  if (move.started) return true;  // moving tabs between places is the tab drag's own
+  Pane* pane = find_pane_cached(ui, move.pane_id);
+  if (pane == nullptr || move.tab_index >= pane->tabs.size() || move.tab_index == pane->active) return false;
+  pane->active = move.tab_index;
+  pane->reveal_tab = pane->active;
+  return true;
+}
+
+// A plain click on empty space clears the selection and its anchor.
+bool finish_rubber_band(UiState& ui, const fs::TabContext& ctx, const capture::RubberBand& band) {
+  ui.pointer.companions.band_base_selection.clear();
+  if (band.started) return true;
+  if (band.additive || band.on_row) return false;
+  Pane* pane = find_pane_cached(ui, band.pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  fs::FileTab& tab = active_tab(*pane);
+  const bool had_anchor = tab.range_anchor.has_value();
+  return clear_selection(tab, ctx) || had_anchor;
+}
+
+bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::optional<PendingSingleClickOpen> open) {
+  if (!open) return false;
+  ui.pointer.last_single_click_open = ui.pointer.timing.now();
+  Pane* pane = find_pane_cached(ui, open->pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return true;
+  fs::enter_folder(active_tab(*pane), ctx, open->path);
+  return true;
+}
+
+bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& services,
+                      std::optional<PendingOpen> open) {
+  if (!open) return false;
+  Pane* pane = find_pane_cached(ui, open->pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  fs::FileTab& tab = active_tab(*pane);
+  // A tab that listed something else since the press opens nothing.
+  if (tab.load_generation != open->load_generation) return false;
+  switch (open->kind) {
+    case PendingOpen::Kind::Navigate:
+    case PendingOpen::Kind::EnterArchive: fs::enter_folder(tab, ctx, open->path); return true;
+    case PendingOpen::Kind::OpenDefault:
+      if (services.open_with_default_app) services.open_with_default_app(open->path);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& services) {
+  PointerState& p = ui.pointer;
+  std::optional<PendingColumnOpen> column_open = std::exchange(p.pending_column_open, std::nullopt);
+  std::optional<PendingSingleClickOpen> single_open = std::exchange(p.pending_single_click_open, std::nullopt);
+  std::optional<PendingOpen> open = std::exchange(p.pending_open, std::nullopt);
+  const DragCapture taken = std::exchange(p.capture, DragCapture{});
+  if (gesture_started(taken)) {
+    column_open.reset();
+    single_open.reset();
+    open.reset();
+    p.blank_press_record = BlankPressRecord{};
+  }
+
+  bool changed = false;
+  if (const auto* move = std::get_if<capture::TabMove>(&taken)) {
+    changed = finish_tab_click(ui, *move);
+  } else if (const auto* band = std::get_if<capture::RubberBand>(&taken)) {
+    changed = finish_rubber_band(ui, ctx, *band);
+  } else if (std::holds_alternative<capture::FileDrag>(taken)) {
+    // Dropping dragged files belongs to the drop code; a drag that never
+    // started is a click and carries nothing further.
+    p.companions.dragged_paths.clear();
+    changed = take_drag_label(ui);
+  } else {
+    changed = capture_active(taken);
+  }
+  // The columns view, which fills the column open, has no press entry yet.
+  column_open.reset();
+  changed |= run_pending_single_click_open(ui, ctx, std::move(single_open));
+  changed |= run_pending_open(ui, ctx, services, std::move(open));
+  return changed;
+}
+
+}  // namespace quorin::ui

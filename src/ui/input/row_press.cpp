@@ -1,0 +1,306 @@
+#include "ui/input/row_press.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/tab_labels.h"
+#include "fs/rows/view_rows.h"
+#include "fs/locations/volume_roots.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_table.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/nav/go_up.h"
+#include "ui/details/group_header.h"
+#include "ui/panes/pane_view_changes.h"
+#include "ui/actions/selection_edits.h"
+#include "ui/actions/selection_range.h"
+
+namespace quorin::ui {
+
+namespace {
+
+float margin() { return 12.0F * store::spacing(); }
+
+bool plain(const PointerState& p) { return !p.press_shift && !p.press_command; }
+
+bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
+
+std::vector<std::string> selected_paths(const fs::FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
+
+// The header check box selects every row, or clears a full selection.
+bool all_rows_selected(const fs::FileTab& tab) {
+  if (tab.rows.empty()) return false;
+  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
+    const auto path = fs::entry_path_at_row(tab, i);
+    if (!path || !tab.selection.contains(*path)) return false;
+  }
+  return true;
+}
+
+void toggle_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (all_rows_selected(tab)) {
+    clear_selection(tab, ctx);
+  } else {
+    select_all_rows(tab, ctx);
+  }
+}
+
+// A row's check box: without Shift the item is toggled and becomes the
+// anchor; with Shift every item from the anchor to it takes its new state.
+void check_box_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+  const auto path = fs::entry_path_at_row(tab, row);
+  if (!path) return;
+  const bool now_selected = !tab.selection.contains(*path);
+  std::size_t first = row;
+  std::size_t last = row;
+  if (shift) {
+    if (const auto anchor = range_anchor_or_cursor(tab)) {
+      if (const auto from = row_of_path(tab, *anchor)) {
+        first = std::min(*from, row);
+        last = std::max(*from, row);
+      }
+    }
+  }
+  for (std::size_t i = first; i <= last; ++i) {
+    const auto p = fs::entry_path_at_row(tab, i);
+    if (!p) continue;
+    if (now_selected) {
+      tab.selection.insert(*p);
+    } else {
+      tab.selection.erase(*p);
+    }
+  }
+  tab.range_anchor = *path;
+  tab.range_end.reset();
+  fs::update_status_label(tab, ctx);
+}
+
+// Shift: the range from the anchor (or the cursor item) to the row, the
+// cursor moving onto it; Control alone: the item is toggled and becomes
+// the anchor.
+void modifier_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+  auto path = fs::entry_path_at_row(tab, row);
+  if (!path) return;
+  if (shift) {
+    RangeState range = range_state(tab);
+    if (!range.anchor) range.anchor = tab.cursor;
+    tab.cursor = std::move(path);
+    restore_range_state(tab, std::move(range));
+    select_range_to_cursor(tab, ctx);
+    return;
+  }
+  toggle_selection(tab, ctx, *path);
+}
+
+void start_rubber_band(UiState& ui, const fs::FileTab& tab, const ViewPress& press, bool on_row) {
+  PointerState& p = ui.pointer;
+  p.companions.band_base_selection = selected_paths(tab);
+  p.capture = capture::RubberBand{.press_x = press.local_x,
+                                  .press_y = press.local_y,
+                                  .pane_id = press.pane_id,
+                                  .started = false,
+                                  .additive = p.press_command,
+                                  .on_row = on_row};
+}
+
+void arm_file_drag(UiState& ui, const Pane& pane, const fs::FileTab& tab, const std::string& path,
+                   const ViewPress& press) {
+  PointerState& p = ui.pointer;
+  p.companions.dragged_paths = tab.selection.contains(path) ? selected_paths(tab) : std::vector<std::string>{path};
+  p.capture = capture::FileDrag{.source = 0,
+                                .column = 0,
+                                .tab_index = pane.active,
+                                .press_x = press.x,
+                                .press_y = press.y,
+                                .pane_id = press.pane_id,
+                                .started = false,
+                                .command = p.press_command};
+}
+
+PendingOpen::Kind open_kind(const fs::DirEntry& entry) {
+  // Archives are entered once archive browsing exists; until then they
+  // open like any other file.
+  return entry.is_folder ? PendingOpen::Kind::Navigate : PendingOpen::Kind::OpenDefault;
+}
+
+// A plain press on a row: the item becomes the cursor item; a second click
+// arms its opening at release, a single click with single-click opening
+// arms the folder's opening, and a slow second click on the cursor item
+// asks for its rename.
+void plain_row_press(UiState& ui, Pane& pane, fs::FileTab& tab, std::size_t row, const ViewPress& press) {
+  PointerState& p = ui.pointer;
+  const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
+  const std::string path = entry.path;
+  const base::SteadyTime now = p.timing.now();
+  const std::chrono::milliseconds interval = p.timing.double_click_interval();
+  RowClickRecord& record = p.row_click_records[pane.id];
+  const bool twice = row_double_click(record, row, now, press.x, press.y, store::effective_ui_scale(), interval);
+
+  std::optional<std::string> single_target;
+  if (store::single_click_open() && !twice) {
+    const bool just_opened = p.last_single_click_open && now - *p.last_single_click_open <= interval;
+    if (!just_opened && entry.is_folder) single_target = path;
+  }
+
+  const bool was_cursor = tab.cursor == path;
+  const bool nothing_selected = tab.selection.empty();
+  tab.cursor = path;
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+
+  const bool picker = is_picker_pane(ui, pane.id);
+  if (twice) {
+    p.row_click_records.erase(pane.id);
+    if (!picker || entry.is_folder) {
+      p.pending_open = PendingOpen{open_kind(entry), path, tab.load_generation, pane.id};
+    }
+  } else if (single_target) {
+    p.row_click_records.erase(pane.id);
+    p.pending_single_click_open = PendingSingleClickOpen{pane.id, *single_target};
+  } else {
+    record = RowClickRecord{row, press.x, press.y, now};
+  }
+
+  if (!p.pending_single_click_open && nothing_selected && was_cursor && !path.empty() && !fs::is_volume_root(path) &&
+      !fs::is_archive_location(path) && !picker) {
+    p.delayed_press_request = path;
+  }
+}
+
+bool press_on_name_header(fs::FileTab& tab, Pane& pane, const fs::TabContext& ctx, float x) {
+  const float m = margin();
+  if (x >= m + 16.0F && x < m + 42.0F) {
+    toggle_all_rows(tab, ctx);
+  } else {
+    set_sort_key_animated(pane, fs::SortKey::Name);
+  }
+  return true;
+}
+
+// The check box of a group header selects the group's items, or clears
+// them when all were selected.
+void toggle_group_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+  const bool all = group_selection_state(tab, group) == 2;
+  const auto [start, end] = fs::group_item_range(tab.groups[group], tab.rows.size());
+  for (std::size_t r = start; r < end; ++r) {
+    auto path = fs::entry_path_at_row(tab, r);
+    if (!path) continue;
+    if (all) {
+      tab.selection.erase(*path);
+    } else {
+      tab.selection.insert(std::move(*path));
+    }
+  }
+  fs::update_status_label(tab, ctx);
+}
+
+// Folds an open group (the fold animates, and the group is remembered as
+// folded for the folder once it closed) or opens a folded one.
+void toggle_group_fold(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+  if (tab.group_animation) {
+    // A fold still moving finishes at once.
+    const fs::GroupFoldAnimation done = *std::exchange(tab.group_animation, std::nullopt);
+    if (done.target <= 0.5F) {
+      tab.folded_groups[done.folder].insert(done.key);
+      fs::rebuild_and_relabel(tab, ctx);
+    }
+    if (group >= tab.groups.size()) return;
+  }
+  const fs::GroupKey key = tab.groups[group].key;
+  if (group_collapsed(tab, group)) {
+    tab.folded_groups[tab.location].erase(key);
+    fs::rebuild_and_relabel(tab, ctx);
+    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 0.0F, 1.0F};
+  } else {
+    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 1.0F, 0.0F};
+  }
+}
+
+bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group,
+                           float x) {
+  if (group >= tab.groups.size()) return false;
+  const float box = margin() + 18.0F;
+  if (x >= box && x < box + 18.0F && !group_collapsed(tab, group)) {
+    toggle_group_selection(tab, ctx, group);
+  } else {
+    toggle_group_fold(tab, ctx, group);
+  }
+  ui.pointer.row_click_records.erase(pane.id);
+  return true;
+}
+
+}  // namespace
+
+bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+  fs::FileTab& tab = active_tab(pane);
+  PointerState& p = ui.pointer;
+  if (tab.view_mode != fs::ViewMode::Details) {
+    // The other views' item geometry is not built: their whole body is
+    // blank area.
+    return press_on_blank_area(ui, pane, ctx, press);
+  }
+  const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
+  const float x = press.local_x;
+  if (press.local_y >= g.header_top && press.local_y < g.header_top + g.header_height) {
+    if (name_header_cell(g.columns, x) == kNameColumnEdge) return press_on_name_header(tab, pane, ctx, x);
+    return false;  // the other header cells and their edges have handlers of their own
+  }
+  const RowHit hit = list_row_at(tab, g, press.local_y);
+  if (hit.kind == RowHitKind::GroupHeader) return press_on_group_header(ui, pane, tab, ctx, hit.index, x);
+  if (hit.kind != RowHitKind::Item) return press_on_blank_area(ui, pane, ctx, press);
+
+  const std::size_t row = hit.index;
+  const fs::ViewRow& view_row = tab.rows[row];
+  if (view_row.entry >= tab.entries.size()) return false;
+  const std::string path = tab.entries[view_row.entry].path;
+  const bool expandable = fs::can_expand_entry(tab, row);
+  const std::uint8_t part = details_row_part(view_row.depth, expandable, x - margin());
+  if (part == kRowPartCheckBox) {
+    check_box_click(tab, ctx, row, p.press_shift);
+    p.row_click_records.erase(pane.id);
+    return true;
+  }
+  if (part == kRowPartExpander) {
+    // Opening a folder in place in the tree belongs to the child listing,
+    // which has no press entry yet: the press only ends a click chain.
+    p.row_click_records.erase(pane.id);
+    return true;
+  }
+
+  if (!p.press_shift) {
+    if (row_blank_part(tab, row, g.columns, x)) {
+      start_rubber_band(ui, tab, press, true);
+    } else if (!fs::is_archive_location(path)) {
+      arm_file_drag(ui, pane, tab, path, press);
+    }
+  }
+  if (!plain(p)) {
+    modifier_click(tab, ctx, row, p.press_shift);
+    p.row_click_records.erase(pane.id);
+    return true;
+  }
+  plain_row_press(ui, pane, tab, row, press);
+  return true;
+}
+
+bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+  PointerState& p = ui.pointer;
+  fs::FileTab& tab = active_tab(pane);
+  if (plain(p)) {
+    const base::SteadyTime now = p.timing.now();
+    if (store::blank_double_click_up() &&
+        blank_press_pairs(press.previous_blank, pane.id, now, p.timing.double_click_interval())) {
+      if (go_up_one_folder(tab, ctx)) return true;
+    }
+    p.blank_press_record = BlankPressRecord{pane.id, now};
+  }
+  start_rubber_band(ui, tab, press, false);
+  return true;
+}
+
+}  // namespace quorin::ui

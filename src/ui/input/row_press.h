@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fs/tabs/tab_context.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// A primary press that reached the view body of a pane's file tab.
+struct ViewPress {
+  std::uint32_t pane_id = 0;
+  float x = 0, y = 0;            // window pixels
+  float local_x = 0, local_y = 0;  // pane-local
+  float pane_width = 0, pane_height = 0;
+  // The blank-area record as it was before this press took it out.
+  BlankPressRecord previous_blank;
+};
+
+// Presses on the items of a file view: the name header's check box and
+// sort, row check boxes, plain, Control and Shift presses on rows (cursor,
+// toggle, range), arming file drags and rubber bands, and the second click
+// that arms opening the item at release; then the blank area. True when
+// the press changed something.
+bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press);
+
+// The blank area of a view: a double click goes up one folder when the
+// setting asks for it; otherwise the press starts a rubber band.
+bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press);
+
+}  // namespace quorin::ui

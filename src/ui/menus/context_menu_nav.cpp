@@ -1,0 +1,266 @@
+#include "ui/menus/context_menu_nav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "fs/rows/fuzzy_matcher.h"
+#include "ui/menus/context_menu_layout.h"
+#include "ui/menus/context_menu_scroll.h"
+#include "ui/input/key_predicates.h"
+
+namespace quorin::ui {
+namespace {
+
+using platform::KeyCode;
+
+constexpr std::uint32_t kTextCommandKeys = platform::kModControl | platform::kModOption | platform::kModCommand;
+
+// The child list the highlight's panel shows: the root's visible rows or a
+// submenu's children.
+std::vector<std::size_t> panel_candidates(const ContextMenu& menu, std::span<const std::size_t> parent) {
+  std::vector<std::size_t> out;
+  if (parent.empty()) {
+    for (std::size_t i : menu.visible) {
+      if (i < menu.items.size() && !menu.items[i].is_separator()) out.push_back(i);
+    }
+    return out;
+  }
+  const MenuItem* owner = menu_item_at_path(menu.items, parent);
+  if (owner == nullptr) return out;
+  const std::span<const MenuItem> children = submenu_of(*owner);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (!children[i].is_separator()) out.push_back(i);
+  }
+  return out;
+}
+
+// Opens the chain of `path` (every index a parent), dropping the scroll
+// entries of panels that are no longer open the same way.
+void set_open_path(ContextMenu& menu, std::vector<std::size_t> path) {
+  const std::size_t common = static_cast<std::size_t>(
+      std::mismatch(path.begin(), path.end(), menu.open_path.begin(), menu.open_path.end()).first - path.begin());
+  if (menu.scroll.size() > common + 1) menu.scroll.resize(common + 1);
+  menu.open_path = std::move(path);
+}
+
+bool point_in_triangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
+  const auto side = [](float x1, float y1, float x2, float y2, float x3, float y3) {
+    return (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);
+  };
+  const float d1 = side(px, py, ax, ay, bx, by);
+  const float d2 = side(px, py, bx, by, cx, cy);
+  const float d3 = side(px, py, cx, cy, ax, ay);
+  const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+  const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+  return !(negative && positive);
+}
+
+// Whether the pointer, moving from the last position, heads for the deepest
+// open submenu: inside the triangle from the last position to that panel's
+// near edge.
+bool heading_for_submenu(const ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  const std::vector<MenuPanel> panels = layout_menu_panels(menu, view.width, view.height);
+  if (panels.size() < 2) return false;
+  const MenuPanel& sub = panels.back();
+  const MenuPanel& parent = panels[panels.size() - 2];
+  const bool parent_left = parent.x + parent.width / 2 <= sub.x + sub.width / 2;
+  const float edge = parent_left ? sub.x : sub.x + sub.width;
+  return point_in_triangle(x, y, menu.last_pointer_x, menu.last_pointer_y, edge, sub.y, edge, sub.y + sub.height);
+}
+
+bool starts_with(std::span<const std::size_t> whole, std::span<const std::size_t> prefix) {
+  return prefix.size() <= whole.size() && std::equal(prefix.begin(), prefix.end(), whole.begin());
+}
+
+}  // namespace
+
+void apply_menu_search(ContextMenu& menu) {
+  if (menu.search.empty()) {
+    menu.visible = menu.order;
+    return;
+  }
+  std::vector<std::size_t> candidates;
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < menu.items.size(); ++i) {
+    if (menu.items[i].is_separator()) continue;
+    candidates.push_back(i);
+    texts.push_back(menu.items[i].text);
+  }
+  auto scores = fs::fuzzy_scores(texts, menu.search);
+  std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  menu.visible.clear();
+  for (const auto& [position, score] : scores) menu.visible.push_back(candidates[position]);
+}
+
+void reset_menu_navigation(ContextMenu& menu) {
+  apply_menu_search(menu);
+  menu.open_path.clear();
+  menu.scroll.clear();
+  menu.highlight.reset();
+  if (!menu.search.empty() && !menu.visible.empty()) menu.highlight = std::vector<std::size_t>{menu.visible.front()};
+}
+
+MenuAction menu_item_action(ContextMenu& menu, std::span<const std::size_t> path) {
+  const MenuItem* item = menu_item_at_path(menu.items, path);
+  if (item == nullptr || !item->enabled) return menu_action::Nothing{};
+  if (item->tag) return menu_action::ToggleTag{item->tag->id};
+  if (item->view_option) return menu_action::ViewSetting{item->view_option->kind, item->view_option->value};
+  if (item->column != kNoMenuColumn) return menu_action::Column{item->column};
+  if (item->terminal) return menu_action::Terminal{*item->terminal};
+  if (item_opens_submenu(*item)) {
+    set_open_path(menu, std::vector<std::size_t>(path.begin(), path.end()));
+    menu.highlight = std::vector<std::size_t>(path.begin(), path.end());
+    return menu_action::SubmenuOpened{};
+  }
+  if (auto command = menu_item_user_command_id(*item)) return menu_action::UserCommand{std::move(*command)};
+  if (item->id) return menu_action::Command{*item->id};
+  if (item->system_action) return menu_action::SystemItem{*item->system_action};
+  return menu_action::Nothing{};
+}
+
+bool move_menu_highlight(ContextMenu& menu, bool forward, const MenuViewport& view) {
+  std::vector<std::size_t> parent;
+  if (menu.highlight && menu.highlight->size() > 1) parent.assign(menu.highlight->begin(), menu.highlight->end() - 1);
+  const std::vector<std::size_t> candidates = panel_candidates(menu, parent);
+  if (candidates.empty()) return false;
+  std::size_t next = forward ? candidates.front() : candidates.back();
+  if (menu.highlight && !menu.highlight->empty()) {
+    const auto at = std::find(candidates.begin(), candidates.end(), menu.highlight->back());
+    if (at != candidates.end()) {
+      const auto k = static_cast<std::size_t>(at - candidates.begin());
+      next = candidates[forward ? (k + 1) % candidates.size() : (k + candidates.size() - 1) % candidates.size()];
+    }
+  }
+  std::vector<std::size_t> path = parent;
+  path.push_back(next);
+  if (menu.highlight == path) return false;
+  set_open_path(menu, parent);
+  menu.highlight = std::move(path);
+  ensure_menu_highlight_visible(menu, view.height);
+  return true;
+}
+
+bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view) {
+  if (!menu.highlight) return false;
+  const MenuItem* item = menu_item_at_path(menu.items, *menu.highlight);
+  if (item == nullptr || !item->enabled || !item_opens_submenu(*item)) return false;
+  set_open_path(menu, *menu.highlight);
+  const std::vector<std::size_t> children = panel_candidates(menu, menu.open_path);
+  std::vector<std::size_t> path = menu.open_path;
+  if (!children.empty()) path.push_back(children.front());
+  menu.highlight = std::move(path);
+  ensure_menu_highlight_visible(menu, view.height);
+  return true;
+}
+
+bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  if (!menu.open) return false;
+  const bool was_in_menu = menu.pointer_in_menu;
+  const float moved = std::hypot(x - menu.last_pointer_x, y - menu.last_pointer_y);
+  const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
+  bool changed = false;
+  if (hit.kind != MenuHit::Kind::Item) {
+    if (hit.kind == MenuHit::Kind::Panel) menu.pointer_in_menu = true;
+    changed = menu.highlight.has_value();
+    menu.highlight.reset();
+  } else {
+    menu.pointer_in_menu = true;
+    const MenuItem* item = menu_item_at_path(menu.items, hit.path);
+    std::vector<std::size_t> chain = hit.path;
+    if (item == nullptr || !item->enabled || !item_opens_submenu(*item)) chain.pop_back();
+    const bool keep = !starts_with(chain, menu.open_path) && !menu.open_path.empty() && was_in_menu &&
+                      (moved < 0.5F || heading_for_submenu(menu, view, x, y));
+    if (!keep) {
+      changed = menu.highlight != hit.path || menu.open_path != chain;
+      set_open_path(menu, std::move(chain));
+      menu.highlight = hit.path;
+    }
+  }
+  menu.last_pointer_x = x;
+  menu.last_pointer_y = y;
+  return changed;
+}
+
+MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
+  switch (hit.kind) {
+    case MenuHit::Kind::Outside: return menu_action::Close{};
+    case MenuHit::Kind::Panel: return menu_action::Nothing{};
+    case MenuHit::Kind::Item: break;
+  }
+  return menu_item_action(menu, hit.path);
+}
+
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
+                        const MenuViewport& view) {
+  MenuKeyOutcome out;
+  if (!menu.open || key.released) return out;
+  if (is_key(key, KeyCode::Enter)) {
+    if (menu.highlight) {
+      const std::vector<std::size_t> path = *menu.highlight;
+      const MenuItem* item = menu_item_at_path(menu.items, path);
+      if (item != nullptr && item->enabled && item_opens_submenu(*item)) {
+        out.changed = open_highlighted_submenu(menu, view);
+        out.action = menu_action::SubmenuOpened{};
+      } else {
+        out.action = menu_item_action(menu, path);
+      }
+    }
+    return out;
+  }
+  if (is_key(key, KeyCode::ArrowDown) || is_key(key, KeyCode::ArrowUp)) {
+    out.changed = move_menu_highlight(menu, is_key(key, KeyCode::ArrowDown), view);
+    return out;
+  }
+  if (is_key(key, KeyCode::ArrowRight)) {
+    if (menu.search.empty()) out.changed = open_highlighted_submenu(menu, view);
+    return out;
+  }
+  if (is_key(key, KeyCode::ArrowLeft)) {
+    if (!menu.search.empty()) return out;
+    if (menu.highlight && menu.highlight->size() > 1) {
+      std::vector<std::size_t> parent(menu.highlight->begin(), menu.highlight->end() - 1);
+      set_open_path(menu, std::vector<std::size_t>(parent.begin(), parent.end() - 1));
+      menu.highlight = std::move(parent);
+      ensure_menu_highlight_visible(menu, view.height);
+      out.changed = true;
+    } else if (!menu.open_path.empty()) {
+      set_open_path(menu, {});
+      out.changed = true;
+    }
+    return out;
+  }
+  if (is_key(key, KeyCode::Escape)) {
+    const bool was_search_mode = menu.search_mode;
+    menu.search_mode = false;
+    if (!menu.search.empty()) {
+      menu.search.clear();
+      reset_menu_navigation(menu);
+    } else if (!was_search_mode) {
+      out.action = menu_action::Close{};
+    }
+    out.changed = true;
+    return out;
+  }
+  if (is_key(key, KeyCode::Backspace)) {
+    if (!menu.search.empty()) {
+      // Drop the last character (a whole UTF-8 sequence).
+      std::size_t end = menu.search.size() - 1;
+      while (end > 0 && (static_cast<unsigned char>(menu.search[end]) & 0xC0U) == 0x80U) --end;
+      menu.search.erase(end);
+      reset_menu_navigation(menu);
+      out.changed = true;
+    }
+    return out;
+  }
+  if ((modifiers & kTextCommandKeys) != 0 || menu.no_search_row) return out;
+  if (const auto typed = typed_text(key, modifiers)) {
+    menu.search += *typed;
+    reset_menu_navigation(menu);
+    out.changed = true;
+  }
+  return out;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/key_input.h"
+#include "ui/menus/context_menu.h"
+
+namespace quorin::ui {
+
+// The window size a menu is laid out in, logical pixels.
+struct MenuViewport {
+  int width = 0;
+  int height = 0;
+};
+
+// Type-to-search: `visible` = `order` for an empty search text, else the
+// root items whose text matches, best first, ties in item order.
+void apply_menu_search(ContextMenu& menu);
+// Search re-applied, submenus closed, scrolls forgotten; with search text
+// the first match is highlighted, else nothing.
+void reset_menu_navigation(ContextMenu& menu);
+
+// What activating the item at `path` yields; an item that opens a submenu
+// opens it. Nothing for a missing or disabled item.
+MenuAction menu_item_action(ContextMenu& menu, std::span<const std::size_t> path);
+
+// Up and Down: the next or previous selectable row of the highlight's panel,
+// wrapping; with no highlight the first (forward) or last row of the root.
+bool move_menu_highlight(ContextMenu& menu, bool forward, const MenuViewport& view);
+// Right and Enter on a parent item: opens its submenu and highlights the
+// first selectable child.
+bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view);
+
+// A pointer move over the window while the menu is open: highlights the row
+// under it and opens its submenu, keeping an open submenu while the pointer
+// heads for it. Whether the highlight or the open chain changed.
+bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, float y);
+
+// A primary press while the menu is open: on an item its action, outside
+// every panel `Close`, on a panel's blank part `Nothing`.
+MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, float x, float y);
+
+// A key while the menu is open. The menu takes every key; `action` is what
+// an activation yielded (Nothing when none), `changed` whether anything is
+// to be drawn again.
+struct MenuKeyOutcome {
+  MenuAction action = menu_action::Nothing{};
+  bool changed = false;
+};
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
+                        const MenuViewport& view);
+
+}  // namespace quorin::ui

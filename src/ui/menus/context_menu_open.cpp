@@ -1,0 +1,187 @@
+#include "ui/menus/context_menu_open.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "fs/locations/location.h"
+#include "fs/locations/path_utils.h"
+#include "i18n/message_formatters.h"
+#include "text/shape_text.h"
+#include "ui/menus/context_menu_system_items.h"
+#include "ui/menus/file_menu_items.h"
+#include "ui/panes/location_title.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kTitleWidth = text::LABEL_WIDTH_LIMIT;
+
+std::string parent_of(std::string_view path) {
+  return std::filesystem::path(path).parent_path().string();
+}
+
+bool is_folder_on_disk(std::string_view path) {
+  if (!fs::is_absolute_real_path(path)) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(std::filesystem::path(path), ec);
+}
+
+const fs::DirEntry* listed_entry(const fs::FileTab& tab, std::string_view path) {
+  const auto at = std::find_if(tab.entries.begin(), tab.entries.end(),
+                               [&](const fs::DirEntry& e) { return e.path == path; });
+  return at == tab.entries.end() ? nullptr : &*at;
+}
+
+// Drops the own items nothing can carry out, and submenus left empty by it.
+void keep_available(std::vector<MenuItem>& items, const FileMenuServices& s) {
+  std::erase_if(items, [&](MenuItem& item) {
+    if (item.is_separator()) return false;
+    if (item.view_option && s.view_setting_available && !s.view_setting_available(item.view_option->kind)) return true;
+    if (item.terminal) return true;  // terminal tabs cannot be opened from here yet
+    if (item.submenu) {
+      const bool had_children = !item.submenu->empty();
+      keep_available(*item.submenu, s);
+      clean_menu_separators(*item.submenu);
+      if (had_children && item.submenu->empty()) return true;
+    }
+    if (item.id && !item.system_action && s.command_available && !s.command_available(*item.id)) return true;
+    return false;
+  });
+  clean_menu_separators(items);
+}
+
+// Everything an opening resets, before the items are set.
+void reset_for_opening(ContextMenu& menu, float x, float y) {
+  menu.anchor_x = x;
+  menu.anchor_y = y;
+  menu.open_path.clear();
+  menu.scroll.clear();
+  menu.highlight.reset();
+  menu.pointer_in_menu = false;
+  menu.search.clear();
+  menu.search_mode = false;
+  menu.no_search_row = false;
+  menu.loading = false;
+  menu.title.reset();
+  menu.system_actions.clear();
+  // The window's animations spring it open from here.
+  menu.open_anim = 0.0F;
+  menu.open_anim_velocity = 0.0F;
+  menu.open = true;
+}
+
+MenuViewSnapshot view_snapshot_of(const fs::FileTab& tab) {
+  return MenuViewSnapshot{.ascending = tab.sort_ascending,
+                          .folder_placement = static_cast<std::uint8_t>(tab.placement),
+                          .sort_key = static_cast<std::uint8_t>(tab.sort_key),
+                          .group_key = static_cast<std::uint8_t>(tab.group_by)};
+}
+
+}  // namespace
+
+std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked) {
+  if (!tab.selection.contains(clicked)) return {clicked};
+  const std::string folder = parent_of(clicked);
+  std::vector<std::string> targets;
+  for (std::size_t row = 0; row < tab.rows.size(); ++row) {
+    const auto path = fs::entry_path_at_row(tab, row);
+    if (path && tab.selection.contains(*path) && parent_of(*path) == folder) targets.push_back(*path);
+  }
+  if (std::find(targets.begin(), targets.end(), clicked) == targets.end()) targets.push_back(clicked);
+  return targets;
+}
+
+bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pane_id,
+                       std::optional<std::string> clicked, float x, float y) {
+  const Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty() || pane->active >= pane->tabs.size()) return false;
+  const fs::FileTab& tab = active_tab(*pane);
+  if (!fs::is_folder_tab(tab) || fs::is_trash_location(tab.location)) return false;
+  const bool tag_location = fs::is_tag_location(tab.location);
+  if (!clicked && tag_location) return false;
+
+  ContextMenu& menu = ui.context_menu;
+  clear_menu_items(menu);
+  reset_for_opening(menu, x, y);
+  menu.texts = shape_context_menu_texts(s.fonts);
+  menu.source_pane = pane_id;
+  menu.folder = tag_location ? std::nullopt : std::optional<std::string>(tab.location);
+  menu.anchor_rect = MenuAnchorRect{x - 12.0F, y - 10.0F, 24.0F, 20.0F};
+  menu.on_selection = clicked.has_value();
+  menu.item_path = clicked;
+  menu.targets.clear();
+  menu.open_paths.clear();
+
+  std::vector<MenuItem> items;
+  if (clicked) {
+    menu.targets = menu_targets_for_click(tab, *clicked);
+    SelectionMenuFacts facts;
+    facts.target_count = menu.targets.size();
+    for (const std::string& t : menu.targets) {
+      const fs::DirEntry* entry = listed_entry(tab, t);
+      if (entry != nullptr && entry->is_folder) menu.open_paths.push_back(t);
+    }
+    facts.folder_count = menu.open_paths.size();
+    facts.single_folder_on_disk = menu.targets.size() == 1 && facts.folder_count == 1 &&
+                                  fs::is_absolute_real_path(menu.targets.front());
+    if (const auto ext = fs::path_extension(menu.targets.front()); ext && !ext->empty()) {
+      facts.first_extension = "." + std::string(*ext);
+    }
+    const std::string title = menu.targets.size() == 1 ? location_title(menu.targets.front(), s.tabs)
+                                                       : i18n::msg_ctxmenu_n_selected(menu.targets.size());
+    menu.title = text::shape_ui_text(s.fonts, title, kTitleWidth);
+    SystemMenuList system = selection_system_items(s.fonts, facts.single_folder_on_disk, s.clipboard_has_files);
+    menu.system_actions = std::move(system.actions);
+    items = selection_menu_items(s.fonts, std::move(system.items), std::move(facts));
+    menu.kind = MenuKind::files;
+  } else {
+    BackgroundMenuFacts facts;
+    facts.has_folder = !tab.location.empty();
+    facts.folder = tab.location;
+    if (facts.has_folder) {
+      menu.targets.push_back(tab.location);
+      facts.view = view_snapshot_of(tab);
+    }
+    menu.title = text::shape_ui_text(s.fonts, location_title(tab.location, s.tabs), kTitleWidth);
+    SystemMenuList system = folder_system_items(s.fonts, is_folder_on_disk(tab.location), s.clipboard_has_files);
+    menu.system_actions = std::move(system.actions);
+    items = background_menu_items(s.fonts, std::move(system.items), std::move(facts));
+    menu.kind = MenuKind::background;
+  }
+  keep_available(items, s);
+  const MenuKind kind = menu.kind;
+  set_menu_items(menu, std::move(items));
+  menu.kind = kind;
+  return true;
+}
+
+void show_menu(ContextMenu& menu, std::vector<MenuItem> items, float x, float y) {
+  clear_menu_items(menu);
+  reset_for_opening(menu, x, y);
+  menu.on_selection = false;
+  menu.anchor_rect.reset();
+  set_menu_items(menu, std::move(items));
+}
+
+void close_context_menu(ContextMenu& menu) {
+  menu.open = false;
+  menu.loading = false;
+  menu.pointer_in_menu = false;
+  menu.targets.clear();
+  menu.open_paths.clear();
+  menu.anchor_rect.reset();
+  menu.item_path.reset();
+  menu.source_pane.reset();
+  // The items stay so that the closing spring fades them out; the next
+  // opening replaces them.
+}
+
+bool close_menu_if_open(UiState& ui) {
+  if (!ui.context_menu.open) return false;
+  close_context_menu(ui.context_menu);
+  return true;
+}
+
+}  // namespace quorin::ui

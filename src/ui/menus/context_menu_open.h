@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fs/tabs/tab_context.h"
+#include "ui/menus/context_menu.h"
+#include "ui/ui_state.h"
+
+namespace quorin::text {
+class FontContext;
+}
+
+namespace quorin::ui {
+
+// What opening a file menu needs from outside the window state.
+struct FileMenuServices {
+  text::FontContext& fonts;
+  const fs::TabContext& tabs;
+  bool clipboard_has_files = false;
+  // Whether an own item with this action id can be carried out; items that
+  // cannot (and submenus left without items) are not shown. Empty: all can.
+  std::function<bool(std::string_view id)> command_available{};
+  // Whether a view-setting row of this kind can be carried out.
+  std::function<bool(std::uint8_t kind)> view_setting_available{};
+};
+
+// Opens the file menu of a folder view: on `clicked` (an entry path of the
+// pane's active tab) the selection menu, with none the background menu of
+// the tab's folder. The items are built at once. False when the pane or its
+// tab is gone, or for the blank area of a location without a folder menu.
+bool open_context_menu(UiState& ui, const FileMenuServices& services, std::uint32_t pane_id,
+                       std::optional<std::string> clicked, float x, float y);
+
+// The paths a menu on `clicked` acts on: the selected items of the clicked
+// item's folder in row order (the clicked one added when missing) when it
+// is selected, else the clicked item alone.
+std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked);
+
+// Opens a ready item list at (x, y), replacing whatever the menu held.
+void show_menu(ContextMenu& menu, std::vector<MenuItem> items, float x, float y);
+
+// Closes the menu: it stops taking input and its targets are dropped; its
+// items stay while the closing spring fades them out.
+void close_context_menu(ContextMenu& menu);
+// Closes an open menu; whether it was open.
+bool close_menu_if_open(UiState& ui);
+
+}  // namespace quorin::ui

@@ -1,0 +1,58 @@
+#include "ui/panes/file_view_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "ui/details/details_view.h"
+#include "ui/panes/pane.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+std::optional<std::size_t> cursor_row(const fs::FileTab& tab) {
+  if (!tab.cursor) return std::nullopt;
+  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
+    const fs::ViewRow& row = tab.rows[r];
+    if (row.entry < tab.entries.size() && tab.entries[row.entry].path == *tab.cursor) return r;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+float details_rows_height(const Pane& pane, float pane_height) {
+  const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  return std::max(0.0F, pane_height - band - pane_header_height(metrics, true));
+}
+
+void settle_file_view_scrolls(UiState& ui, const PaneLayout& layout) {
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    fs::FileTab& tab = active_tab(*pane);
+    if (tab.view_mode != fs::ViewMode::Details) continue;
+    const fs::ListLayout rows = details_list_layout(tab);
+    const float height = details_rows_height(*pane, r.rect.height);
+    float scroll = std::isnan(tab.list_scroll) ? 0.0F : tab.list_scroll;
+    if (std::exchange(tab.cursor_scroll_pending, false)) {
+      if (const std::optional<std::size_t> row = cursor_row(tab)) {
+        const float top = rows.row_y(*row) - (rows.groups.empty() ? 0.0F : rows.header_height);
+        const float bottom = rows.row_y(*row) + rows.row_height;
+        if (scroll > top) {
+          scroll = top;
+        } else if (scroll + height < bottom) {
+          scroll = bottom - height;
+        }
+      }
+    }
+    tab.list_scroll = std::clamp(scroll, 0.0F, std::max(0.0F, rows.content_height() - height));
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,225 @@
+#include "ui/panes/file_view_pane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fs/locations/location.h"
+#include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
+#include "store/themes/theme_palette.h"
+#include "text/text_layout.h"
+#include "ui/details/details_view.h"
+#include "ui/nav/nav_band_layout.h"
+#include "ui/frame/text_painting.h"
+#include "ui/frame/vector_icons.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::PaletteEntry;
+
+float icon_size() { return std::max(1.0F, std::round(store::font_size())); }
+
+bool hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> payload = std::nullopt) {
+  return pane.header_hover.code == code && (!payload || pane.header_hover.payload == *payload);
+}
+
+// The navigation band's hover codes of the back, forward, up, history and
+// bookmark slots.
+constexpr std::array<std::int64_t, 5> kSlotHover = {0, 1, 2, 3, 5};
+
+void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab, const Rect& r,
+                   const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+  const store::ThemePalette& p = store::theme_palette();
+  const NavBandLayout band = nav_band_layout(metrics.tab_strip, pane.header_controls, r.width);
+  for (std::size_t i = 0; i < kSlotHover.size(); ++i) {
+    const NavSlot& slot = band.slots[i];
+    const bool filled = hover_is(pane, kSlotHover[i]) || (i == 3 && pane.history_open);
+    if (slot.present && filled) {
+      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x + slot.rect.x, r.y + slot.rect.y,
+                                              slot.rect.width, slot.rect.height, 6));
+    }
+  }
+  // The bookmark ribbon needs the bookmark store, which is not built yet.
+  const bool can_back = tab.history_index > 0;
+  const bool can_forward = tab.history_index + 1 < tab.history.size();
+  const bool shows_folder = fs::is_folder_tab(tab);
+  const std::array<std::pair<VectorIcon, bool>, 4> icons = {{{VectorIcon::ArrowLeft, can_back},
+                                                             {VectorIcon::ArrowRight, can_forward},
+                                                             {VectorIcon::ArrowUp, shows_folder},
+                                                             {VectorIcon::ChevronDown, true}}};
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const NavSlot& slot = band.slots[i];
+    if (slot.present) {
+      const gpu::Color c = icons[i].second ? p[PaletteEntry::text_2] : p[PaletteEntry::text_dim];
+      draw_vector_icon_centered(list, static_cast<std::uint8_t>(icons[i].first), r.x + slot.rect.x,
+                                r.y + slot.rect.y, slot.rect.width, slot.rect.height, c, icon_size());
+    }
+  }
+
+  const std::vector<BreadcrumbItem> crumbs = breadcrumb_layout(tab, metrics.tab_strip, pane.header_controls, r.width);
+  const std::size_t current = tab.breadcrumb_shown == 0 ? 0 : tab.breadcrumb_shown - 1;
+  const float baseline = r.y + band.breadcrumbs.y + 16.5F;
+  for (std::size_t i = 0; i < crumbs.size(); ++i) {
+    const Rect seg = crumbs[i].segment;
+    const float sx = r.x + seg.x;
+    const float sy = r.y + seg.y;
+    if (i == current) {
+      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_tint], sx, sy, seg.width, seg.height, 6));
+    }
+    if (hover_is(pane, 6, i)) {
+      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], sx, sy, seg.width, seg.height, 6));
+    }
+    const bool forward = i >= tab.breadcrumb_shown;
+    const gpu::Color colour = i == current ? p[PaletteEntry::text]
+                              : forward    ? p[PaletteEntry::text_dim]
+                                           : p[PaletteEntry::text_2];
+    if (const auto& label = tab.breadcrumb_labels[i].layout) {
+      draw_text_centered(list, *label, colour, glyph_size, sx, seg.width, baseline);
+    }
+    if (crumbs[i].chevron) {
+      const Rect c = crumbs[i].chevron_rect;
+      if (hover_is(pane, 7, i)) {
+        list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x + c.x, r.y + c.y, c.width, c.height, 6));
+      }
+      draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::ChevronRight), r.x + c.x, r.y + c.y,
+                                c.width, c.height, p[PaletteEntry::text_dim], icon_size());
+    }
+  }
+}
+
+// A one-line message in the area: left edge at the centred x but never
+// closer than 12 x spacing to the pane's left edge.
+void draw_message(gpu::DrawList& list, const text::TextLayout& label, float x, float width, float y,
+                  std::uint16_t glyph_size, gpu::Color colour = store::theme_palette()[PaletteEntry::text]) {
+  const float w = text::text_width(label);
+  const float left = std::max(x + (width - w) / 2.0F, x + 12.0F * store::spacing());
+  draw_text_buffer(list, label, colour, glyph_size, left, y);
+}
+
+// A missing, denied or unavailable location: a cross of dots above the
+// status message, the two centred together in the content area.
+void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, const Rect& area, float line,
+                          std::uint16_t glyph_size) {
+  const gpu::Color dim = store::theme_palette()[PaletteEntry::text_dim];
+  const float size = std::min(std::clamp(0.3F * area.height, 28.0F, 56.0F), 0.4F * area.width);
+  const float cross_top = area.y + (area.height - (size + 14.0F + line)) / 2.0F;
+  if (size > 8.0F) {
+    const float d = std::clamp(0.1F * size, 3.0F, 7.0F);
+    const int n = std::max(1, static_cast<int>(std::ceil(size / (0.55F * d))));
+    const float center = area.x + area.width / 2.0F;
+    const float left = center - size / 2.0F;
+    const float right = center + size / 2.0F;
+    for (int i = 0; i <= n; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(n) * size;
+      list.rects.push_back(gpu::rect_instance(dim, left + t - d / 2.0F, cross_top + t - d / 2.0F, d, d, d / 2.0F));
+      list.rects.push_back(gpu::rect_instance(dim, right - t - d / 2.0F, cross_top + t - d / 2.0F, d, d, d / 2.0F));
+    }
+  }
+  if (message != nullptr) {
+    draw_message(list, *message, area.x, area.width, cross_top + size + 14.0F + 0.7F * line, glyph_size, dim);
+  }
+}
+
+const text::TextLayout* empty_state_message(const PaneTexts& pane_texts, const fs::FileTab& tab) {
+  const auto& texts = pane_texts.empty_states;
+  if (tab.entries.empty()) {
+    // The Trash-access and device messages need the Trash and device
+    // tables; every other empty location says the folder is empty.
+    return texts[2].get();
+  }
+  if (!tab.filter_text.empty() && tab.rows.empty() && tab.view_mode != fs::ViewMode::Columns) {
+    return texts[tab.filter_invalid ? 1 : 0].get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, float cx, float cy, float d) {
+  const float e = 5.0F / 7.0F * d;
+  const float left = std::round(cx - e / 2.0F);
+  const float top = std::round(cy - d / 2.0F);
+  const float g = 3.0F / 14.0F * d;
+  const float h = 0.3F * e;
+  const auto box = [&](float x, float y, float w, float hh, float radius) {
+    list.rects.push_back(gpu::rect_instance(color, x, y, w, hh, radius));
+  };
+  if (filled) {
+    const float r = 3.0F / 28.0F * d;
+    box(left, top, e, d - g, r);
+    box(left, top + d - g - r, h, g + r, 0);
+    box(left + e - h, top + d - g - r, h, g + r, 0);
+    return;
+  }
+  constexpr float kLine = 1.2F;
+  box(left, top, e, kLine, 0);
+  box(left, top, kLine, d, 0);
+  box(left + e - kLine, top, kLine, d, 0);
+  box(left, top + d - kLine, h, kLine, 0);
+  box(left + e - h, top + d - kLine, h, kLine, 0);
+  box(left + h - kLine, top + d - g, kLine, g, 0);
+  box(left + e - h, top + d - g, kLine, g, 0);
+  box(left + h, top + d - g, e - 2 * h, kLine, 0);
+}
+
+void draw_file_view_pane(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer,
+                         const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
+                         std::uint16_t glyph_key) {
+  const fs::FileTab& tab = active_tab(pane);
+  const Rect& r = pane_rect.rect;
+  // Sidebar-section tabs, terminal tabs and preview tabs are painted by
+  // their own painters, which are not built yet.
+  if (fs::is_sidebar_section_location(tab.location) || tab.terminal || tab.preview) {
+    return;
+  }
+  gpu::DrawList& list = layers.layers[layer];
+  draw_nav_band(list, pane, tab, r, header_metrics, glyph_key);
+
+  const bool details = tab.view_mode == fs::ViewMode::Details;
+  const float header = pane_header_height(header_metrics, details);
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  const float top = r.y + header;
+  const float height = r.height - band - header;
+  if (!(height > 0.0F) || !(r.width > 0.0F)) {
+    return;
+  }
+  const float line = header_metrics.text_line;
+  if (tab.listing_status != 0) {
+    const auto& msg = tab.listing_status_label;
+    draw_location_status(list, msg ? msg->layout.get() : nullptr, Rect{r.x, top, r.width, height}, line, glyph_key);
+    return;
+  }
+  if (tab.loading) {
+    if (tab.loading_label && tab.loading_label->layout) {
+      const auto& label = *tab.loading_label->layout;
+      const float w = text::text_width(label);
+      const float left = std::max(r.x + (r.width - w) / 2.0F, r.x + 12.0F * store::spacing());
+      draw_text_buffer(list, label, store::theme_palette()[PaletteEntry::text_dim], glyph_key, left,
+                       top + (height - line) / 2.0F + 0.7F * line);
+    }
+    return;
+  }
+  if (fs::is_welcome_location(tab.location)) {
+    return;  // the start page's table is not prepared by any frame phase yet
+  }
+  // The docked details panel is not built yet: the list keeps the whole area.
+  if (const text::TextLayout* message = empty_state_message(texts, tab)) {
+    gpu::push_clip_rect(layers, layer, r.x, top, r.width, height);
+    draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
+    gpu::pop_clip(layers, layer);
+  }
+  if (details) {
+    draw_details_view(ui, texts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+  }
+  // Icons, gallery and columns views, the sort-change fade, the card text
+  // fields and the find bar belong to painters that are not built yet.
+  const SortChange& sort = pane.sort_change;
+  if (details && sort.progress < 0.999F) {
+    const gpu::Color bg = store::theme_palette()[PaletteEntry::bg_content];
+    list.rects.push_back(
+        gpu::rect_instance(gpu::scale_alpha(bg, std::clamp(1.0F - sort.progress, 0.0F, 1.0F)), r.x, top, r.width, height, 0));
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "fs/tabs/tab_context.h"
+#include "store/keys/action.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the window does after an action on its panes.
+enum class ActionEffect : std::uint8_t {
+  None,       // nothing changed, or the action asks for no repaint
+  Repaint,    // the window must be drawn again
+  NotHandled  // the action is not one of the panes' own
+};
+
+// Repaint when something changed, else nothing.
+inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
+
+// Calls `fn` for every tab of the window: the panes' tabs in tree order,
+// then the folder picker's.
+void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn);
+
+// Opens the location in a new tab of the focused pane, right after its
+// active tab, and activates it; a pane showing only the start page gets the
+// tab in the start page's place.
+void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location);
+
+// Carries out the actions that work on a window's panes and tabs alone: the
+// tab actions, history and going up, refreshing, selecting all, the cursor
+// moves, opening the folder under the cursor, showing hidden items and
+// asking to quit. `page_rows` is how many rows one page move goes.
+ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
+
+}  // namespace quorin::ui

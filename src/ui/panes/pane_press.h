@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fs/tabs/tab_context.h"
+#include "ui/rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Where the window's panes are laid out and how wide the window is
+// (logical pixels).
+struct PaneArea {
+  Rect content;
+  std::uint32_t window_width = 0;
+  std::uint32_t window_height = 0;
+};
+
+// A primary press that reached the pane area: a split divider (a double
+// click swaps the split, else a divider drag starts), else the pane under
+// the pointer becomes the focused pane and the press goes to its footer
+// band, tab strip, navigation band and view body in that order. Empties
+// the previous press's pending release actions first. True when anything
+// changed that needs a repaint.
+bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, bool shift, bool command);
+
+// While the palette, a pop-up menu or the context menu is open, or a drag
+// capture is active, the pane area shows no pointer feedback.
+bool overlay_or_capture_active(const UiState& ui);
+
+}  // namespace quorin::ui

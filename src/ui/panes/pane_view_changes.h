@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fs/tabs/view_enums.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+
+// Sets the view mode of every tab but preview tabs (or of the active tab
+// only) and starts the view transition when the active tab's mode changed.
+void set_view_mode_all_tabs(Pane& pane, fs::ViewMode mode);
+void set_view_mode_active_tab(Pane& pane, fs::ViewMode mode);
+
+// Sets one view's zoom on every tab but preview tabs (or the active tab).
+void set_zoom_all_tabs(Pane& pane, std::size_t slot, std::uint16_t percent);
+void set_zoom_active_tab(Pane& pane, std::size_t slot, std::uint16_t percent);
+
+// The sort menu: the current key reverses the order without a transition;
+// another key keeps the order, rebuilds, remembers the view and slides the
+// rows in the direction of the key's place in the menu.
+void sort_pane_by(Pane& pane, fs::SortKey key);
+// The same through the tab's own rule (a new key starts ascending).
+void set_sort_key_animated(Pane& pane, fs::SortKey key);
+
+// The group menu: the current grouping again switches grouping off.
+void choose_group_by(Pane& pane, fs::GroupBy group_by);
+// The toggle-grouping action: off, remembering the grouping, or back on.
+void toggle_grouping(Pane& pane);
+// The view-variant menu: the current variant again selects variant 0.
+void choose_view_variant(Pane& pane, std::uint8_t variant);
+
+// Remembers the active tab's view for its folder.
+void remember_pane_folder_view(Pane& pane);
+
+}  // namespace quorin::ui

@@ -1,0 +1,97 @@
+#include "ui/tabs/close_tabs.h"
+
+#include <iterator>
+#include <utility>
+
+#include "fs/tabs/file_tab_build.h"
+#include "fs/locations/location.h"
+#include "ui/panes/drop_file_tab.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+namespace {
+
+// Pop-ups and the history drop-down belong to the tabs as they were.
+void close_transient_state(Pane& pane) {
+  pane.sort_menu.open = false;
+  pane.group_menu.open = false;
+  pane.variant_menu.open = false;
+  pane.view_options.open = false;
+  pane.history_open = false;
+  pane.history_highlight.reset();
+}
+
+void reset_pane_tabs(Pane& pane, const fs::TabContext& ctx) {
+  std::vector<fs::FileTab> old = std::exchange(pane.tabs, {});
+  for (fs::FileTab& tab : old) drop_file_tab(std::move(tab));
+  pane.tabs.push_back(fs::file_tab_from_session(ctx, fs::welcome_location()));
+  pane.active = 0;
+  close_transient_state(pane);
+}
+
+// The pane's last tab goes with the pane, or leaves a start page in the root.
+void close_last_tab(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
+  const bool in_tree = !(ui.picker && &ui.picker->pane == &pane);
+  const auto focus = in_tree ? remove_pane(ui.pane_root, pane.id) : std::nullopt;
+  if (focus) {
+    ui.focused_pane_id = *focus;
+  } else {
+    reset_pane_tabs(pane, ctx);
+  }
+}
+
+void take_tab_out(Pane& pane, std::size_t index) {
+  fs::FileTab tab = std::move(pane.tabs[index]);
+  pane.tabs.erase(pane.tabs.begin() + static_cast<std::ptrdiff_t>(index));
+  drop_file_tab(std::move(tab));
+  if (pane.active > index) --pane.active;
+  if (pane.active >= pane.tabs.size()) pane.active = pane.tabs.size() - 1;
+  close_transient_state(pane);
+}
+
+}  // namespace
+
+bool close_tab_at(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || index >= pane->tabs.size()) return false;
+  if (pane->tabs.size() == 1) {
+    close_last_tab(ui, *pane, ctx);
+  } else {
+    take_tab_out(*pane, index);
+  }
+  return true;
+}
+
+void close_tabs_by_kind(UiState& ui, std::uint32_t pane_id, std::size_t index, std::uint8_t kind,
+                        const fs::TabContext& ctx) {
+  const Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || index >= pane->tabs.size()) return;
+  if (kind == static_cast<std::uint8_t>(TabCloseKind::This)) {
+    close_tab_at(ui, pane_id, index, ctx);
+    return;
+  }
+  const bool right = kind != static_cast<std::uint8_t>(TabCloseKind::Left);
+  const bool left = kind == static_cast<std::uint8_t>(TabCloseKind::Others) ||
+                    kind == static_cast<std::uint8_t>(TabCloseKind::Left);
+  // From the far end inwards, so the indices still to close stay valid.
+  if (right) {
+    for (std::size_t i = pane->tabs.size() - 1; i > index; --i) close_tab_at(ui, pane_id, i, ctx);
+  }
+  if (left) {
+    for (std::size_t i = index; i > 0; --i) close_tab_at(ui, pane_id, i - 1, ctx);
+  }
+}
+
+bool close_focused_tab(UiState& ui, const fs::TabContext& ctx) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.size() <= 1) {
+    if (is_welcome_only(pane.tabs)) return false;
+    close_last_tab(ui, pane, ctx);
+    return true;
+  }
+  take_tab_out(pane, pane.active);
+  return true;
+}
+
+}  // namespace quorin::ui

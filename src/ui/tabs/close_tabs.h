@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fs/tabs/tab_context.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The close items of the tab-strip menu, in their order.
+enum class TabCloseKind : std::uint8_t { This = 0, Others = 1, Left = 2, Right = 3 };
+
+// Closes the tab at the index of the pane (the folder picker's pane when it
+// has the id, else the tree's). The last tab of a pane removes the pane and
+// focuses the pane that takes its place; the root pane instead gets one
+// start-page tab. Otherwise the active tab stays, or the one that followed
+// the closed one becomes active. False when there is no such pane or tab.
+bool close_tab_at(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx);
+
+// Closes this tab, the others, those to its left or those to its right
+// (any larger kind counts as right). Nothing for a missing pane or tab.
+void close_tabs_by_kind(UiState& ui, std::uint32_t pane_id, std::size_t index, std::uint8_t kind,
+                        const fs::TabContext& ctx);
+
+// The focused pane's active tab, for the close-tab action. False, and
+// nothing changes, when the pane shows the start page alone.
+bool close_focused_tab(UiState& ui, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui

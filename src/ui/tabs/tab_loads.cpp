@@ -1,0 +1,178 @@
+#include "ui/tabs/tab_loads.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/worker_pool.h"
+#include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/tab_labels.h"
+#include "fs/rows/view_rows.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The panes a load step visits: the tree's in tree order, then the folder
+// picker's.
+std::vector<Pane*> visited_panes(UiState& ui) {
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(ui.pane_root, ids);
+  std::vector<Pane*> panes;
+  panes.reserve(ids.size() + 1);
+  for (const std::uint32_t id : ids) {
+    if (Pane* pane = find_pane(ui.pane_root, id)) panes.push_back(pane);
+  }
+  if (ui.picker) panes.push_back(&ui.picker->pane);
+  return panes;
+}
+
+template <typename Pred>
+bool any_tab(const std::vector<Pane*>& panes, Pred pred) {
+  for (const Pane* pane : panes) {
+    for (const fs::FileTab& tab : pane->tabs) {
+      if (pred(tab)) return true;
+    }
+  }
+  return false;
+}
+
+struct GenerationRequest {
+  std::uint64_t generation = 0;
+  fs::ChildLoadRequest request;
+};
+
+void start_child_requests(std::vector<GenerationRequest> requests, const LoadStarters& start) {
+  for (GenerationRequest& r : requests) start.child(r.generation, std::move(r.request));
+}
+
+void keep(std::vector<GenerationRequest>& out, std::uint64_t generation, std::vector<fs::ChildLoadRequest> requests) {
+  for (fs::ChildLoadRequest& r : requests) out.push_back(GenerationRequest{generation, std::move(r)});
+}
+
+void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& start) {
+  if (!any_tab(panes, [](const fs::FileTab& t) { return t.expand_all_pending; })) return;
+  std::vector<GenerationRequest> requests;
+  for (Pane* pane : panes) {
+    for (fs::FileTab& tab : pane->tabs) {
+      if (!std::exchange(tab.expand_all_pending, false)) continue;
+      fs::queue_all_children(tab);
+      keep(requests, tab.load_generation, fs::take_pending_children(tab));
+    }
+  }
+  start_child_requests(std::move(requests), start);
+}
+
+void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const LoadStarters& start) {
+  if (!any_tab(panes, [](const fs::FileTab& t) { return t.listing_wanted; })) return;
+  std::vector<fs::CwdLoadJob> jobs;
+  for (Pane* pane : panes) {
+    for (fs::FileTab& tab : pane->tabs) {
+      if (!std::exchange(tab.listing_wanted, false)) continue;
+      fs::CwdLoadJob job;
+      job.location = tab.location;
+      job.generation = tab.load_generation;
+      job.cancel = tab.cancel_flag;
+      job.sender = ui.frame.loads.listings;
+      if (ui.wake) job.wake = [wake = ui.wake] { (*wake)(); };
+      jobs.push_back(std::move(job));
+    }
+  }
+  for (fs::CwdLoadJob& job : jobs) start.listing(std::move(job));
+}
+
+void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& start) {
+  const auto needs = [](const Pane* pane) { return !pane->tabs.empty() && fs::needs_child_loads(active_tab(*pane)); };
+  if (std::none_of(panes.begin(), panes.end(), needs)) return;
+  std::vector<GenerationRequest> requests;
+  for (Pane* pane : panes) {
+    if (pane->tabs.empty()) continue;
+    fs::FileTab& tab = active_tab(*pane);
+    std::vector<std::string> folders;
+    for (std::size_t i = 1; i < tab.column_paths.size(); ++i) {
+      const std::string& folder = tab.column_paths[i];
+      if (!tab.loaded_folders.contains(folder) && !tab.child_loads_in_flight.contains(folder)) folders.push_back(folder);
+    }
+    if (!folders.empty()) keep(requests, tab.load_generation, fs::queue_child_loads(tab, folders));
+  }
+  start_child_requests(std::move(requests), start);
+}
+
+fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
+  for (Pane* pane : panes) {
+    for (fs::FileTab& tab : pane->tabs) {
+      if (tab.load_generation == generation) return &tab;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LoadStarters window_load_starters(const UiState& ui) {
+  const fs::ChildLoadSender children = ui.frame.loads.children;
+  const auto wake = ui.wake;
+  return LoadStarters{.child =
+                          [children, wake](std::uint64_t generation, fs::ChildLoadRequest request) {
+                            fs::ChildLoadJob job;
+                            job.path = std::move(request.path);
+                            job.generation = generation;
+                            job.cancel = std::move(request.cancel);
+                            job.sender = children;
+                            if (wake) job.wake = [wake] { (*wake)(); };
+                            base::general_pool().spawn([job = std::move(job)]() mutable { fs::dir_load_job(std::move(job)); });
+                          },
+                      .listing = [](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job)); }};
+}
+
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
+  if (!ui.frame.loads.children) return 0;
+  std::size_t landed = 0;
+  std::vector<fs::FileTab*> touched;
+  const std::vector<Pane*> panes = visited_panes(ui);
+  while (std::optional<fs::ChildLoadResult> result = ui.frame.loads.children->try_recv()) {
+    fs::FileTab* tab = tab_of_generation(panes, result->generation);
+    if (tab == nullptr || tab->loaded_folders.contains(result->path)) continue;
+    fs::ingest_children(*tab, result->path, std::move(result->entries));
+    if (std::find(touched.begin(), touched.end(), tab) == touched.end()) touched.push_back(tab);
+    ++landed;
+  }
+  std::vector<GenerationRequest> more;
+  for (fs::FileTab* tab : touched) {
+    fs::rebuild_and_relabel(*tab, ctx);
+    keep(more, tab->load_generation, fs::take_pending_children(*tab));
+  }
+  if (start.child) start_child_requests(std::move(more), start);
+  return landed;
+}
+
+void start_tab_loads(UiState& ui, const LoadStarters& start) {
+  const std::vector<Pane*> panes = visited_panes(ui);
+  if (start.child) start_all_children(panes, start);
+  if (start.listing) start_listings(panes, ui, start);
+  if (start.child) start_column_loads(panes, start);
+}
+
+std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
+  if (!ui.frame.loads.listings) return 0;
+  std::size_t landed = 0;
+  while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
+    fs::FileTab* tab = tab_of_generation(visited_panes(ui), result->generation);
+    if (tab == nullptr || tab->location != result->location) continue;
+    fs::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
+    tab->loading = false;
+    tab->loading_since_start = false;
+    fs::refill_icon_keys(*tab);
+    fs::update_listing_labels(*tab, ctx, result->listing.status);
+    // Expanded mode lists every sub-folder of what just arrived.
+    tab->expand_all_pending = tab->expanded_view;
+    fs::rebuild_and_relabel(*tab, ctx);
+    ++landed;
+  }
+  return landed;
+}
+
+}  // namespace quorin::ui

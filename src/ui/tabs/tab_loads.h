@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "base/channel.h"
+#include "fs/listing/child_load_job.h"
+#include "fs/listing/child_loads.h"
+#include "fs/listing/cwd_load.h"
+#include "fs/tabs/tab_context.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The window's channels for background listings of its tabs' own folders
+// ("cwd-load" threads) and for sub-folder loads (pool jobs); workers send
+// into them, the frame lands what arrived.
+struct TabLoadChannels {
+  fs::CwdLoadSender listings = base::make_channel<fs::CwdLoadResult>();
+  fs::ChildLoadSender children = base::make_channel<fs::ChildLoadResult>();
+};
+
+// How the frame starts the loads it collects. An empty starter leaves that
+// kind of request waiting in the tabs.
+struct LoadStarters {
+  // One sub-folder load of a tab, with the tab's load generation.
+  std::function<void(std::uint64_t generation, fs::ChildLoadRequest request)> child;
+  // One background listing of a tab's location (a "cwd-load" thread).
+  std::function<void(fs::CwdLoadJob job)> listing;
+};
+
+// The starters of a running window: listings on their own "cwd-load"
+// thread, sub-folder loads as jobs of the general worker pool, both sending
+// into the window's channels and waking it.
+LoadStarters window_load_starters(const UiState& ui);
+
+// Starts what the window's tabs asked for since the last frame, visiting
+// the panes in tree order and then the folder picker's pane:
+// A. every tab that wants all its sub-folders loaded (expanded mode) queues
+//    them and starts up to the in-flight limit;
+// B. every tab that wants a background listing gets one, with the window's
+//    listing channel and wake-up;
+// C. the active tab's columns that show a folder neither loaded nor in
+//    flight load it.
+// Each step first checks over the whole tree whether any tab asks.
+void start_tab_loads(UiState& ui, const LoadStarters& start);
+
+// Lands the sub-folder loads that arrived: each folder's children join the
+// tab whose load generation they carry (others are dropped), its rows are
+// rebuilt once, and queued folders start as slots free up. The number of
+// folders landed.
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
+
+// Lands the background listings that arrived: each goes to the tab whose
+// load generation it carries (a result for a tab that moved on is dropped),
+// replacing its entries and showing its status. The number landed.
+std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui

@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/actions/context_menu_input.h"
+#include "app/actions/context_menu_target.h"
+#include "app/actions/file_clipboard.h"
+#include "app/actions/file_job_starters.h"
+#include "app/fake_window_system.h"
+#include "fs/english_texts.h"
+#include "ops/file_job_list.h"
+#include "ops/undo_stack.h"
+#include "store/activity/activity_log.h"
+#include "support/temp_dir.h"
+#include "ui/menus/context_menu_system_items.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::read_file;
+namespace sfs = std::filesystem;
+
+// Waits (bounded) until the condition holds.
+bool eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 2500; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return condition();
+}
+
+bool all_jobs_finished() {
+  const auto jobs = ops::file_jobs_snapshot();
+  return std::all_of(jobs.begin(), jobs.end(), [](const ops::FileJobRef& j) { return ops::is_finished(j->state()); });
+}
+
+// Two windows, one on folder "src" (a.txt, b.txt) and one on the empty
+// folder "dst", each 800 x 600.
+class ContextMenuFiles : public ::testing::Test {
+ protected:
+  ContextMenuFiles() : app(testing::make_app({1, 2})) {
+    dir.write("src/a.txt", "A");
+    dir.write("src/b.txt", "B");
+    dir.mkdir("dst");
+    show(*app.windows[0], "src");
+    show(*app.windows[1], "dst");
+    ops::reset_file_jobs_for_tests();
+    ops::reset_undo_stack_for_tests();
+    clear_file_clipboard();
+  }
+  ~ContextMenuFiles() override {
+    eventually(all_jobs_finished);
+    clear_file_clipboard();
+  }
+
+  void show(AppWindow& w, std::string_view folder) {
+    w.ui = ui::new_ui_state(app.tab_context, at(folder), [] {}, 800.0F);
+    w.width = 800;
+    w.height = 600;
+  }
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  AppWindow& source() { return *app.windows[0]; }
+  AppWindow& dest() { return *app.windows[1]; }
+
+  // A point on the row of `path` in the window, found by scanning down the
+  // pane's middle.
+  std::optional<std::pair<float, float>> point_on(const AppWindow& w, const std::string& path) const {
+    for (float y = 0; y < 600; y += 2) {
+      const auto target = file_menu_target_at(w, 200, y);
+      if (target && target->clicked == path) return std::pair{200.0F, y};
+    }
+    return std::nullopt;
+  }
+
+  // Chooses the system item with that action from the open menu by the
+  // keyboard: highlight, then Enter.
+  void choose(AppWindow& w, ui::SystemMenuAction action) {
+    const ui::ContextMenu& menu = w.ui.context_menu;
+    ASSERT_TRUE(menu.open);
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+      const auto& index = menu.items[i].system_action;
+      if (!index || menu.system_actions.at(*index) != static_cast<std::uint8_t>(action)) continue;
+      w.ui.context_menu.highlight = std::vector<std::size_t>{i};
+      platform::KeyInput enter;
+      enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
+      context_menu_key(app, w, enter);
+      return;
+    }
+    FAIL() << "no such item";
+  }
+
+  void copy_or_cut(ui::SystemMenuAction action, const std::string& path) {
+    const auto point = point_on(source(), path);
+    ASSERT_TRUE(point);
+    open_context_menu_at(app, source(), point->first, point->second);
+    ASSERT_EQ(source().ui.context_menu.kind, ui::MenuKind::files);
+    choose(source(), action);
+    EXPECT_FALSE(source().ui.context_menu.open);
+  }
+
+  void paste_into_dest() {
+    open_context_menu_at(app, dest(), 200, 560);  // below every row
+    ASSERT_EQ(dest().ui.context_menu.kind, ui::MenuKind::background);
+    choose(dest(), ui::SystemMenuAction::Paste);
+    ASSERT_TRUE(eventually(all_jobs_finished));
+  }
+
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
+  App app;
+};
+
+TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
+  const auto point = point_on(source(), at("src/b.txt"));
+  ASSERT_TRUE(point);
+  open_context_menu_at(app, source(), point->first, point->second);
+  EXPECT_TRUE(source().ui.context_menu.open);
+  EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src/b.txt")});
+  open_context_menu_at(app, source(), 200, 560);
+  EXPECT_EQ(source().ui.context_menu.kind, ui::MenuKind::background);
+  EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src")});
+  // A primary press outside every panel closes it and is taken.
+  EXPECT_TRUE(context_menu_pointer_press(app, source(), 790, 10, 0));
+  EXPECT_FALSE(source().ui.context_menu.open);
+  EXPECT_FALSE(context_menu_pointer_press(app, source(), 790, 10, 0));
+}
+
+TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
+  copy_or_cut(ui::SystemMenuAction::Copy, at("src/a.txt"));
+  EXPECT_EQ(read_file_clipboard(), (FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+  paste_into_dest();
+  EXPECT_EQ(read_file(at("dst/a.txt")), "A");
+  EXPECT_EQ(read_file(at("src/a.txt")), "A");
+  EXPECT_TRUE(read_file_clipboard().has_value());  // a copy can be pasted again
+  // With no dialog to ask, a clash keeps both items.
+  paste_into_dest();
+  EXPECT_EQ(read_file(at("dst/a (2).txt")), "A");
+  EXPECT_EQ(read_file(at("dst/a.txt")), "A");
+
+  ASSERT_TRUE(run_file_action(app, dest(), store::Action::Undo));
+  EXPECT_TRUE(eventually([&] { return !sfs::exists(at("dst/a (2).txt")); }));
+  EXPECT_EQ(read_file(at("dst/a.txt")), "A");
+  EXPECT_EQ(read_file(at("src/a.txt")), "A");
+}
+
+TEST_F(ContextMenuFiles, CutThenPasteMovesAndEmptiesTheClipboard) {
+  copy_or_cut(ui::SystemMenuAction::Cut, at("src/b.txt"));
+  EXPECT_TRUE(file_clipboard_cut_contains(at("src/b.txt")));
+  paste_into_dest();
+  EXPECT_EQ(read_file(at("dst/b.txt")), "B");
+  EXPECT_FALSE(sfs::exists(at("src/b.txt")));
+  EXPECT_FALSE(read_file_clipboard().has_value());
+  // The job asks for the folders to be listed again.
+  EXPECT_TRUE(ops::take_fs_changed());
+}
+
+}  // namespace
+}  // namespace quorin::app

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "app/app_command.h"
+#include "app/fake_window_system.h"
+#include "ops/file_job_list.h"
+#include "ui/frame/relayout_requests.h"
+
+namespace quorin::app {
+namespace {
+
+using testing::FakeLoop;
+using testing::make_app;
+
+std::vector<platform::WindowId> window_ids(const App& app) {
+  std::vector<platform::WindowId> ids;
+  for (const auto& w : app.windows) ids.push_back(w->window->id());
+  return ids;
+}
+
+TEST(Drain, CloseWindowsOfDifferentWindowsInOneDrainAllCloseAndAClosedOneIsIgnored) {
+  App app = make_app({1, 2, 3});
+  FakeLoop loop;
+  app.commands = {cmd::CloseWindow{3}, cmd::CloseWindow{1}, cmd::CloseWindow{3}};
+  EXPECT_FALSE(drain_pending(app, loop));
+  EXPECT_EQ(window_ids(app), (std::vector<platform::WindowId>{2}));
+  EXPECT_FALSE(loop.exited);
+  EXPECT_TRUE(app.commands.empty());
+}
+
+TEST(Drain, ClosingTheLastTwoWindowsEndsTheLoopAndDropsWhatWasQueuedBehind) {
+  App app = make_app({1, 2});
+  FakeLoop loop;
+  app.commands = {cmd::CloseWindow{1}, cmd::CloseWindow{2}, cmd::NewWindow{}, cmd::QuitApp{}};
+  EXPECT_TRUE(drain_pending(app, loop));
+  EXPECT_TRUE(loop.exited);
+  // The last window stays for the session the exit sequence writes.
+  EXPECT_EQ(window_ids(app), (std::vector<platform::WindowId>{2}));
+}
+
+TEST(Drain, RelaunchEndsTheLoopButStartsNothingYet) {
+  App app = make_app({1});
+  FakeLoop loop;
+  app.commands = {cmd::RelaunchUpdated{}};
+  EXPECT_TRUE(drain_pending(app, loop));
+  EXPECT_TRUE(loop.exited);
+  EXPECT_TRUE(app.relaunch_after_exit);
+}
+
+TEST(Drain, AChangedFileJobListRedrawsEveryWindowOnce) {
+  App app = make_app({1, 2});
+  FakeLoop loop;
+  drain_pending(app, loop);
+  const auto redraws = [&] {
+    std::vector<int> counts;
+    for (auto& w : app.windows) counts.push_back(testing::fake_window(*w).redraws);
+    return counts;
+  };
+  const std::vector<int> before = redraws();
+  drain_pending(app, loop);
+  EXPECT_EQ(redraws(), before);
+  ops::bump_file_job_generation();
+  ops::bump_file_job_generation();
+  drain_pending(app, loop);
+  EXPECT_EQ(redraws(), (std::vector<int>{before[0] + 1, before[1] + 1}));
+}
+
+TEST(Drain, OneWindowsRequestsForTheOthersAreCarriedOutPerIteration) {
+  App app = make_app({1, 2, 3});
+  FakeLoop loop;
+  ui::request_relayout_elsewhere(app.windows[1]->ui.frame.relayout_elsewhere, ui::RelayoutKind::Views, 1.0F);
+  ui::request_relayout_elsewhere(app.windows[2]->ui.frame.relayout_elsewhere, ui::RelayoutKind::Listings, 1.0F);
+  const int before = testing::fake_window(*app.windows[0]).redraws;
+  drain_pending(app, loop);
+  EXPECT_TRUE(app.windows[1]->ui.frame.relayout_elsewhere.empty());
+  EXPECT_FALSE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
+  EXPECT_GT(testing::fake_window(*app.windows[0]).redraws, before);
+  drain_pending(app, loop);
+  EXPECT_TRUE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
+}
+
+TEST(GpuSwitch, TheTargetIsTheOverrideThenThePreferenceThenTheBestRank) {
+  using gpu::DeviceType;
+  const std::vector<gpu::AdapterEntry> adapters = {
+      {"Radeon Pro 560", DeviceType::DiscreteGpu},
+      {"Intel UHD 630", DeviceType::IntegratedGpu},
+      {"Intel Iris", DeviceType::IntegratedGpu},
+  };
+  struct Case {
+    std::optional<std::string> override_name;
+    std::optional<std::string> preferred;
+    std::optional<std::string> target;
+  };
+  for (const Case& c : std::vector<Case>{
+           {std::nullopt, std::nullopt, "Intel UHD 630"},
+           {std::nullopt, "Radeon", "Radeon Pro 560"},
+           {"Iris", "Radeon", "Intel Iris"},
+           {"GeForce", "Radeon", "Radeon Pro 560"},
+           {std::nullopt, "radeon", "Intel UHD 630"},
+           {std::nullopt, "", "Intel UHD 630"},
+       }) {
+    const auto target = gpu_switch_target(adapters, c.override_name, c.preferred);
+    EXPECT_EQ(target ? std::optional(target->name) : std::nullopt, c.target)
+        << c.override_name.value_or("-") << " / " << c.preferred.value_or("-");
+  }
+  EXPECT_EQ(gpu_switch_target({}, "x", "y"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorin::app

@@ -1,0 +1,148 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/events/wake.h"
+#include "app/events/wake_notice_toast.h"
+#include "app/fake_window_system.h"
+#include "i18n/language.h"
+#include "ops/retry_slot.h"
+
+namespace quorin::app {
+namespace {
+
+using store::ActivityKind;
+using ui::ToastKind;
+
+class NoticeToasts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous = i18n::current_language();
+    i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
+  }
+  void TearDown() override { i18n::set_language(previous); }
+  i18n::Language previous;
+};
+
+ops::ActivityNotice notice(ActivityKind kind, std::uint64_t ok, std::uint64_t fail,
+                           std::optional<std::string> detail = {}, std::uint64_t extra = 0) {
+  ops::ActivityNotice n;
+  n.detail = std::move(detail);
+  n.succeeded = ok;
+  n.failed = fail;
+  n.extra = extra;
+  n.kind = kind;
+  return n;
+}
+
+TEST_F(NoticeToasts, EachKindGivesItsMessageToastKindAndButton) {
+  struct Case {
+    ops::ActivityNotice notice;
+    ToastKind kind;
+    std::string message;
+    std::optional<std::uint8_t> action;
+  };
+  const std::vector<Case> cases{
+      {notice(ActivityKind::copy, 1, 0), ToastKind::Accent, "Copied 1 item", {}},
+      {notice(ActivityKind::cut, 3, 0), ToastKind::Neutral, "Cut 3 items", {}},
+      {notice(ActivityKind::paste, 4, 0), ToastKind::Accent, "Pasted 4 items", {}},
+      {notice(ActivityKind::paste, 0, 2), ToastKind::Error, "Paste failed", {}},
+      {notice(ActivityKind::move, 2, 1), ToastKind::Error, "Moved 2 items, 1 failed", {}},
+      {notice(ActivityKind::del, 2, 0), ToastKind::Neutral, "Deleted 2 items", 9},
+      {notice(ActivityKind::del, 0, 2), ToastKind::Error, "Delete failed", {}},
+      {notice(ActivityKind::del_perm, 1, 0), ToastKind::Neutral, "Permanently deleted 1 item", {}},
+      {notice(ActivityKind::trash_back, 0, 1), ToastKind::Error, "Restore failed", {}},
+      {notice(ActivityKind::extract, 5, 0), ToastKind::Accent, "Extracted 5 items", {}},
+      {notice(ActivityKind::undo, 0, 1), ToastKind::Error, "Undo failed", {}},
+      {notice(ActivityKind::undo, 2, 1), ToastKind::Error, "Undid 2 items, 1 failed", {}},
+      {notice(ActivityKind::newdir, 1, 0), ToastKind::Accent, "New folder created", {}},
+      {notice(ActivityKind::rename, 3, 1), ToastKind::Error, "Renamed 3 items, 1 failed", 9},
+      {notice(ActivityKind::rename, 0, 2), ToastKind::Error, "Rename failed", {}},
+      {notice(ActivityKind::rule_hide, 2, 0, "*.tmp"), ToastKind::Neutral, "Hid \"*.tmp\" (2 rules)", 11},
+      {notice(ActivityKind::tag_del, 1, 0, "Red", 4), ToastKind::Neutral,
+       "Deleted tag \"Red\" and removed it from 4 files", 10},
+      {notice(ActivityKind::tag_import, 7, 0, {}, 3), ToastKind::Accent, "Imported 3 tags on 7 files", 15},
+      {notice(ActivityKind::bm_del, 1, 0, "Docs"), ToastKind::Neutral, "Removed bookmark \"Docs\"", 12},
+      {notice(ActivityKind::locale_out, 2, 0), ToastKind::Accent, "Exported 2 language templates", 21},
+      {notice(ActivityKind::locale_out, 1, 1), ToastKind::Error,
+       "Couldn't write the language template (config folder not writable)", {}},
+      {notice(ActivityKind::lay_into, 1, 0, "Work"), ToastKind::Neutral, "Saved current window into \"Work\"", 13},
+      {notice(ActivityKind::sys_install, 2, 1), ToastKind::Neutral, "Installed, but some integrations failed", {}},
+      {notice(ActivityKind::sys_uninstall, 0, 1), ToastKind::Error, "Uninstall failed", {}},
+      {notice(ActivityKind::sys_integ, 3, 1), ToastKind::Error, "Install failed", {}},
+      {notice(ActivityKind::eject, 0, 1, "USB"), ToastKind::Error, "Could not eject \"USB\"", {}},
+      {notice(ActivityKind::mem_gpu, 1, 0, {}, 384), ToastKind::Neutral, "Preview VRAM is nearly full (384 MB budget)",
+       22},
+      {notice(ActivityKind::usercmd, 0, 1, "Lint"), ToastKind::Error, "Could not start “Lint”", {}},
+      {notice(ActivityKind::usercmd, 2, 0, "Lint"), ToastKind::Accent, "Started 2 processes", {}},
+      {notice(ActivityKind::usercmd_fail, 3, 0, "Lint"), ToastKind::Error, "“Lint” failed (3 processes)", {}},
+      {notice(ActivityKind::pv_new, 1, 0, "2", 1), ToastKind::Neutral, "Preview tab created beside group 2", 20},
+      {notice(ActivityKind::cfg_reset, 1, 0, "vimkey_side"), ToastKind::Neutral,
+       "Vim Keys · Sidebar settings restored to defaults", {}},
+      {notice(ActivityKind::cfg_reset, 1, 0, "nonsense"), ToastKind::Neutral, "Settings restored to defaults", {}},
+  };
+  for (const Case& c : cases) {
+    const auto shown = notice_toast(c.notice);
+    ASSERT_TRUE(shown) << store::activity_kind_name(c.notice.kind);
+    EXPECT_EQ(shown->kind, c.kind) << c.message;
+    EXPECT_EQ(shown->message, c.message);
+    EXPECT_EQ(shown->button ? std::optional(shown->button->action) : std::nullopt, c.action) << c.message;
+  }
+}
+
+TEST_F(NoticeToasts, AFailureReasonIsAppendedAndCleanIntegrationResultsShowNothing) {
+  ops::ActivityNotice failed = notice(ActivityKind::paste, 0, 3);
+  failed.reason = store::FailureReason{store::FailureCode::full, 0};
+  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: not enough space on the destination disk");
+  failed.reason = store::FailureReason{store::FailureCode::os, 5};
+  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: system error 5");
+  EXPECT_EQ(notice_toast(notice(ActivityKind::sys_integ, 4, 0)), std::nullopt);
+}
+
+TEST_F(NoticeToasts, NoticesBecomeToastsInOrderAndAPermissionFailureDropsItsRetryRequest) {
+  App app = testing::make_app({1});
+  AppWindow& window = *app.windows.front();
+  ops::store_retry_request(ops::RetryRequest{});
+  ops::ActivityNotice denied = notice(ActivityKind::del_perm, 0, 2);
+  denied.reason = store::FailureReason{store::FailureCode::perm, 0};
+  show_activity_notices(window, {notice(ActivityKind::copy, 2, 0), notice(ActivityKind::sys_integ, 1, 0), denied});
+
+  ASSERT_EQ(window.ui.toasts.toasts.size(), 2u);
+  EXPECT_EQ(window.ui.toasts.toasts[0].message, "Copied 2 items");
+  EXPECT_EQ(window.ui.toasts.toasts[1].message, "Delete failed: permission denied");
+  EXPECT_EQ(window.ui.toasts.toasts[1].kind, ToastKind::Error);
+  EXPECT_FALSE(ops::take_retry_request().has_value());
+}
+
+TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWindowExists) {
+  testing::FakeLoop loop;
+  App empty = testing::make_app({});
+  ops::push_activity_notice(notice(ActivityKind::cut, 1, 0));
+  handle_user_event(empty, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+
+  App app = testing::make_app({1, 2});
+  app.windows[1]->focused = true;
+  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  EXPECT_TRUE(app.windows[0]->ui.toasts.toasts.empty());
+  ASSERT_EQ(app.windows[1]->ui.toasts.toasts.size(), 1u);
+  EXPECT_EQ(app.windows[1]->ui.toasts.toasts[0].message, "Cut 1 item");
+  EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
+}
+
+TEST(Intake, AWakeRedrawsTheWindowsWhoseLoadsCameBack) {
+  testing::FakeLoop loop;
+  App app = testing::make_app({1, 2, 3});
+  app.windows[1]->ui.frame.loads.listings->send(fs::CwdLoadResult{});
+  app.windows[2]->ui.frame.loads.children->send(fs::ChildLoadResult{});
+  std::vector<int> before;
+  for (auto& w : app.windows) before.push_back(testing::fake_window(*w).redraws);
+  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, before[0]);
+  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, before[1] + 1);
+  EXPECT_EQ(testing::fake_window(*app.windows[2]).redraws, before[2] + 1);
+}
+
+}  // namespace
+}  // namespace quorin::app

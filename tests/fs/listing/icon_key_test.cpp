@@ -1,0 +1,101 @@
+#include "fs/listing/icon_key.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fs/listing/icon_resize.h"
+
+namespace quorin::fs {
+namespace {
+
+const std::vector<std::string> kRoots = {"/", "/media/u/USB"};
+
+TEST(IconKey, FilesShareTheirExtensionsKey) {
+  PathIconTable paths;
+  FileIconTable files;
+  const auto key = [&](const char* path) { return file_icon_key(path, false, kRoots, paths, files); };
+  EXPECT_EQ(key("/d/Report.PDF"), key("/e/report.pdf"));
+  EXPECT_EQ(key("/d/report.pdf").extension_text(), "pdf");
+  EXPECT_EQ(key("/d/README"), IconKey::extension(""));
+  EXPECT_EQ(key("/d/.bashrc").ext_length, 0);
+  EXPECT_EQ(key("/d/x.ABCDEFGHIJKLMNOPQRST").extension_text(), "abcdefghijklmnop");
+  EXPECT_EQ(key("/d/x.\xff").ext_length, 0);
+}
+
+TEST(IconKey, VolumeRootsGetTheirOwnPathKey) {
+  PathIconTable paths;
+  FileIconTable files;
+  const IconKey root = file_icon_key("/", true, kRoots, paths, files);
+  const IconKey usb = file_icon_key("/media/u/USB", true, kRoots, paths, files);
+  EXPECT_EQ(root, IconKey::with_id(IconKey::Kind::Path, 0));
+  EXPECT_EQ(usb, IconKey::with_id(IconKey::Kind::Path, 1));
+  EXPECT_EQ(file_icon_key("/", true, kRoots, paths, files), root);  // interned once
+  EXPECT_EQ(paths.path_of(1), "/media/u/USB");
+  EXPECT_EQ(file_icon_key("/home/u", true, kRoots, paths, files), IconKey::folder());
+}
+
+TEST(IconKey, AFullPathTableFallsBack) {
+  PathIconTable paths(2);
+  FileIconTable files;
+  ASSERT_TRUE(paths.intern("/a"));
+  ASSERT_TRUE(paths.intern("/b"));
+  EXPECT_EQ(paths.intern("/c"), std::nullopt);
+  EXPECT_EQ(paths.intern("/a"), 0);
+  EXPECT_EQ(file_icon_key("/media/u/USB", true, kRoots, paths, files), IconKey::folder());
+  EXPECT_EQ(path_icon_key("/home/u/Documents", paths), std::nullopt);
+}
+
+TEST(IconKey, FullSizeTableHoldsExactly65535Paths) {
+  PathIconTable paths;
+  for (int i = 0; i < 65535; ++i) ASSERT_TRUE(paths.intern("/p" + std::to_string(i))) << i;
+  EXPECT_EQ(paths.intern("/one-more"), std::nullopt);
+  EXPECT_EQ(paths.intern("/p65534"), 65534);
+}
+
+TEST(IconKey, ShortcutsAndProgramsUseTheirOwnIconWhenKnown) {
+  PathIconTable paths;
+  FileIconTable files;
+  files.set("/d/app.EXE", 7);
+  files.set("/d/known.lnk", 3);
+  EXPECT_EQ(file_icon_key("/d/app.EXE", false, kRoots, paths, files), IconKey::with_id(IconKey::Kind::Program, 7));
+  EXPECT_EQ(file_icon_key("/d/known.lnk", false, kRoots, paths, files), IconKey::with_id(IconKey::Kind::Shortcut, 3));
+  EXPECT_EQ(file_icon_key("/d/other.lnk", false, kRoots, paths, files), IconKey::extension("lnk"));
+  EXPECT_TRUE(is_lnk_file("/d/A.LNK"));
+  EXPECT_FALSE(is_lnk_file("/d/lnk"));
+}
+
+TEST(IconKey, AtlasLookupFallsBackToTheGenericExtension) {
+  const std::unordered_map<IconKey, std::uint32_t, IconKeyHash> entries = {
+      {IconKey::extension("lnk"), 10}, {IconKey::extension("exe"), 11}, {IconKey::with_id(IconKey::Kind::Program, 2), 12}};
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Program, 2)), 12U);
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Program, 4)), 11U);
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::OwnIcon, 4)), 11U);
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Shortcut, 4)), 10U);
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::with_id(IconKey::Kind::Path, 4)), std::nullopt);
+  EXPECT_EQ(icon_id_for_key(entries, IconKey::extension("pdf")), std::nullopt);
+}
+
+TEST(IconResize, BoxAverageBilinearAndDegenerateInputs) {
+  // 2 x 2 opaque to 1 x 1: the average of the four pixels.
+  const std::vector<std::uint8_t> two = {0, 0, 0, 255, 100, 100, 100, 255, 200, 0, 0, 255, 100, 0, 200, 255};
+  EXPECT_EQ(resize_icon_rgba(two, 2, 2, 1), (std::vector<std::uint8_t>{100, 25, 75, 255}));
+  // 1 x 1 to 4 x 4: the pixel repeated.
+  const std::vector<std::uint8_t> one = {10, 20, 30, 128};
+  const auto big = resize_icon_rgba(one, 1, 1, 4);
+  ASSERT_EQ(big.size(), 64U);
+  for (std::size_t i = 0; i < 16; ++i) {
+    EXPECT_EQ((std::vector<std::uint8_t>(big.begin() + i * 4, big.begin() + i * 4 + 4)), one) << i;
+  }
+  // Half-transparent neighbours keep their colour instead of darkening.
+  const std::vector<std::uint8_t> faded = {255, 0, 0, 255, 0, 0, 0, 0};
+  EXPECT_EQ(resize_icon_rgba(faded, 2, 1, 1), (std::vector<std::uint8_t>{255, 0, 0, 128}));
+  // Same size: unchanged; empty or short data: transparent.
+  EXPECT_EQ(resize_icon_rgba(two, 2, 2, 2), two);
+  EXPECT_EQ(resize_icon_rgba({}, 0, 0, 2), std::vector<std::uint8_t>(16, 0));
+  EXPECT_EQ(resize_icon_rgba(one, 2, 2, 1), std::vector<std::uint8_t>(4, 0));
+}
+
+}  // namespace
+}  // namespace quorin::fs

@@ -1,0 +1,84 @@
+#include "fs/locations/path_utils.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace quorin::fs {
+namespace {
+
+using quorin::testing::TempDir;
+
+TEST(PathUtils, FileNameValidity) {
+  for (auto ok : {"a.txt", "COM10", "con-notes", ".hidden", "中文.doc"}) EXPECT_TRUE(is_valid_file_name(ok)) << ok;
+  for (auto bad : {"", ".", "..", "con", "Con.txt", "LPT1", "lpt9.log", "name.", "name ", "a:b", "a/b", "a\x01",
+                   "what?", "a|b"}) {
+    EXPECT_FALSE(is_valid_file_name(bad)) << bad;
+  }
+}
+
+TEST(PathUtils, TypedValueClean) {
+  EXPECT_EQ(dot_extension("txt"), ".txt");
+  EXPECT_EQ(dot_extension(" .TXT "), ".txt");
+  EXPECT_EQ(dot_extension("..txt"), ".txt");
+  EXPECT_EQ(dot_extension("..."), "");
+  EXPECT_EQ(dot_extension("   "), "");
+  EXPECT_EQ(strip_quotes("  \"C:\\Programs\\Ärger.EXE\"  "), "c:\\programs\\ärger.exe");
+}
+
+TEST(PathUtils, NumberedNamesAndStems) {
+  EXPECT_EQ(numbered_name("report.pdf", 2), "report (2).pdf");
+  EXPECT_EQ(numbered_name("archive.tar.gz", 3), "archive.tar (3).gz");
+  EXPECT_EQ(numbered_name("README", 2), "README (2)");
+  EXPECT_EQ(numbered_name(".bashrc", 2), ".bashrc (2)");
+  EXPECT_EQ(file_stem_or_name("/a/b/photo.jpeg"), "photo");
+  EXPECT_EQ(file_stem_or_name("/a/.profile"), ".profile");
+  EXPECT_EQ(file_stem_or_name("/"), "");
+}
+
+TEST(PathUtils, SetModifiedTimeKeepsAccessTime) {
+  TempDir dir;
+  const auto f = dir.write("f", "x");
+  struct stat before{};
+  ASSERT_EQ(::stat(f.c_str(), &before), 0);
+  ASSERT_TRUE(set_modified_time(f, FileTime{1'000'000'000, 5}).has_value());
+  struct stat after{};
+  ASSERT_EQ(::stat(f.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_sec, 1'000'000'000);
+  EXPECT_EQ(after.st_mtim.tv_nsec, 5);
+  EXPECT_EQ(after.st_atim.tv_sec, before.st_atim.tv_sec);
+  EXPECT_FALSE(set_modified_time(dir.path() / "missing", FileTime{}).has_value());
+}
+
+TEST(PathUtils, ExecutablesOnTheSearchPathAreListedOnce) {
+  TempDir dir;
+  const auto bin = dir.mkdir("bin");
+  dir.write("bin/zeta", "#!/bin/sh\n");
+  dir.write("bin/Alpha", "#!/bin/sh\n");
+  dir.write("bin/notes.txt", "plain");
+  ::chmod((bin / "zeta").c_str(), 0755);
+  ::chmod((bin / "Alpha").c_str(), 0700);
+  const std::string search = bin.string() + ":" + bin.string() + "::/nonexistent";
+  const auto list = collect_executables(search);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].name, "Alpha");
+  EXPECT_EQ(list[1].path, (bin / "zeta").string());
+}
+
+TEST(PathUtils, SmallHelpers) {
+  const std::uint8_t bytes[] = {0x01, 0x02, 0x03};
+  EXPECT_EQ(read_be_uint(bytes), 0x010203u);
+  EXPECT_EQ(read_be_uint({}), 0u);
+  const std::uint8_t nine[9] = {};
+  EXPECT_EQ(read_be_uint(nine), std::nullopt);
+  EXPECT_NE(text_hash("a", 1), text_hash("a", 2));
+  EXPECT_EQ(text_hash("a", 1), text_hash("a", 1));
+  const std::pair<std::string, std::string> overrides[] = {{"Desktop", "/data/desk"}};
+  EXPECT_EQ(place_folder_path(overrides, "Desktop", "/home/u", "Desktop"), "/data/desk");
+  EXPECT_EQ(place_folder_path(overrides, "Documents", "/home/u", "Documents"), "/home/u/Documents");
+}
+
+}  // namespace
+}  // namespace quorin::fs

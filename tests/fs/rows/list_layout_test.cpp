@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "fs/rows/list_layout.h"
+
+namespace quorin::fs {
+namespace {
+
+// Three groups: 3 rows, a folded group that would hold 4, and 2 rows. Rows
+// are 22 high, headers 26.
+FileTab grouped_tab() {
+  FileTab tab;
+  tab.location = "/f";
+  tab.rows.resize(5);
+  tab.groups = {RowGroup{GroupKey::date(5), 0, 3, 3, false}, RowGroup{GroupKey::date(4), 3, 4, 4, true},
+                RowGroup{GroupKey::date(3), 3, 2, 2, false}};
+  return tab;
+}
+
+TEST(ListLayout, RowsAndHeadersOfAGroupedList) {
+  const FileTab tab = grouped_tab();
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  EXPECT_EQ(l.header_height, 26.0F);
+  // Row 0 follows one header; rows 3 and 4 follow all three (the folded
+  // group shows its header only).
+  const struct {
+    std::size_t row;
+    float top;
+  } rows[] = {{0, 26}, {2, 70}, {3, 144}, {4, 166}};
+  for (const auto& r : rows) EXPECT_EQ(l.row_top(r.row), r.top) << r.row;
+  EXPECT_EQ(l.header_top(0), 0.0F);
+  EXPECT_EQ(l.header_top(1), 92.0F);
+  EXPECT_EQ(l.header_top(2), 118.0F);
+  EXPECT_EQ(l.content_height(), 5 * 22.0F + 3 * 26.0F);
+
+  const struct {
+    float y;
+    ListHit hit;
+  } hits[] = {{-1, {}},
+              {0, {ListHit::Kind::Header, 0}},
+              {30, {ListHit::Kind::Row, 0}},
+              {91, {ListHit::Kind::Row, 2}},
+              {100, {ListHit::Kind::Header, 1}},
+              {120, {ListHit::Kind::Header, 2}},
+              {150, {ListHit::Kind::Row, 3}},
+              {187, {ListHit::Kind::Row, 4}},
+              {190, {}}};
+  for (const auto& h : hits) EXPECT_EQ(l.hit_test(h.y), h.hit) << h.y;
+}
+
+TEST(ListLayout, VisibleRowsWithAndWithoutGroups) {
+  FileTab flat;
+  flat.rows.resize(100);
+  const ListLayout f = list_layout(flat, 22.0F, 1.0F);
+  EXPECT_EQ(f.visible_rows(0, 220), (RowRange{0, 10}));
+  EXPECT_EQ(f.visible_rows(33, 220), (RowRange{1, 12}));
+  EXPECT_EQ(f.visible_rows(2150, 220), (RowRange{97, 100}));
+  EXPECT_EQ(f.content_height(), 2200.0F);
+
+  const FileTab tab = grouped_tab();
+  const ListLayout g = list_layout(tab, 22.0F, 1.0F);
+  EXPECT_EQ(g.visible_rows(0, 60), (RowRange{0, 2}));
+  // Scrolled into the folded group's header: rows 3 and 4 are below.
+  EXPECT_EQ(g.visible_rows(95, 100), (RowRange{3, 5}));
+  EXPECT_EQ(list_layout(FileTab{}, 22.0F, 1.0F).visible_rows(0, 500), (RowRange{0, 0}));
+}
+
+TEST(ListLayout, StickyHeaderIsPushedUpByTheNext) {
+  const FileTab tab = grouped_tab();
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  EXPECT_EQ(l.sticky_header(0), std::nullopt);
+  EXPECT_EQ(l.sticky_header(40), (StickyHeader{0, 40}));
+  // Group 1's header starts at 92: from 66 on it pushes group 0's up.
+  EXPECT_EQ(l.sticky_header(80), (StickyHeader{0, 66}));
+  EXPECT_EQ(l.sticky_header(100), (StickyHeader{1, 92}));
+  EXPECT_EQ(l.sticky_header(130), (StickyHeader{2, 130}));
+  FileTab flat;
+  flat.rows.resize(10);
+  EXPECT_EQ(list_layout(flat, 22.0F, 1.0F).sticky_header(50), std::nullopt);
+}
+
+TEST(ListLayout, AGroupThatFoldsShowsPartOfItsRows) {
+  FileTab tab = grouped_tab();
+  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = GroupKey::date(5), .progress = 0.5F, .target = 0.0F};
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  ASSERT_TRUE(l.collapse.active);
+  EXPECT_EQ(l.collapse.first, 0u);
+  EXPECT_EQ(l.collapse.top, 26.0F);
+  EXPECT_EQ(l.collapse.shown, 33.0F);  // smoothstep(0.5) of 66
+  EXPECT_EQ(l.collapse.hidden, 33.0F);
+  // Everything below moves up by the hidden part; the row right below the
+  // band lands exactly on the cut.
+  EXPECT_EQ(l.header_y(1), 92.0F - 33.0F);
+  EXPECT_EQ(l.content_height(), 5 * 22.0F + 3 * 26.0F - 33.0F);
+  EXPECT_EQ(l.hit_test(60), (ListHit{ListHit::Kind::Header, 1}));
+
+  // Another folder's animation, or a finished one, changes nothing.
+  tab.group_animation->folder = "/other";
+  EXPECT_FALSE(list_layout(tab, 22.0F, 1.0F).collapse.active);
+  tab.group_animation->folder = "/f";
+  tab.group_animation->progress = 1.0F;
+  EXPECT_FALSE(list_layout(tab, 22.0F, 1.0F).collapse.active);
+}
+
+}  // namespace
+}  // namespace quorin::fs

@@ -1,0 +1,77 @@
+#include "fs/rows/natural_compare.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/rows/pinyin.h"
+
+namespace quorin::fs {
+namespace {
+
+TEST(NaturalCompare, OrdersAListTheWayPeopleRead) {
+  // Each name sorts strictly before the next one.
+  const std::vector<std::string> ordered = {
+      "a01",  "a1",  "a2",   "a10",  "b1",  "File",  "file", "file007", "file7", "file9", "file10",
+      "x1y",  "x01y2", "Zeta", "文档", "文档2", "行业", "中文"};
+  for (std::size_t i = 0; i + 1 < ordered.size(); ++i) {
+    EXPECT_TRUE(natural_compare(ordered[i], ordered[i + 1]) < 0) << ordered[i] << " vs " << ordered[i + 1];
+    EXPECT_TRUE(natural_compare(ordered[i + 1], ordered[i]) > 0) << ordered[i + 1] << " vs " << ordered[i];
+  }
+  auto shuffled = ordered;
+  std::ranges::reverse(shuffled);
+  std::ranges::stable_sort(shuffled, [](const auto& a, const auto& b) { return natural_compare(a, b) < 0; });
+  EXPECT_EQ(shuffled, ordered);
+}
+
+TEST(NaturalCompare, NumbersCutByTheFirstDifferenceCompareWhole) {
+  EXPECT_TRUE(natural_compare("photo 99.jpg", "photo 100.jpg") < 0);
+  EXPECT_TRUE(natural_compare("v1.9", "v1.10") < 0);
+  // Beyond 64 bits the digit count still decides.
+  EXPECT_TRUE(natural_compare("n99999999999999999999", "n100000000000000000000") < 0);
+  // Non-ASCII remainders take the character-stream walk with the same number rules.
+  EXPECT_TRUE(natural_compare("é9", "é10") < 0);
+  EXPECT_TRUE(natural_compare("é009x", "é9y") < 0);
+  EXPECT_TRUE(natural_compare("same", "same") == 0);
+  EXPECT_TRUE(natural_compare("", "") == 0);
+  EXPECT_TRUE(natural_compare("", "a") < 0);
+}
+
+TEST(NaturalCompare, CaseIsIgnoredBeforeTheBytesDecide) {
+  EXPECT_TRUE(natural_compare("apple", "Banana") < 0);
+  EXPECT_TRUE(natural_compare("Äpfel", "äpfel") < 0);   // equal folded, then bytes
+  EXPECT_TRUE(natural_compare("ärger", "Ärmel") < 0);   // folded decides first
+  // İ folds to two characters: i and a combining dot.
+  EXPECT_TRUE(natural_compare("İx", "i\u0307y") < 0);
+  EXPECT_TRUE(natural_compare("i\u0307x", "İx") < 0);
+}
+
+TEST(Pinyin, ReadingsAndInitials) {
+  struct Row {
+    char32_t c;
+    const char* reading;
+  };
+  for (auto [c, reading] : {Row{U'〇', "ling"}, Row{U'一', "yi"}, Row{U'中', "zhong"}, Row{U'文', "wen"},
+                            Row{U'档', "dang"}, Row{U'行', "xing"}, Row{U'乐', "le"}, Row{U'長', "zhang"},
+                            Row{U'嗯', "n"}, Row{U'呣', "m"}, Row{U'\U00020000', "he"}, Row{U'女', "nü"},
+                            Row{U'あ', ""}, Row{U'々', ""}, Row{U'a', ""}}) {
+    EXPECT_EQ(pinyin_reading(c), reading) << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(pinyin_initial(U'中'), U'z');
+  EXPECT_EQ(pinyin_initial(U'あ'), U'あ');
+}
+
+TEST(Pinyin, FoldKeepsEverythingWithoutAReading) {
+  std::string out = "old";
+  EXPECT_FALSE(fold_pinyin_initials("plain.txt", out));
+  EXPECT_EQ(out, "plain.txt");
+  EXPECT_TRUE(fold_pinyin_initials("我的文档 v2 あ", out));
+  EXPECT_EQ(out, "wdwd v2 あ");
+  EXPECT_FALSE(fold_pinyin_initials("Ärger", out));
+  EXPECT_EQ(out, "Ärger");
+}
+
+}  // namespace
+}  // namespace quorin::fs

@@ -1,0 +1,126 @@
+#include "store/activity/activity_ini.h"
+
+#include <gtest/gtest.h>
+
+#include "store/settings_fixture.h"
+#include "store/activity/activity_log.h"
+#include "store/activity/activity_retain.h"
+#include "store/app_data.h"
+#include "support/env_guard.h"
+#include "support/temp_dir.h"
+
+namespace quorin::store {
+namespace {
+
+ActivityEntry entry(ActivityKind kind, std::vector<std::string> names) {
+  ActivityEntry value;
+  value.kind = kind;
+  value.names = std::move(names);
+  value.succeeded = 3;
+  value.time = -5;
+  return value;
+}
+
+TEST(ActivityIni, WritesTheFormatAndReadsItBack) {
+  ActivityEntry full = entry(ActivityKind::paste, {"/d/a", "/d/b"});
+  full.failed = 1;
+  full.detail = "Tag";
+  full.extra = 7;
+  full.reason = FailureReason{FailureCode::os, -5};
+  full.undone = true;
+  full.seen = true;
+  full.folder = "/d";
+  const ActivityEntry bare = entry(ActivityKind::cfg_reset, {});
+  const ActivityEntry entries[] = {full, bare};
+  const std::string text = activity_log_text(entries);
+  EXPECT_EQ(text,
+            "schema = 1\n"
+            "\n[a]\nt = -5\nk = paste\nn = 3\nf = 1\ns = Tag\nx = 7\ne = os:-5\nu = 1\nr = 1\nd = /d\ni = /d/a\ni = /d/b\n"
+            "\n[a]\nt = -5\nk = cfg_reset\nn = 3\nf = 0\n");
+  const LoadedActivity loaded = read_activity_log(text, 200);
+  ASSERT_EQ(loaded.entries.size(), 2u);
+  ActivityEntry expected = full;
+  expected.id = 0;
+  EXPECT_EQ(loaded.entries[0], expected);
+  EXPECT_EQ(loaded.entries[1].kind, ActivityKind::cfg_reset);
+  EXPECT_EQ(loaded.entries[1].id, 1u);
+  EXPECT_EQ(loaded.next_id, 2u);
+  EXPECT_EQ(read_activity_log(text, 0).entries.size(), 0u);
+}
+
+TEST(ActivityIni, LeavesOutEntriesThatWouldBreakTheLines) {
+  ActivityEntry bad_label = entry(ActivityKind::tag_add, {});
+  bad_label.detail = "two\nlines";
+  ActivityEntry bad_folder = entry(ActivityKind::paste, {});
+  bad_folder.folder = "/d\x7F";
+  const ActivityEntry entries[] = {entry(ActivityKind::copy, {"/d/bad\nname"}), entry(ActivityKind::cut, {"/d/ok"}),
+                                   entry(ActivityKind::move, {"/d/c1\xC2\x85"}), bad_label, bad_folder};
+  const LoadedActivity loaded = read_activity_log(activity_log_text(entries), 10);
+  ASSERT_EQ(loaded.entries.size(), 1u);
+  EXPECT_EQ(loaded.entries[0].kind, ActivityKind::cut);
+}
+
+TEST(ActivityIni, ReadingForgivesWhatItCannotUse) {
+  std::string fifteen;
+  for (int i = 0; i < 15; ++i) fifteen += "i = /p" + std::to_string(i) + "\n";
+  const LoadedActivity loaded = read_activity_log(
+      "k = copy\n"                                   // before any block: ignored
+      "[a]\nk = nope\nn = 1\n"                       // no kind: dropped
+      "[a]\n  k = nope  \nk = copy\nn = x\ne = os:a\nu = yes\nr = true\n" + fifteen +
+          "[a]\nk = del\ne = inuse\nu = true\nno equals here\nzz = 1\n"
+          "[a]\nk = undo\ne = os:-5\n",
+      10);
+  ASSERT_EQ(loaded.entries.size(), 3u);
+  EXPECT_EQ(loaded.entries[0].kind, ActivityKind::copy);
+  EXPECT_EQ(loaded.entries[0].succeeded, 0u);
+  EXPECT_FALSE(loaded.entries[0].reason);
+  EXPECT_FALSE(loaded.entries[0].undone);
+  EXPECT_TRUE(loaded.entries[0].seen);
+  EXPECT_EQ(loaded.entries[0].names.size(), 12u);
+  EXPECT_EQ(loaded.entries[1].reason, (FailureReason{FailureCode::inuse, 0}));
+  EXPECT_TRUE(loaded.entries[1].undone);
+  EXPECT_EQ(loaded.entries[2].reason, (FailureReason{FailureCode::os, -5}));
+}
+
+class ActivityLogStore : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    reset_activity_log_for_tests();
+    env_.set("XDG_CONFIG_HOME", home_.path().string());
+  }
+  void TearDown() override {
+    reset_activity_log_for_tests();
+    SettingsTest::TearDown();
+  }
+  quorin::testing::TempDir home_;
+  quorin::testing::EnvGuard env_;
+};
+
+TEST_F(ActivityLogStore, LoadsTrimsMarksAndSavesWhenDirty) {
+  std::string text = "schema = 1\n";
+  for (int i = 0; i < 5; ++i) text += "\n[a]\nk = copy\nn = " + std::to_string(i) + "\n";
+  ASSERT_TRUE(write_app_file("activity.ini", text));
+  set_activity_retain(1);
+  load_activity_log();
+  EXPECT_EQ(activity_entries().size(), 5u);
+  EXPECT_EQ(activity_revision(), 0u);
+
+  ASSERT_TRUE(save_activity());  // nothing changed: nothing written
+  EXPECT_EQ(read_app_file("activity.ini"), text);
+
+  EXPECT_TRUE(mark_activity_entry_seen(4));
+  EXPECT_FALSE(mark_activity_entry_seen(4));
+  EXPECT_FALSE(mark_activity_entry_undone(99));
+  ASSERT_TRUE(save_activity());
+  EXPECT_FALSE(activity_dirty());
+  EXPECT_NE(read_app_file("activity.ini")->find("n = 4\nf = 0\nr = 1\n"), std::string::npos);
+
+  set_activity_retain(0);  // the log follows the capacity
+  EXPECT_TRUE(activity_entries().empty());
+  ASSERT_TRUE(save_activity());
+  EXPECT_EQ(read_app_file("activity.ini"), "schema = 1\n");
+}
+
+}  // namespace
+}  // namespace quorin::store

@@ -1,0 +1,44 @@
+#include "ui/frame/deferred_requests.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quorin::ui {
+namespace {
+
+struct Recorder {
+  std::vector<std::string> calls;
+  DeferredHandlers handlers() {
+    return {
+        .window_size = [this](float w, float h) { calls.push_back("size " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))); },
+        .quit = [this] { calls.push_back("quit"); },
+        .relaunch = [this] { calls.push_back("relaunch"); },
+    };
+  }
+};
+
+TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
+  UiState ui;
+  ui.request_relaunch = true;
+  ui.request_quit = true;
+  ui.request_window_size = std::pair{640.0F, 480.0F};
+  Recorder rec;
+  EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "quit"}));
+  EXPECT_FALSE(ui.request_quit);
+  EXPECT_FALSE(ui.request_window_size);
+  EXPECT_TRUE(ui.request_relaunch) << "not honoured in the same round as the quit";
+
+  rec.calls.clear();
+  EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"relaunch"});
+
+  rec.calls.clear();
+  EXPECT_FALSE(run_deferred_requests(ui, rec.handlers()));
+  EXPECT_TRUE(rec.calls.empty()) << "every request is one-shot";
+}
+
+}  // namespace
+}  // namespace quorin::ui

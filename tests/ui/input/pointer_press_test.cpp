@@ -1,0 +1,336 @@
+#include "ui/input/pointer_press.h"
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/rows/view_rows.h"
+#include "platform/window_event.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/input/drag_motion.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/tabs/tab_strip_layout.h"
+#include "ui/toasts/toast_layout.h"
+
+namespace quorin::ui {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr std::uint32_t kShift = platform::kModShift;
+constexpr std::uint32_t kCtrl = platform::kModControl;
+
+// A window on folder "a" whose rows are: sub, f1, f2, f3, f4. Presses go
+// through the whole chain with a clock moved by hand and a 500 ms
+// double-click interval.
+class PointerPressTest : public ::testing::Test {
+ protected:
+  PointerPressTest() {
+    store::reset_all_settings_for_tests();
+    for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4"}) dir.write(name, "x");
+    dir.mkdir("a/sub");
+    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    ui.pointer.timing.clock = &clock;
+    ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
+  }
+  ~PointerPressTest() override { store::reset_all_settings_for_tests(); }
+
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+
+  void point_at_row(std::size_t row) {
+    const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
+    ui.pointer_x = area.content.x + g.columns.margin + 60.0;
+    ui.pointer_y = area.content.y + g.list_top + (static_cast<float>(row) + 0.5F) * g.row_height;
+  }
+  bool button(bool pressed, std::uint32_t modifiers = 0) {
+    return handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, pressed, modifiers}, hooks);
+  }
+  void click_row(std::size_t row, std::uint32_t modifiers = 0) {
+    point_at_row(row);
+    button(true, modifiers);
+    button(false, modifiers);
+    clock.advance(milliseconds(600));  // every click stands alone
+  }
+  std::set<std::string> selected_names() {
+    std::set<std::string> names;
+    for (const std::string& path : tab().selection) names.insert(path.substr(path.rfind('/') + 1));
+    return names;
+  }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  base::FakeClock clock;
+  UiState ui;
+  PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
+  PointerPressHooks hooks;
+};
+
+TEST_F(PointerPressTest, ASecondPressOnTheSameRowWithinTheIntervalOpensTheFolderAtRelease) {
+  point_at_row(0);
+  EXPECT_TRUE(button(true));
+  EXPECT_EQ(tab().cursor, at("a/sub"));
+  EXPECT_TRUE(std::holds_alternative<capture::FileDrag>(ui.pointer.capture)) << "a press on an item arms a drag";
+  button(false);
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+  EXPECT_EQ(tab().location, at("a")) << "one click only moves the cursor";
+
+  clock.advance(milliseconds(500));
+  button(true);
+  ASSERT_TRUE(ui.pointer.pending_open);
+  EXPECT_EQ(ui.pointer.pending_open->kind, PendingOpen::Kind::Navigate);
+  EXPECT_EQ(tab().location, at("a")) << "the press only arms the opening";
+  EXPECT_TRUE(button(false));
+  EXPECT_EQ(tab().location, at("a/sub"));
+  EXPECT_EQ(tab().history.size(), 2U);
+}
+
+TEST_F(PointerPressTest, ASlowOrMovedSecondClickOpensNothing) {
+  point_at_row(0);
+  button(true);
+  button(false);
+  clock.advance(milliseconds(501));
+  button(true);
+  EXPECT_FALSE(ui.pointer.pending_open);
+  EXPECT_TRUE(ui.pointer.delayed_folder_press) << "a slow second click on the cursor item asks for its rename";
+  button(false);
+
+  // A quick second press that turns into a drag opens nothing at release.
+  clock.advance(milliseconds(100));
+  button(true);
+  ASSERT_TRUE(ui.pointer.pending_open);
+  ui.pointer_x += 10.0;
+  EXPECT_TRUE(drag_update(ui, area.content));
+  EXPECT_FALSE(ui.pointer.pending_open);
+  button(false);
+  EXPECT_EQ(tab().location, at("a"));
+}
+
+TEST_F(PointerPressTest, ControlTogglesAndShiftSelectsRangesFromTheAnchor) {
+  const struct {
+    std::size_t row;
+    std::uint32_t modifiers;
+    std::set<std::string> selected;
+  } steps[] = {
+      {1, kCtrl, {"f1"}},
+      {3, kCtrl, {"f1", "f3"}},
+      {1, kCtrl, {"f3"}},                    // toggled off; f1 is the anchor now
+      {4, kShift, {"f1", "f2", "f3", "f4"}}, // from the anchor f1 to f4
+      {2, kShift, {"f1", "f2"}},             // the range shrinks: what it added beyond f2 goes
+      {0, kShift, {"sub", "f1"}},            // the other side of the anchor: f2 goes
+      {2, 0, {"sub", "f1"}},                 // a plain click moves the cursor only
+      {4, kShift, {"sub", "f1", "f2", "f3", "f4"}},  // no anchor: from the cursor row f2
+  };
+  for (const auto& step : steps) {
+    click_row(step.row, step.modifiers);
+    EXPECT_EQ(selected_names(), step.selected) << "row " << step.row << " modifiers " << step.modifiers;
+  }
+}
+
+TEST_F(PointerPressTest, AControlPressDragsOnlyTheItemWhenItWasNotSelected) {
+  click_row(1, kCtrl);
+  point_at_row(2);
+  button(true, kCtrl);
+  EXPECT_EQ(ui.pointer.companions.dragged_paths, std::vector<std::string>{at("a/f2")});
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f1", "f2"}));
+  button(false, kCtrl);
+  point_at_row(1);
+  button(true);
+  EXPECT_EQ(ui.pointer.companions.dragged_paths.size(), 2U) << "a selected item drags the selection";
+  button(false);
+}
+
+TEST_F(PointerPressTest, APlainClickOnEmptySpaceClearsTheSelection) {
+  click_row(1, kCtrl);
+  click_row(2, kCtrl);
+  point_at_row(20);
+  button(true);
+  EXPECT_TRUE(std::holds_alternative<capture::RubberBand>(ui.pointer.capture));
+  button(false);
+  EXPECT_TRUE(selected_names().empty());
+  EXPECT_FALSE(tab().range_anchor);
+}
+
+TEST_F(PointerPressTest, AnOpenMenuTakesThePressBeforeThePane) {
+  point_at_row(0);
+  button(true);
+  button(false);
+  bool menu = true;
+  int menu_presses = 0;
+  hooks.menu_open = [&] { return menu; };
+  hooks.press_on_menu = [&] {
+    ++menu_presses;
+    menu = false;
+  };
+  point_at_row(1);
+  button(true);
+  button(false);
+  EXPECT_EQ(menu_presses, 1);
+  EXPECT_EQ(tab().cursor, at("a/sub")) << "the pane did not get the press";
+
+  point_at_row(0);
+  button(true);
+  EXPECT_TRUE(ui.pointer.pending_open) << "the row record lives in the pane and survives the menu press";
+  button(false);
+}
+
+TEST_F(PointerPressTest, AToastTakesThePressItsButtonRunsItsActionAndEitherRemovesIt) {
+  auto fonts = text::FontContext::create();
+  ASSERT_TRUE(fonts) << fonts.error();
+  std::vector<std::uint8_t> actions;
+  hooks.toast_action = [&](std::uint8_t action) { actions.push_back(action); };
+  const auto w = static_cast<float>(area.window_width);
+  const auto h = static_cast<float>(area.window_height);
+  const auto press_at = [&](float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    const bool changed = button(true);
+    button(false);
+    return changed;
+  };
+
+  push_toast(ui.toasts, ToastKind::Neutral, "Copied 1 item", ToastButton{9, "Undo"});
+  shape_toasts(ui.toasts, *fonts);
+  const auto [none, undo] = toast_button_rects(ui.toasts, 0, w, h);  // a lone button is the second
+  ASSERT_TRUE(undo);
+  EXPECT_FALSE(none);
+  EXPECT_TRUE(press_at(undo->x + undo->width / 2, undo->y + undo->height / 2));
+  EXPECT_EQ(actions, std::vector<std::uint8_t>{9});
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+
+  push_toast(ui.toasts, ToastKind::Neutral, "Moved 2 items");
+  shape_toasts(ui.toasts, *fonts);
+  const Rect body = toast_rect(ui.toasts, 0, w, h);
+  const std::optional<std::string> cursor_before = tab().cursor;
+  EXPECT_TRUE(press_at(body.x + 4, body.y + body.height / 2));
+  EXPECT_EQ(actions.size(), 1u) << "a body press runs nothing";
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+  EXPECT_EQ(tab().cursor, cursor_before) << "the pane did not get the press";
+}
+
+TEST_F(PointerPressTest, OtherButtonsRunTheirBoundActionAndTheirReleaseIsIgnored) {
+  std::vector<store::Action> ran;
+  hooks.run_action = [&](store::Action a) {
+    ran.push_back(a);
+    return true;
+  };
+  point_at_row(0);
+  EXPECT_TRUE(handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{3, 0}, true, 0}, hooks));
+  EXPECT_FALSE(handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{3, 0}, false, 0}, hooks));
+  EXPECT_EQ(ran, std::vector<store::Action>{store::Action::GoBackAlt});
+  EXPECT_FALSE(tab().cursor) << "only the primary button presses";
+}
+
+TEST_F(PointerPressTest, AGroupHeaderSelectsItsItemsByItsCheckBoxAndFoldsElsewhere) {
+  // Grouped by type: "Folders" with sub, then the four files; headers are
+  // 4 px taller than rows, so the second header spans 48..74 of the list.
+  tab().group_by = fs::GroupBy::Type;
+  fs::rebuild_and_relabel(tab(), ctx);
+  ASSERT_EQ(tab().groups.size(), 2U);
+  const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
+  const auto press_header = [&](float x) {
+    ui.pointer_x = area.content.x + g.columns.margin + x;
+    ui.pointer_y = area.content.y + g.list_top + 60.0F;
+    button(true);
+    button(false);
+  };
+  press_header(20);  // the check box: 18 px from the margin
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f1", "f2", "f3", "f4"}));
+  press_header(20);
+  EXPECT_TRUE(selected_names().empty()) << "a fully selected group is cleared";
+  press_header(100);
+  ASSERT_TRUE(tab().group_animation);
+  EXPECT_EQ(tab().group_animation->key, tab().groups[1].key);
+  EXPECT_EQ(tab().group_animation->target, 0.0F) << "the group folds";
+}
+
+TEST_F(PointerPressTest, ADividerSwapsOnADoubleClickAndFollowsADrag) {
+  const auto right = split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
+  ASSERT_TRUE(right);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  ASSERT_EQ(layout.dividers.size(), 1U);
+  const Rect bar = layout.dividers.front().rect;
+  const auto first_id = [&] { return ui.pane_root.split()->first->leaf()->id; };
+  const std::uint32_t left = first_id();
+  ui.pointer_x = bar.x + 1.0F;
+  ui.pointer_y = bar.y + 300.0F;
+  button(true);
+  EXPECT_TRUE(std::holds_alternative<capture::DividerDrag>(ui.pointer.capture));
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  button(false);
+  EXPECT_NE(first_id(), left) << "the second press swapped the split";
+  EXPECT_EQ(ui.focused_pane_id, left) << "a divider press focuses no pane";
+
+  clock.advance(milliseconds(100));
+  button(true);
+  ASSERT_TRUE(std::holds_alternative<capture::DividerDrag>(ui.pointer.capture)) << "a third press drags again";
+  const float ratio = ui.pane_root.split()->ratio;
+  ui.pointer_x -= 200.0;
+  EXPECT_TRUE(drag_update(ui, area.content));
+  EXPECT_LT(ui.pane_root.split()->ratio, ratio);
+  button(false);
+
+  // A press inside the other pane focuses it; while the swap slides, the
+  // panes are hit where they are drawn.
+  const auto shown = pane_rect_of(layout_panes(ui, area.content), *right);
+  ASSERT_TRUE(shown);
+  ui.pointer_x = shown->x + 10.0F;
+  EXPECT_TRUE(button(true));
+  button(false);
+  EXPECT_EQ(ui.focused_pane_id, *right);
+}
+
+TEST_F(PointerPressTest, TabsActivateAtReleaseCloseByTheirButtonAndTheEmptyStripActsAsTitleBar) {
+  Pane& pane = focused_pane(ui);
+  const PaneLayout layout = layout_panes(ui, area.content);
+  const PaneRect& rect = layout.rects.front();
+  const auto strip = [&] {
+    const TabStripInsets insets = pane_strip_insets(layout, rect, area.window_width);
+    return layout_tab_strip(tab_strip_tabs(pane), rect.rect.width, insets.left, insets.right);
+  };
+  const auto press_at = [&](float local_x, float local_y) {
+    ui.pointer_x = rect.rect.x + local_x;
+    ui.pointer_y = rect.rect.y + local_y;
+    button(true);
+    button(false);
+    clock.advance(milliseconds(600));
+  };
+  const TabStripLayout one = strip();
+  press_at(one.new_tab_x + 8.0F, one.new_tab_y + 11.0F);
+  ASSERT_EQ(pane.tabs.size(), 2U);
+  EXPECT_EQ(pane.active, 1U);
+
+  const TabStripLayout two = strip();
+  press_at(two.tabs[0].x + 10.0F, two.tabs[0].y + 11.0F);
+  EXPECT_EQ(pane.active, 0U) << "a click on a tab activates it";
+  press_at(two.tabs[0].x + two.tabs[0].width - 20.0F, two.tabs[0].y + 11.0F);
+  EXPECT_EQ(pane.tabs.size(), 1U) << "the active tab's close button closes it";
+
+  int drags = 0;
+  int zooms = 0;
+  hooks.start_window_drag = [&] { return ++drags > 0; };
+  hooks.toggle_zoom = [&] { ++zooms; };
+  const TabStripLayout last = strip();
+  ui.pointer_x = rect.rect.x + last.new_tab_x + 60.0F;
+  ui.pointer_y = rect.rect.y + 5.0F;
+  button(true);
+  EXPECT_TRUE(ui.pointer.title_drag_active);
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  button(false);
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(zooms, 1) << "a double press on the empty strip zooms the window";
+}
+
+}  // namespace
+}  // namespace quorin::ui

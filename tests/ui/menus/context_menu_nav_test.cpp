@@ -1,0 +1,119 @@
+#include "ui/menus/context_menu_nav.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "text/pinned_fonts.h"
+#include "ui/menus/context_menu_layout.h"
+#include "ui/menus/context_menu_open.h"
+
+namespace quorin::ui {
+namespace {
+
+using platform::KeyCode;
+using Path = std::vector<std::size_t>;
+
+platform::KeyInput press(KeyCode code, std::string text = {}) {
+  platform::KeyInput key;
+  key.physical_key = platform::PhysicalKey::of(code);
+  if (!text.empty()) key.text = std::move(text);
+  return key;
+}
+
+// Alpha, -, Beta (disabled), Cherry > [One, -, Two], Delta.
+class ContextMenuNav : public ::testing::Test {
+ protected:
+  ContextMenuNav() {
+    std::vector<MenuItem> items;
+    items.push_back(push_enabled_menu_item(fonts, "Alpha", "alpha"));
+    items.push_back(menu_separator());
+    items.push_back(push_menu_item(fonts, "Beta", "beta", false));
+    MenuItem cherry = new_submenu_item(fonts, "Cherry", "cherry", false);
+    cherry.submenu = std::vector<MenuItem>{};
+    cherry.submenu->push_back(push_enabled_menu_item(fonts, "One", "one"));
+    cherry.submenu->push_back(menu_separator());
+    cherry.submenu->push_back(push_enabled_menu_item(fonts, "Two", "two"));
+    items.push_back(std::move(cherry));
+    items.push_back(push_enabled_menu_item(fonts, "Delta", "delta"));
+    menu.texts = shape_context_menu_texts(fonts);
+    show_menu(menu, std::move(items), 100, 100);
+  }
+
+  MenuKeyOutcome key(KeyCode code, std::string text = {}) { return menu_key(menu, press(code, std::move(text)), 0, view); }
+  static std::string command_of(const MenuAction& action) {
+    const auto* command = std::get_if<menu_action::Command>(&action);
+    return command != nullptr ? std::string(command->id) : std::string();
+  }
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+  ContextMenu menu;
+  MenuViewport view{.width = 800, .height = 600};
+};
+
+TEST_F(ContextMenuNav, ArrowsWalkTheSelectableRowsAndWrap) {
+  key(KeyCode::ArrowUp);  // no highlight: the last row
+  EXPECT_EQ(menu.highlight, Path{4});
+  key(KeyCode::ArrowDown);  // wraps to the first
+  EXPECT_EQ(menu.highlight, Path{0});
+  key(KeyCode::ArrowDown);  // the separator is skipped, a disabled row is not
+  EXPECT_EQ(menu.highlight, Path{2});
+  key(KeyCode::ArrowDown);
+  EXPECT_EQ(menu.highlight, Path{3});
+  EXPECT_TRUE(menu.open_path.empty());
+}
+
+TEST_F(ContextMenuNav, RightOpensASubmenuAndLeftComesBack) {
+  menu.highlight = Path{3};
+  EXPECT_TRUE(key(KeyCode::ArrowRight).changed);
+  EXPECT_EQ(menu.open_path, Path{3});
+  EXPECT_EQ(menu.highlight, (Path{3, 0}));
+  key(KeyCode::ArrowDown);
+  EXPECT_EQ(menu.highlight, (Path{3, 2}));
+  key(KeyCode::ArrowDown);
+  EXPECT_EQ(menu.highlight, (Path{3, 0}));
+  EXPECT_EQ(layout_menu_panels(menu, view.width, view.height).size(), 2u);
+  key(KeyCode::ArrowLeft);
+  EXPECT_EQ(menu.highlight, Path{3});
+  EXPECT_TRUE(menu.open_path.empty());
+}
+
+TEST_F(ContextMenuNav, EnterRunsTheHighlightedItemOnlyWhenEnabled) {
+  EXPECT_TRUE(std::holds_alternative<menu_action::Nothing>(key(KeyCode::Enter).action));
+  menu.highlight = Path{2};
+  EXPECT_TRUE(std::holds_alternative<menu_action::Nothing>(key(KeyCode::Enter).action));
+  menu.highlight = Path{4};
+  EXPECT_EQ(command_of(key(KeyCode::Enter).action), "delta");
+  menu.highlight = Path{3};
+  EXPECT_TRUE(std::holds_alternative<menu_action::SubmenuOpened>(key(KeyCode::Enter).action));
+  EXPECT_EQ(menu.highlight, (Path{3, 0}));
+  EXPECT_EQ(command_of(key(KeyCode::Enter).action), "one");
+}
+
+TEST_F(ContextMenuNav, TypingSearchesAndEscapeClearsBeforeItCloses) {
+  key(KeyCode::KeyD, "d");
+  EXPECT_EQ(menu.search, "d");
+  EXPECT_EQ(menu.visible, std::vector<std::size_t>{4});
+  EXPECT_EQ(menu.highlight, Path{4});
+  EXPECT_TRUE(std::holds_alternative<menu_action::Nothing>(key(KeyCode::Escape).action));
+  EXPECT_TRUE(menu.search.empty());
+  EXPECT_EQ(menu.visible.size(), 5u);
+  EXPECT_TRUE(std::holds_alternative<menu_action::Close>(key(KeyCode::Escape).action));
+}
+
+TEST_F(ContextMenuNav, HoverOpensSubmenusAndAPressOutsideCloses) {
+  const std::vector<MenuPanel> panels = layout_menu_panels(menu, view.width, view.height);
+  const MenuPanel& root = panels.front();
+  // Row tops: Alpha 0, separator 26, Beta 35, Cherry 61, Delta 87.
+  const float x = root.x + 30;
+  const float cherry_y = root.rows_top() + 61 + 10;
+  EXPECT_TRUE(menu_pointer_moved(menu, view, x, cherry_y));
+  EXPECT_EQ(menu.open_path, Path{3});
+  EXPECT_EQ(menu.highlight, Path{3});
+  EXPECT_EQ(command_of(menu_pointer_pressed(menu, view, x, root.rows_top() + 87 + 10)), "delta");
+  EXPECT_TRUE(std::holds_alternative<menu_action::Close>(menu_pointer_pressed(menu, view, 2, 2)));
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,121 @@
+#include "ui/menus/context_menu_open.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "ui/menus/context_menu_nav.h"
+#include "ui/menus/context_menu_system_items.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+namespace {
+
+// A window on folder "a" whose rows are: sub, f1, f2, f3.
+class ContextMenuOpen : public ::testing::Test {
+ protected:
+  ContextMenuOpen() {
+    for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
+    dir.mkdir("a/sub");
+    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+  }
+
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  FileMenuServices services(bool clipboard = false) {
+    return FileMenuServices{.fonts = fonts, .tabs = ctx, .clipboard_has_files = clipboard};
+  }
+  bool open_on(std::optional<std::string> clicked, bool clipboard = false) {
+    return open_context_menu(ui, services(clipboard), ui.focused_pane_id, std::move(clicked), 50.0F, 60.0F);
+  }
+  // The root rows' texts in display order; "-" for separators, "(off)"
+  // after disabled ones.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    for (std::size_t i : ui.context_menu.visible) {
+      const MenuItem& item = ui.context_menu.items[i];
+      out.push_back(item.is_separator() ? "-" : item.text + (item.enabled ? "" : " (off)"));
+    }
+    return out;
+  }
+  bool has_row(std::string_view text) const {
+    const auto r = rows();
+    return std::find(r.begin(), r.end(), text) != r.end();
+  }
+
+  testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  UiState ui;
+};
+
+TEST_F(ContextMenuOpen, ARowOpensTheFileMenuAndTheBlankAreaTheBackgroundMenu) {
+  ASSERT_TRUE(open_on(at("a/f1")));
+  const ContextMenu& menu = ui.context_menu;
+  EXPECT_TRUE(menu.open);
+  EXPECT_EQ(menu.kind, MenuKind::files);
+  EXPECT_TRUE(menu.on_selection);
+  EXPECT_EQ(menu.targets, std::vector<std::string>{at("a/f1")});
+  EXPECT_TRUE(has_row("Open"));
+  EXPECT_TRUE(has_row("Copy"));
+  EXPECT_TRUE(has_row("Cut"));
+  EXPECT_TRUE(has_row("Move to Trash"));
+  EXPECT_FALSE(has_row("Paste"));
+  // Items nothing here can carry out are left out when the caller says so.
+  EXPECT_TRUE(has_row("Rename"));
+  ASSERT_TRUE(open_context_menu(ui,
+                                FileMenuServices{.fonts = fonts,
+                                                 .tabs = ctx,
+                                                 .clipboard_has_files = false,
+                                                 .command_available = [](std::string_view) { return false; },
+                                                 .view_setting_available = {}},
+                                ui.focused_pane_id, at("a/f1"), 1, 1));
+  EXPECT_FALSE(has_row("Rename"));
+
+  ASSERT_TRUE(open_on(std::nullopt));
+  EXPECT_EQ(menu.kind, MenuKind::background);
+  EXPECT_FALSE(menu.on_selection);
+  EXPECT_EQ(menu.targets, std::vector<std::string>{at("a")});
+  EXPECT_EQ(menu.folder, at("a"));
+  EXPECT_EQ(rows().front(), "Paste (off)");  // an empty clipboard
+  EXPECT_TRUE(has_row("New Folder"));
+  EXPECT_FALSE(has_row("Copy"));
+  ASSERT_TRUE(open_on(std::nullopt, true));
+  EXPECT_EQ(rows().front(), "Paste");
+}
+
+TEST_F(ContextMenuOpen, TargetsFollowTheSelectionOnlyWhenTheClickedRowIsSelected) {
+  tab().selection = {at("a/f1"), at("a/f3")};
+  ASSERT_TRUE(open_on(at("a/f3")));
+  EXPECT_EQ(ui.context_menu.targets, (std::vector<std::string>{at("a/f1"), at("a/f3")}));
+  ASSERT_TRUE(ui.context_menu.title);
+  ASSERT_TRUE(open_on(at("a/f2")));
+  EXPECT_EQ(ui.context_menu.targets, std::vector<std::string>{at("a/f2")});
+}
+
+TEST_F(ContextMenuOpen, OneFolderOffersPasteIntoAndOpenInNewTab) {
+  ASSERT_TRUE(open_on(at("a/sub"), true));
+  EXPECT_EQ(ui.context_menu.open_paths, std::vector<std::string>{at("a/sub")});
+  EXPECT_TRUE(has_row("Paste Into Folder"));
+  EXPECT_TRUE(has_row("Open in New Tab"));
+  ASSERT_TRUE(open_on(at("a/sub"), false));
+  EXPECT_TRUE(has_row("Paste Into Folder (off)"));
+}
+
+TEST_F(ContextMenuOpen, ClosingDropsTargetsAndAGonePaneOpensNothing) {
+  ASSERT_TRUE(open_on(at("a/f1")));
+  EXPECT_TRUE(close_menu_if_open(ui));
+  EXPECT_FALSE(ui.context_menu.open);
+  EXPECT_TRUE(ui.context_menu.targets.empty());
+  EXPECT_FALSE(close_menu_if_open(ui));
+  EXPECT_FALSE(open_context_menu(ui, services(), 999, std::nullopt, 0, 0));
+  EXPECT_FALSE(ui.context_menu.open);
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,134 @@
+#include "ui/panes/pane_actions.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "store/settings/settings_table.h"
+#include "support/temp_dir.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::Action;
+
+// A window on folder "a" holding one folder and four files, so its rows
+// are: sub, f1, f2, f3, f4.
+class PaneActionsTest : public ::testing::Test {
+ protected:
+  PaneActionsTest() {
+    for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4", "a/.dot"}) dir.write(name, "x");
+    dir.mkdir("a/sub");
+    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+  }
+  ~PaneActionsTest() override { store::visibility_mode.set(saved_visibility); }
+
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  ActionEffect run(Action action) { return run_pane_action(ui, ctx, action, 2); }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  std::uint8_t saved_visibility = store::visibility_mode();
+  UiState ui;
+};
+
+TEST_F(PaneActionsTest, CursorMovesWalkTheRowsAndStopAtTheEnds) {
+  ASSERT_EQ(tab().rows.size(), 5U);
+  struct Step {
+    Action action;
+    const char* cursor;
+    ActionEffect effect;
+  };
+  const std::vector<Step> steps = {
+      {Action::MoveFocusDown, "a/sub", ActionEffect::Repaint},  // no cursor yet: the first row
+      {Action::MoveFocusDown, "a/f1", ActionEffect::Repaint},
+      {Action::MoveFocusPageDown, "a/f3", ActionEffect::Repaint},
+      {Action::MoveFocusPageDown, "a/f4", ActionEffect::Repaint},  // clamped to the last row
+      {Action::MoveFocusPageDown, "a/f4", ActionEffect::None},     // nothing moved, no repaint
+      {Action::MoveFocusDown, "a/f4", ActionEffect::Repaint},      // plain moves always repaint
+      {Action::MoveFocusFirst, "a/sub", ActionEffect::Repaint},
+      {Action::MoveFocusUp, "a/sub", ActionEffect::Repaint},
+      {Action::MoveFocusPageUp, "a/sub", ActionEffect::None},
+      {Action::MoveFocusLast, "a/f4", ActionEffect::Repaint},
+      {Action::MoveFocusUp, "a/f3", ActionEffect::Repaint},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(store::action_name(step.action)) + " to " + step.cursor);
+    EXPECT_EQ(run(step.action), step.effect);
+    EXPECT_EQ(tab().cursor, at(step.cursor));
+  }
+}
+
+TEST_F(PaneActionsTest, SelectAllTakesEveryRow) {
+  EXPECT_EQ(run(Action::SelectAllVisible), ActionEffect::Repaint);
+  EXPECT_EQ(tab().selection.size(), 5U);
+  EXPECT_TRUE(tab().selection.contains(at("a/sub")));
+}
+
+TEST_F(PaneActionsTest, OpeningAFolderAndWalkingTheHistory) {
+  run(Action::MoveFocusFirst);
+  EXPECT_EQ(run(Action::Activate), ActionEffect::Repaint);
+  EXPECT_EQ(tab().location, at("a/sub"));
+  EXPECT_EQ(run(Action::GoBack), ActionEffect::Repaint);
+  EXPECT_EQ(tab().location, at("a"));
+  EXPECT_EQ(run(Action::GoBack), ActionEffect::None);  // the start of the history
+  EXPECT_EQ(run(Action::GoForward), ActionEffect::Repaint);
+  EXPECT_EQ(tab().location, at("a/sub"));
+  EXPECT_EQ(run(Action::GoUp), ActionEffect::Repaint);
+  EXPECT_EQ(tab().location, at("a"));
+
+  // A file under the cursor is not a folder to go into.
+  run(Action::MoveFocusLast);
+  EXPECT_EQ(run(Action::Activate), ActionEffect::None);
+  EXPECT_EQ(tab().location, at("a"));
+}
+
+TEST_F(PaneActionsTest, NewTabsContinueHereAndTheTabActionsCycleAndCloseThem) {
+  EXPECT_EQ(run(Action::NewTab), ActionEffect::Repaint);
+  Pane& pane = focused_pane(ui);
+  ASSERT_EQ(pane.tabs.size(), 2U);
+  EXPECT_EQ(pane.active, 1U);
+  EXPECT_EQ(pane.tabs[1].location, at("a"));
+
+  run(Action::NextTab);
+  EXPECT_EQ(pane.active, 0U);  // wraps round
+  run(Action::PrevTab);
+  EXPECT_EQ(pane.active, 1U);
+
+  EXPECT_EQ(run(Action::CloseTab), ActionEffect::Repaint);
+  EXPECT_EQ(pane.tabs.size(), 1U);
+  EXPECT_EQ(run(Action::CloseTab), ActionEffect::Repaint);  // the root pane keeps a start page
+  ASSERT_TRUE(is_welcome_only(focused_pane(ui).tabs));
+  EXPECT_EQ(run(Action::CloseTab), ActionEffect::None);
+
+  // From the start page a new tab takes its place rather than sitting beside it.
+  run(Action::NewTab);
+  EXPECT_EQ(focused_pane(ui).tabs.size(), 1U);
+  EXPECT_TRUE(fs::is_welcome_location(focused_pane(ui).tabs[0].location));
+}
+
+TEST_F(PaneActionsTest, ToggleHiddenListsAgainUnderTheNewRule) {
+  store::visibility_mode.set(0);
+  run(Action::ToggleHidden);
+  EXPECT_EQ(store::visibility_mode(), 1);
+  EXPECT_EQ(tab().rows.size(), 6U);
+  store::visibility_mode.set(2);  // any shown form goes back to hidden
+  run(Action::ToggleHidden);
+  EXPECT_EQ(store::visibility_mode(), 0);
+  EXPECT_EQ(tab().rows.size(), 5U);
+}
+
+TEST_F(PaneActionsTest, QuitIsLeftForTheWindowAndOthersAreNotThePanes) {
+  EXPECT_EQ(run(Action::QuitApp), ActionEffect::None);
+  EXPECT_TRUE(ui.request_quit);
+  EXPECT_EQ(run(Action::CopyFiles), ActionEffect::NotHandled);
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,96 @@
+#include "ui/panes/window_snapshot_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "fs/tabs/view_enums.h"
+#include "support/temp_dir.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+namespace {
+
+// A window with three panes (1 | (2 / 4)), the second pane focused, its
+// first tab moved on to a sub-folder and sorted by size descending.
+struct ThreePanes {
+  testing::TempDir dir;
+  std::string a, b;
+  UiState ui;
+
+  ThreePanes() {
+    a = (dir.path() / "a").string();
+    b = (dir.path() / "a" / "b").string();
+    std::filesystem::create_directories(b);
+    std::ofstream(dir.path() / "a" / "f.txt") << "x";
+    ui = new_ui_state(fs::TabContext{}, a, [] {}, 800.0F);
+    split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, fs::TabContext{});
+    split_pane(ui.pane_root, 2, SplitDirection::Stacked, ui.next_pane_id, 800.0F, fs::TabContext{});
+    find_split(ui.pane_root, 3)->ratio = 0.3F;
+    fs::FileTab& tab = find_pane(ui.pane_root, 2)->tabs.front();
+    tab.location = b;
+    tab.history = {a, b, a};
+    tab.history_index = 1;
+    tab.sort_key = fs::SortKey::Size;
+    tab.sort_ascending = false;
+    tab.view_mode = fs::ViewMode::Icons;
+    ui.focused_pane_id = 2;
+  }
+};
+
+TEST(WindowSnapshotUi, RecordsTreeTabsAndFocusedPosition) {
+  ThreePanes w;
+  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  EXPECT_EQ(snap.focused, 1U);
+  const auto& top = std::get<store::SnapshotSplit>(snap.root.content);
+  EXPECT_FLOAT_EQ(top.ratio, 0.3F);
+  EXPECT_EQ(top.direction, store::SplitDirection::Horizontal);
+  const auto& right = std::get<store::SnapshotSplit>(top.second->content);
+  EXPECT_EQ(right.direction, store::SplitDirection::Vertical);
+  const auto& moved = std::get<store::SnapshotLeaf>(right.first->content).tabs.at(0);
+  EXPECT_EQ(moved.location, w.b);
+  EXPECT_EQ(moved.history, (std::vector<std::string>{w.a, w.b, w.a}));
+  EXPECT_EQ(moved.history_index, 1U);
+  EXPECT_FALSE(moved.ascending);
+  EXPECT_EQ(moved.view, store::kViewIcons);
+}
+
+TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
+  ThreePanes w;
+  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  EXPECT_EQ(snapshot_window(rebuilt), snap);
+  // Fresh ids in tree order; the counter lies past all of them.
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(rebuilt.pane_root, ids);
+  EXPECT_EQ(rebuilt.focused_pane_id, ids.at(1));
+  EXPECT_GT(rebuilt.next_pane_id, ids.back());
+  // Tabs are listed anew: the first pane's folder holds b and f.txt.
+  EXPECT_EQ(first_leaf(rebuilt.pane_root).tabs.front().rows.size(), 2U);
+}
+
+TEST(WindowSnapshotUi, BadRecordsRestoreSoundly) {
+  ThreePanes w;
+  store::WindowSnapshot snap;
+  store::TabSnapshot stale;
+  stale.location = w.a;
+  stale.history = {w.a, w.b};
+  stale.history_index = 1;  // current entry is not the location
+  stale.view = 200;         // not a view
+  store::SnapshotLeaf leaf;
+  leaf.tabs = {stale};
+  leaf.active = 7;
+  snap.root.content = leaf;
+  snap.focused = 9;
+  const UiState ui = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const Pane& pane = first_leaf(ui.pane_root);
+  EXPECT_EQ(ui.focused_pane_id, pane.id);
+  EXPECT_EQ(pane.active, 0U);
+  EXPECT_EQ(pane.tabs.front().history, (std::vector<std::string>{w.a}));
+  EXPECT_EQ(pane.tabs.front().view_mode, fs::ViewMode::Details);
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fs/tabs/file_tab_build.h"
+#include "support/temp_dir.h"
+#include "ui/panes/pane.h"
+#include "ui/tabs/tab_loads.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+struct Folders : quorin::testing::TempDir {
+  Folders() {
+    for (int i = 0; i < 3; ++i) mkdir("sub" + std::to_string(i));
+    write("file.txt", "x");
+  }
+};
+
+struct Started {
+  std::vector<std::pair<std::uint64_t, std::string>> children;
+  std::vector<fs::CwdLoadJob> listings;
+};
+
+LoadStarters recording(Started& started) {
+  return LoadStarters{
+      .child = [&started](std::uint64_t generation,
+                          fs::ChildLoadRequest r) { started.children.emplace_back(generation, r.path); },
+      .listing = [&started](fs::CwdLoadJob job) { started.listings.push_back(std::move(job)); }};
+}
+
+class TabLoads : public ::testing::Test {
+ protected:
+  // The focused pane holds the folder's tab and, behind it, a second tab
+  // that is not the active one.
+  TabLoads() {
+    Pane& pane = focused_pane(ui);
+    pane.tabs.push_back(fs::file_tab_from_session(ctx, dir.path().string()));
+  }
+  fs::FileTab& front() { return focused_pane(ui).tabs[0]; }
+  fs::FileTab& back() { return focused_pane(ui).tabs[1]; }
+
+  Folders dir;
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+};
+
+TEST_F(TabLoads, TabsBehindTheActiveOneAreServedTheSameFrame) {
+  back().expand_all_pending = true;
+  back().listing_wanted = true;
+  Started started;
+  start_tab_loads(ui, recording(started));
+
+  EXPECT_EQ(started.children.size(), 3u);  // the three sub-folders, not the file
+  for (const auto& [generation, path] : started.children) EXPECT_EQ(generation, back().load_generation);
+  ASSERT_EQ(started.listings.size(), 1u);
+  EXPECT_EQ(started.listings[0].location, back().location);
+  EXPECT_EQ(started.listings[0].generation, back().load_generation);
+  EXPECT_TRUE(started.listings[0].cancel.same_as(back().cancel_flag));
+  EXPECT_FALSE(back().expand_all_pending);
+  EXPECT_FALSE(back().listing_wanted);
+
+  // The flags are one-shot: the next frame starts nothing.
+  Started again;
+  start_tab_loads(ui, recording(again));
+  EXPECT_TRUE(again.children.empty());
+  EXPECT_TRUE(again.listings.empty());
+}
+
+TEST_F(TabLoads, WithoutAStarterTheRequestWaits) {
+  front().expand_all_pending = true;
+  start_tab_loads(ui, LoadStarters{});
+  EXPECT_TRUE(front().expand_all_pending);
+  EXPECT_TRUE(front().child_loads_in_flight.empty());
+}
+
+TEST_F(TabLoads, OnlyTheActiveTabsColumnsAreLoaded) {
+  const std::string sub = dir.path().string() + "/sub0";
+  front().column_paths.push_back(sub);
+  back().column_paths.push_back(dir.path().string() + "/sub1");
+  Started started;
+  start_tab_loads(ui, recording(started));
+  ASSERT_EQ(started.children.size(), 1u);
+  EXPECT_EQ(started.children[0].second, sub);
+  EXPECT_TRUE(front().child_loads_in_flight.contains(sub));
+}
+
+TEST_F(TabLoads, AListingThatCannotStartEndsInAnErrorStatus) {
+  fs::FileTab& tab = front();
+  tab.loading = true;
+  tab.listing_wanted = true;
+  const std::size_t entries_before = tab.entries.size();
+  ASSERT_GT(entries_before, 0u);
+  const fs::ThreadSpawner refuse = [](std::string, std::function<void()>) { return false; };
+  start_tab_loads(ui, LoadStarters{.child = {}, .listing = [&](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job), refuse); }});
+  EXPECT_EQ(land_background_listings(ui, ctx), 1u);
+  EXPECT_FALSE(tab.loading);
+  EXPECT_EQ(tab.listing_status, fs::kListingFailed);
+  EXPECT_TRUE(tab.entries.empty());
+}
+
+TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
+  fs::FileTab& tab = front();
+  tab.loading = true;
+  tab.listing_wanted = true;
+  Started started;
+  start_tab_loads(ui, recording(started));
+  ASSERT_EQ(started.listings.size(), 1u);
+  fs::CwdLoadJob job = std::move(started.listings[0]);
+  fs::cwd_load_main(job);
+  EXPECT_EQ(land_background_listings(ui, ctx), 1u);
+  EXPECT_FALSE(tab.loading);
+  EXPECT_EQ(tab.listing_status, fs::kListed);
+  EXPECT_EQ(tab.entries.size(), 4u);
+  EXPECT_EQ(tab.rows.size(), 4u);
+
+  // A result of an older generation is dropped.
+  job.generation = tab.load_generation + 1000;
+  tab.loading = true;
+  fs::cwd_load_main(job);
+  EXPECT_EQ(land_background_listings(ui, ctx), 0u);
+  EXPECT_TRUE(tab.loading);
+}
+
+TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
+  fs::FileTab& tab = front();
+  tab.expand_all_pending = true;
+  Started started;
+  start_tab_loads(ui, recording(started));
+  ASSERT_EQ(started.children.size(), 3u);
+  const std::size_t before = tab.entries.size();
+
+  // Each job lists its folder and sends it on the window's channel.
+  for (const auto& [generation, path] : started.children) {
+    fs::ChildLoadJob job;
+    job.path = path;
+    job.generation = generation;
+    job.cancel = tab.child_loads_in_flight.at(path);
+    job.sender = ui.frame.loads.children;
+    job.list = [](std::string_view folder) {
+      fs::DirEntry e;
+      e.name = "inner.txt";
+      e.path = std::string(folder) + "/inner.txt";
+      return std::vector<fs::DirEntry>{e};
+    };
+    fs::dir_load_job(job);
+  }
+  // A stale result (another generation) changes nothing.
+  ui.frame.loads.children->send(
+      fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = tab.load_generation + 1000});
+
+  tab.selection.insert(started.children[0].second);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 3u);
+  EXPECT_EQ(tab.entries.size(), before + 3);
+  EXPECT_TRUE(tab.child_loads_in_flight.empty());
+  for (const auto& [generation, path] : started.children) {
+    EXPECT_TRUE(tab.loaded_folders.contains(path));
+    ASSERT_EQ(tab.children.at(path).size(), 1u);
+  }
+  // The child of a selected folder is selected with it.
+  EXPECT_TRUE(tab.selection.contains(started.children[0].second + "/inner.txt"));
+  EXPECT_EQ(tab.row_cache.size(), tab.entries.size());
+
+  // A late duplicate of a loaded folder adds nothing.
+  ui.frame.loads.children->send(
+      fs::ChildLoadResult{.path = started.children[0].second, .entries = {fs::DirEntry{}}, .generation = tab.load_generation});
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 0u);
+  EXPECT_EQ(tab.entries.size(), before + 3);
+}
+
+TEST(ChildLoadJob, ACancelledLoadSendsNothing) {
+  fs::ChildLoadJob job;
+  job.path = "/nowhere";
+  job.sender = base::make_channel<fs::ChildLoadResult>();
+  int listed = 0;
+  job.list = [&listed](std::string_view) {
+    ++listed;
+    return std::vector<fs::DirEntry>{};
+  };
+  job.cancel.cancel();
+  fs::dir_load_job(job);
+  EXPECT_EQ(listed, 0);
+  EXPECT_FALSE(job.sender->try_recv());
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "base/fatal.h"
+#include "ui/toasts/toast_frame.h"
+#include "ui/toasts/toast_layout.h"
+#include "ui/toasts/toast_paint.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kW = 1000.0F;
+constexpr float kH = 700.0F;
+
+// Toasts that were never shaped measure as one empty line.
+ToastList toasts(std::size_t count) {
+  ToastList list;
+  for (std::size_t i = 0; i < count; ++i) push_toast(list, ToastKind::Neutral, "t" + std::to_string(i));
+  return list;
+}
+
+TEST(ToastLayout, TheNewestSitsLowestAndEachOlderOne8PxAbove) {
+  const ToastList list = toasts(3);
+  EXPECT_EQ(toast_rect(list, 2, kW, kH), (Rect{440, kH - 62, 120, 34}));
+  EXPECT_EQ(toast_rect(list, 1, kW, kH).y, kH - 104);
+  EXPECT_EQ(toast_rect(list, 0, kW, kH).y, kH - 146);
+}
+
+TEST(ToastLayout, OnlyTheFourNewestAnswerHitsButtonsBeforeTheBody) {
+  ToastList list = toasts(5);
+  build_toast(list, ToastKind::Error, "x", ToastButton{7, "A"}, ToastButton{9, "B"});
+  const Rect newest = toast_rect(list, 5, kW, kH);
+  const auto [b0, b1] = toast_button_rects(list, 5, kW, kH);
+  ASSERT_TRUE(b0 && b1);
+  EXPECT_EQ(b0->x + b0->width, newest.x + newest.width);
+  EXPECT_EQ(b1->x + b1->width, b0->x - 18);
+  EXPECT_EQ(toast_hit_test(list, kW, kH, b0->x + 1, b0->y + 1), (ToastHit{5, 7}));
+  EXPECT_EQ(toast_hit_test(list, kW, kH, b1->x, b1->y + b1->height), (ToastHit{5, 9}));
+  EXPECT_EQ(toast_hit_test(list, kW, kH, newest.x, newest.y), (ToastHit{5, std::nullopt}));
+  const Rect second = toast_rect(list, 2, kW, kH);
+  EXPECT_TRUE(toast_hit(list, kW, kH, second.x + 2, second.y + 2));
+  const Rect hidden = toast_rect(list, 1, kW, kH);
+  EXPECT_FALSE(toast_hit(list, kW, kH, hidden.x + 2, hidden.y + 2));
+}
+
+TEST(ToastPaint, AToastFadesInThenOutAfterItsDuration) {
+  Toast t;
+  t.duration = 2.6F;
+  t.age = 0.08F;
+  EXPECT_FLOAT_EQ(toast_alpha(t), 0.5F);
+  t.age = 1.0F;
+  EXPECT_FLOAT_EQ(toast_alpha(t), 1.0F);
+  t.age = 2.6F + 0.11F;
+  EXPECT_NEAR(toast_alpha(t), 0.5F, 1e-5);
+  t.age = 2.6F + 0.3F;
+  EXPECT_FLOAT_EQ(toast_alpha(t), 0.0F);
+}
+
+// A toast under the pointer keeps every toast alive; once the pointer
+// leaves they age again and go, and then the window wants no more frames.
+TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
+  using namespace std::chrono_literals;
+  auto fonts = text::FontContext::create();
+  if (!fonts) base::fatal(fonts.error());
+  base::FakeClock clock;
+  ToastList list;
+  push_toast(list, ToastKind::Neutral, "Copied 1 item");
+  ToastFrameArea area{kW, kH, std::nullopt};
+  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  ASSERT_TRUE(list.toasts[0].shapes);
+  const Rect r = toast_rect(list, 0, kW, kH);
+  EXPECT_GT(r.width, 120.0F);
+
+  area.pointer = std::pair{r.x + 5, r.y + 5};
+  clock.advance(10s);
+  EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
+  EXPECT_FLOAT_EQ(list.toasts[0].age, 0.0F);
+
+  area.pointer.reset();
+  clock.advance(3s);
+  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
+  EXPECT_FALSE(step_toasts(list, *fonts, clock, area));
+}
+
+}  // namespace
+}  // namespace quorin::ui
