@@ -7,6 +7,7 @@
 #include "ops/job_thread.h"
 #include "ops/record_activity.h"
 #include "ops/retry_slot.h"
+#include "ops/trash_items.h"
 #include "ops/undo_stack.h"
 #include "store/settings/settings_table.h"
 
@@ -27,7 +28,9 @@ std::uint64_t saturating_sub(std::uint64_t a, std::uint64_t b) { return a > b ? 
 TransferOutcome run_paste(FileJob& job, const PasteRequest& request) {
   std::vector<std::byte> buffer(kCopyBufferSize);
   const bool moving = request.cut;
-  TransferContext context(job, request.conflict_policy >= 4 ? 0 : request.conflict_policy, moving);
+  // A Replace across kinds moves the old item to the Trash; an item the Trash
+  // refuses stays, and the new one is skipped.
+  TransferContext context(job, request.conflict_policy >= 4 ? 0 : request.conflict_policy, moving, trash_items);
   TransferOutcome outcome = transfer_items(context, request.items, request.destination, buffer);
 
   const std::uint64_t succeeded = outcome.records.size();
