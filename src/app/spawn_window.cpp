@@ -74,8 +74,7 @@ gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
   GpuState& gpu = *app.gpu;
   if (gpu.renderers.size() <= index) gpu.renderers.resize(index + 1);
   if (!gpu.renderers[index]) {
-    static const auto theme = std::make_shared<const platform::IconTheme>(
-        platform::IconTheme::load(platform::IconTheme::default_data_dirs()));
+    static const auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load_for_user());
     gpu::RendererConfig config;
     config.texture_budget = store::gpu_texture_budget();
     config.icon_source = gpu::theme_icon_source(theme);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorin::platform {
@@ -12,6 +13,7 @@ namespace quorin::platform {
 struct DesktopSettings {
   std::optional<std::uint32_t> double_click_ms;  // Net/DoubleClickTime
   std::optional<double> dpi;                     // Xft/DPI, else the Xft.dpi resource
+  std::optional<std::string> icon_theme_name;    // Net/IconThemeName
 };
 
 // Read once per process from $DISPLAY; empty without an X server.

@@ -84,7 +84,10 @@ DesktopSettings parse_xsettings(std::string_view b) {
     } else if (type == 1) {  // string
       if (at + 4 > b.size()) break;
       const std::uint32_t len = read_u32(b, at, big);
-      at += 4 + pad4(len);
+      at += 4;
+      if (len > b.size() - at) break;
+      if (name == "Net/IconThemeName" && len > 0) out.icon_theme_name = std::string(b.substr(at, len));
+      at += pad4(len);
     } else if (type == 2) {  // colour
       at += 8;
     } else {

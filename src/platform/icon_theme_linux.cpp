@@ -10,6 +10,9 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/icon_theme_name.h"
+#include "platform/user_dirs.h"
+
 namespace quorin::platform {
 
 namespace {
@@ -42,16 +45,6 @@ void read_icon_map(const fsys::path& file, std::map<std::string, std::string>& o
     if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
     out.try_emplace(line.substr(0, colon), line.substr(colon + 1));
   }
-}
-
-std::optional<std::uint32_t> dir_size(const std::string& name) {
-  if (name == "scalable") return 0;
-  const auto x = name.find('x');
-  if (x == std::string::npos || name.find('@') != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const unsigned long w = std::strtoul(name.c_str(), &end, 10);
-  if (end != name.c_str() + x || w == 0 || w > 4096) return std::nullopt;
-  return static_cast<std::uint32_t>(w);
 }
 
 std::optional<RgbaImage> load_png(const std::string& path) {
@@ -124,7 +117,11 @@ std::optional<RgbaImage> load_svg(const std::string& path, std::uint32_t size) {
 
 std::vector<std::string> IconTheme::default_data_dirs() {
   std::vector<std::string> dirs;
-  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') dirs.emplace_back(home);
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') {
+    dirs.emplace_back(home);
+  } else if (auto user_home = home_dir()) {
+    dirs.push_back((*user_home / ".local" / "share").string());
+  }
   const char* data = std::getenv("XDG_DATA_DIRS");
   for (const std::string& d : split(data && *data ? data : "/usr/local/share:/usr/share", ':')) {
     if (!d.empty() && d[0] == '/') dirs.push_back(d);
@@ -132,7 +129,8 @@ std::vector<std::string> IconTheme::default_data_dirs() {
   return dirs;
 }
 
-IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::string> themes) {
+IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::string> icon_dirs,
+                          std::string_view theme_name) {
   IconTheme out;
   for (const std::string& dir : data_dirs) {
     std::ifstream globs(fsys::path(dir) / "mime" / "globs2");
@@ -151,19 +149,14 @@ IconTheme IconTheme::load(std::vector<std::string> data_dirs, std::vector<std::s
     read_icon_map(fsys::path(dir) / "mime" / "icons", out.icons_);
     read_icon_map(fsys::path(dir) / "mime" / "generic-icons", out.generic_icons_);
   }
-  for (const std::string& theme : themes) {
-    std::vector<SizeDir> sizes;
-    for (const std::string& dir : data_dirs) {
-      std::error_code ec;
-      for (const auto& entry : fsys::directory_iterator(fsys::path(dir) / "icons" / theme, ec)) {
-        if (auto s = dir_size(entry.path().filename().string()); s && entry.is_directory(ec)) {
-          sizes.push_back({entry.path().string(), *s});
-        }
-      }
-    }
-    if (!sizes.empty()) out.themes_.push_back(std::move(sizes));
-  }
+  out.themes_ = IconThemeSet::load(std::move(icon_dirs), theme_name);
   return out;
+}
+
+IconTheme IconTheme::load_for_user() {
+  std::vector<std::string> data_dirs = default_data_dirs();
+  std::vector<std::string> icon_dirs = icon_base_dirs(home_dir(), data_dirs);
+  return load(std::move(data_dirs), std::move(icon_dirs), user_icon_theme_name());
 }
 
 std::string IconTheme::mime_type_for_extension(std::string_view extension) const {
@@ -195,31 +188,9 @@ std::vector<std::string> IconTheme::icon_names_for_mime(std::string_view mime) c
 }
 
 std::optional<std::string> IconTheme::find_icon(std::span<const std::string> names, std::uint32_t size) const {
-  static constexpr const char* kContexts[] = {"mimetypes", "places", "devices", "apps", "legacy"};
-  for (const std::string& name : names) {
-    if (name.empty() || name.find('/') != std::string::npos) continue;
-    for (std::vector<SizeDir> dirs : themes_) {
-      // Exact size, then larger ones upwards, then smaller ones downwards,
-      // the scalable pictures last.
-      std::stable_sort(dirs.begin(), dirs.end(), [size](const SizeDir& a, const SizeDir& b) {
-        const auto rank = [size](std::uint32_t s) {
-          if (s == 0) return std::uint64_t{3} << 32;
-          return s >= size ? (std::uint64_t{1} << 32) + (s - size) : (std::uint64_t{2} << 32) + (size - s);
-        };
-        return rank(a.size) < rank(b.size);
-      });
-      for (const SizeDir& dir : dirs) {
-        for (const char* context : kContexts) {
-          for (const char* ext : {".png", ".svg"}) {
-            fsys::path file = fsys::path(dir.path) / context / (name + ext);
-            std::error_code ec;
-            if (fsys::is_regular_file(file, ec)) return file.string();
-          }
-        }
-      }
-    }
-  }
-  return std::nullopt;
+  // Sizes are device pixels, so the folders are matched at scale 1; a
+  // folder for a larger scale is still found as the nearest in pixels.
+  return themes_.find_icon(names, static_cast<int>(std::min<std::uint32_t>(size, 4096)));
 }
 
 std::optional<RgbaImage> IconTheme::named_icon(std::span<const std::string> names, std::uint32_t size) const {

@@ -47,7 +47,7 @@ TEST(IconAtlas, KeepsTwoSizesAndReusesThemWithoutFetchingAgain) {
 }
 
 TEST(IconTheme, FindsTypePicturesThroughMimeGlobsAndFallsBackToADrawnPage) {
-  auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load({"/usr/share"}));
+  auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load({"/usr/share"}, {"/usr/share/icons"}, "Adwaita"));
   EXPECT_EQ(theme->mime_type_for_name("notes.TXT"), "text/plain");
   EXPECT_EQ(theme->mime_type_for_name("a.tar.gz"), "application/x-compressed-tar");
   EXPECT_EQ(theme->mime_type_for_name("README"), "");

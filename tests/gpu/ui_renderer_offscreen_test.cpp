@@ -90,7 +90,7 @@ TEST_F(UiRendererOffscreen, DrawsShapesTextIconAndPreviewUnderThreeClips) {
 
     RendererConfig config;
     config.icon_source = theme_icon_source(
-        std::make_shared<const platform::IconTheme>(platform::IconTheme::load({"/usr/share"})));
+        std::make_shared<const platform::IconTheme>(platform::IconTheme::load({"/usr/share"}, {"/usr/share/icons"}, "Adwaita")));
     UiRenderer renderer(device, config);
     ASSERT_TRUE(renderer.ensure(TextureFormat::Rgba8Unorm));
 
