@@ -33,11 +33,12 @@ function(quorin_test_area area)
   if(NOT labels)
     set(labels unit)
   endif()
-  # Tests that put windows on the shared X display run one at a time, so
-  # no window covers another's pixels.
+  # Tests that put windows on an X display each take a display of their own
+  # (scripts/test starts several virtual ones and hands them out as ctest
+  # resources), so no window covers another's pixels.
   set(lock_property)
   if("gui" IN_LIST labels)
-    set(lock_property RESOURCE_LOCK x-display)
+    set(lock_property RESOURCE_GROUPS "display:1")
   endif()
   gtest_discover_tests(quorin_${area}_tests
     DISCOVERY_MODE PRE_TEST

@@ -19,7 +19,23 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\n";
 }
 
+// When ctest hands this run an X display of its own (a resource group
+// "display" whose id is the display number), windows go there.
+static void use_display_given_by_ctest() {
+  const char* count = std::getenv("CTEST_RESOURCE_GROUP_COUNT");
+  if (count == nullptr || std::atoi(count) < 1) return;
+  const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
+  if (given == nullptr) return;
+  const std::string text = given;  // "id:<number>,slots:1"
+  const auto start = text.find("id:");
+  if (start == std::string::npos) return;
+  const auto end = text.find(',', start);
+  const std::string id = text.substr(start + 3, end == std::string::npos ? std::string::npos : end - start - 3);
+  if (!id.empty()) ::setenv("DISPLAY", (":" + id).c_str(), 1);
+}
+
 int main(int argc, char** argv) {
+  use_display_given_by_ctest();
   std::string tmpl = (std::filesystem::temp_directory_path() / "quorin-test-home-XXXXXX").string();
   const bool made = ::mkdtemp(tmpl.data()) != nullptr;
   if (made) {
