@@ -28,7 +28,7 @@ TEST_F(I18nMessage, CountedMessagesFillTheChosenForm) {
   EXPECT_EQ(msg_toast_files_tagged("Red", 1), "Tagged 1 item with \"Red\"");
   EXPECT_EQ(msg_toast_files_tagged("{n}", 2), "Tagged 2 items with \"{n}\"");
   EXPECT_EQ(msg_transfer_pill(2, "3 MB/s"), "2 tasks · 3 MB/s");
-  EXPECT_EQ(msg_toast_moved_partial(4, 1), "Moved 4 items, 1 failed");
+  EXPECT_EQ(msg_toast_moved_partial(4, 1), "Moved 4, 1 failed");
 }
 
 TEST_F(I18nMessage, VariantsChosenByCountOrFlag) {

@@ -74,12 +74,28 @@ TEST(I18nTextTable, QuotedTextsAreKeptByteForByte) {
   };
   const Case cases[] = {
       {TextId::this_pc, "This PC"},
-      {TextId::trash_view, "Recycle Bin"},
+      {TextId::trash_view, "Trash"},
       {TextId::welcome_page, "Start Page"},
       {TextId::ctxmenu_paste_tip_empty, "No files in the clipboard\nCopy or cut files first to paste here"},
       {TextId::fp_preview_extract, "Will extract to "},
       {TextId::vim_wk_backslash_title, "\\ Match mode"},
       {TextId::footer_filter_checked, "{checked} selected · {filter}"},
+      {TextId::kb_toggle_palette, "Open Settings"},
+      {TextId::kb_delete_permanent, "Delete Permanently (skip Trash)"},
+      {TextId::kb_wheel_vertical, "Wheel"},
+      {TextId::kb_mouse_back, "Side Button 1"},
+      {TextId::kb_mouse_other, "Mouse Button {n}"},
+      {TextId::keybind_reject_bare_wheel, "The bare wheel cannot be bound (it is the root of list scrolling)"},
+      {TextId::vk_reject_prefix, "Already the first key of a sequence — cannot also be a single-key command"},
+      {TextId::toast_undone_partial, "Undid {ok}, {fail} failed"},
+      {TextId::pv_chip_group_remote, "◈ Following window {w} · group {n}"},
+      {TextId::sheet_cap_marker_rows, "— Showing first {shown_rows} rows (of {total_rows}) —"},
+      {TextId::uc_ph_match, "e.g. *.zip;*.7z  (empty = any file)"},
+      {TextId::setup_section_suffix_live, " (applies instantly)"},
+      {TextId::vis_rules_desc,
+       "Rules match names only, case-insensitively. Wildcards: * any number of characters, ? exactly one, and the "
+       "whole name must match — e.g. *.log. Regex: matches anywhere in the name — e.g. ^\\d{4}- for names starting "
+       "with four digits."},
   };
   for (const Case& c : cases) EXPECT_EQ(kBuiltinTexts[0][static_cast<std::size_t>(c.id)], c.english);
 }

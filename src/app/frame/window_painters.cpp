@@ -33,8 +33,8 @@ std::shared_ptr<const ui::PaneTexts> shape_pane_texts(text::FontContext& fonts) 
   for (std::size_t i = 0; i < texts->column_headers.size() && i < std::size(headers); ++i) {
     texts->column_headers[i] = shape(i18n::tr(headers[i]));
   }
-  const TextId empty[] = {TextId::tab_filter_no_match, TextId::batch_regex_error,  TextId::tab_empty_dir,
-                          TextId::tab_device_empty,    TextId::tab_device_loading, TextId::tab_trash_no_access};
+  const TextId empty[] = {TextId::tab_filter_no_match, TextId::sidebar_search_invalid, TextId::tab_empty_dir,
+                          TextId::tab_device_empty,    TextId::tab_device_loading,     TextId::tab_trash_no_access};
   for (std::size_t i = 0; i < texts->empty_states.size(); ++i) texts->empty_states[i] = shape(i18n::tr(empty[i]));
   for (std::size_t d = 0; d < texts->digits.size(); ++d) texts->digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
   // The Age column's own unit texts: fixed, not translatable, Chinese apart.

@@ -21,12 +21,12 @@ class DragInDescriptionTest : public ::testing::Test {
 
 TEST_F(DragInDescriptionTest, EachKindNamesTheFolderAndOffersItsOperation) {
   const std::tuple<std::optional<DropKind>, std::string, DragInDescription> cases[] = {
-      {DropKind::Copy, "/home/u/Pictures", {"Copy into Pictures", kDropCopy}},
-      {DropKind::Move, "/home/u/Pictures", {"Move into Pictures", kDropMove}},
-      {DropKind::Link, "/home/u/Pictures", {"Create links in Pictures", kDropLink}},
-      {DropKind::Ask, "/home/u/Pictures", {"Drop into Pictures — choose what to do", kDropCopy}},
+      {DropKind::Copy, "/home/u/Pictures", {"Copy to Pictures", kDropCopy}},
+      {DropKind::Move, "/home/u/Pictures", {"Move to Pictures", kDropMove}},
+      {DropKind::Link, "/home/u/Pictures", {"Create shortcut in Pictures", kDropLink}},
+      {DropKind::Ask, "/home/u/Pictures", {"Drop in Pictures", kDropCopy}},
       // A folder without a file name is named by its whole path.
-      {DropKind::Copy, "/", {"Copy into /", kDropCopy}},
+      {DropKind::Copy, "/", {"Copy to /", kDropCopy}},
       {std::nullopt, "/home/u/Pictures", {"", 0}},
   };
   for (const auto& [kind, folder, expected] : cases) {

@@ -146,7 +146,7 @@ TEST(LocationDisplayName, EveryKindOfLocation) {
       {sidebar_section_location(5), "Layouts"},
       {sidebar_section_location(6), "Open Tabs"},
       {sidebar_section_location(9), "#9"},
-      {trash_location(), "Recycle Bin"},
+      {trash_location(), "Trash"},
       {tag_location(1), "Work"},
       {tag_location(2), "Untitled Tag"},
       {*archive_location("/d/pack.zip", "docs/img"), "img"},

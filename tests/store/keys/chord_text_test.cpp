@@ -34,8 +34,9 @@ TEST(ChordLabel, ModifiersInDisplayOrderThenTheKeyLabel) {
       {chord_from_key(0, KeyCode::IntlBackslash), "IntlBackslash"},
       {chord_from_key(0, KeyCode::Numpad0), "Numpad0"},
       {chord_from_key(0, KeyCode::NumpadEnter), "Enter"},
-      {chord_from_button(0, 5, 7), "Mouse button 7"},
-      {chord_from_button(0, 2, 0), "Middle mouse button"},
+      {chord_from_button(0, 5, 7), "Mouse Button 7"},
+      {chord_from_button(0, 2, 0), "Middle Button"},
+      {chord_from_wheel(kShift, false), "Shift+Wheel"},
   };
   for (const Case& c : cases) EXPECT_EQ(chord_label(c.chord), c.label);
   EXPECT_EQ(chord_label(Chord{}), "");

@@ -87,8 +87,10 @@ TEST_F(KeyMapTest, RejectionCodes) {
 
 TEST_F(KeyMapTest, RejectionMessagesAreTheUiTexts) {
   const testing::EnglishTexts english;
-  EXPECT_EQ(key_binding_rejection_text(KeyBindingRejection::CannotUnbind), "This action must keep a binding");
-  EXPECT_EQ(key_binding_rejection_text(KeyBindingRejection::BareWheel), "The wheel needs a modifier key");
+  EXPECT_EQ(key_binding_rejection_text(KeyBindingRejection::CannotUnbind),
+            "Selection / context menu cannot be unbound (nothing would be clickable)");
+  EXPECT_EQ(key_binding_rejection_text(KeyBindingRejection::BareWheel),
+            "The bare wheel cannot be bound (it is the root of list scrolling)");
 }
 
 TEST_F(KeyMapTest, BindingTakesTheChordFromItsOwner) {
