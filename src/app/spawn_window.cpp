@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <fmt/format.h>
 
 #include "base/exit_log.h"
@@ -28,8 +29,10 @@
 #include "store/settings/look_settings.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
+#include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/window_snapshot_ui.h"
+#include "ui/ui_state.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
 #include "app/frame/window_painters.h"
@@ -42,10 +45,12 @@ constexpr std::chrono::seconds kWarmupWait{10};
 
 bool is_first_window(const App& app) { return app.windows.empty(); }
 
-void first_window_mark(App& app, bool first, std::string_view label, std::uint8_t stage) {
+// The start-up trace follows the first window only; a mark with a stage
+// also moves the start-up on to that stage.
+void first_window_mark(App& app, bool first, std::string_view label, std::optional<std::uint8_t> stage = {}) {
   if (!first) return;
   startup_mark(app.trace, label);
-  base::set_startup_stage(stage);
+  if (stage) base::set_startup_stage(*stage);
 }
 
 // The instance and devices the windows share: the warm-up's when it
@@ -78,6 +83,9 @@ gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
     gpu::RendererConfig config;
     config.texture_budget = store::gpu_texture_budget();
     config.icon_source = gpu::theme_icon_source(theme);
+    // The renderer builds its pipelines on the first frame it draws; those
+    // steps show in the start-up trace.
+    config.startup_mark = [&trace = app.trace](std::string_view label) { startup_mark(trace, label); };
     gpu.renderers[index] = std::make_unique<gpu::UiRenderer>(*gpu.devices[index].device, std::move(config));
   }
   return *gpu.renderers[index];
@@ -224,12 +232,16 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
                              content_width);
   }
   w->window->set_title("quorin");
-  first_window_mark(app, first, "resumed: UiState built", 7);
+  if (first) {
+    const std::size_t entries = ui::active_tab(ui::focused_pane(w->ui)).entries.size();
+    first_window_mark(app, first, fmt::format("resumed: UiState built ({} entries)", entries), 7);
+  }
 
   for (auto& other : app.windows) other->focused = false;
   w->focused = true;
   w->watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   AppWindow& added = *app.windows.emplace_back(std::move(w));
+  first_window_mark(app, first, "resumed: done");
   render_ui_frame(app, added);
   first_window_mark(app, first, "first frame presented", 8);
   if (request.restore) return true;

@@ -108,6 +108,28 @@ TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
   EXPECT_TRUE(passes[2].draws.empty()) << "an empty clip draws nothing, though its pass is recorded";
 }
 
+// The lazy build puts a start and a done mark around each pipeline it
+// makes, in the fixed order, and marks nothing once everything is built.
+TEST(UiRendererRecording, LazyBuildMarksEachPipelineItMakes) {
+  fake::RecordingDevice device;
+  std::vector<std::string> events;
+  std::size_t seen = 0;
+  RendererConfig config;
+  config.startup_mark = [&](std::string_view label) {
+    const auto& made = device.recording()->pipelines;
+    for (; seen < made.size(); ++seen) events.push_back("made " + made[seen]);
+    events.emplace_back(label);
+  };
+  UiRenderer renderer(device, std::move(config));
+  ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
+  ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "rect_renderer: build start", "made rect", "rect_renderer: build done",
+                        "glyph_renderer: build start", "made glyph", "glyph_renderer: build done",
+                        "color_glyph_renderer: build start", "made color-glyph", "color_glyph_renderer: build done",
+                        "icon_renderer: build start", "made icon", "icon_renderer: build done"}));
+}
+
 TEST(UiRendererRecording, FrameWithoutSegmentsOnlyClears) {
   Fixture f;
   const auto passes = f.render(FrameDrawData{});
