@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "store/activity/activity_retain.h"
+#include "store/bookmarks/bookmark_lines.h"
 #include "store/config/config_ini.h"
 #include "store/config/config_lists.h"
 #include "store/keys/key_overrides.h"
@@ -141,6 +142,7 @@ void apply_config_file(const ConfigFile& f) {
   apply_plain_values(f);
   const bool migrated_tabs = migrate_tab_width(f);
   apply_look(f);
+  apply_bookmark_lines(f.bookmarks);
   apply_key_overrides(f.key_overrides);
   if (seer_space()) {
     quick_look_space.set(false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/bookmarks/bookmark_lines.h"
 #include "store/themes/custom_theme_lines.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/hide_rules.h"
@@ -96,6 +97,8 @@ struct ConfigFile {
   std::optional<std::string> auto_install_failed_version;
   std::optional<std::string> telemetry_id;
   std::optional<std::string> telemetry_last_version;
+
+  BookmarkLines bookmarks;
 
   // Key-binding overrides ("keybind." lines), in file order.
   std::vector<KeyOverride> key_overrides;

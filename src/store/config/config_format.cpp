@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "store/activity/activity_retain.h"
+#include "store/bookmarks/bookmark_lines.h"
+#include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/config_ini.h"
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
@@ -292,8 +294,9 @@ std::string format_config() {
   // The open-with pins section follows here.
   write_tabs_and_look(w);
   write_update_and_ping(w);
-  // The bookmark, recent-folder, menu and quick bar sections follow here.
+  // The recent-folder, menu and quick bar sections follow the bookmarks.
   std::string text = std::string(kHeader) + w.take();
+  text += bookmark_section(copy_bookmark_store());
   text += key_override_section(copy_key_map());
   // The vim-key override section follows here.
   return text;

@@ -191,6 +191,9 @@ void read_line(ConfigFile& file, std::string_view line) {
     }
     return;
   }
+  if (read_bookmark_line(file.bookmarks, key, value)) {
+    return;
+  }
   const auto& table = handlers();
   if (const auto it = table.find(key); it != table.end()) {
     it->second(file, value);

@@ -28,6 +28,7 @@ void reset_all_settings_for_tests() {
   detail::reset_text_settings();
   detail::reset_activity_retain();
   detail::reset_language_choice();
+  detail::reset_bookmarks();
   reset_view_levels();
 }
 

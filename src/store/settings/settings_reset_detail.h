@@ -15,5 +15,6 @@ void reset_sidebar_settings();
 void reset_text_settings();
 void reset_activity_retain();
 void reset_language_choice();
+void reset_bookmarks();
 
 }  // namespace quorin::store::detail
