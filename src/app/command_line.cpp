@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "app/shell_location.h"
+#include "fs/locations/path_utils.h"
 
 namespace quorin::app {
 
@@ -123,7 +124,9 @@ std::optional<EarlyExit> check_unsupported_modes(const Args& args) {
 }
 
 std::string absolute_lexically(std::string_view path, std::string_view cwd) {
-  std::string joined = path.starts_with('/') ? std::string(path) : std::string(cwd) + "/" + std::string(path);
+  // Only the value's own leading "//" is kept: joining it to the root must
+  // not make one.
+  std::string joined = path.starts_with('/') ? std::string(path) : fs::join_path(cwd, path);
   const bool double_slash = joined.starts_with("//") && !joined.starts_with("///");
   const bool trailing = path.ends_with('/');
   std::string out = double_slash ? "/" : "";

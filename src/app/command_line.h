@@ -83,9 +83,9 @@ LaunchOptions read_launch_options(const Args& args);
 // "1280x800", "+1280 X 800 ": both sides in 1..32768, else none.
 std::optional<WindowSize> parse_window_size(std::string_view value);
 
-// Makes a path absolute without touching the file system: "." parts and
-// repeated separators go, ".." parts stay, a leading "//" and a trailing "/"
-// are kept.
+// Makes a path absolute without touching the file system: a relative path is
+// joined to `cwd` with one separator, "." parts and repeated separators go,
+// ".." parts stay, the path's own leading "//" and a trailing "/" are kept.
 std::string absolute_lexically(std::string_view path, std::string_view cwd);
 
 // The parent of an absolute path (trailing separators ignored); none for "/".

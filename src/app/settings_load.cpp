@@ -9,7 +9,7 @@ namespace quorin::app {
 
 void connect_language_setting() {
   store::set_language_applier([](std::string_view tag) {
-    auto language = i18n::language_by_code(tag);
+    auto language = i18n::language_by_exact_code(tag);
     if (!language) return false;
     i18n::set_language(*language);
     return true;

@@ -3,7 +3,8 @@
 namespace quorin::app {
 
 // Connects the settings store to the UI-text layer, so the language a user
-// chose in config.ini becomes the current language.
+// chose in config.ini becomes the current language. The setting names a
+// language by its exact code; any other text leaves the language as it is.
 void connect_language_setting();
 
 // Reads config.ini, when there is one, into the settings; a missing,

@@ -24,6 +24,7 @@
 #include "app/frame/render_frame.h"
 #include "app/settings_load.h"
 #include "store/app_data.h"
+#include "store/activity/activity_log.h"
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
@@ -180,6 +181,8 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   make_display_current(*w);
   if (first && !app.stores_loaded) {
     load_config_store();
+    // After the settings: the history is cut to the capacity they choose.
+    store::load_activity_log();
     text::apply_font_family(app.fonts);
     app.stores_loaded = true;
   }

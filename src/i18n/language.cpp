@@ -49,6 +49,20 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+namespace {
+
+// Built-ins first, then the packs in load order.
+template <typename Matches>
+std::optional<Language> first_language_whose_code(const TextSources& sources, Matches matches) {
+  for (std::uint32_t n = 0; n < kFirstPackNumber + sources.packs.size(); ++n) {
+    Language language = language_from_number(n, sources);
+    if (matches(language_code(language, sources))) return language;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Language language_from_number(std::uint32_t number, const TextSources& sources) {
   if (number < kFirstPackNumber) return {static_cast<LanguageKind>(number), 0};
   if (number <= kLastPackNumber) {
@@ -101,11 +115,11 @@ std::string language_display_name(Language language, const TextSources& sources)
 }
 
 std::optional<Language> language_by_code(std::string_view code, const TextSources& sources) {
-  for (std::uint32_t n = 0; n < kFirstPackNumber + sources.packs.size(); ++n) {
-    Language language = language_from_number(n, sources);
-    if (equals_ignoring_ascii_case(language_code(language, sources), code)) return language;
-  }
-  return std::nullopt;
+  return first_language_whose_code(sources, [&](std::string_view own) { return equals_ignoring_ascii_case(own, code); });
+}
+
+std::optional<Language> language_by_exact_code(std::string_view code, const TextSources& sources) {
+  return first_language_whose_code(sources, [&](std::string_view own) { return own == code; });
 }
 
 void set_language(Language language) {

@@ -37,9 +37,14 @@ std::string_view language_english_name(Language language, const TextSources& sou
 std::string language_display_name(Language language, const TextSources& sources = installed_text_sources());
 
 // The first language (built-ins, then packs in load order) whose code equals
-// the given text ignoring ASCII letter case.
+// the given text ignoring ASCII letter case: how the system's preferred
+// language tags are matched.
 std::optional<Language> language_by_code(std::string_view code,
                                          const TextSources& sources = installed_text_sources());
+// The same search, but the code must equal the text byte for byte: how the
+// language setting of config.ini is matched, so "DE" names no language.
+std::optional<Language> language_by_exact_code(std::string_view code,
+                                               const TextSources& sources = installed_text_sources());
 
 // The current UI language. Set from the UI thread; read from any thread.
 void set_language(Language language);

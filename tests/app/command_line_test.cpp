@@ -148,6 +148,24 @@ TEST(CommandLine, AbsoluteLexically) {
   }
 }
 
+// A relative value joins the working folder with one separator, so it names
+// the folder the same way however deep the working folder lies.
+TEST(CommandLine, RelativeValuesJoinTheWorkingFolderWithOneSeparator) {
+  struct Row {
+    const char* cwd;
+    const char* value;
+    const char* expect;
+  };
+  for (auto [cwd, value, expect] : {Row{"/", "tmp", "/tmp"}, Row{"/", ".", "/"}, Row{"/", "./a/../b/", "/a/../b/"},
+                                    Row{"/w", "tmp", "/w/tmp"}, Row{"/w/", "tmp", "/w/tmp"},
+                                    Row{"/w/x", "../y", "/w/x/../y"}, Row{"/", "//net/x", "//net/x"}}) {
+    EXPECT_EQ(absolute_lexically(value, cwd), expect) << cwd << " + " << value;
+  }
+  auto from_root = read_launch_entry({"q", "--open-window=tmp"}, [] { return std::optional<std::string>("/"); });
+  ASSERT_TRUE(from_root.has_value());
+  EXPECT_EQ(**from_root, (LaunchEntry{1, "/tmp", std::nullopt}));
+}
+
 TEST(CommandLine, LexicalParent) {
   EXPECT_EQ(lexical_parent("/"), std::nullopt);
   EXPECT_EQ(lexical_parent("/a"), "/");

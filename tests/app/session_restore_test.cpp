@@ -103,6 +103,27 @@ TEST(SessionRestore, ClosedWindowComesBackWithItsTabs) {
   EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder}));
 }
 
+// A damaged session.ini whose tree nests split inside split without end is
+// refused like any malformed tree: the program starts with a fresh window,
+// ends normally, and its exit leaves a sound session.ini behind.
+TEST(SessionRestore, EndlesslyNestedSplitsStartAFreshWindow) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  std::string damaged = "schema 2\nwindow\nfocused 0\n";
+  for (int i = 0; i < 30000; ++i) damaged += "S H 0.5\n";
+  home.write("cfg/quorin/session.ini", damaged);
+
+  auto run = run_type_and_close(home, {}, "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
+  EXPECT_NE(log.find("[2] session.ini 落盘 完成"), std::string::npos) << log;
+  EXPECT_NE(log.find("[2] exiting(): 全部存盘完成"), std::string::npos) << log;
+  const store::Session saved = saved_session(home);
+  ASSERT_EQ(saved.windows.size(), 1U);
+  EXPECT_TRUE(std::holds_alternative<store::SnapshotLeaf>(saved.windows.front().snapshot.root.content));
+}
+
 // A benchmark run neither writes the session nor loses the saved one.
 TEST(SessionRestore, BenchmarkLeavesTheSessionAlone) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";

@@ -58,6 +58,12 @@ TEST_F(I18nLanguage, ByCodeIgnoresCaseAndPrefersBuiltins) {
   EXPECT_EQ(language_by_code("zh", TextSources{{}, shadow}), (Language{LanguageKind::Zh, 0}));
 }
 
+TEST_F(I18nLanguage, ByExactCodeHeedsCaseForPacksToo) {
+  EXPECT_EQ(language_by_exact_code("pt-BR", sources()), (Language{LanguageKind::Custom, 0}));
+  EXPECT_EQ(language_by_exact_code("pt-br", sources()), std::nullopt);
+  EXPECT_EQ(language_by_exact_code("DE", sources()), std::nullopt);
+}
+
 TEST(I18nLocalesDir, JoinsTheDataFolder) {
   EXPECT_EQ(locales_dir(std::filesystem::path("/home/u/.config/quorin")),
             std::filesystem::path("/home/u/.config/quorin/locales"));

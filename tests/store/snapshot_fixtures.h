@@ -52,6 +52,24 @@ inline std::optional<WindowSnapshot> read_snapshot_text(std::string_view text) {
   return read_window_snapshot(source, kPlainCodec);
 }
 
+// The text of `splits` splits nested through their first child, each with a
+// one-tab group as its second: the deepest tab group lies under all of them.
+inline std::string nested_splits_text(std::size_t splits) {
+  std::string text;
+  for (std::size_t i = 0; i < splits; ++i) text += "S H 0.5\n";
+  for (std::size_t i = 0; i <= splits; ++i) text += "L 0 1\nT list name asc mixed /a\n";
+  return text;
+}
+
+// The same tree as a record, on `location`.
+inline SnapshotNode nested_splits(std::size_t splits, const std::string& location) {
+  SnapshotNode node = leaf_of({tab_at(location)});
+  for (std::size_t i = 0; i < splits; ++i) {
+    node = SnapshotNode{SnapshotSplit(std::move(node), leaf_of({tab_at(location)}), 0.5f, SplitDirection::Horizontal)};
+  }
+  return node;
+}
+
 inline std::string snapshot_text(const WindowSnapshot& snapshot) {
   std::string out;
   write_window_snapshot(out, snapshot, kPlainCodec);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/utf8.h"
+#include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
 
 namespace quorin::fs {
@@ -17,13 +18,6 @@ namespace {
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
-
-std::string join_path(std::string_view folder, std::string_view name) {
-  std::string path(folder);
-  if (path.empty() || path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
 
 std::optional<std::string> read_link_text(int folder_fd, const char* name) {
   std::string buffer(256, '\0');

@@ -34,6 +34,13 @@ std::pair<std::string_view, std::optional<std::string_view>> split_extension(std
 
 }  // namespace
 
+std::string join_path(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
 std::optional<std::string> home_dir() {
   auto home = platform::home_dir();
   if (!home) return std::nullopt;

@@ -18,6 +18,10 @@ namespace quorin::fs {
 // The user's home folder as text (see platform::home_dir).
 std::optional<std::string> home_dir();
 
+// `name` inside `folder`, with one separator between them however `folder`
+// ends ("/" and "tmp" give "/tmp"). An empty folder stands for the root.
+std::string join_path(std::string_view folder, std::string_view name);
+
 // The last component without its last extension, else the last component,
 // else empty.
 std::string file_stem_or_name(std::string_view path);

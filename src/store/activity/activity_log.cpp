@@ -149,7 +149,11 @@ std::expected<void, std::string> save_activity() {
     const std::vector<ActivityEntry> entries(shared.log.entries.begin(), shared.log.entries.end());
     text = activity_log_text(entries);
   }
-  return write_app_file(kFileName, text);
+  auto written = write_app_file(kFileName, text);
+  // Keep the change pending so the next save (at the latest the one at exit)
+  // tries again.
+  if (!written) shared.dirty.store(true, std::memory_order_release);
+  return written;
 }
 
 void reset_activity_log_for_tests() {

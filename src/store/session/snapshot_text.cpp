@@ -329,16 +329,29 @@ std::optional<SnapshotNode> read_leaf(std::string_view rest, LineSource& lines, 
   return SnapshotNode{std::move(leaf)};
 }
 
-std::optional<SnapshotNode> read_split(std::string_view rest, LineSource& lines, const SnapshotCodec& codec) {
+std::optional<SnapshotNode> read_node(LineSource& lines, const SnapshotCodec& codec, std::size_t depth);
+
+// `depth` counts the splits around this one.
+std::optional<SnapshotNode> read_split(std::string_view rest, LineSource& lines, const SnapshotCodec& codec,
+                                       std::size_t depth) {
   const auto [direction_word, ratio_word] = split_once(rest, ' ');
   const auto ratio = ratio_word ? parse_config_float(*ratio_word) : std::nullopt;
   if ((direction_word != "H" && direction_word != "V") || !ratio || std::isnan(*ratio)) return std::nullopt;
-  auto first = read_snapshot_node(lines, codec);
+  if (depth >= kSnapshotDepthLimit) return std::nullopt;
+  auto first = read_node(lines, codec, depth + 1);
   if (!first) return std::nullopt;
-  auto second = read_snapshot_node(lines, codec);
+  auto second = read_node(lines, codec, depth + 1);
   if (!second) return std::nullopt;
   return SnapshotNode{SnapshotSplit(std::move(*first), std::move(*second), std::clamp(*ratio, kRatioMin, kRatioMax),
                                     direction_word == "H" ? SplitDirection::Horizontal : SplitDirection::Vertical)};
+}
+
+std::optional<SnapshotNode> read_node(LineSource& lines, const SnapshotCodec& codec, std::size_t depth) {
+  const auto line = lines.take();
+  if (!line) return std::nullopt;
+  if (line->starts_with("S ")) return read_split(line->substr(2), lines, codec, depth);
+  if (line->starts_with("L ")) return read_leaf(line->substr(2), lines, codec);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -360,11 +373,7 @@ void write_window_snapshot(std::string& out, const WindowSnapshot& snapshot, con
 }
 
 std::optional<SnapshotNode> read_snapshot_node(LineSource& lines, const SnapshotCodec& codec) {
-  const auto line = lines.take();
-  if (!line) return std::nullopt;
-  if (line->starts_with("S ")) return read_split(line->substr(2), lines, codec);
-  if (line->starts_with("L ")) return read_leaf(line->substr(2), lines, codec);
-  return std::nullopt;
+  return read_node(lines, codec, 0);
 }
 
 std::optional<WindowSnapshot> read_window_snapshot(LineSource& lines, const SnapshotCodec& codec) {

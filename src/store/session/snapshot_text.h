@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,9 +18,15 @@ namespace quorin::store {
 void write_window_snapshot(std::string& out, const WindowSnapshot& snapshot, const SnapshotCodec& codec);
 void write_snapshot_node(std::string& out, const SnapshotNode& node, const SnapshotCodec& codec);
 
-// An optional "focused " line and one tree. None when the tree is malformed;
-// inside a tab group a bad tab line loses only its tab and bad words on the
-// other lines leave defaults. Takes the lines it read from the source.
+// Splits nested inside one another at most: far more than a window can
+// show, and few enough that every walk over a pane tree (building the panes,
+// laying them out, writing them back) stays well within the stack.
+inline constexpr std::size_t kSnapshotDepthLimit = 256;
+
+// An optional "focused " line and one tree. None when the tree is malformed,
+// which includes a tree nested deeper than kSnapshotDepthLimit; inside a tab
+// group a bad tab line loses only its tab and bad words on the other lines
+// leave defaults. Takes the lines it read from the source.
 std::optional<WindowSnapshot> read_window_snapshot(LineSource& lines, const SnapshotCodec& codec);
 std::optional<SnapshotNode> read_snapshot_node(LineSource& lines, const SnapshotCodec& codec);
 

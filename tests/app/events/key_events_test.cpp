@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -122,6 +123,43 @@ TEST(KeyEvents, TheRegexSearchModeKeyChangesTheStoredSetting) {
   ASSERT_TRUE(ended) << result.err;
   const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
   EXPECT_NE(config.find("search_mode = 2"), std::string::npos) << config;
+}
+
+// The new-folder key records an activity; the exit writes it in front of the
+// history that earlier runs left, which start-up read and cut to the
+// configured capacity (50 entries here).
+TEST(KeyEvents, NewFolderJoinsTheActivityOfEarlierRuns) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  home.mkdir("files");
+  home.write("cfg/quorin/config.ini", "activity_retain = 1\n");
+  std::string earlier = "schema = 1\n";
+  for (int i = 0; i < 60; ++i) earlier += "\n[a]\nt = 1\nk = copy\nn = 1\nf = 0\nd = /earlier/" + std::to_string(i) + "\n";
+  home.write("cfg/quorin/activity.ini", earlier);
+  Started started = start_on_files(home);
+  ASSERT_FALSE(started.window.empty()) << quorin::testing::finish_program(started.running).err;
+
+  xdotool({"windowfocus", "--sync", started.window});
+  xdotool({"key", "ctrl+shift+n"});
+  const auto files = home.path() / "files";
+  for (int attempt = 0; attempt < 40 && std::filesystem::is_empty(files); ++attempt) {
+    // Waits for the folder the key makes on a worker; bounded.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_FALSE(std::filesystem::is_empty(files)) << "the key made no folder";
+  const bool ended = quit_by_key(started);
+  const auto result = quorin::testing::finish_program(started.running);
+  ASSERT_TRUE(ended) << result.err;
+
+  const std::string saved = read_file(home.path() / "cfg/quorin/activity.ini");
+  std::size_t blocks = 0;
+  for (auto at = saved.find("[a]"); at != std::string::npos; at = saved.find("[a]", at + 1)) ++blocks;
+  EXPECT_EQ(blocks, 50U) << saved;
+  EXPECT_TRUE(saved.starts_with("schema = 1\n\n[a]\n")) << saved;
+  EXPECT_NE(saved.find("k = newdir"), std::string::npos) << saved;
+  EXPECT_LT(saved.find("k = newdir"), saved.find("d = /earlier/0\n")) << saved;
+  EXPECT_NE(saved.find("d = /earlier/48\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("d = /earlier/49\n"), std::string::npos) << saved;
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ TEST(PathUtils, ExecutablesOnTheSearchPathAreListedOnce) {
   EXPECT_EQ(list[1].path, (bin / "zeta").string());
 }
 
+TEST(PathUtils, JoinPathPutsOneSeparatorBetween) {
+  EXPECT_EQ(join_path("/", "tmp"), "/tmp");
+  EXPECT_EQ(join_path("/home/u", "a b"), "/home/u/a b");
+  EXPECT_EQ(join_path("/home/u/", "a"), "/home/u/a");
+  EXPECT_EQ(join_path("", "a"), "/a");
+}
+
 TEST(PathUtils, SmallHelpers) {
   const std::uint8_t bytes[] = {0x01, 0x02, 0x03};
   EXPECT_EQ(read_be_uint(bytes), 0x010203u);

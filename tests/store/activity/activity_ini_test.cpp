@@ -122,5 +122,19 @@ TEST_F(ActivityLogStore, LoadsTrimsMarksAndSavesWhenDirty) {
   EXPECT_EQ(read_app_file("activity.ini"), "schema = 1\n");
 }
 
+// A write that fails (here: the data folder cannot be made) keeps the change
+// owed, so the next save writes it even when nothing changed since.
+TEST_F(ActivityLogStore, AFailedSaveStaysPendingForTheNextOne) {
+  ASSERT_TRUE(add_activity_entry(entry(ActivityKind::newdir, {"/d/new"})));
+  env_.set("XDG_CONFIG_HOME", home_.write("file", "x").string());
+  EXPECT_FALSE(save_activity());
+  EXPECT_TRUE(activity_dirty());
+
+  env_.set("XDG_CONFIG_HOME", home_.path().string());
+  ASSERT_TRUE(save_activity());
+  EXPECT_FALSE(activity_dirty());
+  EXPECT_NE(read_app_file("activity.ini").value_or("").find("k = newdir\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorin::store

@@ -187,6 +187,14 @@ TEST(SessionFile, ABlockWithABadTreeIsDroppedAndTheFocusFollows) {
   EXPECT_TRUE(parse_session("window\nS H 0.5\n", kPlainCodec).windows.empty());
 }
 
+TEST(SessionFile, ABlockNestedTooDeepIsDroppedAndTheOthersStay) {
+  const Session session = parse_session("window\nL 0 1\nT list name asc mixed /first\nwindow\n" +
+                                            nested_splits_text(20000),
+                                        kPlainCodec);
+  ASSERT_EQ(session.windows.size(), 1u);
+  EXPECT_EQ(session.windows[0].snapshot, one_tab("/first"));
+}
+
 TEST(SessionFile, ReadsTheOlderOneWindowForm) {
   const Session session = parse_session(
       "# comment\n\n  schema 1  \n focused 3\n"

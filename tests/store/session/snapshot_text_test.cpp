@@ -169,6 +169,21 @@ TEST(SnapshotText, MalformedTreesFailAndBadTabsAreDropped) {
   }
 }
 
+// A damaged or hand-made file can nest splits without end: such a tree is
+// refused like any malformed one, before it can exhaust the stack of the
+// reader or of any code that walks pane trees.
+TEST(SnapshotText, TreesNestedDeeperThanTheLimitAreMalformed) {
+  const auto deepest = read_snapshot_text(nested_splits_text(kSnapshotDepthLimit));
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(deepest->root, nested_splits(kSnapshotDepthLimit, "/a"));
+  EXPECT_EQ(snapshot_text(*deepest), "focused 0\n" + nested_splits_text(kSnapshotDepthLimit));
+
+  EXPECT_FALSE(read_snapshot_text(nested_splits_text(kSnapshotDepthLimit + 1)));
+  std::string split_lines_only;
+  for (int i = 0; i < 30000; ++i) split_lines_only += "S V 0.5\n";
+  EXPECT_FALSE(read_snapshot_text(split_lines_only));
+}
+
 TEST(SnapshotText, SplitRatiosAreClampedAndTheMissingLocationIsThisPc) {
   for (const auto& [ratio, expected] : std::vector<std::pair<std::string, float>>{
            {"1.7", 0.95f}, {"0.01", 0.05f}, {"0.25", 0.25f}}) {

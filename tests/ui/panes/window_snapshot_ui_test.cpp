@@ -7,7 +7,9 @@
 #include <variant>
 
 #include "fs/tabs/view_enums.h"
+#include "store/snapshot_fixtures.h"
 #include "support/temp_dir.h"
+#include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_tree.h"
 
 namespace quorin::ui {
@@ -90,6 +92,20 @@ TEST(WindowSnapshotUi, BadRecordsRestoreSoundly) {
   EXPECT_EQ(pane.active, 0U);
   EXPECT_EQ(pane.tabs.front().history, (std::vector<std::string>{w.a}));
   EXPECT_EQ(pane.tabs.front().view_mode, fs::ViewMode::Details);
+}
+
+// The deepest tree a session file may hold becomes panes, is laid out, and
+// is recorded and written back as a tree that reads again.
+TEST(WindowSnapshotUi, TheDeepestReadableTreeRestoresLaysOutAndSavesBack) {
+  testing::TempDir dir;
+  store::WindowSnapshot snap;
+  snap.root = store::nested_splits(store::kSnapshotDepthLimit, dir.path().string());
+  const UiState ui = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  EXPECT_EQ(build_pane_layout(ui.pane_root, Rect{0.0F, 0.0F, 800.0F, 600.0F}).rects.size(),
+            store::kSnapshotDepthLimit + 1);
+  const auto reread = store::read_snapshot_text(store::snapshot_text(snapshot_window(ui)));
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->root, snap.root);
 }
 
 }  // namespace
