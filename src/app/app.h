@@ -9,6 +9,7 @@
 #include "app/app_command.h"
 #include "app/app_window.h"
 #include "app/command_line.h"
+#include "app/frame/window_surface.h"
 #include "fs/tabs/tab_context.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
@@ -24,12 +25,14 @@ namespace quorin::app {
 enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2 };
 
 // The GPU state every window shares: the instance, the devices in the order
-// they were made (a window names its device by index) and one renderer per
-// device.
+// they were made (a window names its device by index), one renderer per
+// device (built at its first frame, dropped when the windows move to
+// another adapter) and how a window's surface is made.
 struct GpuState {
   std::shared_ptr<gpu::Instance> instance;
   std::vector<gpu::DeviceSet> devices;
   std::vector<std::unique_ptr<gpu::UiRenderer>> renderers;
+  SurfaceMaker make_surface = sdl_window_surface;
 };
 
 // The application object the event loop drives.

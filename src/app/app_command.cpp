@@ -1,14 +1,13 @@
 #include "app/app_command.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fmt/format.h>
 
 #include "app/app.h"
 #include "app/events/intake_tabs.h"
 #include "base/exit_log.h"
-#include "gpu/adapter_order.h"
+#include "app/gpu_switch.h"
+#include "gpu/adapter_registry.h"
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
 #include "ops/file_job_list.h"
@@ -42,20 +41,6 @@ bool close_window(App& app, platform::EventLoop& loop, platform::WindowId id) {
                              app.windows.empty() ? 0 : app.windows.size() - 1));
   std::erase_if(app.windows, [&](const auto& w) { return w->window->id() == id; });
   return false;
-}
-
-std::optional<std::string> adapter_override() {
-  const char* value = std::getenv(gpu::kAdapterOverrideEnv);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  return std::string(value);
-}
-
-void switch_gpu(const cmd::SwitchGpu& c) {
-  gpu::set_preferred_adapter(c.adapter);
-  const auto target = gpu_switch_target(gpu::enumerated_adapters(), adapter_override(), gpu::preferred_adapter());
-  if (target && target->name == gpu::active_adapter_name()) {
-    std::fprintf(stderr, "%s\n", fmt::format("[gpu] switch: 已是目标显卡（{}），无需切换", target->name).c_str());
-  }
 }
 
 // The shared preview caches shrink to a changed budget; what they drop is
@@ -92,7 +77,7 @@ bool carry_out(App& app, platform::EventLoop& loop, AppCommand& command) {
           spawn_window(app, loop, WindowRequest{c.location, std::nullopt, std::nullopt});
           return false;
         } else if constexpr (std::is_same_v<C, cmd::SwitchGpu>) {
-          switch_gpu(c);
+          switch_gpu(app, loop, c.adapter, gpu::enumerated_adapters());
           return false;
         } else if constexpr (std::is_same_v<C, cmd::SwitchLayout>) {
           // Saved layouts are not kept by this build: nothing to show.
@@ -173,21 +158,6 @@ bool drain_pending(App& app, platform::EventLoop& loop) {
 std::size_t focused_window_index(const App& app) {
   const auto it = std::find_if(app.windows.begin(), app.windows.end(), [](const auto& w) { return w->focused; });
   return it == app.windows.end() ? 0 : static_cast<std::size_t>(it - app.windows.begin());
-}
-
-std::optional<gpu::AdapterEntry> gpu_switch_target(const std::vector<gpu::AdapterEntry>& adapters,
-                                                   const std::optional<std::string>& override_name,
-                                                   const std::optional<std::string>& preferred) {
-  for (const auto& wanted : {override_name, preferred}) {
-    if (!wanted || wanted->empty()) continue;
-    const auto it = std::ranges::find_if(
-        adapters, [&](const gpu::AdapterEntry& a) { return a.name.find(*wanted) != std::string::npos; });
-    if (it != adapters.end()) return *it;
-  }
-  const auto best = std::ranges::min_element(
-      adapters, {}, [](const gpu::AdapterEntry& a) { return gpu::adapter_type_rank(a.type); });
-  if (best == adapters.end()) return std::nullopt;
-  return *best;
 }
 
 }  // namespace quorin::app

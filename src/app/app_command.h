@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "gpu/adapter_registry.h"
 #include "platform/event_loop.h"
 
 namespace quorin::app {
@@ -59,13 +58,5 @@ void end_loop_for_relaunch(App& app, platform::EventLoop& loop, std::string_view
 
 // The index of the first focused window, else 0.
 std::size_t focused_window_index(const App& app);
-
-// The adapter a GPU switch moves the windows to: the first whose name
-// contains the override name, else the first whose name contains the
-// preferred name, else the best-ranked one (the first of equal rank).
-// Names match with letter case. None when nothing was enumerated.
-std::optional<gpu::AdapterEntry> gpu_switch_target(const std::vector<gpu::AdapterEntry>& adapters,
-                                                   const std::optional<std::string>& override_name,
-                                                   const std::optional<std::string>& preferred);
 
 }  // namespace quorin::app

@@ -1,7 +1,5 @@
 #include "app/spawn_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,8 +11,6 @@
 #include "base/startup_stage.h"
 #include "fs/locations/location.h"
 #include "gpu/adapter_registry.h"
-#include "gpu/vulkan/sdl_surface.h"
-#include "gpu/theme_icon_source.h"
 #include "gpu/uncaptured_error.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "platform/alert.h"
@@ -76,22 +72,6 @@ void take_gpu_context(App& app) {
   app.gpu = std::move(state);
 }
 
-gpu::UiRenderer& renderer_for(App& app, std::size_t index) {
-  GpuState& gpu = *app.gpu;
-  if (gpu.renderers.size() <= index) gpu.renderers.resize(index + 1);
-  if (!gpu.renderers[index]) {
-    static const auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load_for_user());
-    gpu::RendererConfig config;
-    config.texture_budget = store::gpu_texture_budget();
-    config.icon_source = gpu::theme_icon_source(theme);
-    // The renderer builds its pipelines on the first frame it draws; those
-    // steps show in the start-up trace.
-    config.startup_mark = [&trace = app.trace](std::string_view label) { startup_mark(trace, label); };
-    gpu.renderers[index] = std::make_unique<gpu::UiRenderer>(*gpu.devices[index].device, std::move(config));
-  }
-  return *gpu.renderers[index];
-}
-
 // A size asked for from outside may push the title bar off every screen;
 // then the window goes to the top-left corner of its display.
 void apply_pending_size(platform::EventLoop& loop, platform::Window& window, const WindowSize& size) {
@@ -149,6 +129,16 @@ void apply_saved_geometry(platform::EventLoop& loop, AppWindow& w, const store::
 
 }  // namespace
 
+platform::WindowAttributes new_window_attributes() {
+  platform::WindowAttributes attrs;
+  const double scale = platform::display_scale(platform::desktop_settings());
+  attrs.width = static_cast<std::uint32_t>(std::lround(900 * scale));
+  attrs.height = static_cast<std::uint32_t>(std::lround(640 * scale));
+  attrs.min_width = static_cast<std::uint32_t>(std::lround(480 * scale));
+  attrs.min_height = static_cast<std::uint32_t>(std::lround(320 * scale));
+  return attrs;
+}
+
 void make_display_current(const AppWindow& w) {
   const platform::DisplayInfo d = w.window->current_display();
   const auto percent = static_cast<std::uint64_t>(std::llround(d.scale * 100));
@@ -158,13 +148,7 @@ void make_display_current(const AppWindow& w) {
 bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request) {
   const bool first = is_first_window(app);
 
-  platform::WindowAttributes attrs;
-  const double scale = platform::display_scale(platform::desktop_settings());
-  attrs.width = static_cast<std::uint32_t>(std::lround(900 * scale));
-  attrs.height = static_cast<std::uint32_t>(std::lround(640 * scale));
-  attrs.min_width = static_cast<std::uint32_t>(std::lround(480 * scale));
-  attrs.min_height = static_cast<std::uint32_t>(std::lround(320 * scale));
-  auto created = loop.create_window(attrs);
+  auto created = loop.create_window(new_window_attributes());
   if (!created) {
     std::fprintf(stderr, "[app] 建窗口失败：%s\n", created.error().c_str());
     if (first) show_startup_failure_alert(app.args, fmt::format("创建窗口失败。\n\n{}", created.error()));
@@ -205,21 +189,19 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     fail_surface(app, first, "no GPU instance");
     return false;
   }
-  auto surface = gpu::create_sdl_surface(*app.gpu->instance, static_cast<SDL_Window*>(w->window->native_handle()));
+  auto surface = app.gpu->make_surface(*app.gpu->instance, *w->window);
   if (!surface) {
-    fail_surface(app, first, "create_surface failed: " + surface.error().message);
+    fail_surface(app, first, surface_creation_error(surface.error()));
     return false;
   }
   w->surface = std::move(*surface);
-  const gpu::FailureAlert alert = [&app](std::string_view message) { show_startup_failure_alert(app.args, message); };
-  auto attached = attach_window_gpu(*app.gpu, *w->surface, w->width, w->height, alert);
+  auto attached = attach_window_gpu(*app.gpu, *w->surface, w->width, w->height, gpu_failure_alert(app));
   if (!attached) {
     fail_surface(app, first, attached.error());
     return false;
   }
   w->device_index = attached->device_index;
   w->setup = attached->setup;
-  renderer_for(app, w->device_index);
   first_window_mark(app, first, "resumed: wgpu surface+device", 6);
 
   if (base::startup_stage() <= 8) base::set_startup_activity("构建 UiState（侧栏枚举存储 + 各 tab 读目录）");

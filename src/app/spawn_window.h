@@ -32,6 +32,10 @@ struct WindowRequest {
 // window or its GPU surface could not be made (nothing is added then).
 bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request);
 
+// What every new window starts from: the title, the default and minimum
+// sizes at the desktop's scale, hidden.
+platform::WindowAttributes new_window_attributes();
+
 // Makes the window visible, maximised when its saved geometry asked for it
 // (that request is used up here, at the first showing).
 void show_window(AppWindow& window);

@@ -47,6 +47,7 @@ void reset_glyph_atlas(GlyphAtlas& atlas) {
   atlas.cache.clear();
   atlas.shelves = ShelfAllocator(atlas.side);
   atlas.reset = true;
+  ++atlas.resets;
 }
 
 }  // namespace quorin::gpu

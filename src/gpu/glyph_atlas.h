@@ -58,6 +58,9 @@ struct GlyphAtlas {
   std::uint32_t side;
   std::unordered_map<GlyphKey, GlyphPlacement, GlyphKeyHash> cache;
   bool reset = false;  // cleared during this frame
+  // How often it was cleared: a placement taken before the latest clear may
+  // point at texels another glyph has since been written over.
+  std::uint64_t resets = 0;
 };
 
 // A side × side texture labelled label + "-atlas", its sampler, layout and

@@ -13,10 +13,11 @@ GlyphPlacement empty_placement(const GlyphBitmap& bitmap) {
   return GlyphPlacement{0, 0, 0, 0, bitmap.left, bitmap.top};
 }
 
-// Packs a cell with a one-texel gutter; on a full atlas empties it and
-// tries once more.
-std::optional<ShelfPosition> alloc_with_reset(GlyphAtlas& atlas, std::uint32_t w, std::uint32_t h) {
+// Packs a cell with a one-texel gutter; on a full atlas, when allowed,
+// empties it and tries once more.
+std::optional<ShelfPosition> alloc_cell(GlyphAtlas& atlas, std::uint32_t w, std::uint32_t h, bool may_reset) {
   if (auto at = shelf_alloc(atlas.shelves, w + 1, h + 1)) return at;
+  if (!may_reset) return std::nullopt;
   reset_glyph_atlas(atlas);
   return shelf_alloc(atlas.shelves, w + 1, h + 1);
 }
@@ -63,15 +64,16 @@ void GlyphResolver::check_settings(const GlyphRasterSettings& settings, GlyphAtl
 }
 
 GlyphResolver::Resolved GlyphResolver::place_grey(const GlyphKey& key, GlyphBitmap& bitmap, GlyphAtlas& grey,
-                                                  Queue& queue) {
+                                                  Queue& queue, bool may_reset) {
   if (bitmap.width == 0 || bitmap.height == 0) {
     grey.cache[key] = empty_placement(bitmap);
     return {};
   }
-  const auto at = alloc_with_reset(grey, bitmap.width, bitmap.height);
+  const auto at = alloc_cell(grey, bitmap.width, bitmap.height, may_reset);
   if (!at) {
     // Larger than the empty atlas: stays invisible until the next reset.
-    grey.cache[key] = empty_placement(bitmap);
+    // One that only found no room left is tried again next frame.
+    if (may_reset) grey.cache[key] = empty_placement(bitmap);
     return {};
   }
   if (settings_.text_gamma != 1.0f) apply_coverage_gamma(bitmap.pixels, settings_.text_gamma);
@@ -82,16 +84,16 @@ GlyphResolver::Resolved GlyphResolver::place_grey(const GlyphKey& key, GlyphBitm
 }
 
 GlyphResolver::Resolved GlyphResolver::place_color(const GlyphKey& key, const GlyphBitmap& bitmap, GlyphAtlas& color,
-                                                   Queue& queue) {
+                                                   Queue& queue, bool may_reset) {
   if (bitmap.width == 0 || bitmap.height == 0) {
     color.cache[key] = empty_placement(bitmap);
     return {};
   }
-  const auto at = alloc_with_reset(color, bitmap.width, bitmap.height);
+  const auto at = alloc_cell(color, bitmap.width, bitmap.height, may_reset);
   if (!at) {
     // Cached as empty: otherwise the atlas would be emptied, and every
     // window redrawn, on every frame that shows the glyph.
-    color.cache[key] = empty_placement(bitmap);
+    if (may_reset) color.cache[key] = empty_placement(bitmap);
     return {};
   }
   write_atlas_region(color, queue, at->x, at->y, bitmap.width, bitmap.height, std::as_bytes(std::span(bitmap.pixels)));
@@ -101,7 +103,8 @@ GlyphResolver::Resolved GlyphResolver::place_color(const GlyphKey& key, const Gl
 }
 
 GlyphResolver::Resolved GlyphResolver::find_or_make(const GlyphKey& key, const text::FaceTable* faces,
-                                                    GlyphAtlas& grey, GlyphAtlas& color, Queue& queue) {
+                                                    GlyphAtlas& grey, GlyphAtlas& color, Queue& queue,
+                                                    bool may_reset) {
   if (auto it = grey.cache.find(key); it != grey.cache.end()) {
     return {static_cast<std::uint8_t>(it->second.empty() ? 0 : 1), it->second};
   }
@@ -118,7 +121,8 @@ GlyphResolver::Resolved GlyphResolver::find_or_make(const GlyphKey& key, const t
     grey.cache[key] = GlyphPlacement{};
     return {};
   }
-  return bitmap->color ? place_color(key, *bitmap, color, queue) : place_grey(key, *bitmap, grey, queue);
+  return bitmap->color ? place_color(key, *bitmap, color, queue, may_reset)
+                       : place_grey(key, *bitmap, grey, queue, may_reset);
 }
 
 bool GlyphResolver::resolve(const FrameDrawData& frame, const text::FaceTable* faces, GlyphAtlas& grey,
@@ -127,11 +131,29 @@ bool GlyphResolver::resolve(const FrameDrawData& frame, const text::FaceTable* f
   out.color.clear();
   out.grey_ranges.clear();
   out.color_ranges.clear();
-  std::vector<std::uint8_t> kinds(frame.glyphs.size());
-  std::vector<GlyphPlacement> at(frame.glyphs.size());
-  for (std::size_t i = 0; i < frame.glyphs.size(); ++i) {
+  const std::size_t n = frame.glyphs.size();
+  std::vector<std::uint8_t> kinds(n);
+  std::vector<GlyphPlacement> at(n);
+  // The reset count of the glyph's atlas when its placement was taken.
+  std::vector<std::uint64_t> taken_at(n);
+  const auto key_of = [&](std::size_t i) {
     const GlyphInstance& g = frame.glyphs[i];
-    const Resolved r = find_or_make({g.face, g.glyph_id, g.pixel_size, g.subpixel_bin}, faces, grey, color, queue);
+    return GlyphKey{g.face, g.glyph_id, g.pixel_size, g.subpixel_bin};
+  };
+  const auto resets_of = [&](std::uint8_t kind) { return kind == 2 ? color.resets : grey.resets; };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Resolved r = find_or_make(key_of(i), faces, grey, color, queue, true);
+    kinds[i] = r.kind;
+    at[i] = r.at;
+    taken_at[i] = resets_of(r.kind);
+  }
+  // A glyph resolved before its atlas was emptied later in this frame points
+  // at texels that a later glyph may have been written over: it is placed
+  // again now. This pass never empties an atlas, which would make others
+  // stale in turn; a glyph that finds no room is left out of this frame.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kinds[i] == 0 || taken_at[i] == resets_of(kinds[i])) continue;
+    const Resolved r = find_or_make(key_of(i), faces, grey, color, queue, false);
     kinds[i] = r.kind;
     at[i] = r.at;
   }

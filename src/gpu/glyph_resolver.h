@@ -57,9 +57,10 @@ class GlyphResolver {
   void check_settings(const GlyphRasterSettings& settings, GlyphAtlas& grey);
 
   // Fills `out` for the frame (cleared first). `faces` may be null: unknown
-  // glyphs then resolve to nothing. Returns whether either atlas was reset
-  // on the way (placements made earlier in the frame may then be stale, so
-  // every window must draw again).
+  // glyphs then resolve to nothing. A glyph placed before an atlas reset
+  // later in the same frame is placed again, so no quad of the frame samples
+  // another glyph's texels. Returns whether either atlas was reset on the
+  // way (every window must then draw again).
   bool resolve(const FrameDrawData& frame, const text::FaceTable* faces, GlyphAtlas& grey, GlyphAtlas& color,
                Queue& queue, ResolvedGlyphs& out);
 
@@ -70,10 +71,12 @@ class GlyphResolver {
     std::uint8_t kind = 0;  // 0 nothing, 1 grey, 2 colour
     GlyphPlacement at;
   };
+  // With `may_reset`, a full atlas is emptied once to make room.
   Resolved find_or_make(const GlyphKey& key, const text::FaceTable* faces, GlyphAtlas& grey, GlyphAtlas& color,
-                        Queue& queue);
-  Resolved place_grey(const GlyphKey& key, GlyphBitmap& bitmap, GlyphAtlas& grey, Queue& queue);
-  Resolved place_color(const GlyphKey& key, const GlyphBitmap& bitmap, GlyphAtlas& color, Queue& queue);
+                        Queue& queue, bool may_reset);
+  Resolved place_grey(const GlyphKey& key, GlyphBitmap& bitmap, GlyphAtlas& grey, Queue& queue, bool may_reset);
+  Resolved place_color(const GlyphKey& key, const GlyphBitmap& bitmap, GlyphAtlas& color, Queue& queue,
+                       bool may_reset);
 
   GlyphRasterizer rasterize_;
   GlyphRasterSettings settings_;

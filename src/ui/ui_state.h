@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +26,10 @@ namespace quorin::ui {
 struct PickerPane {
   Pane pane;
   Rect view_rect;
+};
+
+struct GpuAdapterChoice {
+  std::optional<std::string> name;
 };
 
 // The pane-and-tab part of one window's state. Other parts of the window
@@ -62,6 +67,9 @@ struct UiState {
   std::optional<std::pair<float, float>> request_window_size{};  // logical width, height
   bool request_quit = false;
   bool request_relaunch = false;
+  // The GPU adapter chosen in the settings (its name; none for the
+  // automatic choice): every window is rebuilt on it.
+  std::optional<GpuAdapterChoice> request_gpu_adapter{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

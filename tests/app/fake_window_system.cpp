@@ -30,6 +30,23 @@ App make_app(const std::vector<platform::WindowId>& ids) {
   return app;
 }
 
+std::expected<std::shared_ptr<platform::Window>, std::string> FakeLoop::create_window(
+    const platform::WindowAttributes& attributes) {
+  if (!refusals.empty()) {
+    std::string refusal = std::move(refusals.front());
+    refusals.pop_front();
+    return std::unexpected(std::move(refusal));
+  }
+  if (!makes_windows) return std::unexpected(std::string("no windows in tests"));
+  made.push_back(attributes);
+  auto window = std::make_shared<FakeWindow>(next_id++);
+  window->size = {attributes.width, attributes.height};
+  window->position = attributes.position;
+  window->visible = attributes.visible;
+  made_windows.push_back(window);
+  return window;
+}
+
 FakeWindow& fake_window(AppWindow& window) { return static_cast<FakeWindow&>(*window.window); }
 
 }  // namespace quorin::app::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,48 +11,58 @@
 
 namespace quorin::app::testing {
 
-// A window that only counts what is asked of it.
+// A window that only remembers what is asked of it.
 class FakeWindow final : public platform::Window {
  public:
   explicit FakeWindow(platform::WindowId id) : id_(id) {}
   platform::WindowId id() const override { return id_; }
   void* native_handle() const override { return nullptr; }
-  std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return {800, 600}; }
-  std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return std::nullopt; }
+  std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return size; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return position; }
   void request_inner_size(std::uint32_t, std::uint32_t) override {}
   void set_outer_position(std::int32_t, std::int32_t) override {}
-  void set_visible(bool) override {}
+  void set_visible(bool v) override { visible = v; }
   void set_title(const std::string&) override {}
-  void set_maximized(bool) override {}
+  void set_maximized(bool m) override { maximized = m; }
   bool begin_move_drag() override { return false; }
-  bool is_maximized() const override { return false; }
+  bool is_maximized() const override { return maximized; }
   bool is_minimized() const override { return false; }
-  void focus() override {}
+  void focus() override { ++focus_requests; }
   double scale_factor() const override { return 1.0; }
   platform::DisplayInfo current_display() const override { return {}; }
   void request_redraw() override { ++redraws; }
   void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
 
+  std::pair<std::uint32_t, std::uint32_t> size{800, 600};
+  std::optional<std::pair<std::int32_t, std::int32_t>> position;
+  bool maximized = false;
+  bool visible = false;
   int redraws = 0;
+  int focus_requests = 0;
 
  private:
   platform::WindowId id_;
 };
 
-// A loop that is never run: it records whether it was told to end.
+// A loop that is never run: it records whether it was told to end, and
+// makes windows only when a test asks for them.
 class FakeLoop final : public platform::EventLoop {
  public:
   std::shared_ptr<platform::EventLoopProxy> create_proxy() override { return nullptr; }
   std::expected<std::shared_ptr<platform::Window>, std::string> create_window(
-      const platform::WindowAttributes&) override {
-    return std::unexpected(std::string("no windows in tests"));
-  }
+      const platform::WindowAttributes& attributes) override;
   std::vector<platform::DisplayInfo> displays() const override { return {}; }
   void run(platform::EventHandler&) override {}
   void wait_until(std::optional<std::chrono::steady_clock::time_point>) override {}
   void exit() override { exited = true; }
 
   bool exited = false;
+  bool makes_windows = false;
+  // Each entry makes one window creation fail with that text, first first.
+  std::deque<std::string> refusals;
+  platform::WindowId next_id = 100;
+  std::vector<platform::WindowAttributes> made;  // attributes of every window made
+  std::vector<std::weak_ptr<FakeWindow>> made_windows;
 };
 
 // An App with the given window ids, in a benchmark run so that ending the

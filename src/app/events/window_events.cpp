@@ -114,6 +114,10 @@ void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window,
                                 .window_size = [&](float w, float h) { apply_window_size(app, loop, window, w, h); },
                                 .quit = [&] { app.commands.emplace_back(cmd::QuitApp{}); },
                                 .relaunch = [&] { app.commands.emplace_back(cmd::RelaunchUpdated{}); },
+                                .gpu_adapter =
+                                    [&](const ui::GpuAdapterChoice& choice) {
+                                      app.commands.emplace_back(cmd::SwitchGpu{choice.name});
+                                    },
                             });
 }
 

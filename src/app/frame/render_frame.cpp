@@ -18,7 +18,9 @@
 #include "ui/tabs/tab_loads.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
+#include "app/frame/window_gpu.h"
 #include "app/frame/window_painters.h"
+#include "app/startup_trace.h"
 
 namespace quorin::app {
 
@@ -76,7 +78,7 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
 }  // namespace
 
 void render_ui_frame(App& app, AppWindow& w) {
-  if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->renderers.size()) return;
+  if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->devices.size()) return;
   // The clock runs from the first frame, so the first step is 0 and a long
   // pause counts as one 30-Hz step.
   const ui::FrameStep step =
@@ -95,7 +97,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   ui::start_tab_loads(w.ui, starters);
 
-  gpu::UiRenderer& renderer = *app.gpu->renderers[w.device_index];
+  gpu::UiRenderer& renderer = shared_renderer(
+      *app.gpu, w.device_index, [&trace = app.trace](std::string_view label) { startup_mark(trace, label); });
   if (auto built = renderer.ensure(w.setup.format); !built) {
     base::exit_log("[gpu] renderer: " + built.error().message);
     return;

@@ -2,12 +2,35 @@
 
 #include <fmt/format.h>
 
+#include "app/watchdogs.h"
+#include "base/exit_log.h"
 #include "gpu/adapter_order.h"
 #include "gpu/device_request.h"
+#include "gpu/theme_icon_source.h"
+#include "store/settings/derived_settings.h"
 
 namespace quorin::app {
 
 namespace {
+
+std::expected<WindowGpu, std::string> configure_surface(GpuState& gpu, gpu::Surface& surface, std::size_t index,
+                                                        std::uint32_t width, std::uint32_t height) {
+  const gpu::DeviceSet& set = gpu.devices[index];
+  auto setup =
+      gpu::choose_surface_format(surface, *set.adapter, index, *set.device, width, height, gpu::PresentMode::Fifo);
+  if (!setup) return std::unexpected(setup.error().message);
+  return WindowGpu{index, *setup};
+}
+
+// A device made earlier on an adapter of this name that can present to the
+// surface.
+std::optional<std::size_t> device_on(const GpuState& gpu, const gpu::Adapter& adapter, const gpu::Surface& surface) {
+  for (std::size_t i = 0; i < gpu.devices.size(); ++i) {
+    const gpu::Adapter& made_on = *gpu.devices[i].adapter;
+    if (made_on.info().name == adapter.info().name && made_on.can_present(surface)) return i;
+  }
+  return std::nullopt;
+}
 
 std::optional<std::size_t> device_for(GpuState& gpu, gpu::Surface& surface, const gpu::FailureAlert& alert) {
   for (std::size_t i = 0; i < gpu.devices.size(); ++i) {
@@ -28,11 +51,52 @@ std::expected<WindowGpu, std::string> attach_window_gpu(GpuState& gpu, gpu::Surf
                                                         std::uint32_t height, const gpu::FailureAlert& alert) {
   const auto index = device_for(gpu, surface, alert);
   if (!index) return std::unexpected(std::string("no compatible device"));
-  const gpu::DeviceSet& set = gpu.devices[*index];
-  auto setup =
-      gpu::choose_surface_format(surface, *set.adapter, *index, *set.device, width, height, gpu::PresentMode::Fifo);
-  if (!setup) return std::unexpected(setup.error().message);
-  return WindowGpu{*index, *setup};
+  return configure_surface(gpu, surface, *index, width, height);
+}
+
+std::expected<WindowGpu, std::string> switch_window_gpu(GpuState& gpu, gpu::Surface& surface, std::uint32_t width,
+                                                        std::uint32_t height, const gpu::FailureAlert& alert) {
+  const auto ordered = gpu::order_adapters(gpu.instance->enumerate_adapters(), &surface);
+  if (ordered.empty()) return std::unexpected(std::string("no compatible adapter for preference"));
+  for (const auto& adapter : ordered) {
+    if (const auto index = device_on(gpu, *adapter, surface)) {
+      // The windows are back on an adapter used before: it is the active
+      // one again, or a later switch to the adapter left would be taken
+      // for one to the adapter already in use.
+      gpu::set_active_adapter_name(adapter->info().name);
+      return configure_surface(gpu, surface, *index, width, height);
+    }
+    auto device = gpu::request_device_attempts(*adapter, gpu::uncaptured_error_handler(alert));
+    if (device) {
+      gpu::report_adapter_choice(*adapter);
+      gpu.devices.push_back({adapter, std::move(*device)});
+      return configure_surface(gpu, surface, gpu.devices.size() - 1, width, height);
+    }
+    base::exit_log(fmt::format("[gpu] request_device 失败：{} → 尝试下一块适配器", adapter->info().name));
+  }
+  return std::unexpected(std::string("request_device failed on every adapter"));
+}
+
+std::string surface_creation_error(const gpu::Error& error) { return "create_surface failed: " + error.message; }
+
+gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, StartupMark startup_mark) {
+  if (gpu.renderers.size() <= device_index) gpu.renderers.resize(device_index + 1);
+  auto& renderer = gpu.renderers[device_index];
+  if (!renderer) {
+    static const auto theme = std::make_shared<const platform::IconTheme>(platform::IconTheme::load_for_user());
+    gpu::RendererConfig config;
+    config.texture_budget = store::gpu_texture_budget();
+    config.icon_source = gpu::theme_icon_source(theme);
+    // The renderer builds its pipelines on the first frame it draws; those
+    // steps show in the start-up trace.
+    config.startup_mark = std::move(startup_mark);
+    renderer = std::make_unique<gpu::UiRenderer>(*gpu.devices[device_index].device, std::move(config));
+  }
+  return *renderer;
+}
+
+gpu::FailureAlert gpu_failure_alert(const App& app) {
+  return [&args = app.args](std::string_view message) { show_startup_failure_alert(args, message); };
 }
 
 std::string adapter_list_text(std::span<const gpu::AdapterEntry> adapters) {

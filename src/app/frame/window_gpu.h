@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <expected>
 #include <span>
 #include <string>
@@ -27,6 +28,26 @@ struct WindowGpu {
 // text the failure report names.
 std::expected<WindowGpu, std::string> attach_window_gpu(GpuState& gpu, gpu::Surface& surface, std::uint32_t width,
                                                         std::uint32_t height, const gpu::FailureAlert& alert);
+
+// Finds the device for a window moving to the preferred adapter: the
+// adapters that can present to its new surface, in the order the override
+// and the preference give; for each, a device already made on an adapter of
+// that name that can present to it, else a new device (a failure is logged
+// and the next adapter tried). Configures the surface at the physical size.
+// The error is the text the switch's failure line names.
+std::expected<WindowGpu, std::string> switch_window_gpu(GpuState& gpu, gpu::Surface& surface, std::uint32_t width,
+                                                        std::uint32_t height, const gpu::FailureAlert& alert);
+
+// "create_surface failed: " and the surface's error.
+std::string surface_creation_error(const gpu::Error& error);
+
+// The renderer that draws the windows of a device, built on first use.
+// Marks a step of the start-up trace.
+using StartupMark = std::function<void(std::string_view)>;
+gpu::UiRenderer& shared_renderer(GpuState& gpu, std::size_t device_index, StartupMark startup_mark = {});
+
+// The start-up failure alert, for the GPU's fatal errors.
+gpu::FailureAlert gpu_failure_alert(const App& app);
 
 // "name[type]" of each adapter joined by "、", or a note that none was found.
 std::string adapter_list_text(std::span<const gpu::AdapterEntry> adapters);

@@ -14,6 +14,7 @@ bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers) {
     handlers.relaunch();
     return true;
   }
+  if (auto choice = std::exchange(ui.request_gpu_adapter, std::nullopt)) handlers.gpu_adapter(*choice);
   return false;
 }
 

@@ -11,10 +11,11 @@ struct DeferredHandlers {
   std::function<void(float width, float height)> window_size;  // logical size
   std::function<void()> quit;
   std::function<void()> relaunch;
+  std::function<void(const GpuAdapterChoice&)> gpu_adapter;
 };
 
 // Takes the window's deferred requests out in their fixed order (window
-// size, quit, relaunch) and hands each to its handler. A relaunch is not
+// size, quit, relaunch, GPU adapter) and hands each to its handler. A relaunch is not
 // honoured in the same round as a quit and stays set. True when a quit or
 // relaunch was honoured, so the caller skips the work that would follow.
 bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers);

@@ -78,32 +78,5 @@ TEST(Drain, OneWindowsRequestsForTheOthersAreCarriedOutPerIteration) {
   EXPECT_TRUE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
 }
 
-TEST(GpuSwitch, TheTargetIsTheOverrideThenThePreferenceThenTheBestRank) {
-  using gpu::DeviceType;
-  const std::vector<gpu::AdapterEntry> adapters = {
-      {"Radeon Pro 560", DeviceType::DiscreteGpu},
-      {"Intel UHD 630", DeviceType::IntegratedGpu},
-      {"Intel Iris", DeviceType::IntegratedGpu},
-  };
-  struct Case {
-    std::optional<std::string> override_name;
-    std::optional<std::string> preferred;
-    std::optional<std::string> target;
-  };
-  for (const Case& c : std::vector<Case>{
-           {std::nullopt, std::nullopt, "Intel UHD 630"},
-           {std::nullopt, "Radeon", "Radeon Pro 560"},
-           {"Iris", "Radeon", "Intel Iris"},
-           {"GeForce", "Radeon", "Radeon Pro 560"},
-           {std::nullopt, "radeon", "Intel UHD 630"},
-           {std::nullopt, "", "Intel UHD 630"},
-       }) {
-    const auto target = gpu_switch_target(adapters, c.override_name, c.preferred);
-    EXPECT_EQ(target ? std::optional(target->name) : std::nullopt, c.target)
-        << c.override_name.value_or("-") << " / " << c.preferred.value_or("-");
-  }
-  EXPECT_EQ(gpu_switch_target({}, "x", "y"), std::nullopt);
-}
-
 }  // namespace
 }  // namespace quorin::app

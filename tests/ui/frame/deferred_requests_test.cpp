@@ -15,6 +15,7 @@ struct Recorder {
         .window_size = [this](float w, float h) { calls.push_back("size " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h))); },
         .quit = [this] { calls.push_back("quit"); },
         .relaunch = [this] { calls.push_back("relaunch"); },
+        .gpu_adapter = [this](const GpuAdapterChoice& c) { calls.push_back("gpu " + c.name.value_or("auto")); },
     };
   }
 };
@@ -24,6 +25,7 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   ui.request_relaunch = true;
   ui.request_quit = true;
   ui.request_window_size = std::pair{640.0F, 480.0F};
+  ui.request_gpu_adapter = GpuAdapterChoice{"Radeon"};
   Recorder rec;
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "quit"}));
@@ -34,6 +36,14 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   rec.calls.clear();
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
   EXPECT_EQ(rec.calls, std::vector<std::string>{"relaunch"});
+
+  rec.calls.clear();
+  EXPECT_FALSE(run_deferred_requests(ui, rec.handlers()));
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"gpu Radeon"});
+  ui.request_gpu_adapter = GpuAdapterChoice{};
+  rec.calls.clear();
+  run_deferred_requests(ui, rec.handlers());
+  EXPECT_EQ(rec.calls, std::vector<std::string>{"gpu auto"}) << "the automatic choice is a choice too";
 
   rec.calls.clear();
   EXPECT_FALSE(run_deferred_requests(ui, rec.handlers()));
