@@ -21,6 +21,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/window_geometry.h"
 #include "app/frame/render_frame.h"
+#include "app/language_store_load.h"
 #include "app/settings_load.h"
 #include "store/app_data.h"
 #include "store/settings/derived_settings.h"
@@ -172,6 +173,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
 
   make_display_current(*w);
   if (first && !app.stores_loaded) {
+    load_language_store();
     load_config_store();
     text::apply_font_family(app.fonts);
     app.stores_loaded = true;
