@@ -18,6 +18,7 @@
 #include "platform/desktop_settings.h"
 #include "platform/window_geometry.h"
 #include "app/frame/render_frame.h"
+#include "app/language_store_load.h"
 #include "app/settings_load.h"
 #include "store/app_data.h"
 #include "store/activity/activity_log.h"
@@ -164,6 +165,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
 
   make_display_current(*w);
   if (first && !app.stores_loaded) {
+    load_language_store();
     load_config_store();
     // After the settings: the history is cut to the capacity they choose.
     store::load_activity_log();

@@ -6,11 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/format.h>
 
+#include "base/read_whole_file.h"
 #include "base/utf8.h"
 #include "platform/user_dirs.h"
 
@@ -67,11 +66,8 @@ std::expected<fs::path, std::string> ensure_app_data_dir() {
 std::optional<std::string> read_app_file(std::string_view name) {
   auto dir = app_data_dir();
   if (!dir) return std::nullopt;
-  std::ifstream in(*dir / fs::path(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  if (!base::is_valid_utf8(text)) return std::nullopt;
+  auto text = base::read_whole_file(*dir / fs::path(name));
+  if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
   return text;
 }
 

@@ -51,6 +51,26 @@ TEST(StartupConfig, OlderFileIsRewrittenWithTheUsersValues) {
             std::string::npos);
 }
 
+// The language files are read before config.ini, so its language line can
+// name a custom language; a broken file costs only itself, with a warning.
+TEST(StartupConfig, LanguageSettingCanNameACustomLanguage) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  home.write("cfg/quorin/locales/fr_CA.toml", "lang_self_name = \"Français\"\nthis_pc = \"Ce PC\"\n");
+  home.write("cfg/quorin/locales/de.toml", "this_pc \"Dieser PC\"\n");
+  home.write("cfg/quorin/config.ini", "language = fr_CA\n");
+  auto r = run_and_close(home);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(read_file(home.path() / "cfg/quorin/config.ini").find("\nlanguage = fr_CA\n"), std::string::npos);
+  const std::string locales = (home.path() / "cfg/quorin/locales").string();
+  EXPECT_NE(r.err.find("[WARN] [i18n] 已注册自定义语言 `fr_CA`（Français）：1 条生效，来自 " + locales + "/fr_CA.toml\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("[WARN] [i18n] 语言文件 " + locales + "/de.toml 有语法错，整份忽略——第 1 行：缺 `=`：this_pc \"Dieser PC\"\n"),
+            std::string::npos)
+      << r.err;
+}
+
 TEST(StartupConfig, BenchmarksAndCurrentFilesWriteNothing) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
