@@ -9,6 +9,8 @@
 #include "store/config/config_values.h"
 #include "store/themes/custom_theme_lines.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
+#include "store/keys/vim_key_table.h"
 #include "store/settings/language_choice.h"
 #include "store/settings/look_settings.h"
 #include "store/config/path_lists.h"
@@ -295,7 +297,7 @@ std::string format_config() {
   // The bookmark, recent-folder, menu and quick bar sections follow here.
   std::string text = std::string(kHeader) + w.take();
   text += key_override_section(copy_key_map());
-  // The vim-key override section follows here.
+  text += vim_key_override_section(all_vim_key_pairs());
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
 #include "store/settings/text_rules.h"
 #include "store/settings/view_levels.h"
 
@@ -188,6 +189,12 @@ void read_line(ConfigFile& file, std::string_view line) {
   if (key.starts_with(kKeybindPrefix)) {
     if (auto entry = parse_key_override(key.substr(kKeybindPrefix.size()), value)) {
       file.key_overrides.push_back(*entry);
+    }
+    return;
+  }
+  if (const auto scope = vim_scope_by_name(key)) {
+    if (auto entry = parse_vim_key_override(*scope, value)) {
+      file.vim_key_overrides.push_back(*entry);
     }
     return;
   }
