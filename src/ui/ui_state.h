@@ -18,6 +18,7 @@
 #include "ui/pointer_state.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
+#include "ui/vim/vim_key_reference.h"
 
 namespace quorin::ui {
 
@@ -58,6 +59,8 @@ struct UiState {
   // activity panel is open.
   bool sidebar_shown = true;
   bool activity_panel_open = false;
+  // The vim key reference card ("?" in the file view).
+  VimKeyReference key_reference{};
   // Press flags, pending release actions, click records and the drag
   // capture of the pointer.
   PointerState pointer{};

@@ -5,6 +5,7 @@
 #include "store/config/config_ini.h"
 #include "store/config/config_lists.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
 #include "store/settings/language_choice.h"
 #include "store/settings/look_settings.h"
 #include "store/config/path_lists.h"
@@ -144,6 +145,7 @@ void apply_config_file(const ConfigFile& f) {
   apply_look(f);
   apply_bookmark_lines(f.bookmarks);
   apply_key_overrides(f.key_overrides);
+  apply_vim_key_overrides(f.vim_key_overrides);
   if (seer_space()) {
     quick_look_space.set(false);
   }

@@ -11,6 +11,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/hide_rules.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
 #include "store/settings/settings_table.h"
 #include "store/themes/theme_settings.h"
 #include "store/settings/view_levels.h"
@@ -102,6 +103,8 @@ struct ConfigFile {
 
   // Key-binding overrides ("keybind." lines), in file order.
   std::vector<KeyOverride> key_overrides;
+  // Vim-key overrides ("vimkey_file", "vimkey_side", "vimkey_pal" lines), in file order.
+  std::vector<VimKeyOverride> vim_key_overrides;
 };
 
 }  // namespace quorin::store

@@ -11,6 +11,8 @@
 #include "store/config/config_values.h"
 #include "store/themes/custom_theme_lines.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
+#include "store/keys/vim_key_table.h"
 #include "store/settings/language_choice.h"
 #include "store/settings/look_settings.h"
 #include "store/config/path_lists.h"
@@ -298,7 +300,7 @@ std::string format_config() {
   std::string text = std::string(kHeader) + w.take();
   text += bookmark_section(copy_bookmark_store());
   text += key_override_section(copy_key_map());
-  // The vim-key override section follows here.
+  text += vim_key_override_section(all_vim_key_pairs());
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
 #include "store/keys/key_overrides.h"
+#include "store/keys/vim_key_overrides.h"
 #include "store/settings/text_rules.h"
 #include "store/settings/view_levels.h"
 
@@ -192,6 +193,12 @@ void read_line(ConfigFile& file, std::string_view line) {
     return;
   }
   if (read_bookmark_line(file.bookmarks, key, value)) {
+    return;
+  }
+  if (const auto scope = vim_scope_by_name(key)) {
+    if (auto entry = parse_vim_key_override(*scope, value)) {
+      file.vim_key_overrides.push_back(*entry);
+    }
     return;
   }
   const auto& table = handlers();
