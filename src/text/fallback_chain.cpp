@@ -49,7 +49,9 @@ std::optional<FaceId> FallbackChain::face_for(std::span<const char32_t> cluster,
   if (cluster.empty()) {
     return previous ? previous : primary(faces);
   }
-  if (previous && u_isUWhiteSpace(static_cast<UChar32>(cluster.front()))) {
+  // A space stays with the text before it, except after colour emoji: their
+  // fonts set the space as wide as an emoji.
+  if (previous && !faces.face(*previous).color && u_isUWhiteSpace(static_cast<UChar32>(cluster.front()))) {
     for (const Entry& entry : entries_) {
       if (entry.face == previous) {
         if (covers(entry, cluster.front())) {

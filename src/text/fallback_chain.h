@@ -22,7 +22,8 @@ class FallbackChain {
   // (joiners, variation selectors and tags need not be present), else the
   // first that has its first character, else the chain's first font. When the
   // previous cluster's face covers a white-space cluster, the space stays
-  // with it. None only when no font of the chain loads.
+  // with it, unless that face is a colour one (emoji). None only when no font
+  // of the chain loads.
   std::optional<FaceId> face_for(std::span<const char32_t> cluster, std::optional<FaceId> previous,
                                  FaceTable& faces);
 

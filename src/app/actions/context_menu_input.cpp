@@ -1,5 +1,7 @@
 #include "app/actions/context_menu_input.h"
 
+#include <optional>
+
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
 #include "app/actions/file_clipboard.h"
@@ -43,6 +45,13 @@ bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, i
   const ui::MenuAction action = ui::menu_pointer_pressed(menu, viewport_of(window), x, y);
   if (run_menu_action(app, window, action)) window.window->request_redraw();
   return true;
+}
+
+bool context_menu_pointer_release(App& app, AppWindow& window, float x, float y) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  if (!menu.open) return false;
+  const std::optional<ui::MenuAction> action = ui::menu_pointer_released(menu, viewport_of(window), x, y);
+  return action && run_menu_action(app, window, *action);
 }
 
 void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key) {

@@ -8,10 +8,16 @@ namespace quorin::app {
 // The window's context menu as the pointer and the keys reach it. Points are
 // logical pixels of the window.
 
-// A press while the menu is open. True when the menu took it: a press on an
-// item runs the item, a press outside every panel closes the menu. False
-// while no menu is open.
+// A press while the menu is open. True when the menu took it: a primary
+// press on a top-level item highlights it (a parent opens its submenu) and
+// leaves running it to the release, a press on a submenu's item runs it, a
+// press outside every panel closes the menu. False while no menu is open.
 bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, int button);
+
+// The primary release while the menu is open: runs the top-level item the
+// press landed on when the release lands on it too. True when anything
+// changed.
+bool context_menu_pointer_release(App& app, AppWindow& window, float x, float y);
 
 // A key while the menu is open (the menu takes every key): the arrows move
 // through it, Enter runs the highlighted item, Escape closes it, typing

@@ -38,8 +38,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .toast_action = [&](std::uint8_t action) { run_toast_action(app, w, action); },
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
-      // The menu's items act on the press, so its release only ends there.
-      .release_on_menu = [&] { return w.ui.context_menu.open; },
+      .release_on_menu = [&] { return context_menu_pointer_release(app, w, px, py); },
       .context_click =
           [&] {
             open_context_menu_at(app, w, px, py);

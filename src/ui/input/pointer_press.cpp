@@ -160,7 +160,7 @@ bool primary_press(PressContext& c) {
 }
 
 bool primary_release(UiState& ui, const fs::TabContext& ctx, const PointerPressHooks& hooks) {
-  if (hooks.menu_open && hooks.menu_open() && hooks.release_on_menu && hooks.release_on_menu()) return true;
+  if (hooks.menu_open && hooks.menu_open()) return hooks.release_on_menu && hooks.release_on_menu();
   return drag_finish(ui, ctx, hooks.release);
 }
 

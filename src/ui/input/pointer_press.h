@@ -26,8 +26,8 @@ struct PointerPressHooks {
   // (it always takes the press).
   std::function<bool()> menu_open;
   std::function<void()> press_on_menu;
-  // The primary release while the menu is open (its plain items act on
-  // release); true when the menu took it.
+  // The primary release while the menu is open (its top-level items act on
+  // release); the menu takes it. True when something changed.
   std::function<bool()> release_on_menu;
   // A press of the context-menu button at the pointer: the menu of what
   // lies there (a row, the blank area, a tab...). True when something

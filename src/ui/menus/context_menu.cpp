@@ -171,6 +171,7 @@ void clear_menu_items(ContextMenu& menu) {
   menu.open_path.clear();
   menu.scroll.clear();
   menu.highlight.reset();
+  menu.pressed_item.reset();
 }
 
 }  // namespace quorin::ui

@@ -127,6 +127,9 @@ struct ContextMenu {
   std::optional<std::vector<std::size_t>> highlight;
   bool pointer_in_menu = false;
   float last_pointer_x = 0, last_pointer_y = 0;
+  // The top-level item a primary press landed on; it runs when the release
+  // lands on it too.
+  std::optional<std::size_t> pressed_item;
   // Texts
   ContextMenuTexts texts;
   std::optional<text::TextLayout> title;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "ui/menus/context_menu_layout.h"
@@ -189,6 +190,22 @@ MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, flo
     case MenuHit::Kind::Panel: return menu_action::Nothing{};
     case MenuHit::Kind::Item: break;
   }
+  const bool top_level = hit.path.size() == 1 && menu.open_path.size() <= 1 && menu.search.empty();
+  if (!top_level) return menu_item_action(menu, hit.path);
+  menu.pressed_item = hit.path.front();
+  menu.highlight = hit.path;
+  const MenuItem* item = menu_item_at_path(menu.items, hit.path);
+  if (item != nullptr && item->enabled && item_opens_submenu(*item)) return menu_item_action(menu, hit.path);
+  return menu_action::Nothing{};
+}
+
+std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  const std::optional<std::size_t> pressed = std::exchange(menu.pressed_item, std::nullopt);
+  if (!pressed) return std::nullopt;
+  const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
+  if (hit.kind != MenuHit::Kind::Item || hit.path != std::vector<std::size_t>{*pressed}) return menu_action::Nothing{};
+  const MenuItem* item = menu_item_at_path(menu.items, hit.path);
+  if (item == nullptr || item_opens_submenu(*item)) return menu_action::Nothing{};
   return menu_item_action(menu, hit.path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/key_input.h"
@@ -38,9 +39,16 @@ bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view);
 // heads for it. Whether the highlight or the open chain changed.
 bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, float y);
 
-// A primary press while the menu is open: on an item its action, outside
-// every panel `Close`, on a panel's blank part `Nothing`.
+// A primary press while the menu is open. On a top-level item, while at
+// most a top-level submenu is open and nothing is searched, the item is
+// highlighted and remembered: a parent opens its submenu at once, any other
+// item waits for the release. On any other item its action; outside every
+// panel `Close`; on a panel's blank part `Nothing`.
 MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, float x, float y);
+// The release of that press: the remembered item's action when the release
+// lands on the same item and it opens no submenu, else `Nothing`; none when
+// no press is remembered. The press is forgotten either way.
+std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuViewport& view, float x, float y);
 
 // A key while the menu is open. The menu takes every key; `action` is what
 // an activation yielded (Nothing when none), `changed` whether anything is

@@ -174,6 +174,7 @@ void close_context_menu(ContextMenu& menu) {
   menu.anchor_rect.reset();
   menu.item_path.reset();
   menu.source_pane.reset();
+  menu.pressed_item.reset();
   // The items stay so that the closing spring fades them out; the next
   // opening replaces them.
 }

@@ -10,12 +10,14 @@
 #include "app/actions/context_menu_target.h"
 #include "app/actions/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
+#include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
 #include "fs/english_texts.h"
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "support/temp_dir.h"
+#include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/panes/pane.h"
 
@@ -94,6 +96,27 @@ class ContextMenuFiles : public ::testing::Test {
     FAIL() << "no such item";
   }
 
+  // A point on the root row of the open menu's system item with that action.
+  std::optional<std::pair<float, float>> point_on_item(const AppWindow& w, ui::SystemMenuAction action) const {
+    const ui::ContextMenu& menu = w.ui.context_menu;
+    const ui::MenuPanel root = ui::layout_menu_panels(menu, 800, 600).front();
+    for (float y = root.y; y < root.y + root.height; y += 2) {
+      const ui::MenuHit hit = ui::hit_test_menu(menu, 800, 600, root.x + 30, y);
+      if (hit.kind != ui::MenuHit::Kind::Item || hit.path.size() != 1) continue;
+      const auto& index = menu.items[hit.path.front()].system_action;
+      if (index && menu.system_actions.at(*index) == static_cast<std::uint8_t>(action)) return std::pair{root.x + 30, y};
+    }
+    return std::nullopt;
+  }
+
+  // The pointer moves to the point, then the primary button goes down or up.
+  void primary_button(AppWindow& w, std::pair<float, float> at, bool pressed) {
+    w.ui.pointer_x = at.first;
+    w.ui.pointer_y = at.second;
+    pointer_moved(app, w);
+    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = pressed});
+  }
+
   void copy_or_cut(ui::SystemMenuAction action, const std::string& path) {
     const auto point = point_on(source(), path);
     ASSERT_TRUE(point);
@@ -128,6 +151,27 @@ TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   EXPECT_TRUE(context_menu_pointer_press(app, source(), 790, 10, 0));
   EXPECT_FALSE(source().ui.context_menu.open);
   EXPECT_FALSE(context_menu_pointer_press(app, source(), 790, 10, 0));
+}
+
+TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
+  const auto row = point_on(source(), at("src/a.txt"));
+  ASSERT_TRUE(row);
+  open_context_menu_at(app, source(), row->first, row->second);
+  const auto copy = point_on_item(source(), ui::SystemMenuAction::Copy);
+  const auto cut = point_on_item(source(), ui::SystemMenuAction::Cut);
+  ASSERT_TRUE(copy && cut);
+
+  primary_button(source(), *copy, true);
+  EXPECT_TRUE(source().ui.context_menu.open) << "nothing runs at the press";
+  EXPECT_FALSE(read_file_clipboard());
+  primary_button(source(), *cut, false);
+  EXPECT_TRUE(source().ui.context_menu.open) << "released over another item";
+  EXPECT_FALSE(read_file_clipboard());
+
+  primary_button(source(), *copy, true);
+  primary_button(source(), *copy, false);
+  EXPECT_FALSE(source().ui.context_menu.open);
+  EXPECT_EQ(read_file_clipboard(), (FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
 }
 
 TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {

@@ -111,8 +111,75 @@ TEST_F(ContextMenuNav, HoverOpensSubmenusAndAPressOutsideCloses) {
   EXPECT_TRUE(menu_pointer_moved(menu, view, x, cherry_y));
   EXPECT_EQ(menu.open_path, Path{3});
   EXPECT_EQ(menu.highlight, Path{3});
-  EXPECT_EQ(command_of(menu_pointer_pressed(menu, view, x, root.rows_top() + 87 + 10)), "delta");
   EXPECT_TRUE(std::holds_alternative<menu_action::Close>(menu_pointer_pressed(menu, view, 2, 2)));
+}
+
+// Row tops in the root panel: Alpha 0, separator 26, Beta 35, Cherry 61, Delta 87.
+class ContextMenuClick : public ContextMenuNav {
+ protected:
+  MenuPanel root() const { return layout_menu_panels(menu, view.width, view.height).front(); }
+  float x() const { return root().x + 30; }
+  float row_y(float top) const { return root().rows_top() + top + 10; }
+  MenuAction press_row(float top) { return menu_pointer_pressed(menu, view, x(), row_y(top)); }
+  std::optional<MenuAction> release_row(float top) { return menu_pointer_released(menu, view, x(), row_y(top)); }
+  static bool is_nothing(const std::optional<MenuAction>& a) {
+    return a && std::holds_alternative<menu_action::Nothing>(*a);
+  }
+};
+
+TEST_F(ContextMenuClick, ATopLevelItemIsHighlightedAtThePressAndRunsAtTheReleaseOverIt) {
+  EXPECT_TRUE(std::holds_alternative<menu_action::Nothing>(press_row(87)));
+  EXPECT_EQ(menu.highlight, Path{4});
+  const std::optional<MenuAction> released = release_row(87);
+  ASSERT_TRUE(released);
+  EXPECT_EQ(command_of(*released), "delta");
+  EXPECT_FALSE(menu_pointer_released(menu, view, x(), row_y(87))) << "a release without its press does nothing";
+}
+
+TEST_F(ContextMenuClick, AReleaseAwayFromThePressedItemRunsNothing) {
+  struct Case {
+    const char* name;
+    float x, y;
+  };
+  const std::vector<Case> cases = {
+      {"another item", x(), row_y(0)},
+      {"outside every panel", 2, 2},
+      {"the panel's blank part", x(), row_y(26)},
+  };
+  for (const Case& c : cases) {
+    press_row(87);
+    EXPECT_TRUE(is_nothing(menu_pointer_released(menu, view, c.x, c.y))) << c.name;
+    EXPECT_TRUE(menu.open) << c.name;
+    EXPECT_FALSE(menu_pointer_released(menu, view, x(), row_y(87))) << c.name << ": the press is spent";
+  }
+  press_row(35);  // disabled: highlighted, runs nothing
+  EXPECT_EQ(menu.highlight, Path{2});
+  EXPECT_TRUE(is_nothing(release_row(35)));
+}
+
+TEST_F(ContextMenuClick, AParentOpensItsSubmenuAtThePressAndItsChildrenActAtThePress) {
+  EXPECT_TRUE(std::holds_alternative<menu_action::SubmenuOpened>(press_row(61)));
+  EXPECT_EQ(menu.open_path, Path{3});
+  EXPECT_TRUE(is_nothing(release_row(61))) << "the parent runs nothing at its release";
+
+  const MenuPanel sub = layout_menu_panels(menu, view.width, view.height).back();
+  EXPECT_EQ(command_of(menu_pointer_pressed(menu, view, sub.x + 20, sub.rows_top() + 10)), "one");
+  EXPECT_FALSE(menu_pointer_released(menu, view, sub.x + 20, sub.rows_top() + 10));
+}
+
+TEST_F(ContextMenuClick, WhileSearchingATopLevelItemActsAtThePress) {
+  key(KeyCode::KeyD, "d");
+  ASSERT_EQ(menu.visible, std::vector<std::size_t>{4});
+  EXPECT_EQ(command_of(press_row(0)), "delta");
+  EXPECT_FALSE(release_row(0));
+}
+
+TEST_F(ContextMenuClick, OpeningOrClosingTheMenuForgetsAPress) {
+  press_row(87);
+  close_context_menu(menu);
+  std::vector<MenuItem> items = std::move(menu.items);
+  show_menu(menu, std::move(items), 100, 100);
+  EXPECT_FALSE(release_row(87));
 }
 
 }  // namespace
