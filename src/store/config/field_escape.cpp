@@ -24,13 +24,18 @@ int hex_value(char c) {
 }  // namespace
 
 std::string escape_field(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  append_escaped_field(out, field);
+  return out;
+}
+
+void append_escaped_field(std::string& out, std::string_view field) {
   // The bytes before `core_begin` and from `core_end` on are the white space
   // a reader's trim would remove.
   const std::string_view core = base::trim(field);
   const std::size_t core_begin = core.empty() ? field.size() : static_cast<std::size_t>(core.data() - field.data());
   const std::size_t core_end = core_begin + core.size();
-  std::string out;
-  out.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
     const char c = field[i];
     if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r') {
@@ -39,7 +44,6 @@ std::string escape_field(std::string_view field) {
       out += c;
     }
   }
-  return out;
 }
 
 std::string unescape_field(std::string_view field) {
