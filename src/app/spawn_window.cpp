@@ -26,6 +26,7 @@
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
+#include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 #include "ui/panes/pane_actions.h"
@@ -172,6 +173,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   make_display_current(*w);
   if (first && !app.stores_loaded) {
     load_config_store();
+    store::load_tag_store();
     text::apply_font_family(app.fonts);
     app.stores_loaded = true;
   }
