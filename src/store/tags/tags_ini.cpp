@@ -175,9 +175,8 @@ std::string format_tags_ini(const TagStore& store) {
     if (find_tag(store.tags, id) != nullptr) collapsed.push_back(id);
   }
   if (!collapsed.empty()) out += fmt::format("collapsed = {}\n", fmt::join(collapsed, " "));
-  std::size_t size = out.size();
-  for (const auto& [path, ids] : store.path_tags) size += path.size() + 8 + 4 * ids.size();
-  out.reserve(size);
+  constexpr std::size_t kTypicalLine = 64;
+  out.reserve(out.size() + store.path_tags.size() * kTypicalLine);
   for (const auto& [path, ids] : store.path_tags) {
     if (!base::is_valid_utf8(path)) continue;
     out += "f = ";
