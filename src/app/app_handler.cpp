@@ -24,6 +24,7 @@
 #include "store/activity/activity_log.h"
 #include "store/config/config_ini.h"
 #include "store/session/session_file.h"
+#include "store/tags/shared_tags.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/tab_loads.h"
 
@@ -187,6 +188,7 @@ void AppHandler::user_event(std::uint8_t code) {
 
 void AppHandler::about_to_wait() {
   store::save_config();
+  store::save_tags();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
@@ -205,6 +207,9 @@ void run_exit_sequence(App& app) {
   base::exit_log("[2] config.ini 落盘 开始");
   store::save_config();
   base::exit_log("[2] config.ini 落盘 完成");
+  base::exit_log("[2] tags.ini 落盘 开始");
+  store::save_tags();
+  base::exit_log("[2] tags.ini 落盘 完成");
   // With no window the previous session stays as it was.
   if (!app.windows.empty()) {
     base::exit_log("[2] session.ini 落盘 开始");

@@ -25,6 +25,7 @@
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
+#include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 #include "ui/panes/pane.h"
@@ -167,6 +168,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   if (first && !app.stores_loaded) {
     load_language_store();
     load_config_store();
+    store::load_tag_store();
     // After the settings: the history is cut to the capacity they choose.
     store::load_activity_log();
     text::apply_font_family(app.fonts);

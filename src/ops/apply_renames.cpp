@@ -43,6 +43,7 @@ RenamesDone apply_renames(const std::vector<RenamePair>& pairs) {
   if (!chained) {
     for (const auto& pair : pairs) {
       if (rename_no_replace(pair.first, pair.second)) {
+        store::move_path_tags(pair.first.string(), pair.second.string());
         result.done.push_back(pair);
       } else {
         ++result.failures;
@@ -56,17 +57,20 @@ RenamesDone apply_renames(const std::vector<RenamePair>& pairs) {
         ++result.failures;
         continue;
       }
+      // Tags follow each step, so in a swap neither side's tags land on
+      // the other before it has moved away.
+      store::move_path_tags(pairs[i].first.string(), temporary->string());
       parked.emplace_back(*temporary, &pairs[i]);
     }
     for (const auto& [temporary, pair] : parked) {
       if (rename_no_replace(temporary, pair->second)) {
+        store::move_path_tags(temporary.string(), pair->second.string());
         result.done.push_back(*pair);
       } else {
         ++result.failures;
       }
     }
   }
-  for (const auto& [from, to] : result.done) store::move_path_tags(from.string(), to.string());
   return result;
 }
 

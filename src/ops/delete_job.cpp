@@ -8,6 +8,7 @@
 #include "ops/record_activity.h"
 #include "ops/remove_path.h"
 #include "ops/retry_slot.h"
+#include "store/settings/path_tags.h"
 
 namespace quorin::ops {
 
@@ -22,6 +23,7 @@ std::pair<std::uint64_t, std::uint64_t> run_delete_permanently(FileJob& job,
   for (const auto& item : items) {
     if (job.cancelled()) break;
     if (const OpResult removed = remove_path(item); removed) {
+      store::forget_path_tags(item.string());
       ++succeeded;
     } else {
       ++failed;

@@ -9,6 +9,7 @@
 #include "ops/retry_slot.h"
 #include "ops/trash_items.h"
 #include "ops/undo_stack.h"
+#include "store/settings/path_tags.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::ops {
@@ -32,6 +33,10 @@ TransferOutcome run_paste(FileJob& job, const PasteRequest& request) {
   // refuses stays, and the new one is skipped.
   TransferContext context(job, request.conflict_policy >= 4 ? 0 : request.conflict_policy, moving, trash_items);
   TransferOutcome outcome = transfer_items(context, request.items, request.destination, buffer);
+  // Tags follow what moved, a cancelled job's finished items included.
+  for (const TransferRecord& record : outcome.records) {
+    if (record.moved) store::move_path_tags(record.source.string(), record.destination.string());
+  }
 
   const std::uint64_t succeeded = outcome.records.size();
   const std::uint64_t failed =

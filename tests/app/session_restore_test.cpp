@@ -72,7 +72,7 @@ std::vector<std::string> single_pane_tabs(const TempDir& home) {
 }
 
 // Closing the window writes its tabs into the session between the exit-log
-// lines of that step; a start without a folder brings them back, and its
+// lines of that step, after config.ini and tags.ini; a start without a folder brings them back, and its
 // own exit writes them again.
 TEST(SessionRestore, ClosedWindowComesBackWithItsTabs) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
@@ -90,11 +90,15 @@ TEST(SessionRestore, ClosedWindowComesBackWithItsTabs) {
   EXPECT_GT(session.windows.front().geometry.width, 0U);
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   const auto config_done = log.find("[2] config.ini 落盘 完成");
+  const auto tags_start = log.find("[2] tags.ini 落盘 开始");
+  const auto tags_done = log.find("[2] tags.ini 落盘 完成");
   const auto session_start = log.find("[2] session.ini 落盘 开始");
   const auto session_done = log.find("[2] session.ini 落盘 完成");
   const auto all_done = log.find("[2] exiting(): 全部存盘完成");
   ASSERT_NE(config_done, std::string::npos) << log;
-  EXPECT_LT(config_done, session_start) << log;
+  EXPECT_LT(config_done, tags_start) << log;
+  EXPECT_LT(tags_start, tags_done) << log;
+  EXPECT_LT(tags_done, session_start) << log;
   EXPECT_LT(session_start, session_done) << log;
   EXPECT_LT(session_done, all_done) << log;
 

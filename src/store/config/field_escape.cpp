@@ -1,5 +1,7 @@
 #include "store/config/field_escape.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace quorin::store {
@@ -24,22 +26,31 @@ int hex_value(char c) {
 }  // namespace
 
 std::string escape_field(std::string_view field) {
+  std::string out;
+  out.reserve(field.size());
+  append_escaped_field(out, field);
+  return out;
+}
+
+void append_escaped_field(std::string& out, std::string_view field) {
   // The bytes before `core_begin` and from `core_end` on are the white space
   // a reader's trim would remove.
   const std::string_view core = base::trim(field);
   const std::size_t core_begin = core.empty() ? field.size() : static_cast<std::size_t>(core.data() - field.data());
   const std::size_t core_end = core_begin + core.size();
-  std::string out;
-  out.reserve(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) {
+  std::size_t i = 0;
+  while (i < field.size()) {
     const char c = field[i];
     if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r') {
       append_escaped(out, c);
-    } else {
-      out += c;
+      ++i;
+      continue;
     }
+    // The run up to the next byte that needs escaping goes in as it stands.
+    const std::size_t stop = std::min(core_end, field.find_first_of("%\n\r", i));
+    out.append(field.substr(i, stop - i));
+    i = stop;
   }
-  return out;
 }
 
 std::string unescape_field(std::string_view field) {

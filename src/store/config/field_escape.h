@@ -13,6 +13,8 @@ namespace quorin::store {
 // feed and carriage return, and every byte of the white space at either end.
 // A field holding none of these is written as it stands.
 std::string escape_field(std::string_view field);
+// The same, appended to `out` (writers of large files use this one).
+void append_escaped_field(std::string& out, std::string_view field);
 
 // Undoes escape_field: "%" and two hexadecimal digits (either case) become
 // that byte; any other "%" stays as it is.
