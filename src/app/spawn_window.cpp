@@ -18,16 +18,13 @@
 #include "platform/desktop_settings.h"
 #include "platform/window_geometry.h"
 #include "app/frame/render_frame.h"
-#include "app/language_store_load.h"
-#include "app/settings_load.h"
+#include "app/startup/load_all_stores.h"
 #include "store/app_data.h"
-#include "store/activity/activity_log.h"
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
-#include "text/ui_fonts.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -166,12 +163,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
 
   make_display_current(*w);
   if (first && !app.stores_loaded) {
-    load_language_store();
-    load_config_store();
-    store::load_tag_store();
-    // After the settings: the history is cut to the capacity they choose.
-    store::load_activity_log();
-    text::apply_font_family(app.fonts);
+    load_all_stores(app, *w);
     app.stores_loaded = true;
   }
   // The painters' fixed texts are shaped once the language is settled.

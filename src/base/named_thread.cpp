@@ -33,6 +33,15 @@ bool spawn_detached(std::string name, std::function<void()> body) {
   return true;
 }
 
+std::expected<void, std::string> spawn_unnamed_detached(std::function<void()> body) {
+  try {
+    std::thread(std::move(body)).detach();
+    return {};
+  } catch (const std::system_error& e) {
+    return std::unexpected(std::string(e.what()));
+  }
+}
+
 std::string current_thread_name() {
   char buf[64] = {};
   pthread_getname_np(pthread_self(), buf, sizeof buf);

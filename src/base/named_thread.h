@@ -21,6 +21,10 @@ std::expected<std::thread, std::string> spawn_named(std::string name, std::funct
 // Starts a named thread and detaches it. Returns whether it started.
 bool spawn_detached(std::string name, std::function<void()> body);
 
+// Starts a thread that keeps the process's name and detaches it; the error
+// is the system's reason.
+std::expected<void, std::string> spawn_unnamed_detached(std::function<void()> body);
+
 // The name of the calling thread as the OS holds it.
 std::string current_thread_name();
 

@@ -9,7 +9,16 @@
 namespace quorin::store {
 namespace {
 
-enum TextSlot { kNewTabDir, kGpuAdapter, kFailedVersion, kTelemetryId, kTelemetryVersion, kSlotCount };
+enum TextSlot {
+  kNewTabDir,
+  kGpuAdapter,
+  kFailedVersion,
+  kTelemetryId,
+  kTelemetryVersion,
+  kUpdateEndpoint,
+  kTelemetryEndpoint,
+  kSlotCount
+};
 
 LockedValue<std::string>& slot(TextSlot which) {
   static std::array<LockedValue<std::string>, kSlotCount> values;
@@ -32,6 +41,10 @@ bool set_telemetry_id(std::string id) { return slot(kTelemetryId).set(std::move(
 std::string telemetry_id() { return slot(kTelemetryId).get(); }
 bool set_telemetry_last_version(std::string version) { return slot(kTelemetryVersion).set(std::move(version)); }
 std::string telemetry_last_version() { return slot(kTelemetryVersion).get(); }
+bool set_update_endpoint(std::string url) { return slot(kUpdateEndpoint).set(std::move(url)); }
+std::string update_endpoint() { return slot(kUpdateEndpoint).get(); }
+bool set_telemetry_endpoint(std::string url) { return slot(kTelemetryEndpoint).set(std::move(url)); }
+std::string telemetry_endpoint() { return slot(kTelemetryEndpoint).get(); }
 
 namespace detail {
 void reset_text_settings() {

@@ -20,4 +20,11 @@ std::string telemetry_id();
 bool set_telemetry_last_version(std::string version);
 std::string telemetry_last_version();
 
+// The hosts the update check and the usage ping talk to. There is no built-in
+// host: while one is empty, its feature stays idle.
+bool set_update_endpoint(std::string url);
+std::string update_endpoint();
+bool set_telemetry_endpoint(std::string url);
+std::string telemetry_endpoint();
+
 }  // namespace quorin::store
