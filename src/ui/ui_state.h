@@ -62,6 +62,8 @@ struct UiState {
   std::optional<std::pair<float, float>> request_window_size{};  // logical width, height
   bool request_quit = false;
   bool request_relaunch = false;
+  // The id of the saved layout this window shows, if any.
+  std::optional<std::uint64_t> active_layout{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;
