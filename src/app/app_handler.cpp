@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/events/wake.h"
 #include "app/events/window_events.h"
 #include "app/app_command.h"
@@ -23,9 +25,12 @@
 #include "app/spawn_window.h"
 #include "store/activity/activity_log.h"
 #include "store/config/config_ini.h"
+#include "store/folder_views/folder_view_memory.h"
+#include "store/layouts/shared_layouts.h"
 #include "store/session/session_file.h"
 #include "store/tags/shared_tags.h"
 #include "ui/details/expanded_mode.h"
+#include "ui/panes/window_snapshot_ui.h"
 #include "ui/tabs/tab_loads.h"
 
 namespace quorin::app {
@@ -154,7 +159,7 @@ bool AppHandler::restore_session(const std::optional<std::string>& start) {
     store::SessionWindow& record = session->windows[i];
     WindowRequest request;
     request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
-                                     i == session->focused ? start : std::nullopt};
+                                     i == session->focused ? start : std::nullopt, record.layout_index};
     if (!spawn_window(app_, loop_, request) && i == 0) {
       first_window_failed();
       return false;
@@ -189,10 +194,22 @@ void AppHandler::user_event(std::uint8_t code) {
 void AppHandler::about_to_wait() {
   store::save_config();
   store::save_tags();
+  store::save_folder_views();
+  store::save_layouts(fs::kSnapshotCodec);
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
 namespace {
+
+// Every window that shows a saved layout puts its current panes back into
+// it (a locked layout keeps its own), before the library is written.
+void write_back_active_layouts(const App& app) {
+  base::exit_log(fmt::format("[2] 活跃布局回存 开始（{} 个窗口）", app.windows.size()));
+  for (const auto& w : app.windows) {
+    if (w->ui.active_layout) store::write_back_layout(*w->ui.active_layout, ui::snapshot_window(w->ui));
+  }
+  base::exit_log("[2] 活跃布局回存 完成");
+}
 
 // The stores are written in a fixed order, each between two exit-log lines,
 // so the log shows where a hanging or crashing exit stopped. The windows are
@@ -210,12 +227,19 @@ void run_exit_sequence(App& app) {
   base::exit_log("[2] tags.ini 落盘 开始");
   store::save_tags();
   base::exit_log("[2] tags.ini 落盘 完成");
+  base::exit_log("[2] folder-views.ini 落盘 开始");
+  store::save_folder_views();
+  base::exit_log("[2] folder-views.ini 落盘 完成");
+  write_back_active_layouts(app);
   // With no window the previous session stays as it was.
   if (!app.windows.empty()) {
     base::exit_log("[2] session.ini 落盘 开始");
     (void)store::save_session(session_of(app), fs::kSnapshotCodec);  // a failure is logged by the saver
     base::exit_log("[2] session.ini 落盘 完成");
   }
+  base::exit_log("[2] layouts.ini 落盘 开始");
+  store::save_layouts(fs::kSnapshotCodec);
+  base::exit_log("[2] layouts.ini 落盘 完成");
   base::exit_log("[2] activity.ini 落盘 开始");
   if (auto saved = store::save_activity(); !saved) base::exit_log(saved.error());
   base::exit_log("[2] activity.ini 落盘 完成");

@@ -1,6 +1,7 @@
 #include "app/session_state.h"
 
 #include "app/app_command.h"
+#include "store/layouts/shared_layouts.h"
 #include "ui/panes/window_snapshot_ui.h"
 
 namespace quorin::app {
@@ -27,6 +28,7 @@ store::Session session_of(const App& app) {
   store::Session session;
   for (const auto& w : app.windows) {
     store::SessionWindow record;
+    if (w->ui.active_layout) record.layout_index = store::layout_index_of(*w->ui.active_layout);
     record.snapshot = ui::snapshot_window(w->ui);
     record.geometry = window_geometry(*w);
     session.windows.push_back(std::move(record));

@@ -10,6 +10,7 @@
 #include "base/fatal.h"
 #include "base/startup_stage.h"
 #include "fs/locations/location.h"
+#include "fs/locations/location_token.h"
 #include "gpu/adapter_registry.h"
 #include "gpu/uncaptured_error.h"
 #include "gpu/vulkan/vk_instance.h"
@@ -20,6 +21,8 @@
 #include "app/frame/render_frame.h"
 #include "app/startup/load_all_stores.h"
 #include "store/app_data.h"
+#include "store/folder_views/folder_view_memory.h"
+#include "store/layouts/shared_layouts.h"
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
@@ -207,6 +210,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   auto wake = [proxy] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); };
   if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
+    if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
     if (request.restore->extra_location) ui::open_new_tab(w->ui, tab_context(app), *request.restore->extra_location);
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,

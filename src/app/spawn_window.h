@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,14 @@
 
 namespace quorin::app {
 
-// A window of the saved session: its pane tree, where it was, and a
-// location to open as an extra tab in it.
+// A window of the saved session: its pane tree, where it was, a location
+// to open as an extra tab in it, and the position in the layout library of
+// the saved layout it showed.
 struct RestoreRequest {
   store::WindowSnapshot snapshot;
   store::WindowGeometry geometry;
   std::optional<std::string> extra_location;
+  std::optional<std::uint64_t> layout_index{};
 };
 
 // What a new window shows: a location (the start page when none) and,

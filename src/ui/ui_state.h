@@ -73,6 +73,8 @@ struct UiState {
   // The GPU adapter chosen in the settings (its name; none for the
   // automatic choice): every window is rebuilt on it.
   std::optional<GpuAdapterChoice> request_gpu_adapter{};
+  // The id of the saved layout this window shows, if any.
+  std::optional<std::uint64_t> active_layout{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location_token.h"
+#include "store/layouts/layouts_ini.h"
 #include "store/session/session_file.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -138,6 +139,44 @@ TEST(SessionRestore, BenchmarkLeavesTheSessionAlone) {
   ASSERT_EQ(bench.status, 0) << bench.err;
   EXPECT_EQ(read_file(home.path() / "cfg/quorin/session.ini"), saved);
   EXPECT_NE(bench.err.find("[2] exiting(): 跳过持久化（bench/shot 测量进程）"), std::string::npos) << bench.err;
+}
+
+// A window restored with a link to a saved layout puts its panes back into
+// that layout at exit, between the folder views and the session, and the
+// library is written after the session.
+TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files");
+  const std::string folder = (home.path() / "files").string();
+  home.write("cfg/quorin/session.ini",
+             "schema 2\nwindow\nactive-layout 0\nfocused 0\nL 0 1\nT list name asc mixed " + folder + "\n");
+  home.write("cfg/quorin/layouts.ini", "schema 1\nlayout Work\nfocused 0\nL 0 1\nT list name asc mixed /nowhere\n");
+
+  auto run = run_type_and_close(home, {}, "");
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const store::LayoutLibrary layouts =
+      store::parse_layouts(read_file(home.path() / "cfg/quorin/layouts.ini"), fs::kSnapshotCodec);
+  ASSERT_EQ(layouts.entries.size(), 1U);
+  EXPECT_EQ(layouts.entries[0].name, "Work");
+  const auto* leaf = std::get_if<store::SnapshotLeaf>(&layouts.entries[0].snapshot.root.content);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->tabs.front().location, folder);
+  const store::Session session = saved_session(home);
+  ASSERT_EQ(session.windows.size(), 1U);
+  EXPECT_EQ(session.windows.front().layout_index, 0U);
+
+  const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
+  std::size_t at = 0;
+  for (const char* line : {"[2] config.ini 落盘 完成", "[2] folder-views.ini 落盘 开始", "[2] folder-views.ini 落盘 完成",
+                           "[2] 活跃布局回存 开始（1 个窗口）", "[2] 活跃布局回存 完成", "[2] session.ini 落盘 完成",
+                           "[2] layouts.ini 落盘 开始", "[2] layouts.ini 落盘 完成", "[2] activity.ini 落盘 开始"}) {
+    const auto found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+    at = found;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "i18n/system_language.h"
 #include "platform/process.h"
 #include "store/activity/activity_log.h"
+#include "fs/locations/location_token.h"
+#include "store/folder_views/folder_view_memory.h"
+#include "store/layouts/shared_layouts.h"
 #include "store/settings/settings_table.h"
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_settings.h"
@@ -18,6 +21,10 @@
 
 namespace quorin::app {
 namespace {
+
+// Layout snapshots name their folders as location tokens, which the file
+// layer reads and writes.
+void load_layouts_with_locations() { store::load_layouts(fs::kSnapshotCodec); }
 
 // A step that only loads, whatever the context.
 template <void (*Load)()>
@@ -89,6 +96,8 @@ constexpr std::array kStoreSteps = {
     StoreStep{"system appearance", record_system_appearance},
     StoreStep{"theme", follow_appearance},
     StoreStep{"tags.ini", plain<store::load_tag_store>},
+    StoreStep{"folder-views.ini", plain<store::load_folder_views>},
+    StoreStep{"layouts.ini", plain<load_layouts_with_locations>},
     // The activity log is cut to the capacity config.ini chose.
     StoreStep{"activity.ini", plain<store::load_activity_log>},
     StoreStep{"UI font", apply_ui_font},

@@ -13,8 +13,8 @@
 namespace quorin::store {
 
 // The view, sort key, grouping and folder placement of a tab are kept as the
-// byte values of the listing layer's enums (that layer sits above the
-// stores); these are the bytes the snapshot text itself has to tell apart.
+// byte values of the view enums (store/folder_views/view_enums.h); these are
+// the bytes the snapshot text itself has to tell apart.
 inline constexpr std::uint8_t kViewDetails = 0;
 inline constexpr std::uint8_t kViewIcons = 1;
 inline constexpr std::uint8_t kViewGallery = 2;

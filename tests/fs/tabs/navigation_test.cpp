@@ -5,6 +5,7 @@
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/folder_view_store.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "fs/tabs/history_popup.h"
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
@@ -98,7 +99,7 @@ TEST_F(NavigationTest, GoingUpKeepsTheDeeperTrail) {
 
 TEST_F(NavigationTest, RemembersViewsPerFolderWhileViewsBelongToFolders) {
   store::view_ownership.set(3);
-  clear_folder_views();
+  store::reset_folder_views_for_tests();
   FolderView sorted;
   sorted.sort_key = SortKey::Size;
   sorted.sort_ascending = false;
@@ -109,7 +110,7 @@ TEST_F(NavigationTest, RemembersViewsPerFolderWhileViewsBelongToFolders) {
   EXPECT_FALSE(tab.sort_ascending);
   EXPECT_EQ(tab.current_view, sorted);
   store::view_ownership.reset();
-  clear_folder_views();
+  store::reset_folder_views_for_tests();
 }
 
 TEST(Navigation, ParentLocations) {

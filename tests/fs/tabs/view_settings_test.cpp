@@ -5,6 +5,7 @@
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/folder_view_store.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::fs {
@@ -14,11 +15,11 @@ class ViewSettingsTest : public ::testing::Test {
  protected:
   ViewSettingsTest() {
     store::view_ownership.set(3);
-    clear_folder_views();
+    store::reset_folder_views_for_tests();
   }
   ~ViewSettingsTest() override {
     store::view_ownership.reset();
-    clear_folder_views();
+    store::reset_folder_views_for_tests();
   }
   testing::EnglishTexts english;
   FileTab tab = build_file_tab(TabContext{}, "/d", {});
@@ -49,7 +50,7 @@ TEST_F(ViewSettingsTest, DriveAndNameKeysFollowTheLocation) {
 
 TEST_F(ViewSettingsTest, GroupingChangeUnfoldsAndSameValueIsNotRemembered) {
   set_group_by(tab, GroupBy::None);
-  EXPECT_EQ(folder_view_count(), 0U);
+  EXPECT_EQ(store::folder_view_count(), 0U);
   tab.folded_groups["/other"].insert(GroupKey::folders());
   set_group_by(tab, GroupBy::Type);
   EXPECT_TRUE(tab.folded_groups.empty());
@@ -74,7 +75,7 @@ TEST_F(ViewSettingsTest, PlacementCyclesBothWaysWithoutBeingRemembered) {
   EXPECT_EQ(tab.placement, FolderPlacement::FilesFirst);
   cycle_placement(tab, 1);
   EXPECT_EQ(tab.placement, FolderPlacement::Mixed);
-  EXPECT_EQ(folder_view_count(), 0U);
+  EXPECT_EQ(store::folder_view_count(), 0U);
 }
 
 TEST_F(ViewSettingsTest, ZoomKeepsTheSameRowsAtTheTop) {

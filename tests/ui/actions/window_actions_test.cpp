@@ -10,6 +10,7 @@
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/folder_view_store.h"
+#include "store/folder_views/folder_view_memory.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
@@ -33,14 +34,14 @@ class WindowActionsTest : public ::testing::Test {
   WindowActionsTest() {
     store::reset_all_settings_for_tests();
     store::reset_view_levels();
-    fs::clear_folder_views();
+    store::reset_folder_views_for_tests();
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4", "a/sub/x", "a/sub/y"}) dir.write(name, "x");
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
   }
   ~WindowActionsTest() override {
     store::reset_all_settings_for_tests();
     store::reset_view_levels();
-    fs::clear_folder_views();
+    store::reset_folder_views_for_tests();
   }
 
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
