@@ -23,7 +23,7 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string escape_field(std::string_view field) {
+std::string escape_field(std::string_view field, std::string_view also) {
   // The bytes before `core_begin` and from `core_end` on are the white space
   // a reader's trim would remove.
   const std::string_view core = base::trim(field);
@@ -33,7 +33,8 @@ std::string escape_field(std::string_view field) {
   out.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
     const char c = field[i];
-    if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r') {
+    if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r' ||
+        also.find(c) != std::string_view::npos) {
       append_escaped(out, c);
     } else {
       out += c;
