@@ -17,16 +17,6 @@ namespace {
 
 constexpr std::string_view kSectionComment = "# 书签（收藏目录；bookmark_* 行描述文件夹结构，旧版本忽略后安全降级为平铺）";
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Splits once at the first white-space character.
-SplitOnce split_at_blank(std::string_view text) {
-  const auto it = std::ranges::find_if(text, is_blank);
-  if (it == text.end()) return {.head = text, .rest = std::nullopt};
-  const auto at = static_cast<std::size_t>(it - text.begin());
-  return {.head = text.substr(0, at), .rest = text.substr(at + 1)};
-}
-
 std::optional<std::uint32_t> parse_id(std::string_view text) { return parse_config_unsigned<std::uint32_t>(text); }
 
 // The text of an escaped field as the reader takes it: trimmed, then

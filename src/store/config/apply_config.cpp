@@ -6,6 +6,11 @@
 #include "store/config/config_lists.h"
 #include "store/keys/key_overrides.h"
 #include "store/keys/vim_key_overrides.h"
+#include "store/menus/menu_customization.h"
+#include "store/openwith/open_with_pins.h"
+#include "store/quickbar/quick_bar_lines.h"
+#include "store/recents/recent_folder_lines.h"
+#include "store/settings/columns_book.h"
 #include "store/settings/language_choice.h"
 #include "store/settings/look_settings.h"
 #include "store/config/path_lists.h"
@@ -89,6 +94,12 @@ void apply_plain_values(const ConfigFile& f) {
   apply_if(f.sidebar_collapsed, [](std::uint32_t v) { sidebar_collapsed.set(static_cast<std::uint8_t>(v)); });
   apply_if(f.sidebar_order, set_sidebar_order);
 
+  if (f.columns || f.columns_this_pc) {
+    ColumnsBook book = default_columns_book();
+    if (f.columns) book.entries[kFolderColumns] = *f.columns;
+    if (f.columns_this_pc) book.entries[kThisPcColumns] = *f.columns_this_pc;
+    *columns_book_write() = std::move(book);
+  }
   apply_if(f.new_tab_custom_dir, set_new_tab_custom_dir);
   // A list its kind refuses leaves the built-in one in place.
   for (std::size_t kind = 0; kind < kViewLevelKindCount; ++kind) {
@@ -144,6 +155,10 @@ void apply_config_file(const ConfigFile& f) {
   const bool migrated_tabs = migrate_tab_width(f);
   apply_look(f);
   apply_bookmark_lines(f.bookmarks);
+  set_recent_folders(recent_folders_from_lines(f.recent_folders));
+  set_menu_customization(f.menus);
+  set_quick_bar_settings(quick_bar_settings_from_lines(f.quick_bar));
+  set_open_with_pins(f.openwith_pins);
   apply_key_overrides(f.key_overrides);
   apply_vim_key_overrides(f.vim_key_overrides);
   if (seer_space()) {

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "store/bookmarks/bookmark_lines.h"
+#include "store/menus/menu_customization.h"
+#include "store/openwith/open_with_pins.h"
+#include "store/quickbar/quick_bar_lines.h"
+#include "store/recents/recent_folders.h"
+#include "store/settings/column_set.h"
 #include "store/themes/custom_theme_lines.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/hide_rules.h"
@@ -66,6 +71,10 @@ struct ConfigFile {
   std::optional<std::uint32_t> sidebar_collapsed;
   std::optional<std::vector<std::uint8_t>> sidebar_order;
 
+  // The columns book's entries (folders, This PC).
+  std::optional<ColumnSet> columns;
+  std::optional<ColumnSet> columns_this_pc;
+
   // Flags with rules of their own at load.
   std::optional<bool> quick_look_space;
   std::optional<bool> tab_width_migrated;
@@ -99,7 +108,11 @@ struct ConfigFile {
   std::optional<std::string> telemetry_id;
   std::optional<std::string> telemetry_last_version;
 
+  std::vector<OpenWithPin> openwith_pins;
   BookmarkLines bookmarks;
+  std::vector<RecentFolder> recent_folders;
+  MenuCustomization menus;
+  QuickBarLines quick_bar;
 
   // Key-binding overrides ("keybind." lines), in file order.
   std::vector<KeyOverride> key_overrides;

@@ -9,10 +9,16 @@
 #include "store/config/config_ini.h"
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
+#include "store/config/field_escape.h"
 #include "store/themes/custom_theme_lines.h"
 #include "store/keys/key_overrides.h"
 #include "store/keys/vim_key_overrides.h"
 #include "store/keys/vim_key_table.h"
+#include "store/menus/menu_customization_lines.h"
+#include "store/openwith/open_with_pin_lines.h"
+#include "store/quickbar/quick_bar_lines.h"
+#include "store/recents/recent_folder_lines.h"
+#include "store/settings/columns_book.h"
 #include "store/settings/language_choice.h"
 #include "store/settings/look_settings.h"
 #include "store/config/path_lists.h"
@@ -23,6 +29,7 @@
 namespace quorin::store {
 namespace {
 
+constexpr std::string_view kCustomThemeComment = "# 自定义配色库（语义 token；hex 颜色，可手编辑）";
 constexpr std::string_view kHeader = "# quorin 配置（自动生成）。可手动编辑；无法识别的行会被忽略。\n";
 
 class Writer {
@@ -38,6 +45,8 @@ class Writer {
   void number(std::string_view key, T value) {
     line(key, fmt::format("{}", value));
   }
+  // A run of lines made elsewhere, with its own leading blank line.
+  void section(std::string_view text) { out_ += text; }
   void real(std::string_view key, float value) { line(key, format_config_float(value)); }
   // Widths are written only once one was stored.
   void width(std::string_view key, float value) {
@@ -84,7 +93,11 @@ void write_theme(Writer& w) {
       w.number("theme_dark_custom", side_custom(AppearanceSide::dark));
     }
   }
-  for (const auto& [key, value] : custom_theme_config_lines(custom_theme_library())) {
+  const auto custom_lines = custom_theme_config_lines(custom_theme_library());
+  if (!custom_lines.empty()) {
+    w.section(fmt::format("\n{}\n", kCustomThemeComment));
+  }
+  for (const auto& [key, value] : custom_lines) {
     w.line(key, value);
   }
 }
@@ -118,10 +131,10 @@ void write_visibility(Writer& w) {
     }
   }
   for (const std::string& path : hidden_storage_list()) {
-    w.line("hidden_storage", path);
+    w.line("hidden_storage", escape_field(path));
   }
   for (const std::string& path : network_places()) {
-    w.line("network_place", path);
+    w.line("network_place", escape_field(path));
   }
 }
 
@@ -163,7 +176,13 @@ void write_behaviour(Writer& w) {
   if ((hidden & 0x40) == 0) {
     w.line("sidebar_shown", "open_tabs");
   }
-  // The column sets (columns, columns_this_pc) follow here.
+  const ColumnsBook book = *columns_book_read();
+  if (!is_default_column_set(book.entries[kFolderColumns])) {
+    w.line("columns", column_set_text(book.entries[kFolderColumns]));
+  }
+  if (!is_default_column_set(book.entries[kThisPcColumns])) {
+    w.line("columns_this_pc", column_set_text(book.entries[kThisPcColumns]));
+  }
   w.number("frame_rate_mode", frame_rate_mode());
   w.number("frame_rate_custom", frame_rate_custom());
   w.flag("show_fps", show_fps());
@@ -293,12 +312,14 @@ std::string format_config() {
   write_display_scales(w);
   write_visibility(w);
   write_behaviour(w);
-  // The open-with pins section follows here.
+  w.section(open_with_pin_section(open_with_pins()));
   write_tabs_and_look(w);
   write_update_and_ping(w);
-  // The recent-folder, menu and quick bar sections follow the bookmarks.
   std::string text = std::string(kHeader) + w.take();
   text += bookmark_section(copy_bookmark_store());
+  text += recent_folder_section(recent_folders());
+  text += menu_customization_sections(menu_customization());
+  text += quick_bar_section(quick_bar_settings());
   text += key_override_section(copy_key_map());
   text += vim_key_override_section(all_vim_key_pairs());
   return text;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "store/config/config_values.h"
+#include "store/config/field_escape.h"
 #include "store/settings/text_rules.h"
 
 namespace quorin::store {
@@ -81,7 +82,7 @@ std::string hide_rule_value(const HideRule& rule) {
   mode += rule.scope == 1 ? "-here" : rule.scope == 2 ? "-under" : "";
   const std::string pattern =
       rule.regex ? replace_all(replace_all(rule.pattern, "%", "%25"), "|", "%7C") : rule.pattern;
-  return fmt::format("{}|{}|{}", mode, pattern, rule.scope == 0 ? std::string_view() : rule.folder);
+  return fmt::format("{}|{}|{}", mode, pattern, rule.scope == 0 ? std::string() : escape_field(rule.folder));
 }
 
 std::optional<HideRule> parse_hide_rule_value(std::string_view value) {
@@ -113,7 +114,7 @@ std::optional<HideRule> parse_hide_rule_value(std::string_view value) {
     }
     rule.show = mode.starts_with("show");
     rule.scope = mode.ends_with("-here") ? 1 : 2;
-    rule.folder = std::string(folder);
+    rule.folder = unescape_field(folder);
   } else {
     return std::nullopt;
   }

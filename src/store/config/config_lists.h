@@ -28,7 +28,8 @@ bool is_plain_hide_rule(const HideRule& rule);
 std::string hide_patterns_text(const std::vector<HideRule>& rules);
 std::vector<std::string> parse_hide_patterns(std::string_view text);
 
-// mode "|" pattern "|" folder, a regular expression's "%" and "|" escaped.
+// mode "|" pattern "|" folder: a regular expression's "%" and "|" escaped,
+// the folder escaped as every path of the file is.
 std::string hide_rule_value(const HideRule& rule);
 std::optional<HideRule> parse_hide_rule_value(std::string_view value);
 

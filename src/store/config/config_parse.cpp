@@ -4,8 +4,13 @@
 #include "store/config/config_ini.h"
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
+#include "store/config/field_escape.h"
 #include "store/keys/key_overrides.h"
 #include "store/keys/vim_key_overrides.h"
+#include "store/menus/menu_customization_lines.h"
+#include "store/openwith/open_with_pin_lines.h"
+#include "store/quickbar/quick_bar_lines.h"
+#include "store/recents/recent_folder_lines.h"
 #include "store/settings/text_rules.h"
 #include "store/settings/view_levels.h"
 
@@ -59,6 +64,11 @@ void assign_text(ConfigFile& f, std::string_view v) {
   f.*Member = std::string(v);
 }
 
+template <bool ThisPc>
+std::optional<ColumnSet> column_set_of(std::string_view v) {
+  return parse_column_set(v, ThisPc);
+}
+
 std::optional<std::uint32_t> section_mask_of(std::string_view v) { return parse_section_mask(v); }
 
 std::optional<std::vector<std::string>> hide_patterns_of(std::string_view v) { return parse_hide_patterns(v); }
@@ -83,13 +93,25 @@ void read_hide_rule(ConfigFile& f, std::string_view v) {
 
 void read_hidden_storage(ConfigFile& f, std::string_view v) {
   if (!v.empty()) {
-    f.hidden_storage.emplace_back(v);
+    f.hidden_storage.push_back(unescape_field(v));
   }
 }
 
 void read_network_place(ConfigFile& f, std::string_view v) {
   if (!v.empty()) {
-    f.network_places.emplace_back(v);
+    f.network_places.push_back(unescape_field(v));
+  }
+}
+
+void read_openwith_pin(ConfigFile& f, std::string_view v) {
+  if (auto pin = parse_open_with_pin(v)) {
+    f.openwith_pins.push_back(std::move(*pin));
+  }
+}
+
+void read_recent(ConfigFile& f, std::string_view v) {
+  if (auto folder = parse_recent_line(v)) {
+    f.recent_folders.push_back(std::move(*folder));
   }
 }
 
@@ -128,6 +150,10 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {"hide_rule", &read_hide_rule},
         {"hidden_storage", &read_hidden_storage},
         {"network_place", &read_network_place},
+        {"columns", &assign_with<&ConfigFile::columns, column_set_of<false>>},
+        {"columns_this_pc", &assign_with<&ConfigFile::columns_this_pc, column_set_of<true>>},
+        {"openwith_pin", &read_openwith_pin},
+        {"recent", &read_recent},
         {"sidebar_hidden", &assign_with<&ConfigFile::sidebar_hidden, section_mask_of>},
         {"sidebar_shown", &assign_with<&ConfigFile::sidebar_shown, section_mask_of>},
         {"sidebar_collapsed", &assign_with<&ConfigFile::sidebar_collapsed, section_mask_of>},
@@ -199,6 +225,12 @@ void read_line(ConfigFile& file, std::string_view line) {
     if (auto entry = parse_vim_key_override(*scope, value)) {
       file.vim_key_overrides.push_back(*entry);
     }
+    return;
+  }
+  if (read_menu_customization_line(file.menus, key, value)) {
+    return;
+  }
+  if (read_quick_bar_line(file.quick_bar, key, value)) {
     return;
   }
   const auto& table = handlers();

@@ -47,20 +47,29 @@ std::optional<std::int64_t> parse_config_signed(std::string_view text) {
   return value;
 }
 
-std::optional<float> parse_config_float(std::string_view text) {
+namespace {
+
+template <class Real>
+std::optional<Real> parse_config_real(std::string_view text) {
   if (text.starts_with('+')) {
     text.remove_prefix(1);
     if (text.starts_with('-')) {
       return std::nullopt;
     }
   }
-  float value = 0.0f;
+  Real value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
     return std::nullopt;
   }
   return value;
 }
+
+}  // namespace
+
+std::optional<float> parse_config_float(std::string_view text) { return parse_config_real<float>(text); }
+
+std::optional<double> parse_config_double(std::string_view text) { return parse_config_real<double>(text); }
 
 std::string format_config_float(float value) {
   // Fixed notation of any float, the smallest subnormal included, needs

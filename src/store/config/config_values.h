@@ -43,6 +43,7 @@ std::optional<std::int64_t> parse_config_signed(std::string_view text);
 
 // Any decimal float text, exponents included.
 std::optional<float> parse_config_float(std::string_view text);
+std::optional<double> parse_config_double(std::string_view text);
 // The shortest plain decimal (never an exponent) that reads back to the same
 // 32-bit value: "1", "1.25", "240".
 std::string format_config_float(float value);

@@ -25,14 +25,14 @@ int hex_value(char c) {
 
 }  // namespace
 
-std::string escape_field(std::string_view field) {
+std::string escape_field(std::string_view field, std::string_view also) {
   std::string out;
   out.reserve(field.size());
-  append_escaped_field(out, field);
+  append_escaped_field(out, field, also);
   return out;
 }
 
-void append_escaped_field(std::string& out, std::string_view field) {
+void append_escaped_field(std::string& out, std::string_view field, std::string_view also) {
   // The bytes before `core_begin` and from `core_end` on are the white space
   // a reader's trim would remove.
   const std::string_view core = base::trim(field);
@@ -41,13 +41,15 @@ void append_escaped_field(std::string& out, std::string_view field) {
   std::size_t i = 0;
   while (i < field.size()) {
     const char c = field[i];
-    if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r') {
+    if (i < core_begin || i >= core_end || c == '%' || c == '\n' || c == '\r' ||
+        also.find(c) != std::string_view::npos) {
       append_escaped(out, c);
       ++i;
       continue;
     }
     // The run up to the next byte that needs escaping goes in as it stands.
-    const std::size_t stop = std::min(core_end, field.find_first_of("%\n\r", i));
+    std::size_t stop = std::min(core_end, field.find_first_of("%\n\r", i));
+    if (!also.empty()) stop = std::min(stop, field.find_first_of(also, i));
     out.append(field.substr(i, stop - i));
     i = stop;
   }

@@ -11,10 +11,11 @@ namespace quorin::store {
 // off the ends of a field that closes its line. So such a field is written
 // with "%" and two upper-case hexadecimal digits in place of: every "%", line
 // feed and carriage return, and every byte of the white space at either end.
-// A field holding none of these is written as it stands.
-std::string escape_field(std::string_view field);
+// A field holding none of these is written as it stands. Bytes in `also`
+// are escaped too, for a field that a separator of its line follows.
+std::string escape_field(std::string_view field, std::string_view also = {});
 // The same, appended to `out` (writers of large files use this one).
-void append_escaped_field(std::string& out, std::string_view field);
+void append_escaped_field(std::string& out, std::string_view field, std::string_view also = {});
 
 // Undoes escape_field: "%" and two hexadecimal digits (either case) become
 // that byte; any other "%" stays as it is.

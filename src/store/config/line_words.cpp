@@ -25,4 +25,11 @@ SplitOnce split_once(std::string_view text, char separator) {
   return {.head = text.substr(0, at), .rest = text.substr(at + 1)};
 }
 
+SplitOnce split_at_blank(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (is_blank(text[at])) return {.head = text.substr(0, at), .rest = text.substr(at + 1)};
+  }
+  return {.head = text, .rest = std::nullopt};
+}
+
 }  // namespace quorin::store

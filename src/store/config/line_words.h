@@ -15,5 +15,7 @@ struct SplitOnce {
   std::optional<std::string_view> rest;
 };
 SplitOnce split_once(std::string_view text, char separator);
+// Splits once at the first ASCII white-space character.
+SplitOnce split_at_blank(std::string_view text);
 
 }  // namespace quorin::store

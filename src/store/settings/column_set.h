@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,25 @@ struct ColumnSet {
 ColumnSet default_column_set(bool this_pc);
 bool is_default_column_set(const ColumnSet& set);
 
+// The mask of every kind in the order, shown or hidden; the mask of the
+// hidden kinds.
+std::uint8_t order_kinds_mask(const ColumnSet& set);
+std::uint8_t hidden_columns_mask(const ColumnSet& set);
+
+// Whether hiding `kind` would leave no column shown.
+bool is_last_visible_column(const ColumnSet& set, ColumnKind kind);
+
 // Replaces the hidden kinds, keeping only kinds of the order; a mask that
 // would hide every column hides nothing.
 void set_hidden_columns(ColumnSet& set, std::uint8_t mask);
+
+// The shown kind just after (forward) or just before `kind` in display
+// order; none at either end or when `kind` is not shown.
+std::optional<ColumnKind> neighbour_visible_column(const ColumnSet& set, ColumnKind kind, bool forward);
+
+// Moves `kind` to the place `target` holds, shifting the kinds between; does
+// nothing unless both are in the order.
+void move_column(ColumnSet& set, ColumnKind kind, ColumnKind target);
 
 // The text form: kind names in display order joined by ",", a hidden kind
 // with "-" before its name.

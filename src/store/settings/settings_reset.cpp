@@ -1,5 +1,6 @@
 #include "store/settings/settings_reset.h"
 
+#include "store/keys/key_map.h"
 #include "store/settings/settings_reset_detail.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
@@ -29,6 +30,12 @@ void reset_all_settings_for_tests() {
   detail::reset_activity_retain();
   detail::reset_language_choice();
   detail::reset_bookmarks();
+  detail::reset_columns_book();
+  detail::reset_quick_bar();
+  detail::reset_recent_folders();
+  detail::reset_menu_customization();
+  detail::reset_open_with_pins();
+  reset_key_map();
   reset_view_levels();
 }
 

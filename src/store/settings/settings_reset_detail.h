@@ -16,5 +16,10 @@ void reset_text_settings();
 void reset_activity_retain();
 void reset_language_choice();
 void reset_bookmarks();
+void reset_columns_book();
+void reset_quick_bar();
+void reset_recent_folders();
+void reset_menu_customization();
+void reset_open_with_pins();
 
 }  // namespace quorin::store::detail

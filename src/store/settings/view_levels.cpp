@@ -58,6 +58,8 @@ std::vector<std::uint16_t> view_levels(ViewLevelKind kind) {
   return t.lists[static_cast<std::size_t>(kind)];
 }
 
+std::vector<std::uint16_t> icon_view_levels() { return view_levels(ViewLevelKind::Icons); }
+
 bool set_view_levels(ViewLevelKind kind, std::vector<std::uint16_t> levels) {
   if (kind != ViewLevelKind::Gallery && kind != ViewLevelKind::Columns && kind != ViewLevelKind::List) return false;
   if (!all_within(levels, 50, 300)) return false;
@@ -124,6 +126,37 @@ std::uint8_t icon_size_class(std::uint32_t pixels) {
   if (pixels < 72) return 1;
   if (pixels < 152) return 2;
   return 3;
+}
+
+std::uint32_t snap_view_level(ViewLevelKind kind, std::uint32_t percent) {
+  const Levels levels = view_levels(kind);
+  if (levels.empty()) return percent;
+  return levels[nearest_level_index(levels, percent)];
+}
+
+std::size_t icon_step_for_class(std::uint8_t size_class) {
+  static constexpr std::array<std::uint16_t, 4> kClassBase = {16, 32, 72, 152};
+  const Levels levels = icon_view_levels();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (icon_size_class(levels[i]) == size_class) return i;
+  }
+  return nearest_level_index(levels, kClassBase[std::min<std::size_t>(size_class, kClassBase.size() - 1)]);
+}
+
+std::uint16_t icon_level_percent(std::size_t step) {
+  const Levels levels = icon_view_levels();
+  if (levels.empty()) return 0;  // the setter never leaves the icons list empty
+  return levels[std::min(step, levels.size() - 1)];
+}
+
+bool is_icon_hd_size(std::uint32_t pixels) {
+  const Levels hd = view_levels(ViewLevelKind::IconHd);
+  return std::ranges::binary_search(hd, pixels, {}, [](std::uint16_t v) { return std::uint32_t{v}; });
+}
+
+bool is_hd_icon_step(std::size_t step) {
+  const std::uint16_t size = icon_level_percent(step);
+  return size >= 24 && is_icon_hd_size(size);
 }
 
 }  // namespace quorin::store

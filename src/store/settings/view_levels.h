@@ -22,8 +22,9 @@ inline constexpr std::size_t kViewLevelKindCount = 5;
 inline constexpr std::array<std::string_view, kViewLevelKindCount> kViewLevelKeys = {
     "view_levels_gallery", "view_levels_columns", "view_levels_list", "view_levels_icons", "view_levels_icon_hd"};
 
-// A copy of one kind's list.
+// A copy of one kind's list; icon_view_levels is the icons list.
 std::vector<std::uint16_t> view_levels(ViewLevelKind kind);
+std::vector<std::uint16_t> icon_view_levels();
 
 // Replaces the list of the gallery, columns or list kind: refused (false)
 // when a value lies outside 50..300; 100 is added when missing. True when
@@ -63,5 +64,24 @@ std::size_t nearest_level_index(std::span<const std::uint16_t> levels, std::uint
 // The class of an icon size: 0 below 24 px, 1 up to 71, 2 up to 151, 3
 // from 152.
 std::uint8_t icon_size_class(std::uint32_t pixels);
+
+// The entry of the kind's list nearest to `percent`; `percent` itself when
+// the list is empty (only the HD list may be).
+std::uint32_t snap_view_level(ViewLevelKind kind, std::uint32_t percent);
+
+// The step of the icons list where icons of a size class (0..3) begin: the
+// first entry of that class, else the entry nearest the class's base size
+// (16, 32, 72 or 152 px).
+std::size_t icon_step_for_class(std::uint8_t size_class);
+
+// The icon size in pixels at a step of the icons list, the step clamped
+// into the list; it is the icons view's zoom.
+std::uint16_t icon_level_percent(std::size_t step);
+
+// Whether the size is one of the HD sizes.
+bool is_icon_hd_size(std::uint32_t pixels);
+// Whether the icons view at the step counts as HD: its size is at least
+// 24 px and an HD size.
+bool is_hd_icon_step(std::size_t step);
 
 }  // namespace quorin::store

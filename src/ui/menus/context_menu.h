@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fs/listing/icon_key.h"
+#include "store/menus/menu_kind.h"
 #include "text/text_layout.h"
 
 namespace quorin::text {
@@ -17,16 +18,7 @@ class FontContext;
 
 namespace quorin::ui {
 
-// The menus whose items the user may reorder, hide and give accelerator
-// letters; the value names the menu's configuration keys.
-enum class MenuKind : std::uint8_t {
-  files = 0,
-  background = 1,
-  sidebar_tag = 2,
-  sidebar_layout = 3,
-  sidebar_bookmark = 4,
-  none = 255,
-};
+using store::MenuKind;
 
 // A terminal launch carried by a row of a shell submenu.
 struct MenuTerminal {

@@ -1,0 +1,36 @@
+#include "store/menus/menu_customization.h"
+
+#include <string_view>
+#include <utility>
+
+#include "store/settings/settings_reset_detail.h"
+#include "store/settings/shared_value.h"
+
+namespace quorin::store {
+namespace {
+
+RevisedValue<MenuCustomization>& shared() {
+  static RevisedValue<MenuCustomization> value;
+  return value;
+}
+
+}  // namespace
+
+std::optional<char32_t> normalize_key_char(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
+  if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) return c;
+  if (std::u32string_view(U"',-./;=[]").find(c) != std::u32string_view::npos) return c;
+  return std::nullopt;
+}
+
+MenuCustomization menu_customization() { return shared().copy(); }
+
+std::uint64_t menu_customization_revision() { return shared().revision(); }
+
+bool set_menu_customization(MenuCustomization value) { return shared().set(std::move(value)); }
+
+namespace detail {
+void reset_menu_customization() { shared().reset(); }
+}  // namespace detail
+
+}  // namespace quorin::store

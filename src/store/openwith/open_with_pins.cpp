@@ -1,0 +1,26 @@
+#include "store/openwith/open_with_pins.h"
+
+#include "store/settings/settings_reset_detail.h"
+#include "store/settings/shared_value.h"
+
+namespace quorin::store {
+namespace {
+
+RevisedValue<std::vector<OpenWithPin>>& shared() {
+  static RevisedValue<std::vector<OpenWithPin>> value;
+  return value;
+}
+
+}  // namespace
+
+std::vector<OpenWithPin> open_with_pins() { return shared().copy(); }
+
+std::uint64_t open_with_pins_revision() { return shared().revision(); }
+
+bool set_open_with_pins(std::vector<OpenWithPin> pins) { return shared().set(std::move(pins)); }
+
+namespace detail {
+void reset_open_with_pins() { shared().reset(); }
+}  // namespace detail
+
+}  // namespace quorin::store

@@ -1,0 +1,50 @@
+#include "store/recents/recent_folders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <string_view>
+#include <utility>
+
+#include "store/settings/settings_reset_detail.h"
+#include "store/settings/shared_value.h"
+
+namespace quorin::store {
+namespace {
+
+constexpr double kDecayPerSecond = 2.674178937345468e-7;  // ln 2 / (30 × 86400)
+
+RevisedValue<std::vector<RecentFolder>>& shared() {
+  static RevisedValue<std::vector<RecentFolder>> value;
+  return value;
+}
+
+// The path's components, repeated and trailing separators left out.
+auto path_components(std::string_view path) {
+  return path | std::views::split('/') |
+         std::views::transform([](auto part) { return std::string_view(part.begin(), part.end()); }) |
+         std::views::filter([](std::string_view part) { return !part.empty(); });
+}
+
+}  // namespace
+
+bool recent_folder_ranks_before(const RecentFolder& a, const RecentFolder& b) {
+  const double key_a = std::log(a.score) + kDecayPerSecond * static_cast<double>(a.last_visit);
+  const double key_b = std::log(b.score) + kDecayPerSecond * static_cast<double>(b.last_visit);
+  if (key_a > key_b) return true;
+  if (key_b > key_a) return false;
+  if (a.last_visit != b.last_visit) return a.last_visit > b.last_visit;
+  return std::ranges::lexicographical_compare(path_components(a.path), path_components(b.path));
+}
+
+std::vector<RecentFolder> recent_folders() { return shared().copy(); }
+
+std::uint64_t recents_generation() { return shared().revision(); }
+
+bool set_recent_folders(std::vector<RecentFolder> folders) { return shared().set(std::move(folders)); }
+
+namespace detail {
+void reset_recent_folders() { shared().reset(); }
+}  // namespace detail
+
+}  // namespace quorin::store

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorin::store {
+
+// A folder the user visited: its path, its visit score (decayed, never
+// brought up to date in place) and the last visit in whole Unix seconds.
+struct RecentFolder {
+  std::string path;
+  double score = 0.0;
+  std::uint64_t last_visit = 0;
+  bool operator==(const RecentFolder&) const = default;
+};
+
+// The list holds at most this many folders, best-ranked first.
+inline constexpr std::size_t kMaxRecentFolders = 100;
+
+// Whether `a` ranks before `b`: by ln(score) + last visit × ln 2 / 30 days
+// (the scores decayed to any common moment, a 30-day half-life), the larger
+// first; then the later last visit; then the paths, component by component.
+bool recent_folder_ranks_before(const RecentFolder& a, const RecentFolder& b);
+
+// The process-wide list, behind a read-write lock, with a counter of its
+// changes.
+std::vector<RecentFolder> recent_folders();
+std::uint64_t recents_generation();
+// Replaces the list as given when it differs (counting the change).
+bool set_recent_folders(std::vector<RecentFolder> folders);
+
+}  // namespace quorin::store
