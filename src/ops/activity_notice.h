@@ -17,6 +17,9 @@ struct ActivityNotice {
   std::uint64_t failed = 0;
   std::uint64_t extra = 0;
   store::ActivityKind kind = store::ActivityKind::copy;
+  // The activity entry the notice reports; none when retention is off and
+  // the log keeps nothing.
+  std::optional<std::uint64_t> entry;
   bool operator==(const ActivityNotice&) const = default;
 };
 

@@ -31,6 +31,7 @@ RecordedActivity record_activity(store::ActivityKind kind, std::uint64_t succeed
       .failed = failed,
       .extra = payload.extra,
       .kind = kind,
+      .entry = id,
   });
   wake_ui();
   if (!id) return {};

@@ -48,7 +48,8 @@ TEST_F(RecordActivity, KeepsTwelveNamesAndQueuesTheNotice) {
   const std::vector<ActivityNotice> notices = take_activity_notices();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0], (ActivityNotice{.detail = std::nullopt, .reason = payload.reason, .succeeded = 38,
-                                        .failed = 2, .extra = 0, .kind = store::ActivityKind::paste}));
+                                        .failed = 2, .extra = 0, .kind = store::ActivityKind::paste,
+                                        .entry = recorded.id}));
   EXPECT_EQ(wakes_, 1);
 }
 

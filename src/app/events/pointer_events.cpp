@@ -6,6 +6,9 @@
 #include "app/events/wake_notice_toast.h"
 #include "platform/process.h"
 #include "app/frame/render_frame.h"
+#include "store/page_reset/settings_page.h"
+#include "store/page_reset/settings_reset_slot.h"
+#include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/display_scale.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
@@ -19,10 +22,15 @@ ui::PaneArea pane_area(const AppWindow& w) {
   return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
 }
 
-// What a toast's button does. Undoing the newest file operation and the
-// relaunch are all the buttons the window's toasts can carry so far.
-void run_toast_action(App& app, AppWindow& w, std::uint8_t action) {
-  if (action == toast_action::kUndoFileOperation) {
+// What a toast's button does. The buttons of other undo kinds do nothing
+// until their features come.
+void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
+  if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
+    // Puts the page back only while the slot still holds this reset.
+    if (entry) store::undo_settings_reset(*entry, *page_key);
+  } else if (action == toast_action::kUndoHideRules) {
+    store::restore_visibility_snapshot();
+  } else if (action == toast_action::kUndoFileOperation) {
     run_file_action(app, w, store::Action::Undo);
   } else if (action == toast_action::kRelaunch) {
     w.ui.request_relaunch = true;
@@ -35,7 +43,9 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
   ui::PointerPressHooks hooks{
-      .toast_action = [&](std::uint8_t action) { run_toast_action(app, w, action); },
+      .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
+        run_toast_action(app, w, action, entry);
+      },
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
       .release_on_menu = [&] { return context_menu_pointer_release(app, w, px, py); },

@@ -47,6 +47,10 @@ void wake(App& app) {
     AppWindow& focused = *app.windows[focused_window_index(app)];
     show_activity_notices(focused, notices);
     focused.window->request_redraw();
+    // A newer reset replaced the undo slot: older reset toasts lose their Undo.
+    for (auto& w : app.windows) {
+      if (ui::withdraw_toast_buttons(w->ui.toasts, is_stale_settings_reset_undo)) w->window->request_redraw();
+    }
   }
 }
 

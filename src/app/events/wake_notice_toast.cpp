@@ -1,12 +1,12 @@
 #include "app/events/wake_notice_toast.h"
 
-#include <array>
-
 #include "i18n/message_formatters.h"
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "ops/failure_reason.h"
+#include "store/page_reset/settings_page.h"
+#include "store/page_reset/settings_reset_slot.h"
 
 namespace quorin::app {
 using ui::ToastButton;
@@ -53,6 +53,17 @@ NoticeToast setup_outcome(std::uint64_t ok, std::uint64_t fail, TextId failed, T
   if (ok == 0) return toast(ToastKind::Error, text(failed));
   if (fail == 0) return toast(ToastKind::Accent, text(done));
   return toast(ToastKind::Neutral, text(partial));
+}
+
+// The Undo is offered only while the undo slot holds this reset's snapshot.
+NoticeToast settings_reset_toast(const ops::ActivityNotice& n) {
+  const std::string key = n.detail.value_or(std::string());
+  NoticeToast shown = toast(ToastKind::Neutral, store::settings_reset_text(key));
+  const std::optional<std::uint8_t> page = store::settings_page_by_key(key);
+  if (page && n.entry && store::settings_reset_undo_offered(*n.entry, key)) {
+    shown.button = ToastButton{*page, text(TextId::activity_undo), *n.entry};
+  }
+  return shown;
 }
 
 std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
@@ -169,11 +180,7 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
         return toast(ToastKind::Neutral, i18n::msg_toast_pv_created_sd(name), undo(toast_action::kUndoPreviewTab));
       }
       return toast(ToastKind::Accent, i18n::msg_toast_pv_created(name));
-    case ActivityKind::cfg_reset: {
-      const auto page = settings_page_title(name);
-      if (!page) return toast(ToastKind::Neutral, text(TextId::toast_settings_reset_generic));
-      return toast(ToastKind::Neutral, i18n::msg_toast_settings_reset(page->title));
-    }
+    case ActivityKind::cfg_reset: return settings_reset_toast(n);
   }
   return std::nullopt;
 }
@@ -186,30 +193,9 @@ std::optional<NoticeToast> notice_toast(const ops::ActivityNotice& notice) {
   return shown;
 }
 
-std::optional<SettingsPageTitle> settings_page_title(std::string_view name) {
-  struct Page {
-    std::string_view name;
-    std::uint8_t page;
-    TextId title;
-    std::optional<TextId> scope;
-  };
-  static constexpr std::array<Page, 8> kPages{{
-      {"vimkey_file", 0, TextId::palette_vim_keys, TextId::vk_scope_file},
-      {"vimkey_side", 1, TextId::palette_vim_keys, TextId::vk_scope_side},
-      {"vimkey_pal", 2, TextId::palette_vim_keys, TextId::vk_scope_pal},
-      {"keys", 3, TextId::palette_keybindings, std::nullopt},
-      {"menu", 5, TextId::palette_menu_order, std::nullopt},
-      {"look", 6, TextId::palette_appearance, std::nullopt},
-      {"levels", 7, TextId::palette_view_levels, std::nullopt},
-      {"cols", 8, TextId::palette_columns, std::nullopt},
-  }};
-  for (const Page& p : kPages) {
-    if (p.name != name) continue;
-    std::string title = text(p.title);
-    if (p.scope) title += " · " + text(*p.scope);
-    return SettingsPageTitle{p.page, std::move(title)};
-  }
-  return std::nullopt;
+bool is_stale_settings_reset_undo(const ToastButton& button) {
+  const std::optional<std::string_view> key = store::settings_page_key(button.action);
+  return key && button.entry && !store::settings_reset_undo_offered(*button.entry, *key);
 }
 
 }  // namespace quorin::app

@@ -10,7 +10,8 @@
 namespace quorin::app {
 
 // The action bytes of the buttons activity toasts carry; the click handler
-// acts on them. A settings-page reset uses the page's number instead.
+// acts on them. A settings-page reset uses the page's number (0 to 8)
+// instead, with the entry it undoes.
 namespace toast_action {
 inline constexpr std::uint8_t kUndoFileOperation = 9;
 inline constexpr std::uint8_t kUndoTagDelete = 10;
@@ -40,12 +41,8 @@ struct NoticeToast {
 // failures).
 std::optional<NoticeToast> notice_toast(const ops::ActivityNotice& notice);
 
-// The title of the settings page a reset notice names, and the page's
-// number; none for a name that is no such page.
-struct SettingsPageTitle {
-  std::uint8_t page = 0;
-  std::string title;
-};
-std::optional<SettingsPageTitle> settings_page_title(std::string_view name);
+// Whether a toast button undoes a settings-page reset whose snapshot is no
+// longer in the undo slot (a newer reset took its place, or it was undone).
+bool is_stale_settings_reset_undo(const ui::ToastButton& button);
 
 }  // namespace quorin::app

@@ -20,6 +20,8 @@ void reset_all_settings_for_tests() {
     number->reset();
   }
   detail::reset_settings_signals();
+  detail::reset_settings_reset_slots();
+  detail::reset_visibility_undo_slot();
   detail::reset_hide_rules();
   detail::reset_path_lists();
   detail::reset_display_scales();

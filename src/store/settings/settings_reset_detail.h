@@ -4,6 +4,8 @@
 namespace quorin::store::detail {
 
 void reset_settings_signals();
+void reset_settings_reset_slots();
+void reset_visibility_undo_slot();
 void reset_hide_rules();
 void reset_path_lists();
 void reset_display_scales();

@@ -43,7 +43,7 @@ std::optional<bool> press_toast(PressContext& c) {
                      static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
   if (!hit) return std::nullopt;
   remove_toast(c.ui.toasts, hit->index);
-  if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action);
+  if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action, hit->entry);
   return true;
 }
 

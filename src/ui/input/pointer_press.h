@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
@@ -20,8 +21,9 @@ ButtonRole button_role(const PressedButton& button);
 // Services of the window and of subsystems the press chain hands presses
 // to. An empty one stands for a layer the window does not have.
 struct PointerPressHooks {
-  // A toast button's action; the toast is already removed.
-  std::function<void(std::uint8_t)> toast_action;
+  // A toast button's action and the activity entry it works on, if any;
+  // the toast is already removed.
+  std::function<void(std::uint8_t, std::optional<std::uint64_t>)> toast_action;
   // The context menu: whether it is open, and a primary press while it is
   // (it always takes the press).
   std::function<bool()> menu_open;

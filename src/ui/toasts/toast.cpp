@@ -53,6 +53,23 @@ void remove_toast(ToastList& list, std::size_t index) {
   if (index < list.toasts.size()) list.toasts.erase(list.toasts.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+bool withdraw_toast_buttons(ToastList& list, const std::function<bool(const ToastButton&)>& stale) {
+  bool any = false;
+  for (Toast& toast : list.toasts) {
+    bool withdrawn = false;
+    for (std::optional<ToastButton>* button : {&toast.button0, &toast.button1}) {
+      if (*button && stale(**button)) {
+        button->reset();
+        withdrawn = true;
+      }
+    }
+    // The shapes hold the button labels.
+    if (withdrawn) toast.shapes.reset();
+    any |= withdrawn;
+  }
+  return any;
+}
+
 std::size_t first_visible_toast(const ToastList& list) {
   return list.toasts.size() > kVisibleToasts ? list.toasts.size() - kVisibleToasts : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,8 @@ inline constexpr std::uint8_t kNoToastAction = 255;
 struct ToastButton {
   std::uint8_t action = kNoToastAction;
   std::string label;
+  // The activity entry the action works on, for buttons that undo one.
+  std::optional<std::uint64_t> entry = std::nullopt;
   bool operator==(const ToastButton&) const = default;
 };
 
@@ -85,6 +88,9 @@ void upsert_sticky_toast(ToastList& list, std::string message);
 void clear_sticky_toasts(ToastList& list);
 // Nothing happens for an index past the end.
 void remove_toast(ToastList& list, std::size_t index);
+// Takes away every button for which `stale` holds (an undo whose state is
+// gone), so the toast shows only its message; true when any went.
+bool withdraw_toast_buttons(ToastList& list, const std::function<bool(const ToastButton&)>& stale);
 
 // Index of the oldest toast shown; the shown ones run from here to the end.
 std::size_t first_visible_toast(const ToastList& list);

@@ -90,9 +90,9 @@ std::optional<ToastHit> toast_hit_test(const ToastList& list, float area_width, 
   for (std::size_t i = first_visible_toast(list); i < list.toasts.size(); ++i) {
     const Toast& toast = list.toasts[i];
     const auto [b0, b1] = toast_button_rects(list, i, area_width, area_height);
-    if (b0 && contains(*b0, x, y)) return ToastHit{i, toast.button0->action};
-    if (b1 && contains(*b1, x, y)) return ToastHit{i, toast.button1->action};
-    if (contains(toast_rect(list, i, area_width, area_height), x, y)) return ToastHit{i, std::nullopt};
+    if (b0 && contains(*b0, x, y)) return ToastHit{i, toast.button0->action, toast.button0->entry};
+    if (b1 && contains(*b1, x, y)) return ToastHit{i, toast.button1->action, toast.button1->entry};
+    if (contains(toast_rect(list, i, area_width, area_height), x, y)) return ToastHit{i, std::nullopt, std::nullopt};
   }
   return std::nullopt;
 }

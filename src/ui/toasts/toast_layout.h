@@ -33,6 +33,7 @@ std::pair<std::optional<Rect>, std::optional<Rect>> toast_button_rects(const Toa
 struct ToastHit {
   std::size_t index = 0;
   std::optional<std::uint8_t> action;  // a button's action; none for the body
+  std::optional<std::uint64_t> entry = std::nullopt;  // the activity entry the button works on
   bool operator==(const ToastHit&) const = default;
 };
 std::optional<ToastHit> toast_hit_test(const ToastList& list, float area_width, float area_height, float x, float y);

@@ -185,7 +185,7 @@ TEST_F(PointerPressTest, AToastTakesThePressItsButtonRunsItsActionAndEitherRemov
   auto fonts = text::FontContext::create();
   ASSERT_TRUE(fonts) << fonts.error();
   std::vector<std::uint8_t> actions;
-  hooks.toast_action = [&](std::uint8_t action) { actions.push_back(action); };
+  hooks.toast_action = [&](std::uint8_t action, std::optional<std::uint64_t>) { actions.push_back(action); };
   const auto w = static_cast<float>(area.window_width);
   const auto h = static_cast<float>(area.window_height);
   const auto press_at = [&](float x, float y) {

@@ -1,0 +1,54 @@
+#include "store/page_reset/visibility_undo_slot.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/config/path_lists.h"
+#include "store/settings/hide_rules.h"
+#include "store/settings/settings_reset_detail.h"
+#include "store/settings/settings_signals.h"
+
+namespace quorin::store {
+namespace {
+
+struct VisibilitySnapshot {
+  std::vector<HideRule> rules;
+  std::vector<std::string> hidden_storage;
+};
+
+struct Slot {
+  std::mutex mutex;
+  std::optional<VisibilitySnapshot> saved;
+};
+
+Slot& slot() {
+  static Slot value;
+  return value;
+}
+
+std::optional<VisibilitySnapshot> exchange_saved(std::optional<VisibilitySnapshot> value) {
+  std::lock_guard lock(slot().mutex);
+  return std::exchange(slot().saved, std::move(value));
+}
+
+}  // namespace
+
+void save_visibility_snapshot() { exchange_saved(VisibilitySnapshot{hide_rules(), hidden_storage_list()}); }
+
+bool restore_visibility_snapshot() {
+  const std::optional<VisibilitySnapshot> saved = exchange_saved(std::nullopt);
+  if (!saved) return false;
+  const bool rules_changed = set_hide_rules(saved->rules);
+  const bool storage_changed = set_hidden_storage(saved->hidden_storage);
+  if (rules_changed || storage_changed) mark_settings_changed();
+  return true;
+}
+
+namespace detail {
+void reset_visibility_undo_slot() { exchange_saved(std::nullopt); }
+}  // namespace detail
+
+}  // namespace quorin::store

@@ -1,0 +1,107 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "app/events/pointer_events.h"
+#include "app/events/wake.h"
+#include "app/fake_window_system.h"
+#include "i18n/language.h"
+#include "ops/activity_notice.h"
+#include "ops/settings_reset_record.h"
+#include "store/activity/activity_log.h"
+#include "store/activity/activity_retain.h"
+#include "store/page_reset/settings_snapshot.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "text/font_context.h"
+#include "ui/toasts/toast_layout.h"
+
+namespace quorin::app {
+namespace {
+
+class SettingsResetToast : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = i18n::current_language();
+    i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
+    reset();
+  }
+  void TearDown() override {
+    reset();
+    i18n::set_language(previous_);
+  }
+  static void reset() {
+    store::reset_all_settings_for_tests();
+    store::reset_activity_log_for_tests();
+    store::set_activity_retain(2);
+    (void)ops::take_activity_notices();
+  }
+
+  // The appearance page moves the font size back to 14 and records it.
+  void reset_font_size_from(float size) {
+    store::font_size.set(size);
+    store::SettingsSnapshot before = store::take_settings_snapshot(store::SettingsPageKind::Look);
+    store::font_size.set(14.0f);
+    ASSERT_TRUE(ops::commit_settings_reset(std::move(before)));
+    handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  }
+
+  // Presses the button of the toast at `index`.
+  void press_button(std::size_t index) {
+    AppWindow& w = *app.windows.front();
+    auto fonts = text::FontContext::create();
+    ASSERT_TRUE(fonts) << fonts.error();
+    ui::shape_toasts(w.ui.toasts, *fonts);
+    const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+    const auto [b0, b1] =
+        ui::toast_button_rects(w.ui.toasts, index, static_cast<float>(lw), static_cast<float>(lh));
+    const std::optional<ui::Rect> rect = b1 ? b1 : b0;
+    ASSERT_TRUE(rect);
+    w.ui.pointer_x = rect->x + rect->width / 2;
+    w.ui.pointer_y = rect->y + rect->height / 2;
+    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = true});
+    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = false});
+  }
+
+  std::vector<ui::Toast>& toasts() { return app.windows.front()->ui.toasts.toasts; }
+
+  i18n::Language previous_;
+  testing::FakeLoop loop;
+  App app = testing::make_app({1});
+};
+
+TEST_F(SettingsResetToast, OnlyTheNewestResetOffersUndoAndItsButtonPutsThePageBack) {
+  reset_font_size_from(18.0f);
+  ASSERT_EQ(toasts().size(), 1u);
+  EXPECT_EQ(toasts()[0].message, "Defaults restored: Appearance");
+  ASSERT_TRUE(toasts()[0].button1);
+  EXPECT_EQ(toasts()[0].button1->action, 6);
+  EXPECT_EQ(toasts()[0].button1->label, "Undo");
+
+  reset_font_size_from(20.0f);
+  ASSERT_EQ(toasts().size(), 2u);
+  EXPECT_FALSE(toasts()[0].button0 || toasts()[0].button1) << "the first reset's snapshot is gone";
+  ASSERT_TRUE(toasts()[1].button1);
+
+  press_button(1);
+  EXPECT_EQ(store::font_size(), 20.0f);
+  EXPECT_TRUE(store::activity_entries().front().undone);
+  EXPECT_FALSE(store::activity_entries().back().undone);
+}
+
+TEST_F(SettingsResetToast, AStaleButtonStillShownDoesNothing) {
+  reset_font_size_from(18.0f);
+  reset_font_size_from(20.0f);
+  // A toast still showing the first reset's Undo, as one drawn before the
+  // newer reset's notice came would.
+  ASSERT_EQ(toasts().size(), 2u);
+  toasts()[0].button1 = ui::ToastButton{6, "Undo", store::activity_entries().back().id};
+  toasts()[0].shapes.reset();
+  press_button(0);
+  EXPECT_EQ(store::font_size(), 14.0f);
+  EXPECT_FALSE(store::activity_entries().back().undone);
+}
+
+}  // namespace
+}  // namespace quorin::app
