@@ -196,6 +196,8 @@ void AppHandler::about_to_wait() {
   store::save_tags();
   store::save_folder_views();
   store::save_layouts(fs::kSnapshotCodec);
+  // A failed write stays owed and is tried again; the exit sequence logs it.
+  (void)store::save_activity();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 
