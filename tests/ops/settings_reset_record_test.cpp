@@ -11,7 +11,9 @@
 #include "store/app_data.h"
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_table.h"
+#include "store/menus/menu_customization.h"
 #include "store/page_reset/settings_reset_slot.h"
+#include "store/settings/columns_book.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
@@ -45,6 +47,23 @@ class SettingsResetRecord : public OpsTest {
 };
 
 const std::uint8_t kNewTab = static_cast<std::uint8_t>(store::Action::NewTab);
+
+// The files menu reordered, one item switched off and one given a key.
+store::MenuCustomization customised_menus() {
+  store::MenuCustomization menus;
+  store::CustomizedMenu& files = menus.menus[static_cast<std::size_t>(store::MenuKind::files)];
+  files.order = {"rename", "copy"};
+  files.hidden = {"delete"};
+  files.accels = {{"copy", U'c'}};
+  return menus;
+}
+
+// The folders set with the Size column hidden.
+store::ColumnSet folders_without_size() {
+  store::ColumnSet set = store::default_column_set(false);
+  store::set_hidden_columns(set, *store::column_kind_bit(static_cast<std::uint8_t>(store::ColumnKind::Size)));
+  return set;
+}
 
 // One resettable page: how a test moves it off its defaults, how the page
 // puts the defaults back, and whether the moved value is in place.
@@ -84,6 +103,18 @@ std::vector<Page> pages() {
        [] { ASSERT_TRUE(store::set_view_levels(store::ViewLevelKind::Gallery, {80, 100, 200})); },
        [] { store::reset_view_levels(); },
        [] { return store::view_levels(store::ViewLevelKind::Gallery) == std::vector<std::uint16_t>{80, 100, 200}; }},
+      {SettingsPageKind::MenuOrder, VimScope::FileView, "menu",
+       [] { ASSERT_TRUE(store::set_menu_customization(customised_menus())); },
+       [] { store::set_menu_customization({}); },
+       [] { return store::menu_customization() == customised_menus(); }},
+      {SettingsPageKind::Columns, VimScope::FileView, "cols",
+       [] { ASSERT_TRUE(store::book_set_entry(*store::columns_book_write(), store::kFolderColumns, folders_without_size())); },
+       [] {
+         auto book = store::columns_book_write();
+         store::book_set_entry(*book, store::kFolderColumns, store::default_column_set(false));
+         store::book_set_entry(*book, store::kThisPcColumns, store::default_column_set(true));
+       },
+       [] { return store::columns_book_read()->entries[store::kFolderColumns] == folders_without_size(); }},
   };
 }
 
@@ -132,9 +163,9 @@ TEST_F(SettingsResetRecord, AResetThatChangesNothingRecordsNothingAndKeepsTheSlo
   const std::uint64_t parked = store::activity_entries().front().id;
   take_activity_notices();
 
-  // The look page at its defaults, and a view levels reset that only moves
-  // the HD sizes, which that page does not own.
-  EXPECT_FALSE(reset_page(look));
+  // Every page at its defaults, and a view levels reset that only moves the
+  // HD sizes, which that page does not own.
+  for (const Page& page : pages()) EXPECT_FALSE(reset_page(page)) << page.key;
   store::SettingsSnapshot levels = store::take_settings_snapshot(SettingsPageKind::ViewLevels);
   ASSERT_TRUE(store::set_icon_hd_levels({64}));
   EXPECT_FALSE(commit_settings_reset(std::move(levels)));

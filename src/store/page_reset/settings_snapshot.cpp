@@ -29,6 +29,12 @@ ViewLevelsSnapshot current_view_levels() {
   return s;
 }
 
+void restore_columns(const ColumnsSnapshot& s) {
+  auto book = columns_book_write();
+  book_set_entry(*book, kFolderColumns, s.book.entries[kFolderColumns]);
+  book_set_entry(*book, kThisPcColumns, s.book.entries[kThisPcColumns]);
+}
+
 LookSnapshot current_look() { return {look_settings(), tab_outline_alpha(), tab_outline_width()}; }
 
 void restore_look(const LookSnapshot& s) {
@@ -56,6 +62,8 @@ SettingsSnapshot take_settings_snapshot(SettingsPageKind kind, VimScope scope) {
     case SettingsPageKind::KeyMap: return KeyMapSnapshot{copy_key_map()};
     case SettingsPageKind::Look: return current_look();
     case SettingsPageKind::ViewLevels: return current_view_levels();
+    case SettingsPageKind::MenuOrder: return MenuOrderSnapshot{menu_customization()};
+    case SettingsPageKind::Columns: return ColumnsSnapshot{*columns_book_read()};
   }
   return KeyMapSnapshot{copy_key_map()};
 }
@@ -66,6 +74,8 @@ std::string_view settings_snapshot_page_key(const SettingsSnapshot& snapshot) {
                         [](const KeyMapSnapshot&) { return std::string_view("keys"); },
                         [](const LookSnapshot&) { return std::string_view("look"); },
                         [](const ViewLevelsSnapshot&) { return std::string_view("levels"); },
+                        [](const MenuOrderSnapshot&) { return std::string_view("menu"); },
+                        [](const ColumnsSnapshot&) { return std::string_view("cols"); },
                     },
                     snapshot);
 }
@@ -82,6 +92,8 @@ bool settings_differ_from(const SettingsSnapshot& snapshot) {
                                  s.tab_outline_width != now.tab_outline_width;
                         },
                         [](const ViewLevelsSnapshot& s) { return s.lists != current_view_levels().lists; },
+                        [](const MenuOrderSnapshot& s) { return s.menus != menu_customization(); },
+                        [](const ColumnsSnapshot& s) { return s.book != *columns_book_read(); },
                     },
                     snapshot);
 }
@@ -97,6 +109,8 @@ bool restore_settings_snapshot(const SettingsSnapshot& snapshot) {
                      set_levels_of_kind(kPageLevelKinds[i], s.lists[i]);
                    }
                  },
+                 [](const MenuOrderSnapshot& s) { set_menu_customization(s.menus); },
+                 [](const ColumnsSnapshot& s) { restore_columns(s); },
              },
              snapshot);
   mark_settings_changed();

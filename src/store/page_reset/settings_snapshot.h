@@ -9,6 +9,8 @@
 #include "store/keys/key_map.h"
 #include "store/keys/vim_entries.h"
 #include "store/keys/vim_key_lookup.h"
+#include "store/menus/menu_customization.h"
+#include "store/settings/columns_book.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::store {
@@ -40,14 +42,28 @@ struct ViewLevelsSnapshot {
   std::array<std::vector<std::uint16_t>, 4> lists;
 };
 
-using SettingsSnapshot = std::variant<VimKeysSnapshot, KeyMapSnapshot, LookSnapshot, ViewLevelsSnapshot>;
+// The order, hidden items and accelerators of every context menu. Its change
+// counter is not kept: putting the values back counts as a new change, which
+// is what tells the menus built since the reset to rebuild.
+struct MenuOrderSnapshot {
+  MenuCustomization menus;
+};
 
-enum class SettingsPageKind : std::uint8_t { VimKeys, KeyMap, Look, ViewLevels };
+// Both column sets of the columns book (folders and This PC).
+struct ColumnsSnapshot {
+  ColumnsBook book;
+};
+
+using SettingsSnapshot = std::variant<VimKeysSnapshot, KeyMapSnapshot, LookSnapshot, ViewLevelsSnapshot,
+                                      MenuOrderSnapshot, ColumnsSnapshot>;
+
+enum class SettingsPageKind : std::uint8_t { VimKeys, KeyMap, Look, ViewLevels, MenuOrder, Columns };
 
 // The current values of a page; the scope matters for the vim page only.
 SettingsSnapshot take_settings_snapshot(SettingsPageKind kind, VimScope scope = VimScope::FileView);
 
-// "vimkey_file", "vimkey_side", "vimkey_pal", "keys", "look" or "levels".
+// "vimkey_file", "vimkey_side", "vimkey_pal", "keys", "look", "levels",
+// "menu" or "cols".
 std::string_view settings_snapshot_page_key(const SettingsSnapshot& snapshot);
 
 // Whether the page's current values differ from the snapshot. Vim entries
