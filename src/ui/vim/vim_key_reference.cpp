@@ -163,10 +163,10 @@ std::string row_keys(const RowSpec& row) {
 std::vector<VimReferenceSectionText> vim_reference_section_texts() {
   std::vector<VimReferenceSectionText> sections;
   sections.reserve(kSections.size());
-  for (const SectionSpec& spec : kSections) {
+  for (const SectionSpec& entry : kSections) {
     VimReferenceSectionText& section = sections.emplace_back();
-    section.heading = i18n::tr(spec.heading);
-    for (const RowSpec& row : spec.rows) {
+    section.heading = i18n::tr(entry.heading);
+    for (const RowSpec& row : entry.rows) {
       section.rows.push_back({row_keys(row), std::string(i18n::tr(row.description))});
     }
   }
