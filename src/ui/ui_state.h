@@ -10,6 +10,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/menus/context_menu.h"
 #include "ui/frame/frame_facts.h"
 #include "ui/keyboard_state.h"
@@ -53,6 +54,7 @@ struct UiState {
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
+  std::optional<ConfirmDialog> confirm_dialog{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
   // Whether the sidebar is shown (it eases towards this) and whether the
