@@ -20,6 +20,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "app/frame/render_frame.h"
+#include "app/route_external_open.h"
 #include "app/session_state.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
@@ -57,7 +58,7 @@ void toggle_expanded_in_focused_window(App& app) {
 
 }  // namespace
 
-std::optional<std::string> resolve_start_location(std::string_view argument) {
+std::optional<std::string> resolve_start_location(std::string_view argument, const CwdSource& cwd) {
   auto kind = parse_shell_location(base::utf8_lossy(argument));
   if (!kind) return std::nullopt;
   switch (kind->kind) {
@@ -66,12 +67,18 @@ std::optional<std::string> resolve_start_location(std::string_view argument) {
     case ShellLocationKind::Unsupported: return std::nullopt;
     case ShellLocationKind::Path: break;
   }
+  // A relative path names a place only together with the folder the program
+  // was started in; a tab (and the session that keeps it) needs it whole.
+  std::string path = kind->text;
+  if (!path.starts_with('/')) {
+    const auto here = cwd();
+    if (!here) return std::nullopt;
+    path = absolute_lexically(path, *here);
+  }
   struct stat st{};
-  if (::stat(kind->text.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISDIR(st.st_mode)) return kind->text;
-  const auto slash = kind->text.rfind('/');
-  if (slash == std::string::npos) return std::nullopt;
-  return slash == 0 ? std::string("/") : kind->text.substr(0, slash);
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return path;
+  return lexical_parent(path);
 }
 
 void AppHandler::new_events(platform::StartCause cause) {
@@ -104,26 +111,36 @@ void AppHandler::resumed() {
   startup_mark(app_.trace, "resumed: enter");
   base::set_startup_stage(3);
 
-  WindowRequest request;
-  if (app_.options.launch_entry) {
-    request.location = app_.options.launch_entry->folder;
-    request.item = app_.options.launch_entry->item;
-  } else if (app_.options.initial_location) {
-    request.location = resolve_start_location(*app_.options.initial_location);
+  // Unsupported shell locations were turned away at start; anything else
+  // that cannot be opened is no start location.
+  std::optional<std::string> start;
+  if (auto initial = std::exchange(app_.options.initial_location, std::nullopt)) {
+    start = resolve_start_location(*initial);
   }
-  app_.options.launch_entry.reset();
-  app_.options.initial_location.reset();
+  std::optional<ExternalOpenRequest> request;
+  if (auto entry = std::exchange(app_.options.launch_entry, std::nullopt)) request = external_open_request(*entry);
 
-  if (!restore_session(request.location)) return;
-  if (app_.windows.empty()) {
-    if (!spawn_window(app_, loop_, request)) {
+  if (!restore_session(start)) return;
+  std::size_t target = focused_window_index(app_);
+  if (request) {
+    // The folder asked for goes where it is already shown, else into the
+    // focused window, else into a window of its own.
+    const RouteResult routed = route_external_open(app_, loop_, *request, target);
+    if (!routed.handled) {
       first_window_failed();
       return;
     }
+    target = routed.window;
+  } else if (app_.windows.empty()) {
+    if (!spawn_window(app_, loop_, WindowRequest{start, std::nullopt})) {
+      first_window_failed();
+      return;
+    }
+    target = 0;
   }
+  if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
-  AppWindow& target = *app_.windows.at(focused_window_index(app_));
-  target.window->focus();
+  app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();
   if (app_.options.startup_bench()) {
     startup_mark(app_.trace, "bench: ready frame presented");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/stress_toggle.h"
 #include "platform/event_loop.h"
 #include "app/relaunch.h"
@@ -42,7 +43,10 @@ class AppHandler final : public platform::EventHandler {
 void leave_event_loop(App& app, const ProgramLauncher& launch);
 
 // The folder the first window opens for the first positional argument: a
-// folder itself, the folder holding a file, none for anything unreadable.
-std::optional<std::string> resolve_start_location(std::string_view argument);
+// folder itself, the folder holding a file, none for anything unreadable;
+// the empty location for This PC and the merged Trash for the Recycle Bin.
+// A relative path is taken from the working folder `cwd` gives.
+std::optional<std::string> resolve_start_location(std::string_view argument,
+                                                  const CwdSource& cwd = current_working_folder);
 
 }  // namespace quorin::app

@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 
@@ -121,6 +123,16 @@ std::optional<EarlyExit> check_unsupported_modes(const Args& args) {
     if (kind && kind->kind == ShellLocationKind::Unsupported) return EarlyExit{0, ""};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> current_working_folder() {
+  std::string buf(4096, '\0');
+  while (::getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE || buf.size() > (1u << 20)) return std::nullopt;
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(std::char_traits<char>::length(buf.c_str()));
+  return buf;
 }
 
 std::string absolute_lexically(std::string_view path, std::string_view cwd) {

@@ -72,6 +72,9 @@ std::optional<EarlyExit> check_unsupported_modes(const Args& args);
 // The current working folder, or none when it cannot be read.
 using CwdSource = std::function<std::optional<std::string>()>;
 
+// The process's working folder as the system reports it.
+std::optional<std::string> current_working_folder();
+
 // Reads and validates "--open-window=" / "--reveal-window=": none when there
 // is no request; the early exit when it is malformed or names nothing usable.
 std::expected<std::optional<LaunchEntry>, EarlyExit> read_launch_entry(const Args& args, const CwdSource& cwd);

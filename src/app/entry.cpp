@@ -31,16 +31,6 @@ namespace quorin::app {
 
 namespace {
 
-std::optional<std::string> current_working_folder() {
-  std::string buf(4096, '\0');
-  while (::getcwd(buf.data(), buf.size()) == nullptr) {
-    if (errno != ERANGE || buf.size() > (1u << 20)) return std::nullopt;
-    buf.resize(buf.size() * 2);
-  }
-  buf.resize(std::char_traits<char>::length(buf.c_str()));
-  return buf;
-}
-
 int end_early(const EarlyExit& e) {
   if (!e.message.empty()) std::fputs(e.message.c_str(), stderr);
   return e.status;

@@ -34,7 +34,9 @@ std::optional<ShellLocation> parse_shell_location(std::string_view text) {
     if (const auto sep = rest.find("::"); sep != std::string_view::npos) return result(class_id_kind(rest.substr(sep + 2)));
     return result(rest == "recyclebinfolder" ? ShellLocationKind::RecycleBin : ShellLocationKind::Unsupported);
   }
-  if (const auto sep = lower.find("::"); sep != std::string::npos) {
+  // "::" is an ordinary part of a file name here, so an absolute path that
+  // holds it still names a file or folder.
+  if (const auto sep = lower.find("::"); sep != std::string::npos && !lower.starts_with('/')) {
     return result(class_id_kind(std::string_view(lower).substr(sep + 2)));
   }
   for (std::string_view ext : {".library-ms", ".search-ms", ".searchconnector-ms"}) {

@@ -29,6 +29,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/window_snapshot_ui.h"
+#include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
@@ -213,6 +214,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
+    if (request.location && request.item) ui::reveal_item_in_focused_tab(w->ui, tab_context(app), *request.item);
   }
   w->window->set_title("quorin");
   if (first) {

@@ -218,6 +218,13 @@ TEST(ShellLocation, Kinds) {
            Row{"shell:Downloads", ShellLocationKind::Unsupported},
            Row{"/x/My.Library-ms", ShellLocationKind::Unsupported},
            Row{" /home/u/Docs ", ShellLocationKind::Path},
+           Row{"shell:::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", ShellLocationKind::ThisPc},
+           Row{"::{0000}", ShellLocationKind::Unsupported},
+           Row{"x.search-ms", ShellLocationKind::Unsupported},
+           Row{"Saved.searchConnector-ms", ShellLocationKind::Unsupported},
+           // "::" inside an absolute path is part of a file name.
+           Row{"/srv/a::b", ShellLocationKind::Path},
+           Row{"/::{20d04fe0-3aea-1069-a2d8-08002b30309d}", ShellLocationKind::Path},
        }) {
     auto got = parse_shell_location(text);
     EXPECT_EQ(got ? std::optional(got->kind) : std::nullopt, kind) << text;

@@ -1,6 +1,7 @@
 #include "ui/tabs/tab_loads.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "fs/rows/view_rows.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -170,6 +172,8 @@ std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
     // Expanded mode lists every sub-folder of what just arrived.
     tab->expand_all_pending = tab->expanded_view;
     fs::rebuild_and_relabel(*tab, ctx);
+    // An item named while the folder was still listing gets revealed now.
+    if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
     ++landed;
   }
   return landed;

@@ -1,0 +1,41 @@
+#include "ui/tabs/reveal_item_in_focused_tab.h"
+
+#include <string>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
+#include "fs/tabs/tab_labels.h"
+#include "ui/actions/selection_range.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+
+bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::string_view item_path) {
+  if (!row_of_path(tab, item_path)) return false;
+  tab.pending_reveal.reset();
+  tab.selection.clear();
+  tab.selection.emplace(item_path);
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+  tab.cursor = std::string(item_path);
+  tab.cursor_scroll_pending = true;
+  fs::update_status_label(tab, ctx);
+  return true;
+}
+
+void reveal_item_in_focused_tab(UiState& ui, const fs::TabContext& ctx, std::string_view item_path) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return;
+  fs::FileTab& tab = active_tab(pane);
+  if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return;
+  if (!tab.loading && !row_of_path(tab, item_path)) fs::restart_listing(tab, ctx);
+  // A folder listed in the background (a slow one) has no rows yet: the
+  // path waits for the listing.
+  if (tab.loading) {
+    tab.pending_listing_path = std::string(item_path);
+    return;
+  }
+  select_revealed_item(tab, ctx, item_path);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/app_handler.h"
+#include "fs/locations/location.h"
+#include "support/temp_dir.h"
+
+namespace quorin::app {
+namespace {
+
+TEST(ResolveStartLocation, FoldersFilesAndShellNames) {
+  quorin::testing::TempDir dir;
+  dir.write("Docs/report.txt", "r");
+  const std::string root = dir.path().string();
+  const CwdSource cwd = [&] { return std::optional<std::string>(root); };
+  struct Row {
+    std::string argument;
+    std::optional<std::string> location;
+  };
+  for (const auto& [argument, location] : {
+           Row{root + "/Docs", root + "/Docs"},
+           Row{root + "/Docs/", root + "/Docs/"},            // a folder comes back as written
+           Row{root + "/Docs/report.txt", root + "/Docs"},    // a file gives its folder
+           Row{" " + root + "/Docs ", root + "/Docs"},        // trimmed
+           Row{root + "/missing", std::nullopt},
+           Row{"", std::nullopt},
+           Row{"shell:RECYCLEBINFOLDER", fs::trash_location()},
+           Row{"::{20d04fe0-3aea-1069-a2d8-08002b30309d}", std::string()},
+           Row{"shell:Downloads", std::nullopt},
+           // Relative paths are taken from the working folder.
+           Row{"Docs", root + "/Docs"},
+           Row{"./Docs/report.txt", root + "/Docs"},
+           Row{".", root},
+       }) {
+    EXPECT_EQ(resolve_start_location(argument, cwd), location) << argument;
+  }
+}
+
+TEST(ResolveStartLocation, BytesThatAreNotUtf8AreReadWithReplacementCharacters) {
+  quorin::testing::TempDir dir;
+  // A folder whose name is Latin-1: read as text it becomes "caf\uFFFD",
+  // which names nothing.
+  dir.mkdir("caf\xE9");
+  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), std::nullopt);
+  dir.mkdir("caf\uFFFD");
+  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), dir.path().string() + "/caf\uFFFD");
+}
+
+TEST(ResolveStartLocation, ARelativePathWithoutAWorkingFolderIsNone) {
+  EXPECT_EQ(resolve_start_location("Docs", [] { return std::optional<std::string>(); }), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorin::app
