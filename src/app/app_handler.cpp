@@ -25,6 +25,7 @@
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
 #include "store/activity/activity_log.h"
+#include "store/commands/shared_commands.h"
 #include "store/config/config_ini.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
@@ -212,6 +213,7 @@ void AppHandler::about_to_wait() {
   store::save_config();
   store::save_tags();
   store::save_folder_views();
+  store::save_custom_commands();
   store::save_layouts(fs::kSnapshotCodec);
   // A failed write stays owed and is tried again; the exit sequence logs it.
   (void)store::save_activity();
@@ -249,6 +251,9 @@ void run_exit_sequence(App& app) {
   base::exit_log("[2] folder-views.ini 落盘 开始");
   store::save_folder_views();
   base::exit_log("[2] folder-views.ini 落盘 完成");
+  base::exit_log("[2] commands.ini 落盘 开始");
+  store::save_custom_commands();
+  base::exit_log("[2] commands.ini 落盘 完成");
   write_back_active_layouts(app);
   // With no window the previous session stays as it was.
   if (!app.windows.empty()) {

@@ -6,10 +6,7 @@ namespace quorin::base {
 
 namespace {
 
-bool is_space_code(std::uint32_t c) {
-  return (c >= 9 && c <= 13) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool is_space_code(std::uint32_t c) { return is_white_space(static_cast<char32_t>(c)); }
 
 // Decodes the code point that starts at `i` (well-formed input assumed; a
 // stray byte decodes as itself, which is never a space above 0x7F).
@@ -33,6 +30,11 @@ std::size_t start_of_last(std::string_view s, std::size_t end) {
 }
 
 }  // namespace
+
+bool is_white_space(char32_t c) {
+  return (c >= 9 && c <= 13) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
 
 std::string_view trim(std::string_view text) {
   std::size_t begin = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,23 @@ std::expected<void, std::string> spawn_detached_process(const std::string& progr
 
 // The same, waiting until it ends; gives its exit status.
 std::expected<int, std::string> run_process(const std::string& program, const std::vector<std::string>& args);
+
+// A program to start as an argument list, never through a shell.
+struct ProcessLaunch {
+  std::string program{};  // looked up on PATH when it has no "/"
+  std::vector<std::string> args{};
+  std::optional<std::string> working_folder{};
+  bool quiet = false;  // standard input, output and error go to /dev/null
+};
+
+using ProcessId = int;
+
+// Starts the program and returns at once; the caller reaps it with
+// wait_for_process.
+std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch);
+
+// Waits until the process ends; its exit status, or 128 + the signal.
+std::expected<int, std::string> wait_for_process(ProcessId pid);
 
 // The path of the running executable.
 std::string current_executable_path();

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,18 +16,57 @@ namespace quorin::platform {
 
 namespace {
 
-std::expected<pid_t, std::string> spawn(const std::string& program, const std::vector<std::string>& args) {
+// The child's file actions: a working folder and quiet standard streams.
+class FileActions {
+ public:
+  FileActions() { ok_ = ::posix_spawn_file_actions_init(&actions_) == 0; }
+  ~FileActions() {
+    if (ok_) ::posix_spawn_file_actions_destroy(&actions_);
+  }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+
+  // The errno-style code of the first step that failed, 0 when all held.
+  int apply(const ProcessLaunch& launch) {
+    if (!ok_) return ENOMEM;
+    if (launch.working_folder) {
+      if (const int rc = ::posix_spawn_file_actions_addchdir_np(&actions_, launch.working_folder->c_str())) return rc;
+    }
+    if (launch.quiet) {
+      if (const int rc = ::posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0)) return rc;
+      for (const int fd : {1, 2}) {
+        if (const int rc = ::posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", O_WRONLY, 0)) return rc;
+      }
+    }
+    return 0;
+  }
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+  bool ok_ = false;
+};
+
+std::expected<pid_t, std::string> spawn(const ProcessLaunch& launch) {
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(const_cast<char*>(launch.program.c_str()));
+  for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  FileActions actions;
+  if (const int rc = actions.apply(launch)) return std::unexpected(launch.program + ": " + std::strerror(rc));
   pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return std::unexpected(program + ": " + std::strerror(rc));
+  const int rc = ::posix_spawnp(&pid, launch.program.c_str(), actions.get(), nullptr, argv.data(), environ);
+  if (rc != 0) return std::unexpected(launch.program + ": " + std::strerror(rc));
   return pid;
 }
 
+std::expected<pid_t, std::string> spawn(const std::string& program, const std::vector<std::string>& args) {
+  return spawn(ProcessLaunch{.program = program, .args = args});
+}
+
 }  // namespace
+
+std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch) { return spawn(launch); }
 
 std::expected<void, std::string> spawn_detached_process(const std::string& program, const std::vector<std::string>& args) {
   auto pid = spawn(program, args);
@@ -39,15 +79,19 @@ std::expected<void, std::string> spawn_detached_process(const std::string& progr
   return {};
 }
 
-std::expected<int, std::string> run_process(const std::string& program, const std::vector<std::string>& args) {
-  auto pid = spawn(program, args);
-  if (!pid) return std::unexpected(pid.error());
+std::expected<int, std::string> wait_for_process(ProcessId pid) {
   int status = 0;
-  while (::waitpid(*pid, &status, 0) < 0) {
+  while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return std::unexpected(std::string("waitpid: ") + std::strerror(errno));
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+std::expected<int, std::string> run_process(const std::string& program, const std::vector<std::string>& args) {
+  auto pid = spawn(program, args);
+  if (!pid) return std::unexpected(pid.error());
+  return wait_for_process(*pid);
 }
 
 std::string current_executable_path() {

@@ -17,6 +17,7 @@
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
+#include "ui/quickbar/quick_bar.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
 #include "ui/vim/vim_key_reference.h"
@@ -55,6 +56,8 @@ struct UiState {
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
   std::optional<ConfirmDialog> confirm_dialog{};
+  // The items across the top and their pop-ups.
+  QuickBar quick_bar{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
   // Whether the sidebar is shown (it eases towards this) and whether the

@@ -171,7 +171,8 @@ TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   std::size_t at = 0;
   for (const char* line : {"[2] config.ini 落盘 完成", "[2] folder-views.ini 落盘 开始", "[2] folder-views.ini 落盘 完成",
-                           "[2] 活跃布局回存 开始（1 个窗口）", "[2] 活跃布局回存 完成", "[2] session.ini 落盘 完成",
+                           "[2] commands.ini 落盘 开始", "[2] commands.ini 落盘 完成", "[2] 活跃布局回存 开始（1 个窗口）",
+                           "[2] 活跃布局回存 完成", "[2] session.ini 落盘 完成",
                            "[2] layouts.ini 落盘 开始", "[2] layouts.ini 落盘 完成", "[2] activity.ini 落盘 开始"}) {
     const auto found = log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << log;

@@ -11,6 +11,7 @@
 #include "i18n/system_language.h"
 #include "platform/process.h"
 #include "store/activity/activity_log.h"
+#include "store/commands/shared_commands.h"
 #include "fs/locations/location_token.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
@@ -96,6 +97,7 @@ constexpr std::array kStoreSteps = {
     StoreStep{"system appearance", record_system_appearance},
     StoreStep{"theme", follow_appearance},
     StoreStep{"tags.ini", plain<store::load_tag_store>},
+    StoreStep{"commands.ini", plain<store::load_custom_commands>},
     StoreStep{"folder-views.ini", plain<store::load_folder_views>},
     StoreStep{"layouts.ini", plain<load_layouts_with_locations>},
     // The activity log is cut to the capacity config.ini chose.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "i18n/current_language_guard.h"
 #include "i18n/language.h"
 #include "store/activity/activity_log.h"
+#include "store/commands/shared_commands.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
@@ -66,12 +68,14 @@ class LoadAllStores : public store::SettingsTest {
   void SetUp() override {
     SettingsTest::SetUp();
     store::reset_activity_log_for_tests();
+    store::reset_custom_commands_for_tests();
     env_.set("XDG_CONFIG_HOME", home_.path().string());
     env_.unset("LANGUAGE");
     fresh_settings();
   }
   void TearDown() override {
     store::reset_activity_log_for_tests();
+    store::reset_custom_commands_for_tests();
     SettingsTest::TearDown();
   }
 
@@ -98,6 +102,7 @@ TEST_F(LoadAllStores, AnEmptyDataFolderGivesEveryDefaultAndNoPing) {
   load(world);
   EXPECT_EQ(i18n::current_language().kind, i18n::LanguageKind::En);  // the system's (LANG=C.UTF-8)
   EXPECT_TRUE(store::activity_entries().empty());
+  EXPECT_TRUE(store::read_custom_commands([](const store::CustomCommandStore& s) { return s.commands.empty(); }));
   EXPECT_EQ(store::active_palette_kind(), store::PaletteKind::dark);
   EXPECT_EQ(world.threads_started, 0);
   EXPECT_TRUE(store::telemetry_id().empty());
@@ -141,6 +146,19 @@ TEST_F(LoadAllStores, TheDesktopAppearancePicksTheThemeOfItsSide) {
     load(world);
     EXPECT_EQ(store::active_palette_kind(), theme) << config;
   }
+}
+
+TEST_F(LoadAllStores, TheCommandsFileFillsTheCustomCommands) {
+  write_store("commands.ini", "[group.g1]\nlabel = Tools\n[cmd.c4]\nlabel = Hello\nexec = echo\non = file\n");
+  World world;
+  load(world);
+  const auto [groups, commands, next_id] = store::read_custom_commands([](const store::CustomCommandStore& s) {
+    return std::tuple(s.groups.size(), s.commands.size(), s.next_id);
+  });
+  EXPECT_EQ(groups, 1u);
+  EXPECT_EQ(commands, 1u);
+  EXPECT_EQ(next_id, 5u);
+  EXPECT_FALSE(store::custom_commands_dirty());
 }
 
 TEST_F(LoadAllStores, TheActivityLogIsCutToTheCapacityConfigChose) {

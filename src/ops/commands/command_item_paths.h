@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace quorin::ops {
+
+// The last component of an item's path; none for the root, an empty path
+// or a path ending in "." or "..".
+std::optional<std::string_view> item_file_name(std::string_view path);
+
+// The folder that holds the item; none when the path has no folder part.
+std::optional<std::string_view> item_parent(std::string_view path);
+
+}  // namespace quorin::ops

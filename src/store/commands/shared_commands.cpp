@@ -1,0 +1,53 @@
+#include "store/commands/shared_commands.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "base/exit_log.h"
+#include "store/app_data.h"
+#include "store/commands/commands_ini.h"
+
+namespace quorin::store {
+
+namespace {
+
+void replace_store(std::optional<CustomCommandStore> store) {
+  SharedCommands& shared = shared_commands();
+  std::unique_lock lock(shared.mutex);
+  shared.store = std::move(store);
+  shared.dirty.store(false, std::memory_order_release);
+}
+
+}  // namespace
+
+SharedCommands& shared_commands() {
+  static SharedCommands shared;
+  return shared;
+}
+
+bool custom_commands_dirty() { return shared_commands().dirty.load(std::memory_order_acquire); }
+
+void install_custom_commands(CustomCommandStore store) { replace_store(std::move(store)); }
+
+void load_custom_commands() {
+  const std::optional<std::string> text = read_app_file(kCommandsFileName);
+  install_custom_commands(text ? read_commands_ini(*text) : CustomCommandStore{});
+}
+
+void save_custom_commands() {
+  SharedCommands& shared = shared_commands();
+  if (!shared.dirty.exchange(false, std::memory_order_acq_rel)) return;
+  const std::string text = read_custom_commands([](const CustomCommandStore& store) { return format_commands_ini(store); });
+  const auto written = write_app_file(kCommandsFileName, text);
+  if (!written) {
+    // Keep the change pending so the next save (at the latest the one at
+    // exit) tries again.
+    shared.dirty.store(true, std::memory_order_release);
+    base::exit_log(fmt::format("save_custom_commands: writing {} failed: {}", kCommandsFileName, written.error()));
+  }
+}
+
+void reset_custom_commands_for_tests() { replace_store(std::nullopt); }
+
+}  // namespace quorin::store
