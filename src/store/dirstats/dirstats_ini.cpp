@@ -104,12 +104,28 @@ bool version_matches(std::string_view rest, std::uint64_t fingerprint) {
 }  // namespace
 
 std::vector<DirStatsRecord> dir_stats_for_file(std::vector<DirStatsRecord> records) {
-  std::ranges::stable_sort(records, std::ranges::greater{}, &DirStatsRecord::stored);
-  if (records.size() > kDirStatsFileLimit) records.resize(kDirStatsFileLimit);
-  std::ranges::stable_sort(records, {}, [](const DirStatsRecord& record) -> const std::string& {
-    return record.stats.path;
-  });
-  return records;
+  // Chosen by (time, index) keys held side by side: the index breaks ties the
+  // way a stable sort would, and only the kept records are ever moved.
+  struct Key {
+    base::FileTime stored;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) keys.push_back({records[i].stored, i});
+  const auto newer = [](const Key& a, const Key& b) {
+    return a.stored != b.stored ? a.stored > b.stored : a.index < b.index;
+  };
+  if (keys.size() > kDirStatsFileLimit) {
+    std::ranges::nth_element(keys, keys.begin() + kDirStatsFileLimit, newer);
+    keys.resize(kDirStatsFileLimit);
+  }
+  std::ranges::sort(keys, newer);
+  std::vector<DirStatsRecord> kept;
+  kept.reserve(keys.size());
+  for (const Key& key : keys) kept.push_back(std::move(records[key.index]));
+  std::ranges::stable_sort(kept, {}, [](const DirStatsRecord& r) -> const std::string& { return r.stats.path; });
+  return kept;
 }
 
 std::string dir_stats_text(std::span<const DirStatsRecord> records, std::uint64_t fingerprint) {
