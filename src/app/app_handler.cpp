@@ -27,9 +27,12 @@
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/config/config_ini.h"
+#include "store/dirstats/dirstats_ini.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
+#include "store/plugins/shared_plugin_states.h"
 #include "store/session/session_file.h"
+#include "store/shellext/shared_shellext.h"
 #include "store/tags/shared_tags.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -213,9 +216,11 @@ void AppHandler::about_to_wait() {
   store::save_config();
   store::save_tags();
   store::save_folder_views();
+  // A failed write stays owed, is tried again and is logged by its saver.
+  (void)store::save_shell_extensions();
+  (void)store::save_plugin_states();
   store::save_custom_commands();
   store::save_layouts(fs::kSnapshotCodec);
-  // A failed write stays owed and is tried again; the exit sequence logs it.
   (void)store::save_activity();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
@@ -251,6 +256,16 @@ void run_exit_sequence(App& app) {
   base::exit_log("[2] folder-views.ini 落盘 开始");
   store::save_folder_views();
   base::exit_log("[2] folder-views.ini 落盘 完成");
+  // The folder-statistics cache is written whole at every exit.
+  base::exit_log("[2] dirstats.ini 落盘 开始");
+  (void)store::write_dir_stats();
+  base::exit_log("[2] dirstats.ini 落盘 完成");
+  base::exit_log("[2] shellext.ini 落盘 开始");
+  (void)store::save_shell_extensions();
+  base::exit_log("[2] shellext.ini 落盘 完成");
+  base::exit_log("[2] plugins.ini 落盘 开始");
+  (void)store::save_plugin_states();
+  base::exit_log("[2] plugins.ini 落盘 完成");
   base::exit_log("[2] commands.ini 落盘 开始");
   store::save_custom_commands();
   base::exit_log("[2] commands.ini 落盘 完成");
@@ -265,7 +280,7 @@ void run_exit_sequence(App& app) {
   store::save_layouts(fs::kSnapshotCodec);
   base::exit_log("[2] layouts.ini 落盘 完成");
   base::exit_log("[2] activity.ini 落盘 开始");
-  if (auto saved = store::save_activity(); !saved) base::exit_log(saved.error());
+  (void)store::save_activity();
   base::exit_log("[2] activity.ini 落盘 完成");
   base::exit_log("[2] exiting(): 全部存盘完成");
 }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -142,8 +143,9 @@ TEST(SessionRestore, BenchmarkLeavesTheSessionAlone) {
 }
 
 // A window restored with a link to a saved layout puts its panes back into
-// that layout at exit, between the folder views and the session, and the
-// library is written after the session.
+// that layout at exit, after the folder views, folder statistics, extension
+// and plug-in tables and before the session, and the library is written
+// after the session.
 TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
@@ -171,13 +173,18 @@ TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   std::size_t at = 0;
   for (const char* line : {"[2] config.ini 落盘 完成", "[2] folder-views.ini 落盘 开始", "[2] folder-views.ini 落盘 完成",
-                           "[2] commands.ini 落盘 开始", "[2] commands.ini 落盘 完成", "[2] 活跃布局回存 开始（1 个窗口）",
-                           "[2] 活跃布局回存 完成", "[2] session.ini 落盘 完成",
-                           "[2] layouts.ini 落盘 开始", "[2] layouts.ini 落盘 完成", "[2] activity.ini 落盘 开始"}) {
+                           "[2] dirstats.ini 落盘 开始", "[2] dirstats.ini 落盘 完成", "[2] shellext.ini 落盘 开始",
+                           "[2] shellext.ini 落盘 完成", "[2] plugins.ini 落盘 开始", "[2] plugins.ini 落盘 完成",
+                           "[2] commands.ini 落盘 开始", "[2] commands.ini 落盘 完成",
+                           "[2] 活跃布局回存 开始（1 个窗口）", "[2] 活跃布局回存 完成", "[2] session.ini 落盘 完成",
+                           "[2] layouts.ini 落盘 开始", "[2] layouts.ini 落盘 完成", "[2] activity.ini 落盘 开始",
+                           "[2] activity.ini 落盘 完成"}) {
     const auto found = log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << log;
     at = found;
   }
+  // The folder statistics are written at every exit, changed or not.
+  EXPECT_TRUE(std::filesystem::exists(home.path() / "cfg/quorin/dirstats.ini"));
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "fs/locations/location_token.h"
+#include "store/dirstats/dirstats_ini.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
+#include "store/plugins/shared_plugin_states.h"
 #include "store/settings/settings_table.h"
+#include "store/shellext/shared_shellext.h"
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_settings.h"
 #include "text/ui_fonts.h"
@@ -97,6 +100,10 @@ constexpr std::array kStoreSteps = {
     StoreStep{"system appearance", record_system_appearance},
     StoreStep{"theme", follow_appearance},
     StoreStep{"tags.ini", plain<store::load_tag_store>},
+    // Accepted only under the visibility settings config.ini gave.
+    StoreStep{"dirstats.ini", plain<store::read_dir_stats>},
+    StoreStep{"shellext.ini", plain<store::load_shell_extensions>},
+    StoreStep{"plugins.ini", plain<store::load_plugin_states>},
     StoreStep{"commands.ini", plain<store::load_custom_commands>},
     StoreStep{"folder-views.ini", plain<store::load_folder_views>},
     StoreStep{"layouts.ini", plain<load_layouts_with_locations>},

@@ -5,15 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_time.h"
+
 namespace quorin::fs {
 
 // A point in time as the file system gives it: seconds since 1970 and
 // nanoseconds.
-struct FileTime {
-  std::int64_t seconds = 0;
-  std::uint32_t nanoseconds = 0;
-  auto operator<=>(const FileTime&) const = default;
-};
+using FileTime = base::FileTime;
 
 // Size figures of a mounted volume, on This PC's entries only.
 struct VolumeInfo {

@@ -4,43 +4,10 @@
 
 #include "base/text.h"
 #include "base/utf8.h"
+#include "store/config/field_escape.h"
 
 namespace quorin::store {
 namespace {
-
-// U+0000..U+001F, U+007F and U+0080..U+009F (two bytes, C2 80..C2 9F).
-bool has_control_character(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
-}
-
-struct StoredPaths {
-  std::optional<std::string> folder;
-  std::vector<std::string> items;
-};
-
-// The folder and items as they are written, or none when one of them (or the
-// label) cannot be written on one line.
-std::optional<StoredPaths> writable_paths(const ActivityEntry& entry) {
-  StoredPaths paths;
-  if (entry.detail && has_control_character(*entry.detail)) return std::nullopt;
-  if (entry.folder) {
-    paths.folder = base::utf8_lossy(*entry.folder);
-    if (has_control_character(*paths.folder)) return std::nullopt;
-  }
-  for (const std::string& name : entry.names) {
-    paths.items.push_back(base::utf8_lossy(name));
-    if (has_control_character(paths.items.back())) return std::nullopt;
-  }
-  return paths;
-}
 
 void append_line(std::string& out, std::string_view key, std::string_view value) {
   out += key;
@@ -62,25 +29,36 @@ struct Block {
   bool valid = false;
 };
 
+// Labels and paths may hold any byte a name can: escaped, a line feed
+// stays inside its line and blanks at the ends survive the reader's trim.
+void append_text_line(std::string& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += " = ";
+  append_escaped_field(out, value);
+  out += '\n';
+}
+
+void append_path_line(std::string& out, std::string_view key, std::string_view path) {
+  append_text_line(out, key, base::utf8_lossy(path));
+}
+
 }  // namespace
 
 std::string activity_log_text(std::span<const ActivityEntry> entries) {
   std::string out = "schema = 1\n";
   for (const ActivityEntry& entry : entries) {
-    const std::optional<StoredPaths> paths = writable_paths(entry);
-    if (!paths) continue;
     out += "\n[a]\n";
     append_line(out, "t", std::to_string(entry.time));
     append_line(out, "k", activity_kind_name(entry.kind));
     append_line(out, "n", std::to_string(entry.succeeded));
     append_line(out, "f", std::to_string(entry.failed));
-    if (entry.detail) append_line(out, "s", *entry.detail);
+    if (entry.detail) append_text_line(out, "s", *entry.detail);
     if (entry.extra != 0) append_line(out, "x", std::to_string(entry.extra));
     if (entry.reason) append_line(out, "e", failure_reason_word(*entry.reason));
     if (entry.undone) append_line(out, "u", "1");
     if (entry.seen) append_line(out, "r", "1");
-    if (paths->folder) append_line(out, "d", *paths->folder);
-    for (const std::string& item : paths->items) append_line(out, "i", item);
+    if (entry.folder) append_path_line(out, "d", *entry.folder);
+    for (const std::string& item : entry.names) append_path_line(out, "i", item);
   }
   return out;
 }
@@ -128,11 +106,11 @@ LoadedActivity read_activity_log(std::string_view text, std::size_t capacity) {
     } else if (key == "r") {
       entry.seen = value == "1" || value == "true";
     } else if (key == "s") {
-      entry.detail = std::string(value);
+      entry.detail = unescape_field(value);
     } else if (key == "d") {
-      entry.folder = std::string(value);
+      entry.folder = unescape_field(value);
     } else if (key == "i") {
-      if (entry.names.size() < kActivityMaxNames) entry.names.emplace_back(value);
+      if (entry.names.size() < kActivityMaxNames) entry.names.push_back(unescape_field(value));
     }
   }
   end_block();

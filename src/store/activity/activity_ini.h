@@ -12,8 +12,8 @@
 namespace quorin::store {
 
 // activity.ini: "schema = 1", then one "[a]" block per entry, newest first.
-// An entry whose folder, items or label would carry a control character is
-// left out, so no name can break the line structure.
+// Labels and paths are written escaped (escape_field), so no name can break
+// the line structure and every name reads back as it was.
 std::string activity_log_text(std::span<const ActivityEntry> entries);
 
 struct LoadedActivity {

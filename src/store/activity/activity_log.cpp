@@ -7,6 +7,7 @@
 #include "store/activity/activity_ini.h"
 #include "store/activity/activity_retain.h"
 #include "store/app_data.h"
+#include "store/dirty_save.h"
 
 namespace quorin::store {
 namespace {
@@ -142,18 +143,11 @@ bool activity_dirty() { return shared_log().dirty.load(std::memory_order_acquire
 
 std::expected<void, std::string> save_activity() {
   SharedLog& shared = shared_log();
-  if (!shared.dirty.exchange(false, std::memory_order_acq_rel)) return {};
-  std::string text;
-  {
+  return save_when_dirty(shared.dirty, "save_activity", kFileName, [&shared] {
     std::shared_lock lock(shared.mutex);
     const std::vector<ActivityEntry> entries(shared.log.entries.begin(), shared.log.entries.end());
-    text = activity_log_text(entries);
-  }
-  auto written = write_app_file(kFileName, text);
-  // Keep the change pending so the next save (at the latest the one at exit)
-  // tries again.
-  if (!written) shared.dirty.store(true, std::memory_order_release);
-  return written;
+    return activity_log_text(entries);
+  });
 }
 
 void reset_activity_log_for_tests() {

@@ -51,7 +51,8 @@ bool activity_dirty();
 
 // Writes activity.ini when something changed since the last save. The flag
 // is cleared before the text is built, so a change made meanwhile is saved by
-// the next call; a failed write sets it again, so the next call retries.
+// the next call; a failed write sets it again, so the next call retries, and
+// is logged to the exit log.
 std::expected<void, std::string> save_activity();
 
 // Tests: an empty log, clean, and not following the capacity.

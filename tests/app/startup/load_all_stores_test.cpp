@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/fake_window_system.h"
@@ -14,10 +15,14 @@
 #include "i18n/language.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
+#include "store/dirstats/dir_stats_cache.h"
+#include "store/plugins/shared_plugin_states.h"
+#include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
 #include "store/settings_fixture.h"
+#include "store/shellext/shared_shellext.h"
 #include "store/themes/theme_settings.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
@@ -67,16 +72,22 @@ class LoadAllStores : public store::SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    store::reset_activity_log_for_tests();
-    store::reset_custom_commands_for_tests();
+    reset_stores();
     env_.set("XDG_CONFIG_HOME", home_.path().string());
     env_.unset("LANGUAGE");
     fresh_settings();
   }
   void TearDown() override {
-    store::reset_activity_log_for_tests();
-    store::reset_custom_commands_for_tests();
+    reset_stores();
     SettingsTest::TearDown();
+  }
+
+  static void reset_stores() {
+    store::reset_activity_log_for_tests();
+    store::reset_dir_stats_cache_for_tests();
+    store::reset_shell_extensions_for_tests();
+    store::reset_plugin_states_for_tests();
+    store::reset_custom_commands_for_tests();
   }
 
   // Defaults, with the language setting connected as the program's entry does.
@@ -172,6 +183,39 @@ TEST_F(LoadAllStores, TheActivityLogIsCutToTheCapacityConfigChose) {
   ASSERT_EQ(entries.size(), 50u);
   EXPECT_EQ(entries.front().succeeded, 0u);  // the first blocks of the file stay
   EXPECT_EQ(entries.back().succeeded, 49u);
+}
+
+// The folder-statistics file is taken under the visibility settings
+// config.ini gave; the extension and plug-in tables replace what was there.
+TEST_F(LoadAllStores, FolderStatisticsExtensionsAndPlugInStatesAreLoaded) {
+  write_store("config.ini", "hide_system_noise = false\n");
+  store::set_hide_system_noise(false);
+  const std::uint64_t fingerprint = store::visibility_fingerprint();
+  store::set_hide_system_noise(true);
+  write_store("dirstats.ini", fmt::format("v = 1 {:016x}\nd = - 5 1 2 3 /home/u/a b\n", fingerprint));
+  write_store("shellext.ini", "p = off 1 2 {A}\n");
+  write_store("plugins.ini", "p = 0 - viewer\n");
+  World world;
+  load(world);
+  const std::vector<store::DirStatsRecord> cached = store::dir_stats_records();
+  ASSERT_EQ(cached.size(), 1u);
+  EXPECT_EQ(cached[0].stats.path, "/home/u/a b");
+  EXPECT_EQ(store::dir_stats_cache_policy_key(), store::dir_stats_policy_key());
+  EXPECT_TRUE(store::read_shell_extensions([](const store::ShellExtTable& table) {
+    return table.entries.at("{A}").state == store::ShellExtState::off;
+  }));
+  EXPECT_FALSE(store::read_plugin_state_table([](const store::PluginStateTable& table) {
+    return table.states.at("viewer").enabled;
+  }));
+
+  // Under other visibility settings the statistics are dropped as a whole.
+  store::reset_dir_stats_cache_for_tests();
+  fresh_settings();
+  write_store("config.ini", "hide_system_noise = true\n");
+  World again;
+  load(again);
+  EXPECT_EQ(store::dir_stats_count(), 0u);
+  EXPECT_EQ(store::dir_stats_cache_policy_key(), store::dir_stats_policy_key());
 }
 
 TEST_F(LoadAllStores, TheTermsAndDoNotTrackDecideWhatStarts) {

@@ -48,16 +48,27 @@ TEST(ActivityIni, WritesTheFormatAndReadsItBack) {
   EXPECT_EQ(read_activity_log(text, 0).entries.size(), 0u);
 }
 
-TEST(ActivityIni, LeavesOutEntriesThatWouldBreakTheLines) {
-  ActivityEntry bad_label = entry(ActivityKind::tag_add, {});
-  bad_label.detail = "two\nlines";
-  ActivityEntry bad_folder = entry(ActivityKind::paste, {});
-  bad_folder.folder = "/d\x7F";
-  const ActivityEntry entries[] = {entry(ActivityKind::copy, {"/d/bad\nname"}), entry(ActivityKind::cut, {"/d/ok"}),
-                                   entry(ActivityKind::move, {"/d/c1\xC2\x85"}), bad_label, bad_folder};
-  const LoadedActivity loaded = read_activity_log(activity_log_text(entries), 10);
-  ASSERT_EQ(loaded.entries.size(), 1u);
-  EXPECT_EQ(loaded.entries[0].kind, ActivityKind::cut);
+// Labels and paths are escaped: a line feed in a name cannot start a line of
+// its own (here one that would add an item), blanks at the ends survive the
+// reader's trim, and every entry comes back as it was.
+TEST(ActivityIni, NamesOfAnyBytesComeBackAsTheyWere) {
+  ActivityEntry spaced = entry(ActivityKind::tag_add, {" /d/lead", "/d/trail "});
+  spaced.detail = " Tag with blanks ";
+  ActivityEntry broken = entry(ActivityKind::paste, {"/d/bad\ni = /etc/passwd", "/d/100%\r"});
+  broken.folder = "/d/x\n[a]\nk = del";
+  broken.detail = "two\nlines";
+  ActivityEntry controls = entry(ActivityKind::move, {"/d/c1\xC2\x85", "/d/\x7F"});
+  const ActivityEntry entries[] = {spaced, broken, controls};
+  const std::string text = activity_log_text(entries);
+  EXPECT_EQ(text.find("\ni = /etc"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\nk = del"), std::string::npos) << text;
+  const LoadedActivity loaded = read_activity_log(text, 10);
+  ASSERT_EQ(loaded.entries.size(), 3u);
+  for (std::size_t i = 0; i < loaded.entries.size(); ++i) {
+    ActivityEntry expected = entries[i];
+    expected.id = i;
+    EXPECT_EQ(loaded.entries[i], expected) << i;
+  }
 }
 
 TEST(ActivityIni, ReadingForgivesWhatItCannotUse) {
@@ -123,12 +134,16 @@ TEST_F(ActivityLogStore, LoadsTrimsMarksAndSavesWhenDirty) {
 }
 
 // A write that fails (here: the data folder cannot be made) keeps the change
-// owed, so the next save writes it even when nothing changed since.
+// owed, so the next save writes it even when nothing changed since, and
+// leaves a line in the exit log.
 TEST_F(ActivityLogStore, AFailedSaveStaysPendingForTheNextOne) {
   ASSERT_TRUE(add_activity_entry(entry(ActivityKind::newdir, {"/d/new"})));
   env_.set("XDG_CONFIG_HOME", home_.write("file", "x").string());
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(save_activity());
+  const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(activity_dirty());
+  EXPECT_NE(err.find("save_activity: writing activity.ini failed: "), std::string::npos) << err;
 
   env_.set("XDG_CONFIG_HOME", home_.path().string());
   ASSERT_TRUE(save_activity());
