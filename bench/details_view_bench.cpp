@@ -24,6 +24,7 @@
 #include "text/shape_text.h"
 #include "ui/details/details_view.h"
 #include "ui/frame/icon_demand.h"
+#include "ui/labels/window_texts.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 #include "app/frame/window_painters.h"
@@ -70,6 +71,9 @@ struct Bench {
     ctx.shape_label = [this](std::string_view s) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(*fonts, s));
     };
+    ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+      return std::make_shared<const text::TextLayout>(text::shape_text(*fonts, s, m.max_width, m.font_size, m.line_height));
+    };
     gpu::Device& device = *context->device->device;
     renderer.emplace(device, gpu::RendererConfig{});
     if (!renderer->ensure(gpu::TextureFormat::Bgra8Unorm)) {
@@ -85,7 +89,8 @@ struct Bench {
       error = "the folder was not listed whole";
       return;
     }
-    painters = app::window_painters(app::shape_pane_texts(*fonts));
+    ui::shape_all_ui_texts(*ui, *fonts);
+    painters = app::window_painters();
     draw();
   }
   ~Bench() {
@@ -99,7 +104,7 @@ struct Bench {
     const float row = ui::details_row_height();
     tab.list_scroll = scroll;
     const auto first = static_cast<std::size_t>(scroll / row);
-    fs::ensure_rows_shaped(tab, ctx, first, first + kH / static_cast<std::size_t>(row) + 2, 14.0F);
+    fs::ensure_rows_shaped(tab, ctx, first, first + kH / static_cast<std::size_t>(row) + 2);
     const auto keys = ui::needed_icon_keys(*ui, layout, row);
     renderer->ensure_icons(keys, 16, false);
     if (const gpu::IconAtlas* atlas = renderer->icon_atlas()) gpu::sync_window_icons(*atlas, ui->frame.icons, 16);

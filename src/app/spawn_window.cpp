@@ -26,6 +26,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "text/shape_text.h"
+#include "ui/labels/window_texts.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -105,6 +106,12 @@ const fs::TabContext& tab_context(App& app) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
     };
   }
+  if (!app.tab_context.shape_item_label) {
+    app.tab_context.shape_item_label = [&fonts = app.fonts](std::string_view text, const fs::ItemMetrics& m) {
+      return std::make_shared<const text::TextLayout>(
+          text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
+    };
+  }
   return app.tab_context;
 }
 
@@ -169,7 +176,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     app.stores_loaded = true;
   }
   // The painters' fixed texts are shaped once the language is settled.
-  if (!app.painters.pane_chrome) app.painters = window_painters(shape_pane_texts(app.fonts));
+  if (!app.painters.pane_chrome) app.painters = window_painters();
   // The size asked for on the command line is applied before the surface
   // exists, so the surface is configured once, at that size; it wins over
   // the saved one.
@@ -216,6 +223,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
                              content_width);
     if (request.location && request.item) ui::reveal_item_in_focused_tab(w->ui, tab_context(app), *request.item);
   }
+  ui::shape_all_ui_texts(w->ui, app.fonts);
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::active_tab(ui::focused_pane(w->ui)).entries.size();

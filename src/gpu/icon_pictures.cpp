@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/rounded_rect_distance.h"
 #include "gpu/rgba_resize.h"
 
 namespace quorin::gpu {
@@ -12,14 +13,6 @@ namespace {
 struct Vec {
   float x, y;
 };
-
-// Signed distance from p to the rounded rectangle (x0, y0)–(x1, y1).
-float rounded_rect_distance(Vec p, float x0, float y0, float x1, float y1, float r) {
-  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const float qx = std::abs(p.x - cx) - (x1 - x0) / 2 + r;
-  const float qy = std::abs(p.y - cy) - (y1 - y0) / 2 + r;
-  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-}
 
 float segment_distance(Vec p, Vec a, Vec b) {
   const float dx = b.x - a.x, dy = b.y - a.y;
@@ -47,7 +40,8 @@ IconImage draw_flat_folder(std::uint32_t size) {
   for (std::uint32_t j = 0; j < size; ++j) {
     for (std::uint32_t i = 0; i < size; ++i) {
       const Vec p{(i + 0.5f) / s, (j + 0.5f) / s};
-      const float d = std::min(rounded_rect_distance(p, 6, 23, 58, 50, 6), rounded_rect_distance(p, 6, 15, 33, 27, 5));
+      const float d = std::min(base::rounded_rect_distance(p.x, p.y, 6, 23, 58, 50, 6),
+                               base::rounded_rect_distance(p.x, p.y, 6, 15, 33, 27, 5));
       const float c = std::clamp(0.5f - s * d, 0.0f, 1.0f);
       put(out, i, j, 255, 255, 255, byte(255 * c));
     }
@@ -64,7 +58,7 @@ IconImage draw_link_badge() {
       const float head = std::max({p.x - 22.5f, 9.5f - p.y, 0.70710677f * (4 - (p.x - p.y))});
       const float c = std::clamp(0.5f - std::min(shaft, head), 0.0f, 1.0f);
       const std::uint8_t grey = byte((1 - c) * 255 + c * 56);
-      const float tile = std::clamp(0.5f - rounded_rect_distance(p, 1, 1, 31, 31, 7), 0.0f, 1.0f);
+      const float tile = std::clamp(0.5f - base::rounded_rect_distance(p.x, p.y, 1, 1, 31, 31, 7), 0.0f, 1.0f);
       put(out, i, j, grey, grey, grey, byte(tile * 255));
     }
   }
@@ -77,8 +71,8 @@ IconImage draw_generic_file(std::uint32_t size) {
   for (std::uint32_t j = 0; j < size; ++j) {
     for (std::uint32_t i = 0; i < size; ++i) {
       const Vec p{(i + 0.5f) / s, (j + 0.5f) / s};
-      const float outer = std::clamp(0.5f - s * rounded_rect_distance(p, 13, 5, 51, 59, 4), 0.0f, 1.0f);
-      const float inner = std::clamp(0.5f - s * rounded_rect_distance(p, 15, 7, 49, 57, 2.5f), 0.0f, 1.0f);
+      const float outer = std::clamp(0.5f - s * base::rounded_rect_distance(p.x, p.y, 13, 5, 51, 59, 4), 0.0f, 1.0f);
+      const float inner = std::clamp(0.5f - s * base::rounded_rect_distance(p.x, p.y, 15, 7, 49, 57, 2.5f), 0.0f, 1.0f);
       const std::uint8_t v = byte(150 + (248 - 150) * inner);
       put(out, i, j, v, v, v, byte(255 * outer));
     }

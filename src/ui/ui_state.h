@@ -14,6 +14,7 @@
 #include "ui/menus/context_menu.h"
 #include "ui/frame/frame_facts.h"
 #include "ui/keyboard_state.h"
+#include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
@@ -80,6 +81,8 @@ struct UiState {
   std::optional<GpuAdapterChoice> request_gpu_adapter{};
   // The id of the saved layout this window shows, if any.
   std::optional<std::uint64_t> active_layout{};
+  // The small labels the window's painters share (shape_all_ui_texts).
+  SharedLabels shared_labels{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

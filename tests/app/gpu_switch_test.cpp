@@ -53,7 +53,7 @@ class GpuSwitch : public ::testing::Test {
     app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
     };
-    app.painters = window_painters(shape_pane_texts(app.fonts));
+    app.painters = window_painters();
 
     GpuState state;
     state.instance = std::make_shared<gpu::fake::FakeInstance>(std::vector<std::shared_ptr<gpu::Adapter>>{alpha, beta});

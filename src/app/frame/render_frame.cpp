@@ -7,7 +7,6 @@
 #include "gpu/glyph_raster.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
-#include "fs/rows/group_labels.h"
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
 #include "ui/details/details_view.h"
@@ -45,15 +44,14 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 
 // Each shown tab shapes the rows it will show before it is painted.
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
-  const store::LookSettings look = store::look_settings();
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = ui::active_tab(*pane);
-    fs::reshape_group_labels(tab, app.tab_context, look.font_size);
+    fs::reshape_item_labels(tab, app.tab_context);
     const fs::RowRange rows =
         ui::details_list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0f), std::max(r.rect.height, 0.0f));
-    fs::ensure_rows_shaped(tab, app.tab_context, rows.start, rows.end, look.font_size);
+    fs::ensure_rows_shaped(tab, app.tab_context, rows.start, rows.end);
   }
 }
 

@@ -1,33 +1,62 @@
 #include "fs/rows/row_shaping.h"
 
+#include "fs/locations/location.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
+#include "fs/rows/type_texts.h"
 #include "store/settings/column_kind.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::fs {
 
 namespace {
+
+// The item font size and row height follow the UI font size until the
+// tab's zoom reaches them.
+float zoomed_font_size(const FileTab&) { return store::font_size(); }
+float item_size(const FileTab& tab) { return zoomed_font_size(tab) + 8.0F * store::spacing(); }
+
+ItemMetrics item_metrics(const FileTab& tab, float max_width) {
+  return ItemMetrics{.font_size = zoomed_font_size(tab), .line_height = item_size(tab), .max_width = max_width};
+}
+
+constexpr float kLabelWidth = 4096.0F;
+constexpr float kEllipsisWidth = 64.0F;
 
 std::string count_text(const DirEntry& e, std::uint64_t value) {
   if (!e.is_folder || e.count_state != kCountKnown) return {};
   return format_grouped_count(value);
 }
 
-std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string second, const LabelShaper& shape) {
+std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string second, const ItemLabelShaper& shape,
+                                            const ItemMetrics& metrics) {
   auto row = std::make_shared<ShapedRow>();
-  row->name = make_label(shape, e.name);
+  const auto label = [&](std::string text) { return make_item_label(shape, std::move(text), metrics); };
+  row->name = label(e.name);
   using store::ColumnKind;
-  auto cell = [&](ColumnKind kind, std::string text) {
-    row->cells[static_cast<std::size_t>(kind)] = make_label(shape, std::move(text));
+  const auto cell = [&](ColumnKind kind, std::string text) {
+    row->cells[static_cast<std::size_t>(kind)] = label(std::move(text));
   };
   cell(ColumnKind::Date, format_timestamp(e.modified));
   cell(ColumnKind::Type, e.kind_text);
   cell(ColumnKind::Folders, count_text(e, e.folders_below));
   cell(ColumnKind::Files, count_text(e, e.files_below));
   cell(ColumnKind::Size, e.is_folder ? std::string() : format_byte_size(e.size));
-  if (!second.empty()) row->second = make_label(shape, std::move(second));
+  if (!second.empty()) row->second = label(std::move(second));
   return row;
+}
+
+// The folder holding a path; none for a bare name.
+std::optional<std::string_view> parent_text(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+const TabLabel& empty_label() {
+  static const TabLabel empty;
+  return empty;
 }
 
 }  // namespace
@@ -40,12 +69,14 @@ void reset_row_cache(FileTab& tab) {
 std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
   if (entry >= tab.entries.size()) return {};
   const std::string& path = tab.entries[entry].path;
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  const std::string_view parent = std::string_view(path).substr(0, slash);
+  if (const std::optional<TrashItemParts> item = parse_trash_item_location(path)) {
+    if (!item->origin) return {};
+    return std::string(parent_text(*item->origin).value_or(""));
+  }
+  const std::optional<std::string_view> parent = parent_text(path);
   const std::string_view base = tab.location;
-  if (parent == base || !parent.starts_with(base)) return {};
-  std::string_view rest = parent.substr(base.size());
+  if (!parent || *parent == base || !parent->starts_with(base)) return {};
+  std::string_view rest = parent->substr(base.size());
   if (!base.ends_with('/')) {
     if (!rest.starts_with('/')) return {};  // a sibling whose name merely starts the same
     rest.remove_prefix(1);
@@ -53,23 +84,60 @@ std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
   return std::string(rest);
 }
 
-void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end, float font_size) {
+void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
+  const float font_size = zoomed_font_size(tab);
   if (font_size != tab.row_font_size) {
     reset_row_cache(tab);
+    tab.ellipsis_label.reset();
     tab.row_font_size = font_size;
   }
+  if (!tab.ellipsis_label && ctx.shape_item_label) {
+    tab.ellipsis_label = ctx.shape_item_label("…", item_metrics(tab, kEllipsisWidth));
+  }
   if (tab.row_cache.size() != tab.entries.size()) tab.row_cache.resize(tab.entries.size());
+  const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
   const std::size_t stop = std::min(end, tab.rows.size());
   for (std::size_t r = first; r < stop; ++r) {
     const std::uint32_t e = tab.rows[r].entry;
     if (e >= tab.entries.size() || tab.row_cache[e]) continue;
-    tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_label);
+    tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
     tab.row_cache_order.push_back(e);
     while (tab.row_cache_order.size() > kRowCacheCapacity) {
       const std::uint32_t old = tab.row_cache_order.front();
       tab.row_cache_order.pop_front();
       if (old < tab.row_cache.size()) tab.row_cache[old].reset();
     }
+  }
+}
+
+std::optional<EntryRowRefs> entry_row_refs(const FileTab& tab, std::size_t entry) {
+  if (entry >= tab.entries.size()) return std::nullopt;
+  const ShapedRow* row = entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
+  if (row == nullptr) {
+    const TabLabel& empty = empty_label();
+    return EntryRowRefs{tab.entries[entry], empty, empty, empty, empty};
+  }
+  const auto cell = [row](store::ColumnKind kind) -> const TabLabel& {
+    return row->cells[static_cast<std::size_t>(kind)];
+  };
+  return EntryRowRefs{tab.entries[entry], row->name, cell(store::ColumnKind::Type), cell(store::ColumnKind::Size),
+                      cell(store::ColumnKind::Date)};
+}
+
+void reshape_item_labels(FileTab& tab, const TabContext& ctx) {
+  const float font_size = zoomed_font_size(tab);
+  if (!tab.groups_changed && font_size == tab.group_label_font_size) return;
+  tab.groups_changed = false;
+  tab.group_label_font_size = font_size;
+  tab.group_labels.clear();
+  tab.group_count_labels.clear();
+  tab.group_labels.reserve(tab.groups.size());
+  tab.group_count_labels.reserve(tab.groups.size());
+  const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
+  for (const RowGroup& group : tab.groups) {
+    tab.group_labels.push_back(make_item_label(ctx.shape_item_label, group_title(group.key, tab.group_by), metrics));
+    tab.group_count_labels.push_back(
+        make_item_label(ctx.shape_item_label, format_count_short(group.member_count), metrics));
   }
 }
 

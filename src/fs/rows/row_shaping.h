@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "fs/tabs/file_tab.h"
@@ -11,16 +12,33 @@ namespace quorin::fs {
 // A tab keeps at most this many shaped rows; the oldest shaped go first.
 inline constexpr std::size_t kRowCacheCapacity = 4096;
 
-// One empty slot per entry and no shaping order.
+// One empty slot per entry and no shaping order: whenever the entries are
+// replaced or the item font size changes.
 void reset_row_cache(FileTab& tab);
 
-// The second line of an entry's row: the folder below the tab's own that
-// holds it (empty for the tab's own folder).
+// The second line of an entry's row: for an item of the merged Trash the
+// folder it came from; otherwise the folder below the tab's own that holds
+// it (empty for the tab's own folder).
 std::string entry_secondary_path(const FileTab& tab, std::size_t entry);
 
-// Shapes the rows first <= r < end that are not cached yet, evicting the
-// oldest shaped rows beyond the capacity. A change of the item font size
-// throws the cache away first.
-void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end, float font_size);
+// Shapes the rows first <= r < end that are not cached yet, at the tab's
+// item size, evicting the oldest shaped rows beyond the capacity. A change
+// of the item font size throws the cache and the tab's "…" away first.
+void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end);
+
+// What a painter draws of an entry's row: the entry and its cached labels,
+// or empty labels while the row is not shaped.
+struct EntryRowRefs {
+  const DirEntry& entry;
+  const TabLabel& name;
+  const TabLabel& type;
+  const TabLabel& size;
+  const TabLabel& modified;
+};
+std::optional<EntryRowRefs> entry_row_refs(const FileTab& tab, std::size_t entry);
+
+// Shapes the title and item count of every group of the tab's view when
+// the groups changed or the item font size did; otherwise nothing.
+void reshape_item_labels(FileTab& tab, const TabContext& ctx);
 
 }  // namespace quorin::fs

@@ -92,6 +92,7 @@ struct FileTab {
   std::vector<std::shared_ptr<ShapedRow>> row_cache;     // one slot per entry
   std::deque<std::uint32_t> row_cache_order;
   float row_font_size = 0.0F;
+  std::shared_ptr<const text::TextLayout> ellipsis_label;  // "…" at the item font size
   std::map<std::string, std::vector<std::size_t>, std::less<>> children;  // folder -> entry indices
   std::set<std::string, std::less<>> loaded_folders;
   std::set<std::string, std::less<>> expanded;

@@ -6,6 +6,7 @@
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/rows/entry_sort.h"
+#include "fs/rows/row_shaping.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
@@ -105,7 +106,7 @@ FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::ve
 
   tab.history = {tab.location};
   tab.history_index = 0;
-  tab.row_cache.assign(tab.entries.size(), nullptr);
+  reset_row_cache(tab);
 
   tab.sort_key = location.empty() ? SortKey::Drive : SortKey::Name;
   tab.current_view = default_folder_view();
@@ -159,9 +160,7 @@ void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra
   tab.entries = std::move(entries);
   tab.listing_extra = std::move(extra);
   rebuild_sort_names(tab);
-  // The row cache keeps one slot per entry.
-  tab.row_cache.assign(tab.entries.size(), nullptr);
-  tab.row_cache_order.clear();
+  reset_row_cache(tab);
   map_children_to_location(tab);
   tab.flat_order.clear();
   tab.selection.clear();

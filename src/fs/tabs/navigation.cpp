@@ -8,6 +8,7 @@
 #include "fs/tabs/cursor_memory.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/tabs/file_tab_build.h"
+#include "fs/rows/row_shaping.h"
 #include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_serial.h"
@@ -102,7 +103,7 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
   tab.child_load_queue.clear();
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(location);
   refill_icon_keys(tab);
-  tab.row_cache.assign(tab.entries.size(), nullptr);
+  reset_row_cache(tab);
   tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
 
   if (!location_at_or_under(tab.breadcrumb_base, location)) {
@@ -125,7 +126,7 @@ void restart_listing(FileTab& tab, const TabContext& ctx, const base::Clock& clo
   tab.pending_reveal.reset();
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(tab.location);
   refill_icon_keys(tab);
-  tab.row_cache.assign(tab.entries.size(), nullptr);
+  reset_row_cache(tab);
   rebuild_and_relabel(tab, ctx, clock);
 }
 

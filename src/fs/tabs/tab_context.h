@@ -24,6 +24,8 @@ struct WelcomeHintTexts {
 // tags have no names, no hints are shown, no archive listing is cached.
 struct TabContext {
   LabelShaper shape_label;
+  // The labels of file rows and group headers, at the tab's item size.
+  ItemLabelShaper shape_item_label;
   // The display name of a tag by id.
   std::function<std::optional<std::string>(std::uint32_t tag_id)> tag_name;
   // The hints for the bound ones of the actions Open Settings, New Tab and

@@ -29,4 +29,22 @@ inline TabLabel make_label(const LabelShaper& shape, std::string text) {
   return label;
 }
 
+// The font size, line height and width bound of the labels of a view's
+// items, which follow the tab's zoom.
+struct ItemMetrics {
+  float font_size = 14.0F;
+  float line_height = 22.0F;
+  float max_width = 4096.0F;
+};
+
+// Shapes a text with item metrics. Supplied like LabelShaper; may be empty.
+using ItemLabelShaper =
+    std::function<std::shared_ptr<const text::TextLayout>(std::string_view text, const ItemMetrics& metrics)>;
+
+inline TabLabel make_item_label(const ItemLabelShaper& shape, std::string text, const ItemMetrics& metrics) {
+  TabLabel label{.text = std::move(text), .layout = nullptr};
+  if (shape) label.layout = shape(label.text, metrics);
+  return label;
+}
+
 }  // namespace quorin::fs

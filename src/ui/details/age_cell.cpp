@@ -68,7 +68,7 @@ AgeBadgeColours age_badge_colours(float u, const AgeLook& look) {
   }
 }
 
-std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const PaneTexts& texts, const AgeCell& cell,
+std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const SharedLabels& labels, const AgeCell& cell,
                                           const AgeLook& look, std::optional<fs::FileTime> modified) {
   if (!modified) return std::nullopt;
   const std::int64_t mtime = fs::unix_seconds(*modified);
@@ -77,7 +77,7 @@ std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const PaneTexts& 
   const float hb = std::min(std::round(cell.font_size + 4.0F), std::max(4.0F, cell.row_height - 2.0F));
   const float top = cell.row_y + std::round((cell.row_height - hb) / 2.0F);
   const float x = cell.x + 4.0F;
-  const float allowance = widest_age_width(texts, cell.spaced) + 12.0F;
+  const float allowance = labels.widest_age_width + 12.0F;
   const float wb = std::min(allowance, cell.width - 4.0F);
   if (!(wb > 0.5F)) return repaint;
   std::int64_t age_seconds = 0;
@@ -86,10 +86,10 @@ std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const PaneTexts& 
   const AgeBadgeColours colours = age_badge_colours(u, look);
   if (colours.fill) list.rects.push_back(gpu::rect_instance(*colours.fill, x, top, wb, hb, 3.0F));
   if (colours.outline) gpu::outline_into(*colours.outline, list.rects, x, top, wb, hb, 1.0F, 3.0F);
-  if (const std::optional<fs::AgeText> shown = fit_age_text(texts, age, cell.spaced, wb - 12.0F)) {
-    const float w = measure_age_text(texts, *shown, cell.spaced);
+  if (const FittedAge shown = fit_age_text(labels, age, cell.spaced, wb - 12.0F); shown.age) {
     const float baseline = (8.0F * cell.spacing + cell.font_size) * 0.22F + top + hb / 2.0F;
-    draw_age_text(list, texts, *shown, cell.spaced, colours.text, cell.glyph_size, x + wb - 6.0F - w, baseline, 1.0F);
+    paint_age_text(list, labels, *shown.age, cell.spaced, colours.text, cell.glyph_size, x + wb - 6.0F - shown.width,
+                   baseline, 1.0F);
   }
   return repaint;
 }

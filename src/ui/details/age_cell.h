@@ -6,7 +6,7 @@
 #include "fs/listing/dir_entry.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/panes/pane_texts.h"
+#include "ui/labels/shared_labels.h"
 
 namespace quorin::ui {
 
@@ -48,7 +48,7 @@ struct AgeCell {
 // Draws the badge and its text for an item modified at `modified`; returns
 // the moment (Unix seconds) the cell's text or colour next changes, none
 // when nothing was drawn.
-std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const PaneTexts& texts, const AgeCell& cell,
+std::optional<std::int64_t> draw_age_cell(gpu::DrawList& list, const SharedLabels& labels, const AgeCell& cell,
                                           const AgeLook& look, std::optional<fs::FileTime> modified);
 
 }  // namespace quorin::ui

@@ -85,6 +85,10 @@ void draw_group_headers(gpu::DrawList& list, const DetailsRowsArgs& a, const tex
 
 }  // namespace
 
+const text::TextLayout& item_ellipsis(const fs::FileTab& tab, const SharedLabels& labels) {
+  return tab.ellipsis_label ? *tab.ellipsis_label : labels.ellipsis;
+}
+
 void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
   gpu::DrawList& list = layers.layers[a.layer];
   const fs::FileTab& tab = a.tab;
@@ -118,7 +122,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
   }
 
-  const text::TextLayout* ellipsis = a.texts.ellipsis.get();
+  const text::TextLayout& ellipsis = item_ellipsis(tab, a.labels);
   const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
   const AgeLook look = age_look(colours);
   for (std::size_t i = first; i < end; ++i) {
@@ -128,7 +132,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
     const fs::ViewRow& row = tab.rows[i];
     const fs::ShapedRow* shaped = shaped_row(tab, row.entry);
-    if (shaped == nullptr || ellipsis == nullptr) {
+    if (shaped == nullptr) {
       continue;  // not shaped yet: the frame shapes it before the next paint
     }
     const std::optional<std::string> path = path_of(i);
@@ -152,7 +156,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
     if (shaped->name.layout) {
       const bool folder = entry != nullptr && entry->is_folder;
-      draw_text_truncated(list, *shaped->name.layout, *ellipsis, folder ? colours.folder_name : colours.file_name,
+      draw_text_truncated(list, *shaped->name.layout, ellipsis, folder ? colours.folder_name : colours.file_name,
                           a.pixel_size, marks + 26.0F,
                           std::max(0.0F, room), baseline);
     }
@@ -163,14 +167,14 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
                           .width = c.width,
                           .row_y = y,
                           .row_height = a.row_height,
-                          .font_size = a.texts.font_size,
+                          .font_size = a.labels.font_size,
                           .spacing = store::spacing(),
                           .glyph_size = a.pixel_size,
                           .spaced = a.spaced_ages,
                           .stepped = store::age_map(),
                           .now = a.now,
                           .utc_offset = a.utc_offset};
-        const auto at = draw_age_cell(list, a.texts, age, look,
+        const auto at = draw_age_cell(list, a.labels, age, look,
                                       row.entry < tab.entries.size() ? tab.entries[row.entry].modified : std::nullopt);
         if (at && a.repaint != nullptr && (!*a.repaint || *at < **a.repaint)) {
           *a.repaint = at;
@@ -186,15 +190,15 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
         if (w <= c.width) {
           draw_text_buffer(list, *cell, colours.detail, a.pixel_size, cx + c.width - w, baseline);
         } else {
-          draw_text_truncated(list, *cell, *ellipsis, colours.detail, a.pixel_size, cx, c.width, baseline);
+          draw_text_truncated(list, *cell, ellipsis, colours.detail, a.pixel_size, cx, c.width, baseline);
         }
       } else {
-        draw_text_truncated(list, *cell, *ellipsis, colours.detail, a.pixel_size, cx + 4.0F,
+        draw_text_truncated(list, *cell, ellipsis, colours.detail, a.pixel_size, cx + 4.0F,
                             std::max(0.0F, c.width - 4.0F), baseline);
       }
     }
   }
-  if (ellipsis != nullptr) draw_group_headers(list, a, *ellipsis);
+  draw_group_headers(list, a, ellipsis);
 }
 
 }  // namespace quorin::ui

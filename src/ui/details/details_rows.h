@@ -10,7 +10,7 @@
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/details/detail_columns.h"
-#include "ui/panes/pane_texts.h"
+#include "ui/labels/shared_labels.h"
 
 namespace quorin::ui {
 
@@ -27,7 +27,7 @@ struct DetailsRowsArgs {
   float row_height = 0;
   std::uint16_t pixel_size = 14;
   bool focused = false;
-  const PaneTexts& texts;
+  const SharedLabels& labels;
   float y_min = 0;
   float y_max = 0;
   const gpu::WindowIcons* icons = nullptr;  // none: rows show no icons
@@ -40,6 +40,10 @@ struct DetailsRowsArgs {
   // The group whose header is highlighted (the pointer is on it).
   std::optional<std::size_t> highlighted_group;
 };
+
+// The "…" that cuts row and group labels: the tab's own, shaped at its
+// item size, until it has one the window's.
+const text::TextLayout& item_ellipsis(const fs::FileTab& tab, const SharedLabels& labels);
 
 // Backgrounds, icons, names and detail cells of rows [first, end), then the
 // headers of a grouped list that lie between the y limits.

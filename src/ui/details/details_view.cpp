@@ -6,14 +6,15 @@
 
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
-#include "i18n/language.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
+#include "ui/details/column_labels.h"
 #include "ui/details/details_rows.h"
 #include "ui/details/group_header.h"
 #include "ui/details/row_decorations.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
+#include "ui/shared/process_flags.h"
 
 namespace quorin::ui {
 namespace {
@@ -82,9 +83,10 @@ float details_name_width(const Pane& pane, float view_width) {
                                        : fit_name_column(pane.columns, pane.column_widths, view_width);
 }
 
-void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
   const fs::FileTab& tab = active_tab(pane);
+  const SharedLabels& labels = ui.shared_labels;
   const store::ThemePalette& p = store::theme_palette();
   gpu::DrawList& list = layers.layers[layer];
   const float line = metrics.text_line;
@@ -107,23 +109,18 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
 
   draw_check_box(list, all_rows_selected(tab), view.x + columns.name_x + 21.0F, top, line);
   const bool name_sorted = tab.sort_key == fs::SortKey::Name;
-  if (texts.name_header && texts.ellipsis) {
-    const float room = std::max(0.0F, columns.name_width - 42.0F - (name_sorted ? 14.0F : 0.0F));
-    draw_text_truncated(list, *texts.name_header, *texts.ellipsis, label_colour, glyph_size,
-                        view.x + columns.name_x + 42.0F, room, baseline);
-  }
+  const float name_room = std::max(0.0F, columns.name_width - 42.0F - (name_sorted ? 14.0F : 0.0F));
+  draw_text_truncated(list, labels.name_header, labels.ellipsis, label_colour, glyph_size,
+                      view.x + columns.name_x + 42.0F, name_room, baseline);
   if (name_sorted) {
     draw_sort_arrow(list, arrow, label_colour, view.x + columns.name_x + columns.name_width, center_y);
   }
+  const ColumnTitleContext title_context = location_class(tab.location);
   for (const ColumnPosition& c : columns.columns) {
     const bool has_arrow = sorted == c.kind;
-    // The Drive and Trash titles of some locations come with the location
-    // classes, which are not built yet.
-    const auto& label = texts.column_headers[static_cast<std::size_t>(c.kind)];
-    if (label && texts.ellipsis) {
-      draw_text_truncated(list, *label, *texts.ellipsis, label_colour, glyph_size, view.x + c.x + 4.0F,
-                          std::max(0.0F, c.width - 4.0F - (has_arrow ? 14.0F : 0.0F)), baseline);
-    }
+    const text::TextLayout& label = column_label(labels.column_labels, title_context, c.kind);
+    draw_text_truncated(list, label, labels.ellipsis, label_colour, glyph_size, view.x + c.x + 4.0F,
+                        std::max(0.0F, c.width - 4.0F - (has_arrow ? 14.0F : 0.0F)), baseline);
     if (has_arrow) {
       draw_sort_arrow(list, arrow, label_colour, view.x + c.x + c.width, center_y);
     }
@@ -157,13 +154,13 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
                                       .row_height = rows.row_height,
                                       .pixel_size = glyph_size,
                                       .focused = ui.focused_pane_id == pane.id,
-                                      .texts = texts,
+                                      .labels = labels,
                                       .y_min = y_min,
                                       .y_max = y_max,
                                       .icons = &ui.frame.icons,
                                       .now = now,
                                       .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
-                                      .spaced_ages = i18n::current_language().kind != i18n::LanguageKind::Zh,
+                                      .spaced_ages = ui_language_is_not_zh(),
                                       .repaint = &repaint,
                                       .highlighted_group = std::nullopt},
                       first, end);
@@ -186,17 +183,15 @@ void draw_details_view(const UiState& ui, const PaneTexts& texts, gpu::FrameLaye
     const float split = std::max(0.0F, std::min(header_bottom - tab.list_scroll, rows_height));
     paint(rows_top, split, -inf, rows_top + split, range.start, below);
     paint(rows_top + split, rows_height - split, rows_top + split, inf, below, range.end);
-    if (texts.ellipsis) {
-      gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
-      draw_group_header(list, tab, sticky->group,
-                        GroupHeaderBox{.x = view.x + 4.0F,
-                                       .y = rows_top + sticky->y - tab.list_scroll,
-                                       .width = view.width - 8.0F,
-                                       .height = rows.header_height,
-                                       .highlighted = false},
-                        *texts.ellipsis, glyph_size);
-      gpu::pop_clip(layers, layer);
-    }
+    gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
+    draw_group_header(list, tab, sticky->group,
+                      GroupHeaderBox{.x = view.x + 4.0F,
+                                     .y = rows_top + sticky->y - tab.list_scroll,
+                                     .width = view.width - 8.0F,
+                                     .height = rows.header_height,
+                                     .highlighted = false},
+                      item_ellipsis(tab, labels), glyph_size);
+    gpu::pop_clip(layers, layer);
   }
   // A deadline below 1 s after the epoch means none.
   if (repaint && *repaint >= 1) {

@@ -2,71 +2,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gpu/shapes.h"
 #include "store/settings/display_scale.h"
+#include "ui/frame/icon_canvas.h"
 
 namespace quorin::ui {
 
 namespace {
 
-struct Pt {
-  float x, y;
-};
+using Pt = IconPoint;
 
-// Maps design units (a 16 x 16 square centred at 8, 8) to pixels and pushes
-// the primitives of one icon.
+// One icon's canvas with the icon's stroke width as the default.
 class IconPen {
  public:
   IconPen(gpu::DrawList& list, gpu::Color color, float cx, float cy, float size)
-      : list_(list), color_(color), cx_(cx), cy_(cy), s_(size / 16), w_(icon_stroke(size)) {}
+      : list_(list), canvas_{.scale = size / 16, .centre_x = cx, .centre_y = cy, .colour = color},
+        w_(icon_stroke(size)) {}
 
-  float s() const { return s_; }
+  float s() const { return canvas_.scale; }
   float w() const { return w_; }
-  Pt at(Pt p) const { return {(p.x - 8) * s_ + cx_, (p.y - 8) * s_ + cy_}; }
 
   void axis_line(Pt a, Pt b, std::optional<float> width = std::nullopt) {
-    const float w = width.value_or(w_);
-    const Pt pa = at(a), pb = at(b);
-    list_.rects.push_back(gpu::rect_instance(color_, std::min(pa.x, pb.x) - w / 2, std::min(pa.y, pb.y) - w / 2,
-                                             std::abs(pb.x - pa.x) + w, std::abs(pb.y - pa.y) + w, w / 2));
+    icon_line(list_, canvas_, a, b, width.value_or(w_));
   }
   void line(Pt a, Pt b, std::optional<float> width = std::nullopt) {
-    const Pt pa = at(a), pb = at(b);
-    if (std::abs(pb.x - pa.x) < 0.001f || std::abs(pb.y - pa.y) < 0.001f) return axis_line(a, b, width);
-    list_.rects.push_back(gpu::line_instance(color_, pa.x, pa.y, pb.x, pb.y, width.value_or(w_)));
+    icon_line_any(list_, canvas_, a, b, width.value_or(w_));
   }
-  void line_px(Pt pa, Pt pb) { list_.rects.push_back(gpu::line_instance(color_, pa.x, pa.y, pb.x, pb.y, w_)); }
-  void dot(Pt p, float diameter) {
-    const Pt c = at(p);
-    list_.rects.push_back(gpu::rect_instance(color_, c.x - diameter / 2, c.y - diameter / 2, diameter, diameter,
-                                             diameter / 2));
+  void line_px(Pt pa, Pt pb) {
+    list_.rects.push_back(gpu::line_instance(canvas_.colour, pa.x, pa.y, pb.x, pb.y, w_));
   }
-  void ring(Pt p, float r) {
-    const Pt c = at(p);
-    list_.rects.push_back(gpu::arc_instance(color_, c.x, c.y, r * s_, w_, 0, gpu::kPi));
-  }
+  void dot(Pt p, float diameter) { icon_dot(list_, canvas_, p, diameter); }
+  void ring(Pt p, float r) { icon_half_arc(list_, canvas_, p, r, w_); }
   void box(Pt p, float width, float height, float radius) {
-    const Pt tl = at(p);
-    gpu::outline_into(color_, list_.rects, tl.x, tl.y, width * s_, height * s_, w_, radius * s_);
+    icon_round_rect(list_, canvas_, p, width, height, radius, w_);
   }
-  void bar(Pt p, float width, float radius) {
-    const Pt tl = at(p);
-    list_.rects.push_back(gpu::rect_instance(color_, tl.x, tl.y, width * s_, 2.6f * s_, radius * s_));
-  }
+  void bar(Pt p, float width, float radius) { icon_bar(list_, canvas_, p, width, radius); }
   void circular_arrow(float direction, Pt tip, float head_angle) {
-    list_.rects.push_back(gpu::arc_instance(color_, cx_, cy_, 4.5f * s_, w_, direction, 2.617994f));
-    const Pt t = at(tip);
+    const float sc = canvas_.scale;
+    list_.rects.push_back(
+        gpu::arc_instance(canvas_.colour, canvas_.centre_x, canvas_.centre_y, 4.5f * sc, w_, direction, 2.617994f));
+    const Pt t = icon_point(canvas_, tip);
     for (float a : {head_angle - 0.75f, head_angle + 0.75f}) {
-      line_px(t, {t.x + 3.2f * s_ * std::cos(a), t.y + 3.2f * s_ * std::sin(a)});
+      line_px(t, {t.x + 3.2f * sc * std::cos(a), t.y + 3.2f * sc * std::sin(a)});
     }
   }
   void play_triangle(float scale) {
-    const float m = 4.5f * s_;
-    const float x0 = cx_ - 3.5f * s_;
-    const float y0 = cy_ - m;
-    const float full = m + 3.5f * s_;
-    if (x0 >= cx_ + m) return;
+    const float sc = canvas_.scale;
+    const float cx = canvas_.centre_x;
+    const float cy = canvas_.centre_y;
+    const float m = 4.5f * sc;
+    const float x0 = cx - 3.5f * sc;
+    const float y0 = cy - m;
+    const float full = m + 3.5f * sc;
+    if (x0 >= cx + m) return;
     const float k = std::max(scale, 0.5f);
     // One device pixel per slice at every scale.
     const float t = 1.0f / k;
@@ -75,9 +65,9 @@ class IconPen {
     n = std::min(n, 240);
     for (int i = 0; i < n; ++i) {
       const float y = y0 + (static_cast<float>(i) + 0.5f) * 2 * m / static_cast<float>(n);
-      const float width = (1 - std::abs(y - cy_) / m) * full;
+      const float width = (1 - std::abs(y - cy) / m) * full;
       if (width <= 0) continue;
-      gpu::RectInstance slice = gpu::rect_instance(color_, x0, y - t / 2, width, t, 0);
+      gpu::RectInstance slice = gpu::rect_instance(canvas_.colour, x0, y - t / 2, width, t, 0);
       slice.snap = 0;
       list_.rects.push_back(slice);
     }
@@ -85,8 +75,8 @@ class IconPen {
 
  private:
   gpu::DrawList& list_;
-  gpu::Color color_;
-  float cx_, cy_, s_, w_;
+  IconCanvas canvas_;
+  float w_;
 };
 
 float round_away(float v) { return std::round(v); }

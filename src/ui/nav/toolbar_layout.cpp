@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/easing.h"
 #include "text/text_layout.h"
 #include "ui/tabs/tab_strip_metrics.h"
 
@@ -11,8 +12,6 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kButton = 22.0F;
-
-float smoothstep(float t) { return t * t * (3.0F - 2.0F * t); }
 
 bool inside(float x, float y, float left, float top, float width, float height) {
   return x >= left && x <= left + width && y >= top && y <= top + height;
@@ -91,7 +90,7 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
     l.filter_text_width = 2.0F;
   } else {
     m = std::max(28.0F, std::min(std::clamp(0.38F * w, 180.0F, 560.0F),
-                                 std::max(0.0F, l.folder_chip_x - 52.0F - 26.0F * smoothstep(progress))));
+                                 std::max(0.0F, l.folder_chip_x - 52.0F - 26.0F * base::smoothstep(progress))));
     expand_x = m + 14.0F;
     const float text = std::max(0.0F, m - 26.0F);
     l.filter_mode_buttons = text - 50.0F >= 28.0F;

@@ -121,15 +121,14 @@ void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, 
   }
 }
 
-const text::TextLayout* empty_state_message(const PaneTexts& pane_texts, const fs::FileTab& tab) {
-  const auto& texts = pane_texts.empty_states;
+const text::TextLayout* empty_state_message(const SharedLabels& labels, const fs::FileTab& tab) {
   if (tab.entries.empty()) {
     // The Trash-access and device messages need the Trash and device
     // tables; every other empty location says the folder is empty.
-    return texts[2].get();
+    return &labels.empty_folder;
   }
   if (!tab.filter_text.empty() && tab.rows.empty() && tab.view_mode != fs::ViewMode::Columns) {
-    return texts[tab.filter_invalid ? 1 : 0].get();
+    return tab.filter_invalid ? &labels.search_invalid : &labels.filter_no_match;
   }
   return nullptr;
 }
@@ -163,7 +162,7 @@ void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, fl
   box(left + h, top + d - g, e - 2 * h, kLine, 0);
 }
 
-void draw_file_view_pane(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer,
+void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key) {
   const fs::FileTab& tab = active_tab(pane);
@@ -204,13 +203,13 @@ void draw_file_view_pane(const UiState& ui, const PaneTexts& texts, gpu::FrameLa
     return;  // the start page's table is not prepared by any frame phase yet
   }
   // The docked details panel is not built yet: the list keeps the whole area.
-  if (const text::TextLayout* message = empty_state_message(texts, tab)) {
+  if (const text::TextLayout* message = empty_state_message(ui.shared_labels, tab)) {
     gpu::push_clip_rect(layers, layer, r.x, top, r.width, height);
     draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
     gpu::pop_clip(layers, layer);
   }
   if (details) {
-    draw_details_view(ui, texts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_details_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   }
   // Icons, gallery and columns views, the sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.

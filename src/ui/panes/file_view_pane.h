@@ -8,15 +8,13 @@
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_texts.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 // The body of a pane below its tab strip: the navigation band, then the
-// content of the active tab in its view mode. `texts` are the window's
-// pre-shaped labels.
-void draw_file_view_pane(const UiState& ui, const PaneTexts& texts, gpu::FrameLayers& layers, std::size_t layer,
+// content of the active tab in its view mode.
+void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key);
 

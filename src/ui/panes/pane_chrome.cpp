@@ -77,15 +77,15 @@ void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStrip
     const float by = r.y + strip.new_tab_y;
     list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], bx, by + (kTabHeight - 16) / 2, 16, 16, 6));
   }
-  const auto& ellipsis = ctx.texts.ellipsis;
+  const text::TextLayout& ellipsis = ctx.ui.shared_labels.ellipsis;
   for (std::size_t i = 0; i < strip.tabs.size(); ++i) {
     const float tx = r.x + strip.tabs[i].x;
     const float ty = r.y + strip.tabs[i].y;
     const float tw = strip.tabs[i].width;
     const bool active = i == pane.active;
     const auto& title = tabs[i].display_name_label.layout;
-    if (title && ellipsis) {
-      draw_text_truncated(list, *title, *ellipsis, active ? kWhite : p[PaletteEntry::text_2], ctx.glyph_size, tx + 13,
+    if (title) {
+      draw_text_truncated(list, *title, ellipsis, active ? kWhite : p[PaletteEntry::text_2], ctx.glyph_size, tx + 13,
                           std::max(0.0F, tw - 48), ty + 16.5F);
     }
     const bool hovered = pane.hovered_tab == i;
@@ -160,7 +160,7 @@ void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {
     // The start page's table is painted from the window's welcome hints,
     // which no frame phase prepares yet.
   } else {
-    draw_file_view_pane(ctx.ui, ctx.texts, layers, kLayer, pane, ctx.rect, metrics, ctx.glyph_size);
+    draw_file_view_pane(ctx.ui, layers, kLayer, pane, ctx.rect, metrics, ctx.glyph_size);
   }
   gpu::pop_clip(layers, kLayer);
 }

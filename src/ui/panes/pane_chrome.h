@@ -7,7 +7,6 @@
 #include "store/themes/theme_palette.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_texts.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -20,7 +19,6 @@ struct PaneChromeContext {
   const Pane& pane;
   const store::ThemePalette& palette;
   const UiState& ui;
-  const PaneTexts& texts;  // the window's pre-shaped labels
   std::uint16_t glyph_size = 14;
   bool focused = false;
   float left_inset = 0;

@@ -52,16 +52,16 @@ void shape_toasts(ToastList& list, text::FontContext& fonts) {
   }
 }
 
-float toast_height(const Toast& toast) {
+float toast_text_height(const Toast& toast) {
   const std::size_t lines = message_lines(toast);
   return 34.0F + static_cast<float>(lines > 1 ? lines - 1 : 0) * text::ui_line_height();
 }
 
 Rect toast_rect(const ToastList& list, std::size_t index, float area_width, float area_height) {
   const Toast& toast = list.toasts[index];
-  const float h = toast_height(toast);
+  const float h = toast_text_height(toast);
   float above = 0.0F;
-  for (std::size_t j = index + 1; j < list.toasts.size(); ++j) above += toast_height(list.toasts[j]) + kToastGap;
+  for (std::size_t j = index + 1; j < list.toasts.size(); ++j) above += toast_text_height(list.toasts[j]) + kToastGap;
   float w = message_width(toast) + 17.0F + 14.0F;
   if (toast.button1) w += button_width(toast, false) + kButtonGap;
   if (toast.button0) w += button_width(toast, true) + kButtonGap;

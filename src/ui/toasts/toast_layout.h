@@ -17,7 +17,7 @@ namespace quorin::ui {
 void shape_toasts(ToastList& list, text::FontContext& fonts);
 
 // 34 px for one line (or none), each further line one UI line more.
-float toast_height(const Toast& toast);
+float toast_text_height(const Toast& toast);
 
 // Where toast `index` sits in an area: centred, the newest lowest, each
 // older one 8 px above the next newer one. The area is the surface, its

@@ -26,6 +26,7 @@
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/details/details_view.h"
+#include "ui/labels/window_texts.h"
 #include "ui/panes/pane.h"
 #include "app/frame/window_painters.h"
 
@@ -60,9 +61,13 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   tabs.shape_label = [&fonts](std::string_view s) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
   };
+  tabs.shape_item_label = [&fonts](std::string_view s, const fs::ItemMetrics& m) {
+    return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
+  };
   ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
+  ui::shape_all_ui_texts(ui, fonts);
   fs::FileTab& tab = ui::active_tab(ui::focused_pane(ui));
-  fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size(), 14.0F);
+  fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   // The background menu with its Sort by submenu opened by hovering it.
   const ui::FileMenuServices services{.fonts = fonts, .tabs = tabs, .clipboard_has_files = true};
@@ -91,7 +96,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   settings.scale = {1, 1, true, kW, kH};
   settings.faces = &fonts.faces();
   const ui::PaneLayout layout = ui::layout_panes(ui, ui::Rect{2, 2, kW - 4.0F, kH - 4.0F});
-  const ui::FramePainters painters = window_painters(shape_pane_texts(fonts));
+  const ui::FramePainters painters = window_painters();
   gpu::FrameDrawData frame = ui::collect_frame(ui, layout, kW, kH, frame_theme(), painters);
   auto drawn = renderer.render(std::move(frame), settings, **target);
   ASSERT_TRUE(drawn) << drawn.error().message;

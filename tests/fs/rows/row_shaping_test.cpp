@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/locations/location.h"
 #include "fs/rows/shaped_row.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
 #include "text/text_layout.h"
 
 namespace quorin::fs {
 namespace {
 
-// A tab over generated entries; labels are "shaped" into their text only.
+// A tab over generated entries, one row each.
 FileTab tab_with(std::size_t n) {
   FileTab tab;
   tab.location = "/home/u";
@@ -19,51 +22,147 @@ FileTab tab_with(std::size_t n) {
     tab.entries.push_back(e);
     tab.rows.push_back(ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
   }
+  reset_row_cache(tab);
   return tab;
 }
 
-TabContext counting_context(int& shaped) {
-  TabContext ctx;
-  ctx.shape_label = [&shaped](std::string_view) {
-    ++shaped;
-    return std::make_shared<const text::TextLayout>();
-  };
-  return ctx;
-}
-
-TEST(RowShaping, ShapesOnlyWhatIsAskedOnceAndEvictsTheOldestShaped) {
-  FileTab tab = tab_with(5000);
+// Labels are "shaped" into empty layouts that remember their metrics.
+struct CountingShaper {
   int shaped = 0;
-  const TabContext ctx = counting_context(shaped);
-  ensure_rows_shaped(tab, ctx, 0, 10, 14);
+  std::vector<ItemMetrics> metrics;
+  TabContext context() {
+    TabContext ctx;
+    ctx.shape_item_label = [this](std::string_view, const ItemMetrics& m) {
+      ++shaped;
+      metrics.push_back(m);
+      auto layout = std::make_shared<text::TextLayout>();
+      layout->font_size = m.font_size;
+      return std::shared_ptr<const text::TextLayout>(std::move(layout));
+    };
+    return ctx;
+  }
+};
+
+class RowShaping : public ::testing::Test {
+ protected:
+  void SetUp() override { store::reset_all_settings_for_tests(); }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+};
+
+TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
+  FileTab tab = tab_with(5000);
+  CountingShaper shaper;
+  const TabContext ctx = shaper.context();
+  ensure_rows_shaped(tab, ctx, 0, 10);
   EXPECT_TRUE(tab.row_cache[9]);
   EXPECT_FALSE(tab.row_cache[10]);
-  const int after_first = shaped;
-  ensure_rows_shaped(tab, ctx, 0, 10, 14);
-  EXPECT_EQ(shaped, after_first);  // cached rows are not shaped again
-  ensure_rows_shaped(tab, ctx, 0, 5000, 14);
+  const int after_first = shaper.shaped;
+  ensure_rows_shaped(tab, ctx, 0, 10);
+  EXPECT_EQ(shaper.shaped, after_first);  // cached rows are not shaped again
+
+  for (std::size_t first = 0; first < 5000; first += 50) ensure_rows_shaped(tab, ctx, first, first + 50);
   EXPECT_EQ(tab.row_cache_order.size(), kRowCacheCapacity);
+  const auto shaped = std::count_if(tab.row_cache.begin(), tab.row_cache.end(), [](const auto& r) { return r != nullptr; });
+  EXPECT_EQ(shaped, 4096);
   EXPECT_FALSE(tab.row_cache[0]);  // the first 904 shaped were evicted
   EXPECT_FALSE(tab.row_cache[903]);
   EXPECT_TRUE(tab.row_cache[904]);
-  // An end beyond the rows shapes up to the last row; a new font size
-  // throws everything away.
-  ensure_rows_shaped(tab, ctx, 4990, 9999, 16);
-  EXPECT_EQ(tab.row_cache_order.size(), 10u);
+
+  // Scrolling back shapes them again, evicting in shaping order: a cache
+  // hit does not make a row younger.
+  ensure_rows_shaped(tab, ctx, 0, 1);
+  EXPECT_TRUE(tab.row_cache[0]);
+  EXPECT_FALSE(tab.row_cache[904]);
+  EXPECT_EQ(tab.row_cache_order.back(), 0U);
+
+  // An end beyond the rows shapes up to the last row.
+  ensure_rows_shaped(tab, ctx, 4990, 9999);
   EXPECT_TRUE(tab.row_cache[4999]);
+  EXPECT_EQ(tab.row_cache.size(), 5000U);
 }
 
-TEST(RowShaping, SecondLineIsTheFolderBelowTheTabs) {
+TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
+  FileTab tab = tab_with(20);
+  CountingShaper shaper;
+  const TabContext ctx = shaper.context();
+  ensure_rows_shaped(tab, ctx, 0, 5);
+  ASSERT_TRUE(tab.ellipsis_label);
+  EXPECT_EQ(tab.row_font_size, 14.0F);
+  // The "…" is shaped first, at most 64 px wide; row labels at the row
+  // height, 4096 px wide.
+  ASSERT_FALSE(shaper.metrics.empty());
+  EXPECT_EQ(shaper.metrics.front().max_width, 64.0F);
+  EXPECT_EQ(shaper.metrics.back().max_width, 4096.0F);
+  EXPECT_EQ(shaper.metrics.back().line_height, 22.0F);
+
+  // A new item font size drops every cached row and the "…".
+  store::font_size.set(18.0F);
+  ensure_rows_shaped(tab, ctx, 10, 12);
+  EXPECT_EQ(tab.row_font_size, 18.0F);
+  EXPECT_FALSE(tab.row_cache[0]);
+  EXPECT_TRUE(tab.row_cache[10]);
+  EXPECT_EQ(tab.row_cache_order.size(), 2U);
+  ASSERT_TRUE(tab.ellipsis_label);
+  EXPECT_EQ(tab.ellipsis_label->font_size, 18.0F);
+  EXPECT_EQ(tab.row_cache[10]->name.layout->font_size, 18.0F);
+}
+
+TEST_F(RowShaping, AnUncachedRowGivesTheEmptyDefaultLabels) {
+  FileTab tab = tab_with(3);
+  tab.entries[1].kind_text = "Text";
+  CountingShaper shaper;
+  ensure_rows_shaped(tab, shaper.context(), 1, 2);
+
+  const auto cached = entry_row_refs(tab, 1);
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(&cached->entry, &tab.entries[1]);
+  EXPECT_EQ(cached->name.text, "f1");
+  EXPECT_EQ(cached->type.text, "Text");
+  EXPECT_TRUE(cached->name.layout);
+
+  const auto uncached = entry_row_refs(tab, 0);
+  ASSERT_TRUE(uncached);
+  EXPECT_TRUE(uncached->name.text.empty());
+  EXPECT_FALSE(uncached->name.layout);
+  EXPECT_EQ(&uncached->name, &uncached->size);  // one shared empty label
+  EXPECT_FALSE(entry_row_refs(tab, 3));
+}
+
+TEST_F(RowShaping, SecondLineIsTheFolderBelowTheTabsOrTheTrashItemsOrigin) {
   FileTab tab = tab_with(0);
-  DirEntry own, child, sibling;
-  own.path = "/home/u/a.txt";
-  child.path = "/home/u/sub/deeper/b.txt";
-  sibling.path = "/home/user2/c.txt";
-  tab.entries = {own, child, sibling};
+  const auto entry = [](std::string path) {
+    DirEntry e;
+    e.path = std::move(path);
+    return e;
+  };
+  tab.entries = {entry("/home/u/a.txt"), entry("/home/u/sub/deeper/b.txt"), entry("/home/user2/c.txt"),
+                 entry(*trash_item_location("/home/u/photos/d.jpg", "/home/u/.local/share/Trash/files/d.jpg")),
+                 entry(*trash_item_location("/e.txt", "/home/u/.local/share/Trash/files/e.txt"))};
   EXPECT_EQ(entry_secondary_path(tab, 0), "");
   EXPECT_EQ(entry_secondary_path(tab, 1), "sub/deeper");
   EXPECT_EQ(entry_secondary_path(tab, 2), "");
+  EXPECT_EQ(entry_secondary_path(tab, 3), "/home/u/photos");
+  EXPECT_EQ(entry_secondary_path(tab, 4), "/");
   EXPECT_EQ(entry_secondary_path(tab, 7), "");
+}
+
+TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
+  FileTab tab = tab_with(3);
+  tab.groups = {RowGroup{}, RowGroup{}};
+  tab.groups_changed = true;
+  CountingShaper shaper;
+  const TabContext ctx = shaper.context();
+  reshape_item_labels(tab, ctx);
+  EXPECT_EQ(tab.group_labels.size(), 2U);
+  EXPECT_EQ(tab.group_count_labels.size(), 2U);
+  EXPECT_FALSE(tab.groups_changed);
+  const int once = shaper.shaped;
+  reshape_item_labels(tab, ctx);
+  EXPECT_EQ(shaper.shaped, once);
+  store::font_size.set(12.0F);
+  reshape_item_labels(tab, ctx);
+  EXPECT_EQ(shaper.shaped, 2 * once);
+  EXPECT_EQ(tab.group_label_font_size, 12.0F);
 }
 
 }  // namespace

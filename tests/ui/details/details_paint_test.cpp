@@ -13,7 +13,6 @@
 #include "text/shape_text.h"
 #include "fs/rows/time_texts.h"
 #include "fs/rows/age_ramp.h"
-#include "i18n/language.h"
 #include "ui/details/age_cell.h"
 #include "ui/details/age_text.h"
 #include "fs/rows/view_rows.h"
@@ -40,8 +39,8 @@ class DetailsPaint : public ::testing::Test {
  protected:
   void SetUp() override {
     store::reset_all_settings_for_tests();
-    texts.ellipsis = shape("…");
-    texts.name_header = shape("Name");
+    labels().ellipsis = layout("…");
+    labels().name_header = layout("Name");
     // A name column wide enough that no name is cut.
     focused_pane(ui).name_column_width = 300;
     fs::FileTab& tab = active_tab(focused_pane(ui));
@@ -53,8 +52,18 @@ class DetailsPaint : public ::testing::Test {
   }
   void TearDown() override { store::reset_all_settings_for_tests(); }
 
+  text::TextLayout layout(std::string_view s) { return text::shape_text(fonts, s, 4096, 14, 22); }
   std::shared_ptr<const text::TextLayout> shape(std::string_view s) {
-    return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, 4096, 14, 22));
+    return std::make_shared<const text::TextLayout>(layout(s));
+  }
+  SharedLabels& labels() { return ui.shared_labels; }
+  // The digit, unit and "now" labels the Age column draws from.
+  void shape_age_labels() {
+    for (std::size_t d = 0; d < 10; ++d) labels().digits[d] = layout(std::string(1, static_cast<char>('0' + d)));
+    const char* units[] = {"m", "h", "d", "w", "mo", "y"};
+    for (std::size_t u = 0; u < 6; ++u) labels().age_units[u] = layout(units[u]);
+    labels().now = layout("now");
+    labels().widest_age_width = measure_age_text(labels(), fs::AgeText::make(fs::AgeUnit::Hours, 23, 59), true);
   }
 
   gpu::FrameLayers paint() {
@@ -68,7 +77,6 @@ class DetailsPaint : public ::testing::Test {
                                        .pane = pane,
                                        .palette = store::theme_palette(),
                                        .ui = ui,
-                                       .texts = texts,
                                        .glyph_size = 14,
                                        .focused = true,
                                        .left_inset = tab_strip_left_inset(layout, rect.rect.x, rect.rect.y),
@@ -94,7 +102,6 @@ class DetailsPaint : public ::testing::Test {
   ThreeFiles dir;
   fs::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
-  PaneTexts texts;
 };
 
 TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
@@ -133,13 +140,13 @@ TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
 
   // Glyphs: the tab title is unshaped here, so the "Name" header comes
   // first at 12 + 42 on the header baseline, then the three names.
-  const std::size_t header_glyphs = texts.name_header->glyphs.size();
+  const std::size_t header_glyphs = labels().name_header.glyphs.size();
   std::size_t row_glyphs = 0;
   for (const auto& row : tab.row_cache) {
     row_glyphs += row->name.layout->glyphs.size();
   }
   ASSERT_EQ(list.glyphs.size(), header_glyphs + row_glyphs);
-  EXPECT_FLOAT_EQ(list.glyphs[0].x, 54 + texts.name_header->glyphs[0].x);
+  EXPECT_FLOAT_EQ(list.glyphs[0].x, 54 + labels().name_header.glyphs[0].x);
   EXPECT_FLOAT_EQ(list.glyphs[0].y, 62 + 16.5F);
 
   // First row: rows start below the header; the name sits after the mark
@@ -198,10 +205,7 @@ TEST_F(DetailsPaint, RowsShowTheirTypeIconsFromTheWindowsAtlasMap) {
 }
 
 TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
-  for (std::size_t d = 0; d < 10; ++d) texts.digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
-  const char* units[] = {"m", "h", "d", "w", "mo", "y"};
-  for (std::size_t u = 0; u < 6; ++u) texts.age_units[u] = shape(units[u]);
-  texts.age_now = shape("now");
+  shape_age_labels();
   const std::int64_t t = 20000 * 86400LL + 3600;
   ui.frame.now = t;
   ui.frame.utc_offset = 0;
@@ -220,9 +224,7 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
   // A solid badge per row in the Age column (first after the name column).
   const float row_h = details_row_height();
   const float age_x = 12 + 300 + 12;
-  // Chinese ages have no gap between "3h" and "5m".
-  const bool spaced = i18n::current_language().kind != i18n::LanguageKind::Zh;
-  const float wb = std::min(widest_age_width(texts, spaced) + 12, 84.0F - 4);
+  const float wb = std::min(labels().widest_age_width + 12, 84.0F - 4);
   const store::ThemePalette& p = store::theme_palette();
   const AgeLook look{.ramp = 0, .style = 0, .chroma = 1, .light = p.is_light, .accent = p[store::PaletteEntry::accent],
                      .detail = p[store::PaletteEntry::text_dim]};
@@ -242,8 +244,7 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
 }
 
 TEST_F(DetailsPaint, AnIdleWindowAsksForNoFrameAndWakesAtTheNextAgeMinute) {
-  for (std::size_t d = 0; d < 10; ++d) texts.digits[d] = shape(std::string(1, static_cast<char>('0' + d)));
-  texts.age_now = shape("now");
+  shape_age_labels();
   const std::int64_t t = 20000 * 86400LL + 3600;
   ui.frame.now = t;
   ui.frame.utc_offset = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "store/settings/column_kind.h"
+#include "text/font_context.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+// The window's detail-column titles: 0-6 the ordinary titles by kind, 7-11
+// the titles of This PC's columns (type, file system, free space, size,
+// used), 12 "Date Deleted" for the merged Trash.
+using ColumnLabels = std::array<text::TextLayout, 13>;
+
+// Where a column's title comes from: an ordinary folder (0), This PC (1) or
+// the merged Trash (2).
+enum class ColumnTitleContext : std::uint8_t { Folder = 0, ThisPc = 1, Trash = 2 };
+
+// The title context of a tab's location: This PC for the empty location,
+// the merged Trash, else an ordinary folder.
+ColumnTitleContext location_class(std::string_view location);
+
+void shape_column_labels(ColumnLabels& labels, text::FontContext& fonts);
+
+// The title a column of `kind` shows in `context`.
+const text::TextLayout& column_label(const ColumnLabels& labels, ColumnTitleContext context, store::ColumnKind kind);
+
+}  // namespace quorin::ui

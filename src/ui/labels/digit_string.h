@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "gpu/color.h"
+#include "gpu/draw_list.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+using DigitLabels = std::array<text::TextLayout, 10>;
+
+// Numbers are drawn from pre-shaped labels so a changing number needs no
+// shaping: each digit from its label, "/" from the slash label, every other
+// character (separators such as ",") skipped. Labels sit left to right,
+// each advancing by its width.
+float digit_string_width(std::string_view number, const DigitLabels& digits, const text::TextLayout& slash);
+
+// Draws the number with its left edge at x on baseline y; returns the x
+// after it.
+float paint_digit_string(gpu::DrawList& list, std::string_view number, const DigitLabels& digits,
+                         const text::TextLayout& slash, gpu::Color colour, std::uint16_t glyph_size, float x, float y);
+
+}  // namespace quorin::ui

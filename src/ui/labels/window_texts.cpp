@@ -1,0 +1,13 @@
+#include "ui/labels/window_texts.h"
+
+#include "ui/labels/shared_labels.h"
+#include "ui/menus/context_menu.h"
+
+namespace quorin::ui {
+
+void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
+  ui.context_menu.texts = shape_context_menu_texts(fonts);
+  shape_shared_labels(ui.shared_labels, fonts);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorin::ui {
+
+// The UI language is not the built-in Simplified Chinese (which sets age
+// texts without a gap and with its own units).
+bool ui_language_is_not_zh();
+
+// Whether this process is an administrator window, which writes no
+// application files. There is no administrator mode on this system, so no
+// process is one, whatever its command line holds.
+constexpr bool is_admin_window() { return false; }
+
+// Records the update check's notice: an update is staged while a text is
+// present. Safe from any thread.
+void set_staged_update(std::optional<std::string> notice);
+bool update_staged();
+std::optional<std::string> staged_update_text();
+
+}  // namespace quorin::ui

@@ -1,0 +1,26 @@
+#include "ui/shared/welcome_hint_hit.h"
+
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+namespace {
+
+float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+
+}  // namespace
+
+std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const fs::WelcomeHints& hints, float x,
+                                           float y) {
+  for (std::size_t i = 0; i < hints.hints.size(); ++i) {
+    const float top = layout.top + static_cast<float>(i) * layout.pitch;
+    if (y < top || y >= top + layout.row_height) continue;
+    const fs::WelcomeHint& hint = hints.hints[i];
+    const float left = layout.centre_x - 20.0F - label_width(hint.action);
+    const float right = layout.centre_x + 36.0F + label_width(hint.chord);
+    if (left <= x && x < right) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorin::ui
