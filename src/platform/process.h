@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ std::expected<int, std::string> run_process(const std::string& program, const st
 
 // The path of the running executable.
 std::string current_executable_path();
+
+// The folder a running process works in (read from /proc); none when the
+// process is gone or its folder cannot be read.
+std::optional<std::string> process_working_folder(int pid);
 
 }  // namespace quorin::platform
