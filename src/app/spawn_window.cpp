@@ -27,7 +27,7 @@
 #include "store/settings/look_settings.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/ui_state.h"
 #include "app/watchdogs.h"
@@ -209,7 +209,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
-    if (request.restore->extra_location) ui::open_new_tab(w->ui, tab_context(app), *request.restore->extra_location);
+    if (request.restore->extra_location) ui::open_new_tab_activated(w->ui, tab_context(app), *request.restore->extra_location);
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
