@@ -5,7 +5,7 @@
 
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
-#include "ui/panes/pane_actions.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/tabs/activate_tab.h"
 #include "ui/tabs/find_tab_showing.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
@@ -58,7 +58,7 @@ RouteResult route_external_open(App& app, platform::EventLoop& loop, const Exter
   } else {
     AppWindow& w = *app.windows[preferred];
     make_display_current(w);
-    ui::open_new_tab(w.ui, app.tab_context, request.location);
+    ui::open_new_tab_activated(w.ui, app.tab_context, request.location);
   }
   AppWindow& w = *app.windows[used];
   make_display_current(w);

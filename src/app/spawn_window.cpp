@@ -28,7 +28,7 @@
 #include "text/shape_text.h"
 #include "ui/labels/window_texts.h"
 #include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
@@ -217,7 +217,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
-    if (request.restore->extra_location) ui::open_new_tab(w->ui, tab_context(app), *request.restore->extra_location);
+    if (request.restore->extra_location) ui::open_new_tab_activated(w->ui, tab_context(app), *request.restore->extra_location);
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);

@@ -34,4 +34,8 @@ std::expected<int, std::string> wait_for_process(ProcessId pid);
 // The path of the running executable.
 std::string current_executable_path();
 
+// The folder a running process works in (read from /proc); none when the
+// process is gone or its folder cannot be read.
+std::optional<std::string> process_working_folder(int pid);
+
 }  // namespace quorin::platform

@@ -100,4 +100,12 @@ std::string current_executable_path() {
   return ec ? std::string("/proc/self/exe") : p.string();
 }
 
+std::optional<std::string> process_working_folder(int pid) {
+  if (pid <= 0) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", ec);
+  if (ec || cwd.empty()) return std::nullopt;
+  return cwd.string();
+}
+
 }  // namespace quorin::platform

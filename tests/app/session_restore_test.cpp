@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -36,8 +37,8 @@ std::string window_of(int pid) {
   return id;
 }
 
-// Starts the program, types the keys into its window, then closes it the
-// way the window manager's close button does.
+// Starts the program, types the keys (chords separated by blanks) into its
+// window, then closes it the way the window manager's close button does.
 quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std::vector<std::string>& args,
                                                   const std::string& keys) {
   auto running = quorin::testing::start_program(QUORIN_BINARY, args, home.path().string(), home_env(home));
@@ -49,7 +50,10 @@ quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std
   }
   if (!keys.empty()) {
     run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "windowfocus", "--sync", window});
-    run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "--delay", "50", keys});
+    std::vector<std::string> typing = {"10", "/usr/bin/xdotool", "key", "--delay", "50"};
+    std::istringstream chords(keys);
+    for (std::string chord; chords >> chord;) typing.push_back(chord);
+    run_program("/usr/bin/timeout", typing);
     // Gives the program time to handle the keys before the close arrives.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
@@ -62,12 +66,19 @@ store::Session saved_session(const TempDir& home) {
   return store::parse_session(read_file(home.path() / "cfg/quorin/session.ini"), fs::kSnapshotCodec);
 }
 
+// The pane of a one-pane, one-window session.
+std::optional<store::SnapshotLeaf> single_pane(const TempDir& home) {
+  const store::Session session = saved_session(home);
+  if (session.windows.size() != 1) return std::nullopt;
+  const auto* leaf = std::get_if<store::SnapshotLeaf>(&session.windows.front().snapshot.root.content);
+  if (leaf == nullptr) return std::nullopt;
+  return *leaf;
+}
+
 // The locations of the tabs of a one-pane, one-window session.
 std::vector<std::string> single_pane_tabs(const TempDir& home) {
-  const store::Session session = saved_session(home);
-  if (session.windows.size() != 1) return {};
-  const auto* leaf = std::get_if<store::SnapshotLeaf>(&session.windows.front().snapshot.root.content);
-  if (leaf == nullptr) return {};
+  const auto leaf = single_pane(home);
+  if (!leaf) return {};
   std::vector<std::string> locations;
   for (const auto& tab : leaf->tabs) locations.push_back(tab.location);
   return locations;
@@ -107,6 +118,42 @@ TEST(SessionRestore, ClosedWindowComesBackWithItsTabs) {
   auto second = run_type_and_close(home, {}, "");
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder}));
+}
+
+// With the new-tab folder set to This PC, Control+T opens a tab on This PC
+// beside the folder.
+TEST(SessionRestore, NewTabOpensThisPcWhenTheSettingSaysSo) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files");
+  home.write("cfg/quorin/config.ini", "new_tab_dir = 1\n");
+  const std::string folder = (home.path() / "files").string();
+
+  auto run = run_type_and_close(home, {folder}, "ctrl+t");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto pane = single_pane(home);
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, ""}));
+  EXPECT_EQ(pane->active, 1U);
+}
+
+// Control+Enter on two selected folders opens them as tabs at the end of the
+// strip, in the background: the folder's own tab stays active.
+TEST(SessionRestore, SelectedFoldersOpenAsBackgroundTabsAtTheEnd) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files/one");
+  home.mkdir("files/two");
+  const std::string folder = (home.path() / "files").string();
+
+  auto run = run_type_and_close(home, {folder}, "ctrl+a ctrl+Return");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto pane = single_pane(home);
+  ASSERT_TRUE(pane);
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder + "/one", folder + "/two"}));
+  EXPECT_EQ(pane->active, 0U);
 }
 
 // A damaged session.ini whose tree nests split inside split without end is

@@ -15,6 +15,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
+#include "ui/tabs/open_tabs.h"
 
 namespace quorin::app {
 namespace {
@@ -51,7 +52,7 @@ void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
       fs::enter_folder(ui::active_tab(*pane), app.tab_context, path);
       entered = true;
     } else {
-      ui::open_new_tab(window.ui, app.tab_context, path);
+      ui::open_new_tab_activated(window.ui, app.tab_context, path);
     }
   }
 }
@@ -77,7 +78,7 @@ void run_system_action(App& app, AppWindow& window, SystemMenuAction action, con
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
   if (id == "open_in_new_tab") {
-    for (const std::string& path : t.open_paths) ui::open_new_tab(window.ui, app.tab_context, path);
+    ui::open_paths_in_focused_pane(window.ui, app.tab_context, t.open_paths);
     return true;
   }
   if (id == "select_all" || id == "invert_selection") {

@@ -62,4 +62,9 @@ TerminalSession new_terminal_session(ShellProfile profile, std::string working_f
   return session;
 }
 
+std::optional<std::string> terminal_cursor_line(const TerminalSession& /*session*/) {
+  // The session keeps no cell grid yet, so there is no screen to read.
+  return std::nullopt;
+}
+
 }  // namespace quorin::fs

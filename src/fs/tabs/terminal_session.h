@@ -36,7 +36,8 @@ enum class SessionState : std::uint32_t {
 // the terminal itself.
 struct TerminalSession {
   ShellProfile profile;
-  std::string working_folder;
+  std::string working_folder;          // where the shell was started
+  std::optional<std::int32_t> shell_pid;  // the shell's process while it runs
   std::optional<std::string> message;  // why the last start failed
   SessionState state = SessionState::NotStarted;
   std::int32_t exit_code = 0;
@@ -50,5 +51,9 @@ struct TerminalSession {
 
 // A session of 80 x 24 that has not started yet.
 TerminalSession new_terminal_session(ShellProfile profile, std::string working_folder);
+
+// The text of the screen line the terminal cursor is on; none while the
+// session has no screen.
+std::optional<std::string> terminal_cursor_line(const TerminalSession& session);
 
 }  // namespace quorin::fs

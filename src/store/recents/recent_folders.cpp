@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "store/settings/settings_reset_detail.h"
+#include "store/settings/settings_signals.h"
 #include "store/settings/shared_value.h"
 
 namespace quorin::store {
@@ -35,6 +36,31 @@ bool recent_folder_ranks_before(const RecentFolder& a, const RecentFolder& b) {
   if (key_b > key_a) return false;
   if (a.last_visit != b.last_visit) return a.last_visit > b.last_visit;
   return std::ranges::lexicographical_compare(path_components(a.path), path_components(b.path));
+}
+
+bool same_recent_path(std::string_view a, std::string_view b) {
+  return std::ranges::equal(path_components(a), path_components(b));
+}
+
+void add_recent_visit(std::string_view path, std::uint64_t now) {
+  shared().update([&](std::vector<RecentFolder>& list) {
+    RecentFolder visit{std::string(path), 1.0, now};
+    const auto known = std::ranges::find_if(list, [&](const RecentFolder& f) { return same_recent_path(f.path, path); });
+    if (known != list.end()) {
+      const std::uint64_t elapsed = now > known->last_visit ? now - known->last_visit : 0;
+      visit = RecentFolder{std::move(known->path),
+                           known->score * std::exp(-kDecayPerSecond * static_cast<double>(elapsed)) + 1.0,
+                           std::max(known->last_visit, now)};
+      list.erase(known);
+    }
+    const auto at = std::ranges::partition_point(
+        list, [&](const RecentFolder& f) { return recent_folder_ranks_before(f, visit); });
+    list.insert(at, std::move(visit));
+    // Only a new folder can overflow the list; it may be the one dropped.
+    if (list.size() > kMaxRecentFolders) list.pop_back();
+    return true;
+  });
+  mark_settings_changed();
 }
 
 std::vector<RecentFolder> recent_folders() { return shared().copy(); }

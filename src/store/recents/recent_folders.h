@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorin::store {
@@ -30,5 +31,16 @@ std::vector<RecentFolder> recent_folders();
 std::uint64_t recents_generation();
 // Replaces the list as given when it differs (counting the change).
 bool set_recent_folders(std::vector<RecentFolder> folders);
+
+// Whether two paths name the same folder: equal component by component, so
+// repeated and trailing separators do not count.
+bool same_recent_path(std::string_view a, std::string_view b);
+
+// A visit of the folder at `now` (Unix seconds): a known folder's score
+// decays to `now` and gains 1 (its last visit the later of the two), a new
+// one starts at 1; it then takes its place by rank, and a new folder beyond
+// the hundredth is dropped with the lowest-ranked entry. Counts the change
+// and marks the settings changed so config.ini is saved.
+void add_recent_visit(std::string_view path, std::uint64_t now);
 
 }  // namespace quorin::store

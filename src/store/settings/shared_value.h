@@ -75,6 +75,16 @@ class RevisedValue {
     return true;
   }
 
+  // Changes the value in place under one write lock and counts the change
+  // when `change` reports one.
+  template <class Change>
+  bool update(Change change) {
+    std::unique_lock lock(mutex_);
+    if (!change(value_)) return false;
+    ++revision_;
+    return true;
+  }
+
   // Back to the empty value and a counter of 0.
   void reset() {
     std::unique_lock lock(mutex_);

@@ -6,6 +6,7 @@
 #include "ui/panes/pane.h"
 #include "ui/actions/selection_edits.h"
 #include "ui/actions/selection_range.h"
+#include "ui/tabs/focused_tab_wrappers.h"
 
 namespace quorin::ui {
 
@@ -42,8 +43,8 @@ ActionEffect run_selection_action(UiState& ui, const fs::TabContext& ctx, store:
   fs::FileTab& tab = active_tab(focused_pane(ui));
   const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(page_rows, 1));
   switch (action) {
-    case Action::InvertSelection: invert_selection(tab, ctx); return ActionEffect::Repaint;
-    case Action::ToggleCheck: return repaint_if(toggle_cursor_selection(tab, ctx));
+    case Action::InvertSelection: invert_selection_in_focused_pane(ui, ctx); return ActionEffect::Repaint;
+    case Action::ToggleCheck: return repaint_if(toggle_cursor_selection(ui, ctx));
     case Action::ExtendSelectionUp:
     case Action::ExtendSelectionDown: extend_selection(tab, ctx, action, page); return ActionEffect::Repaint;
     case Action::ExtendSelectionPageUp:

@@ -51,6 +51,9 @@ bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
     if (tab.selection.erase(*path) == 0) tab.selection.insert(std::move(*path));
     changed = true;
   }
+  // A range extended later starts afresh rather than from an item whose
+  // state was just flipped.
+  drop_range(tab);
   return relabel_if(changed, tab, ctx);
 }
 

@@ -17,7 +17,8 @@ bool toggle_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::string_v
 bool toggle_cursor_selection(fs::FileTab& tab, const fs::TabContext& ctx);
 // Selects every visible row and drops the range anchor.
 bool select_all_rows(fs::FileTab& tab, const fs::TabContext& ctx);
-// Flips every visible row; items no row shows keep their state.
+// Flips every visible row and drops the range anchor; items no row shows
+// keep their state.
 bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx);
 // Deselects everything and drops the range anchor; false when nothing was
 // selected.

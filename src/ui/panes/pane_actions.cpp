@@ -12,52 +12,17 @@
 #include "store/settings/settings_table.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/actions/cursor_actions.h"
-#include "ui/nav/go_up.h"
 #include "ui/panes/pane.h"
-#include "ui/actions/selection_edits.h"
 #include "ui/actions/selection_range.h"
+#include "ui/tabs/focused_tab_wrappers.h"
+#include "ui/tabs/open_tabs.h"
+#include "ui/tabs/tab_steps.h"
 
 namespace quorin::ui {
 
 namespace {
 
 using store::Action;
-
-// A new tab continues where the focused tab is; from a tab without a
-// listing it starts on the start page.
-std::string new_tab_location(const fs::FileTab& tab) {
-  return fs::is_folder_tab(tab) ? tab.location : fs::welcome_location();
-}
-
-void new_tab_from_focused(UiState& ui, const fs::TabContext& ctx) {
-  open_new_tab(ui, ctx, new_tab_location(active_tab(focused_pane(ui))));
-}
-
-void step_tab(UiState& ui, bool forward) {
-  Pane& pane = focused_pane(ui);
-  const std::size_t n = pane.tabs.size();
-  if (n < 2) return;
-  pane.active = forward ? (pane.active + 1) % n : (pane.active + n - 1) % n;
-  pane.reveal_tab = pane.active;
-}
-
-// The selected folders the tab shows, in row order.
-std::vector<std::string> selected_folders(const fs::FileTab& tab) {
-  std::vector<std::string> folders;
-  for (const fs::ViewRow& row : tab.rows) {
-    const fs::DirEntry& entry = tab.entries[row.entry];
-    if (entry.is_folder && tab.selection.contains(entry.path)) folders.push_back(entry.path);
-  }
-  return folders;
-}
-
-// Each selected folder opens as a new tab of the focused pane, the last
-// one active; false when no folder is selected.
-bool open_selected_folders_in_tabs(UiState& ui, const fs::TabContext& ctx) {
-  const auto folders = selected_folders(active_tab(focused_pane(ui)));
-  for (const std::string& folder : folders) open_new_tab(ui, ctx, folder);
-  return !folders.empty();
-}
 
 // The layers that take the pointer while they are open; the mouse's history
 // buttons do nothing until they close.
@@ -71,20 +36,19 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
   if (pointer_layer_open(ui)) return false;
   // The button press replaces a slow second click that would start a rename.
   ui.pointer.delayed_folder_press.reset();
-  fs::FileTab& tab = active_tab(focused_pane(ui));
-  return forward ? fs::tab_go_forward(tab, ctx) : fs::tab_go_back(tab, ctx);
+  return forward ? go_forward_in_focused_pane(ui, ctx) : go_back_in_focused_pane(ui, ctx);
 }
 
-// Opens the folder under the cursor in the tab; files are opened by the
-// system's handlers, which are not reached from here.
-bool open_cursor_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
+// Opens the folder under the focused tab's cursor in place; files are
+// opened by the system's handlers, which are not reached from here.
+bool open_cursor_folder(UiState& ui, const fs::TabContext& ctx) {
+  const fs::FileTab& tab = active_tab(focused_pane(ui));
   const auto row = cursor_row(tab);
   if (!row) return false;
   const fs::DirEntry& entry = tab.entries[tab.rows[*row].entry];
   if (!entry.is_folder) return false;
   const std::string path = entry.path;
-  fs::enter_folder(tab, ctx, path);
-  return true;
+  return open_path_in_pane(ui, ctx, ui.focused_pane_id, path, TabOpenMode::InPlace);
 }
 
 // Hidden items go from hidden to shown, and from any shown form back to
@@ -114,46 +78,32 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
   }
 }
 
-void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location) {
-  Pane& pane = focused_pane(ui);
-  fs::FileTab tab = fs::file_tab_from_session(ctx, location);
-  // The start page alone is not a tab of its own: the new tab takes its place.
-  if (is_welcome_only(pane.tabs)) {
-    pane.tabs[0] = std::move(tab);
-    pane.active = 0;
-  } else {
-    pane.active = std::min(pane.active + 1, pane.tabs.size());
-    pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(pane.active), std::move(tab));
-  }
-  pane.reveal_tab = pane.active;
-}
-
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows) {
   const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(page_rows, 1));
   switch (action) {
-    case Action::NewTab: new_tab_from_focused(ui, ctx); return ActionEffect::Repaint;
+    case Action::NewTab: new_tab_here(ui, ctx); return ActionEffect::Repaint;
     case Action::CloseTab: return repaint_if(close_focused_tab(ui, ctx));
-    case Action::NextTab: step_tab(ui, true); return ActionEffect::Repaint;
-    case Action::PrevTab: step_tab(ui, false); return ActionEffect::Repaint;
+    case Action::NextTab: next_tab(ui); return ActionEffect::Repaint;
+    case Action::PrevTab: prev_tab(ui); return ActionEffect::Repaint;
     case Action::QuitApp: ui.request_quit = true; return ActionEffect::None;
-    case Action::OpenInNewTab: return repaint_if(open_selected_folders_in_tabs(ui, ctx));
+    case Action::OpenInNewTab: return repaint_if(open_selected_folders(ui, ctx));
     case Action::GoBackAlt: return repaint_if(mouse_history_step(ui, ctx, false));
     case Action::GoForwardAlt: return repaint_if(mouse_history_step(ui, ctx, true));
+    case Action::SelectAllVisible: select_all_in_focused_pane(ui, ctx); return ActionEffect::Repaint;
+    case Action::Activate: return repaint_if(open_cursor_folder(ui, ctx));
+    case Action::GoBack: return repaint_if(go_back_in_focused_pane(ui, ctx));
+    case Action::GoForward: return repaint_if(go_forward_in_focused_pane(ui, ctx));
+    case Action::GoUp: return repaint_if(go_up_in_focused_pane(ui, ctx));
     default: break;
   }
   fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (action) {
-    case Action::SelectAllVisible: select_all_rows(tab, ctx); return ActionEffect::Repaint;
     case Action::MoveFocusUp: move_cursor_by(tab, -1); return ActionEffect::Repaint;
     case Action::MoveFocusDown: move_cursor_by(tab, 1); return ActionEffect::Repaint;
     case Action::MoveFocusPageUp: return repaint_if(move_cursor_by(tab, -page));
     case Action::MoveFocusPageDown: return repaint_if(move_cursor_by(tab, page));
     case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(tab, false));
     case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(tab, true));
-    case Action::Activate: return repaint_if(open_cursor_folder(tab, ctx));
-    case Action::GoBack: return repaint_if(fs::tab_go_back(tab, ctx));
-    case Action::GoForward: return repaint_if(fs::tab_go_forward(tab, ctx));
-    case Action::GoUp: return repaint_if(go_up_one_folder(tab, ctx));
     case Action::Refresh:
       if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
       return ActionEffect::Repaint;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
@@ -24,11 +23,6 @@ inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Re
 // Calls `fn` for every tab of the window: the panes' tabs in tree order,
 // then the folder picker's.
 void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn);
-
-// Opens the location in a new tab of the focused pane, right after its
-// active tab, and activates it; a pane showing only the start page gets the
-// tab in the start page's place.
-void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location);
 
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor

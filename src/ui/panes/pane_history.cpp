@@ -46,8 +46,9 @@ void history_move(UiState& ui, int delta) {
   highlight_row(pane, popup, static_cast<std::size_t>(std::clamp(target, 0LL, last)));
 }
 
-void close_history(UiState& ui) {
-  Pane& pane = focused_pane(ui);
+void close_history(UiState& ui) { close_history_dropdown(focused_pane(ui)); }
+
+void close_history_dropdown(Pane& pane) {
   pane.history_open = false;
   pane.history_highlight.reset();
   pane.history_scroll = 0;

@@ -15,6 +15,7 @@ void history_jump(UiState& ui, int direction);
 void history_move(UiState& ui, int delta);
 // Closes the drop-down and forgets its highlight and scroll.
 void close_history(UiState& ui);
+void close_history_dropdown(Pane& pane);
 // The scroll that shows the row of a history index; 0 when it has none.
 std::size_t history_scroll_for(const Pane& pane, std::size_t history_index);
 

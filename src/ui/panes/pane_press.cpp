@@ -6,11 +6,11 @@
 #include "fs/tabs/navigation.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/nav/go_up.h"
-#include "ui/panes/pane_actions.h"
 #include "ui/nav/pane_header_hit.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/input/row_press.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
@@ -68,11 +68,7 @@ std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const fs::TabCon
                                             .started = false};
       return true;
     case TabStripHitKind::close: return close_tab_at(ui, pane.id, hit.index, ctx);
-    case TabStripHitKind::new_tab: {
-      const fs::FileTab& tab = active_tab(pane);
-      open_new_tab(ui, ctx, fs::is_folder_tab(tab) ? tab.location : fs::welcome_location());
-      return true;
-    }
+    case TabStripHitKind::new_tab: new_tab_here(ui, ctx); return true;
     case TabStripHitKind::none: break;
   }
   return std::nullopt;
@@ -80,19 +76,24 @@ std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const fs::TabCon
 
 // The navigation band's buttons and breadcrumbs; the history, bookmark and
 // path-editing controls take the press until their pop-ups exist.
-std::optional<bool> press_on_header(Pane& pane, const fs::TabContext& ctx, float lx, float ly, float width) {
+std::optional<bool> press_on_header(UiState& ui, Pane& pane, const fs::TabContext& ctx, float lx, float ly,
+                                    float width) {
   const HeaderHit hit = pane_header_hit(pane, lx, ly, width);
+  const std::uint32_t pane_id = pane.id;
   fs::FileTab& tab = active_tab(pane);
+  const auto navigated = [&](bool moved) {
+    if (moved) after_pane_navigated(ui, pane_id, tab.location, ctx);
+    return moved;
+  };
   switch (hit.element) {
     case HeaderElement::None: return std::nullopt;
-    case HeaderElement::Back: return fs::tab_go_back(tab, ctx);
-    case HeaderElement::Forward: return fs::tab_go_forward(tab, ctx);
-    case HeaderElement::Up: return go_up_one_folder(tab, ctx);
+    case HeaderElement::Back: return navigated(fs::tab_go_back(tab, ctx));
+    case HeaderElement::Forward: return navigated(fs::tab_go_forward(tab, ctx));
+    case HeaderElement::Up: return navigated(go_up_one_folder(tab, ctx));
     case HeaderElement::Breadcrumb:
-      if (hit.payload < tab.breadcrumb_parts.size() && tab.breadcrumb_parts[hit.payload] != tab.location) {
+      if (hit.payload < tab.breadcrumb_parts.size()) {
         const fs::Location target = tab.breadcrumb_parts[hit.payload];
-        fs::enter_folder(tab, ctx, target);
-        return true;
+        return open_path_in_pane(ui, ctx, pane_id, target, TabOpenMode::InPlace);
       }
       return false;
     default: return false;
@@ -151,7 +152,7 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
 
   fs::FileTab& tab = active_tab(*pane);
   if (tab.terminal || tab.preview || fs::is_sidebar_section_location(tab.location)) return changed;
-  if (const auto taken = press_on_header(*pane, ctx, lx, ly, rect->rect.width)) return changed || *taken;
+  if (const auto taken = press_on_header(ui, *pane, ctx, lx, ly, rect->rect.width)) return changed || *taken;
   if (pane->history_open) {
     pane->history_open = false;
     return true;

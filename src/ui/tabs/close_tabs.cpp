@@ -3,11 +3,11 @@
 #include <iterator>
 #include <utility>
 
-#include "fs/tabs/file_tab_build.h"
-#include "fs/locations/location.h"
 #include "ui/panes/drop_file_tab.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_history.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/tabs/tab_steps.h"
 
 namespace quorin::ui {
 namespace {
@@ -18,16 +18,7 @@ void close_transient_state(Pane& pane) {
   pane.group_menu.open = false;
   pane.variant_menu.open = false;
   pane.view_options.open = false;
-  pane.history_open = false;
-  pane.history_highlight.reset();
-}
-
-void reset_pane_tabs(Pane& pane, const fs::TabContext& ctx) {
-  std::vector<fs::FileTab> old = std::exchange(pane.tabs, {});
-  for (fs::FileTab& tab : old) drop_file_tab(std::move(tab));
-  pane.tabs.push_back(fs::file_tab_from_session(ctx, fs::welcome_location()));
-  pane.active = 0;
-  close_transient_state(pane);
+  close_history_dropdown(pane);
 }
 
 // The pane's last tab goes with the pane, or leaves a start page in the root.
@@ -37,7 +28,8 @@ void close_last_tab(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
   if (focus) {
     ui.focused_pane_id = *focus;
   } else {
-    reset_pane_tabs(pane, ctx);
+    reset_pane_tabs(ui, pane.id, ctx);
+    close_transient_state(pane);
   }
 }
 

@@ -118,6 +118,7 @@ TEST_F(WindowActionsTest, CheckingTheCursorItemAndInvertingTheVisibleRows) {
   EXPECT_EQ(tab().range_anchor, at("a/f2"));  // a Shift move extends from the checked item
   EXPECT_EQ(run(Action::InvertSelection), Repaint);
   EXPECT_EQ(selected(), "f1 f3 f4 sub");
+  EXPECT_EQ(tab().range_anchor, std::nullopt);  // the flipped anchor is dropped
   EXPECT_EQ(run(Action::ToggleCheck), Repaint);
   EXPECT_EQ(selected(), "f1 f2 f3 f4 sub");
   EXPECT_EQ(run(Action::InvertSelection), Repaint);
@@ -329,7 +330,7 @@ TEST_F(WindowActionsTest, SelectedFoldersOpenAsNewTabsAndFilesDoNot) {
   EXPECT_EQ(run(Action::OpenInNewTab), Repaint);
   Pane& pane = focused_pane(ui);
   ASSERT_EQ(pane.tabs.size(), 2U);
-  EXPECT_EQ(pane.active, 1U);
+  EXPECT_EQ(pane.active, 0U);  // opened in the background
   EXPECT_EQ(pane.tabs[1].location, at("a/sub"));
 }
 

@@ -107,10 +107,11 @@ TEST_F(PaneActionsTest, NewTabsContinueHereAndTheTabActionsCycleAndCloseThem) {
   ASSERT_TRUE(is_welcome_only(focused_pane(ui).tabs));
   EXPECT_EQ(run(Action::CloseTab), ActionEffect::None);
 
-  // From the start page a new tab takes its place rather than sitting beside it.
+  // From the start page a new tab on This PC takes its place rather than
+  // sitting beside it.
   run(Action::NewTab);
   EXPECT_EQ(focused_pane(ui).tabs.size(), 1U);
-  EXPECT_TRUE(fs::is_welcome_location(focused_pane(ui).tabs[0].location));
+  EXPECT_EQ(focused_pane(ui).tabs[0].location, "");
 }
 
 TEST_F(PaneActionsTest, ToggleHiddenListsAgainUnderTheNewRule) {

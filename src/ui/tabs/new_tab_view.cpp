@@ -1,0 +1,49 @@
+#include "ui/tabs/new_tab_view.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "fs/rows/row_shaping.h"
+#include "fs/rows/view_rows.h"
+#include "fs/tabs/view_settings.h"
+#include "store/settings/settings_table.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The fixed views of the setting, 1 to 4; any other value matches the
+// current tab.
+std::optional<fs::ViewMode> fixed_view(std::uint8_t setting) {
+  switch (setting) {
+    case 1: return fs::ViewMode::Details;
+    case 2: return fs::ViewMode::Icons;
+    case 3: return fs::ViewMode::Gallery;
+    case 4: return fs::ViewMode::Columns;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void apply_new_tab_view(fs::FileTab& tab, const fs::FileTab& current, const base::Clock& clock) {
+  const auto mode = fixed_view(store::new_tab_view());
+  if (!mode) {
+    fs::apply_folder_view(tab, fs::capture_view(current), clock);
+    return;
+  }
+  tab.sort_key = current.sort_key;
+  tab.sort_ascending = current.sort_ascending;
+  fs::normalize_sort_key(tab);  // This PC's drive order means name order in a folder
+  tab.placement = current.placement;
+  tab.group_by = current.group_by;
+  fs::reset_row_cache(tab);
+  fs::rebuild_view(tab, clock);
+  tab.view_mode = *mode;
+  fs::set_icon_level(tab, *mode == fs::ViewMode::Icons ? store::new_tab_icon_level() : 0);
+  // A new tab has no cursor yet, and its column stack holds its folder
+  // alone: the columns and gallery views already stand where they should.
+  fs::snapshot_view(tab);
+}
+
+}  // namespace quorin::ui

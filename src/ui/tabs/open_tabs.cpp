@@ -1,0 +1,160 @@
+#include "ui/tabs/open_tabs.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/navigation.h"
+#include "store/settings/settings_table.h"
+#include "ui/actions/action_targets.h"
+#include "ui/panes/drop_file_tab.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_history.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/sidebar/recent_visits.h"
+#include "ui/tabs/new_tab_location.h"
+#include "ui/tabs/new_tab_view.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
+
+// Archive contents and the preview are not folders to come back to.
+bool visit_worth_recording(std::string_view location) {
+  return !fs::is_archive_location(location) && !fs::is_preview_location(location);
+}
+
+// Where a new tab goes among n tabs with the given one active.
+std::size_t new_tab_index(std::size_t n, std::size_t active) {
+  return store::new_tab_position() ? std::min(n, active + 1) : n;
+}
+
+// The first pane after `skip` in tree order whose active tab is a plain
+// folder tab.
+Pane* first_other_folder_pane(PaneNode& node, std::uint32_t skip) {
+  if (Pane* pane = node.leaf()) {
+    const bool fits = pane->id != skip && !pane->tabs.empty() && fs::is_plain_folder_tab(active_tab(*pane));
+    return fits ? pane : nullptr;
+  }
+  Pane* found = first_other_folder_pane(*node.split()->first, skip);
+  return found != nullptr ? found : first_other_folder_pane(*node.split()->second, skip);
+}
+
+// A sidebar section shown in a tab does not navigate: the location goes to
+// a pane that lists folders, or into a new tab beside the section.
+bool hand_over_from_section(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id, std::string_view location) {
+  if (Pane* other = first_other_folder_pane(ui.pane_root, pane_id)) {
+    const std::uint32_t target = other->id;
+    const bool opened = open_path_in_pane(ui, ctx, target, location, TabOpenMode::InPlace);
+    ui.focused_pane_id = target;
+    return opened;
+  }
+  ui.focused_pane_id = pane_id;
+  return open_path_in_pane(ui, ctx, pane_id, location, TabOpenMode::Activated);
+}
+
+}  // namespace
+
+void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location, bool activate) {
+  Pane& pane = focused_pane(ui);
+  fs::FileTab tab = fs::file_tab_from_session(ctx, location);
+  apply_new_tab_view(tab, active_tab(pane));
+
+  // A start page shown alone gives way to the new tab, which then shows in
+  // its place whether asked to or not.
+  const bool takes_over = pane.tabs.empty() || is_welcome_only(pane.tabs);
+  std::size_t index = 0;
+  if (takes_over) {
+    std::vector<fs::FileTab> old = std::exchange(pane.tabs, {});
+    for (fs::FileTab& gone : old) drop_file_tab(std::move(gone));
+  } else {
+    index = new_tab_index(pane.tabs.size(), pane.active);
+  }
+  tab.opened_in_background = !activate && !takes_over;
+  pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(index), std::move(tab));
+  pane.active = active_after_insert(pane.active, index, activate || takes_over);
+  close_history_dropdown(pane);
+  pane.reveal_tab = index;
+}
+
+std::size_t active_after_insert(std::size_t active, std::size_t index, bool activate) {
+  if (activate) return index;
+  return index <= active ? active + 1 : active;
+}
+
+void open_new_tab_activated(UiState& ui, const fs::TabContext& ctx, std::string_view location) {
+  open_new_tab(ui, ctx, location, true);
+}
+
+void new_tab_here(UiState& ui, const fs::TabContext& ctx) {
+  const fs::Location location = new_tab_location(active_tab(focused_pane(ui)));
+  open_new_tab_activated(ui, ctx, location);
+}
+
+bool open_path_in_pane(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id, std::string_view location,
+                       TabOpenMode mode) {
+  // The folder picker only ever shows folders on disk and This PC.
+  if (is_picker_pane(ui, pane_id) && !fs::is_real_location(location) && !location.empty()) return false;
+
+  if (mode != TabOpenMode::InPlace) {
+    open_new_tab(ui, ctx, location, mode == TabOpenMode::Activated);
+    if (visit_worth_recording(location)) record_recent_visit(location);
+    return true;
+  }
+
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  fs::FileTab& tab = active_tab(*pane);
+  if (tab.preview || fs::is_preview_location(tab.location)) return false;
+  if (fs::is_sidebar_section_location(tab.location)) return hand_over_from_section(ui, ctx, pane_id, location);
+  if (tab.location == location) return false;
+  fs::enter_folder(tab, ctx, location);
+  after_pane_navigated(ui, pane_id, location, ctx);
+  return true;
+}
+
+bool open_paths_in_pane(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id,
+                        std::vector<fs::Location> locations) {
+  if (locations.empty() || find_pane(ui.pane_root, pane_id) == nullptr) return false;
+  const std::uint32_t focused_before = ui.focused_pane_id;
+  ui.focused_pane_id = pane_id;
+  const bool focus_last = store::focus_new_tab_on_open();
+  for (std::size_t i = 0; i < locations.size(); ++i) {
+    const bool last = i + 1 == locations.size();
+    const TabOpenMode mode = focus_last && last ? TabOpenMode::Activated : TabOpenMode::Background;
+    open_path_in_pane(ui, ctx, pane_id, locations[i], mode);
+  }
+  if (!focus_last) ui.focused_pane_id = focused_before;
+  return true;
+}
+
+bool open_paths_in_focused_pane(UiState& ui, const fs::TabContext& ctx, std::vector<fs::Location> locations) {
+  return open_paths_in_pane(ui, ctx, ui.focused_pane_id, std::move(locations));
+}
+
+bool open_selected_folders(UiState& ui, const fs::TabContext& ctx) {
+  const fs::FileTab& tab = active_tab(focused_pane(ui));
+  std::unordered_set<std::string_view> folders;
+  for (const fs::DirEntry& entry : tab.entries) {
+    if (entry.is_folder) folders.insert(entry.path);
+  }
+  std::vector<fs::Location> open;
+  for (std::string& path : action_targets(tab)) {
+    if (folders.contains(path)) open.push_back(std::move(path));
+  }
+  return open_paths_in_focused_pane(ui, ctx, std::move(open));
+}
+
+void after_pane_navigated(UiState& ui, std::uint32_t pane_id, std::string_view location,
+                          const fs::TabContext& /*ctx*/) {
+  // No folder sizes are computed yet, so there are none to ask for here.
+  if (!visit_worth_recording(location) || is_picker_pane(ui, pane_id)) return;
+  record_recent_visit(location);
+}
+
+}  // namespace quorin::ui
