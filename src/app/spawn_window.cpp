@@ -26,6 +26,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "text/shape_text.h"
+#include "ui/actions/focused_tab_actions.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -214,6 +215,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
   }
+  ui::dedupe_section_tabs(w->ui, tab_context(app));
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::active_tab(ui::focused_pane(w->ui)).entries.size();

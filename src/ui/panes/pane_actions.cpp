@@ -75,18 +75,6 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
   return forward ? fs::tab_go_forward(tab, ctx) : fs::tab_go_back(tab, ctx);
 }
 
-// Opens the folder under the cursor in the tab; files are opened by the
-// system's handlers, which are not reached from here.
-bool open_cursor_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
-  const auto row = cursor_row(tab);
-  if (!row) return false;
-  const fs::DirEntry& entry = tab.entries[tab.rows[*row].entry];
-  if (!entry.is_folder) return false;
-  const std::string path = entry.path;
-  fs::enter_folder(tab, ctx, path);
-  return true;
-}
-
 // Hidden items go from hidden to shown, and from any shown form back to
 // hidden; every listing of the window is made again under the new rule.
 void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
@@ -150,7 +138,6 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::MoveFocusPageDown: return repaint_if(move_cursor_by(tab, page));
     case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(tab, false));
     case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(tab, true));
-    case Action::Activate: return repaint_if(open_cursor_folder(tab, ctx));
     case Action::GoBack: return repaint_if(fs::tab_go_back(tab, ctx));
     case Action::GoForward: return repaint_if(fs::tab_go_forward(tab, ctx));
     case Action::GoUp: return repaint_if(go_up_one_folder(tab, ctx));

@@ -32,8 +32,7 @@ void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view locat
 
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor
-// moves, opening the folder under the cursor, showing hidden items and
-// asking to quit. `page_rows` is how many rows one page move goes.
+// moves, showing hidden items and asking to quit. `page_rows` is how many rows one page move goes.
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
 
 }  // namespace quorin::ui
