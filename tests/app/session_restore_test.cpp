@@ -35,8 +35,8 @@ std::string window_of(int pid) {
   return id;
 }
 
-// Starts the program, types the keys into its window, then closes it the
-// way the window manager's close button does.
+// Starts the program, types the keys (separated by blanks) into its window,
+// then closes it the way the window manager's close button does.
 quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std::vector<std::string>& args,
                                                   const std::string& keys) {
   auto running = quorin::testing::start_program(QUORIN_BINARY, args, home.path().string(), home_env(home));
@@ -48,7 +48,10 @@ quorin::testing::ProgramResult run_type_and_close(const TempDir& home, const std
   }
   if (!keys.empty()) {
     run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "windowfocus", "--sync", window});
-    run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "--delay", "50", keys});
+    std::vector<std::string> args = {"10", "/usr/bin/xdotool", "key", "--delay", "50"};
+    std::istringstream words(keys);
+    for (std::string key; words >> key;) args.push_back(key);
+    run_program("/usr/bin/timeout", args);
     // Gives the program time to handle the keys before the close arrives.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
@@ -177,6 +180,20 @@ TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
     ASSERT_NE(found, std::string::npos) << line << "\n" << log;
     at = found;
   }
+}
+
+// Enter on two selected folders opens each as a new tab after the one that
+// showed them.
+TEST(SessionRestore, EnterOnTwoSelectedFoldersOpensTwoTabs) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files/d1");
+  home.mkdir("files/d2");
+  const std::string folder = (home.path() / "files").string();
+  auto run = run_type_and_close(home, {folder}, "ctrl+a Return");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder + "/d1", folder + "/d2"}));
 }
 
 }  // namespace

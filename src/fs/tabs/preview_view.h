@@ -47,8 +47,8 @@ struct SheetSelection {
 // preview machinery fills in its view state as results arrive.
 struct PreviewView {
   PreviewFollow follow;
-  TextPreviewSelection text_selection;
-  SheetSelection sheet_selection;
+  TextPreviewSelection text_selection{};
+  SheetSelection sheet_selection{};
 };
 
 }  // namespace quorin::fs

@@ -50,7 +50,7 @@ struct TerminalSession {
   bool bracketed_paste = false;
   // The input method's composing text, shown at the cursor; empty when
   // nothing is being composed.
-  std::string preedit;
+  std::string preedit{};
 };
 
 // A session of 80 x 24 that has not started yet.

@@ -12,7 +12,7 @@ bool set_label_text(fs::TabLabel& label, std::string text, const fs::LabelShaper
   return true;
 }
 
-float label_width(const fs::TabLabel& label) { return label.layout != nullptr ? label.layout->width : 0.0F; }
+float label_width(const fs::TabLabel& label) { return label.layout != nullptr ? text::text_width(*label.layout) : 0.0F; }
 
 float optional_text_width(const std::optional<fs::TabLabel>& label) { return label ? label_width(*label) : 0.0F; }
 

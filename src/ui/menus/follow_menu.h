@@ -14,7 +14,7 @@ namespace quorin::ui {
 // scrolled when they do not all fit.
 struct FollowMenu {
   bool open = false;
-  std::vector<fs::TabLabel> items;
+  std::vector<fs::TabLabel> items{};
   float anchor_x = 0.0F;
   float anchor_y = 0.0F;
   std::size_t scroll = 0;

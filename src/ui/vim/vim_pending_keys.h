@@ -9,7 +9,7 @@ namespace quorin::ui {
 // and a count (0 = none, at most 9999). The file view keeps one with a
 // visual-mode flag, the sidebar another without.
 struct VimPendingKeys {
-  std::optional<char32_t> key;
+  std::optional<char32_t> key{};
   std::uint16_t count = 0;
   bool visual = false;
 

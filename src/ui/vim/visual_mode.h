@@ -16,9 +16,9 @@ struct UiState;
 // belongs to (the tab and its location) and the cursor row. A window keeps
 // at most one.
 struct VisualAnchor {
-  std::set<std::string, std::less<>> names;
+  std::set<std::string, std::less<>> names{};
   std::uint64_t tab_id = 0;
-  fs::Location location;
+  fs::Location location{};
   std::size_t row = 0;
 };
 
