@@ -36,6 +36,8 @@ class FocusedTabActionsTest : public ::testing::Test {
 };
 
 TEST_F(FocusedTabActionsTest, CursorToEndSortAndSplit) {
+  EXPECT_TRUE(cursor_to_end(ui, 1));  // no cursor yet: it starts on the first row
+  EXPECT_EQ(tab().cursor, at("a/f1"));
   EXPECT_TRUE(cursor_to_end(ui, 1));
   EXPECT_EQ(tab().cursor, at("a/f3"));
   EXPECT_TRUE(cursor_to_end(ui, -1));

@@ -18,7 +18,9 @@ class WindowColumnSetsTest : public ::testing::Test {
     store::reset_all_settings_for_tests();
     ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
     narrow = store::default_column_set(false);
-    store::set_hidden_columns(narrow, 0xFF);
+    // Every column but one hidden.
+    const std::uint8_t all = store::order_kinds_mask(narrow);
+    store::set_hidden_columns(narrow, static_cast<std::uint8_t>(all & (all - 1)));
   }
   ~WindowColumnSetsTest() override { store::reset_all_settings_for_tests(); }
 
