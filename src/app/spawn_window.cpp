@@ -27,6 +27,7 @@
 #include "store/settings/look_settings.h"
 #include "text/shape_text.h"
 #include "ui/labels/window_texts.h"
+#include "ui/actions/focused_tab_actions.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -223,6 +224,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
                              content_width);
     if (request.location && request.item) ui::reveal_item_in_focused_tab(w->ui, tab_context(app), *request.item);
   }
+  ui::dedupe_section_tabs(w->ui, tab_context(app));
   ui::shape_all_ui_texts(w->ui, app.fonts);
   w->window->set_title("quorin");
   if (first) {

@@ -10,6 +10,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
+#include "store/settings/columns_book.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/menus/context_menu.h"
 #include "ui/frame/frame_facts.h"
@@ -22,6 +23,8 @@
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
 #include "ui/vim/vim_key_reference.h"
+#include "ui/vim/vim_pending_keys.h"
+#include "ui/vim/visual_mode.h"
 
 namespace quorin::ui {
 
@@ -67,6 +70,11 @@ struct UiState {
   bool activity_panel_open = false;
   // The vim key reference card ("?" in the file view).
   VimKeyReference key_reference{};
+  // The vim layer's pending keys of the file view (with its visual-mode
+  // flag) and of the sidebar, and where visual mode started.
+  VimPendingKeys file_vim{};
+  VimPendingKeys sidebar_vim{};
+  std::optional<VisualAnchor> visual_anchor{};
   // Press flags, pending release actions, click records and the drag
   // capture of the pointer.
   PointerState pointer{};
@@ -79,6 +87,9 @@ struct UiState {
   // The GPU adapter chosen in the settings (its name; none for the
   // automatic choice): every window is rebuilt on it.
   std::optional<GpuAdapterChoice> request_gpu_adapter{};
+  // The window's own detail column sets ("This window only"); none: the
+  // global book's.
+  std::optional<store::ColumnsBook> window_columns{};
   // The id of the saved layout this window shows, if any.
   std::optional<std::uint64_t> active_layout{};
   // The small labels the window's painters share (shape_all_ui_texts).

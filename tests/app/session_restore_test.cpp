@@ -234,5 +234,19 @@ TEST(SessionRestore, ALinkedWindowWritesItsPanesBackIntoItsLayout) {
   EXPECT_TRUE(std::filesystem::exists(home.path() / "cfg/quorin/dirstats.ini"));
 }
 
+// Enter on two selected folders opens each as a new tab after the one that
+// showed them.
+TEST(SessionRestore, EnterOnTwoSelectedFoldersOpensTwoTabs) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.mkdir("files/d1");
+  home.mkdir("files/d2");
+  const std::string folder = (home.path() / "files").string();
+  auto run = run_type_and_close(home, {folder}, "ctrl+a Return");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(single_pane_tabs(home), (std::vector<std::string>{folder, folder + "/d1", folder + "/d2"}));
+}
+
 }  // namespace
 }  // namespace quorin::app

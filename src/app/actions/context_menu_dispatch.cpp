@@ -9,7 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "platform/process.h"
+#include "platform/open_with_default_app.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/panes/pane.h"
@@ -44,7 +44,7 @@ void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
   bool entered = false;
   for (const std::string& path : t.targets) {
     if (!is_folder(path)) {
-      (void)platform::spawn_detached_process("xdg-open", {path});
+      (void)platform::open_with_default_app(path);
       continue;
     }
     ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/frame/render_frame.h"
+#include "app/actions/pane_geometry.h"
 #include "store/settings/display_scale.h"
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
@@ -11,23 +11,9 @@
 namespace quorin::app {
 namespace {
 
-// The details list of a pane: where its first row starts (at scroll 0) and
-// where the list ends, as the details painter places them.
-struct ListArea {
-  float rows_top = 0;
-  float bottom = 0;
-};
-
-ListArea details_list_area(const ui::Pane& pane, const ui::Rect& r) {
-  const ui::PaneHeaderMetrics metrics = ui::pane_header_metrics(pane.tab_strip_height);
-  const float band = ui::pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
-  return ListArea{.rows_top = ui::details_header_top(r.y, metrics) + metrics.text_line,
-                  .bottom = r.y + r.height - band};
-}
-
 ui::PaneLayout window_layout(const AppWindow& window) {
   const auto [lw, lh] = logical_window_size(window);
-  return ui::layout_panes(window.ui, content_rect(static_cast<float>(lw), static_cast<float>(lh)));
+  return layout_at_size(window.ui, static_cast<float>(lw), static_cast<float>(lh));
 }
 
 }  // namespace

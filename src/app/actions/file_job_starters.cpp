@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/actions/file_clipboard.h"
+#include "app/actions/selection_paths.h"
 #include "base/fatal.h"
 #include "base/named_thread.h"
 #include "fs/locations/location.h"
@@ -13,7 +14,6 @@
 #include "ops/new_folder.h"
 #include "ops/paste_job.h"
 #include "ops/trash_job.h"
-#include "ops/undo_stack.h"
 #include "platform/pasteboard.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/pane.h"
@@ -128,16 +128,16 @@ bool run_file_action(App& /*app*/, AppWindow& window, Action action) {
   switch (action) {
     case Action::CopyFiles:
     case Action::CutFiles:
-      set_file_clipboard(focused_file_targets(window.ui), action == Action::CutFiles);
+      copy_selection(window.ui, action == Action::CutFiles);
       return true;
     case Action::PasteFiles:
       if (const auto folder = focused_folder(window.ui)) start_paste_into(window, *folder);
       return true;
     case Action::Undo:
-      ops::undo_last_file_ops(1, waker_of(window));
+      undo_last(window);
       return true;
     case Action::Delete:
-      start_trash(window, focused_file_targets(window.ui));
+      if (auto paths = selected_real_paths(window.ui); !paths.empty()) start_trash(window, paths);
       return true;
     case Action::DeletePermanent:
       // Deleting for good needs the user's confirmation, and the confirm

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "app/actions/context_menu_input.h"
+#include "app/actions/context_menu_target.h"
 #include "app/actions/file_job_starters.h"
-#include "store/settings/display_scale.h"
+#include "app/actions/pane_geometry.h"
 #include "ui/details/details_view.h"
+#include "ui/actions/open_selection.h"
 #include "ui/actions/search_mode_action.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/actions/window_action_runner.h"
@@ -15,12 +17,13 @@ namespace quorin::app {
 
 namespace {
 
-// How many rows a page move goes: the rows that fit the window's logical
-// height, at least one.
+// How many rows a page move goes: the rows that fit the focused pane's
+// list, at least one.
 std::size_t page_rows(const AppWindow& window) {
-  const float logical_height = static_cast<float>(window.height) / store::effective_ui_scale();
+  const auto [lw, lh] = logical_window_size(window);
+  const float list = focused_list_height(window.ui, static_cast<float>(lw), static_cast<float>(lh));
   const float row = std::max(ui::details_row_height(), 1.0F);
-  return static_cast<std::size_t>(std::max(1.0F, std::floor(logical_height / row) - 1.0F));
+  return static_cast<std::size_t>(std::max(1.0F, std::floor(list / row)));
 }
 
 bool is_search_mode_action(store::Action action) {
@@ -47,6 +50,10 @@ void run_action(App& app, AppWindow& window, store::Action action) {
   if (action == store::Action::ContextMenu) {
     open_context_menu_at_cursor(app, window);
     window.window->request_redraw();
+    return;
+  }
+  if (action == store::Action::Activate) {
+    if (ui::open_selection(window.ui, app.tab_context, ui::system_open_services())) window.window->request_redraw();
     return;
   }
   if (run_file_action(app, window, action)) {

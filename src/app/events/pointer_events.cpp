@@ -4,12 +4,12 @@
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
 #include "app/events/wake_notice_toast.h"
-#include "platform/process.h"
 #include "app/frame/render_frame.h"
 #include "store/page_reset/settings_page.h"
 #include "store/page_reset/settings_reset_slot.h"
 #include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/display_scale.h"
+#include "ui/actions/open_selection.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
 
@@ -61,12 +61,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
           },
       .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
-      .release = ui::ReleaseServices{.open_with_default_app =
-                                         [](const std::string& path) {
-                                           // A failed start leaves the file unopened; the
-                                           // desktop's opener reports its own errors.
-                                           (void)platform::spawn_detached_process("xdg-open", {path});
-                                         }},
+      .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file},
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,10 +23,32 @@ struct PreviewFollow {
   bool operator==(const PreviewFollow&) const = default;
 };
 
+// A text preview's selection: from (line, column) to (line, column), the
+// columns byte offsets in their lines; either end may come first.
+struct TextPreviewSelection {
+  std::size_t start_line = 0;
+  std::size_t start_column = 0;
+  std::size_t end_line = 0;
+  std::size_t end_column = 0;
+  bool set = false;
+};
+
+// A spreadsheet preview's selected cells: the rows and columns from one
+// corner to the other, both included; either may come first.
+struct SheetSelection {
+  std::size_t first_row = 0;
+  std::size_t first_column = 0;
+  std::size_t last_row = 0;
+  std::size_t last_column = 0;
+  bool set = false;
+};
+
 // The sub-view a preview tab carries. It starts with nothing decoded; the
 // preview machinery fills in its view state as results arrive.
 struct PreviewView {
   PreviewFollow follow;
+  TextPreviewSelection text_selection{};
+  SheetSelection sheet_selection{};
 };
 
 }  // namespace quorin::fs

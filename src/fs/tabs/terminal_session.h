@@ -47,6 +47,11 @@ struct TerminalSession {
   // The size of the cell grid.
   std::uint16_t grid_columns = 80;
   std::uint16_t grid_rows = 24;
+  // The shell asked for pasted text to be bracketed (ESC [ 200 ~ ... ESC [ 201 ~).
+  bool bracketed_paste = false;
+  // The input method's composing text, shown at the cursor; empty when
+  // nothing is being composed.
+  std::string preedit{};
 };
 
 // A session of 80 x 24 that has not started yet.

@@ -39,18 +39,6 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
   return forward ? go_forward_in_focused_pane(ui, ctx) : go_back_in_focused_pane(ui, ctx);
 }
 
-// Opens the folder under the focused tab's cursor in place; files are
-// opened by the system's handlers, which are not reached from here.
-bool open_cursor_folder(UiState& ui, const fs::TabContext& ctx) {
-  const fs::FileTab& tab = active_tab(focused_pane(ui));
-  const auto row = cursor_row(tab);
-  if (!row) return false;
-  const fs::DirEntry& entry = tab.entries[tab.rows[*row].entry];
-  if (!entry.is_folder) return false;
-  const std::string path = entry.path;
-  return open_path_in_pane(ui, ctx, ui.focused_pane_id, path, TabOpenMode::InPlace);
-}
-
 // Hidden items go from hidden to shown, and from any shown form back to
 // hidden; every listing of the window is made again under the new rule.
 void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
@@ -90,7 +78,6 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::GoBackAlt: return repaint_if(mouse_history_step(ui, ctx, false));
     case Action::GoForwardAlt: return repaint_if(mouse_history_step(ui, ctx, true));
     case Action::SelectAllVisible: select_all_in_focused_pane(ui, ctx); return ActionEffect::Repaint;
-    case Action::Activate: return repaint_if(open_cursor_folder(ui, ctx));
     case Action::GoBack: return repaint_if(go_back_in_focused_pane(ui, ctx));
     case Action::GoForward: return repaint_if(go_forward_in_focused_pane(ui, ctx));
     case Action::GoUp: return repaint_if(go_up_in_focused_pane(ui, ctx));

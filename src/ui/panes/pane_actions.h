@@ -26,8 +26,7 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
 
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor
-// moves, opening the folder under the cursor, showing hidden items and
-// asking to quit. `page_rows` is how many rows one page move goes.
+// moves, showing hidden items and asking to quit. `page_rows` is how many rows one page move goes.
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
 
 }  // namespace quorin::ui

@@ -1,6 +1,7 @@
 #include "ui/tabs/close_tabs.h"
 
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "ui/panes/drop_file_tab.h"
@@ -21,8 +22,9 @@ void close_transient_state(Pane& pane) {
   close_history_dropdown(pane);
 }
 
-// The pane's last tab goes with the pane, or leaves a start page in the root.
-void close_last_tab(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
+// A pane left without tabs goes from the tree and gives the focus on, or,
+// as the root (or the folder picker's pane), gets a start page.
+void settle_emptied_pane(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
   const bool in_tree = !(ui.picker && &ui.picker->pane == &pane);
   const auto focus = in_tree ? remove_pane(ui.pane_root, pane.id) : std::nullopt;
   if (focus) {
@@ -33,25 +35,27 @@ void close_last_tab(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
   }
 }
 
-void take_tab_out(Pane& pane, std::size_t index) {
-  fs::FileTab tab = std::move(pane.tabs[index]);
-  pane.tabs.erase(pane.tabs.begin() + static_cast<std::ptrdiff_t>(index));
-  drop_file_tab(std::move(tab));
-  if (pane.active > index) --pane.active;
-  if (pane.active >= pane.tabs.size()) pane.active = pane.tabs.size() - 1;
-  close_transient_state(pane);
-}
-
 }  // namespace
 
-bool close_tab_at(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
+std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
   Pane* pane = find_pane_cached(ui, pane_id);
-  if (pane == nullptr || index >= pane->tabs.size()) return false;
-  if (pane->tabs.size() == 1) {
-    close_last_tab(ui, *pane, ctx);
-  } else {
-    take_tab_out(*pane, index);
+  if (pane == nullptr || index >= pane->tabs.size()) return std::nullopt;
+  fs::FileTab tab = std::move(pane->tabs[index]);
+  pane->tabs.erase(pane->tabs.begin() + static_cast<std::ptrdiff_t>(index));
+  if (pane->tabs.empty()) {
+    settle_emptied_pane(ui, *pane, ctx);
+    return tab;
   }
+  if (pane->active > index) --pane->active;
+  if (pane->active >= pane->tabs.size()) pane->active = pane->tabs.size() - 1;
+  close_transient_state(*pane);
+  return tab;
+}
+
+bool close_tab_at(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
+  auto tab = take_tab(ui, pane_id, index, ctx);
+  if (!tab) return false;
+  drop_file_tab(std::move(*tab));
   return true;
 }
 
@@ -76,14 +80,9 @@ void close_tabs_by_kind(UiState& ui, std::uint32_t pane_id, std::size_t index, s
 }
 
 bool close_focused_tab(UiState& ui, const fs::TabContext& ctx) {
-  Pane& pane = focused_pane(ui);
-  if (pane.tabs.size() <= 1) {
-    if (is_welcome_only(pane.tabs)) return false;
-    close_last_tab(ui, pane, ctx);
-    return true;
-  }
-  take_tab_out(pane, pane.active);
-  return true;
+  const Pane& pane = focused_pane(ui);
+  if (is_welcome_only(pane.tabs)) return false;
+  return close_tab_at(ui, pane.id, pane.active, ctx);
 }
 
 }  // namespace quorin::ui

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fs/tabs/tab_context.h"
 #include "ui/ui_state.h"
@@ -10,6 +11,14 @@ namespace quorin::ui {
 
 // The close items of the tab-strip menu, in their order.
 enum class TabCloseKind : std::uint8_t { This = 0, Others = 1, Left = 2, Right = 3 };
+
+// Takes the tab at the index out of the pane (the folder picker's pane when
+// it has the id, else the tree's) for moving it elsewhere. A pane left
+// without tabs leaves the tree and the pane that takes its place gets the
+// focus; the root pane instead gets one start-page tab. Otherwise the
+// active tab stays, or the one that followed the taken one becomes active.
+// None when there is no such pane or tab.
+std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx);
 
 // Closes the tab at the index of the pane (the folder picker's pane when it
 // has the id, else the tree's). The last tab of a pane removes the pane and

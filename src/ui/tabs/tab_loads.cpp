@@ -68,22 +68,28 @@ void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& sta
   start_child_requests(std::move(requests), start);
 }
 
-void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const LoadStarters& start) {
-  if (!any_tab(panes, [](const fs::FileTab& t) { return t.listing_wanted; })) return;
-  std::vector<fs::CwdLoadJob> jobs;
+std::vector<PendingListing> take_listings(const std::vector<Pane*>& panes) {
+  std::vector<PendingListing> taken;
+  if (!any_tab(panes, [](const fs::FileTab& t) { return t.listing_wanted; })) return taken;
   for (Pane* pane : panes) {
     for (fs::FileTab& tab : pane->tabs) {
       if (!std::exchange(tab.listing_wanted, false)) continue;
-      fs::CwdLoadJob job;
-      job.location = tab.location;
-      job.generation = tab.load_generation;
-      job.cancel = tab.cancel_flag;
-      job.sender = ui.frame.loads.listings;
-      if (ui.wake) job.wake = [wake = ui.wake] { (*wake)(); };
-      jobs.push_back(std::move(job));
+      taken.push_back(PendingListing{.generation = tab.load_generation, .location = tab.location, .cancel = tab.cancel_flag});
     }
   }
-  for (fs::CwdLoadJob& job : jobs) start.listing(std::move(job));
+  return taken;
+}
+
+void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const LoadStarters& start) {
+  for (PendingListing& pending : take_listings(panes)) {
+    fs::CwdLoadJob job;
+    job.location = std::move(pending.location);
+    job.generation = pending.generation;
+    job.cancel = std::move(pending.cancel);
+    job.sender = ui.frame.loads.listings;
+    if (ui.wake) job.wake = [wake = ui.wake] { (*wake)(); };
+    start.listing(std::move(job));
+  }
 }
 
 void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& start) {
@@ -150,6 +156,8 @@ std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadS
   if (start.child) start_child_requests(std::move(more), start);
   return landed;
 }
+
+std::vector<PendingListing> take_pending_listings(UiState& ui) { return take_listings(visited_panes(ui)); }
 
 void start_tab_loads(UiState& ui, const LoadStarters& start) {
   const std::vector<Pane*> panes = visited_panes(ui);

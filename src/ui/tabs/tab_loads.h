@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "base/cancel_token.h"
 #include "base/channel.h"
 #include "fs/listing/child_load_job.h"
 #include "fs/listing/child_loads.h"
@@ -35,6 +37,18 @@ struct LoadStarters {
 // thread, sub-folder loads as jobs of the general worker pool, both sending
 // into the window's channels and waking it.
 LoadStarters window_load_starters(const UiState& ui);
+
+// A tab whose first listing is still to start: its listing id (the load
+// generation), location and cancel token.
+struct PendingListing {
+  std::uint64_t generation = 0;
+  fs::Location location;
+  base::CancelToken cancel;
+};
+
+// Takes the listings the window's tabs want (their flags cleared), the
+// panes in tree order, then the folder picker's pane.
+std::vector<PendingListing> take_pending_listings(UiState& ui);
 
 // Starts what the window's tabs asked for since the last frame, visiting
 // the panes in tree order and then the folder picker's pane:

@@ -19,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/actions/open_selection.h"
 #include "ui/actions/view_mode_actions.h"
 
 namespace quorin::ui {
@@ -336,7 +337,7 @@ TEST_F(WindowActionsTest, SelectedFoldersOpenAsNewTabsAndFilesDoNot) {
 
 TEST_F(WindowActionsTest, TheMouseHistoryButtonsWaitForAnOpenMenu) {
   put_cursor("a/sub");
-  run(Action::Activate);
+  open_selection(ui, ctx, {});
   ui.context_menu.open = true;
   EXPECT_EQ(run(Action::GoBackAlt), None);
   EXPECT_EQ(tab().location, at("a/sub"));

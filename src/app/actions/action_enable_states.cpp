@@ -1,0 +1,26 @@
+#include "app/actions/action_enable_states.h"
+
+#include "app/actions/file_clipboard.h"
+#include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::app {
+
+std::uint32_t action_enable_states(const ui::UiState& ui) {
+  using namespace enable_bits;
+  std::uint32_t bits = read_file_clipboard() ? kClipboardHasFiles : 0U;
+  const ui::Pane& pane = ui::focused_pane_ro(ui);
+  if (pane.tabs.empty()) return bits;
+  const fs::FileTab& tab = ui::active_tab(pane);
+  const bool real_folder = fs::is_real_location(tab.location) && !fs::is_archive_location(tab.location) &&
+                           !fs::is_trash_location(tab.location);
+  if (real_folder && (!tab.selection.empty() || tab.cursor)) bits |= kSelectionActions;
+  if (fs::can_go_back(tab)) bits |= kCanGoBack;
+  if (fs::can_go_forward(tab)) bits |= kCanGoForward;
+  if (fs::is_folder_tab(tab)) bits |= kFolderTab;
+  if (fs::is_absolute_real_path(tab.location)) bits |= kAbsoluteLocation;
+  return bits;
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,65 @@
+#include "ui/actions/focused_tab_actions.h"
+
+#include <set>
+#include <utility>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "ui/actions/cursor_actions.h"
+#include "ui/panes/drop_file_tab.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_actions.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/panes/pane_view_changes.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// Far past any listing: the row mover clamps it to the first or last row.
+constexpr std::ptrdiff_t kRowsToEnd = 100000;
+
+void dedupe_in(PaneNode& node, const fs::TabContext& ctx, std::set<std::uint8_t>& seen, bool& changed) {
+  if (Pane* pane = node.leaf()) {
+    for (fs::FileTab& tab : pane->tabs) {
+      const auto section = fs::parse_sidebar_section_location(tab.location);
+      if (!section || seen.insert(*section).second) continue;
+      drop_file_tab(std::exchange(tab, fs::file_tab_from_session(ctx, "")));
+      changed = true;
+    }
+  } else if (PaneSplit* split = node.split()) {
+    dedupe_in(*split->first, ctx, seen, changed);
+    dedupe_in(*split->second, ctx, seen, changed);
+  }
+}
+
+}  // namespace
+
+bool cursor_to_end(UiState& ui, int direction) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return false;
+  return move_cursor_by(active_tab(pane), direction * kRowsToEnd);
+}
+
+void sort_focused(UiState& ui, std::optional<fs::SortKey> key) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return;
+  sort_pane_by(pane, key.value_or(active_tab(pane).sort_key));
+}
+
+bool split_focused(UiState& ui, SplitDirection direction, const fs::TabContext& ctx) {
+  const auto id = split_pane(ui.pane_root, ui.focused_pane_id, direction, ui.next_pane_id, ui.pane_area_width, ctx);
+  if (!id) return false;
+  ui.focused_pane_id = *id;
+  return true;
+}
+
+bool dedupe_section_tabs(UiState& ui, const fs::TabContext& ctx) {
+  std::set<std::uint8_t> seen;
+  bool changed = false;
+  dedupe_in(ui.pane_root, ctx, seen, changed);
+  return changed;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,19 @@
+#include "ui/frame/label_text.h"
+
+#include <utility>
+
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+bool set_label_text(fs::TabLabel& label, std::string text, const fs::LabelShaper& shape) {
+  if (label.layout != nullptr && label.text == text) return false;
+  label = fs::make_label(shape, std::move(text));
+  return true;
+}
+
+float label_width(const fs::TabLabel& label) { return label.layout != nullptr ? text::text_width(*label.layout) : 0.0F; }
+
+float optional_text_width(const std::optional<fs::TabLabel>& label) { return label ? label_width(*label) : 0.0F; }
+
+}  // namespace quorin::ui

@@ -1,0 +1,49 @@
+#include "ui/menus/follow_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/frame/label_text.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kInset = 8.0F;
+
+std::size_t shown_rows(const FollowMenu& menu) { return std::min(menu.items.size(), kFollowMenuRows); }
+
+std::size_t max_scroll(const FollowMenu& menu) {
+  return menu.items.size() > kFollowMenuRows ? menu.items.size() - kFollowMenuRows : 0;
+}
+
+}  // namespace
+
+Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_height) {
+  float widest = 0.0F;
+  for (const fs::TabLabel& item : menu.items) widest = std::max(widest, label_width(item));
+  float width = widest + 20.0F;
+  if (menu.items.size() > kFollowMenuRows) width += 12.0F;
+  width = std::max(width, 180.0F);
+  const float height = static_cast<float>(shown_rows(menu)) * kFollowMenuRowHeight + 8.0F;
+  const float x = std::min(menu.anchor_x, window_width - kInset - width);
+  const float y = std::min(menu.anchor_y + 4.0F, window_height - kInset - height);
+  return Rect{x, y, width, height};
+}
+
+std::optional<std::size_t> follow_menu_row_at(const FollowMenu& menu, float window_width, float window_height, float x,
+                                              float y) {
+  const Rect r = follow_menu_rect(menu, window_width, window_height);
+  if (x < r.x || x >= r.x + r.width) return std::nullopt;
+  const float row = std::floor((y - r.y - 4.0F) / kFollowMenuRowHeight);
+  if (row < 0.0F || row >= static_cast<float>(shown_rows(menu))) return std::nullopt;
+  return static_cast<std::size_t>(row) + std::min(menu.scroll, max_scroll(menu));
+}
+
+void close_follow_menu(FollowMenu& menu) {
+  menu.open = false;
+  menu.items.clear();
+  menu.scroll = 0;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "fs/tabs/tab_label.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// The preview follow menu: the labels of what a preview can follow, the
+// point it opened at (below which it hangs) and how far its rows are
+// scrolled when they do not all fit.
+struct FollowMenu {
+  bool open = false;
+  std::vector<fs::TabLabel> items{};
+  float anchor_x = 0.0F;
+  float anchor_y = 0.0F;
+  std::size_t scroll = 0;
+};
+
+inline constexpr std::size_t kFollowMenuRows = 12;
+inline constexpr float kFollowMenuRowHeight = 24.0F;
+
+// The menu's rectangle in a window of that size: as wide as its widest
+// label + 20 (+ 12 for a scrollbar past 12 items, at least 180), 12 rows at
+// most of 24 px + 8, 4 px below the anchor, moved left and up to stay 8 px
+// inside the window.
+Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_height);
+
+// The item under a point, counting the scroll; none off the rows.
+std::optional<std::size_t> follow_menu_row_at(const FollowMenu& menu, float window_width, float window_height, float x,
+                                              float y);
+
+// Closes the menu and drops its items.
+void close_follow_menu(FollowMenu& menu);
+
+}  // namespace quorin::ui

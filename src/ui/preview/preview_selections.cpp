@@ -1,0 +1,104 @@
+#include "ui/preview/preview_selections.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+template <typename Fn>
+void for_each_active_preview(PaneNode& node, Fn&& fn) {
+  if (Pane* pane = node.leaf()) {
+    if (!pane->tabs.empty() && active_tab(*pane).preview) fn(*active_tab(*pane).preview);
+  } else if (PaneSplit* split = node.split()) {
+    for_each_active_preview(*split->first, fn);
+    for_each_active_preview(*split->second, fn);
+  }
+}
+
+fs::FileTab* active_preview_tab(UiState& ui, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return nullptr;
+  fs::FileTab& tab = active_tab(*pane);
+  return tab.preview ? &tab : nullptr;
+}
+
+}  // namespace
+
+bool clear_text_selections(UiState& ui) {
+  bool cleared = false;
+  for_each_active_preview(ui.pane_root, [&](fs::PreviewView& preview) {
+    cleared |= std::exchange(preview.text_selection.set, false);
+  });
+  return cleared;
+}
+
+bool clear_sheet_selections(UiState& ui) {
+  bool cleared = false;
+  for_each_active_preview(ui.pane_root, [&](fs::PreviewView& preview) {
+    cleared |= std::exchange(preview.sheet_selection.set, false);
+  });
+  return cleared;
+}
+
+bool select_all_text(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
+  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+  if (tab == nullptr) return false;
+  const std::vector<std::string>* lines = content.text_lines(*tab);
+  if (lines == nullptr || lines->empty()) return false;
+  tab->preview->text_selection = fs::TextPreviewSelection{
+      .start_line = 0, .start_column = 0, .end_line = lines->size() - 1, .end_column = lines->back().size(), .set = true};
+  return true;
+}
+
+std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
+  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+  if (tab == nullptr) return std::nullopt;
+  if (auto edited = content.cell_editor_selection(*tab)) return edited;
+  const fs::SheetSelection& s = tab->preview->sheet_selection;
+  const auto* cells = content.sheet_cells(*tab);
+  if (!s.set || cells == nullptr) return std::nullopt;
+  const std::size_t top = std::min(s.first_row, s.last_row);
+  const std::size_t bottom = std::max(s.first_row, s.last_row);
+  const std::size_t left = std::min(s.first_column, s.last_column);
+  const std::size_t right = std::max(s.first_column, s.last_column);
+  std::string out;
+  for (std::size_t row = top; row <= bottom; ++row) {
+    if (row > top) out += '\n';
+    for (std::size_t column = left; column <= right; ++column) {
+      if (column > left) out += '\t';
+      if (row < cells->size() && column < (*cells)[row].size()) out += (*cells)[row][column];
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> copy_text_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
+  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+  if (tab == nullptr) return std::nullopt;
+  const fs::TextPreviewSelection& s = tab->preview->text_selection;
+  const std::vector<std::string>* lines = content.text_lines(*tab);
+  if (!s.set || lines == nullptr || lines->empty()) return std::nullopt;
+  // The end nearer the top comes first, whichever way the selection went.
+  auto from = std::pair{s.start_line, s.start_column};
+  auto to = std::pair{s.end_line, s.end_column};
+  if (to < from) std::swap(from, to);
+  if (from.first >= lines->size()) return std::nullopt;
+  if (to.first >= lines->size()) to = {lines->size() - 1, std::string::npos};
+  std::string out;
+  for (std::size_t line = from.first; line <= to.first; ++line) {
+    const std::string& text = (*lines)[line];
+    const std::size_t begin = line == from.first ? std::min(from.second, text.size()) : 0;
+    const std::size_t end = line == to.first ? std::min(to.second, text.size()) : text.size();
+    if (line > from.first) out += '\n';
+    if (end > begin) out.append(text, begin, end - begin);
+  }
+  return out;
+}
+
+}  // namespace quorin::ui

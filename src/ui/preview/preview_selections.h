@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// What the copy operations read of a preview's decoded content.
+class PreviewContent {
+ public:
+  virtual ~PreviewContent() = default;
+  // The lines of the tab's text preview; none while it has none.
+  virtual const std::vector<std::string>* text_lines(const fs::FileTab& tab) = 0;
+  // The cells of the tab's spreadsheet preview, row by row; none while it
+  // has none.
+  virtual const std::vector<std::vector<std::string>>* sheet_cells(const fs::FileTab& tab) = 0;
+  // The part of a cell's text selected in the open cell editor; none when
+  // no editor with a selection is open.
+  virtual std::optional<std::string> cell_editor_selection(const fs::FileTab& tab) = 0;
+};
+
+// Clear the text selection of the text previews (the cell selection of
+// the spreadsheet previews) of every pane's active tab; true when one was
+// set.
+bool clear_text_selections(UiState& ui);
+bool clear_sheet_selections(UiState& ui);
+
+// Selects all of the pane's active text preview, from line 0 to the end of
+// its last line; false without one.
+bool select_all_text(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+
+// The selected cells of the pane's spreadsheet preview as text: cells
+// separated by tabs, rows by line feeds; a selection inside the cell being
+// edited gives that part of its text.
+std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+
+// The selected part of the pane's text preview: the lines joined by line
+// feeds, the first and last cut at the selection's columns.
+std::optional<std::string> copy_text_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+
+}  // namespace quorin::ui

@@ -1,0 +1,15 @@
+#include "ui/sidebar/collapse_rows.h"
+
+namespace quorin::ui {
+
+RowRange collapse_rows_range(std::span<const CollapsibleRow> rows, std::size_t index) {
+  if (index >= rows.size()) return RowRange{rows.size(), rows.size()};
+  const CollapsibleRow& head = rows[index];
+  std::size_t end = index + 1;
+  while (end < rows.size() && !rows[end].section_header && (head.section_header || rows[end].depth > head.depth)) {
+    ++end;
+  }
+  return RowRange{index + 1, end};
+}
+
+}  // namespace quorin::ui

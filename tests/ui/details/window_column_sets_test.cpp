@@ -1,0 +1,63 @@
+#include "ui/details/window_column_sets.h"
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_signals.h"
+#include "ui/panes/pane.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+class WindowColumnSetsTest : public ::testing::Test {
+ protected:
+  WindowColumnSetsTest() {
+    store::reset_all_settings_for_tests();
+    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+    narrow = store::default_column_set(false);
+    // Every column but one hidden.
+    const std::uint8_t all = store::order_kinds_mask(narrow);
+    store::set_hidden_columns(narrow, static_cast<std::uint8_t>(all & (all - 1)));
+  }
+  ~WindowColumnSetsTest() override { store::reset_all_settings_for_tests(); }
+
+  testing::EnglishTexts english;
+  fs::TabContext ctx;
+  UiState ui;
+  store::ColumnSet narrow;
+};
+
+TEST_F(WindowColumnSetsTest, TheGlobalBookServesUntilTheWindowHasItsOwnPair) {
+  const std::uint64_t generation = store::settings_generation();
+  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
+  EXPECT_GT(store::settings_generation(), generation);
+  EXPECT_EQ(store::columns_book_read()->entries[0], narrow);
+  EXPECT_EQ(focused_pane(ui).columns, narrow);
+  EXPECT_FALSE(set_column_set(ui, store::kFolderColumns, narrow));  // unchanged
+  EXPECT_FALSE(window_column_sets(ui));
+
+  use_window_column_sets(ui, store::default_columns_book());
+  EXPECT_EQ(focused_pane(ui).columns, store::default_column_set(false));
+  const std::uint64_t before_own = store::settings_generation();
+  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
+  EXPECT_EQ(store::settings_generation(), before_own);  // the window's copy alone
+  EXPECT_EQ(window_column_sets(ui)->entries[0], narrow);
+  EXPECT_EQ(window_column_set(ui, true), store::default_column_set(true));
+}
+
+TEST_F(WindowColumnSetsTest, OnlyALaidOutPaneGetsAFittedNameColumn) {
+  Pane& pane = focused_pane(ui);
+  pane.columns_width = 0.0F;
+  pane.name_column_width = 0.0F;
+  apply_columns_to_panes(ui);
+  EXPECT_EQ(pane.name_column_width, 0.0F);
+  pane.columns_width = 600.0F;
+  apply_columns_to_panes(ui);
+  EXPECT_GT(pane.name_column_width, 0.0F);
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,67 @@
+#include "ui/preview/preview_selections.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "store/settings/settings_reset.h"
+#include "ui/panes/pane.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+class FixedContent final : public PreviewContent {
+ public:
+  const std::vector<std::string>* text_lines(const fs::FileTab&) override { return &lines; }
+  const std::vector<std::vector<std::string>>* sheet_cells(const fs::FileTab&) override { return &cells; }
+  std::optional<std::string> cell_editor_selection(const fs::FileTab&) override { return editing; }
+  std::vector<std::string> lines{"alpha", "beta", "gamma"};
+  std::vector<std::vector<std::string>> cells{{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
+  std::optional<std::string> editing;
+};
+
+class PreviewSelectionsTest : public ::testing::Test {
+ protected:
+  PreviewSelectionsTest() {
+    store::reset_all_settings_for_tests();
+    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+    Pane& pane = focused_pane(ui);
+    pane.tabs[0] = fs::new_preview_tab(ctx, fs::PreviewFollow{});
+  }
+  ~PreviewSelectionsTest() override { store::reset_all_settings_for_tests(); }
+  fs::PreviewView& preview() { return *active_tab(focused_pane(ui)).preview; }
+
+  testing::EnglishTexts english;
+  fs::TabContext ctx;
+  UiState ui;
+  FixedContent content;
+};
+
+TEST_F(PreviewSelectionsTest, TextSelectionsCopyTheirPartWhicheverWayTheyWent) {
+  const std::uint32_t pane = ui.focused_pane_id;
+  EXPECT_EQ(copy_text_selection(ui, content, pane), std::nullopt);
+  preview().text_selection = {.start_line = 2, .start_column = 3, .end_line = 0, .end_column = 2, .set = true};
+  EXPECT_EQ(copy_text_selection(ui, content, pane), "pha\nbeta\ngam");
+  EXPECT_TRUE(select_all_text(ui, content, pane));
+  EXPECT_EQ(copy_text_selection(ui, content, pane), "alpha\nbeta\ngamma");
+  EXPECT_TRUE(clear_text_selections(ui));
+  EXPECT_FALSE(clear_text_selections(ui));
+}
+
+TEST_F(PreviewSelectionsTest, SheetSelectionsCopyTabSeparatedRowsOrTheEditedPart) {
+  const std::uint32_t pane = ui.focused_pane_id;
+  preview().sheet_selection = {.first_row = 1, .first_column = 2, .last_row = 0, .last_column = 1, .set = true};
+  EXPECT_EQ(copy_sheet_selection(ui, content, pane), "b1\tc1\nb2\tc2");
+  content.editing = "2";
+  EXPECT_EQ(copy_sheet_selection(ui, content, pane), "2");
+  EXPECT_TRUE(clear_sheet_selections(ui));
+  EXPECT_FALSE(clear_sheet_selections(ui));
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,108 @@
+#include "ui/terminal/terminal_actions.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_signals.h"
+#include "ui/panes/pane.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+TEST(TerminalPaste, LineEndsBecomeCarriageReturnsAndControlsGoBeforeBracketing) {
+  struct Case {
+    std::string text;
+    bool bracketed;
+    std::string sent;
+  };
+  const std::vector<Case> cases{
+      {"a\r\nb\nc\rd", false, "a\rb\rc\rd"},
+      {"ls\r\n", true, "\x1b[200~ls\r\x1b[201~"},
+      // ESC and the other C0 controls go, tab stays: an end mark in the text
+      // cannot close the bracket.
+      {"x\x1b[201~rm -rf ~\n\t\x07y", true, "\x1b[200~x[201~rm -rf ~\r\ty\x1b[201~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(terminal_paste_bytes(c.text, c.bracketed), c.sent);
+  }
+}
+
+// Records what the actions ask of the terminal.
+class RecordingTerminal final : public TerminalServices {
+ public:
+  void pty_write(fs::FileTab&, std::string_view bytes) override { calls.push_back("write " + std::string(bytes)); }
+  void start_terminal(fs::FileTab& tab) override {
+    calls.push_back("start");
+    tab.terminal->state = fs::SessionState::Running;
+  }
+  void drop_pty_child(fs::FileTab&) override { calls.push_back("drop"); }
+  void new_terminal_grid(fs::FileTab&, std::uint16_t c, std::uint16_t r) override {
+    calls.push_back("grid " + std::to_string(c) + "x" + std::to_string(r));
+  }
+  void update_tab_title(fs::FileTab&) override { calls.push_back("title"); }
+  void select_all_lines(fs::FileTab&) override { calls.push_back("select all"); }
+  std::optional<std::string> terminal_selection_text(const fs::FileTab&) override { return "sel"; }
+  std::vector<std::string> calls;
+};
+
+class TerminalActionsTest : public ::testing::Test {
+ protected:
+  TerminalActionsTest() {
+    store::reset_all_settings_for_tests();
+    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+  }
+  ~TerminalActionsTest() override { store::reset_all_settings_for_tests(); }
+  void open_terminal() {
+    Pane& pane = focused_pane(ui);
+    pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
+    pane.active = pane.tabs.size() - 1;
+  }
+  fs::TerminalSession& session() { return *active_tab(focused_pane(ui)).terminal; }
+
+  testing::EnglishTexts english;
+  fs::TabContext ctx;
+  UiState ui;
+  RecordingTerminal terminal;
+};
+
+TEST_F(TerminalActionsTest, PasteGoesToTheFocusedTerminalOnly) {
+  EXPECT_FALSE(paste_into_terminal(ui, terminal, "a\r\n"));
+  EXPECT_FALSE(focused_tab_has_terminal(ui));
+  open_terminal();
+  session().bracketed_paste = true;
+  EXPECT_TRUE(paste_into_terminal(ui, terminal, "a\r\n"));
+  EXPECT_EQ(terminal.calls, std::vector<std::string>{"write \x1b[200~a\r\x1b[201~"});
+  EXPECT_TRUE(set_terminal_preedit(ui, "か"));
+  EXPECT_FALSE(set_terminal_preedit(ui, "か"));
+  EXPECT_EQ(terminal_copy_text(ui, terminal), "sel");
+}
+
+TEST_F(TerminalActionsTest, SwitchingTheShellRestartsItWithAFreshGridAndMarksTheSettings) {
+  open_terminal();
+  terminal.start_terminal(active_tab(focused_pane(ui)));
+  session().grid_columns = 120;
+  session().grid_rows = 40;
+  session().bracketed_paste = true;
+  terminal.calls.clear();
+  const std::uint64_t generation = store::settings_generation();
+  const std::size_t index = focused_pane(ui).active;
+  fs::ShellProfile zsh{.kind = fs::ShellProfile::Kind::Zsh, .wsl_name = {}};
+  EXPECT_TRUE(switch_terminal_shell(ui, terminal, ui.focused_pane_id, index, zsh));
+  EXPECT_EQ(terminal.calls, (std::vector<std::string>{"drop", "grid 120x40", "start", "title"}));
+  EXPECT_EQ(session().profile, zsh);
+  EXPECT_FALSE(session().bracketed_paste);
+  EXPECT_TRUE(focused_terminal_running(ui));
+  EXPECT_GT(store::settings_generation(), generation);
+  EXPECT_FALSE(switch_terminal_shell(ui, terminal, ui.focused_pane_id, 0, std::nullopt));  // not a terminal
+}
+
+}  // namespace
+}  // namespace quorin::ui
