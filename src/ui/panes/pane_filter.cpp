@@ -26,6 +26,8 @@ bool clear_pane_filter(UiState& ui, const fs::TabContext& ctx) {
 PaneFilterKey pane_filter_key(const TextRouting& r, const platform::KeyInput& key, std::uint32_t modifiers,
                               const TextPasteboard& pasteboard) {
   constexpr std::uint32_t kCommandKeys = platform::kModControl | platform::kModOption | platform::kModCommand;
+  // A composition in the box takes every key until it ends.
+  if (focused_field_composing(r, TextFocusKind::PaneFilter)) return {};
   const std::optional<platform::KeyCode> code = key.physical_key.code();
   if (code && (modifiers & kCommandKeys) == 0) {
     if (const auto bound = store::action_for_chord(store::chord_from_key(modifiers, *code))) {
