@@ -83,6 +83,9 @@ class Window {
   virtual void request_redraw() = 0;
   // Where the input method shows its candidates (physical pixels).
   virtual void set_ime_area(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  // Lets the input method compose text while this window has the keyboard,
+  // or switches it off (keys still report the text they type).
+  virtual void set_ime_allowed(bool allowed) = 0;
 };
 
 class EventLoop {

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <SDL_vulkan.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -7,11 +8,15 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <mutex>
 
 #include "platform/desktop_settings.h"
 #include "platform/event_loop.h"
 #include "platform/window_move_x11.h"
+#include "platform/x11_key_text.h"
 
 namespace quorin::platform {
 
@@ -79,6 +84,20 @@ ev::MouseInput mouse_input(const SDL_MouseButtonEvent& b) {
   return m;
 }
 
+// The input method on or off for the whole program (SDL has one switch).
+// While it is off SDL reports no text either, so the loop then reads what
+// each key types from the X server's key events, which it asks SDL to pass
+// on only for that time.
+void apply_text_input(bool on) {
+  if (on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+  SDL_EventState(SDL_SYSWMEVENT, on ? SDL_DISABLE : SDL_ENABLE);
+}
+
 DisplayInfo display_info(int index, double scale) {
   DisplayInfo d;
   SDL_Rect r;
@@ -136,13 +155,22 @@ class SdlWindow final : public Window {
     SDL_Rect r{x, y, width, height};
     SDL_SetTextInputRect(&r);
   }
+  void set_ime_allowed(bool allowed) override {
+    ime_allowed_ = allowed;
+    // Another window of the program that has the keyboard keeps its own wish.
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    if (focused == window_ || focused == nullptr) apply_text_input(allowed);
+  }
 
   void redraw_delivered() { redraw_pending_.store(false); }
+  // The window got the keyboard: the input method follows its wish.
+  void keyboard_focused() { apply_text_input(ime_allowed_); }
 
  private:
   SDL_Window* window_;
   std::shared_ptr<LoopChannel> channel_;
   std::atomic<bool> redraw_pending_{false};
+  bool ime_allowed_ = false;
 };
 
 class SdlEventLoop final : public EventLoop {
@@ -236,7 +264,22 @@ class SdlEventLoop final : public EventLoop {
     return next.text.text;
   }
 
+  // While the input method is off, what the X key press in front of an
+  // SDL key press typed.
+  static std::optional<std::string> x11_press_text(const SDL_Event& e) {
+    if (e.syswm.msg == nullptr || e.syswm.msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    if (x.type != KeyPress) return std::nullopt;
+    return x11_key_text(x.xkey.display, x.xkey.keycode, x.xkey.state);
+  }
+
   void dispatch(EventHandler& handler, const SDL_Event& e) {
+    // SDL queues the X event and the key press it makes one after the other.
+    std::optional<std::string> press_text = std::exchange(x11_press_text_, std::nullopt);
+    if (e.type == SDL_SYSWMEVENT) {
+      x11_press_text_ = x11_press_text(e);
+      return;
+    }
     if (e.type == channel_->types.user) {
       const auto code = static_cast<std::uint8_t>(e.user.code);
       channel_->pending[code].store(false);
@@ -260,12 +303,17 @@ class SdlEventLoop final : public EventLoop {
           to_window(handler, e.key.windowID, ev::ModifiersChanged{flags});
         }
         ev::KeyboardInput key{e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, {}};
-        if (key.pressed) key.text = take_key_text(e.key.windowID);
+        if (key.pressed) key.text = SDL_IsTextInputActive() ? take_key_text(e.key.windowID) : press_text.value_or("");
         to_window(handler, e.key.windowID, std::move(key));
         return;
       }
       case SDL_TEXTEDITING:
-        to_window(handler, e.edit.windowID, ev::ImePreedit{e.edit.text, e.edit.start});
+        // An empty composition is the input method's way of ending one.
+        if (e.edit.text[0] == '\0') {
+          to_window(handler, e.edit.windowID, ev::ImeEnd{});
+        } else {
+          to_window(handler, e.edit.windowID, ev::ImePreedit{e.edit.text, e.edit.start});
+        }
         return;
       case SDL_TEXTINPUT: to_window(handler, e.text.windowID, ev::ImeCommit{e.text.text}); return;
       case SDL_MOUSEMOTION:
@@ -300,7 +348,13 @@ class SdlEventLoop final : public EventLoop {
       }
       case SDL_WINDOWEVENT_MOVED: to_window(handler, w.windowID, ev::Moved{w.data1, w.data2}); return;
       case SDL_WINDOWEVENT_CLOSE: to_window(handler, w.windowID, ev::CloseRequested{}); return;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: to_window(handler, w.windowID, ev::Focused{true}); return;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: {
+        if (auto it = windows_.find(w.windowID); it != windows_.end()) {
+          if (auto win = it->second.lock()) win->keyboard_focused();
+        }
+        to_window(handler, w.windowID, ev::Focused{true});
+        return;
+      }
       case SDL_WINDOWEVENT_FOCUS_LOST: to_window(handler, w.windowID, ev::Focused{false}); return;
       case SDL_WINDOWEVENT_ENTER: to_window(handler, w.windowID, ev::CursorEntered{}); return;
       case SDL_WINDOWEVENT_LEAVE: to_window(handler, w.windowID, ev::CursorLeft{}); return;
@@ -316,6 +370,7 @@ class SdlEventLoop final : public EventLoop {
   std::shared_ptr<LoopChannel> channel_;
   std::map<WindowId, std::weak_ptr<SdlWindow>> windows_;
   std::optional<std::chrono::steady_clock::time_point> deadline_;
+  std::optional<std::string> x11_press_text_;
   std::uint32_t modifiers_ = 0;
   bool exiting_ = false;
 };
@@ -336,7 +391,10 @@ std::expected<std::unique_ptr<EventLoop>, std::string> create_event_loop() {
     SDL_Quit();
     return std::unexpected(std::string("no room for the loop's own events"));
   }
-  SDL_StartTextInput();
+  // The input method starts off, as every window's wish does; a window
+  // turns it on while one of its text fields has the focus.
+  SDL_StopTextInput();
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return std::make_unique<SdlEventLoop>(LoopEventTypes{first, first + 1});
 }
 

@@ -38,6 +38,8 @@ struct KeyboardInput {
 struct ModifiersChanged { std::uint32_t flags = 0; };
 struct ImePreedit { std::string text; std::int32_t cursor = -1; };
 struct ImeCommit { std::string text; };
+// The composition ended without a commit (or after one): no preedit remains.
+struct ImeEnd {};
 struct CursorMoved { double x = 0, y = 0; };
 struct CursorEntered {};
 struct CursorLeft {};
@@ -55,7 +57,7 @@ struct RedrawRequested {};
 
 using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile,
                                  ev::Focused, ev::KeyboardInput, ev::ModifiersChanged, ev::ImePreedit, ev::ImeCommit,
-                                 ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel, ev::MouseInput,
-                                 ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;
+                                 ev::ImeEnd, ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel,
+                                 ev::MouseInput, ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;
 
 }  // namespace quorin::platform

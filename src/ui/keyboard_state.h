@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/key_input.h"
+#include "ui/text_input/text_focus_kind.h"
 
 namespace quorin::ui {
 
@@ -15,6 +16,11 @@ struct KeyboardState {
   // The key of the last press the input method consumed; its repeats are
   // dropped until another press.
   std::optional<platform::PhysicalKey> ime_swallowed_key;
+  // The input a click last went into; while its field's pointer-selection
+  // flag is set, pointer moves extend its selection. None after the release.
+  TextFocusKind last_clicked_input = TextFocusKind::None;
+  // Whether the window system was last told to let the input method work.
+  bool ime_allowed = false;
 };
 
 }  // namespace quorin::ui

@@ -94,14 +94,13 @@ std::optional<std::uint32_t> filter_focus_pane(const UiState& ui) {
   return std::nullopt;
 }
 
-bool type_into_pane_filter(UiState& ui, std::string_view text, const fs::TabContext& ctx) {
+bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const fs::TabContext& ctx) {
   const auto pane_id = filter_focus_pane(ui);
   if (!pane_id) return false;
   Pane* pane = find_pane_cached(ui, *pane_id);
   if (pane == nullptr) return false;
   fs::FileTab& tab = active_tab(*pane);
-  if (text.empty()) return true;
-  tab.filter_field.append(text);
+  if (!text::insert_text(tab.filter_field, text, fonts)) return false;
   fs::apply_filter_text(tab, ctx);
   return true;
 }
@@ -112,6 +111,7 @@ void focus_filter_box(UiState& ui) {
   const fs::FileTab& tab = active_tab(pane);
   if (tab.preview || fs::is_sidebar_section_location(tab.location)) return;
   set_filter_focus_pane(ui, true, ui.focused_pane_id);
+  text::move_caret(active_tab(focused_pane(ui)).filter_field, text::CaretMove::end, false);
 }
 
 bool set_drag_label(UiState& ui, std::string_view text, const fs::TabContext& ctx, float x, float y) {

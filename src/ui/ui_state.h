@@ -11,6 +11,7 @@
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "store/settings/columns_book.h"
+#include "text/font_context.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/menus/context_menu.h"
 #include "ui/frame/frame_facts.h"
@@ -116,11 +117,14 @@ PaneLayout layout_panes(const UiState& ui, const Rect& content);
 void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id);
 // The pane whose filter box has the keyboard focus.
 std::optional<std::uint32_t> filter_focus_pane(const UiState& ui);
-// Appends typed text to the filter of the active tab of the pane holding
-// the filter focus and filters again. False when no pane holds it.
-bool type_into_pane_filter(UiState& ui, std::string_view text, const fs::TabContext& ctx);
-// Moves the keyboard focus to the focused pane's filter box, unless the
-// pane shows only the start page or a preview or sidebar-section tab.
+// Inserts typed text into the filter field of the active tab of the pane
+// holding the filter focus (an empty text deletes the selection) and, when
+// the field changed, filters again. False when nothing changed or no pane
+// holds the focus.
+bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const fs::TabContext& ctx);
+// Moves the keyboard focus to the focused pane's filter box, with the caret
+// at the end of its text, unless the pane shows only the start page or a
+// preview or sidebar-section tab.
 void focus_filter_box(UiState& ui);
 
 // Shows the drag label at a position; the text is shaped once per drag and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -31,7 +32,10 @@ class FakeWindow final : public platform::Window {
   double scale_factor() const override { return 1.0; }
   platform::DisplayInfo current_display() const override { return {}; }
   void request_redraw() override { ++redraws; }
-  void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void set_ime_area(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override {
+    ime_area = std::array<std::int32_t, 4>{x, y, w, h};
+  }
+  void set_ime_allowed(bool allowed) override { ime_allowed.push_back(allowed); }
 
   std::pair<std::uint32_t, std::uint32_t> size{800, 600};
   std::optional<std::pair<std::int32_t, std::int32_t>> position;
@@ -39,6 +43,8 @@ class FakeWindow final : public platform::Window {
   bool visible = false;
   int redraws = 0;
   int focus_requests = 0;
+  std::optional<std::array<std::int32_t, 4>> ime_area;  // the last one set
+  std::vector<bool> ime_allowed;                        // every switch, in order
 
  private:
   platform::WindowId id_;

@@ -16,11 +16,14 @@ namespace {
 class TextRecorder : public EventHandler {
  public:
   EventLoop* loop = nullptr;
+  Window* shown = nullptr;
   WindowId window = 0;
   std::vector<std::string> seen;
 
   void new_events(StartCause) override {}
   void resumed() override {
+    // Text events come from the input method, which a field turns on.
+    shown->set_ime_allowed(true);
     push_key(SDL_KEYDOWN, SDL_SCANCODE_A);
     push_text("a");
     push_key(SDL_KEYUP, SDL_SCANCODE_A);
@@ -64,6 +67,7 @@ TEST(KeyTextPairing, TypedTextRidesOnItsPressAndOnlyLoneTextIsACommit) {
   ASSERT_TRUE(window) << window.error();
   TextRecorder h;
   h.loop = loop->get();
+  h.shown = window->get();
   h.window = (*window)->id();
   (*loop)->run(h);
   const std::vector<std::string> expected = {"press text=a", "release text=", "commit 語"};

@@ -32,6 +32,7 @@ class StillWindow final : public Window {
   DisplayInfo current_display() const override { return {}; }
   void request_redraw() override {}
   void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void set_ime_allowed(bool) override {}
 };
 
 TEST(WindowGeometry, OnlyAShownWindowWithAPositionAndAnAreaHasAScreenRect) {

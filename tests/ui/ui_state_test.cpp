@@ -5,6 +5,7 @@
 #include "ui/pane_test_support.h"
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
 #include "ui/panes/pane_history.h"
 #include "ui/panes/pane_insert.h"
 #include "ui/panes/pane_tree.h"
@@ -26,6 +27,7 @@ class UiStateTest : public ::testing::Test {
  protected:
   TwoFiles dir;
   fs::TabContext ctx;
+  text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 804.0F);
 };
 
@@ -65,10 +67,10 @@ TEST_F(UiStateTest, TheFolderPickersPaneStandsAloneWhileOpen) {
 }
 
 TEST_F(UiStateTest, TypingFiltersThePaneHoldingTheFilterFocus) {
-  EXPECT_FALSE(type_into_pane_filter(ui, "rpt", ctx));
+  EXPECT_FALSE(type_into_pane_filter(ui, "rpt", fonts, ctx));
   focus_filter_box(ui);
   EXPECT_EQ(filter_focus_pane(ui), 1U);
-  EXPECT_TRUE(type_into_pane_filter(ui, "rpt", ctx));
+  EXPECT_TRUE(type_into_pane_filter(ui, "rpt", fonts, ctx));
   const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
   EXPECT_EQ(tab.filter_text, "rpt");
   ASSERT_EQ(tab.rows.size(), 1U);

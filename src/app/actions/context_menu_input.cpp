@@ -5,6 +5,8 @@
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
 #include "app/actions/file_clipboard.h"
+#include "app/events/text_input.h"
+#include "ui/text_input/text_field_click.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 
@@ -26,6 +28,7 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                       .command_available = menu_command_available,
                                       .view_setting_available = menu_view_setting_available};
   if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
+    sync_ime_allowed(app, window);
     window.window->request_redraw();
   }
 }
@@ -39,11 +42,19 @@ bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, i
     // Any other button closes the menu; it opens again where a secondary
     // click asks for it.
     ui::close_context_menu(menu);
+    sync_ime_allowed(app, window);
+    window.window->request_redraw();
+    return true;
+  }
+  if (ui::menu_search_row_hit(menu, viewport_of(window), x, y)) {
+    WindowTextInput input(app, window);
+    ui::text_field_click(input.routing(), ui::TextFocusKind::MenuSearch, window_pane_area(window), x, y);
     window.window->request_redraw();
     return true;
   }
   const ui::MenuAction action = ui::menu_pointer_pressed(menu, viewport_of(window), x, y);
   if (run_menu_action(app, window, action)) window.window->request_redraw();
+  if (!menu.open) sync_ime_allowed(app, window);
   return true;
 }
 
@@ -56,9 +67,16 @@ bool context_menu_pointer_release(App& app, AppWindow& window, float x, float y)
 
 void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key) {
   ui::ContextMenu& menu = window.ui.context_menu;
-  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, window.ui.keyboard.modifiers, viewport_of(window));
+  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, viewport_of(window));
+  bool changed = outcome.changed;
+  if (outcome.to_search_field) {
+    WindowTextInput input(app, window);
+    const ui::TextFocusKind kind = ui::text_focus_kind(window.ui, input.routing().owners);
+    changed |= ui::edit_text_input(input.routing(), kind, key, window.ui.keyboard.modifiers, system_pasteboard());
+  }
   const bool ran = run_menu_action(app, window, outcome.action);
-  if (ran || outcome.changed) window.window->request_redraw();
+  if (!menu.open) sync_ime_allowed(app, window);
+  if (ran || changed) window.window->request_redraw();
 }
 
 void context_menu_pointer_moved(App& /*app*/, AppWindow& window, float x, float y) {

@@ -14,6 +14,8 @@ class WindowKeyServices final : public ui::KeyServices {
 
   bool is_open(ui::KeyLayer layer) const override;
   void layer_key(ui::KeyLayer layer, const platform::KeyInput& key) override;
+  void pane_filter_key(const platform::KeyInput& key) override;
+  void sync_ime_area() override;
   void run_action(store::Action action) override;
   void repaint() override;
   void drop_delayed_folder_press() override;

@@ -3,7 +3,10 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
+#include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
+#include "ui/text_input/text_field_click.h"
+#include "platform/process.h"
 #include "app/frame/render_frame.h"
 #include "store/page_reset/settings_page.h"
 #include "store/page_reset/settings_reset_slot.h"
@@ -16,11 +19,6 @@
 namespace quorin::app {
 
 namespace {
-
-ui::PaneArea pane_area(const AppWindow& w) {
-  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
-  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
-}
 
 // What a toast's button does. The buttons of other undo kinds do nothing
 // until their features come.
@@ -42,6 +40,11 @@ void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
+  if (!e.pressed && e.button == 0) {
+    // The release ends a selection dragged in a text field.
+    WindowTextInput input(app, w);
+    ui::end_text_field_drag(input.routing());
+  }
   ui::PointerPressHooks hooks{
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
         run_toast_action(app, w, action, entry);
@@ -65,15 +68,25 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};
-  if (ui::handle_mouse_button(w.ui, app.tab_context, pane_area(w), event, hooks)) w.window->request_redraw();
+  if (ui::handle_mouse_button(w.ui, app.tab_context, window_pane_area(w), event, hooks)) w.window->request_redraw();
 }
 
 void pointer_moved(App& app, AppWindow& w) {
+  const auto px = static_cast<float>(w.ui.pointer_x);
+  const auto py = static_cast<float>(w.ui.pointer_y);
+  // A selection dragged in a text field takes the move from everything else.
+  if (w.ui.keyboard.last_clicked_input != ui::TextFocusKind::None) {
+    WindowTextInput input(app, w);
+    if (ui::text_field_drag(input.routing(), window_pane_area(w), px, py)) {
+      w.window->request_redraw();
+      return;
+    }
+  }
   if (w.ui.context_menu.open) {
-    context_menu_pointer_moved(app, w, static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y));
+    context_menu_pointer_moved(app, w, px, py);
   }
   if (!ui::capture_active(w.ui.pointer.capture)) return;
-  if (ui::drag_update(w.ui, pane_area(w).content)) w.window->request_redraw();
+  if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
 }
 
 }  // namespace quorin::app

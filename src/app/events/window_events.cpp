@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/events/pointer_events.h"
+#include "app/events/text_input.h"
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/key_input.h"
@@ -26,7 +27,7 @@ bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) 
 
 void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
   WindowKeyServices services(app, window);
-  ui::handle_key(ui::KeyRouting{window.ui, services, app.tab_context}, platform::key_input_from(event));
+  ui::handle_key(ui::KeyRouting{window.ui, services, app.tab_context, app.fonts}, platform::key_input_from(event));
 }
 
 void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
@@ -44,8 +45,15 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           w.focused = e.gained;
           // A window that comes back checks its folders again shortly.
           if (e.gained) w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+          if (!e.gained) sync_ime_allowed(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
           key_pressed(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::ImePreedit>) {
+          ime_preedit(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::ImeCommit>) {
+          ime_commit(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::ImeEnd>) {
+          ime_end(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::ModifiersChanged>) {
           w.ui.keyboard.modifiers = e.flags;
         } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {

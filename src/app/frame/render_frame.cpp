@@ -17,6 +17,7 @@
 #include "ui/tabs/tab_loads.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
+#include "app/events/text_input.h"
 #include "app/frame/window_gpu.h"
 #include "app/frame/window_painters.h"
 #include "app/startup_trace.h"
@@ -77,6 +78,12 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
 
 void render_ui_frame(App& app, AppWindow& w) {
   if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->devices.size()) return;
+  // A field that went away in some other way (a menu closed by its action,
+  // a tab closed) takes the input method with it.
+  {
+    WindowTextInput input(app, w);
+    if (ui::ime_wanted(input.routing()) != w.ui.keyboard.ime_allowed) sync_ime_area(app, w);
+  }
   // The clock runs from the first frame, so the first step is 0 and a long
   // pause counts as one 30-Hz step.
   const ui::FrameStep step =

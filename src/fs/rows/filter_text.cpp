@@ -5,7 +5,7 @@
 namespace quorin::fs {
 
 void apply_filter_text(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
-  tab.filter_text = tab.filter_field;
+  tab.filter_text = tab.filter_field.text;
   tab.hovered_row.reset();
   rebuild_and_relabel(tab, ctx, clock);
 }

@@ -25,6 +25,7 @@
 #include "fs/tabs/terminal_session.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/rows/view_row.h"
+#include "text/editing/text_field.h"
 
 namespace quorin::fs {
 
@@ -167,7 +168,7 @@ struct FileTab {
   FolderView current_view;
 
   // Filter, selection, cursor and scroll.
-  std::string filter_field;  // the filter bar's text as typed
+  text::TextField filter_field;  // the filter bar's field, as typed
   std::string filter_text;   // the filter in force
   std::set<std::string, std::less<>> selection;
   std::optional<std::string> cursor;

@@ -51,7 +51,7 @@ constexpr AllKeysLayer kFieldLayers[] = {
 class Router {
  public:
   Router(const KeyRouting& r, const platform::KeyInput& key)
-      : ui_(r.ui), s_(r.services), tabs_(r.tabs), key_(key), mods_(r.ui.keyboard.modifiers) {
+      : ui_(r.ui), s_(r.services), tabs_(r.tabs), fonts_(r.fonts), key_(key), mods_(r.ui.keyboard.modifiers) {
     const auto code = key.physical_key.code();
     if (code && !key.repeat) chord_action_ = store::action_for_chord(store::chord_from_key(mods_, *code));
   }
@@ -192,7 +192,7 @@ class Router {
     if (!text) return KeyConsumer::None;
     focus_filter_box(ui_);
     if (!filter_focus_pane(ui_)) return KeyConsumer::None;
-    type_into_pane_filter(ui_, *text, tabs_);
+    type_into_pane_filter(ui_, *text, fonts_, tabs_);
     s_.sync_ime_area();
     s_.refresh();
     return KeyConsumer::TypeToFilter;
@@ -201,6 +201,7 @@ class Router {
   UiState& ui_;
   KeyServices& s_;
   const fs::TabContext& tabs_;
+  text::FontContext& fonts_;
   const platform::KeyInput& key_;
   std::uint32_t mods_;
   std::optional<std::uint8_t> chord_action_;  // the bound action of a fresh press of a named key

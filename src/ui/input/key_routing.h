@@ -4,6 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "platform/key_input.h"
+#include "text/font_context.h"
 #include "ui/key_services.h"
 #include "ui/ui_state.h"
 
@@ -54,6 +55,7 @@ struct KeyRouting {
   UiState& ui;
   KeyServices& services;
   const fs::TabContext& tabs;
+  text::FontContext& fonts;  // typed text is shaped into the filter field
 };
 
 // Gives a key to the first consumer that takes it: the open modal layers,

@@ -10,6 +10,7 @@
 
 #include "fs/listing/icon_key.h"
 #include "store/menus/menu_kind.h"
+#include "text/editing/text_field.h"
 #include "text/text_layout.h"
 
 namespace quorin::text {
@@ -107,7 +108,7 @@ struct MenuAnchorRect {
 // The window's pop-up menu; one per window.
 struct ContextMenu {
   // Content
-  std::string search;  // the type-to-search text
+  text::TextField search;  // the type-to-search field
   std::vector<MenuItem> items;
   std::vector<std::size_t> order;
   std::vector<std::size_t> visible;

@@ -15,8 +15,6 @@ namespace {
 
 using platform::KeyCode;
 
-constexpr std::uint32_t kTextCommandKeys = platform::kModControl | platform::kModOption | platform::kModCommand;
-
 // The child list the highlight's panel shows: the root's visible rows or a
 // submenu's children.
 std::vector<std::size_t> panel_candidates(const ContextMenu& menu, std::span<const std::size_t> parent) {
@@ -77,7 +75,7 @@ bool starts_with(std::span<const std::size_t> whole, std::span<const std::size_t
 }  // namespace
 
 void apply_menu_search(ContextMenu& menu) {
-  if (menu.search.empty()) {
+  if (menu.search.text.empty()) {
     menu.visible = menu.order;
     return;
   }
@@ -88,7 +86,7 @@ void apply_menu_search(ContextMenu& menu) {
     candidates.push_back(i);
     texts.push_back(menu.items[i].text);
   }
-  auto scores = fs::fuzzy_scores(texts, menu.search);
+  auto scores = fs::fuzzy_scores(texts, menu.search.text);
   std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   menu.visible.clear();
   for (const auto& [position, score] : scores) menu.visible.push_back(candidates[position]);
@@ -99,7 +97,7 @@ void reset_menu_navigation(ContextMenu& menu) {
   menu.open_path.clear();
   menu.scroll.clear();
   menu.highlight.reset();
-  if (!menu.search.empty() && !menu.visible.empty()) menu.highlight = std::vector<std::size_t>{menu.visible.front()};
+  if (!menu.search.text.empty() && !menu.visible.empty()) menu.highlight = std::vector<std::size_t>{menu.visible.front()};
 }
 
 MenuAction menu_item_action(ContextMenu& menu, std::span<const std::size_t> path) {
@@ -183,6 +181,19 @@ bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, fl
   return changed;
 }
 
+bool menu_search_row_hit(const ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  if (!menu.open || menu.no_search_row) return false;
+  const std::vector<MenuPanel> panels = layout_menu_panels(menu, view.width, view.height);
+  if (panels.empty() || panels.front().search_height <= 0) return false;
+  const auto inside = [&](const MenuPanel& p, float height) {
+    return x >= p.x && x < p.x + p.width && y >= p.y && y < p.y + height;
+  };
+  for (std::size_t i = 1; i < panels.size(); ++i) {
+    if (inside(panels[i], panels[i].height)) return false;
+  }
+  return inside(panels.front(), panels.front().search_height);
+}
+
 MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, float x, float y) {
   const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
   switch (hit.kind) {
@@ -190,7 +201,7 @@ MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, flo
     case MenuHit::Kind::Panel: return menu_action::Nothing{};
     case MenuHit::Kind::Item: break;
   }
-  const bool top_level = hit.path.size() == 1 && menu.open_path.size() <= 1 && menu.search.empty();
+  const bool top_level = hit.path.size() == 1 && menu.open_path.size() <= 1 && menu.search.text.empty();
   if (!top_level) return menu_item_action(menu, hit.path);
   menu.pressed_item = hit.path.front();
   menu.highlight = hit.path;
@@ -209,10 +220,12 @@ std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuVie
   return menu_item_action(menu, hit.path);
 }
 
-MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
-                        const MenuViewport& view) {
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const MenuViewport& view) {
   MenuKeyOutcome out;
   if (!menu.open || key.released) return out;
+  // A composition in the search field takes every key until it ends.
+  if (!menu.search.preedit.empty()) return out;
+  const bool searching = !menu.search.text.empty();
   if (is_key(key, KeyCode::Enter)) {
     if (menu.highlight) {
       const std::vector<std::size_t> path = *menu.highlight;
@@ -231,12 +244,17 @@ MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::u
     return out;
   }
   if (is_key(key, KeyCode::ArrowRight)) {
-    if (menu.search.empty()) out.changed = open_highlighted_submenu(menu, view);
+    if (searching) {
+      out.to_search_field = true;
+    } else {
+      out.changed = open_highlighted_submenu(menu, view);
+    }
     return out;
   }
   if (is_key(key, KeyCode::ArrowLeft)) {
-    if (!menu.search.empty()) return out;
-    if (menu.highlight && menu.highlight->size() > 1) {
+    if (searching) {
+      out.to_search_field = true;
+    } else if (menu.highlight && menu.highlight->size() > 1) {
       std::vector<std::size_t> parent(menu.highlight->begin(), menu.highlight->end() - 1);
       set_open_path(menu, std::vector<std::size_t>(parent.begin(), parent.end() - 1));
       menu.highlight = std::move(parent);
@@ -251,8 +269,8 @@ MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::u
   if (is_key(key, KeyCode::Escape)) {
     const bool was_search_mode = menu.search_mode;
     menu.search_mode = false;
-    if (!menu.search.empty()) {
-      menu.search.clear();
+    if (searching) {
+      text::clear_text_field(menu.search);
       reset_menu_navigation(menu);
     } else if (!was_search_mode) {
       out.action = menu_action::Close{};
@@ -260,23 +278,9 @@ MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::u
     out.changed = true;
     return out;
   }
-  if (is_key(key, KeyCode::Backspace)) {
-    if (!menu.search.empty()) {
-      // Drop the last character (a whole UTF-8 sequence).
-      std::size_t end = menu.search.size() - 1;
-      while (end > 0 && (static_cast<unsigned char>(menu.search[end]) & 0xC0U) == 0x80U) --end;
-      menu.search.erase(end);
-      reset_menu_navigation(menu);
-      out.changed = true;
-    }
-    return out;
-  }
-  if ((modifiers & kTextCommandKeys) != 0 || menu.no_search_row) return out;
-  if (const auto typed = typed_text(key, modifiers)) {
-    menu.search += *typed;
-    reset_menu_navigation(menu);
-    out.changed = true;
-  }
+  // Everything else is the search field's own editing: deletions, caret
+  // keys, the Control chords and typed characters.
+  out.to_search_field = !menu.no_search_row;
   return out;
 }
 

@@ -39,6 +39,10 @@ bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view);
 // heads for it. Whether the highlight or the open chain changed.
 bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, float y);
 
+// A point on the root panel's search row, not on a submenu panel over it:
+// a press there puts the search caret at the point.
+bool menu_search_row_hit(const ContextMenu& menu, const MenuViewport& view, float x, float y);
+
 // A primary press while the menu is open. On a top-level item, while at
 // most a top-level submenu is open and nothing is searched, the item is
 // highlighted and remembered: a parent opens its submenu at once, any other
@@ -50,14 +54,19 @@ MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, flo
 // no press is remembered. The press is forgotten either way.
 std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuViewport& view, float x, float y);
 
-// A key while the menu is open. The menu takes every key; `action` is what
-// an activation yielded (Nothing when none), `changed` whether anything is
-// to be drawn again.
+// A key while the menu is open. The menu takes every key: Enter, the
+// arrows and Escape navigate (Left and Right move the search caret while
+// there is search text; Escape empties the search, else closes the menu);
+// every other key belongs to the search field's editing, which the caller
+// runs when `to_search_field` says so (never for a menu without a search
+// row). While the search field composes, every key is taken and ignored.
+// `action` is what an activation yielded (Nothing when none), `changed`
+// whether anything is to be drawn again.
 struct MenuKeyOutcome {
   MenuAction action = menu_action::Nothing{};
   bool changed = false;
+  bool to_search_field = false;
 };
-MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
-                        const MenuViewport& view);
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const MenuViewport& view);
 
 }  // namespace quorin::ui

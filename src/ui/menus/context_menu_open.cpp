@@ -60,7 +60,7 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.scroll.clear();
   menu.highlight.reset();
   menu.pointer_in_menu = false;
-  menu.search.clear();
+  text::clear_text_field(menu.search);
   menu.search_mode = false;
   menu.no_search_row = false;
   menu.loading = false;

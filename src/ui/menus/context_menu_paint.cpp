@@ -6,6 +6,7 @@
 #include "gpu/shapes.h"
 #include "store/settings/tag_color.h"
 #include "ui/menus/context_menu_layout.h"
+#include "ui/fields/text_field_paint.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 
@@ -63,7 +64,7 @@ void draw_row(gpu::DrawList& list, const ContextMenu& menu, const MenuPanel& pan
   const float slot_right = panel.x + panel.width - kMenuSideColumn;
   float label_right = slot_right;
   if (item.accel_label) {
-    const float shown = menu.search.empty() && !menu.search_mode ? 1.0F : 0.3F;
+    const float shown = menu.search.text.empty() && !menu.search_mode ? 1.0F : 0.3F;
     draw_text_centered(list, *item.accel_label, gpu::scale_alpha(c.secondary, alpha * shown), ctx.glyph_size,
                        slot_right - kAccelSlot, kAccelSlot, baseline_in(*item.accel_label, top, h));
     label_right -= 24.0F;
@@ -102,10 +103,18 @@ void draw_panel(gpu::FrameLayers& frame, const ContextMenu& menu, const MenuPane
     list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::hover_tint], alpha), panel.x + 4,
                                             top + 4, panel.width - 8, panel.search_height - 4, 6));
     const auto& hint = menu.texts.search_hint ? menu.texts.search_hint : menu.texts.search_placeholder;
-    if (menu.search.empty() && hint) {
-      draw_label(list, *hint, menu, gpu::scale_alpha(c.disabled, alpha), ctx, panel.x + 14, panel.width - 28,
-                 top + 4, panel.search_height - 4);
-    }
+    draw_text_field(list, menu.search,
+                    TextFieldPaint{.text_color = p[PaletteEntry::on_accent_text],
+                                   .placeholder_color = p[PaletteEntry::text_2],
+                                   .selection_color = p[PaletteEntry::accent_wash],
+                                   .x = panel.x + 10,
+                                   .centre_y = top + panel.search_height / 2,
+                                   .width = std::max(panel.width - 20, 0.0F),
+                                   .opacity = alpha,
+                                   .placeholder = hint ? &*hint : nullptr,
+                                   .ellipsis = menu.texts.ellipsis ? &*menu.texts.ellipsis : nullptr,
+                                   .glyph_size = ctx.glyph_size,
+                                   .focused = true});
     top += panel.search_height;
     list.rects.push_back(gpu::rect_instance(line, panel.x, top - 1, panel.width, 1, 0));
   }

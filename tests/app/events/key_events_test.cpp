@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +8,7 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
@@ -16,28 +16,9 @@ namespace {
 using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
-
-// Runs xdotool, never for longer than the time given.
-quorin::testing::ProgramResult xdotool(const std::vector<std::string>& args, int seconds = 10) {
-  std::vector<std::string> full = {std::to_string(seconds), "/usr/bin/xdotool"};
-  full.insert(full.end(), args.begin(), args.end());
-  return run_program("/usr/bin/timeout", full);
-}
-
-std::vector<std::string> windows_of(int pid, bool wait) {
-  std::vector<std::string> args = {"search", "--onlyvisible", "--pid", std::to_string(pid)};
-  if (wait) args.insert(args.begin() + 1, "--sync");
-  std::istringstream lines(xdotool(args, 30).out);
-  std::vector<std::string> ids;
-  for (std::string id; std::getline(lines, id);) ids.push_back(id);
-  return ids;
-}
-
-// The first window of the process, once it is mapped; empty when it never was.
-std::string window_of(int pid) {
-  const auto ids = windows_of(pid, true);
-  return ids.empty() ? std::string() : ids.front();
-}
+using quorin::testing::window_of;
+using quorin::testing::windows_of;
+using quorin::testing::xdotool;
 
 // The program started on `home`/files with its home and config folder in
 // `home`, and its first window; the test fails when no window appears.

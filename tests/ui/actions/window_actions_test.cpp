@@ -306,7 +306,7 @@ TEST_F(WindowActionsTest, TheSearchModeActionsSwitchTheModeOrBackToPlainAndFilte
   // A tab with filter text is filtered again under the new mode: "f?" is a
   // fuzzy text in plain mode and a pattern of two characters as a wildcard.
   store::search_mode.set(0);
-  tab().filter_field = tab().filter_text = "f?";
+  tab().filter_field.text = tab().filter_text = "f?";
   run(Action::SearchModeGlob);
   EXPECT_EQ(row_names(), (std::vector<std::string>{"f1", "f2", "f3", "f4"}));
   run(Action::SearchModeRegex);  // "f?" as an expression: an optional f, found in every name

@@ -11,6 +11,7 @@
 #include "platform/window_event.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
+#include "text/pinned_fonts.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -74,7 +75,7 @@ class KeyRoutingTest : public ::testing::Test {
 
   KeyConsumer send(const KeyInput& key, std::uint32_t modifiers = 0) {
     ui.keyboard.modifiers = modifiers;
-    return handle_key(KeyRouting{ui, services, tabs}, key);
+    return handle_key(KeyRouting{ui, services, tabs, fonts}, key);
   }
   void open_terminal_tab() {
     Pane& pane = focused_pane(ui);
@@ -83,6 +84,7 @@ class KeyRoutingTest : public ::testing::Test {
   }
 
   fs::TabContext tabs;
+  text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
   FakeServices services;
 };
@@ -219,7 +221,7 @@ TEST_F(KeyRoutingTest, TerminalTakesKeysButControlTab) {
 TEST_F(KeyRoutingTest, TypingOpensTheFilterUnlessVimTakesTheLetter) {
   EXPECT_EQ(send(press(KeyCode::KeyQ, "q")), KeyConsumer::TypeToFilter);
   EXPECT_EQ(filter_focus_pane(ui), ui.focused_pane_id);
-  EXPECT_EQ(active_tab(focused_pane(ui)).filter_field, "q");
+  EXPECT_EQ(active_tab(focused_pane(ui)).filter_field.text, "q");
   // With the filter focused, it takes the following keys itself.
   EXPECT_EQ(send(press(KeyCode::KeyW, "w")), KeyConsumer::PaneFilter);
 

@@ -41,7 +41,7 @@ class ContextMenuNav : public ::testing::Test {
     show_menu(menu, std::move(items), 100, 100);
   }
 
-  MenuKeyOutcome key(KeyCode code, std::string text = {}) { return menu_key(menu, press(code, std::move(text)), 0, view); }
+  MenuKeyOutcome key(KeyCode code, std::string text = {}) { return menu_key(menu, press(code, std::move(text)), view); }
   static std::string command_of(const MenuAction& action) {
     const auto* command = std::get_if<menu_action::Command>(&action);
     return command != nullptr ? std::string(command->id) : std::string();
@@ -91,13 +91,28 @@ TEST_F(ContextMenuNav, EnterRunsTheHighlightedItemOnlyWhenEnabled) {
   EXPECT_EQ(command_of(key(KeyCode::Enter).action), "one");
 }
 
-TEST_F(ContextMenuNav, TypingSearchesAndEscapeClearsBeforeItCloses) {
-  key(KeyCode::KeyD, "d");
-  EXPECT_EQ(menu.search, "d");
+// Typed characters, deletions and Control chords are the search field's;
+// a composition takes every key, and Escape empties the search before it
+// closes the menu.
+TEST_F(ContextMenuNav, TypingGoesToTheSearchFieldAndEscapeClearsBeforeItCloses) {
+  EXPECT_TRUE(key(KeyCode::KeyD, "d").to_search_field);
+  EXPECT_TRUE(key(KeyCode::Backspace).to_search_field);
+  EXPECT_FALSE(key(KeyCode::ArrowRight).to_search_field);  // no search text: submenus
+
+  text::insert_text(menu.search, "d", fonts);
+  reset_menu_navigation(menu);
   EXPECT_EQ(menu.visible, std::vector<std::size_t>{4});
   EXPECT_EQ(menu.highlight, Path{4});
+  EXPECT_TRUE(key(KeyCode::ArrowLeft).to_search_field);  // with search text: the caret
+
+  text::set_preedit(menu.search, "x", fonts);
+  const MenuKeyOutcome composing = key(KeyCode::Escape);
+  EXPECT_FALSE(composing.to_search_field || composing.changed);
+  EXPECT_EQ(menu.search.text, "d");
+  text::clear_preedit(menu.search, fonts);
+
   EXPECT_TRUE(std::holds_alternative<menu_action::Nothing>(key(KeyCode::Escape).action));
-  EXPECT_TRUE(menu.search.empty());
+  EXPECT_TRUE(menu.search.text.empty());
   EXPECT_EQ(menu.visible.size(), 5u);
   EXPECT_TRUE(std::holds_alternative<menu_action::Close>(key(KeyCode::Escape).action));
 }
@@ -168,7 +183,8 @@ TEST_F(ContextMenuClick, AParentOpensItsSubmenuAtThePressAndItsChildrenActAtTheP
 }
 
 TEST_F(ContextMenuClick, WhileSearchingATopLevelItemActsAtThePress) {
-  key(KeyCode::KeyD, "d");
+  text::insert_text(menu.search, "d", fonts);
+  reset_menu_navigation(menu);
   ASSERT_EQ(menu.visible, std::vector<std::size_t>{4});
   EXPECT_EQ(command_of(press_row(0)), "delta");
   EXPECT_FALSE(release_row(0));

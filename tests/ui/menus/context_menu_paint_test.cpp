@@ -102,7 +102,7 @@ TEST_F(MenuPaint, NotesForLoadingEmptyAndNoMatches) {
 
   ContextMenu no_match = menu();
   no_match.visible.clear();
-  no_match.search = "zzz";
+  no_match.search.text = "zzz";
   frame = paint(no_match);
   EXPECT_EQ(frame.layers[2].glyphs.size(), no_match.texts.no_match->glyphs.size());
 }
@@ -113,13 +113,14 @@ TEST_F(MenuPaint, SearchRowAndFading) {
   m.items.resize(1);
   set_menu_items(m, std::move(m.items));
   gpu::FrameLayers frame = paint(m);
-  // Panel, search field and the line under it; the placeholder and the label.
-  EXPECT_EQ(frame.layers[2].rects.size(), 4u);
+  // Panel, search field, its caret and the line under it; the placeholder
+  // and the label.
+  EXPECT_EQ(frame.layers[2].rects.size(), 5u);
   EXPECT_EQ(frame.layers[2].glyphs.size(), glyphs({&*m.texts.search_placeholder, &*m.items[0].label}));
 
   m.open = false;  // closing: still drawn while the animation runs
   m.open_anim = 0.2F;
-  EXPECT_EQ(paint(m).layers[2].rects.size(), 4u);
+  EXPECT_EQ(paint(m).layers[2].rects.size(), 5u);
   m.open_anim = 0;
   frame = paint(m);
   EXPECT_TRUE(frame.layers[2].rects.empty() && frame.layers[2].glyphs.empty());

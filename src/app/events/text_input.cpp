@@ -1,0 +1,74 @@
+#include "app/events/text_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/frame/render_frame.h"
+#include "platform/pasteboard.h"
+#include "store/settings/display_scale.h"
+#include "ui/text_input/route_text_edit.h"
+#include "ui/text_input/text_field_click.h"
+
+namespace quorin::app {
+namespace {
+
+std::int32_t to_physical(float logical, float scale) { return static_cast<std::int32_t>(std::round(logical * scale)); }
+
+// Routes one input-method edit to the field that takes text; after a change
+// the candidate window follows the caret (the menu's search keeps it where
+// the menu put it) and the window is drawn again.
+void route_ime_edit(App& app, AppWindow& w, const ui::TextEdit& edit) {
+  WindowTextInput input(app, w);
+  const ui::TextFocusKind kind = ui::text_focus_kind(w.ui, input.routing().owners);
+  // The focused tab's terminal takes compositions too once it can show
+  // them; without a field the report is dropped.
+  if (kind == ui::TextFocusKind::None) return;
+  if (!ui::route_text_edit(input.routing(), kind, edit)) return;
+  if (kind != ui::TextFocusKind::MenuSearch) sync_ime_area(app, w);
+  w.window->request_redraw();
+}
+
+}  // namespace
+
+ui::TextPasteboard system_pasteboard() {
+  return ui::TextPasteboard{.read = [] { return platform::pasteboard_text(); },
+                            .write = [](const std::string& text) { platform::set_pasteboard_text(text); }};
+}
+
+ui::PaneArea window_pane_area(const AppWindow& w) {
+  const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
+}
+
+void sync_ime_allowed(App& app, AppWindow& w) {
+  WindowTextInput input(app, w);
+  const bool wanted = ui::ime_wanted(input.routing());
+  if (wanted == w.ui.keyboard.ime_allowed) return;
+  w.ui.keyboard.ime_allowed = wanted;
+  w.window->set_ime_allowed(wanted);
+}
+
+void sync_ime_area(App& app, AppWindow& w) {
+  sync_ime_allowed(app, w);
+  WindowTextInput input(app, w);
+  const ui::TextInputOwner owner = ui::focused_text_input(w.ui, input.routing().owners);
+  if (owner.field == ui::TextFocusKind::None) return;
+  const std::optional<ui::Rect> area = ui::text_field_ime_area(input.routing(), owner.field, window_pane_area(w));
+  if (!area) return;
+  const float scale = store::effective_ui_scale();
+  w.window->set_ime_area(to_physical(area->x, scale), to_physical(area->y, scale),
+                         std::max(to_physical(area->width, scale), 1), std::max(to_physical(area->height, scale), 1));
+}
+
+void ime_preedit(App& app, AppWindow& w, const platform::ev::ImePreedit& event) {
+  route_ime_edit(app, w, ui::TextEdit::preedit(event.text));
+}
+
+void ime_commit(App& app, AppWindow& w, const platform::ev::ImeCommit& event) {
+  // An empty commit would only delete the selection.
+  if (!event.text.empty()) route_ime_edit(app, w, ui::TextEdit::insert(event.text));
+}
+
+void ime_end(App& app, AppWindow& w) { route_ime_edit(app, w, ui::TextEdit::of(ui::TextEdit::Kind::clear_preedit)); }
+
+}  // namespace quorin::app

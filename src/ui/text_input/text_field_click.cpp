@@ -1,0 +1,125 @@
+#include "ui/text_input/text_field_click.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "ui/fields/inline_editor.h"
+#include "ui/menus/context_menu_layout.h"
+#include "ui/nav/toolbar_layout.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::ui {
+namespace {
+
+using K = TextFocusKind;
+
+std::optional<MenuPanel> menu_search_panel(const ContextMenu& menu, const PaneArea& area) {
+  if (!menu.open || menu.no_search_row) return std::nullopt;
+  for (MenuPanel& panel : layout_menu_panels(menu, static_cast<int>(area.window_width),
+                                             static_cast<int>(area.window_height))) {
+    if (panel.search_height > 0) return std::move(panel);
+  }
+  return std::nullopt;
+}
+
+// The filter box of the pane that holds the filter focus, in window pixels,
+// with the pane's toolbar.
+struct FilterBox {
+  Rect pane;
+  ToolbarLayout toolbar;
+};
+std::optional<FilterBox> focused_filter_box(const UiState& ui, const PaneArea& area) {
+  const auto pane_id = filter_focus_pane(ui);
+  const Pane* pane = pane_id ? find_pane_cached(ui, *pane_id) : nullptr;
+  if (pane == nullptr) return std::nullopt;
+  for (const PaneRect& placed : layout_panes(ui, area.content).rects) {
+    if (placed.pane_id == *pane_id) {
+      return FilterBox{placed.rect, pane_toolbar_layout(*pane, placed.rect.width, placed.rect.height)};
+    }
+  }
+  return std::nullopt;
+}
+
+InlineEditor* editor_of(const TextRouting& r, TextFocusKind kind) {
+  if (kind == K::RenameEditor) return r.owners.rename_editor();
+  if (kind == K::BatchRenameField) return r.owners.batch_rename_row_editor();
+  return nullptr;
+}
+
+// The caret rule: beside the caret, within the text's width limit.
+Rect caret_area(float text_start, float limit, float caret_offset, float top, float height) {
+  return Rect{std::min(text_start + caret_offset, text_start + limit), top, 2.0F, height};
+}
+
+}  // namespace
+
+std::optional<float> focused_field_text_x(const TextRouting& r, TextFocusKind kind, const PaneArea& area) {
+  if (const InlineEditor* editor = editor_of(r, kind)) return inline_editor_text_x(*editor);
+  switch (kind) {
+    case K::MenuSearch:
+      if (const auto panel = menu_search_panel(r.ui.context_menu, area)) return panel->x + 10.0F;
+      return std::nullopt;
+    case K::PaneFilter:
+      if (const auto box = focused_filter_box(r.ui, area)) return box->pane.x + box->toolbar.filter_text_x;
+      return std::nullopt;
+    case K::RenameEditor:
+    case K::None: return std::nullopt;
+    default:
+      return r.owners.field_text_x(kind, static_cast<float>(area.window_width),
+                                   static_cast<float>(area.window_height));
+  }
+}
+
+void text_field_click(const TextRouting& r, TextFocusKind kind, const PaneArea& area, float x, float y) {
+  const std::optional<float> origin = focused_field_text_x(r, kind, area);
+  text::TextField* field = focused_text_field(r, kind);
+  if (!origin || field == nullptr) return;
+  if (field->preedit.empty()) {
+    field->caret = field->anchor = text::text_index_at(*field, x - *origin, y);
+    field->view_at_start = false;
+    field->pointer_selecting = true;
+  }
+  r.ui.keyboard.last_clicked_input = kind;
+}
+
+bool text_field_drag(const TextRouting& r, const PaneArea& area, float x, float y) {
+  const TextFocusKind kind = r.ui.keyboard.last_clicked_input;
+  if (kind == K::None) return false;
+  const std::optional<float> origin = focused_field_text_x(r, kind, area);
+  text::TextField* field = focused_text_field(r, kind);
+  if (!origin || field == nullptr || !field->pointer_selecting || !field->preedit.empty()) return false;
+  field->caret = text::text_index_at(*field, x - *origin, y);
+  return true;
+}
+
+bool end_text_field_drag(const TextRouting& r) {
+  const TextFocusKind kind = std::exchange(r.ui.keyboard.last_clicked_input, K::None);
+  text::TextField* field = focused_text_field(r, kind);
+  return field != nullptr && std::exchange(field->pointer_selecting, false);
+}
+
+std::optional<Rect> text_field_ime_area(const TextRouting& r, TextFocusKind kind, const PaneArea& area) {
+  if (const InlineEditor* editor = editor_of(r, kind)) return inline_editor_ime_rect(*editor);
+  const text::TextField* field = focused_text_field(r, kind);
+  switch (kind) {
+    case K::MenuSearch: {
+      const auto panel = menu_search_panel(r.ui.context_menu, area);
+      if (!panel || field == nullptr) return std::nullopt;
+      return caret_area(panel->x + 10.0F, std::max(panel->width - 20.0F, 0.0F), text::caret_view_x(*field),
+                        panel->y + 4.0F, 22.0F);
+    }
+    case K::PaneFilter: {
+      const auto box = focused_filter_box(r.ui, area);
+      if (!box || field == nullptr) return std::nullopt;
+      const Rect& b = box->toolbar.filter_box;
+      return caret_area(box->pane.x + box->toolbar.filter_text_x, box->toolbar.filter_text_width,
+                        text::caret_view_x(*field), box->pane.y + b.y + 4.0F, std::max(b.height - 8.0F, 1.0F));
+    }
+    case K::RenameEditor:
+    case K::None: return std::nullopt;
+    default:
+      return r.owners.ime_area(kind, static_cast<float>(area.window_width), static_cast<float>(area.window_height));
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "text/editing/text_field.h"
+#include "ui/rect.h"
+#include "ui/text_input/text_focus_kind.h"
+
+namespace quorin::ui {
+
+struct InlineEditor;
+struct TagColorEditor;
+
+// The inputs whose owners live outside the window state the routing reads
+// (dialogs, the palette, the sidebar, the find bar, the activity panel,
+// preview cards, the rename editors): whether each is open and focused, its
+// field, its geometry and what it does after an edit. Each default is
+// "not open", so a window works with the owners that exist; an owner
+// overrides what it holds. The context menu's search and the pane filter
+// boxes are read from the window state directly.
+class TextOwners {
+ public:
+  virtual ~TextOwners() = default;
+
+  // Whether the kind's input is open and, for inputs with a focus of their
+  // own (sidebar filter, activity search, find bar, preview password), has
+  // it. Asked for every kind but the menu search and the pane filter.
+  virtual bool takes_text(TextFocusKind /*kind*/) const { return false; }
+  // The field that takes the kind's edits while the input is open: for the
+  // batch rename the focused one of its two fields, for the palette its
+  // sub-page field when it has one, for the sidebar its open inline input.
+  virtual text::TextField* field(TextFocusKind /*kind*/) { return nullptr; }
+  // The item rename editor and the batch rename's row editor, while open.
+  virtual InlineEditor* rename_editor() { return nullptr; }
+  virtual InlineEditor* batch_rename_row_editor() { return nullptr; }
+  // The sidebar tag editor pop-up's colour part, while the pop-up is open.
+  virtual TagColorEditor* tag_color_editor() { return nullptr; }
+  // Whether the palette's field is a sub-page's field, not its query.
+  virtual bool palette_sub_page_field() const { return false; }
+
+  // Follow-ups. The insert handlers put the text into their field (an empty
+  // text deletes the selection) and react to it; each says whether the
+  // field changed.
+  virtual void batch_rename_recompute() {}
+  virtual bool palette_query_input(std::string_view /*text*/) { return false; }
+  virtual void palette_reset_scroll_target() {}
+  virtual void palette_query_changed() {}
+  virtual bool sidebar_input_insert(std::string_view /*text*/) { return false; }
+  virtual bool sidebar_filter_insert(std::string_view /*text*/) { return false; }
+  virtual void sidebar_refilter() {}
+  virtual bool find_bar_input(std::string_view /*text*/) { return false; }
+  virtual bool activity_search_input(std::string_view /*text*/) { return false; }
+
+  // Geometry, for a window of the given logical size: the window x where
+  // the kind's text starts, and where the input method's candidates go.
+  virtual std::optional<float> field_text_x(TextFocusKind /*kind*/, float /*window_w*/, float /*window_h*/) const {
+    return std::nullopt;
+  }
+  virtual std::optional<Rect> ime_area(TextFocusKind /*kind*/, float /*window_w*/, float /*window_h*/) const {
+    return std::nullopt;
+  }
+
+  // Whether the sidebar holds the vim keyboard focus (the terminal of the
+  // focused tab does not take text then).
+  virtual bool sidebar_vim_focus() const { return false; }
+};
+
+}  // namespace quorin::ui

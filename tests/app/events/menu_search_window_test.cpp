@@ -1,0 +1,113 @@
+// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/x11_window_close.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::run_program;
+using quorin::testing::TempDir;
+using quorin::testing::xdotool;
+
+// The first row of a details list at the default metrics and scale 1 (see
+// the pointer click test): y 86..108, its name 54 px in.
+constexpr int kFirstRowX = 80;
+constexpr int kFirstRowY = 97;
+
+using Pixels = std::vector<char>;
+
+// What the window shows, read back from the X server.
+Pixels window_pixels(Display* display, ::Window window) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(display, window, &a) == 0) return {};
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  Pixels bytes(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
+  XDestroyImage(image);
+  return bytes;
+}
+
+// The picture once it holds still (the program draws in its own time, and
+// the menu fades in): the first one equal to the one before it, or none
+// after five seconds. Bounded waiting on another process.
+Pixels settled(Display* display, ::Window window) {
+  Pixels last = window_pixels(display, window);
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Pixels now = window_pixels(display, window);
+    if (!now.empty() && now == last) return now;
+    last = std::move(now);
+  }
+  return {};
+}
+
+std::optional<std::string> clipboard_text() {
+  const auto read = run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-selection", "clipboard", "-o"});
+  if (read.status != 0) return std::nullopt;
+  return read.out;
+}
+
+// Right click a file and type "co": the menu's search shows it and the list
+// narrows; Control+A and Backspace empty the search and bring every item
+// back (the window shows exactly what it showed before the typing). Typed
+// again, "co" highlights Copy Path, which Enter runs: the path reaches the
+// desktop clipboard.
+TEST(MenuSearchWindow, TypingNarrowsTheMenuAndSelectAllWithBackspaceEmptiesIt) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status != 0) GTEST_SKIP() << "no xclip";
+  TempDir home;
+  home.write("files/alpha.txt", "x");
+  const std::string file = (home.path() / "files/alpha.txt").string();
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
+                                                home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const auto id = static_cast<::Window>(std::stoul(window));
+
+  xdotool({"windowfocus", "--sync", window, "mousemove", "--window", window, std::to_string(kFirstRowX),
+           std::to_string(kFirstRowY), "click", "3"});
+  const Pixels opened = settled(display, id);
+  ASSERT_FALSE(opened.empty());
+
+  xdotool({"type", "--delay", "50", "co"});
+  const Pixels searched = settled(display, id);
+  EXPECT_NE(searched, opened) << "the search and the narrowed list show";
+
+  xdotool({"key", "--delay", "50", "ctrl+a", "BackSpace"});
+  EXPECT_EQ(settled(display, id), opened) << "the search is empty and every item is back";
+
+  xdotool({"type", "--delay", "50", "co"});
+  xdotool({"key", "Return"});
+  std::optional<std::string> copied;
+  for (int attempt = 0; attempt < 25 && copied != file; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    copied = clipboard_text();
+  }
+  EXPECT_EQ(copied, file);
+
+  XCloseDisplay(display);
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+}  // namespace
+}  // namespace quorin::app

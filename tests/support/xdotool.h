@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace quorin::testing {
+
+// Runs xdotool on $DISPLAY, never for longer than the time given.
+inline ProgramResult xdotool(const std::vector<std::string>& args, int seconds = 10) {
+  std::vector<std::string> full = {std::to_string(seconds), "/usr/bin/xdotool"};
+  full.insert(full.end(), args.begin(), args.end());
+  return run_program("/usr/bin/timeout", full);
+}
+
+// The visible windows of a process; with `wait`, once there is one (30 s at
+// most).
+inline std::vector<std::string> windows_of(int pid, bool wait) {
+  std::vector<std::string> args = {"search", "--onlyvisible", "--pid", std::to_string(pid)};
+  if (wait) args.insert(args.begin() + 1, "--sync");
+  std::istringstream lines(xdotool(args, 30).out);
+  std::vector<std::string> ids;
+  for (std::string id; std::getline(lines, id);) ids.push_back(id);
+  return ids;
+}
+
+// The first window of the process, once it is mapped; empty when it never was.
+inline std::string window_of(int pid) {
+  const auto ids = windows_of(pid, true);
+  return ids.empty() ? std::string() : ids.front();
+}
+
+}  // namespace quorin::testing

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/window_event.h"
+#include "store/tags/shared_tags.h"
+#include "text/pinned_fonts.h"
+#include "ui/fields/inline_editor.h"
+#include "ui/menus/context_menu_open.h"
+#include "ui/pane_test_support.h"
+#include "ui/panes/pane.h"
+#include "ui/text_input/route_text_edit.h"
+#include "ui/text_input/tag_color_input.h"
+#include "ui/text_input/text_field_click.h"
+#include "ui/text_input/text_focus.h"
+#include "ui/text_input/text_input_keys.h"
+
+namespace quorin::ui {
+namespace {
+
+using K = TextFocusKind;
+using E = TextEdit::Kind;
+using platform::KeyCode;
+
+constexpr std::uint32_t kCtrl = platform::kModControl;
+
+// Owners whose inputs a case opens; their insert handlers insert into their
+// field as the real owners do, and every follow-up is recorded.
+class RecordingOwners : public TextOwners {
+ public:
+  explicit RecordingOwners(text::FontContext& fonts) : fonts_(fonts) {}
+
+  std::set<K> open;
+  std::map<K, text::TextField> fields;
+  std::optional<InlineEditor> rename;
+  std::optional<TagColorEditor> tag;
+  bool sub_page = false;
+  std::vector<std::string> calls;
+
+  bool takes_text(K kind) const override {
+    return open.contains(kind) || (kind == K::RenameEditor && rename.has_value());
+  }
+  text::TextField* field(K kind) override {
+    const auto it = fields.find(kind);
+    return it == fields.end() ? nullptr : &it->second;
+  }
+  InlineEditor* rename_editor() override { return rename ? &*rename : nullptr; }
+  TagColorEditor* tag_color_editor() override { return tag ? &*tag : nullptr; }
+  bool palette_sub_page_field() const override { return sub_page; }
+  std::optional<float> field_text_x(K, float, float) const override { return 10.0F; }
+
+  void batch_rename_recompute() override { log("recompute"); }
+  bool palette_query_input(std::string_view s) override { return handle("palette input", K::PaletteQuery, s); }
+  void palette_reset_scroll_target() override { log("reset scroll"); }
+  void palette_query_changed() override { log("query changed"); }
+  bool sidebar_input_insert(std::string_view s) override { return handle("sidebar input", K::SidebarEditor, s); }
+  bool sidebar_filter_insert(std::string_view s) override { return handle("sidebar filter", K::SidebarFilter, s); }
+  void sidebar_refilter() override { log("refilter"); }
+  bool find_bar_input(std::string_view s) override { return handle("find", K::FindBar, s); }
+  bool activity_search_input(std::string_view s) override { return handle("activity", K::ActivitySearch, s); }
+
+ private:
+  void log(std::string call) { calls.push_back(std::move(call)); }
+  bool handle(const std::string& name, K kind, std::string_view s) {
+    log(name + " '" + std::string(s) + "'");
+    return text::insert_text(*field(kind), s, fonts_);
+  }
+  text::FontContext& fonts_;
+};
+
+platform::KeyInput press(KeyCode code, std::string text = {}) {
+  platform::KeyInput key;
+  key.physical_key = platform::PhysicalKey::of(code);
+  if (!text.empty()) key.text = std::move(text);
+  return key;
+}
+
+class TextRoutingTest : public ::testing::Test {
+ protected:
+  text::TextField field_with(std::string_view s) {
+    text::TextField f = text::new_text_field(fonts);
+    text::insert_text(f, s, fonts);
+    return f;
+  }
+  bool route(K kind, const TextEdit& edit) { return route_text_edit(routing, kind, edit); }
+  bool key(K kind, const platform::KeyInput& k, std::uint32_t modifiers = 0) {
+    return edit_text_input(routing, kind, k, modifiers, pasteboard);
+  }
+  void open_menu() {
+    std::vector<MenuItem> items;
+    for (const char* name : {"Open", "Copy", "Cut", "Compress", "Delete"}) {
+      items.push_back(push_enabled_menu_item(fonts, name, name));
+    }
+    ui.context_menu.texts = shape_context_menu_texts(fonts);
+    show_menu(ui.context_menu, std::move(items), 100, 100);
+  }
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+  fs::TabContext tabs;
+  UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
+  RecordingOwners owners{fonts};
+  TextRouting routing{ui, owners, fonts, tabs};
+  std::vector<std::string> copied;
+  std::optional<std::string> clipboard;
+  TextPasteboard pasteboard{.read = [this] { return clipboard; },
+                            .write = [this](const std::string& s) { copied.push_back(s); }};
+};
+
+// Pairs of open inputs: the first of the fixed order takes the text.
+TEST_F(TextRoutingTest, TheFirstOpenInputInTheFixedOrderTakesTheText) {
+  struct Case {
+    std::set<K> open;
+    bool filter_focus;
+    K expected;
+  };
+  const std::vector<Case> cases = {
+      {{K::BatchRenameField, K::RenameEditor}, false, K::BatchRenameField},
+      {{K::RenameEditor, K::ArchivePassword}, false, K::RenameEditor},
+      {{K::ArchivePassword, K::HidePattern}, false, K::ArchivePassword},
+      {{K::HidePattern, K::BookmarkFormField}, false, K::HidePattern},
+      {{K::BookmarkFormField, K::BookmarksPopupSearch}, false, K::BookmarkFormField},
+      {{K::BookmarksPopupSearch, K::PaletteQuery}, false, K::BookmarksPopupSearch},
+      {{K::PaletteQuery}, true, K::PaletteQuery},
+      {{K::SidebarEditor}, true, K::PaneFilter},
+      {{K::SidebarEditor, K::SidebarFilter}, false, K::SidebarEditor},
+      {{K::SidebarFilter, K::ActivitySearch}, false, K::SidebarFilter},
+      {{K::ActivitySearch, K::FindBar}, false, K::ActivitySearch},
+      {{K::FindBar, K::PreviewPassword}, false, K::FindBar},
+      {{K::PreviewPassword, K::PageJump}, false, K::PreviewPassword},
+      {{K::PageJump}, false, K::PageJump},
+      {{}, false, K::None},
+  };
+  for (const Case& c : cases) {
+    owners.open = c.open;
+    set_filter_focus_pane(ui, c.filter_focus, 1);
+    EXPECT_EQ(text_focus_kind(ui, owners), c.expected) << static_cast<int>(c.expected);
+  }
+}
+
+// The folder picker comes before the palette: its filter box or nothing;
+// an open context menu comes before the palette too, and with its
+// type-to-search off nothing takes the text.
+TEST_F(TextRoutingTest, ThePickerAndTheMenuShutOutTheInputsBelowThem) {
+  owners.open = {K::PaletteQuery, K::SidebarFilter};
+  ui.picker = PickerPane{.pane = testing::make_pane(7), .view_rect = Rect{0, 0, 300, 200}};
+  EXPECT_EQ(text_focus_kind(ui, owners), K::None);
+  set_filter_focus_pane(ui, true, 7);
+  EXPECT_EQ(text_focus_kind(ui, owners), K::PaneFilter);
+  ui.picker.reset();
+
+  open_menu();
+  EXPECT_EQ(text_focus_kind(ui, owners), K::MenuSearch);
+  ui.context_menu.no_search_row = true;
+  EXPECT_EQ(text_focus_kind(ui, owners), K::None);
+  EXPECT_FALSE(route(K::MenuSearch, TextEdit::insert("a")));
+  EXPECT_EQ(focused_text_input(ui, owners), TextInputOwner{});
+}
+
+// Each owner's follow-up runs after the edits that changed its field, and
+// only then.
+TEST_F(TextRoutingTest, FollowUpsRunPerEditAndKind) {
+  struct Case {
+    K kind;
+    TextEdit edit;
+    std::string text;  // the field afterwards (it starts as "ab", nothing selected)
+    std::vector<std::string> calls;
+    bool sub_page = false;
+  };
+  const std::vector<Case> cases = {
+      {K::BatchRenameField, TextEdit::insert("x"), "abx", {"recompute"}},
+      {K::BatchRenameField, TextEdit::of(E::delete_forward), "ab", {}},  // at the end: no change
+      {K::BatchRenameField, TextEdit::move(text::CaretMove::left, false), "ab", {}},
+      {K::PaletteQuery, TextEdit::insert("x"), "abx", {"palette input 'x'"}},
+      {K::PaletteQuery, TextEdit::of(E::backspace), "a", {"reset scroll", "query changed"}},
+      {K::PaletteQuery, TextEdit::of(E::backspace), "a", {}, true},
+      {K::PaletteQuery, TextEdit::preedit("n"), "ab", {"reset scroll"}},
+      {K::PaletteQuery, TextEdit::preedit("n"), "ab", {}, true},
+      {K::SidebarEditor, TextEdit::insert("x"), "abx", {"sidebar input 'x'"}},
+      {K::SidebarEditor, TextEdit::of(E::backspace), "a", {}},
+      {K::SidebarFilter, TextEdit::insert("x"), "abx", {"sidebar filter 'x'"}},
+      {K::SidebarFilter, TextEdit::of(E::backspace), "a", {"refilter"}},
+      {K::FindBar, TextEdit::insert("x"), "abx", {"find 'x'"}},
+      {K::ActivitySearch, TextEdit::insert("x"), "abx", {"activity 'x'"}},
+      {K::ActivitySearch, TextEdit::of(E::backspace), "a", {}},
+      {K::HidePattern, TextEdit::insert("x"), "abx", {}},
+      {K::BookmarkFormField, TextEdit::of(E::select_all), "ab", {}},
+  };
+  for (const Case& c : cases) {
+    owners.fields.clear();
+    owners.fields.emplace(c.kind, field_with("ab"));
+    owners.sub_page = c.sub_page;
+    owners.calls.clear();
+    route(c.kind, c.edit);
+    EXPECT_EQ(owners.fields.at(c.kind).text, c.text) << static_cast<int>(c.kind);
+    EXPECT_EQ(owners.calls, c.calls) << static_cast<int>(c.kind) << " edit " << static_cast<int>(c.edit.kind);
+  }
+}
+
+// A cut takes the selection through the owner's insert handler with an
+// empty text; with nothing selected it takes nothing.
+TEST_F(TextRoutingTest, DeletingTheSelectionGoesThroughTheInsertHandlers) {
+  owners.fields.emplace(K::SidebarFilter, field_with("abc"));
+  EXPECT_FALSE(route(K::SidebarFilter, TextEdit::of(E::delete_selection)));
+  EXPECT_EQ(owners.fields.at(K::SidebarFilter).text, "abc");
+  EXPECT_TRUE(owners.calls.empty());
+  route(K::SidebarFilter, TextEdit::of(E::select_all));
+  EXPECT_TRUE(route(K::SidebarFilter, TextEdit::of(E::delete_selection)));
+  EXPECT_EQ(owners.fields.at(K::SidebarFilter).text, "");
+  EXPECT_EQ(owners.calls, std::vector<std::string>{"sidebar filter ''"});
+}
+
+TEST_F(TextRoutingTest, ThePageFieldTakesDigitsOnlyAndNoComposition) {
+  owners.fields.emplace(K::PageJump, text::new_text_field(fonts));
+  for (const char* typed : {"a", "1", "b", "2"}) route(K::PageJump, TextEdit::insert(typed));
+  EXPECT_EQ(owners.fields.at(K::PageJump).text, "12");
+  EXPECT_FALSE(route(K::PageJump, TextEdit::insert("x")));
+  EXPECT_FALSE(route(K::PageJump, TextEdit::preedit("san")));
+  EXPECT_TRUE(owners.fields.at(K::PageJump).preedit.empty());
+}
+
+// Typing into a focused filter box filters its tab; Backspace in an empty
+// box changes nothing.
+TEST_F(TextRoutingTest, ThePaneFilterFiltersItsTab) {
+  set_filter_focus_pane(ui, true, 1);
+  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  EXPECT_TRUE(key(K::PaneFilter, press(KeyCode::KeyQ, "q")));
+  EXPECT_EQ(tab.filter_field.text, "q");
+  EXPECT_EQ(tab.filter_text, "q");
+  EXPECT_TRUE(key(K::PaneFilter, press(KeyCode::Backspace)));
+  EXPECT_EQ(tab.filter_text, "");
+  EXPECT_FALSE(key(K::PaneFilter, press(KeyCode::Backspace)));
+  EXPECT_FALSE(route(K::PaneFilter, TextEdit::of(E::delete_forward)));
+}
+
+// Type "co" into a menu's search: the list narrows to the matches, the best
+// one highlighted; select all and Backspace empty it again. Copy and cut
+// take nothing from it: the pasteboard and the search stay as they are.
+TEST_F(TextRoutingTest, TheMenuSearchNarrowsTheListAndCutTakesNothing) {
+  open_menu();
+  const K kind = text_focus_kind(ui, owners);
+  ASSERT_EQ(kind, K::MenuSearch);
+  key(kind, press(KeyCode::KeyC, "c"));
+  key(kind, press(KeyCode::KeyO, "o"));
+  const ContextMenu& menu = ui.context_menu;
+  EXPECT_EQ(menu.search.text, "co");
+  EXPECT_EQ(menu.search.display, "co");
+  const std::size_t matches = menu.visible.size();
+  EXPECT_LT(matches, menu.items.size());
+  ASSERT_TRUE(menu.highlight);
+  EXPECT_EQ(menu.items[menu.highlight->front()].text.substr(0, 2), "Co");
+
+  EXPECT_TRUE(key(kind, press(KeyCode::KeyA), kCtrl));
+  EXPECT_FALSE(key(kind, press(KeyCode::KeyC), kCtrl));
+  EXPECT_FALSE(key(kind, press(KeyCode::KeyX), kCtrl));
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(menu.search.text, "co");
+  EXPECT_EQ(menu.visible.size(), matches);
+
+  EXPECT_TRUE(key(kind, press(KeyCode::Backspace)));
+  EXPECT_EQ(menu.search.text, "");
+  EXPECT_EQ(menu.visible, menu.order);
+  EXPECT_FALSE(menu.highlight);
+}
+
+// A password gives nothing to copy or cut; pasting into any field turns
+// bytes that are not UTF-8 into U+FFFD.
+TEST_F(TextRoutingTest, PasswordsGiveNothingAwayAndPastesAreMadeUtf8) {
+  text::TextField password = text::new_secret_text_field(fonts);
+  text::insert_text(password, "hunter2", fonts);
+  owners.fields.emplace(K::ArchivePassword, std::move(password));
+  owners.open = {K::ArchivePassword};
+  EXPECT_TRUE(key(K::ArchivePassword, press(KeyCode::KeyA), kCtrl));
+  EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyC), kCtrl));
+  EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyX), kCtrl));
+  EXPECT_FALSE(route(K::ArchivePassword, TextEdit::of(E::delete_selection)));
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(owners.fields.at(K::ArchivePassword).text, "hunter2");
+  EXPECT_FALSE(ime_wanted(routing));
+
+  owners.fields.emplace(K::HidePattern, field_with("ab"));
+  owners.open = {K::HidePattern};
+  EXPECT_TRUE(ime_wanted(routing));
+  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyA), kCtrl));
+  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyX), kCtrl));
+  EXPECT_EQ(copied, std::vector<std::string>{"ab"});
+  clipboard = std::string("a\xff" "b");
+  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
+  EXPECT_EQ(owners.fields.at(K::HidePattern).text, "a\xEF\xBF\xBD" "b");
+  clipboard.reset();
+  EXPECT_FALSE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
+}
+
+TEST_F(TextRoutingTest, TheRenameEditorSelectsItsWholeNameAndEditsClearItsError) {
+  owners.rename = new_inline_editor({1, 2, 3}, "report.txt", fonts);
+  owners.rename->error = true;
+  text::move_caret(owners.rename->field, text::CaretMove::left, false);
+  EXPECT_TRUE(route(K::RenameEditor, TextEdit::of(E::select_all)));
+  EXPECT_EQ(text::selection(owners.rename->field), (std::pair<std::size_t, std::size_t>{0, 10}));
+  EXPECT_TRUE(owners.rename->field.view_at_start);
+  EXPECT_TRUE(owners.rename->error);
+  EXPECT_TRUE(route(K::RenameEditor, TextEdit::insert("notes")));
+  EXPECT_EQ(owners.rename->field.text, "notes");
+  EXPECT_FALSE(owners.rename->error);
+}
+
+// Typing a colour with its hash recolours the tag at once; four digits do
+// not parse and change nothing.
+TEST_F(TextRoutingTest, TheTagColourFieldRecoloursItsTag) {
+  store::reset_tag_store_for_tests();
+  const std::uint32_t id = store::change_tags([](store::TagStore& s) {
+    return store::create_tag(s, "Work", store::TagColor{});
+  });
+  store::shared_tags().dirty = false;
+  owners.tag = TagColorEditor{
+      .tag_id = id, .hex_field = text::new_text_field(fonts), .color = {}, .hue = 0, .saturation = 1, .value = 1};
+  const auto color_of_tag = [&] {
+    return store::read_tags([&](const store::TagStore& s) { return store::find_tag(s.tags, id)->color; });
+  };
+
+  route(K::SidebarEditor, TextEdit::insert("#abcd"));
+  EXPECT_EQ(color_of_tag(), store::TagColor{});
+  EXPECT_FALSE(store::tags_dirty());
+
+  route(K::SidebarEditor, TextEdit::of(E::select_all));
+  route(K::SidebarEditor, TextEdit::insert("#ff8000"));
+  const store::TagColor orange{.kind = store::TagColor::Kind::rgb, .payload = {0xff, 0x80, 0x00}};
+  EXPECT_EQ(color_of_tag(), orange);
+  EXPECT_EQ(owners.tag->color, orange);
+  EXPECT_NEAR(owners.tag->hue, 30.1F, 0.5F);
+  EXPECT_TRUE(store::tags_dirty());
+  store::reset_tag_store_for_tests();
+}
+
+// A click puts the caret under the pointer and starts a drag selection; a
+// click while the input method composes keeps the caret but still makes
+// the field the clicked one.
+TEST_F(TextRoutingTest, ClicksPlaceTheCaretUnlessTheFieldComposes) {
+  owners.fields.emplace(K::HidePattern, field_with("hello"));
+  text::TextField& f = owners.fields.at(K::HidePattern);
+  const PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
+  text_field_click(routing, K::HidePattern, area, 10 + text::x_of_index(f.layout, 1) + 1, 0);
+  EXPECT_EQ(f.caret, 1u);
+  EXPECT_EQ(f.anchor, 1u);
+  EXPECT_TRUE(f.pointer_selecting);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, K::HidePattern);
+  EXPECT_TRUE(text_field_drag(routing, area, 500, 0));
+  EXPECT_EQ(text::selection(f), (std::pair<std::size_t, std::size_t>{1, 5}));
+  EXPECT_TRUE(end_text_field_drag(routing));
+  EXPECT_EQ(ui.keyboard.last_clicked_input, K::None);
+  EXPECT_FALSE(text_field_drag(routing, area, 10, 0));
+
+  owners.fields.emplace(K::FindBar, field_with("hello"));
+  text::TextField& composing = owners.fields.at(K::FindBar);
+  text::set_preedit(composing, "ni", fonts);
+  text_field_click(routing, K::FindBar, area, 10, 0);
+  EXPECT_EQ(composing.caret, 5u);
+  EXPECT_FALSE(composing.pointer_selecting);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, K::FindBar);
+  // Only the fields the key handler asks about count as composing.
+  EXPECT_FALSE(focused_field_composing(routing, K::FindBar));
+  owners.fields.emplace(K::SidebarEditor, field_with(""));
+  text::set_preedit(owners.fields.at(K::SidebarEditor), "ni", fonts);
+  EXPECT_TRUE(focused_field_composing(routing, K::SidebarEditor));
+}
+
+}  // namespace
+}  // namespace quorin::ui
