@@ -19,7 +19,8 @@ namespace {
 // height, at least one.
 std::size_t page_rows(const AppWindow& window) {
   const float logical_height = static_cast<float>(window.height) / store::effective_ui_scale();
-  const float row = std::max(ui::details_row_height(), 1.0F);
+  const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+  const float row = pane.tabs.empty() ? 1.0F : std::max(ui::details_row_height(ui::active_tab(pane)), 1.0F);
   return static_cast<std::size_t>(std::max(1.0F, std::floor(logical_height / row) - 1.0F));
 }
 

@@ -106,7 +106,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // The icons of every row on screen are placed before composing, so the
   // painters find them in the window's map.
   const std::uint32_t icon_size = ui::icon_raster_size(store::effective_ui_scale());
-  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout, ui::details_row_height());
+  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout);
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/easing.h"
+#include "fs/layouts/view_metrics.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::fs {
 
@@ -31,18 +33,26 @@ std::size_t floor_index(float v) {
   return v >= 1e15F ? std::size_t{1000000000000000} : static_cast<std::size_t>(v);
 }
 
-}  // namespace
-
-float ListLayout::to_layout_y(float y) const {
-  if (!collapse.active) return y;
-  return y >= collapse.top + collapse.shown ? y + collapse.hidden : y;
+ListLayout bare_list_layout(const FileTab& tab, float row_height, float header_height) {
+  return ListLayout{.collapse = {},
+                    .groups = tab.groups,
+                    .row_count = tab.rows.size(),
+                    .row_height = row_height,
+                    .header_height = header_height};
 }
 
-float ListLayout::to_display_y(float y) const {
-  if (!collapse.active) return y;
-  const float cut = collapse.top + collapse.shown;
-  if (std::fabs(y - (cut + collapse.hidden)) <= 0.25F) return cut;
-  return y >= cut + collapse.hidden ? y - collapse.hidden : y;
+}  // namespace
+
+float CollapseRun::to_layout_y(float y) const {
+  if (!active) return y;
+  return y >= top + shown ? y + hidden : y;
+}
+
+float CollapseRun::to_display_y(float y) const {
+  if (!active) return y;
+  const float cut = top + shown;
+  if (std::fabs(y - (cut + hidden)) <= 0.25F) return cut;
+  return y >= cut + hidden ? y - hidden : y;
 }
 
 float ListLayout::row_top(std::size_t row) const {
@@ -71,8 +81,8 @@ ListHit ListLayout::hit_test(float y) const {
   const float ly = to_layout_y(y);
   if (groups.empty()) {
     const std::size_t i = floor_index(ly / row_height);
-    if (row_height > 0.0F && i < row_count) return ListHit{ListHit::Kind::Row, i};
-    return {};
+    const bool row = row_height > 0.0F && i < row_count;
+    return ListHit{row ? ListHit::Kind::Row : ListHit::Kind::Nothing, i};
   }
   const auto g = group_at(ly);
   if (!g) return {};
@@ -81,8 +91,8 @@ ListHit ListLayout::hit_test(float y) const {
   const RowGroup& group = groups[*g];
   const std::size_t i = group.first_row + floor_index((ly - top - header_height) / row_height);
   const std::size_t shown = group.folded ? 0 : group.row_count;
-  if (row_height > 0.0F && i < group.first_row + shown && i < row_count) return ListHit{ListHit::Kind::Row, i};
-  return {};
+  const bool row = row_height > 0.0F && i < group.first_row + shown && i < row_count;
+  return ListHit{row ? ListHit::Kind::Row : ListHit::Kind::Nothing, i};
 }
 
 RowRange ListLayout::visible_rows(float scroll, float height) const {
@@ -103,6 +113,29 @@ RowRange ListLayout::visible_rows(float scroll, float height) const {
   return RowRange{start, std::max(start, end)};
 }
 
+RowRange ListLayout::rows_between(float y0, float y1) const {
+  if (!(y1 > y0)) return {};
+  const float top = to_layout_y(y0);
+  const float bottom = to_layout_y(y1);
+  const std::size_t start = first_where(row_count, [&](std::size_t r) { return row_top(r) + row_height > top; });
+  const std::size_t end = first_where(row_count, [&](std::size_t r) { return !(row_top(r) < bottom); });
+  return RowRange{std::min(start, end), end};
+}
+
+std::size_t ListLayout::row_after_offset(std::size_t row, float dy) const {
+  if (row_count == 0) return 0;
+  const std::size_t last = row_count - 1;
+  const float y = std::max(row_y(std::min(row, last)) + dy, 0.0F);
+  const ListHit hit = hit_test(y);
+  std::size_t landed = last;
+  switch (hit.kind) {
+    case ListHit::Kind::Header: landed = groups[hit.index].first_row; break;
+    case ListHit::Kind::Row: landed = hit.index; break;
+    case ListHit::Kind::Nothing: break;
+  }
+  return std::min(landed, last);
+}
+
 std::optional<StickyHeader> ListLayout::sticky_header(float scroll) const {
   if (!(scroll > 0.0F) || groups.empty()) return std::nullopt;
   const auto g = group_at(to_layout_y(scroll));
@@ -115,31 +148,53 @@ std::optional<StickyHeader> ListLayout::sticky_header(float scroll) const {
   return StickyHeader{*g, y};
 }
 
+SplitRange ListLayout::split_range(std::size_t start, std::size_t end) const {
+  if (!collapse.active) return SplitRange{start, end, end, end};
+  const float drawn = row_height > 0.0F ? std::ceil(collapse.shown / row_height) : 0.0F;
+  const std::size_t visible = std::min(collapse.count, floor_index(drawn));
+  const std::size_t hidden_start = std::clamp(collapse.first + visible, start, std::max(start, end));
+  const std::size_t hidden_end = std::clamp(collapse.first + collapse.count, hidden_start, std::max(hidden_start, end));
+  return SplitRange{std::min(start, hidden_start), hidden_start, hidden_end, end};
+}
+
 float ListLayout::content_height() const {
   const float full = static_cast<float>(row_count) * row_height + static_cast<float>(groups.size()) * header_height;
   return full - (collapse.active ? collapse.hidden : 0.0F);
 }
 
-ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
-  ListLayout layout{.collapse = {},
-                    .groups = tab.groups,
-                    .row_count = tab.rows.size(),
-                    .row_height = row_height,
-                    .header_height = row_height + 4.0F * spacing};
-  if (!tab.group_animation || tab.group_animation->folder != tab.location) return layout;
+std::optional<AnimatingGroup> animating_group(const FileTab& tab) {
+  if (!tab.group_animation || tab.group_animation->folder != tab.location) return std::nullopt;
   const auto found = std::find_if(tab.groups.begin(), tab.groups.end(),
                                   [&](const RowGroup& g) { return g.key == tab.group_animation->key; });
-  if (found == tab.groups.end()) return layout;
+  if (found == tab.groups.end()) return std::nullopt;
   const float p = base::smoothstep(tab.group_animation->progress);
-  if (p >= 1.0F || found->folded || found->row_count == 0) return layout;
+  if (p >= 1.0F || found->folded || found->row_count == 0) return std::nullopt;
+  return AnimatingGroup{.group = static_cast<std::size_t>(found - tab.groups.begin()), .progress = p};
+}
+
+ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
+  ListLayout layout = bare_list_layout(tab, row_height, row_height + 4.0F * spacing);
+  const auto animating = animating_group(tab);
+  if (!animating) return layout;
+  const RowGroup& group = tab.groups[animating->group];
   CollapseRun& run = layout.collapse;
   run.active = true;
-  run.first = found->first_row;
-  run.count = found->row_count;
+  run.first = group.first_row;
+  run.count = group.row_count;
   run.top = layout.row_top(run.first);
   const float full = static_cast<float>(run.count) * row_height;
-  run.shown = std::max(p, 0.0F) * full;
+  run.shown = std::max(animating->progress, 0.0F) * full;
   run.hidden = full - run.shown;
+  return layout;
+}
+
+ListLayout list_layout(const FileTab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
+
+ListLayout text_row_list_layout(const FileTab& tab, const std::optional<CollapseRun>& collapse) {
+  const float spacing = store::spacing();
+  const float line = store::font_size() + 12.0F * spacing;
+  ListLayout layout = bare_list_layout(tab, line, line + 4.0F * spacing);
+  if (collapse) layout.collapse = *collapse;
   return layout;
 }
 
