@@ -106,7 +106,10 @@ float GridLayout::item_layout_top(std::size_t item) const {
       const std::size_t offset = item - groups[*g].first_row;
       return group_tops_uniform[*g] + header_height + cell_height * static_cast<float>(offset / columns);
     }
-    case GridKind::JustifiedRows: return item_offset_in_row(arrangement->rows, item).y;
+    case GridKind::JustifiedRows: {
+      const std::span<const PackedRow> rows = arrangement->rows.rows;
+      return rows.empty() ? 0.0F : rows[row_of_item(rows, item)].top;
+    }
     case GridKind::ItemRects: return masonry_rect_at(arrangement->items.rects, item).y;
   }
   return 0.0F;

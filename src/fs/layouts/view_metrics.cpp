@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
