@@ -4,29 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "fs/layouts/first_where.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::fs {
 
 namespace {
-
-// Index of the first element of [0, n) for which `pred` holds, pred being
-// false then true along the range; n when it never holds.
-template <typename Pred>
-std::size_t first_where(std::size_t n, Pred pred) {
-  std::size_t lo = 0;
-  std::size_t hi = n;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (pred(mid)) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return lo;
-}
 
 std::size_t ceil_div(std::size_t a, std::size_t b) { return b == 0 ? 0 : (a + b - 1) / b; }
 
@@ -167,13 +151,33 @@ float GridLayout::total_height() const {
 
 float GridLayout::shown_height() const { return total_height() - (collapse.active ? collapse.hidden : 0.0F); }
 
+template <typename Test>
+std::size_t GridLayout::first_uniform_item_where(Test test) const {
+  if (groups.empty()) {
+    return first_where(item_count, [&](std::size_t i) { return test(cell_height * static_cast<float>(i / columns)); });
+  }
+  // The group holding the answer first, so each probe of its items knows
+  // its group.
+  const auto first_of = [&](std::size_t g) { return std::min<std::size_t>(groups[g].first_row, item_count); };
+  const std::size_t g = first_where(
+      groups.size(), [&](std::size_t i) { return first_of(i) >= item_count || test(item_layout_top(first_of(i))); });
+  const std::size_t lo = g == 0 ? 0 : first_of(g - 1);
+  const std::size_t hi = g == groups.size() ? item_count : first_of(g);
+  // Items between the first items of groups g - 1 and g belong to group
+  // g - 1; items before the first group lie at the top.
+  const auto top = [&](std::size_t i) {
+    if (g == 0) return 0.0F;
+    const std::size_t offset = i - groups[g - 1].first_row;
+    return group_tops_uniform[g - 1] + header_height + cell_height * static_cast<float>(offset / columns);
+  };
+  return first_where(lo, hi, [&](std::size_t i) { return test(top(i)); });
+}
+
 std::size_t GridLayout::item_at_y(bool strict, float layout_y) const {
   switch (kind) {
     case GridKind::Uniform:
-      if (strict) {
-        return first_where(item_count, [&](std::size_t i) { return item_layout_top(i) + cell_height > layout_y; });
-      }
-      return first_where(item_count, [&](std::size_t i) { return !(item_layout_top(i) < layout_y); });
+      if (strict) return first_uniform_item_where([&](float top) { return top + cell_height > layout_y; });
+      return first_uniform_item_where([&](float top) { return !(top < layout_y); });
     case GridKind::JustifiedRows: {
       const std::span<const PackedRow> rows = arrangement->rows.rows;
       const std::size_t passed =

@@ -81,6 +81,10 @@ struct GridLayout {
 
  private:
   float item_layout_top(std::size_t item) const;
+  // The first item of a uniform grid whose layout top passes a test that
+  // stays true once it holds; item_count when none passes.
+  template <typename Test>
+  std::size_t first_uniform_item_where(Test test) const;
   std::size_t move_uniform_grouped(std::size_t item, bool down) const;
   std::size_t move_justified(std::size_t item, bool down) const;
   std::size_t move_between_rects(std::size_t item, bool down) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/easing.h"
+#include "fs/layouts/first_where.h"
 #include "fs/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
 
@@ -11,26 +12,28 @@ namespace quorin::fs {
 
 namespace {
 
-// Index of the first element of [0, n) for which `pred` holds, pred being
-// false then true along the range; n when it never holds.
-template <typename Pred>
-std::size_t first_where(std::size_t n, Pred pred) {
-  std::size_t lo = 0;
-  std::size_t hi = n;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (pred(mid)) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return lo;
-}
-
 std::size_t floor_index(float v) {
   if (!(v > 0.0F)) return 0;
   return v >= 1e15F ? std::size_t{1000000000000000} : static_cast<std::size_t>(v);
+}
+
+// The first row whose layout top passes `test`, a test that stays true
+// once it holds further down; row_count when no row passes. The group
+// whose rows hold the answer is found first, so each probe of its rows
+// knows the number of headers above it.
+template <typename Test>
+std::size_t first_row_where(const ListLayout& l, Test test) {
+  const std::size_t n = l.row_count;
+  const auto first_of = [&](std::size_t g) { return std::min<std::size_t>(l.groups[g].first_row, n); };
+  const std::size_t g =
+      first_where(l.groups.size(), [&](std::size_t i) { return first_of(i) >= n || test(l.row_top(first_of(i))); });
+  const std::size_t lo = g == 0 ? 0 : first_of(g - 1);
+  const std::size_t hi = g == l.groups.size() ? n : first_of(g);
+  // Rows between the first rows of groups g - 1 and g follow g headers.
+  const auto top = [&](std::size_t row) {
+    return static_cast<float>(g) * l.header_height + static_cast<float>(row) * l.row_height;
+  };
+  return first_where(lo, hi, [&](std::size_t row) { return test(top(row)); });
 }
 
 ListLayout bare_list_layout(const FileTab& tab, float row_height, float header_height) {
@@ -105,11 +108,11 @@ RowRange ListLayout::visible_rows(float scroll, float height) const {
     const std::size_t end = std::min(floor_index(end_f), row_count);
     return RowRange{start, std::max(start, end)};
   }
-  const auto bottom_above = [&](float y) {
-    return [this, y](std::size_t r) { return row_top(r) + row_height > y; };
+  const auto bottom_below = [&](float y) {
+    return [this, y](float row_top) { return row_top + row_height > y; };
   };
-  const std::size_t start = first_where(row_count, bottom_above(top));
-  const std::size_t end = std::min(row_count, first_where(row_count, bottom_above(bottom)) + 1);
+  const std::size_t start = first_row_where(*this, bottom_below(top));
+  const std::size_t end = std::min(row_count, first_row_where(*this, bottom_below(bottom)) + 1);
   return RowRange{start, std::max(start, end)};
 }
 
@@ -117,8 +120,8 @@ RowRange ListLayout::rows_between(float y0, float y1) const {
   if (!(y1 > y0)) return {};
   const float top = to_layout_y(y0);
   const float bottom = to_layout_y(y1);
-  const std::size_t start = first_where(row_count, [&](std::size_t r) { return row_top(r) + row_height > top; });
-  const std::size_t end = first_where(row_count, [&](std::size_t r) { return !(row_top(r) < bottom); });
+  const std::size_t start = first_row_where(*this, [&](float row_top) { return row_top + row_height > top; });
+  const std::size_t end = first_row_where(*this, [&](float row_top) { return !(row_top < bottom); });
   return RowRange{std::min(start, end), end};
 }
 

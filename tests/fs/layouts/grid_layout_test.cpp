@@ -67,6 +67,24 @@ TEST_F(GridLayoutTest, UniformGridWithGroups) {
   EXPECT_EQ(g.grid_visible_range(300, 300), RowRange{});
 }
 
+TEST_F(GridLayoutTest, ItemBoundariesAgreeWithAScanOfEveryItem) {
+  FileTab tab = tab_of(20);
+  tab.groups = {RowGroup{GroupKey::date(5), 0, 6, 6, false}, RowGroup{GroupKey::date(4), 6, 5, 5, true},
+                RowGroup{GroupKey::date(3), 6, 0, 0, false}, RowGroup{GroupKey::date(2), 6, 14, 14, false}};
+  const GridLayout g = grid_layout(tab, 424);
+  for (float y = -10.0F; y < g.total_height() + 20.0F; y += 0.5F) {
+    std::size_t ended = 0;
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < g.item_count; ++i) {
+      const float top = g.item_origin(i).y;
+      ended += top + g.cell_height <= y ? 1 : 0;
+      started += top < y ? 1 : 0;
+    }
+    EXPECT_EQ(g.item_at_y(true, y), ended) << y;
+    EXPECT_EQ(g.item_at_y(false, y), started) << y;
+  }
+}
+
 TEST_F(GridLayoutTest, MovesBetweenRowsAndGroupsOfAUniformGrid) {
   FileTab tab = grouped_tab();
   const GridLayout g = grid_layout(tab, 424);

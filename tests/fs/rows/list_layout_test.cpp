@@ -156,5 +156,23 @@ TEST(ListLayout, HalfOpenGroupMapsLayoutAndDisplayYAndSplitsTheRange) {
   EXPECT_EQ(l.hit_test(cut + 1), (ListHit{ListHit::Kind::Header, 1}));
 }
 
+TEST(ListLayout, BandSearchesAgreeWithAScanOfEveryRow) {
+  FileTab tab = grouped_tab();
+  tab.rows.resize(9);
+  tab.groups.push_back(RowGroup{GroupKey::date(2), 5, 0, 0, false});  // empty
+  tab.groups.push_back(RowGroup{GroupKey::date(1), 5, 4, 4, false});
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  for (float y = -30.0F; y < 400.0F; y += 0.5F) {
+    std::size_t ends_above = 0;
+    std::size_t starts_above = 0;
+    for (std::size_t r = 0; r < l.row_count; ++r) {
+      ends_above += l.row_top(r) + l.row_height <= y ? 1 : 0;
+      starts_above += l.row_top(r) < y + 40.0F ? 1 : 0;
+    }
+    EXPECT_EQ(l.rows_between(y, y + 40.0F), (RowRange{std::min(ends_above, starts_above), starts_above})) << y;
+    EXPECT_EQ(l.visible_rows(y, 40.0F).start, std::min(ends_above, l.row_count)) << y;
+  }
+}
+
 }  // namespace
 }  // namespace quorin::fs
