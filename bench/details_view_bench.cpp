@@ -101,11 +101,11 @@ struct Bench {
   bool draw() {
     const ui::PaneLayout layout = ui::layout_panes(*ui, ui::Rect{2, 2, kW - 4.0F, kH - 4.0F});
     fs::FileTab& tab = ui::active_tab(ui::focused_pane(*ui));
-    const float row = ui::details_row_height();
+    const float row = ui::details_row_height(tab);
     tab.list_scroll = scroll;
     const auto first = static_cast<std::size_t>(scroll / row);
     fs::ensure_rows_shaped(tab, ctx, first, first + kH / static_cast<std::size_t>(row) + 2);
-    const auto keys = ui::needed_icon_keys(*ui, layout, row);
+    const auto keys = ui::needed_icon_keys(*ui, layout);
     renderer->ensure_icons(keys, 16, false);
     if (const gpu::IconAtlas* atlas = renderer->icon_atlas()) gpu::sync_window_icons(*atlas, ui->frame.icons, 16);
     gpu::FrameDrawData frame = ui::collect_frame(*ui, layout, kW, kH, app::frame_theme(), painters);

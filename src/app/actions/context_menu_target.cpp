@@ -58,7 +58,7 @@ std::optional<CursorMenuTarget> cursor_menu_target(const AppWindow& window) {
   for (std::size_t row = 0; row < tab.rows.size(); ++row) {
     if (fs::entry_path_at_row(tab, row) != tab.cursor) continue;
     out.target.clicked = tab.cursor;
-    const float h = ui::details_row_height();
+    const float h = ui::details_row_height(tab);
     const float top = area.rows_top + ui::details_list_layout(tab).row_y(row) - tab.list_scroll;
     out.y = std::clamp(top + h, area.rows_top, std::max(area.rows_top, area.bottom - h));
     out.x = rect->rect.x + 48.0F;

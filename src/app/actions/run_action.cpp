@@ -22,7 +22,8 @@ namespace {
 std::size_t page_rows(const AppWindow& window) {
   const auto [lw, lh] = logical_window_size(window);
   const float list = focused_list_height(window.ui, static_cast<float>(lw), static_cast<float>(lh));
-  const float row = std::max(ui::details_row_height(), 1.0F);
+  const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+  const float row = pane.tabs.empty() ? 1.0F : std::max(ui::details_row_height(ui::active_tab(pane)), 1.0F);
   return static_cast<std::size_t>(std::max(1.0F, std::floor(list / row)));
 }
 

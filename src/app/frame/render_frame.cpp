@@ -14,6 +14,7 @@
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/icon_demand.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
@@ -97,6 +98,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  ui::follow_view_levels(w.ui);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
@@ -111,7 +113,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // The icons of every row on screen are placed before composing, so the
   // painters find them in the window's map.
   const std::uint32_t icon_size = ui::icon_raster_size(store::effective_ui_scale());
-  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout, ui::details_row_height());
+  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout);
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
 

@@ -4,45 +4,58 @@
 #include <cmath>
 
 #include "base/easing.h"
+#include "fs/layouts/first_where.h"
+#include "fs/layouts/view_metrics.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::fs {
 
 namespace {
-
-// Index of the first element of [0, n) for which `pred` holds, pred being
-// false then true along the range; n when it never holds.
-template <typename Pred>
-std::size_t first_where(std::size_t n, Pred pred) {
-  std::size_t lo = 0;
-  std::size_t hi = n;
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (pred(mid)) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return lo;
-}
 
 std::size_t floor_index(float v) {
   if (!(v > 0.0F)) return 0;
   return v >= 1e15F ? std::size_t{1000000000000000} : static_cast<std::size_t>(v);
 }
 
-}  // namespace
-
-float ListLayout::to_layout_y(float y) const {
-  if (!collapse.active) return y;
-  return y >= collapse.top + collapse.shown ? y + collapse.hidden : y;
+// The first row whose layout top passes `test`, a test that stays true
+// once it holds further down; row_count when no row passes. The group
+// whose rows hold the answer is found first, so each probe of its rows
+// knows the number of headers above it.
+template <typename Test>
+std::size_t first_row_where(const ListLayout& l, Test test) {
+  const std::size_t n = l.row_count;
+  const auto first_of = [&](std::size_t g) { return std::min<std::size_t>(l.groups[g].first_row, n); };
+  const std::size_t g =
+      first_where(l.groups.size(), [&](std::size_t i) { return first_of(i) >= n || test(l.row_top(first_of(i))); });
+  const std::size_t lo = g == 0 ? 0 : first_of(g - 1);
+  const std::size_t hi = g == l.groups.size() ? n : first_of(g);
+  // Rows between the first rows of groups g - 1 and g follow g headers.
+  const auto top = [&](std::size_t row) {
+    return static_cast<float>(g) * l.header_height + static_cast<float>(row) * l.row_height;
+  };
+  return first_where(lo, hi, [&](std::size_t row) { return test(top(row)); });
 }
 
-float ListLayout::to_display_y(float y) const {
-  if (!collapse.active) return y;
-  const float cut = collapse.top + collapse.shown;
-  if (std::fabs(y - (cut + collapse.hidden)) <= 0.25F) return cut;
-  return y >= cut + collapse.hidden ? y - collapse.hidden : y;
+ListLayout bare_list_layout(const FileTab& tab, float row_height, float header_height) {
+  return ListLayout{.collapse = {},
+                    .groups = tab.groups,
+                    .row_count = tab.rows.size(),
+                    .row_height = row_height,
+                    .header_height = header_height};
+}
+
+}  // namespace
+
+float CollapseRun::to_layout_y(float y) const {
+  if (!active) return y;
+  return y >= top + shown ? y + hidden : y;
+}
+
+float CollapseRun::to_display_y(float y) const {
+  if (!active) return y;
+  const float cut = top + shown;
+  if (std::fabs(y - (cut + hidden)) <= 0.25F) return cut;
+  return y >= cut + hidden ? y - hidden : y;
 }
 
 float ListLayout::row_top(std::size_t row) const {
@@ -71,8 +84,8 @@ ListHit ListLayout::hit_test(float y) const {
   const float ly = to_layout_y(y);
   if (groups.empty()) {
     const std::size_t i = floor_index(ly / row_height);
-    if (row_height > 0.0F && i < row_count) return ListHit{ListHit::Kind::Row, i};
-    return {};
+    const bool row = row_height > 0.0F && i < row_count;
+    return ListHit{row ? ListHit::Kind::Row : ListHit::Kind::Nothing, i};
   }
   const auto g = group_at(ly);
   if (!g) return {};
@@ -81,8 +94,8 @@ ListHit ListLayout::hit_test(float y) const {
   const RowGroup& group = groups[*g];
   const std::size_t i = group.first_row + floor_index((ly - top - header_height) / row_height);
   const std::size_t shown = group.folded ? 0 : group.row_count;
-  if (row_height > 0.0F && i < group.first_row + shown && i < row_count) return ListHit{ListHit::Kind::Row, i};
-  return {};
+  const bool row = row_height > 0.0F && i < group.first_row + shown && i < row_count;
+  return ListHit{row ? ListHit::Kind::Row : ListHit::Kind::Nothing, i};
 }
 
 RowRange ListLayout::visible_rows(float scroll, float height) const {
@@ -95,12 +108,35 @@ RowRange ListLayout::visible_rows(float scroll, float height) const {
     const std::size_t end = std::min(floor_index(end_f), row_count);
     return RowRange{start, std::max(start, end)};
   }
-  const auto bottom_above = [&](float y) {
-    return [this, y](std::size_t r) { return row_top(r) + row_height > y; };
+  const auto bottom_below = [&](float y) {
+    return [this, y](float row_top) { return row_top + row_height > y; };
   };
-  const std::size_t start = first_where(row_count, bottom_above(top));
-  const std::size_t end = std::min(row_count, first_where(row_count, bottom_above(bottom)) + 1);
+  const std::size_t start = first_row_where(*this, bottom_below(top));
+  const std::size_t end = std::min(row_count, first_row_where(*this, bottom_below(bottom)) + 1);
   return RowRange{start, std::max(start, end)};
+}
+
+RowRange ListLayout::rows_between(float y0, float y1) const {
+  if (!(y1 > y0)) return {};
+  const float top = to_layout_y(y0);
+  const float bottom = to_layout_y(y1);
+  const std::size_t start = first_row_where(*this, [&](float row_top) { return row_top + row_height > top; });
+  const std::size_t end = first_row_where(*this, [&](float row_top) { return !(row_top < bottom); });
+  return RowRange{std::min(start, end), end};
+}
+
+std::size_t ListLayout::row_after_offset(std::size_t row, float dy) const {
+  if (row_count == 0) return 0;
+  const std::size_t last = row_count - 1;
+  const float y = std::max(row_y(std::min(row, last)) + dy, 0.0F);
+  const ListHit hit = hit_test(y);
+  std::size_t landed = last;
+  switch (hit.kind) {
+    case ListHit::Kind::Header: landed = groups[hit.index].first_row; break;
+    case ListHit::Kind::Row: landed = hit.index; break;
+    case ListHit::Kind::Nothing: break;
+  }
+  return std::min(landed, last);
 }
 
 std::optional<StickyHeader> ListLayout::sticky_header(float scroll) const {
@@ -115,31 +151,53 @@ std::optional<StickyHeader> ListLayout::sticky_header(float scroll) const {
   return StickyHeader{*g, y};
 }
 
+SplitRange ListLayout::split_range(std::size_t start, std::size_t end) const {
+  if (!collapse.active) return SplitRange{start, end, end, end};
+  const float drawn = row_height > 0.0F ? std::ceil(collapse.shown / row_height) : 0.0F;
+  const std::size_t visible = std::min(collapse.count, floor_index(drawn));
+  const std::size_t hidden_start = std::clamp(collapse.first + visible, start, std::max(start, end));
+  const std::size_t hidden_end = std::clamp(collapse.first + collapse.count, hidden_start, std::max(hidden_start, end));
+  return SplitRange{std::min(start, hidden_start), hidden_start, hidden_end, end};
+}
+
 float ListLayout::content_height() const {
   const float full = static_cast<float>(row_count) * row_height + static_cast<float>(groups.size()) * header_height;
   return full - (collapse.active ? collapse.hidden : 0.0F);
 }
 
-ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
-  ListLayout layout{.collapse = {},
-                    .groups = tab.groups,
-                    .row_count = tab.rows.size(),
-                    .row_height = row_height,
-                    .header_height = row_height + 4.0F * spacing};
-  if (!tab.group_animation || tab.group_animation->folder != tab.location) return layout;
+std::optional<AnimatingGroup> animating_group(const FileTab& tab) {
+  if (!tab.group_animation || tab.group_animation->folder != tab.location) return std::nullopt;
   const auto found = std::find_if(tab.groups.begin(), tab.groups.end(),
                                   [&](const RowGroup& g) { return g.key == tab.group_animation->key; });
-  if (found == tab.groups.end()) return layout;
+  if (found == tab.groups.end()) return std::nullopt;
   const float p = base::smoothstep(tab.group_animation->progress);
-  if (p >= 1.0F || found->folded || found->row_count == 0) return layout;
+  if (p >= 1.0F || found->folded || found->row_count == 0) return std::nullopt;
+  return AnimatingGroup{.group = static_cast<std::size_t>(found - tab.groups.begin()), .progress = p};
+}
+
+ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
+  ListLayout layout = bare_list_layout(tab, row_height, row_height + 4.0F * spacing);
+  const auto animating = animating_group(tab);
+  if (!animating) return layout;
+  const RowGroup& group = tab.groups[animating->group];
   CollapseRun& run = layout.collapse;
   run.active = true;
-  run.first = found->first_row;
-  run.count = found->row_count;
+  run.first = group.first_row;
+  run.count = group.row_count;
   run.top = layout.row_top(run.first);
   const float full = static_cast<float>(run.count) * row_height;
-  run.shown = std::max(p, 0.0F) * full;
+  run.shown = std::max(animating->progress, 0.0F) * full;
   run.hidden = full - run.shown;
+  return layout;
+}
+
+ListLayout list_layout(const FileTab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
+
+ListLayout text_row_list_layout(const FileTab& tab, const std::optional<CollapseRun>& collapse) {
+  const float spacing = store::spacing();
+  const float line = store::font_size() + 12.0F * spacing;
+  ListLayout layout = bare_list_layout(tab, line, line + 4.0F * spacing);
+  if (collapse) layout.collapse = *collapse;
   return layout;
 }
 

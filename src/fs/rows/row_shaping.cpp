@@ -1,5 +1,6 @@
 #include "fs/rows/row_shaping.h"
 
+#include "fs/layouts/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/rows/size_texts.h"
@@ -11,11 +12,6 @@
 namespace quorin::fs {
 
 namespace {
-
-// The item font size and row height follow the UI font size until the
-// tab's zoom reaches them.
-float zoomed_font_size(const FileTab&) { return store::font_size(); }
-float item_size(const FileTab& tab) { return zoomed_font_size(tab) + 8.0F * store::spacing(); }
 
 ItemMetrics item_metrics(const FileTab& tab, float max_width) {
   return ItemMetrics{.font_size = zoomed_font_size(tab), .line_height = item_size(tab), .max_width = max_width};

@@ -17,6 +17,7 @@
 #include "base/cancel_token.h"
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/folder_listing.h"
+#include "fs/layouts/arrangement_cache.h"
 #include "fs/tabs/folder_view.h"
 #include "fs/listing/icon_key.h"
 #include "fs/locations/location.h"
@@ -139,6 +140,13 @@ struct FileTab {
   ViewMode view_mode = ViewMode::Details;
   std::uint8_t view_variant = 0;
   std::uint32_t icon_level = 0;
+  // The icon size of `icon_level` in pixels, kept so the level can be found
+  // again when the configured sizes change (0 until a level is set).
+  std::uint16_t icon_level_size = 0;
+  // The level the icons view shows: glides between levels (a fraction lies
+  // between two) and jumps where no transition is wanted.
+  float shown_icon_level = 0.0F;
+  ArrangementCache arrangement_cache;
   std::array<std::uint16_t, 3> zoom_percent{100, 100, 100};
   float zoom = 1.0F;
   float preview_pan_x = 0.0F;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "fs/layouts/view_metrics.h"
 #include "fs/tabs/folder_view_store.h"
 #include "fs/rows/view_rows.h"
+#include "store/settings/view_levels.h"
 
 namespace quorin::fs {
 
@@ -35,11 +37,16 @@ void remember_folder_view(FileTab& tab) {
 void apply_view_fields(FileTab& tab, const FolderView& view) {
   tab.view_mode = view.view_mode;
   set_icon_level(tab, view.icon_level);
+  tab.shown_icon_level = static_cast<float>(tab.icon_level);
   if (tab.view_variant != view.view_variant) {
     tab.view_variant = view.view_variant;
     tab.layout_generation += 1;
   }
-  tab.zoom_percent = view.zoom_percent;
+  // A remembered zoom lands on the nearest configured level of its view.
+  for (std::size_t slot = 0; slot < tab.zoom_percent.size(); ++slot) {
+    tab.zoom_percent[slot] = static_cast<std::uint16_t>(
+        store::snap_view_level(static_cast<store::ViewLevelKind>(slot), view.zoom_percent[slot]));
+  }
   tab.preview_hidden = view.preview_hidden;
   tab.column_preview_hidden = view.column_preview_hidden;
   tab.preview_side = view.preview_side;
@@ -130,7 +137,10 @@ bool set_show_files(FileTab& tab, bool on, const base::Clock& clock) {
   return true;
 }
 
-void set_icon_level(FileTab& tab, std::uint32_t level) { tab.icon_level = level; }
+void set_icon_level(FileTab& tab, std::uint32_t level) {
+  tab.icon_level = clamp_icon_level(level);
+  tab.icon_level_size = store::icon_level_percent(tab.icon_level);
+}
 
 void set_zoom_percent(FileTab& tab, std::size_t slot, std::uint16_t percent) {
   if (slot >= tab.zoom_percent.size() || tab.zoom_percent[slot] == percent) return;

@@ -40,6 +40,8 @@ bool set_show_files(FileTab& tab, bool on, const base::Clock& clock = base::syst
 inline bool toggle_show_folders(FileTab& tab) { return set_show_folders(tab, !tab.show_folders); }
 inline bool toggle_show_files(FileTab& tab) { return set_show_files(tab, !tab.show_files); }
 
+// Stores an icon level kept within the configured icon sizes, with its size
+// in pixels. The shown level is left to glide (or to jump, by the caller).
 void set_icon_level(FileTab& tab, std::uint32_t level);
 
 // The zoom slot of each view: 0 gallery, 1 columns, 2 details.

@@ -134,20 +134,22 @@ std::uint32_t snap_view_level(ViewLevelKind kind, std::uint32_t percent) {
   return levels[nearest_level_index(levels, percent)];
 }
 
-std::size_t icon_step_for_class(std::uint8_t size_class) {
+std::size_t first_level_of_class(std::span<const std::uint16_t> levels, std::uint8_t size_class) {
   static constexpr std::array<std::uint16_t, 4> kClassBase = {16, 32, 72, 152};
-  const Levels levels = icon_view_levels();
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (icon_size_class(levels[i]) == size_class) return i;
   }
   return nearest_level_index(levels, kClassBase[std::min<std::size_t>(size_class, kClassBase.size() - 1)]);
 }
 
-std::uint16_t icon_level_percent(std::size_t step) {
-  const Levels levels = icon_view_levels();
+std::size_t icon_step_for_class(std::uint8_t size_class) { return first_level_of_class(icon_view_levels(), size_class); }
+
+std::uint16_t icon_level_at(std::span<const std::uint16_t> levels, std::size_t step) {
   if (levels.empty()) return 0;  // the setter never leaves the icons list empty
   return levels[std::min(step, levels.size() - 1)];
 }
+
+std::uint16_t icon_level_percent(std::size_t step) { return icon_level_at(icon_view_levels(), step); }
 
 bool is_icon_hd_size(std::uint32_t pixels) {
   const Levels hd = view_levels(ViewLevelKind::IconHd);

@@ -69,13 +69,18 @@ std::uint8_t icon_size_class(std::uint32_t pixels);
 // the list is empty (only the HD list may be).
 std::uint32_t snap_view_level(ViewLevelKind kind, std::uint32_t percent);
 
-// The step of the icons list where icons of a size class (0..3) begin: the
-// first entry of that class, else the entry nearest the class's base size
-// (16, 32, 72 or 152 px).
+// The step of a list of icon sizes where icons of a size class (0..3)
+// begin: the first entry of that class, else the entry nearest the class's
+// base size (16, 32, 72 or 152 px); 0 for an empty list.
+std::size_t first_level_of_class(std::span<const std::uint16_t> levels, std::uint8_t size_class);
+// The same step of the configured icons list.
 std::size_t icon_step_for_class(std::uint8_t size_class);
 
-// The icon size in pixels at a step of the icons list, the step clamped
-// into the list; it is the icons view's zoom.
+// The size at a step of a list of icon sizes, the step clamped into the
+// list; 0 for an empty list.
+std::uint16_t icon_level_at(std::span<const std::uint16_t> levels, std::size_t step);
+// The icon size in pixels at a step of the configured icons list; it is the
+// icons view's zoom.
 std::uint16_t icon_level_percent(std::size_t step);
 
 // Whether the size is one of the HD sizes.

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "fs/layouts/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
@@ -35,12 +36,6 @@ std::optional<std::size_t> zoom_kind_of(ViewMode mode) {
 
 std::vector<std::uint16_t> percent_levels(std::size_t kind) {
   return store::view_levels(static_cast<store::ViewLevelKind>(kind));
-}
-
-std::uint8_t icon_class_of_level(std::uint32_t level) {
-  const auto sizes = store::view_levels(store::ViewLevelKind::Icons);
-  if (sizes.empty()) return 0;
-  return store::icon_size_class(sizes[std::min<std::size_t>(level, sizes.size() - 1)]);
 }
 
 bool refuses_view_changes(const fs::FileTab& tab) {
@@ -86,7 +81,7 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
   for (Pane* pane : targets->panes) {
     const fs::FileTab& active = active_tab(*pane);
     const ViewMode old_mode = active.view_mode;
-    const std::uint8_t old_class = icon_class_of_level(active.icon_level);
+    const std::uint8_t old_class = fs::icon_level_class(active.icon_level);
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
       fs::FileTab& tab = pane->tabs[i];
       if (refuses_view_changes(tab) || (!targets->all_tabs && i != pane->active)) continue;
@@ -94,7 +89,7 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
     }
     const fs::FileTab& now = active_tab(*pane);
     const bool mode_changed = now.view_mode != old_mode;
-    const bool class_changed = icon_class_of_level(now.icon_level) != old_class;
+    const bool class_changed = fs::icon_level_class(now.icon_level) != old_class;
     if (mode_changed || (class_changed && pane->view_change.progress >= 1.0F)) {
       pane->view_change = ViewChange{.progress = 0.0F,
                                      .is_mode = mode_changed,
@@ -116,7 +111,7 @@ std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
     if (next == at) return std::nullopt;
     return levels[static_cast<std::size_t>(next)];
   }
-  const std::uint32_t level = clamp_icon_level(static_cast<std::int64_t>(tab.icon_level) + step);
+  const std::uint32_t level = fs::clamp_icon_level(static_cast<std::int64_t>(tab.icon_level) + step);
   if (level == tab.icon_level) return std::nullopt;
   return level;
 }
@@ -130,15 +125,14 @@ std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step) {
   return kStepOrder[static_cast<std::size_t>(next)];
 }
 
-std::uint32_t clamp_icon_level(std::int64_t level) {
-  const auto count = static_cast<std::int64_t>(store::view_levels(store::ViewLevelKind::Icons).size());
-  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, std::max<std::int64_t>(count - 1, 0)));
-}
-
 bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
   return change_views(ui, pane_id, [&](fs::FileTab& tab) {
     tab.view_mode = change.mode;
-    if (change.icon_level) fs::set_icon_level(tab, *change.icon_level);
+    if (change.icon_level) {
+      fs::set_icon_level(tab, *change.icon_level);
+      // The shown level follows at once; no transition glides it.
+      tab.shown_icon_level = static_cast<float>(tab.icon_level);
+    }
     if (const auto kind = zoom_kind_of(change.mode); kind && change.zoom_percent) {
       fs::set_zoom_percent(tab, *kind, *change.zoom_percent);
     }

@@ -12,9 +12,6 @@ namespace quorin::ui {
 // icons; none past either end (the order does not wrap).
 std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step);
 
-// An icon level kept within the configured icon sizes.
-std::uint32_t clamp_icon_level(std::int64_t level);
-
 // What a mode change sets besides the mode: the icons view's level and the
 // zoom percentage of the mode's own view.
 struct ViewModeChange {

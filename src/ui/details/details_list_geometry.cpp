@@ -59,7 +59,7 @@ DetailsListGeometry details_list_geometry(const Pane& pane, float pane_width, fl
   g.list_top = g.header_top + g.header_height;
   g.area_height = pane_height;
   g.bottom_reserve = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
-  g.row_height = details_row_height();
+  g.row_height = pane.tabs.empty() ? 0.0F : details_row_height(active_tab(pane));
   g.columns = layout_detail_columns(pane.columns, pane.column_widths, details_name_width(pane, pane_width));
   return g;
 }

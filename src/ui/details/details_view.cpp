@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "fs/layouts/view_metrics.h"
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -72,7 +73,7 @@ bool all_rows_selected(const fs::FileTab& tab) {
 
 }  // namespace
 
-float details_row_height() { return store::font_size() + 8.0F * store::spacing(); }
+float details_row_height(const fs::FileTab& tab) { return fs::item_size(tab); }
 
 float details_header_top(float list_top, const PaneHeaderMetrics& metrics) {
   return list_top + metrics.tab_strip + metrics.toolbar_row + 4.0F * store::spacing();
@@ -200,7 +201,7 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
 }
 
 fs::ListLayout details_list_layout(const fs::FileTab& tab) {
-  return fs::list_layout(tab, details_row_height(), store::spacing());
+  return fs::list_layout(tab);
 }
 
 }  // namespace quorin::ui

@@ -12,8 +12,8 @@
 
 namespace quorin::ui {
 
-// The height of one details row; the view size levels will refine it.
-float details_row_height();
+// The height of one row of the tab's details list at its zoom.
+float details_row_height(const fs::FileTab& tab);
 
 // Where the rows and group headers of the tab's details list lie.
 fs::ListLayout details_list_layout(const fs::FileTab& tab);

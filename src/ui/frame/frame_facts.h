@@ -13,7 +13,8 @@ namespace quorin::ui {
 // What a window's frame driver keeps between frames: the icon atlas entries
 // of the current raster size, the time the Age column is drawn against, the
 // start of the previous frame (for the frame step), the channel its
-// background listings come back on, and what a setting changed in this
+// background listings come back on, the size-level generation its tabs
+// were snapped to, and what a setting changed in this
 // window asks of the other windows (the application loop carries it out and
 // empties it).
 struct FrameFacts {
@@ -23,6 +24,7 @@ struct FrameFacts {
   std::int64_t utc_offset = 0;
   std::optional<std::chrono::steady_clock::time_point> previous_start;
   TabLoadChannels loads{};
+  std::uint64_t view_levels_seen = 0;
   RelayoutRequests relayout_elsewhere{};
 };
 

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "fs/rows/list_layout.h"
-#include "store/settings/look_settings.h"
 #include "ui/panes/pane.h"
 #include "ui/details/row_icons.h"
 
@@ -17,16 +16,15 @@ std::uint32_t icon_raster_size(float ui_scale) {
   return static_cast<std::uint32_t>(4.0F * std::clamp(r, 4.0F, 16.0F));
 }
 
-std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneLayout& layout, float row_height) {
+std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneLayout& layout) {
   std::vector<gpu::IconPictureKey> keys{gpu::IconPictureKey::of(fs::IconKey::folder())};
   std::unordered_set<gpu::IconPictureKey, gpu::IconPictureKeyHash> seen(keys.begin(), keys.end());
-  if (!(row_height > 0.0F)) return keys;
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     const fs::FileTab& tab = active_tab(*pane);
-    const fs::RowRange rows = fs::list_layout(tab, row_height, store::spacing())
-                                  .visible_rows(std::max(tab.list_scroll, 0.0F), std::max(r.rect.height, 0.0F));
+    const fs::RowRange rows =
+        fs::list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0F), std::max(r.rect.height, 0.0F));
     for (const fs::IconKey& key : row_icon_keys(tab, rows.start, rows.end)) {
       const auto picture = gpu::IconPictureKey::of(key);
       if (seen.insert(picture).second) keys.push_back(picture);

@@ -15,6 +15,6 @@ std::uint32_t icon_raster_size(float ui_scale);
 
 // The icons a frame will draw: the folder icon always, then the icons of
 // the rows each shown pane's active tab can show at its scroll position.
-std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneLayout& layout, float row_height);
+std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneLayout& layout);
 
 }  // namespace quorin::ui

@@ -43,7 +43,7 @@ TEST(ListLayout, RowsAndHeadersOfAGroupedList) {
               {120, {ListHit::Kind::Header, 2}},
               {150, {ListHit::Kind::Row, 3}},
               {187, {ListHit::Kind::Row, 4}},
-              {190, {}}};
+              {190, {ListHit::Kind::Nothing, 5}}};  // past the last row, with the row it computed
   for (const auto& h : hits) EXPECT_EQ(l.hit_test(h.y), h.hit) << h.y;
 }
 
@@ -99,6 +99,79 @@ TEST(ListLayout, AGroupThatFoldsShowsPartOfItsRows) {
   tab.group_animation->folder = "/f";
   tab.group_animation->progress = 1.0F;
   EXPECT_FALSE(list_layout(tab, 22.0F, 1.0F).collapse.active);
+}
+
+TEST(ListLayout, BandsAndPageMovesOverGroups) {
+  const FileTab tab = grouped_tab();
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  // Rows: 0 at 26..48, 1 48..70, 2 70..92, 3 144..166, 4 166..188.
+  EXPECT_EQ(l.rows_between(30, 60), (RowRange{0, 2}));
+  EXPECT_EQ(l.rows_between(48, 70), (RowRange{1, 2})) << "edges touching the band are out";
+  EXPECT_EQ(l.rows_between(95, 140), (RowRange{3, 3})) << "only headers in the band";
+  EXPECT_EQ(l.rows_between(60, 60), RowRange{});
+  EXPECT_EQ(l.rows_between(0, 1000), (RowRange{0, 5}));
+
+  const struct {
+    std::size_t row;
+    float dy;
+    std::size_t to;
+  } moves[] = {
+      {0, 22, 1},
+      {0, 70, 3},     // onto the folded group's header: its first row
+      {1, 200, 4},    // past the rows: the last row
+      {4, -500, 0},   // above the top: clamped to 0, the first header
+      {99, -22, 3},   // a row past the end starts from the last
+  };
+  for (const auto& m : moves) EXPECT_EQ(l.row_after_offset(m.row, m.dy), m.to) << m.row << " " << m.dy;
+
+  const ListLayout empty = list_layout(FileTab{}, 22.0F, 1.0F);
+  EXPECT_EQ(empty.visible_rows(0, 100), RowRange{});
+  EXPECT_EQ(empty.row_after_offset(3, 100), 0u);
+  EXPECT_EQ(empty.split_range(0, 0), (SplitRange{0, 0, 0, 0}));
+
+  FileTab flat;
+  flat.rows.resize(3);
+  EXPECT_EQ(list_layout(flat, 20.0F, 1.0F).hit_test(65), (ListHit{ListHit::Kind::Nothing, 3}))
+      << "below the last row nothing is hit, but the row is reported";
+}
+
+TEST(ListLayout, HalfOpenGroupMapsLayoutAndDisplayYAndSplitsTheRange) {
+  FileTab tab;
+  tab.location = "/f";
+  tab.rows.resize(15);
+  tab.groups = {RowGroup{GroupKey::date(5), 0, 10, 10, false}, RowGroup{GroupKey::date(4), 10, 5, 5, false}};
+  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = GroupKey::date(5), .progress = 0.5F, .target = 1.0F};
+  const ListLayout l = list_layout(tab, 20.0F, 1.0F);
+  ASSERT_TRUE(l.collapse.active);
+  EXPECT_EQ(l.collapse.shown, 100.0F);
+  const float cut = l.collapse.top + l.collapse.shown;
+  EXPECT_EQ(l.to_layout_y(cut + 1), cut + 101);
+  EXPECT_EQ(l.to_display_y(cut + 101), cut + 1);
+  EXPECT_EQ(l.to_display_y(cut + 100.2F), cut) << "within a quarter pixel the row below snaps to the cut";
+  EXPECT_EQ(l.to_display_y(cut + 50), cut + 50) << "inside the hidden band";
+  // Rows 0-4 are drawn, 5-9 hidden, 10 on after them.
+  EXPECT_EQ(l.split_range(0, 13), (SplitRange{0, 5, 10, 13}));
+  EXPECT_EQ(l.split_range(7, 13), (SplitRange{7, 7, 10, 13}));
+  EXPECT_EQ(l.split_range(0, 3), (SplitRange{0, 3, 3, 3}));
+  EXPECT_EQ(l.hit_test(cut + 1), (ListHit{ListHit::Kind::Header, 1}));
+}
+
+TEST(ListLayout, BandSearchesAgreeWithAScanOfEveryRow) {
+  FileTab tab = grouped_tab();
+  tab.rows.resize(9);
+  tab.groups.push_back(RowGroup{GroupKey::date(2), 5, 0, 0, false});  // empty
+  tab.groups.push_back(RowGroup{GroupKey::date(1), 5, 4, 4, false});
+  const ListLayout l = list_layout(tab, 22.0F, 1.0F);
+  for (float y = -30.0F; y < 400.0F; y += 0.5F) {
+    std::size_t ends_above = 0;
+    std::size_t starts_above = 0;
+    for (std::size_t r = 0; r < l.row_count; ++r) {
+      ends_above += l.row_top(r) + l.row_height <= y ? 1 : 0;
+      starts_above += l.row_top(r) < y + 40.0F ? 1 : 0;
+    }
+    EXPECT_EQ(l.rows_between(y, y + 40.0F), (RowRange{std::min(ends_above, starts_above), starts_above})) << y;
+    EXPECT_EQ(l.visible_rows(y, 40.0F).start, std::min(ends_above, l.row_count)) << y;
+  }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
   const auto& first_name = *tab.row_cache[tab.rows[0].entry]->name.layout;
   const gpu::GlyphInstance& g = list.glyphs[header_glyphs];
   EXPECT_FLOAT_EQ(g.x, 54 + first_name.glyphs[0].x);
-  EXPECT_FLOAT_EQ(g.y, 84 + 0.75F * details_row_height());
+  EXPECT_FLOAT_EQ(g.y, 84 + 0.75F * details_row_height(tab));
 }
 
 TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
@@ -172,7 +172,7 @@ TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
   ASSERT_TRUE(box);
   EXPECT_FLOAT_EQ(box->r, p[store::PaletteEntry::accent].r() / 255.0F);
   // Every row gets the selected background and its own check box.
-  const float row_h = details_row_height();
+  const float row_h = details_row_height(tab);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_TRUE(find_rect(list, 4, 84 + row_h * static_cast<float>(i), 792, row_h)) << i;
     EXPECT_TRUE(find_rect(list, 33, 84 + row_h * static_cast<float>(i) + (row_h - 14) / 2, 14, 14)) << i;
@@ -192,7 +192,7 @@ TEST_F(DetailsPaint, RowsShowTheirTypeIconsFromTheWindowsAtlasMap) {
   gpu::FrameLayers frame = paint();
   const auto& icons = frame.layers[0].icons;
   ASSERT_EQ(icons.size(), 2u);
-  const float row_h = details_row_height();
+  const float row_h = details_row_height(tab);
   const float ys[] = {84 + std::round((row_h - 16) / 2), 84 + 2 * row_h + std::round((row_h - 16) / 2)};
   for (std::size_t i = 0; i < icons.size(); ++i) {
     EXPECT_EQ(icons[i].atlas_entry, 7u);
@@ -222,7 +222,7 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
   EXPECT_EQ(*frame.earliest_repaint, std::chrono::system_clock::time_point(std::chrono::seconds(t + 10)));
 
   // A solid badge per row in the Age column (first after the name column).
-  const float row_h = details_row_height();
+  const float row_h = details_row_height(tab);
   const float age_x = 12 + 300 + 12;
   const float wb = std::min(labels().widest_age_width + 12, 84.0F - 4);
   const store::ThemePalette& p = store::theme_palette();
@@ -271,7 +271,7 @@ TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
   tab.group_by = fs::GroupBy::Initial;  // alpha, beta, gamma: three groups of one
   fs::rebuild_view(tab);
   ASSERT_EQ(tab.groups.size(), 3u);
-  const float row_h = details_row_height();
+  const float row_h = details_row_height(tab);
   const float header_h = row_h + 4.0F * store::spacing();
   const gpu::Color band = store::theme_palette()[store::PaletteEntry::bg_content];
   const auto header_at = [&](const gpu::DrawList& list, float y) {

@@ -68,7 +68,7 @@ TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
     return std::find(keys.begin(), keys.end(), gpu::IconPictureKey::of(key)) != keys.end();
   };
 
-  std::vector<gpu::IconPictureKey> keys = needed_icon_keys(ui, layout, 22.0F);
+  std::vector<gpu::IconPictureKey> keys = needed_icon_keys(ui, layout);
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys[0], gpu::IconPictureKey::of(fs::IconKey::folder()));
   EXPECT_TRUE(has(keys, fs::IconKey::extension("txt")));
@@ -79,13 +79,9 @@ TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
 
   // Scrolled to the end, its icon is needed.
   active_tab(focused_pane(ui)).list_scroll = 22.0F * 60.0F;
-  keys = needed_icon_keys(ui, layout, 22.0F);
+  keys = needed_icon_keys(ui, layout);
   EXPECT_TRUE(has(keys, fs::IconKey::extension("rare")));
   EXPECT_FALSE(has(keys, fs::IconKey::extension("png")));
-
-  // An unusable row height still asks for the folder icon.
-  keys = needed_icon_keys(ui, layout, 0.0F);
-  EXPECT_EQ(keys, std::vector<gpu::IconPictureKey>{gpu::IconPictureKey::of(fs::IconKey::folder())});
 }
 
 TEST(FrameDriver, IconLookupFallsBackForFilesWithTheirOwnIcon) {
@@ -193,7 +189,7 @@ TEST(FrameDriver, ScrollBringsTheCursorIntoViewAndStaysWithinTheList) {
   Pane& pane = focused_pane(ui);
   fs::FileTab& tab = active_tab(pane);
   const float rows_height = details_rows_height(pane, layout.rects.at(0).rect.height);
-  const float row_h = details_row_height();
+  const float row_h = details_row_height(tab);
   ASSERT_GT(rows_height, 100.0F);
 
   // The cursor far below: the list scrolls until its row's bottom shows.

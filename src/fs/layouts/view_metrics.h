@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::fs {
+
+// Every view sizes its rows and cells from the UI font size, the spacing
+// factor and the tab's own zoom: the percentage of its view's zoom slot for
+// the details and columns views, the icon size levels for the icons view.
+
+// A view's zoom: the slot's percentage and the factor it scales by.
+struct ViewZoom {
+  std::uint16_t percent = 100;
+  float factor = 1.0F;
+  bool operator==(const ViewZoom&) const = default;
+};
+// The details view zooms by the list slot, the columns view by the columns
+// slot; the icons and gallery views are not zoomed here (factor 1).
+ViewZoom zoom_percent(const FileTab& tab);
+
+// round(font size × zoom factor), halves away from zero, at least 5 px.
+float zoomed_font_size(const FileTab& tab);
+// The height of a list row: the zoomed font size + 8 × spacing × zoom.
+float item_size(const FileTab& tab);
+
+// The size levels the zoom steps of a view go through: the icon sizes for
+// the icons view, the percentages of its own kind for the others; a lone
+// 100 when none are configured.
+std::vector<std::uint16_t> size_levels_for_view(ViewMode mode);
+
+// The index of the last configured icon size.
+std::uint32_t last_icon_level_index();
+// An icon level index kept within the configured icon sizes.
+std::uint32_t clamp_icon_level(std::int64_t level);
+// The size class (0..3) of the icon level at an index (clamped into the
+// list), over the configured sizes or over a given list.
+std::uint8_t icon_level_class(std::size_t index);
+std::uint8_t icon_level_class_of(std::span<const std::uint16_t> levels, std::size_t index);
+// The index of the configured icon size nearest to a size in pixels (the
+// first of equally near ones).
+std::size_t nearest_icon_level(std::uint32_t pixels);
+// The level's size as a percentage of the first level of its class (of the
+// level nearest the class's base size when no level has that class),
+// rounded half away from zero.
+std::uint32_t icon_level_class_percent(std::size_t index);
+
+// One cell of the icons grid at an animated (fractional) level. Levels
+// below the first icon size above 23 px draw list-like rows without icons.
+struct IconCellMetrics {
+  float cell_width = 0.0F;
+  float cell_height = 0.0F;
+  float icon_size = 0.0F;
+  bool shows_icon = false;
+  bool operator==(const IconCellMetrics&) const = default;
+};
+IconCellMetrics icon_cell_metrics(float level);
+// The same over a given list of icon sizes, font size and spacing factor.
+IconCellMetrics icon_cell_metrics_of(std::span<const std::uint16_t> levels, float level, float font_size,
+                                     float spacing);
+
+}  // namespace quorin::fs
