@@ -29,6 +29,7 @@
 #include "ui/labels/window_texts.h"
 #include "ui/actions/focused_tab_actions.h"
 #include "ui/panes/pane.h"
+#include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
@@ -225,6 +226,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     if (request.location && request.item) ui::reveal_item_in_focused_tab(w->ui, tab_context(app), *request.item);
   }
   ui::dedupe_section_tabs(w->ui, tab_context(app));
+  ui::request_focused_folder_sizes(w->ui, tab_context(app));
   ui::shape_all_ui_texts(w->ui, app.fonts);
   w->window->set_title("quorin");
   if (first) {

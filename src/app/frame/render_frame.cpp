@@ -15,6 +15,7 @@
 #include "ui/frame/icon_demand.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/resnap_view_levels.h"
+#include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
@@ -95,6 +96,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
   ui::land_background_listings(w.ui, app.tab_context);
   ui::land_child_loads(w.ui, app.tab_context, starters);
+  ui::land_folder_stats(w.ui, app.tab_context);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);

@@ -26,6 +26,9 @@ enum CountState : std::uint8_t {
   kCountPending = 0,   // a folder not counted yet
   kCountKnown = 1,     // the counts below are known
   kNothingToCount = 2, // files, volumes, devices, Trash items, folders already asked for
+  // Counted so far: a walk still running, or one that could not read every
+  // folder inside. Shown like known counts, never cached.
+  kCountPartial = 3,
 };
 
 // One listed item.

@@ -86,8 +86,8 @@ bool is_network_fs_type(std::string_view fs_type) {
   return false;
 }
 
-VolumeKind volume_kind_in(std::string_view path, std::span<const platform::MountEntry> mounts) {
-  if (!path.starts_with('/')) return VolumeKind::Undetermined;
+const platform::MountEntry* mount_of(std::string_view path, std::span<const platform::MountEntry> mounts) {
+  if (!path.starts_with('/')) return nullptr;
   const platform::MountEntry* best = nullptr;
   std::size_t best_length = 0;
   for (const auto& mount : mounts) {
@@ -98,7 +98,12 @@ VolumeKind volume_kind_in(std::string_view path, std::span<const platform::Mount
       best_length = point.size();
     }
   }
-  if (best != nullptr && is_network_fs_type(best->fs_type)) return VolumeKind::Network;
+  return best;
+}
+
+VolumeKind volume_kind_in(std::string_view path, std::span<const platform::MountEntry> mounts) {
+  const platform::MountEntry* mount = mount_of(path, mounts);
+  if (mount != nullptr && is_network_fs_type(mount->fs_type)) return VolumeKind::Network;
   return VolumeKind::Undetermined;
 }
 

@@ -30,6 +30,11 @@ std::optional<std::string> volume_key(std::string_view path);
 // long as the network does.
 bool is_network_fs_type(std::string_view fs_type);
 
+// The mount holding an absolute path: the one whose mount point is the
+// path's longest leading run of components (the latest of equals). None for
+// a relative path or an empty table.
+const platform::MountEntry* mount_of(std::string_view path, std::span<const platform::MountEntry> mounts);
+
 // The kind of the volume holding an absolute path, by the mount whose mount
 // point is the path's longest leading run of components: Network for a
 // network file system, else Undetermined (nothing here measures a local

@@ -2,6 +2,7 @@
 
 #include "fs/layouts/view_metrics.h"
 #include "fs/locations/location.h"
+#include "fs/rows/row_cell_texts.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
@@ -20,25 +21,21 @@ ItemMetrics item_metrics(const FileTab& tab, float max_width) {
 constexpr float kLabelWidth = 4096.0F;
 constexpr float kEllipsisWidth = 64.0F;
 
-std::string count_text(const DirEntry& e, std::uint64_t value) {
-  if (!e.is_folder || e.count_state != kCountKnown) return {};
-  return format_grouped_count(value);
-}
-
 std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string second, const ItemLabelShaper& shape,
                                             const ItemMetrics& metrics) {
   auto row = std::make_shared<ShapedRow>();
   const auto label = [&](std::string text) { return make_item_label(shape, std::move(text), metrics); };
-  row->name = label(e.name);
+  RowCellTexts texts = row_cell_texts(e, e.kind_text);
+  row->name = label(std::move(texts.cells[0]));
   using store::ColumnKind;
   const auto cell = [&](ColumnKind kind, std::string text) {
     row->cells[static_cast<std::size_t>(kind)] = label(std::move(text));
   };
-  cell(ColumnKind::Date, format_timestamp(e.modified));
-  cell(ColumnKind::Type, e.kind_text);
-  cell(ColumnKind::Folders, count_text(e, e.folders_below));
-  cell(ColumnKind::Files, count_text(e, e.files_below));
-  cell(ColumnKind::Size, e.is_folder ? std::string() : format_byte_size(e.size));
+  cell(ColumnKind::Date, std::move(texts.cells[2]));
+  cell(ColumnKind::Type, std::move(texts.cells[1]));
+  cell(ColumnKind::Folders, std::move(texts.cells[4]));
+  cell(ColumnKind::Files, std::move(texts.cells[5]));
+  cell(ColumnKind::Size, std::move(texts.cells[6]));
   if (!second.empty()) row->second = label(std::move(second));
   return row;
 }
@@ -104,6 +101,20 @@ void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, 
       if (old < tab.row_cache.size()) tab.row_cache[old].reset();
     }
   }
+}
+
+void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry) {
+  if (entry >= tab.entries.size() || entry >= tab.row_cache.size() || !tab.row_cache[entry]) return;
+  // Shaped rows may be shared with a frame being drawn: replace, never edit.
+  auto row = std::make_shared<ShapedRow>(*tab.row_cache[entry]);
+  const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
+  std::array<std::string, 3> texts = stat_cell_texts(tab.entries[entry]);
+  using store::ColumnKind;
+  const std::array kinds{ColumnKind::Folders, ColumnKind::Files, ColumnKind::Size};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    row->cells[static_cast<std::size_t>(kinds[i])] = make_item_label(ctx.shape_item_label, std::move(texts[i]), metrics);
+  }
+  tab.row_cache[entry] = std::move(row);
 }
 
 std::optional<EntryRowRefs> entry_row_refs(const FileTab& tab, std::size_t entry) {

@@ -26,6 +26,10 @@ std::string entry_secondary_path(const FileTab& tab, std::size_t entry);
 // of the item font size throws the cache and the tab's "…" away first.
 void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end);
 
+// Shapes again the folder-count, file-count and size cells of an entry's
+// row when the row is shaped (after its statistics changed).
+void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry);
+
 // What a painter draws of an entry's row: the entry and its cached labels,
 // or empty labels while the row is not shaped.
 struct EntryRowRefs {

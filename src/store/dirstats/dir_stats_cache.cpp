@@ -38,6 +38,24 @@ std::size_t dir_stats_count() {
   return c.records.size();
 }
 
+std::vector<std::optional<DirStats>> find_dir_stats(std::span<const std::string_view> paths) {
+  Cache& c = cache();
+  std::vector<std::optional<DirStats>> out;
+  out.reserve(paths.size());
+  std::lock_guard lock(c.mutex);
+  for (const std::string_view path : paths) {
+    const auto it = c.records.find(std::string(path));
+    out.push_back(it == c.records.end() ? std::nullopt : std::optional<DirStats>(it->second.stats));
+  }
+  return out;
+}
+
+void remove_dir_stats(std::span<const std::string> paths) {
+  Cache& c = cache();
+  std::lock_guard lock(c.mutex);
+  for (const std::string& path : paths) c.records.erase(path);
+}
+
 std::size_t insert_absent_dir_stats(std::vector<DirStatsRecord> records) {
   Cache& c = cache();
   std::size_t inserted = 0;

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/clock.h"
@@ -18,6 +21,13 @@ namespace quorin::store {
 // Every record, copied under the lock (in no particular order).
 std::vector<DirStatsRecord> dir_stats_records();
 std::size_t dir_stats_count();
+
+// The statistics of these paths, looked up under one lock; none where the
+// cache holds no record.
+std::vector<std::optional<DirStats>> find_dir_stats(std::span<const std::string_view> paths);
+
+// Drops the records of these paths (found stale by a reader).
+void remove_dir_stats(std::span<const std::string> paths);
 
 // Puts each record in, in order, when the cache holds no record for its path
 // yet (the first record for a path wins; what is there stays). Returns how

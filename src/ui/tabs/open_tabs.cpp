@@ -15,6 +15,7 @@
 #include "ui/panes/pane_history.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/recent_visits.h"
+#include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/new_tab_location.h"
 #include "ui/tabs/new_tab_view.h"
 
@@ -61,6 +62,7 @@ bool hand_over_from_section(UiState& ui, const fs::TabContext& ctx, std::uint32_
 }  // namespace
 
 void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location, bool activate) {
+  const std::uint32_t pane_id = ui.focused_pane_id;
   Pane& pane = focused_pane(ui);
   fs::FileTab tab = fs::file_tab_from_session(ctx, location);
   apply_new_tab_view(tab, active_tab(pane));
@@ -80,6 +82,7 @@ void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view locat
   pane.active = active_after_insert(pane.active, index, activate || takes_over);
   close_history_dropdown(pane);
   pane.reveal_tab = index;
+  request_tab_folder_sizes(ui, pane_id, index, ctx);
 }
 
 std::size_t active_after_insert(std::size_t active, std::size_t index, bool activate) {
@@ -151,8 +154,8 @@ bool open_selected_folders(UiState& ui, const fs::TabContext& ctx) {
 }
 
 void after_pane_navigated(UiState& ui, std::uint32_t pane_id, std::string_view location,
-                          const fs::TabContext& /*ctx*/) {
-  // No folder sizes are computed yet, so there are none to ask for here.
+                          const fs::TabContext& ctx) {
+  request_pane_folder_sizes(ui, pane_id, ctx);
   if (!visit_worth_recording(location) || is_picker_pane(ui, pane_id)) return;
   record_recent_visit(location);
 }

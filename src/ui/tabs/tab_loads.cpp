@@ -11,6 +11,7 @@
 #include "fs/rows/view_rows.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
 
@@ -20,18 +21,6 @@ namespace {
 
 // The panes a load step visits: the tree's in tree order, then the folder
 // picker's.
-std::vector<Pane*> visited_panes(UiState& ui) {
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
-  std::vector<Pane*> panes;
-  panes.reserve(ids.size() + 1);
-  for (const std::uint32_t id : ids) {
-    if (Pane* pane = find_pane(ui.pane_root, id)) panes.push_back(pane);
-  }
-  if (ui.picker) panes.push_back(&ui.picker->pane);
-  return panes;
-}
-
 template <typename Pred>
 bool any_tab(const std::vector<Pane*>& panes, Pred pred) {
   for (const Pane* pane : panes) {
@@ -109,6 +98,20 @@ void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& sta
   start_child_requests(std::move(requests), start);
 }
 
+}  // namespace
+
+std::vector<Pane*> visited_panes(UiState& ui) {
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(ui.pane_root, ids);
+  std::vector<Pane*> panes;
+  panes.reserve(ids.size() + 1);
+  for (const std::uint32_t id : ids) {
+    if (Pane* pane = find_pane(ui.pane_root, id)) panes.push_back(pane);
+  }
+  if (ui.picker) panes.push_back(&ui.picker->pane);
+  return panes;
+}
+
 fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
   for (Pane* pane : panes) {
     for (fs::FileTab& tab : pane->tabs) {
@@ -118,7 +121,15 @@ fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t ge
   return nullptr;
 }
 
-}  // namespace
+// Where a tab sits: its pane's id and its index there.
+std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, const fs::FileTab& tab) {
+  for (Pane* pane : visited_panes(ui)) {
+    for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
+      if (&pane->tabs[i] == &tab) return std::pair{pane->id, i};
+    }
+  }
+  return std::nullopt;
+}
 
 LoadStarters window_load_starters(const UiState& ui) {
   const fs::ChildLoadSender children = ui.frame.loads.children;
@@ -169,6 +180,7 @@ void start_tab_loads(UiState& ui, const LoadStarters& start) {
 std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
   if (!ui.frame.loads.listings) return 0;
   std::size_t landed = 0;
+  std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
   while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
     fs::FileTab* tab = tab_of_generation(visited_panes(ui), result->generation);
     if (tab == nullptr || tab->location != result->location) continue;
@@ -182,8 +194,10 @@ std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
     fs::rebuild_and_relabel(*tab, ctx);
     // An item named while the folder was still listing gets revealed now.
     if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
+    if (auto place = tab_place(ui, *tab)) sized.push_back(*place);
     ++landed;
   }
+  for (const auto& [pane_id, index] : sized) request_tab_folder_sizes(ui, pane_id, index, ctx);
   return landed;
 }
 

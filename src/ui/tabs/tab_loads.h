@@ -10,11 +10,13 @@
 #include "fs/listing/child_load_job.h"
 #include "fs/listing/child_loads.h"
 #include "fs/listing/cwd_load.h"
+#include "fs/stats/dir_stats_job.h"
 #include "fs/tabs/tab_context.h"
 
 namespace quorin::ui {
 
 struct UiState;
+struct Pane;
 
 // The window's channels for background listings of its tabs' own folders
 // ("cwd-load" threads) and for sub-folder loads (pool jobs); workers send
@@ -22,7 +24,14 @@ struct UiState;
 struct TabLoadChannels {
   fs::CwdLoadSender listings = base::make_channel<fs::CwdLoadResult>();
   fs::ChildLoadSender children = base::make_channel<fs::ChildLoadResult>();
+  // Folder statistics: progress and results of folder walks.
+  fs::DirStatsSender stats = base::make_channel<fs::DirStatsMessage>();
 };
+
+// The window's panes in tree order, then the folder picker's pane.
+std::vector<Pane*> visited_panes(UiState& ui);
+// The tab among those panes with that load generation.
+fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation);
 
 // How the frame starts the loads it collects. An empty starter leaves that
 // kind of request waiting in the tabs.

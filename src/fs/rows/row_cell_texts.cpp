@@ -1,0 +1,50 @@
+#include "fs/rows/row_cell_texts.h"
+
+#include "fs/rows/size_texts.h"
+#include "fs/rows/time_texts.h"
+#include "i18n/text_lookup.h"
+
+namespace quorin::fs {
+
+namespace {
+
+constexpr std::string_view kDash = "\u2014";
+constexpr std::string_view kPending = "\u2026";
+
+}  // namespace
+
+std::array<std::string, 3> stat_cell_texts(const DirEntry& entry) {
+  if (!entry.is_folder) return {std::string(), std::string(), format_byte_size(entry.size)};
+  switch (entry.count_state) {
+    case kCountKnown:
+    case kCountPartial:
+      return {format_count_short(entry.folders_below), format_count_short(entry.files_below),
+              format_byte_size(entry.bytes_below)};
+    case kNothingToCount: {
+      const std::string text(i18n::tr(i18n::TextId::dir_stats_not_calculated));
+      return {text, text, text};
+    }
+    default:
+      return {std::string(kPending), std::string(kPending), std::string(kPending)};
+  }
+}
+
+RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text) {
+  RowCellTexts out;
+  out.cells[0] = entry.name;
+  out.cells[1] = std::string(type_text);
+  if (entry.volume) {
+    const VolumeInfo& v = *entry.volume;
+    out.cells[3] = v.fs_label;
+    out.cells[4] = v.total_bytes == 0 ? std::string(kDash) : format_byte_size(v.free_bytes);
+    out.cells[5] = v.total_bytes == 0 ? std::string(kDash) : format_byte_size(v.total_bytes);
+    out.extra = std::string(kDash);
+    return out;
+  }
+  out.cells[2] = format_timestamp(entry.modified);
+  auto stats = stat_cell_texts(entry);
+  for (std::size_t i = 0; i < stats.size(); ++i) out.cells[4 + i] = std::move(stats[i]);
+  return out;
+}
+
+}  // namespace quorin::fs

@@ -1,0 +1,154 @@
+#include "ui/tabs/folder_sizes.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fs/locations/location.h"
+#include "fs/locations/volume_kind.h"
+#include "fs/rows/row_shaping.h"
+#include "fs/rows/view_rows.h"
+#include "fs/stats/schedule_dir_stats.h"
+#include "fs/tabs/folder_stats.h"
+#include "store/dirstats/dir_stats_cache.h"
+#include "store/settings/settings_table.h"
+#include "ui/panes/pane.h"
+#include "ui/tabs/tab_loads.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+fs::FileTab* tab_at(UiState& ui, std::uint32_t pane_id, std::size_t tab_index) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || tab_index >= pane->tabs.size()) return nullptr;
+  return &pane->tabs[tab_index];
+}
+
+bool sorts_by_stats(const fs::FileTab& tab) {
+  return tab.sort_key == store::SortKey::Folders || tab.sort_key == store::SortKey::Files ||
+         tab.sort_key == store::SortKey::Size;
+}
+
+bool counts_folder(std::string_view path) { return store::calc_folder_size() && !fs::is_cloud_storage_path(path); }
+
+// A cached result stands for a folder whose own time has not changed (or
+// whose time is unknown on either side).
+bool still_valid(const store::DirStats& cached, const std::optional<base::FileTime>& listed) {
+  return !listed || !cached.modified || *listed == *cached.modified;
+}
+
+struct Sorted {
+  std::vector<std::pair<std::size_t, store::DirStats>> hits;
+  std::vector<std::size_t> compute;
+  std::vector<std::size_t> not_calculated;
+};
+
+Sorted sort_candidates(const fs::FileTab& tab, std::span<const std::size_t> candidates) {
+  Sorted out;
+  std::vector<std::string> stale;
+  const auto classify_uncached = [&](std::size_t i) {
+    (counts_folder(tab.entries[i].path) ? out.compute : out.not_calculated).push_back(i);
+  };
+  {
+    std::vector<std::string_view> paths;
+    paths.reserve(candidates.size());
+    for (const std::size_t i : candidates) paths.push_back(tab.entries[i].path);
+    const std::vector<std::optional<store::DirStats>> cached = store::find_dir_stats(paths);
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      const std::size_t i = candidates[k];
+      if (!cached[k]) {
+        classify_uncached(i);
+      } else if (still_valid(*cached[k], tab.entries[i].modified)) {
+        out.hits.emplace_back(i, *cached[k]);
+      } else {
+        stale.push_back(tab.entries[i].path);
+        classify_uncached(i);
+      }
+    }
+  }
+  if (!stale.empty()) store::remove_dir_stats(stale);
+  return out;
+}
+
+}  // namespace
+
+void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index,
+                        std::span<const std::size_t> indices, const fs::TabContext& ctx) {
+  fs::FileTab* tab = tab_at(ui, pane_id, tab_index);
+  if (tab == nullptr) return;
+  if (tab->location.empty() || fs::is_welcome_location(tab->location) || fs::is_preview_location(tab->location)) return;
+  std::vector<std::size_t> candidates;
+  for (const std::size_t i : indices) {
+    if (i < tab->entries.size() && fs::is_real_folder_entry(tab->entries[i])) candidates.push_back(i);
+  }
+  if (candidates.empty()) return;
+  store::reset_dir_stats_on_policy_change();
+  Sorted sorted = sort_candidates(*tab, candidates);
+
+  for (const std::size_t i : sorted.not_calculated) {
+    fs::DirEntry& entry = tab->entries[i];
+    if (entry.count_state == fs::kNothingToCount) continue;
+    entry.count_state = fs::kNothingToCount;
+    fs::reshape_stat_cells(*tab, ctx, i);
+  }
+  bool applied = false;
+  for (const auto& [i, stats] : sorted.hits) {
+    applied |= fs::apply_folder_stats(*tab, stats.path, i, stats, ctx);
+  }
+  if (applied && sorts_by_stats(*tab)) fs::rebuild_view(*tab);
+  if (!sorted.compute.empty()) {
+    const auto wake = ui.wake;
+    fs::schedule_dir_stats(*tab, sorted.compute, ui.frame.loads.stats, [wake] { if (wake && *wake) (*wake)(); },
+                           false);
+  }
+}
+
+void request_tab_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, const fs::TabContext& ctx) {
+  const fs::FileTab* tab = tab_at(ui, pane_id, tab_index);
+  if (tab == nullptr) return;
+  std::vector<std::size_t> all(tab->entries.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  apply_folder_sizes(ui, pane_id, tab_index, all, ctx);
+}
+
+void request_pane_folder_sizes(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
+  const Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  request_tab_folder_sizes(ui, pane_id, pane->active, ctx);
+}
+
+void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx) {
+  request_pane_folder_sizes(ui, ui.focused_pane_id, ctx);
+}
+
+std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx) {
+  if (!ui.frame.loads.stats) return 0;
+  const std::vector<Pane*> panes = visited_panes(ui);
+  std::size_t applied = 0;
+  std::vector<store::DirStats> complete;
+  std::vector<fs::FileTab*> resort;
+  while (std::optional<fs::DirStatsMessage> message = ui.frame.loads.stats->try_recv()) {
+    fs::FileTab* tab = tab_of_generation(panes, message->generation);
+    if (tab == nullptr || !fs::apply_folder_stats(*tab, message->stats.path, message->index, message->stats, ctx)) {
+      continue;
+    }
+    ++applied;
+    if (message->stats.complete) complete.push_back(std::move(message->stats));
+    if (sorts_by_stats(*tab) && std::find(resort.begin(), resort.end(), tab) == resort.end()) resort.push_back(tab);
+  }
+  for (fs::FileTab* tab : resort) fs::rebuild_view(*tab);
+  store::store_dir_stats(complete);
+  if (applied > 0) {
+    // Running walks may wake the window once more for their progress.
+    for (Pane* pane : panes) {
+      for (fs::FileTab& tab : pane->tabs) tab.live_flag->store(true);
+    }
+  }
+  return applied;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "fs/tabs/tab_context.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Folder sizes for the given entries of a tab: sizes the statistics cache
+// holds for an unchanged folder are filled in at once, folders that will
+// not be counted (the setting is off, or cloud storage) show "Not
+// calculated", and the rest are walked in the background.
+void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index,
+                        std::span<const std::size_t> indices, const fs::TabContext& ctx);
+
+// Folder sizes for every entry of a tab, of a pane's active tab, of the
+// focused pane's active tab. Nothing when the pane or tab is not there.
+void request_tab_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, const fs::TabContext& ctx);
+void request_pane_folder_sizes(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx);
+void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx);
+
+// Applies the folder statistics that arrived to the tabs whose load
+// generation they carry (others are dropped), keeps the complete ones in
+// the cache, and lets running walks wake the window again. The number of
+// messages applied.
+std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui
