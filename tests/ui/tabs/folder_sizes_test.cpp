@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/english_texts.h"
 #include "fs/rows/row_cell_texts.h"
 #include "fs/stats/dir_stats_job.h"
 #include "store/app_data.h"
@@ -125,6 +126,7 @@ TEST_F(FolderSizes, AFolderChangedSinceItWasCachedIsWalkedAgain) {
 }
 
 TEST_F(FolderSizes, WithTheSettingOffFoldersAreNotCalculated) {
+  quorin::testing::EnglishTexts english;
   store::calc_folder_size.set(false);
   UiState ui = open_window();
   request_focused_folder_sizes(ui, ctx);
