@@ -1,0 +1,83 @@
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::read_file;
+using quorin::testing::run_program;
+using quorin::testing::TempDir;
+
+std::string window_of(int pid) {
+  const auto found = run_program("/usr/bin/timeout", {"30", "/usr/bin/xdotool", "search", "--sync", "--onlyvisible",
+                                                      "--pid", std::to_string(pid)});
+  std::istringstream lines(found.out);
+  std::string id;
+  std::getline(lines, id);
+  return id;
+}
+
+// The "d = ..." line dirstats.ini holds for a path, from its third field on
+// ("<stored> <folders> <files> <size> <path>" less the stored time).
+std::string counts_line(const std::string& file, const std::string& path) {
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("d = ") || !line.ends_with(" " + path)) continue;
+    std::istringstream fields(line.substr(4));
+    std::string modified, stored, folders, files, size;
+    fields >> modified >> stored >> folders >> files >> size;
+    return folders + " " + files + " " + size;
+  }
+  return {};
+}
+
+// A folder opened in a window has its sub-folders walked in the
+// background; the results that reached the rows go into the cache, and
+// Control+Q writes the cache to dirstats.ini.
+TEST(FolderSizesWindow, WalkedFolderSizesAreWrittenAtQuit) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
+  TempDir home;
+  home.write("files/photos/a.jpg", std::string(1500, 'a'));
+  home.write("files/photos/2024/b.jpg", std::string(2500, 'b'));
+  home.write("files/photos/2024/c.jpg", std::string(10, 'c'));
+  home.mkdir("files/empty");
+  home.write("files/notes.txt", "n");
+  const std::string folder = (home.path() / "files").string();
+
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = window_of(running.pid);
+  if (window.empty()) {
+    quorin::testing::kill_program(running);
+    FAIL() << "no window";
+  }
+  // The walks take a few milliseconds; this leaves the window time to land
+  // them before the quit key arrives.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "windowfocus", "--sync", window});
+  run_program("/usr/bin/timeout", {"10", "/usr/bin/xdotool", "key", "ctrl+q"});
+  if (!quorin::testing::exited_within(running, std::chrono::seconds(20))) {
+    quorin::testing::kill_program(running);
+    FAIL() << "did not quit";
+  }
+  const auto result = quorin::testing::finish_program(running);
+  ASSERT_EQ(result.status, 0) << result.err;
+
+  const std::string stats = read_file(home.path() / "cfg/quorin/dirstats.ini");
+  EXPECT_EQ(counts_line(stats, folder + "/photos"), "1 3 4010") << stats;
+  EXPECT_EQ(counts_line(stats, folder + "/empty"), "0 0 0") << stats;
+  const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
+  EXPECT_NE(log.find("[2] dirstats.ini 落盘 完成"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace quorin::app
