@@ -12,8 +12,12 @@
 #include "fs/tabs/tab_label.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
+#include "ui/dialogs/archive_password_dialog.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/hide_pattern_dialog.h"
+#include "ui/dialogs/paste_conflict_dialog.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/small_menus.h"
 #include "ui/frame/frame_facts.h"
 #include "ui/keyboard_state.h"
 #include "ui/labels/shared_labels.h"
@@ -60,9 +64,16 @@ struct UiState {
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
-  std::optional<ConfirmDialog> confirm_dialog{};
+  // The main menu and the small menus asked after a drop or in a text
+  // preview.
+  SmallMenus small_menus{};
   // The items across the top and their pop-ups.
   QuickBar quick_bar{};
+  // The modal dialogs, open or fading out.
+  ConfirmDialog confirm_dialog{};
+  ArchivePasswordDialog archive_password_dialog{};
+  HidePatternDialog hide_pattern_dialog{};
+  PasteConflictDialog paste_conflict_dialog{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
   // Whether the sidebar is shown (it eases towards this) and whether the

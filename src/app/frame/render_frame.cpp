@@ -10,6 +10,7 @@
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
 #include "ui/details/details_view.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/file_view_geometry.h"
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/icon_demand.h"
@@ -75,6 +76,13 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
   return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {width, height, pointer});
 }
 
+// A confirmation opened since the last frame gets its texts shaped before
+// it is drawn.
+void shape_window_dialogs(App& app, AppWindow& w) {
+  ui::ConfirmDialog& confirm = w.ui.confirm_dialog;
+  if (confirm.open || confirm.fade > 0.001F) ui::shape_confirm_dialog(confirm, app.fonts);
+}
+
 }  // namespace
 
 void render_ui_frame(App& app, AppWindow& w) {
@@ -102,6 +110,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
+  shape_window_dialogs(app, w);
   ui::start_tab_loads(w.ui, starters);
 
   gpu::UiRenderer& renderer = shared_renderer(
