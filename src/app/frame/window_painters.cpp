@@ -4,7 +4,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/menus/context_menu_paint.h"
 #include "ui/panes/pane_chrome.h"
-#include "ui/toasts/toast_paint.h"
+#include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
 
@@ -38,9 +38,7 @@ ui::FramePainters window_painters() {
     ui::draw_context_menu(layers, ui.context_menu, ctx);
   };
   painters.top_layer = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
-    ui::paint_toasts(layers, ui.toasts, static_cast<float>(layers.surface_width),
-                     static_cast<float>(layers.surface_height), store::theme_palette(),
-                     ui::frame_glyph_size(store::font_size()));
+    ui::draw_top_layer(layers, ui, store::theme_palette(), ui::frame_glyph_size(store::font_size()));
   };
   return painters;
 }
