@@ -27,6 +27,8 @@
 #include "ui/quickbar/quick_bar.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
+#include "ui/toplayer/top_layer_state.h"
+#include "ui/transfers/transfer_pill.h"
 #include "ui/vim/vim_key_reference.h"
 #include "ui/vim/vim_pending_keys.h"
 #include "ui/vim/visual_mode.h"
@@ -76,6 +78,10 @@ struct UiState {
   PasteConflictDialog paste_conflict_dialog{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
+  // The running and recently finished file jobs at the bottom centre.
+  TransferPill transfer_pill{};
+  // The tooltip, the vim status line and popup, and the diagnostic readouts.
+  TopLayer top_layer{};
   // Whether the sidebar is shown (it eases towards this) and whether the
   // activity panel is open.
   bool sidebar_shown = true;

@@ -17,6 +17,8 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/toasts/toast_area.h"
+#include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
 #include "app/events/text_input.h"
@@ -73,7 +75,8 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
   if (w.ui.pointer_x >= 0 && w.ui.pointer_y >= 0) {
     pointer = std::pair{static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y)};
   }
-  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {width, height, pointer});
+  const ui::ToastArea area = ui::toast_area(w.ui, width, height);
+  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {area.width, area.height, pointer});
 }
 
 // A confirmation opened since the last frame gets its texts shaped before
@@ -110,6 +113,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
+  // The sidebar does not take vim keys yet, so the file view's are shown.
+  ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
   shape_window_dialogs(app, w);
   ui::start_tab_loads(w.ui, starters);
 

@@ -6,7 +6,7 @@
 #include "text/shape_text.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
-#include "ui/toasts/toast_paint.h"
+#include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
 
@@ -36,9 +36,7 @@ ui::FramePainters window_painters() {
                            ctx);
   };
   painters.top_layer = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
-    ui::paint_toasts(layers, ui.toasts, static_cast<float>(layers.surface_width),
-                     static_cast<float>(layers.surface_height), store::theme_palette(),
-                     ui::frame_glyph_size(store::font_size()));
+    ui::draw_top_layer(layers, ui, store::theme_palette(), ui::frame_glyph_size(store::font_size()));
   };
   return painters;
 }
