@@ -267,6 +267,18 @@ TEST_F(TabLoads, ALandedListingLoadsWhatTheTabStillShowsOpen) {
   }
 }
 
+TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
+  fs::FileTab& tab = front();
+  const std::string sub = dir.path().string() + "/sub0";
+  const std::string closed = tab.status_label.text;
+  ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
+  ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 2)));
+  land_child_loads(ui, ctx, LoadStarters{});
+  EXPECT_NE(tab.status_label.text, closed);
+  fs::toggle_expanded(tab, ctx, sub);
+  EXPECT_EQ(tab.status_label.text, closed);
+}
+
 TEST_F(TabLoads, ACollapsedFolderLoadSendsNothing) {
   fs::FileTab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
