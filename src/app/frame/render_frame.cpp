@@ -104,7 +104,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // Background listings and sub-folder loads that arrived since the last
   // frame reach their tabs before anything is laid out.
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
-  ui::land_background_listings(w.ui, app.tab_context);
+  ui::land_listing(w.ui, app.tab_context, starters);
   ui::land_child_loads(w.ui, app.tab_context, starters);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));

@@ -12,6 +12,7 @@
 #include "fs/tabs/folder_view_store.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "fs/tabs/view_settings.h"
+#include "i18n/text_lookup.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
@@ -172,13 +173,18 @@ TEST_F(WindowActionsTest, TheDetailsTreeOpensAFolderThenWalksIntoItAndBackOut) {
   EXPECT_EQ(tab().rows[0].depth, 0U);
 }
 
-TEST_F(WindowActionsTest, AFolderThatCannotBeListedOpensOnNothing) {
+TEST_F(WindowActionsTest, AFolderThatCannotBeListedClosesAgainWithAToast) {
   put_cursor("a/sub");
   std::filesystem::remove_all(dir.path() / "a/sub");
   EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
   EXPECT_EQ(row_names(), (std::vector<std::string>{"sub", "f1", "f2", "f3", "f4"}));
   EXPECT_TRUE(tab().child_loads_in_flight.empty());
-  EXPECT_EQ(run(Action::ExpandOrFirstChild), None);  // nothing below it to go to
+  EXPECT_FALSE(tab().expanded.contains(at("a/sub")));
+  ASSERT_EQ(ui.toasts.toasts.size(), 1u);
+  EXPECT_EQ(ui.toasts.toasts[0].message, i18n::tr(i18n::TextId::tab_missing_dir));
+  // Not taken for an empty folder: the next try lists it again.
+  EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
+  EXPECT_EQ(ui.toasts.toasts.size(), 2u);
 }
 
 TEST_F(WindowActionsTest, AGroupedListHasNoTreeUnlessGroupsKeepIt) {
