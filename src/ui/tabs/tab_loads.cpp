@@ -11,7 +11,7 @@
 #include "fs/rows/view_rows.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "fs/tabs/cursor_reveal.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -180,8 +180,9 @@ std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
     // Expanded mode lists every sub-folder of what just arrived.
     tab->expand_all_pending = tab->expanded_view;
     fs::rebuild_and_relabel(*tab, ctx);
-    // An item named while the folder was still listing gets revealed now.
-    if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
+    fs::apply_pending_reveal_to_all(*tab);
+    // An item named while the folder was still listing gets the cursor now.
+    if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) fs::reveal_after_listing(*tab, *item);
     ++landed;
   }
   return landed;

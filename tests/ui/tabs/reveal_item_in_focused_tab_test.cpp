@@ -58,7 +58,7 @@ TEST_F(RevealItem, AnItemTheFolderDoesNotHoldSelectsNothing) {
   EXPECT_EQ(tab().location, dir.path().string());
 }
 
-TEST_F(RevealItem, AFolderStillListingSelectsTheItemWhenTheListingLands) {
+TEST_F(RevealItem, AFolderStillListingPutsTheCursorOnTheItemWhenTheListingLands) {
   open_window();
   fs::FileTab& t = tab();
   t.loading = true;
@@ -72,7 +72,7 @@ TEST_F(RevealItem, AFolderStillListingSelectsTheItemWhenTheListingLands) {
   fs::cwd_load_main(job);
   ASSERT_EQ(land_background_listings(ui, ctx), 1u);
   EXPECT_EQ(t.cursor, path("c"));
-  EXPECT_TRUE(t.selection.contains(path("c")));
+  EXPECT_TRUE(t.selection.empty());  // the landing reveals by the cursor alone
   EXPECT_FALSE(t.pending_listing_path);
 }
 
