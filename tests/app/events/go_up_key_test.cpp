@@ -17,12 +17,12 @@ using quorin::testing::window_of;
 using quorin::testing::xdotool;
 
 // Control+Up takes the tab from files/inner to files with the cursor on
-// inner; going back then remembers that cursor for files, and the exit
-// writes the remembered pair into session.ini.
+// inner (not on the first row, a_dir): Enter then opens inner again, which
+// the history the exit writes into session.ini shows.
 TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
-  home.write("files/a_first.txt", "x");
+  home.mkdir("files/a_dir");
   home.mkdir("files/inner");
   home.write("files/inner/leaf.txt", "x");
   const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
@@ -32,7 +32,7 @@ TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
 
   xdotool({"windowfocus", "--sync", window});
-  xdotool({"key", "--delay", "100", "ctrl+Up", "ctrl+bracketleft"});
+  xdotool({"key", "--delay", "100", "ctrl+Up", "Return"});
   bool ended = false;
   for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
     xdotool({"windowfocus", "--sync", window});
@@ -46,7 +46,8 @@ TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
   const std::string session = read_file(home.path() / "cfg/quorin/session.ini");
   const std::string files = (home.path() / "files").string();
   const std::string inner = (home.path() / "files/inner").string();
-  EXPECT_NE(session.find("C " + files + "\nV " + inner + "\n"), std::string::npos) << session;
+  const std::string trail = "H 2\nY " + inner + "\nY " + files + "\nY " + inner + "\n";
+  EXPECT_NE(session.find(trail), std::string::npos) << session;
 }
 
 }  // namespace
