@@ -14,6 +14,7 @@
 #include "ui/panes/pane.h"
 #include "ui/toasts/toast.h"
 #include "ui/panes/pane_tree.h"
+#include "fs/tabs/cursor_reveal.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
 
@@ -223,7 +224,9 @@ bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& st
     // Expanded mode lists every sub-folder of what just arrived.
     tab->expand_all_pending = tab->expanded_view && fs::is_browsable_folder(tab->location);
     fs::rebuild_and_relabel(*tab, ctx);
-    // An item named while the folder was still listing gets revealed now.
+    fs::apply_pending_reveal_to_all(*tab);
+    // An item named to be revealed while the folder was still listing is
+    // selected and made the cursor now, as a reveal of a listed folder is.
     if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
     landed = true;
     // The new listing forgot every loaded sub-folder: what the tab still

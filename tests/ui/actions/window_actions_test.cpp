@@ -51,7 +51,7 @@ class WindowActionsTest : public ::testing::Test {
   // Runs the action; folder listings it starts run at once and land as a
   // frame would land them.
   ActionEffect run(Action action) {
-    const ActionEffect effect = run_window_action(ui, ctx, action, 2, starters);
+    const ActionEffect effect = run_window_action(ui, ctx, action, CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}, starters);
     land_child_loads(ui, ctx, {});
     return effect;
   }
