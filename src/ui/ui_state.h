@@ -12,8 +12,12 @@
 #include "fs/tabs/tab_label.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
+#include "ui/dialogs/archive_password_dialog.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/hide_pattern_dialog.h"
+#include "ui/dialogs/paste_conflict_dialog.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/small_menus.h"
 #include "ui/frame/frame_facts.h"
 #include "ui/keyboard_state.h"
 #include "ui/labels/shared_labels.h"
@@ -23,6 +27,8 @@
 #include "ui/quickbar/quick_bar.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
+#include "ui/toplayer/top_layer_state.h"
+#include "ui/transfers/transfer_pill.h"
 #include "ui/vim/vim_key_reference.h"
 #include "ui/vim/vim_pending_keys.h"
 #include "ui/vim/visual_mode.h"
@@ -60,11 +66,22 @@ struct UiState {
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
-  std::optional<ConfirmDialog> confirm_dialog{};
+  // The main menu and the small menus asked after a drop or in a text
+  // preview.
+  SmallMenus small_menus{};
   // The items across the top and their pop-ups.
   QuickBar quick_bar{};
+  // The modal dialogs, open or fading out.
+  ConfirmDialog confirm_dialog{};
+  ArchivePasswordDialog archive_password_dialog{};
+  HidePatternDialog hide_pattern_dialog{};
+  PasteConflictDialog paste_conflict_dialog{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
+  // The running and recently finished file jobs at the bottom centre.
+  TransferPill transfer_pill{};
+  // The tooltip, the vim status line and popup, and the diagnostic readouts.
+  TopLayer top_layer{};
   // Whether the sidebar is shown (it eases towards this) and whether the
   // activity panel is open.
   bool sidebar_shown = true;

@@ -128,7 +128,7 @@ TEST_F(GpuSwitch, TheQueuedCommandRebuildsEveryWindowOnTheChosenAdapterWhereItWa
   ASSERT_EQ(surfaces.size(), 2u);
   ASSERT_TRUE(app.gpu->renderers[0]);
   const gpu::UiRenderer* old_renderer = app.gpu->renderers[0].get();
-  app.windows[0]->ui.focused_pane_id = 7;  // stands for the window's whole state
+  app.windows[0]->ui.pointer_x = 7.0;  // stands for the window's whole state
 
   app.commands = {cmd::SwitchGpu{"Beta"}};
   ::testing::internal::CaptureStderr();
@@ -173,7 +173,7 @@ TEST_F(GpuSwitch, TheQueuedCommandRebuildsEveryWindowOnTheChosenAdapterWhereItWa
   EXPECT_EQ(first.focus_requests, 1);
   EXPECT_FALSE(testing::fake_window(*app.windows[1]).maximized);
   EXPECT_FALSE(app.windows[0]->hidden);
-  EXPECT_EQ(app.windows[0]->ui.focused_pane_id, 7u);
+  EXPECT_EQ(app.windows[0]->ui.pointer_x, 7.0);
 }
 
 TEST_F(GpuSwitch, TheAdapterInUseIsLeftAloneAndAnAdapterUsedBeforeGivesItsDeviceAgain) {

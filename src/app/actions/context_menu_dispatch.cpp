@@ -83,7 +83,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "select_all" || id == "invert_selection") {
     const store::Action action = id == "select_all" ? store::Action::SelectAllVisible : store::Action::InvertSelection;
-    ui::run_pane_action(window.ui, app.tab_context, action, 1);
+    ui::run_pane_action(window.ui, app.tab_context, action, ui::CursorMoveGeometry{.page_rows = 1, .view = std::nullopt});
     return true;
   }
   return false;

@@ -7,6 +7,8 @@
 #include "app/actions/context_menu_target.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/pane_geometry.h"
+#include "app/frame/render_frame.h"
+#include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"
 #include "ui/actions/search_mode_action.h"
@@ -25,6 +27,14 @@ std::size_t page_rows(const AppWindow& window) {
   const ui::Pane& pane = ui::focused_pane_ro(window.ui);
   const float row = pane.tabs.empty() ? 1.0F : std::max(ui::details_row_height(ui::active_tab(pane)), 1.0F);
   return static_cast<std::size_t>(std::max(1.0F, std::floor(list / row)));
+}
+
+ui::CursorMoveGeometry cursor_move_geometry(const AppWindow& window) {
+  const auto [lw, lh] = logical_window_size(window);
+  const auto w = static_cast<float>(lw);
+  const auto h = static_cast<float>(lh);
+  return ui::CursorMoveGeometry{.page_rows = page_rows(window),
+                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(w, h))};
 }
 
 bool is_search_mode_action(store::Action action) {
@@ -62,7 +72,7 @@ void run_action(App& app, AppWindow& window, store::Action action) {
     return;
   }
   const ui::LoadStarters starters = ui::window_load_starters(window.ui);
-  if (ui::run_window_action(window.ui, app.tab_context, action, page_rows(window), starters) !=
+  if (ui::run_window_action(window.ui, app.tab_context, action, cursor_move_geometry(window), starters) !=
       ui::ActionEffect::Repaint) {
     return;
   }

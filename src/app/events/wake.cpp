@@ -5,6 +5,7 @@
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
 #include "fs/tabs/navigation.h"
+#include "fs/tree/dir_tree.h"
 #include "ops/file_job_list.h"
 #include "ops/retry_slot.h"
 #include "ops/ui_wake.h"
@@ -57,7 +58,9 @@ void wake(App& app) {
 }  // namespace
 
 void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy) {
-  ops::set_wake_ui([proxy = std::move(proxy)] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); });
+  auto wake = [proxy = std::move(proxy)] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); };
+  fs::set_dir_tree_wake(wake);
+  ops::set_wake_ui(std::move(wake));
 }
 
 void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {

@@ -10,6 +10,7 @@
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
 #include "ui/details/details_view.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/file_view_geometry.h"
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/icon_demand.h"
@@ -17,6 +18,8 @@
 #include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/toasts/toast_area.h"
+#include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
 #include "app/events/text_input.h"
@@ -73,7 +76,15 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
   if (w.ui.pointer_x >= 0 && w.ui.pointer_y >= 0) {
     pointer = std::pair{static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y)};
   }
-  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {width, height, pointer});
+  const ui::ToastArea area = ui::toast_area(w.ui, width, height);
+  return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {area.width, area.height, pointer});
+}
+
+// A confirmation opened since the last frame gets its texts shaped before
+// it is drawn.
+void shape_window_dialogs(App& app, AppWindow& w) {
+  ui::ConfirmDialog& confirm = w.ui.confirm_dialog;
+  if (confirm.open || confirm.fade > 0.001F) ui::shape_confirm_dialog(confirm, app.fonts);
 }
 
 }  // namespace
@@ -94,7 +105,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // Background listings and sub-folder loads that arrived since the last
   // frame reach their tabs before anything is laid out.
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
-  ui::land_background_listings(w.ui, app.tab_context);
+  ui::land_listing(w.ui, app.tab_context, starters);
   ui::land_child_loads(w.ui, app.tab_context, starters);
   ui::land_folder_stats(w.ui, app.tab_context);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
@@ -104,6 +115,9 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
+  // The sidebar does not take vim keys yet, so the file view's are shown.
+  ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
+  shape_window_dialogs(app, w);
   ui::start_tab_loads(w.ui, starters);
 
   gpu::UiRenderer& renderer = shared_renderer(

@@ -2,9 +2,11 @@
 
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/menus/context_menu_paint.h"
+#include "ui/details/age_text.h"
+#include "text/shape_text.h"
+#include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
-#include "ui/toasts/toast_paint.h"
+#include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
 
@@ -29,18 +31,12 @@ ui::FramePainters window_painters() {
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
-    const ui::MenuPaintContext ctx{.window_width = static_cast<int>(layers.surface_width),
-                                   .window_height = static_cast<int>(layers.surface_height),
-                                   .palette = store::theme_palette(),
-                                   .glyph_size = ui::frame_glyph_size(font_size),
-                                   .ui_font_size = font_size,
-                                   .draw_icon = {}};
-    ui::draw_context_menu(layers, ui.context_menu, ctx);
+    const ui::OverlayContext ctx{.palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = {}, .hooks = {}};
+    ui::draw_overlay_layer(ui, layers, layers.surface_width, layers.surface_height, ui::frame_glyph_size(font_size),
+                           ctx);
   };
   painters.top_layer = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
-    ui::paint_toasts(layers, ui.toasts, static_cast<float>(layers.surface_width),
-                     static_cast<float>(layers.surface_height), store::theme_palette(),
-                     ui::frame_glyph_size(store::font_size()));
+    ui::draw_top_layer(layers, ui, store::theme_palette(), ui::frame_glyph_size(store::font_size()));
   };
   return painters;
 }

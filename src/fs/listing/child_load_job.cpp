@@ -9,48 +9,63 @@
 
 namespace quorin::fs {
 
+namespace {
+
+DirListing list_child_folder(std::string_view folder) {
+  auto entries = list_location(folder);
+  if (!entries) return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error())};
+  return DirListing{.entries = std::move(*entries), .extra = {}, .status = kListed};
+}
+
+}  // namespace
+
 void dir_load_job(ChildLoadJob job) {
   if (job.cancel.cancelled()) return;
-  std::vector<DirEntry> entries;
+  DirListing listing;
   try {
-    if (job.list) {
-      entries = job.list(job.path);
-    } else if (auto listed = list_location(job.path)) {
-      entries = std::move(*listed);
-    }
+    listing = job.list ? job.list(job.path) : list_child_folder(job.path);
   } catch (const std::exception&) {
-    // Nothing may escape a worker; a folder that could not be listed shows
-    // as empty.
-    entries.clear();
+    // Nothing may escape a worker.
+    listing = DirListing{.entries = {}, .extra = {}, .status = kListingFailed};
   }
   if (job.cancel.cancelled()) return;
+  if (listing.status != kListed) listing.entries.clear();
   if (job.sender) {
-    job.sender->send(ChildLoadResult{.path = std::move(job.path), .entries = std::move(entries), .generation = job.generation});
+    job.sender->send(ChildLoadResult{.path = std::move(job.path),
+                                     .entries = std::move(listing.entries),
+                                     .generation = job.generation,
+                                     .status = listing.status});
   }
   if (job.wake) job.wake();
 }
 
-std::vector<std::size_t> ingest_children(FileTab& tab, std::string_view folder, std::vector<DirEntry> children) {
+std::vector<std::size_t> ingest_children_chunk(FileTab& tab, std::string_view folder, std::vector<DirEntry> chunk,
+                                               bool last) {
   if (tab.loaded_folders.contains(folder)) return {};
   const std::size_t first = tab.entries.size();
-  std::vector<std::size_t>& listed = tab.children[std::string(folder)];
-  const bool selected = tab.selection.contains(folder);
   std::vector<std::size_t> added;
-  added.reserve(children.size());
-  for (DirEntry& child : children) {
-    const std::size_t index = first + added.size();
-    tab.icon_keys.insert(file_icon_key(child.path, child.is_folder));
-    tab.sort_names.push_back(unicode_lower(child.name));
-    if (selected) tab.selection.insert(child.path);
-    tab.entries.push_back(std::move(child));
-    tab.row_cache.emplace_back();
-    listed.push_back(index);
-    added.push_back(index);
+  added.reserve(chunk.size());
+  if (!chunk.empty()) {
+    std::vector<std::size_t>& listed = tab.children[std::string(folder)];
+    const bool selected = tab.selection.contains(folder);
+    for (DirEntry& child : chunk) {
+      const std::size_t index = first + added.size();
+      tab.icon_keys.insert(file_icon_key(child.path, child.is_folder));
+      tab.sort_names.push_back(unicode_lower(child.name));
+      if (selected) tab.selection.insert(child.path);
+      tab.entries.push_back(std::move(child));
+      tab.row_cache.emplace_back();
+      listed.push_back(index);
+      added.push_back(index);
+    }
   }
-  if (const auto running = tab.child_loads_in_flight.find(folder); running != tab.child_loads_in_flight.end()) {
-    tab.child_loads_in_flight.erase(running);
+  if (last) {
+    tab.children.try_emplace(std::string(folder));
+    if (const auto running = tab.child_loads_in_flight.find(folder); running != tab.child_loads_in_flight.end()) {
+      tab.child_loads_in_flight.erase(running);
+    }
+    tab.loaded_folders.emplace(folder);
   }
-  tab.loaded_folders.emplace(folder);
   return added;
 }
 

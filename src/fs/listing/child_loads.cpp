@@ -18,6 +18,13 @@ ChildLoadRequest register_in_flight(FileTab& tab, std::string path) {
 
 }  // namespace
 
+void queue_child_load(FileTab& tab, std::size_t index) {
+  if (index >= tab.entries.size()) return;
+  const DirEntry& entry = tab.entries[index];
+  if (!is_real_folder_entry(entry) || loaded_or_in_flight(tab, entry.path)) return;
+  tab.child_load_queue.push_back(entry.path);
+}
+
 void queue_all_children(FileTab& tab) {
   std::unordered_set<std::string> queued(tab.child_load_queue.begin(), tab.child_load_queue.end());
   for (const DirEntry& entry : tab.entries) {

@@ -23,6 +23,10 @@ struct ChildLoadRequest {
   base::CancelToken cancel;
 };
 
+// Queues the entry's folder when the index is in range and it is an
+// ordinary folder neither loaded nor in flight (it may already wait).
+void queue_child_load(FileTab& tab, std::size_t index);
+
 // Queues every ordinary folder entry of the tab that is neither loaded, in
 // flight nor already queued.
 void queue_all_children(FileTab& tab);

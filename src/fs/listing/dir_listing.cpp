@@ -6,17 +6,13 @@
 #include "fs/locations/location.h"
 
 namespace quorin::fs {
-namespace {
-
-std::uint8_t status_of(const IoError& error) {
+std::uint8_t listing_status_of(const IoError& error) {
   switch (error.kind) {
     case IoErrorKind::NotFound: return kListingNotFound;
     case IoErrorKind::PermissionDenied: return kListingPermissionDenied;
     default: return kListingFailed;
   }
 }
-
-}  // namespace
 
 std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view location, ListingExtra* extra,
                                                             const ListingServices& services) {
@@ -70,7 +66,7 @@ DirListing load_dir_listing(std::string_view location, const ListingServices& se
   auto entries = read_location(location, &extra, services);
   if (entries) return DirListing{.entries = std::move(*entries), .extra = std::move(extra), .status = kListed};
   base::diag_log(read_dir_failure_line(location, entries.error()));
-  return DirListing{.entries = {}, .extra = {}, .status = status_of(entries.error())};
+  return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error())};
 }
 
 DirListing load_dir_listing(std::string_view location) {

@@ -21,6 +21,9 @@ enum ListingStatus : std::uint8_t {
   kListingFailed = 3,
 };
 
+// The status a failed listing ends in.
+std::uint8_t listing_status_of(const IoError& error);
+
 struct DirListing {
   std::vector<DirEntry> entries;  // empty on a failure
   ListingExtra extra;             // empty on a failure

@@ -9,12 +9,13 @@ namespace quorin::fs {
 // How many folders a tab remembers its cursor for.
 inline constexpr std::size_t kCursorMemoryLimit = 128;
 
-// Remembers the cursor item for the tab's folder (most recent last; the
-// oldest folder is forgotten past the limit). Nothing without a cursor.
+// Called before the tab leaves its folder: forgets what was remembered for
+// it, then remembers the cursor item when there is one (most recent last;
+// the oldest folders are forgotten past the limit).
 void remember_cursor(FileTab& tab);
 
-// Puts the cursor back on the item remembered for the tab's folder, when
-// that item is still listed, and asks for it to be scrolled into view.
+// Called after the tab entered a folder: puts the cursor back on the item
+// remembered for it, when that item is still listed.
 void restore_remembered_cursor(FileTab& tab);
 
 }  // namespace quorin::fs

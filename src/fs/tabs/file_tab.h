@@ -186,6 +186,9 @@ struct FileTab {
   float list_scroll = 0.0F;
   float gallery_index = 0.0F;
   float gallery_target = 0.0F;
+  // Set by code that places the gallery freely (a drag or wheel over the
+  // strip); the next frame step leaves the target where it was put.
+  bool gallery_target_pinned = false;
   std::vector<Location> column_paths;
   std::vector<std::optional<std::string>> column_cursors;
   std::vector<float> column_scrolls;

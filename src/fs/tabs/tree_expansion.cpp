@@ -30,8 +30,8 @@ ExpandResult toggle_expanded(FileTab& tab, const TabContext& ctx, std::string_vi
     const std::string path(folder);
     if (auto loads = queue_child_loads(tab, std::span(&path, 1)); !loads.empty()) result.load = std::move(loads.front());
   }
-  rebuild_view(tab, clock);
-  update_count_labels(tab, ctx);
+  // The footer counts the rows too, so it changes with them.
+  rebuild_and_relabel(tab, ctx, clock);
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fs/locations/location.h"
+#include "fs/tabs/gallery_position.h"
 #include "fs/tabs/tree_expansion.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/settings_table.h"
@@ -66,15 +67,6 @@ bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx, 
   return true;
 }
 
-bool gallery_step(fs::FileTab& tab, int delta) {
-  if (tab.rows.empty()) return false;
-  const float last = static_cast<float>(tab.rows.size() - 1);
-  const float target = std::clamp(tab.gallery_target + static_cast<float>(delta), 0.0F, last);
-  const bool changed = target != tab.gallery_target;
-  tab.gallery_target = target;
-  return changed;
-}
-
 // Back to the column left of the active one, on the item selected there.
 bool previous_column(fs::FileTab& tab) {
   const std::size_t i = std::min(tab.active_column_index, tab.column_cursors.empty() ? 0 : tab.column_cursors.size() - 1);
@@ -93,7 +85,7 @@ ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, 
   const bool back = action == Action::CollapseOrParent;
   fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (tab.view_mode) {
-    case fs::ViewMode::Gallery: gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
+    case fs::ViewMode::Gallery: fs::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
     case fs::ViewMode::Icons: move_cursor_by(tab, back ? -1 : 1); return ActionEffect::Repaint;
     case fs::ViewMode::Columns: return repaint_if(back && previous_column(tab));
     case fs::ViewMode::Details: break;

@@ -29,7 +29,7 @@ bool move_for_extension(fs::FileTab& tab, Action action, std::ptrdiff_t page) {
 // the previous range end survive the move, and the range follows. True
 // when the cursor moved or the selection changed.
 bool extend_selection(fs::FileTab& tab, const fs::TabContext& ctx, Action action, std::ptrdiff_t page) {
-  RangeState kept{.anchor = range_anchor_or_cursor(tab), .end = tab.range_end};
+  RangeState kept{.anchor = fs::anchor_or_focus(tab), .end = tab.range_end};
   const bool moved = move_for_extension(tab, action, page);
   restore_range_state(tab, std::move(kept));
   const bool selected = select_range_to_cursor(tab, ctx);

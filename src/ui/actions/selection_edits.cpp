@@ -20,27 +20,11 @@ bool relabel_if(bool changed, fs::FileTab& tab, const fs::TabContext& ctx) {
 
 }  // namespace
 
-bool toggle_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::string_view path) {
-  std::string item(path);
-  if (tab.selection.erase(item) == 0) tab.selection.insert(item);
-  tab.range_anchor = std::move(item);
-  tab.range_end.reset();
-  return relabel_if(true, tab, ctx);
-}
-
 bool toggle_cursor_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
   if (!tab.cursor) return false;
   const std::string cursor = *tab.cursor;
-  return toggle_selection(tab, ctx, cursor);
-}
-
-bool select_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
-  bool changed = false;
-  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
-    if (auto path = fs::entry_path_at_row(tab, i)) changed |= tab.selection.insert(std::move(*path)).second;
-  }
-  drop_range(tab);
-  return relabel_if(changed, tab, ctx);
+  fs::toggle_item(tab, ctx, cursor);
+  return true;
 }
 
 bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
@@ -53,13 +37,6 @@ bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
   }
   // A range extended later starts afresh rather than from an item whose
   // state was just flipped.
-  drop_range(tab);
-  return relabel_if(changed, tab, ctx);
-}
-
-bool clear_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
-  const bool changed = !tab.selection.empty();
-  tab.selection.clear();
   drop_range(tab);
   return relabel_if(changed, tab, ctx);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "fs/tabs/view_mode_switch.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_settings.h"
@@ -127,7 +128,7 @@ std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step) {
 
 bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
   return change_views(ui, pane_id, [&](fs::FileTab& tab) {
-    tab.view_mode = change.mode;
+    fs::switch_view_mode(tab, change.mode);
     if (change.icon_level) {
       fs::set_icon_level(tab, *change.icon_level);
       // The shown level follows at once; no transition glides it.

@@ -23,7 +23,8 @@ bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode a
 
 }  // namespace
 
-ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows,
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                               const CursorMoveGeometry& geometry,
                                const LoadStarters& starters) {
   switch (action) {
     case Action::CycleViewMode: return repaint_if(cycle_view_mode(ui, ui.focused_pane_id, 1));
@@ -33,8 +34,8 @@ ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Ac
     case Action::SearchModeRegex: return repaint_if(switch_search_mode(ui, ctx, fs::SearchMode::Regex));
     default: break;
   }
-  ActionEffect effect = run_pane_action(ui, ctx, action, page_rows);
-  if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, page_rows);
+  ActionEffect effect = run_pane_action(ui, ctx, action, geometry);
+  if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, geometry.page_rows);
   if (effect == ActionEffect::NotHandled) effect = run_expand_collapse_action(ui, ctx, action, starters);
   if (effect == ActionEffect::NotHandled) effect = run_panel_toggle_action(ui, action);
   return effect;

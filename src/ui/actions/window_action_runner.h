@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "ui/actions/cursor_moves.h"
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/panes/pane_actions.h"
@@ -14,11 +15,12 @@ namespace quorin::ui {
 // panes' and tabs' actions, selections, the tree, view modes, panels,
 // Escape and the name-search mode (which is process-wide: the caller
 // filters the other windows again when this reports a repaint for it).
-// `page_rows` is how many rows a page move goes; `starters` start the
+// `geometry` is where the focused pane's view lies (page moves go by it); `starters` start the
 // listings of folders opened in the details tree. NotHandled for the
 // actions that need more than the window (new windows, file work) and for
 // those that other parts carry out.
-ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows,
+ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                               const CursorMoveGeometry& geometry,
                                const LoadStarters& starters);
 
 }  // namespace quorin::ui

@@ -1,5 +1,7 @@
 #include "ui/details/details_view.h"
 
+#include "fs/tabs/selection.h"
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -58,18 +60,6 @@ std::int64_t age_clock(const UiState& ui) {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-bool all_rows_selected(const fs::FileTab& tab) {
-  if (tab.rows.empty()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
-    const std::optional<std::string> path = fs::entry_path_at_row(tab, i);
-    if (!path || !tab.selection.contains(*path)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/selection.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
@@ -14,18 +15,6 @@
 namespace quorin::ui {
 
 using store::PaletteEntry;
-
-std::uint8_t group_selection_state(const fs::FileTab& tab, std::size_t group) {
-  if (group >= tab.groups.size() || tab.selection.empty()) return 0;
-  const auto [start, end] = fs::group_item_range(tab.groups[group], tab.rows.size());
-  std::size_t selected = 0;
-  for (std::size_t r = start; r < end; ++r) {
-    const std::optional<std::string> path = fs::entry_path_at_row(tab, r);
-    if (path && tab.selection.contains(*path)) ++selected;
-  }
-  if (selected == 0) return 0;
-  return selected == end - start ? 2 : 1;
-}
 
 bool group_collapsed(const fs::FileTab& tab, std::size_t group) {
   if (group >= tab.groups.size()) return false;

@@ -9,9 +9,6 @@
 
 namespace quorin::ui {
 
-// How much of a group's rows is selected: 0 none, 1 some, 2 all.
-std::uint8_t group_selection_state(const fs::FileTab& tab, std::size_t group);
-
 // Whether the group shows only its header: folded in the layout, or folded
 // in the tab's remembered state for its folder.
 bool group_collapsed(const fs::FileTab& tab, std::size_t group);

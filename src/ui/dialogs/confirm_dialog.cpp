@@ -1,29 +1,106 @@
 #include "ui/dialogs/confirm_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "i18n/text_lookup.h"
+#include "text/shape_text.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
+namespace {
+
+using i18n::TextId;
+
+constexpr float kEllipsisWidth = 256.0F;
+
+// The order in which accepted steps run.
+constexpr std::array<ConfirmKind, 4> kRunOrder = {ConfirmKind::open_many_items, ConfirmKind::run_command,
+                                                  ConfirmKind::delete_permanently, ConfirmKind::rename_clash};
+
+std::optional<TextId> kind_hint(ConfirmKind kind) {
+  switch (kind) {
+    case ConfirmKind::delete_permanently: return TextId::confirm_delete_perm_hint;
+    case ConfirmKind::rename_clash: return TextId::confirm_rename_clash_hint;
+    case ConfirmKind::open_many_items: return TextId::confirm_open_many_hint;
+    case ConfirmKind::run_command: break;
+  }
+  return std::nullopt;
+}
+
+TextId confirm_label(ConfirmKind kind) {
+  switch (kind) {
+    case ConfirmKind::delete_permanently: return TextId::confirm_delete_perm_ok;
+    case ConfirmKind::rename_clash: return TextId::confirm_rename_clash_ok;
+    case ConfirmKind::run_command: return TextId::confirm_usercmd_ok;
+    case ConfirmKind::open_many_items: break;
+  }
+  return TextId::confirm_open_many_ok;
+}
+
+void close(ConfirmDialog& dialog) {
+  dialog.open = false;
+  dialog.hover.reset();
+}
+
+}  // namespace
+
 void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
                          std::function<void(UiState&)> on_accept) {
-  state.confirm_dialog = ConfirmDialog{kind, std::move(title), std::move(body), std::move(on_accept)};
+  ConfirmDialog& d = state.confirm_dialog;
+  d.kind = kind;
+  d.title = std::move(title);
+  if (kind == ConfirmKind::run_command) {
+    d.hint_text = std::move(body);
+  } else {
+    d.hint_text.reset();
+  }
+  std::erase_if(d.pending, [kind](const auto& step) { return step.first == kind; });
+  if (on_accept) d.pending.emplace_back(kind, std::move(on_accept));
+  d.hover.reset();
+  d.fade = 0;
+  d.fade_velocity = 0;
+  d.texts.reset();
+  d.open = true;
 }
 
 bool accept_confirm_dialog(UiState& state) {
-  if (!state.confirm_dialog) return false;
-  // Taken out first: the accept step may open another confirmation.
-  ConfirmDialog dialog = std::move(*state.confirm_dialog);
-  state.confirm_dialog.reset();
-  if (dialog.on_accept) dialog.on_accept(state);
+  ConfirmDialog& d = state.confirm_dialog;
+  if (!d.open) return false;
+  close(d);
+  // Taken out first: a step may open another confirmation.
+  auto pending = std::exchange(d.pending, {});
+  for (ConfirmKind kind : kRunOrder) {
+    for (auto& [k, step] : pending) {
+      if (k == kind && step) step(state);
+    }
+  }
   return true;
 }
 
 bool dismiss_confirm_dialog(UiState& state) {
-  if (!state.confirm_dialog) return false;
-  state.confirm_dialog.reset();
+  ConfirmDialog& d = state.confirm_dialog;
+  if (!d.open) return false;
+  close(d);
+  d.pending.clear();
   return true;
+}
+
+void shape_confirm_dialog(ConfirmDialog& dialog, text::FontContext& fonts) {
+  if (dialog.texts) return;
+  const auto label = [&fonts](std::string_view s) { return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT); };
+  std::string_view hint;
+  if (dialog.hint_text) {
+    hint = *dialog.hint_text;
+  } else if (const auto id = kind_hint(dialog.kind)) {
+    hint = i18n::tr(*id);
+  }
+  dialog.texts = ConfirmDialogTexts{
+      .title = label(dialog.title),
+      .hint = label(hint),
+      .buttons = {label(i18n::tr(TextId::drop_menu_cancel)), label(i18n::tr(confirm_label(dialog.kind)))},
+      .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth)};
 }
 
 }  // namespace quorin::ui

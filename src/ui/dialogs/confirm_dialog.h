@@ -1,39 +1,74 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "text/text_layout.h"
+
+namespace quorin::text {
+class FontContext;
+}
 
 namespace quorin::ui {
 
 struct UiState;
 
-// What a confirmation asks about; the dialog's look and its buttons follow
-// from the kind.
+// What a confirmation asks about; its hint, its confirm button and its
+// width follow from the kind.
 enum class ConfirmKind : std::uint8_t {
-  open_many_items,     // opening more selected items than the quiet limit
-  run_command,         // a custom command marked to ask before it runs
-  run_many_processes,  // a custom command that would start many processes
+  delete_permanently = 0,  // also purging items of the Trash
+  rename_clash = 1,        // renaming onto a name that is taken
+  run_command = 2,         // a custom command marked to ask before it runs
+  open_many_items = 3,     // opening more selected items than the quiet limit
+  // A custom command that would start many processes: the same question as
+  // run_command, with a title that says how many.
+  run_many_processes = run_command,
 };
 
-// An open confirmation. Accepting runs `on_accept` against the window that
-// showed it; dismissing drops it unrun.
+// The dialog's texts as drawn; shaped before the frame that first shows
+// them.
+struct ConfirmDialogTexts {
+  text::TextLayout title;
+  text::TextLayout hint;
+  std::array<text::TextLayout, 2> buttons;  // Cancel, then the kind's confirm label
+  text::TextLayout ellipsis;
+};
+
+// The window's confirmation. While it is open the operations it asks about
+// wait as accept steps, at most one per kind; accepting runs them against
+// the window, cancelling drops them. It stays painted while it fades out.
 struct ConfirmDialog {
+  bool open = false;
   ConfirmKind kind = ConfirmKind::open_many_items;
   std::string title;
-  std::string body;
-  std::function<void(UiState&)> on_accept;
+  // Kept only for custom commands; every other kind shows its own hint.
+  std::optional<std::string> hint_text;
+  std::vector<std::pair<ConfirmKind, std::function<void(UiState&)>>> pending;
+  std::optional<std::uint8_t> hover;  // 0 Cancel, 1 the confirm button
+  float fade = 0, fade_velocity = 0;
+  std::optional<ConfirmDialogTexts> texts;
 };
 
-// Opens the window's confirmation, replacing one that was still open.
+// Opens the window's confirmation with the kind's question, replacing the
+// texts of one that was still open and the step waiting for the same kind.
 void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
                          std::function<void(UiState&)> on_accept);
 
-// Closes the confirmation and runs its accept step; false when none was open.
+// Closes the confirmation and runs its waiting steps (opening many items,
+// the custom command, the deletion, the rename, in that order); false when
+// none was open.
 bool accept_confirm_dialog(UiState& state);
 
-// Closes the confirmation without running it; false when none was open.
+// Closes the confirmation without running anything; false when none was open.
 bool dismiss_confirm_dialog(UiState& state);
+
+// Shapes the texts of a dialog that has none yet; a dialog opened since its
+// last frame has none.
+void shape_confirm_dialog(ConfirmDialog& dialog, text::FontContext& fonts);
 
 }  // namespace quorin::ui

@@ -42,7 +42,13 @@ bool spring_step(float& position, float& velocity, float target, float dt, float
 }
 
 bool step_open_spring(OpenSpring& spring, float step) {
-  return spring_step(spring.position, spring.velocity, spring.open ? 1.0F : 0.0F, step, spring.open ? 0.22F : 0.16F);
+  return step_open_spring(spring.position, spring.velocity, spring.open, step);
+}
+
+bool step_open_spring(float& position, float& velocity, bool open, float step) {
+  const float target = open ? 1.0F : 0.0F;
+  if (position == target && velocity == 0.0F) return false;
+  return spring_step(position, velocity, target, step, open ? 0.22F : 0.16F);
 }
 
 bool animate_toggle(float& value, bool on, float frame_time) {

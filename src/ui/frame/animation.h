@@ -37,6 +37,8 @@ struct OpenSpring {
   bool open = false;
 };
 bool step_open_spring(OpenSpring& spring, float step);
+// The same rule for a record that keeps its flag and spring apart.
+bool step_open_spring(float& position, float& velocity, bool open, float step);
 
 // A value easing linearly to 1 while `on`, else to 0: 0.16 s for a full
 // travel, landing within 0.001.

@@ -9,6 +9,14 @@ LabelHoverState& label_hover_state() {
 
 void set_label_hover_tracking(bool on) { label_hover_state().tracking = on; }
 
+void occlude_hover(float x, float y, float width, float height) {
+  LabelHoverState& hover = label_hover_state();
+  if (!hover.pointer_inside) return;
+  if (hover.pointer_x >= x && hover.pointer_x <= x + width && hover.pointer_y >= y && hover.pointer_y <= y + height) {
+    hover.record.reset();
+  }
+}
+
 std::uint64_t label_hover_id(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ull;
   for (char c : bytes) {

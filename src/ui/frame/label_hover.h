@@ -29,6 +29,11 @@ LabelHoverState& label_hover_state();
 // Overlay and card painters switch tracking off around their content.
 void set_label_hover_tracking(bool on);
 
+// An opaque panel about to be painted over (x, y, width, height), edges
+// included: a label underneath no longer claims the tooltip. Painters run
+// bottom to top, so the topmost panel under the pointer wins.
+void occlude_hover(float x, float y, float width, float height);
+
 // The id of a truncated label's text: its FNV-1a hash, low 48 bits, tagged
 // 0x7c1f in the top 16 bits so it never equals another kind of hover id.
 std::uint64_t label_hover_id(std::string_view bytes);

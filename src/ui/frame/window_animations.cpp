@@ -3,6 +3,7 @@
 #include "fs/rows/view_rows.h"
 #include "store/settings/animation.h"
 #include "ui/frame/animation.h"
+#include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
@@ -96,6 +97,7 @@ bool animate_context_menu(ContextMenu& menu, float step) {
 bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ctx) {
   bool moving = animate_splits(ui.pane_root, step.animation_step);
   moving |= animate_context_menu(ui.context_menu, step.animation_step);
+  moving |= animate_overlays(ui, step);
   moving |= animate_panes(ui.pane_root, step, ctx);
   if (ui.picker) {
     moving |= animate_pane(ui.picker->pane, step.animation_step);

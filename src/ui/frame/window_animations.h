@@ -8,7 +8,7 @@ namespace quorin::ui {
 struct UiState;
 
 // Advances every animated value of the window by one frame step: the pop-up
-// menu's open spring, split ratios and swaps (springs), the panes' pop-up
+// menu's open spring, the floating pieces of the overlay layer, split ratios and swaps (springs), the panes' pop-up
 // open levels and view,
 // sort, group and variant transitions, and the tabs' group fold
 // animations. A fold that finishes closing marks its group folded and

@@ -11,6 +11,7 @@
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/tabs/tab_strip_layout.h"
+#include "ui/toasts/toast_area.h"
 #include "ui/toasts/toast_layout.h"
 
 namespace quorin::ui {
@@ -38,9 +39,10 @@ using Consumer = std::optional<bool> (*)(PressContext&);
 // A press on a toast removes it; on one of its buttons it also runs the
 // button's action.
 std::optional<bool> press_toast(PressContext& c) {
-  const std::optional<ToastHit> hit =
-      toast_hit_test(c.ui.toasts, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height),
-                     static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
+  const ToastArea area =
+      toast_area(c.ui, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height));
+  const std::optional<ToastHit> hit = toast_hit_test(c.ui.toasts, area.width, area.height,
+                                                     static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
   if (!hit) return std::nullopt;
   remove_toast(c.ui.toasts, hit->index);
   if (hit->action && *hit->action != kNoToastAction && c.hooks.toast_action) c.hooks.toast_action(*hit->action, hit->entry);

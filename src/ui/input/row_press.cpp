@@ -14,11 +14,12 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "ui/details/details_list_geometry.h"
-#include "ui/nav/go_up.h"
+#include "fs/tabs/parent_folder.h"
 #include "ui/details/group_header.h"
 #include "ui/panes/pane_view_changes.h"
 #include "ui/actions/selection_edits.h"
 #include "ui/actions/selection_range.h"
+#include "fs/tabs/selection.h"
 
 namespace quorin::ui {
 
@@ -33,15 +34,6 @@ bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker
 std::vector<std::string> selected_paths(const fs::FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
 
 // The header check box selects every row, or clears a full selection.
-bool all_rows_selected(const fs::FileTab& tab) {
-  if (tab.rows.empty()) return false;
-  for (std::size_t i = 0; i < tab.rows.size(); ++i) {
-    const auto path = fs::entry_path_at_row(tab, i);
-    if (!path || !tab.selection.contains(*path)) return false;
-  }
-  return true;
-}
-
 void toggle_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
   if (all_rows_selected(tab)) {
     clear_selection(tab, ctx);
@@ -59,7 +51,7 @@ void check_box_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t ro
   std::size_t first = row;
   std::size_t last = row;
   if (shift) {
-    if (const auto anchor = range_anchor_or_cursor(tab)) {
+    if (const auto anchor = fs::anchor_or_focus(tab)) {
       if (const auto from = row_of_path(tab, *anchor)) {
         first = std::min(*from, row);
         last = std::max(*from, row);
@@ -86,15 +78,7 @@ void check_box_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t ro
 void modifier_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
   auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
-  if (shift) {
-    RangeState range = range_state(tab);
-    if (!range.anchor) range.anchor = tab.cursor;
-    tab.cursor = std::move(path);
-    restore_range_state(tab, std::move(range));
-    select_range_to_cursor(tab, ctx);
-    return;
-  }
-  toggle_selection(tab, ctx, *path);
+  fs::click_select(tab, ctx, *path, shift, false);
 }
 
 void start_rubber_band(UiState& ui, const fs::FileTab& tab, const ViewPress& press, bool on_row) {
@@ -295,7 +279,7 @@ bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, con
     const base::SteadyTime now = p.timing.now();
     if (store::blank_double_click_up() &&
         blank_press_pairs(press.previous_blank, pane.id, now, p.timing.double_click_interval())) {
-      if (go_up_one_folder(tab, ctx)) return true;
+      if (fs::go_to_parent_folder(tab, ctx)) return true;
     }
     p.blank_press_record = BlankPressRecord{pane.id, now};
   }

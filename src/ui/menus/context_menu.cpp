@@ -32,6 +32,8 @@ ContextMenuTexts shape_context_menu_texts(text::FontContext& fonts) {
   return t;
 }
 
+std::uint8_t menu_label_tone(const MenuItem& item) { return item.bold ? kMenuToneEmphasised : item.tone; }
+
 MenuItem menu_separator() { return MenuItem{}; }
 
 MenuItem push_menu_item(text::FontContext& fonts, std::string_view text, std::string_view id, bool enabled) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct MenuViewOption {
 };
 
 inline constexpr std::uint8_t kNoMenuColumn = 254;
+// A label is drawn in the palette entry 20 + its tone: 0 the secondary text,
+// 1 the regular menu text, 5 the accent that marks the default item.
+inline constexpr std::uint8_t kMenuToneRegular = 1;
+inline constexpr std::uint8_t kMenuToneEmphasised = 5;
 inline constexpr std::uint8_t kFitColumnsMenuColumn = 255;
 inline constexpr char32_t kNoAccel = static_cast<char32_t>(-1);
 
@@ -67,9 +72,18 @@ struct MenuItem {
   bool checked = false;
   bool bold = false;
   std::uint8_t column = kNoMenuColumn;
+  std::uint8_t tone = kMenuToneRegular;
+  // 0 shown, 1 hidden; the row shrinks away while its item is being hidden.
+  float hide_progress = 0;
+  // Set for an item a system menu worker serves: 0 while the worker has not
+  // settled it, 1 once it has.
+  std::optional<std::uint8_t> system_link;
 
   bool is_separator() const { return !label.has_value(); }
 };
+
+// The tone a label is drawn in: the default item's accent, else its own.
+std::uint8_t menu_label_tone(const MenuItem& item);
 
 // What activating an item yields. The Open With records join when the Open
 // With lists exist.
@@ -105,6 +119,13 @@ struct MenuAnchorRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
+// A root row being dragged to a new place in the menu's order.
+struct MenuRowDrag {
+  bool dragging = false;
+  std::size_t item = 0;
+  float pointer_y = 0;
+};
+
 // The window's pop-up menu; one per window.
 struct ContextMenu {
   // Content
@@ -123,6 +144,10 @@ struct ContextMenu {
   // The top-level item a primary press landed on; it runs when the release
   // lands on it too.
   std::optional<std::size_t> pressed_item;
+  // While a root row is dragged: the drag, and each root row's current top
+  // relative to the first row as the rows slide out of its way.
+  MenuRowDrag drag{};
+  std::optional<std::vector<std::pair<std::size_t, float>>> row_motion;
   // Texts
   ContextMenuTexts texts;
   std::optional<text::TextLayout> title;
@@ -146,6 +171,14 @@ struct ContextMenu {
   bool search_mode = false;
   float open_anim = 0;
   float open_anim_velocity = 0;
+  // Items a system menu worker has not settled yet: seconds since the menu
+  // opened while any waits, the angle of their spinners, and how long they
+  // are given before they show as waiting (wait state 1 scales it by the
+  // stored wait value).
+  float wait_clock = 0;
+  float spinner_angle = 0;
+  std::uint8_t wait_state = 0;
+  float wait_value = 0;
 };
 
 // Shapes the menu's fixed texts in the current language.

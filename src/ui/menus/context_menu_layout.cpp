@@ -101,7 +101,8 @@ MenuPanel layout_root(const ContextMenu& menu, float ww, float wh) {
 }  // namespace
 
 float menu_row_height(const MenuItem& item) {
-  return item.is_separator() ? kMenuSeparatorRowHeight : kMenuItemRowHeight;
+  if (item.is_separator()) return kMenuSeparatorRowHeight;
+  return kMenuItemRowHeight * std::clamp(1.0F - item.hide_progress, 0.0F, 1.0F);
 }
 
 std::vector<MenuPanel> layout_menu_panels(const ContextMenu& menu, int window_width, int window_height) {

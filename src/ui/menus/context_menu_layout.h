@@ -40,6 +40,7 @@ struct MenuPanel {
   float rows_top() const { return y + search_height + title_height + kMenuPanelPadding; }
 };
 
+// 9 for a separator; 26 for an item, less while it is being hidden.
 float menu_row_height(const MenuItem& item);
 
 // The root panel, then one per open submenu along `open_path`. Painting and

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fs/rows/fuzzy_matcher.h"
+#include "store/settings/settings_table.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_scroll.h"
 #include "ui/input/key_predicates.h"
@@ -73,6 +74,15 @@ bool starts_with(std::span<const std::size_t> whole, std::span<const std::size_t
 }
 
 }  // namespace
+
+bool menu_shows_search_hint(const ContextMenu& menu) {
+  return menu.open && store::menu_accel() && menu.search.text.empty() && !menu.search_mode;
+}
+
+float menu_wait_threshold(const ContextMenu& menu) {
+  if (menu.wait_state == 1) return std::clamp(1.5F * menu.wait_value, 0.25F, 1.0F);
+  return 0.25F;
+}
 
 void apply_menu_search(ContextMenu& menu) {
   if (menu.search.text.empty()) {

@@ -19,6 +19,13 @@ struct MenuViewport {
 // Type-to-search: `visible` = `order` for an empty search text, else the
 // root items whose text matches, best first, ties in item order.
 void apply_menu_search(ContextMenu& menu);
+// The search row offers "Press {key} to search" and accelerator letters
+// show at full strength: the menu is open, accelerators are on, nothing is
+// typed and the search key has not been pressed.
+bool menu_shows_search_hint(const ContextMenu& menu);
+// How long a system item may wait before it shows as waiting: 0.25 s, or
+// in wait state 1 one and a half times the wait value, within 0.25..1 s.
+float menu_wait_threshold(const ContextMenu& menu);
 // Search re-applied, submenus closed, scrolls forgotten; with search text
 // the first match is highlighted, else nothing.
 void reset_menu_navigation(ContextMenu& menu);

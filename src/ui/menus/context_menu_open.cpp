@@ -66,6 +66,12 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.loading = false;
   menu.title.reset();
   menu.system_actions.clear();
+  menu.drag = {};
+  menu.row_motion.reset();
+  menu.wait_clock = 0.0F;
+  menu.spinner_angle = 0.0F;
+  menu.wait_state = 0;
+  menu.wait_value = 0.0F;
   // The window's animations spring it open from here.
   menu.open_anim = 0.0F;
   menu.open_anim_velocity = 0.0F;
@@ -175,6 +181,8 @@ void close_context_menu(ContextMenu& menu) {
   menu.item_path.reset();
   menu.source_pane.reset();
   menu.pressed_item.reset();
+  menu.drag = {};
+  menu.row_motion.reset();
   // The items stay so that the closing spring fades them out; the next
   // opening replaces them.
 }

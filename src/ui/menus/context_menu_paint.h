@@ -8,6 +8,7 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/menus/context_menu.h"
+#include "ui/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 
@@ -15,22 +16,22 @@ namespace quorin::ui {
 // atlas lives with the renderer, so the frame composer passes it in.
 using MenuIconDrawer = std::function<void(gpu::DrawList&, const fs::IconKey&, float x, float y, float alpha)>;
 
-struct MenuPaintContext {
-  int window_width = 0;
-  int window_height = 0;
+// What a row's lead needs besides the row: the theme, the UI font size the
+// check mark is drawn at, and the icon drawer (may be empty: icons keep
+// their room but are not drawn).
+struct MenuLeadStyle {
   const store::ThemePalette& palette;
-  std::uint16_t glyph_size = 14;
   float ui_font_size = 14.0F;
-  MenuIconDrawer draw_icon;  // may be empty: icons keep their space but are not drawn
+  const MenuIconDrawer& draw_icon;
 };
 
 // The check mark, tag dot and icon of a row at (x, y, h); returns the x at
 // which the label starts.
 float draw_menu_row_marks(gpu::DrawList& list, const MenuItem& item, float x, float y, float h, bool is_root,
-                          gpu::Color label_color, float alpha, const MenuPaintContext& ctx);
+                          gpu::Color label_color, float alpha, const MenuLeadStyle& style);
 
-// Paints every panel of an open (or still fading) menu into the overlay
-// layer (2).
-void draw_context_menu(gpu::FrameLayers& frame, const ContextMenu& menu, const MenuPaintContext& ctx);
+// Every panel of an open (or still fading) menu in the overlay layer, root
+// first, then the copy of a root row being dragged.
+void draw_context_menu(const ContextMenu& menu, const OverlayCanvas& canvas, const MenuIconDrawer& draw_icon);
 
 }  // namespace quorin::ui

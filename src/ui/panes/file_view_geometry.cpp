@@ -5,25 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "fs/tabs/selection.h"
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
-
-namespace {
-
-std::optional<std::size_t> cursor_row(const fs::FileTab& tab) {
-  if (!tab.cursor) return std::nullopt;
-  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
-    const fs::ViewRow& row = tab.rows[r];
-    if (row.entry < tab.entries.size() && tab.entries[row.entry].path == *tab.cursor) return r;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 float details_rows_height(const Pane& pane, float pane_height) {
   const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);

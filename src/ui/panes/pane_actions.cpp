@@ -66,8 +66,8 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
   }
 }
 
-ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows) {
-  const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(page_rows, 1));
+ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                             const CursorMoveGeometry& geometry) {
   switch (action) {
     case Action::NewTab: new_tab_here(ui, ctx); return ActionEffect::Repaint;
     case Action::CloseTab: return repaint_if(close_focused_tab(ui, ctx));
@@ -85,12 +85,12 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
   }
   fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (action) {
-    case Action::MoveFocusUp: move_cursor_by(tab, -1); return ActionEffect::Repaint;
-    case Action::MoveFocusDown: move_cursor_by(tab, 1); return ActionEffect::Repaint;
-    case Action::MoveFocusPageUp: return repaint_if(move_cursor_by(tab, -page));
-    case Action::MoveFocusPageDown: return repaint_if(move_cursor_by(tab, page));
-    case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(tab, false));
-    case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(tab, true));
+    case Action::MoveFocusUp: move_cursor_by_rows(ui, -1, geometry); return ActionEffect::Repaint;
+    case Action::MoveFocusDown: move_cursor_by_rows(ui, 1, geometry); return ActionEffect::Repaint;
+    case Action::MoveFocusPageUp: return repaint_if(move_cursor_by_page(ui, -1, geometry));
+    case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry));
+    case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry));
+    case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry));
     case Action::Refresh:
       if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
       return ActionEffect::Repaint;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/actions/cursor_moves.h"
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/ui_state.h"
@@ -26,7 +27,9 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
 
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor
-// moves, showing hidden items and asking to quit. `page_rows` is how many rows one page move goes.
-ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action, std::size_t page_rows);
+// moves, showing hidden items and asking to quit. `geometry` is where the
+// focused pane's view lies, for the cursor moves.
+ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+                             const CursorMoveGeometry& geometry);
 
 }  // namespace quorin::ui

@@ -5,7 +5,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "ui/tabs/close_tabs.h"
-#include "ui/nav/go_up.h"
+#include "fs/tabs/parent_folder.h"
 #include "ui/nav/pane_header_hit.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_tree.h"
@@ -89,7 +89,7 @@ std::optional<bool> press_on_header(UiState& ui, Pane& pane, const fs::TabContex
     case HeaderElement::None: return std::nullopt;
     case HeaderElement::Back: return navigated(fs::tab_go_back(tab, ctx));
     case HeaderElement::Forward: return navigated(fs::tab_go_forward(tab, ctx));
-    case HeaderElement::Up: return navigated(go_up_one_folder(tab, ctx));
+    case HeaderElement::Up: return navigated(fs::go_to_parent_folder(tab, ctx));
     case HeaderElement::Breadcrumb:
       if (hit.payload < tab.breadcrumb_parts.size()) {
         const fs::Location target = tab.breadcrumb_parts[hit.payload];

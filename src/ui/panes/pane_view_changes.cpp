@@ -1,5 +1,6 @@
 #include "ui/panes/pane_view_changes.h"
 
+#include "fs/tabs/view_mode_switch.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/view_settings.h"
 
@@ -30,7 +31,7 @@ void set_mode(Pane& pane, fs::ViewMode mode, bool all_tabs) {
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
     fs::FileTab& tab = pane.tabs[i];
     if ((!all_tabs && i != pane.active) || tab.preview) continue;
-    tab.view_mode = mode;
+    fs::switch_view_mode(tab, mode);
   }
   if (active.view_mode == old_mode) return;
   pane.view_change.old_view_mode = static_cast<std::uint8_t>(old_mode);

@@ -1,13 +1,16 @@
 #include "ui/tabs/focused_tab_wrappers.h"
 
-#include "ui/actions/action_targets.h"
+#include "fs/tabs/selection.h"
 #include "ui/actions/selection_edits.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
 
 bool select_all_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {
-  return select_all_rows(active_tab(focused_pane(ui)), ctx);
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  const std::size_t before = tab.selection.size();
+  fs::select_all_rows(tab, ctx);
+  return tab.selection.size() != before;
 }
 
 bool invert_selection_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {

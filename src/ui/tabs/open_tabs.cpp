@@ -9,7 +9,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
-#include "ui/actions/action_targets.h"
+#include "fs/tabs/selection.h"
 #include "ui/panes/drop_file_tab.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_history.h"

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "fs/locations/location.h"
+#include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/tab_labels.h"
-#include "ui/actions/selection_range.h"
+#include "fs/tabs/selection.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -17,8 +18,7 @@ bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::stri
   tab.selection.emplace(item_path);
   tab.range_anchor.reset();
   tab.range_end.reset();
-  tab.cursor = std::string(item_path);
-  tab.cursor_scroll_pending = true;
+  fs::set_cursor_to_path(tab, item_path);
   fs::update_status_label(tab, ctx);
   return true;
 }

@@ -9,9 +9,13 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/navigation.h"
+#include "i18n/text_lookup.h"
 #include "ui/panes/pane.h"
+#include "ui/toasts/toast.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/folder_sizes.h"
+#include "fs/tabs/cursor_reveal.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
 
@@ -121,6 +125,8 @@ fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t ge
   return nullptr;
 }
 
+namespace {
+
 // Where a tab sits: its pane's id and its index there.
 std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, const fs::FileTab& tab) {
   for (Pane* pane : visited_panes(ui)) {
@@ -130,6 +136,31 @@ std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, cons
   }
   return std::nullopt;
 }
+
+// A folder the user expanded that could not be listed closes again, stays
+// unloaded and says why; in expanded mode (or a column) the folder simply
+// lands with no children. True when it was closed.
+bool close_unlistable_folder(fs::FileTab& tab, UiState& ui, const std::string& folder, std::uint8_t status) {
+  if (tab.expanded_view || !tab.expanded.contains(folder)) return false;
+  tab.expanded.erase(folder);
+  tab.child_loads_in_flight.erase(folder);
+  const i18n::TextId text =
+      status == fs::kListingPermissionDenied ? i18n::TextId::tab_missing_denied_plain : i18n::TextId::tab_missing_dir;
+  push_toast(ui.toasts, ToastKind::Error, std::string(i18n::tr(text)));
+  return true;
+}
+
+// The folders a freshly listed tab loads again: every expanded folder, then
+// every column folder after the first that is not expanded.
+std::vector<std::string> reopened_folders(const fs::FileTab& tab) {
+  std::vector<std::string> folders(tab.expanded.begin(), tab.expanded.end());
+  for (std::size_t i = 1; i < tab.column_paths.size(); ++i) {
+    if (!tab.expanded.contains(tab.column_paths[i])) folders.push_back(tab.column_paths[i]);
+  }
+  return folders;
+}
+
+}  // namespace
 
 LoadStarters window_load_starters(const UiState& ui) {
   const fs::ChildLoadSender children = ui.frame.loads.children;
@@ -150,18 +181,34 @@ LoadStarters window_load_starters(const UiState& ui) {
 std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
   if (!ui.frame.loads.children) return 0;
   std::size_t landed = 0;
-  std::vector<fs::FileTab*> touched;
+  std::vector<std::pair<fs::FileTab*, std::vector<std::size_t>>> touched;
   const std::vector<Pane*> panes = visited_panes(ui);
   while (std::optional<fs::ChildLoadResult> result = ui.frame.loads.children->try_recv()) {
     fs::FileTab* tab = tab_of_generation(panes, result->generation);
     if (tab == nullptr || tab->loaded_folders.contains(result->path)) continue;
-    fs::ingest_children(*tab, result->path, std::move(result->entries));
-    if (std::find(touched.begin(), touched.end(), tab) == touched.end()) touched.push_back(tab);
+    auto news = std::find_if(touched.begin(), touched.end(), [tab](const auto& t) { return t.first == tab; });
+    if (news == touched.end()) news = touched.emplace(touched.end(), tab, std::vector<std::size_t>{});
     ++landed;
+    if (result->status != fs::kListed && close_unlistable_folder(*tab, ui, result->path, result->status)) continue;
+    std::vector<fs::DirEntry>& entries = result->entries;
+    std::size_t at = 0;
+    do {
+      const std::size_t n = std::min(fs::kChildChunkSize, entries.size() - at);
+      std::vector<fs::DirEntry> chunk(std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(at)),
+                                      std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(at + n)));
+      at += n;
+      const std::vector<std::size_t> added =
+          fs::ingest_children_chunk(*tab, result->path, std::move(chunk), at == entries.size());
+      news->second.insert(news->second.end(), added.begin(), added.end());
+    } while (at < entries.size());
   }
   std::vector<GenerationRequest> more;
-  for (fs::FileTab* tab : touched) {
+  for (auto& [tab, added] : touched) {
     fs::rebuild_and_relabel(*tab, ctx);
+    // Expanded mode shows every level: the new sub-folders load in turn.
+    if (tab->expanded_view) {
+      for (const std::size_t index : added) fs::queue_child_load(*tab, index);
+    }
     keep(more, tab->load_generation, fs::take_pending_children(*tab));
   }
   if (start.child) start_child_requests(std::move(more), start);
@@ -177,9 +224,10 @@ void start_tab_loads(UiState& ui, const LoadStarters& start) {
   if (start.child) start_column_loads(panes, start);
 }
 
-std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
-  if (!ui.frame.loads.listings) return 0;
-  std::size_t landed = 0;
+bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
+  if (!ui.frame.loads.listings) return false;
+  bool landed = false;
+  std::vector<GenerationRequest> follow_ups;
   std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
   while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
     fs::FileTab* tab = tab_of_generation(visited_panes(ui), result->generation);
@@ -190,14 +238,22 @@ std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx) {
     fs::refill_icon_keys(*tab);
     fs::update_listing_labels(*tab, ctx, result->listing.status);
     // Expanded mode lists every sub-folder of what just arrived.
-    tab->expand_all_pending = tab->expanded_view;
+    tab->expand_all_pending = tab->expanded_view && fs::is_browsable_folder(tab->location);
     fs::rebuild_and_relabel(*tab, ctx);
-    // An item named while the folder was still listing gets revealed now.
+    fs::apply_pending_reveal_to_all(*tab);
+    // An item named to be revealed while the folder was still listing is
+    // selected and made the cursor now, as a reveal of a listed folder is.
     if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
+    landed = true;
     if (auto place = tab_place(ui, *tab)) sized.push_back(*place);
-    ++landed;
+    // The new listing forgot every loaded sub-folder: what the tab still
+    // shows open is listed again.
+    if (tab->listing_status != fs::kListed) continue;
+    const std::vector<std::string> folders = reopened_folders(*tab);
+    if (!folders.empty()) keep(follow_ups, tab->load_generation, fs::queue_child_loads(*tab, folders));
   }
   for (const auto& [pane_id, index] : sized) request_tab_folder_sizes(ui, pane_id, index, ctx);
+  if (start.child) start_child_requests(std::move(follow_ups), start);
   return landed;
 }
 

@@ -71,14 +71,18 @@ std::vector<PendingListing> take_pending_listings(UiState& ui);
 void start_tab_loads(UiState& ui, const LoadStarters& start);
 
 // Lands the sub-folder loads that arrived: each folder's children join the
-// tab whose load generation they carry (others are dropped), its rows are
-// rebuilt once, and queued folders start as slots free up. The number of
-// folders landed.
+// tab whose load generation they carry (others are dropped) in chunks, its
+// rows are rebuilt once, a tab in expanded mode queues the new sub-folders,
+// and queued folders start as slots free up. A folder the user expanded
+// that could not be listed closes again with a toast and stays unloaded,
+// so expanding it later tries again. The number of folders landed.
 std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
 
 // Lands the background listings that arrived: each goes to the tab whose
-// load generation it carries (a result for a tab that moved on is dropped),
-// replacing its entries and showing its status. The number landed.
-std::size_t land_background_listings(UiState& ui, const fs::TabContext& ctx);
+// load generation and location it carries (others are dropped), replacing
+// its entries and showing its status. A tab listed without error then
+// loads its expanded folders and its columns after the first again. True
+// when at least one landed.
+bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
 
 }  // namespace quorin::ui

@@ -5,7 +5,7 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
-#include "ui/nav/go_up.h"
+#include "fs/tabs/parent_folder.h"
 #include "ui/panes/drop_file_tab.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_history.h"
@@ -49,7 +49,7 @@ bool go_forward_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {
 }
 
 bool go_up_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {
-  return move_focused_tab(ui, ctx, [&](fs::FileTab& tab) { return go_up_one_folder(tab, ctx); });
+  return move_focused_tab(ui, ctx, [&](fs::FileTab& tab) { return fs::go_to_parent_folder(tab, ctx); });
 }
 
 void reset_pane_tabs(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {

@@ -4,6 +4,7 @@
 
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
+#include "ui/frame/label_hover.h"
 #include "ui/frame/text_painting.h"
 #include "ui/toasts/toast_layout.h"
 
@@ -61,6 +62,7 @@ void paint_toasts(gpu::FrameLayers& frame, const ToastList& list, float area_wid
     const Rect placed = toast_rect(list, i, area_width, area_height);
     Rect r = placed;
     r.y += (1.0F - alpha) * kSinkPixels;
+    occlude_hover(r.x, r.y, r.width, r.height);
     const gpu::Color side = kind_color(palette, toast.kind);
 
     layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(palette[PaletteEntry::border], alpha), r.x, r.y,

@@ -2,23 +2,17 @@
 // and drawn offscreen on the software Vulkan driver. The frame is written to
 // context_menu_frame.png in the working folder for a look by eye.
 
-
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "app/frame/offscreen_frames.h"
 #include "fs/english_texts.h"
 #include "fs/rows/row_shaping.h"
-#include "gpu/adapter_order.h"
-#include "gpu/gpu_warmup.h"
-#include "gpu/ui_renderer.h"
-#include "gpu/vulkan/vk_instance.h"
+#include "gpu/color.h"
 #include "store/themes/theme_palette.h"
-#include "support/env_guard.h"
 #include "support/png_file.h"
-#include "support/software_vulkan.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
@@ -28,31 +22,17 @@
 #include "ui/details/details_view.h"
 #include "ui/labels/window_texts.h"
 #include "ui/panes/pane.h"
-#include "app/frame/window_painters.h"
 
 namespace quorin::app {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::uint32_t kW = 640, kH = 400;
 
 TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
-  quorin::testing::keep_vulkan_libraries_loaded();
-  quorin::testing::EnvGuard env;
-  quorin::testing::use_software_vulkan(env);
-  env.unset(gpu::kAdapterOverrideEnv);
   quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  auto handover = gpu::make_gpu_handover();
-  gpu::WarmupConfig config;
-  config.create_instance = [] { return gpu::vk::create_vulkan_instance({.validation = true}); };
-  config.read_gpu_adapter = [] { return std::nullopt; };
-  config.alert = [](std::string_view message) { ADD_FAILURE() << message; };
-  ASSERT_TRUE(gpu::start_gpu_warmup(handover, config));
-  auto context = handover->recv_for(60s);
-  ASSERT_TRUE(context && context->device);
-  gpu::Device& device = *context->device->device;
+  quorin::testing::OffscreenFrames frames(fonts);
+  ASSERT_TRUE(frames.ready());
 
   quorin::testing::TempDir dir;
   for (const char* name : {"notes.txt", "photo.png", "report.pdf"}) dir.write(std::string("files/") + name, "x");
@@ -87,29 +67,12 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   ASSERT_EQ(panels.size(), 2u);
   menu.open_anim = 1.0F;  // as when its opening spring has come to rest
 
-  gpu::UiRenderer renderer(device, gpu::RendererConfig{});
-  ASSERT_TRUE(renderer.ensure(gpu::TextureFormat::Rgba8Unorm));
-  auto target = device.create_texture({"menu-frame", kW, kH, gpu::TextureFormat::Rgba8Unorm,
-                                       gpu::TextureUsage::RenderAttachment | gpu::TextureUsage::CopySrc});
-  ASSERT_TRUE(target);
-  gpu::FrameSettings settings;
-  settings.scale = {1, 1, true, kW, kH};
-  settings.faces = &fonts.faces();
-  const ui::PaneLayout layout = ui::layout_panes(ui, ui::Rect{2, 2, kW - 4.0F, kH - 4.0F});
-  const ui::FramePainters painters = window_painters();
-  gpu::FrameDrawData frame = ui::collect_frame(ui, layout, kW, kH, frame_theme(), painters);
-  auto drawn = renderer.render(std::move(frame), settings, **target);
-  ASSERT_TRUE(drawn) << drawn.error().message;
-  auto image = device.read_texture(**target);
+  const auto image = frames.render(ui, kW, kH);
   ASSERT_TRUE(image);
-  device.wait_idle();
   EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "context_menu_frame.png", *image, kW, kH));
 
   // Inside both panels, away from rows' text, lies the menu's fill.
-  const auto px = [&](float x, float y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)) * 4;
-    return std::array<int, 3>{(*image)[at], (*image)[at + 1], (*image)[at + 2]};
-  };
+  const auto px = [&](float x, float y) { return quorin::testing::pixel_at(*image, kW, x, y); };
   const auto fill = gpu::unpack_rgba(store::theme_palette()[store::PaletteEntry::bg_float]);
   const std::array<int, 3> expected{static_cast<int>(std::lround(fill[0] * 255)),
                                     static_cast<int>(std::lround(fill[1] * 255)),

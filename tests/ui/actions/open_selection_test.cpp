@@ -61,14 +61,14 @@ TEST_F(OpenSelectionTest, MoreThanTwentyItemsAskFirstAndTheAcceptStepOpensThem) 
   for (const Case c : {Case{20, false}, Case{21, true}}) {
     SCOPED_TRACE(c.files);
     opened.clear();
-    ui.confirm_dialog.reset();
+    ui.confirm_dialog = ConfirmDialog{};
     tab().selection.clear();
     select(files(c.files));
     EXPECT_TRUE(open_selection(ui, ctx, services));
-    ASSERT_EQ(ui.confirm_dialog.has_value(), c.asks);
+    ASSERT_EQ(ui.confirm_dialog.open, c.asks);
     if (c.asks) {
-      EXPECT_EQ(ui.confirm_dialog->kind, ConfirmKind::open_many_items);
-      EXPECT_EQ(ui.confirm_dialog->title, "Open these 21 files?");
+      EXPECT_EQ(ui.confirm_dialog.kind, ConfirmKind::open_many_items);
+      EXPECT_EQ(ui.confirm_dialog.title, "Open these 21 files?");
       EXPECT_TRUE(opened.empty());
       EXPECT_TRUE(accept_confirm_dialog(ui));
     }

@@ -68,12 +68,12 @@ TEST(SelectionRange, AnAnchorNoRowShowsCountsAsTheCursorItem) {
 
 TEST(SelectionRange, TheAnchorOrTheCursorStartsTheRangeAndTheStateGoesBack) {
   fs::FileTab tab = six_files();
-  EXPECT_EQ(range_anchor_or_cursor(tab), std::nullopt);
+  EXPECT_EQ(fs::anchor_or_focus(tab), std::nullopt);
   tab.cursor = "/t/c";
-  EXPECT_EQ(range_anchor_or_cursor(tab), "/t/c");
+  EXPECT_EQ(fs::anchor_or_focus(tab), "/t/c");
   tab.range_anchor = "/t/a";
   tab.range_end = "/t/b";
-  EXPECT_EQ(range_anchor_or_cursor(tab), "/t/a");
+  EXPECT_EQ(fs::anchor_or_focus(tab), "/t/a");
 
   const RangeState kept = range_state(tab);
   tab.range_anchor.reset();

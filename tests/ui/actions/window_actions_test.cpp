@@ -12,6 +12,7 @@
 #include "fs/tabs/folder_view_store.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "fs/tabs/view_settings.h"
+#include "i18n/text_lookup.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
@@ -50,7 +51,7 @@ class WindowActionsTest : public ::testing::Test {
   // Runs the action; folder listings it starts run at once and land as a
   // frame would land them.
   ActionEffect run(Action action) {
-    const ActionEffect effect = run_window_action(ui, ctx, action, 2, starters);
+    const ActionEffect effect = run_window_action(ui, ctx, action, CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}, starters);
     land_child_loads(ui, ctx, {});
     return effect;
   }
@@ -172,13 +173,18 @@ TEST_F(WindowActionsTest, TheDetailsTreeOpensAFolderThenWalksIntoItAndBackOut) {
   EXPECT_EQ(tab().rows[0].depth, 0U);
 }
 
-TEST_F(WindowActionsTest, AFolderThatCannotBeListedOpensOnNothing) {
+TEST_F(WindowActionsTest, AFolderThatCannotBeListedClosesAgainWithAToast) {
   put_cursor("a/sub");
   std::filesystem::remove_all(dir.path() / "a/sub");
   EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
   EXPECT_EQ(row_names(), (std::vector<std::string>{"sub", "f1", "f2", "f3", "f4"}));
   EXPECT_TRUE(tab().child_loads_in_flight.empty());
-  EXPECT_EQ(run(Action::ExpandOrFirstChild), None);  // nothing below it to go to
+  EXPECT_FALSE(tab().expanded.contains(at("a/sub")));
+  ASSERT_EQ(ui.toasts.toasts.size(), 1u);
+  EXPECT_EQ(ui.toasts.toasts[0].message, i18n::tr(i18n::TextId::tab_missing_dir));
+  // Not taken for an empty folder: the next try lists it again.
+  EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
+  EXPECT_EQ(ui.toasts.toasts.size(), 2u);
 }
 
 TEST_F(WindowActionsTest, AGroupedListHasNoTreeUnlessGroupsKeepIt) {

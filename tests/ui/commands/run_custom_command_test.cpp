@@ -68,17 +68,18 @@ TEST_F(RunCustomCommandTest, StartsAtOnceUpToTwentyProcesses) {
   EXPECT_EQ(recorder.runs->at(0).name, "Label each");
   EXPECT_EQ(recorder.runs->at(0).invocations.size(), 20u);
   EXPECT_TRUE(recorder.runs->at(0).console);
-  EXPECT_FALSE(ui.confirm_dialog);
+  EXPECT_FALSE(ui.confirm_dialog.open);
   EXPECT_TRUE(ui.toasts.toasts.empty());
 }
 
 TEST_F(RunCustomCommandTest, AsksBeforeTwentyOneAndStartsOnAccept) {
   EXPECT_TRUE(run_custom_command(ui, "each", files(21), recorder.starter()));
   EXPECT_TRUE(recorder.runs->empty());
-  ASSERT_TRUE(ui.confirm_dialog);
-  EXPECT_EQ(ui.confirm_dialog->kind, ConfirmKind::run_many_processes);
-  EXPECT_EQ(ui.confirm_dialog->title, "This will start 21 processes. Continue?");
-  EXPECT_EQ(ui.confirm_dialog->body, "One process per selected item.");
+  ASSERT_TRUE(ui.confirm_dialog.open);
+  EXPECT_EQ(ui.confirm_dialog.kind, ConfirmKind::run_many_processes);
+  EXPECT_EQ(ui.confirm_dialog.title, "This will start 21 processes. Continue?");
+  // This kind shows its own hint, not a command line.
+  EXPECT_FALSE(ui.confirm_dialog.hint_text.has_value());
 
   EXPECT_TRUE(accept_confirm_dialog(ui));
   ASSERT_EQ(recorder.runs->size(), 1u);
@@ -88,7 +89,7 @@ TEST_F(RunCustomCommandTest, AsksBeforeTwentyOneAndStartsOnAccept) {
 TEST_F(RunCustomCommandTest, RefusesAboveTwoHundredProcesses) {
   EXPECT_TRUE(run_custom_command(ui, "each", files(201), recorder.starter()));
   EXPECT_TRUE(recorder.runs->empty());
-  EXPECT_FALSE(ui.confirm_dialog);
+  EXPECT_FALSE(ui.confirm_dialog.open);
   ASSERT_EQ(ui.toasts.toasts.size(), 1u);
   EXPECT_EQ(ui.toasts.toasts[0].kind, ToastKind::Error);
   EXPECT_EQ(ui.toasts.toasts[0].message,
@@ -103,10 +104,10 @@ TEST_F(RunCustomCommandTest, RefusesAboveTwoHundredProcesses) {
 TEST_F(RunCustomCommandTest, AConfirmedCommandShowsItsFirstCommandLine) {
   EXPECT_TRUE(run_custom_command(ui, "ask", files(2), recorder.starter()));
   EXPECT_TRUE(recorder.runs->empty());
-  ASSERT_TRUE(ui.confirm_dialog);
-  EXPECT_EQ(ui.confirm_dialog->kind, ConfirmKind::run_command);
-  EXPECT_EQ(ui.confirm_dialog->title, "About to run: Label ask");
-  EXPECT_EQ(ui.confirm_dialog->body, "/usr/bin/tool\u241F-v\u241F/d/f0\u241F/d/f1");
+  ASSERT_TRUE(ui.confirm_dialog.open);
+  EXPECT_EQ(ui.confirm_dialog.kind, ConfirmKind::run_command);
+  EXPECT_EQ(ui.confirm_dialog.title, "About to run: Label ask");
+  EXPECT_EQ(ui.confirm_dialog.hint_text, std::optional<std::string>("/usr/bin/tool\u241F-v\u241F/d/f0\u241F/d/f1"));
 
   EXPECT_TRUE(dismiss_confirm_dialog(ui));
   EXPECT_TRUE(recorder.runs->empty());
@@ -116,7 +117,7 @@ TEST_F(RunCustomCommandTest, UnknownCommandsAndEmptyRunsDoNothing) {
   EXPECT_FALSE(run_custom_command(ui, "missing", files(1), recorder.starter()));
   EXPECT_FALSE(run_custom_command(ui, "each", files(0), recorder.starter()));
   EXPECT_TRUE(recorder.runs->empty());
-  EXPECT_FALSE(ui.confirm_dialog);
+  EXPECT_FALSE(ui.confirm_dialog.open);
 }
 
 }  // namespace

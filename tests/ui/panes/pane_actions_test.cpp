@@ -31,7 +31,7 @@ class PaneActionsTest : public ::testing::Test {
 
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
-  ActionEffect run(Action action) { return run_pane_action(ui, ctx, action, 2); }
+  ActionEffect run(Action action) { return run_pane_action(ui, ctx, action, CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}); }
 
   testing::EnglishTexts english;
   testing::TempDir dir;

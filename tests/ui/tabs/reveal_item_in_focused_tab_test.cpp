@@ -70,7 +70,7 @@ TEST_F(RevealItem, AFolderStillListingSelectsTheItemWhenTheListingLands) {
   fs::CwdLoadJob job;
   start_tab_loads(ui, LoadStarters{.child = {}, .listing = [&](fs::CwdLoadJob j) { job = std::move(j); }});
   fs::cwd_load_main(job);
-  ASSERT_EQ(land_background_listings(ui, ctx), 1u);
+  ASSERT_TRUE(land_listing(ui, ctx, LoadStarters{}));
   EXPECT_EQ(t.cursor, path("c"));
   EXPECT_TRUE(t.selection.contains(path("c")));
   EXPECT_FALSE(t.pending_listing_path);

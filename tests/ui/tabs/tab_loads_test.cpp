@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/tree_expansion.h"
+#include "i18n/text_lookup.h"
 #include "support/temp_dir.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/tab_loads.h"
@@ -95,7 +97,7 @@ TEST_F(TabLoads, AListingThatCannotStartEndsInAnErrorStatus) {
   ASSERT_GT(entries_before, 0u);
   const fs::ThreadSpawner refuse = [](std::string, std::function<void()>) { return false; };
   start_tab_loads(ui, LoadStarters{.child = {}, .listing = [&](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job), refuse); }});
-  EXPECT_EQ(land_background_listings(ui, ctx), 1u);
+  EXPECT_TRUE(land_listing(ui, ctx, LoadStarters{}));
   EXPECT_FALSE(tab.loading);
   EXPECT_EQ(tab.listing_status, fs::kListingFailed);
   EXPECT_TRUE(tab.entries.empty());
@@ -110,7 +112,7 @@ TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
   ASSERT_EQ(started.listings.size(), 1u);
   fs::CwdLoadJob job = std::move(started.listings[0]);
   fs::cwd_load_main(job);
-  EXPECT_EQ(land_background_listings(ui, ctx), 1u);
+  EXPECT_TRUE(land_listing(ui, ctx, LoadStarters{}));
   EXPECT_FALSE(tab.loading);
   EXPECT_EQ(tab.listing_status, fs::kListed);
   EXPECT_EQ(tab.entries.size(), 4u);
@@ -120,7 +122,7 @@ TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
   job.generation = tab.load_generation + 1000;
   tab.loading = true;
   fs::cwd_load_main(job);
-  EXPECT_EQ(land_background_listings(ui, ctx), 0u);
+  EXPECT_FALSE(land_listing(ui, ctx, LoadStarters{}));
   EXPECT_TRUE(tab.loading);
 }
 
@@ -143,7 +145,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
       fs::DirEntry e;
       e.name = "inner.txt";
       e.path = std::string(folder) + "/inner.txt";
-      return std::vector<fs::DirEntry>{e};
+      return fs::DirListing{.entries = {e}, .extra = {}, .status = fs::kListed};
     };
     fs::dir_load_job(job);
   }
@@ -170,6 +172,129 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
   EXPECT_EQ(tab.entries.size(), before + 3);
 }
 
+// A finished sub-folder load of `folder` as the job would send it.
+fs::ChildLoadResult finished(const fs::FileTab& tab, const std::string& folder, std::vector<fs::DirEntry> entries,
+                             std::uint8_t status = fs::kListed) {
+  return fs::ChildLoadResult{.path = folder, .entries = std::move(entries), .generation = tab.load_generation, .status = status};
+}
+
+std::vector<fs::DirEntry> entries_in(const std::string& folder, std::size_t count, bool folders = false) {
+  std::vector<fs::DirEntry> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    fs::DirEntry e;
+    e.name = "e" + std::to_string(i);
+    e.path = folder + "/" + e.name;
+    e.is_folder = folders;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
+  struct Case {
+    std::uint8_t status;
+    i18n::TextId text;
+  };
+  fs::FileTab& tab = front();
+  const std::string sub = dir.path().string() + "/sub0";
+  for (const Case c : {Case{fs::kListingPermissionDenied, i18n::TextId::tab_missing_denied_plain},
+                       Case{fs::kListingNotFound, i18n::TextId::tab_missing_dir},
+                       Case{fs::kListingFailed, i18n::TextId::tab_missing_dir}}) {
+    SCOPED_TRACE(int(c.status));
+    ui.toasts.toasts.clear();
+    ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
+    ui.frame.loads.children->send(finished(tab, sub, {}, c.status));
+    EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 1u);
+    EXPECT_FALSE(tab.expanded.contains(sub));
+    EXPECT_FALSE(tab.loaded_folders.contains(sub));  // expanding again tries again
+    EXPECT_FALSE(tab.child_loads_in_flight.contains(sub));
+    EXPECT_EQ(tab.rows.size(), 4u);
+    ASSERT_EQ(ui.toasts.toasts.size(), 1u);
+    EXPECT_EQ(ui.toasts.toasts[0].message, i18n::tr(c.text));
+  }
+
+  // In expanded mode the folder just lands with no children.
+  ui.toasts.toasts.clear();
+  tab.expanded_view = true;
+  const std::string other = dir.path().string() + "/sub1";
+  ASSERT_EQ(fs::queue_child_loads(tab, std::vector<std::string>{other}).size(), 1u);
+  const std::size_t before = tab.entries.size();
+  ui.frame.loads.children->send(finished(tab, other, {}, fs::kListingPermissionDenied));
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 1u);
+  EXPECT_TRUE(tab.loaded_folders.contains(other));
+  EXPECT_EQ(tab.entries.size(), before);
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+}
+
+TEST_F(TabLoads, ABigFolderLandsWholeOverSeveralChunksAndExpandedModeGoesDeeper) {
+  fs::FileTab& tab = front();
+  tab.expanded_view = true;
+  const std::string sub = dir.path().string() + "/sub0";
+  ASSERT_EQ(fs::queue_child_loads(tab, std::vector<std::string>{sub}).size(), 1u);
+  const std::size_t before = tab.entries.size();
+  ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 600, true)));
+  Started started;
+  EXPECT_EQ(land_child_loads(ui, ctx, recording(started)), 1u);
+  EXPECT_EQ(tab.entries.size(), before + 600);
+  EXPECT_EQ(tab.children.at(sub).size(), 600u);
+  EXPECT_TRUE(tab.loaded_folders.contains(sub));
+  // Every new sub-folder queues; at most 128 start at once.
+  EXPECT_EQ(started.children.size(), fs::kMaxChildLoadsInFlight);
+  EXPECT_EQ(started.children.front().second, sub + "/e0");
+  EXPECT_EQ(tab.child_load_queue.size(), 600u - fs::kMaxChildLoadsInFlight);
+}
+
+TEST_F(TabLoads, ALandedListingLoadsWhatTheTabStillShowsOpen) {
+  fs::FileTab& tab = front();
+  const std::string sub0 = dir.path().string() + "/sub0";
+  const std::string sub1 = dir.path().string() + "/sub1";
+  tab.listing_wanted = true;
+  Started started;
+  start_tab_loads(ui, recording(started));
+  ASSERT_EQ(started.listings.size(), 1u);
+  fs::cwd_load_main(started.listings[0]);
+  // Meanwhile a folder was left open and the columns went deeper.
+  tab.expanded.insert(sub0);
+  tab.column_paths = {dir.path().string(), sub0, sub1};
+  Started after;
+  ASSERT_TRUE(land_listing(ui, ctx, recording(after)));
+  ASSERT_EQ(after.children.size(), 2u);
+  EXPECT_EQ(after.children[0].second, sub0);  // expanded folders first
+  EXPECT_EQ(after.children[1].second, sub1);  // then columns not expanded
+  for (const auto& [generation, path] : after.children) {
+    EXPECT_EQ(generation, tab.load_generation);
+    EXPECT_TRUE(tab.child_loads_in_flight.contains(path));
+  }
+}
+
+TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
+  fs::FileTab& tab = front();
+  const std::string sub = dir.path().string() + "/sub0";
+  const std::string closed = tab.status_label.text;
+  ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
+  ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 2)));
+  land_child_loads(ui, ctx, LoadStarters{});
+  EXPECT_NE(tab.status_label.text, closed);
+  fs::toggle_expanded(tab, ctx, sub);
+  EXPECT_EQ(tab.status_label.text, closed);
+}
+
+TEST_F(TabLoads, ACollapsedFolderLoadSendsNothing) {
+  fs::FileTab& tab = front();
+  const std::string sub = dir.path().string() + "/sub0";
+  std::optional<fs::ChildLoadRequest> load = fs::toggle_expanded(tab, ctx, sub).load;
+  ASSERT_TRUE(load);
+  EXPECT_EQ(fs::toggle_expanded(tab, ctx, sub).change, fs::ExpandChange::Collapsed);
+  EXPECT_TRUE(load->cancel.cancelled());
+  fs::ChildLoadJob job;
+  job.path = sub;
+  job.generation = tab.load_generation;
+  job.cancel = load->cancel;
+  job.sender = ui.frame.loads.children;
+  fs::dir_load_job(std::move(job));
+  EXPECT_FALSE(ui.frame.loads.children->try_recv());
+}
+
 TEST(ChildLoadJob, ACancelledLoadSendsNothing) {
   fs::ChildLoadJob job;
   job.path = "/nowhere";
@@ -177,7 +302,7 @@ TEST(ChildLoadJob, ACancelledLoadSendsNothing) {
   int listed = 0;
   job.list = [&listed](std::string_view) {
     ++listed;
-    return std::vector<fs::DirEntry>{};
+    return fs::DirListing{};
   };
   job.cancel.cancel();
   fs::dir_load_job(job);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::fs {
+
+// Puts the cursor on the entry with exactly this path and brings it into
+// view the way the tab's view does; nothing when no entry has the path.
+void set_cursor_to_path(FileTab& tab, std::string_view path);
+
+// Applies the tab's waiting selection, cursor and anchor to the entries it
+// names among the entries at `indices` (out-of-range ones skipped), or
+// among every entry. What is still missing keeps waiting.
+void apply_pending_reveal(FileTab& tab, std::span<const std::size_t> indices);
+void apply_pending_reveal_to_all(FileTab& tab);
+
+// Puts the cursor on an item of the tab's folder once it is listed: a tab
+// still loading keeps the path for the landing; a path in another folder is
+// ignored.
+void reveal_after_listing(FileTab& tab, std::string_view path);
+
+}  // namespace quorin::fs

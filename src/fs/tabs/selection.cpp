@@ -1,0 +1,402 @@
+#include "fs/tabs/selection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+
+#include "fs/layouts/view_metrics.h"
+#include "fs/rows/view_rows.h"
+#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/tab_labels.h"
+
+namespace quorin::fs {
+
+namespace {
+
+const std::string* row_path(const FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size()) return nullptr;
+  const std::uint32_t entry = tab.rows[row].entry;
+  return entry < tab.entries.size() ? &tab.entries[entry].path : nullptr;
+}
+
+// Descendants first, each before its parent, then the item itself.
+void set_subtree_selected(FileTab& tab, const std::string& path, bool on, std::size_t depth) {
+  // A listing cannot nest deeper than a path is long; the bound only stops a
+  // corrupt children map from recursing forever.
+  constexpr std::size_t kMaxDepth = 4096;
+  if (depth < kMaxDepth) {
+    if (const auto found = tab.children.find(path); found != tab.children.end()) {
+      const std::vector<std::size_t> kids = found->second;
+      for (const std::size_t index : kids) {
+        if (index < tab.entries.size() && tab.entries[index].path != path) {
+          set_subtree_selected(tab, tab.entries[index].path, on, depth + 1);
+        }
+      }
+    }
+  }
+  if (on) {
+    tab.selection.insert(path);
+  } else if (const auto it = tab.selection.find(path); it != tab.selection.end()) {
+    tab.selection.erase(it);
+  }
+}
+
+std::size_t count_selected_below(const FileTab& tab, std::string_view folder, std::size_t depth) {
+  const auto found = tab.children.find(folder);
+  if (found == tab.children.end() || depth > 4096) return 0;
+  std::size_t count = 0;
+  for (const std::size_t index : found->second) {
+    if (index >= tab.entries.size() || tab.entries[index].path == folder) continue;
+    const std::string& path = tab.entries[index].path;
+    if (tab.selection.contains(path)) ++count;
+    count += count_selected_below(tab, path, depth + 1);
+  }
+  return count;
+}
+
+std::optional<std::size_t> position_in(const std::vector<std::string>& items, std::string_view path) {
+  const auto it = std::find(items.begin(), items.end(), path);
+  if (it == items.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - items.begin());
+}
+
+void select_index_range(FileTab& tab, const std::vector<std::string>& items, std::size_t first, std::size_t last,
+                        bool on) {
+  for (std::size_t i = first; i <= last && i < items.size(); ++i) set_item_selected(tab, items[i], on);
+}
+
+}  // namespace
+
+std::vector<std::string> items_in_view_order(const FileTab& tab) {
+  if (tab.view_mode == ViewMode::Columns) return active_column_items(tab);
+  std::vector<std::string> out;
+  out.reserve(tab.rows.size());
+  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
+    if (const std::string* path = row_path(tab, r)) out.push_back(*path);
+  }
+  return out;
+}
+
+std::optional<std::size_t> focused_item_index(const FileTab& tab) {
+  switch (tab.view_mode) {
+    case ViewMode::Gallery: {
+      if (tab.rows.empty()) return std::nullopt;
+      const float rounded = std::max(std::round(tab.gallery_target), 0.0F);
+      return std::min(static_cast<std::size_t>(rounded), tab.rows.size() - 1);
+    }
+    case ViewMode::Columns: return active_column_current_index(tab);
+    default: return cursor_row(tab);
+  }
+}
+
+std::vector<std::string> selected_names(const FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
+
+std::optional<std::size_t> row_of_path(const FileTab& tab, std::string_view path) {
+  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
+    if (const std::string* p = row_path(tab, r); p != nullptr && *p == path) return r;
+  }
+  return std::nullopt;
+}
+
+bool has_row_named(const FileTab& tab, std::string_view path) { return row_of_path(tab, path).has_value(); }
+
+std::optional<std::size_t> cursor_row(const FileTab& tab) {
+  if (!tab.cursor) return std::nullopt;
+  return row_of_path(tab, *tab.cursor);
+}
+
+std::size_t cursor_row_or_first(const FileTab& tab) { return cursor_row(tab).value_or(0); }
+
+std::optional<std::size_t> focus_name_index(const FileTab& tab) {
+  if (!tab.cursor) return std::nullopt;
+  for (std::size_t i = 0; i < tab.entries.size(); ++i) {
+    if (tab.entries[i].path == *tab.cursor) return i;
+  }
+  return std::nullopt;
+}
+
+bool is_selected_or_cursor(const FileTab& tab, std::string_view path) {
+  return tab.selection.contains(path) || (tab.cursor && *tab.cursor == path);
+}
+
+bool all_rows_selected(const FileTab& tab) {
+  if (tab.rows.empty()) return false;
+  for (std::size_t r = 0; r < tab.rows.size(); ++r) {
+    const std::string* path = row_path(tab, r);
+    if (path == nullptr || !tab.selection.contains(*path)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The items of `items_in_view_order` that pass `take`, then the selected
+// entries not among them, in entry order.
+template <typename Take>
+std::vector<std::string> in_view_order_then_entries(const FileTab& tab, Take take) {
+  std::vector<std::string> out;
+  std::unordered_set<std::string> taken;
+  for (std::string& path : items_in_view_order(tab)) {
+    if (take(path) && taken.insert(path).second) out.push_back(std::move(path));
+  }
+  for (const DirEntry& entry : tab.entries) {
+    if (tab.selection.contains(entry.path) && taken.insert(entry.path).second) out.push_back(entry.path);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> selected_in_view_order(const FileTab& tab) {
+  return in_view_order_then_entries(tab, [&](const std::string& path) { return tab.selection.contains(path); });
+}
+
+std::vector<std::string> action_targets(const FileTab& tab) {
+  std::vector<std::string> out =
+      in_view_order_then_entries(tab, [&](const std::string& path) { return is_selected_or_cursor(tab, path); });
+  if (out.empty() && tab.cursor) out.push_back(*tab.cursor);
+  return out;
+}
+
+std::vector<std::string> context_targets_for_item(const FileTab& tab, std::string_view path) {
+  if (!is_selected_or_cursor(tab, path)) return {std::string(path)};
+  const std::string_view parent = parent_folder_of(path);
+  std::vector<std::string> out;
+  bool has_item = false;
+  for (std::string& target : action_targets(tab)) {
+    if (parent_folder_of(target) != parent) continue;
+    has_item |= target == path;
+    out.push_back(std::move(target));
+  }
+  if (!has_item) out.emplace_back(path);
+  return out;
+}
+
+std::uint8_t group_selection_state(const FileTab& tab, std::size_t group) {
+  if (group >= tab.groups.size()) return 0;
+  const auto [start, end] = group_item_range(tab.groups[group], tab.rows.size());
+  const std::size_t stop = std::min(end, start + kGroupSelectionScanLimit);
+  bool any_on = false;
+  bool any_off = false;
+  for (std::size_t r = start; r < stop && !(any_on && any_off); ++r) {
+    const std::string* path = row_path(tab, r);
+    (path != nullptr && tab.selection.contains(*path) ? any_on : any_off) = true;
+  }
+  if (!any_on) return 0;
+  return any_off ? 1 : 2;
+}
+
+std::size_t selected_descendant_count(const FileTab& tab, std::string_view folder) {
+  return count_selected_below(tab, folder, 0);
+}
+
+RangeState range_state(const FileTab& tab) { return RangeState{.anchor = tab.range_anchor, .end = tab.range_end}; }
+
+void restore_range_state(FileTab& tab, RangeState state) {
+  tab.range_anchor = std::move(state.anchor);
+  tab.range_end = std::move(state.end);
+}
+
+std::string_view parent_folder_of(std::string_view path) {
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+bool is_parent_loaded(const FileTab& tab, std::string_view path) {
+  return !tab.loading && tab.loaded_folders.contains(parent_folder_of(path));
+}
+
+std::optional<std::string> carry_over_path(const FileTab& tab, const std::optional<std::string>& path,
+                                           const std::set<std::string, std::less<>>& present,
+                                           std::optional<std::string>& deferred) {
+  if (!path) return std::nullopt;
+  if (present.contains(*path)) return path;
+  if (!is_parent_loaded(tab, *path)) deferred = path;
+  return std::nullopt;
+}
+
+void set_cursor_row(FileTab& tab, std::size_t row) {
+  if (const std::string* path = row_path(tab, row)) tab.cursor = *path;
+}
+
+void move_cursor(FileTab& tab, std::int32_t n) {
+  if (tab.rows.empty()) return;
+  const auto row = cursor_row(tab);
+  if (!row) {
+    set_cursor_row(tab, 0);
+    return;
+  }
+  const auto last = static_cast<std::int64_t>(tab.rows.size()) - 1;
+  const std::int64_t target = std::clamp<std::int64_t>(static_cast<std::int64_t>(*row) + n, 0, last);
+  set_cursor_row(tab, static_cast<std::size_t>(target));
+}
+
+void set_item_selected(FileTab& tab, std::string_view path, bool on) {
+  set_subtree_selected(tab, std::string(path), on, 0);
+}
+
+void toggle_item(FileTab& tab, const TabContext& ctx, std::string_view path) {
+  set_item_selected(tab, path, !tab.selection.contains(path));
+  tab.range_anchor = std::string(path);
+  tab.range_end.reset();
+  update_status_label(tab, ctx);
+}
+
+void select_range_in_rows(FileTab& tab, const TabContext& ctx, std::string_view path, bool on) {
+  if (!tab.range_anchor) {
+    set_item_selected(tab, path, on);
+    tab.range_anchor = std::string(path);
+    tab.range_end.reset();
+  } else if (const auto from = row_of_path(tab, *tab.range_anchor)) {
+    if (const auto to = row_of_path(tab, path)) {
+      std::vector<std::string> span;
+      for (std::size_t r = std::min(*from, *to); r <= std::max(*from, *to); ++r) {
+        if (const std::string* p = row_path(tab, r)) span.push_back(*p);
+      }
+      for (const std::string& p : span) set_item_selected(tab, p, on);
+    }
+  }
+  update_status_label(tab, ctx);
+}
+
+bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index) {
+  const std::vector<std::string> items = items_in_view_order(tab);
+  if (index >= items.size()) return false;
+  const auto anchor_at = tab.range_anchor ? position_in(items, *tab.range_anchor) : std::nullopt;
+  std::size_t first = index;
+  std::size_t last = index;
+  if (anchor_at) {
+    first = std::min(*anchor_at, index);
+    last = std::max(*anchor_at, index);
+  } else {
+    tab.range_anchor = items[index];
+  }
+  if (anchor_at && tab.range_end) {
+    if (const auto old_end = position_in(items, *tab.range_end)) {
+      for (std::size_t i = std::min(*anchor_at, *old_end); i <= std::max(*anchor_at, *old_end); ++i) {
+        if (i < first || i > last) set_item_selected(tab, items[i], false);
+      }
+    }
+  }
+  select_index_range(tab, items, first, last, true);
+  tab.range_end = items[index];
+  update_status_label(tab, ctx);
+  return true;
+}
+
+void extend_range_to_focus(FileTab& tab, const TabContext& ctx) {
+  if (const auto index = focused_item_index(tab)) extend_range_to(tab, ctx, *index);
+}
+
+std::optional<std::string> anchor_or_focus(const FileTab& tab) {
+  if (tab.range_anchor) return tab.range_anchor;
+  const auto index = focused_item_index(tab);
+  if (!index) return std::nullopt;
+  std::vector<std::string> items = items_in_view_order(tab);
+  if (*index >= items.size()) return std::nullopt;
+  return std::move(items[*index]);
+}
+
+void click_select(FileTab& tab, const TabContext& ctx, std::string_view path, bool extend, bool toggle_range) {
+  if (!extend) {
+    toggle_item(tab, ctx, path);
+    return;
+  }
+  if (!tab.range_anchor) tab.range_anchor = anchor_or_focus(tab);
+  const bool on = !tab.selection.contains(path);
+  if (toggle_range) {
+    select_range_in_rows(tab, ctx, path, on);
+    tab.range_anchor = std::string(path);
+    tab.range_end.reset();
+    update_status_label(tab, ctx);
+    return;
+  }
+  const std::vector<std::string> items = items_in_view_order(tab);
+  const auto at = position_in(items, path);
+  if (!at) {
+    select_range_in_rows(tab, ctx, path, on);
+    return;
+  }
+  if (tab.view_mode == ViewMode::Gallery) {
+    if (!tab.rows.empty()) tab.gallery_target = static_cast<float>(std::min(*at, tab.rows.size() - 1));
+  } else if (tab.view_mode == ViewMode::Details || tab.view_mode == ViewMode::Icons) {
+    set_cursor_row(tab, *at);
+  }
+  extend_range_to(tab, ctx, *at);
+}
+
+void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& paths, bool on) {
+  if (paths.empty()) return;
+  tab.range_anchor = paths.back();
+  tab.range_end.reset();
+  for (const std::string& path : paths) set_item_selected(tab, path, on);
+  update_status_label(tab, ctx);
+}
+
+void select_all_rows(FileTab& tab, const TabContext& ctx) {
+  for (const std::string& path : items_in_view_order(tab)) set_item_selected(tab, path, true);
+  clear_range_anchor(tab);
+  update_status_label(tab, ctx);
+}
+
+bool clear_selection(FileTab& tab, const TabContext& ctx) {
+  tab.pending_reveal.reset();
+  if (tab.selection.empty() && !tab.range_anchor) return false;
+  tab.selection.clear();
+  clear_range_anchor(tab);
+  update_status_label(tab, ctx);
+  return true;
+}
+
+void replace_selection(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& plain_paths,
+                       const std::vector<std::string>& paths) {
+  tab.pending_reveal.reset();
+  tab.selection.clear();
+  for (const std::string& path : plain_paths) tab.selection.insert(path);
+  for (const std::string& path : paths) set_item_selected(tab, path, true);
+  update_status_label(tab, ctx);
+}
+
+void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
+                                        const std::vector<std::string>& plain_paths,
+                                        const std::vector<std::string>& paths) {
+  tab.cursor.reset();
+  replace_selection(tab, ctx, plain_paths, paths);
+}
+
+void clear_range_anchor(FileTab& tab) {
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+}
+
+void keep_cursor_visible(FileTab& tab, float height) {
+  const auto row = cursor_row(tab);
+  if (!row) return;
+  const float h = item_size(tab);
+  const float top = static_cast<float>(*row) * h;
+  if (tab.list_scroll > top) {
+    tab.list_scroll = top;
+  } else if (tab.list_scroll + height < top + h) {
+    tab.list_scroll = std::max(top + h - height, 0.0F);
+  }
+}
+
+void set_group_animation(FileTab& tab, std::string_view folder, const GroupKey& key, bool opening) {
+  const float target = opening ? 1.0F : 0.0F;
+  if (tab.group_animation && tab.group_animation->folder == folder && tab.group_animation->key == key) {
+    tab.group_animation->target = target;
+    return;
+  }
+  tab.group_animation = GroupFoldAnimation{
+      .folder = std::string(folder), .key = key, .progress = opening ? 0.0F : 1.0F, .target = target};
+}
+
+bool is_group_folding(const FileTab& tab, std::string_view folder, const GroupKey& key) {
+  return tab.group_animation && tab.group_animation->folder == folder && tab.group_animation->key == key &&
+         tab.group_animation->target == 0.0F;
+}
+
+}  // namespace quorin::fs

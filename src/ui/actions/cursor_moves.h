@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "fs/tabs/file_tab.h"
+#include "ui/panes/pane_view_geometry.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the keyboard's cursor moves need to know of the focused pane's
+// layout: how many rows a page of the details list holds, and where the
+// pane's file view lies (none when the pane is not laid out).
+struct CursorMoveGeometry {
+  std::size_t page_rows = 1;
+  std::optional<PaneViewGeometry> view;
+};
+
+// The cursor moves of the focused tab, by view. Each drops the range
+// anchor first, so a plain move never extends an old range. Those that
+// report a result say whether they acted.
+void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
+bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
+bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry);
+// The icons view's previous or next item.
+void move_cursor_by_items(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
+
+// Scrolls the icons grid of a view `width` wide showing `visible_height`
+// so the cursor item is in view.
+void scroll_icons_to_cursor(fs::FileTab& tab, float width, float visible_height);
+
+}  // namespace quorin::ui

@@ -1,0 +1,31 @@
+#include "ui/dialogs/archive_password_dialog.h"
+
+#include "ui/dialogs/modal_geometry.h"
+
+namespace quorin::ui {
+
+namespace {
+
+float label_button_width(const ArchivePasswordDialog& d, bool ok) {
+  if (!d.texts) return dialog_button_width(text::TextLayout{});
+  return dialog_button_width(ok ? d.texts->ok : d.texts->cancel);
+}
+
+}  // namespace
+
+Rect archive_password_field_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
+  const Rect body = modal_body_rect(modal_rect(window_width, window_height, d.content_height));
+  return Rect{body.x, body.y + 44 + 12, body.width, 30};
+}
+
+Rect archive_password_ok_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
+  return modal_primary_button_rect(modal_rect(window_width, window_height, d.content_height),
+                                   label_button_width(d, true));
+}
+
+Rect archive_password_cancel_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
+  return modal_secondary_button_rect(modal_rect(window_width, window_height, d.content_height),
+                                     label_button_width(d, true), label_button_width(d, false));
+}
+
+}  // namespace quorin::ui

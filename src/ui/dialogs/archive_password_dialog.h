@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "text/text_layout.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+inline constexpr std::uint8_t kNoDialogHover = 255;
+
+// The texts of the password dialog, shaped when it opens.
+struct ArchivePasswordTexts {
+  text::TextLayout title;        // "Enter Password"
+  text::TextLayout prompt;       // "This archive is encrypted — enter password"
+  text::TextLayout wrong;        // "Wrong password — try again"
+  text::TextLayout note;         // "The password is kept for this run only and never saved"
+  text::TextLayout placeholder;  // "Type password, then Enter"
+  text::TextLayout ok;           // "Extract"
+  text::TextLayout cancel;       // "Cancel"
+  text::TextLayout ellipsis;
+  text::TextLayout archive_name;  // the archive's file name, or its whole path without one
+};
+
+// The dialog that asks for an encrypted archive's password before an
+// extraction starts.
+struct ArchivePasswordDialog {
+  bool open = false;
+  std::string password;  // the field's text
+  std::optional<ArchivePasswordTexts> texts;
+  float appear = 0, appear_velocity = 0;
+  float content_height = 0;  // asked of the modal frame, fixed when it opens
+  bool wrong = false;        // the last password did not open the archive
+  std::uint8_t hovered = kNoDialogHover;  // 0 Extract, 1 Cancel
+};
+
+// The field 56 px under the body's top, the full body width, 30 px high.
+Rect archive_password_field_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);
+// Extract (primary) and Cancel to its left.
+Rect archive_password_ok_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);
+Rect archive_password_cancel_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);
+
+}  // namespace quorin::ui

@@ -1,0 +1,65 @@
+#include "ui/dialogs/archive_password_dialog_paint.h"
+
+#include "gpu/shapes.h"
+#include "ui/dialogs/dialog_field_box.h"
+#include "ui/dialogs/modal_geometry.h"
+#include "ui/dialogs/modal_paint.h"
+#include "ui/frame/label_hover.h"
+#include "ui/overlay/field_stand_in.h"
+#include "ui/overlay/overlay_fade.h"
+#include "ui/overlay/overlay_widgets.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+}  // namespace
+
+void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayCanvas& c) {
+  if (!overlay_piece_shown(d.appear, d.open) || !d.texts) return;
+  const ArchivePasswordTexts& t = *d.texts;
+  const store::ThemePalette& p = c.palette;
+  const OverlayFade fade = overlay_fade(d.appear);
+  const float a2 = fade.content;
+  const Rect r = modal_rect(c.width, c.height, d.content_height);
+  open_modal_frame(c, r, zoom_rect_centered(r, d.appear), fade.frame);
+  draw_modal_title(c, r, t.title, t.ellipsis, a2);
+
+  const Rect body = modal_body_rect(r);
+  draw_modal_line(c, t.prompt, t.ellipsis, body.x, body.width, body.y + 15.84F,
+                  gpu::scale_alpha(p[PaletteEntry::text_2], a2));
+  draw_modal_line(c, t.archive_name, t.ellipsis, body.x, body.width, body.y + 37.84F,
+                  gpu::scale_alpha(p[PaletteEntry::on_accent_text], a2));
+
+  const Rect field = archive_password_field_rect(d, c.width, c.height);
+  const gpu::Color outline = d.wrong ? gpu::scale_alpha(p[PaletteEntry::danger], a2)
+                                     : gpu::scale_alpha(p[PaletteEntry::border], 0.9F * a2);
+  draw_dialog_field_box(c, field, outline, a2);
+  // The field's text is never offered as a tooltip.
+  set_label_hover_tracking(false);
+  draw_field_stand_in(c.list(), d.password, t.placeholder, t.ellipsis, field.x + 8, field.y + 15, field.width - 16,
+                      FieldLook{.opacity = a2,
+                                .text = p[PaletteEntry::text],
+                                .placeholder = p[PaletteEntry::text_dim],
+                                .selection = p[PaletteEntry::accent_tint],
+                                .focused = true},
+                      c.pixel_size);
+  set_label_hover_tracking(true);
+
+  const float below = field.y + 30 + 8 + 12.96F;
+  if (d.wrong) {
+    draw_modal_line(c, t.wrong, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::danger], a2));
+  } else {
+    draw_modal_line(c, t.note, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::text_dim], a2));
+  }
+
+  draw_dialog_button(c.list(), p, archive_password_cancel_rect(d, c.width, c.height), t.cancel, false, d.hovered == 1,
+                     a2, true, c.pixel_size);
+  draw_dialog_button(c.list(), p, archive_password_ok_rect(d, c.width, c.height), t.ok, true, d.hovered == 0, a2, true,
+                     c.pixel_size);
+  close_modal_frame(c);
+}
+
+}  // namespace quorin::ui

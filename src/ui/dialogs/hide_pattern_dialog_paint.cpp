@@ -1,0 +1,86 @@
+#include "ui/dialogs/hide_pattern_dialog_paint.h"
+
+#include "gpu/shapes.h"
+#include "ui/dialogs/dialog_field_box.h"
+#include "ui/dialogs/modal_geometry.h"
+#include "ui/dialogs/modal_paint.h"
+#include "ui/frame/text_painting.h"
+#include "ui/overlay/field_stand_in.h"
+#include "ui/overlay/overlay_fade.h"
+#include "ui/overlay/overlay_widgets.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+}  // namespace
+
+void draw_hide_scope_option(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r,
+                            const text::TextLayout& label, bool selected, bool hovered, float opacity,
+                            std::uint16_t pixel_size) {
+  if (selected) {
+    list.rects.push_back(
+        gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_tint], opacity), r.x, r.y, r.width, r.height, 6));
+  } else {
+    if (hovered) {
+      list.rects.push_back(
+          gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], opacity), r.x, r.y, r.width, r.height, 6));
+    }
+    gpu::outline_into(gpu::scale_alpha(p[PaletteEntry::border], 0.9F * opacity), list.rects, r.x, r.y, r.width,
+                      r.height, 1, 6);
+  }
+  const PaletteEntry text = selected ? PaletteEntry::on_accent_text : PaletteEntry::text_2;
+  draw_text_centered(list, label, gpu::scale_alpha(p[text], opacity), pixel_size, r.x, r.width, r.y + 0.66F * r.height);
+}
+
+void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c) {
+  if (!overlay_piece_shown(d.progress, d.open) || !d.texts) return;
+  const HidePatternTexts& t = *d.texts;
+  const store::ThemePalette& p = c.palette;
+  const OverlayFade fade = overlay_fade(d.progress);
+  const float a2 = fade.content;
+  const Rect r = modal_rect(c.width, c.height, d.content_height);
+  open_modal_frame(c, r, zoom_rect_centered(r, d.progress), fade.frame);
+  draw_modal_title(c, r, t.title, t.ellipsis, a2);
+
+  const Rect body = modal_body_rect(r);
+  draw_modal_line(c, t.folder_line, t.ellipsis, body.x, body.width, body.y + 15.84F,
+                  gpu::scale_alpha(p[PaletteEntry::text_2], a2));
+
+  const bool refused = hide_pattern_has_refused_chars(d.pattern);
+  const Rect field = hide_pattern_field_rect(d, c.width, c.height);
+  const gpu::Color outline = refused ? gpu::scale_alpha(p[PaletteEntry::danger], a2)
+                                     : gpu::scale_alpha(p[PaletteEntry::border], 0.9F * a2);
+  draw_dialog_field_box(c, field, outline, a2);
+  draw_field_stand_in(c.list(), d.pattern, t.placeholder, t.ellipsis, field.x + 8, field.y + 15, field.width - 16,
+                      FieldLook{.opacity = a2,
+                                .text = p[PaletteEntry::text],
+                                .placeholder = p[PaletteEntry::text_dim],
+                                .selection = p[PaletteEntry::accent_tint],
+                                .focused = true},
+                      c.pixel_size);
+
+  const float hint_baseline = field.y + 30 + 8 + 12.96F;
+  draw_modal_line(c, t.hint, t.ellipsis, field.x, field.width, hint_baseline,
+                  gpu::scale_alpha(p[PaletteEntry::text_dim], a2));
+
+  const auto scopes = hide_pattern_scope_rects(d, c.width, c.height);
+  const HidePatternPart scope_parts[2] = {HidePatternPart::scope_here, HidePatternPart::scope_under};
+  for (std::size_t i = 0; i < scopes.size(); ++i) {
+    draw_hide_scope_option(c.list(), p, scopes[i], t.scopes[i], d.scope == i, d.hover == scope_parts[i], a2,
+                           c.pixel_size);
+  }
+
+  const gpu::Color status = gpu::scale_alpha(p[refused ? PaletteEntry::danger : PaletteEntry::text_dim], a2);
+  draw_modal_line(c, t.status, t.ellipsis, field.x, field.width, hint_baseline + 48.96F, status);
+
+  draw_dialog_button(c.list(), p, hide_pattern_cancel_rect(d, c.width, c.height), t.cancel, false,
+                     d.hover == HidePatternPart::cancel, a2, true, c.pixel_size);
+  draw_dialog_button(c.list(), p, hide_pattern_ok_rect(d, c.width, c.height), t.ok, true,
+                     d.hover == HidePatternPart::hide, a2, hide_pattern_can_submit(d.pattern), c.pixel_size);
+  close_modal_frame(c);
+}
+
+}  // namespace quorin::ui

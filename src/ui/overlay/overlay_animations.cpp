@@ -1,0 +1,67 @@
+#include "ui/overlay/overlay_animations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "store/settings/settings_table.h"
+#include "ui/frame/animation.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318531F;
+constexpr float kSpinnerSpeed = 4.0F;  // radians a second
+
+bool step_small_menu(SmallMenu& menu, float step) {
+  return step_open_spring(menu.anim, menu.anim_velocity, menu.open, step);
+}
+
+bool any_waiting(std::span<const MenuItem> items) {
+  return std::any_of(items.begin(), items.end(), [](const MenuItem& item) {
+    return (item.system_link && *item.system_link == 0) || any_waiting(submenu_of(item));
+  });
+}
+
+// While items wait for the system, the clock runs and, with animations on,
+// the spinners turn.
+bool step_menu_waiting(ContextMenu& menu, const FrameStep& step) {
+  if (!menu.open || !any_waiting(menu.items)) return false;
+  menu.wait_clock += step.dt;
+  if (store::animations()) {
+    menu.spinner_angle = std::fmod(menu.spinner_angle + kSpinnerSpeed * std::min(step.dt, 0.033F), kTwoPi);
+  }
+  return true;
+}
+
+// The shake counts down in real time and keeps frames coming until it ends.
+bool step_attention(float& attention, float dt) {
+  if (attention <= 0) return false;
+  attention = std::max(attention - dt, 0.0F);
+  return true;
+}
+
+}  // namespace
+
+bool animate_overlays(UiState& ui, const FrameStep& step) {
+  const float s = step.animation_step;
+  bool moving = false;
+  moving |= step_small_menu(ui.small_menus.main, s);
+  moving |= step_small_menu(ui.small_menus.drop_confirm, s);
+  moving |= step_menu_waiting(ui.context_menu, step);
+  ConfirmDialog& confirm = ui.confirm_dialog;
+  moving |= step_open_spring(confirm.fade, confirm.fade_velocity, confirm.open, s);
+  PasteConflictDialog& conflict = ui.paste_conflict_dialog;
+  moving |= step_open_spring(conflict.progress, conflict.progress_velocity, conflict.open, s);
+  moving |= step_attention(conflict.attention, step.dt);
+  ArchivePasswordDialog& password = ui.archive_password_dialog;
+  moving |= step_open_spring(password.appear, password.appear_velocity, password.open, s);
+  HidePatternDialog& hide = ui.hide_pattern_dialog;
+  moving |= step_open_spring(hide.progress, hide.progress_velocity, hide.open, s);
+  moving |= step_small_menu(ui.small_menus.text_area, s);
+  return moving;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,98 @@
+#include "ui/overlay/overlay_widgets.h"
+
+#include <algorithm>
+
+#include "gpu/shapes.h"
+#include "ui/frame/text_painting.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+constexpr float kButtonRadius = 6.0F;
+constexpr float kDisabledFade = 0.45F;
+constexpr float kUnfocusedPrimaryFade = 0.82F;
+
+gpu::RectInstance capsule(gpu::Color color, const Rect& r) {
+  return gpu::rect_instance(color, r.x, r.y, r.width, r.height, std::min(r.width, r.height) / 2);
+}
+
+}  // namespace
+
+void draw_modal_panel(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& p, const Rect& r,
+                      float alpha) {
+  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::border], alpha), r.x, r.y, r.width, r.height, 8));
+  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::bg_float], alpha), r.x + 1, r.y + 1,
+                                     r.width - 2, r.height - 2, 7));
+}
+
+void draw_dialog_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r,
+                        const text::TextLayout& label, bool primary, bool focused, float alpha, bool enabled,
+                        std::uint16_t pixel_size) {
+  const auto fill = [&](PaletteEntry entry, float a) {
+    list.rects.push_back(
+        gpu::rect_instance(gpu::scale_alpha(p[entry], a), r.x, r.y, r.width, r.height, kButtonRadius));
+  };
+  float label_alpha = alpha;
+  if (primary) {
+    if (!enabled) {
+      fill(PaletteEntry::accent_tint, kUnfocusedPrimaryFade * alpha * kDisabledFade);
+    } else {
+      fill(PaletteEntry::accent_tint, focused ? alpha : kUnfocusedPrimaryFade * alpha);
+    }
+  } else if (enabled && focused) {
+    fill(PaletteEntry::accent_wash, alpha);
+  }
+  if (!enabled) label_alpha = kDisabledFade * alpha;
+  const PaletteEntry text = primary ? PaletteEntry::on_accent_text : PaletteEntry::text_2;
+  draw_text_centered(list, label, gpu::scale_alpha(p[text], label_alpha), pixel_size, r.x, r.width,
+                     r.y + 0.68F * r.height);
+}
+
+void draw_scrollbar(std::vector<gpu::RectInstance>& rects, const Rect& track, gpu::Color track_color,
+                    const Rect& thumb, gpu::Color thumb_color, float track_alpha, float thumb_alpha) {
+  rects.push_back(capsule(gpu::scale_alpha(track_color, track_alpha), track));
+  rects.push_back(capsule(gpu::scale_alpha(thumb_color, thumb_alpha), thumb));
+}
+
+void draw_list_scrollbar(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& p, const ListScrollbar& bar,
+                         float alpha) {
+  draw_scrollbar(rects, bar.track, p[PaletteEntry::scrollbar_track], bar.thumb, p[PaletteEntry::scrollbar_thumb],
+                 alpha, alpha);
+}
+
+void draw_option_pill(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r,
+                      const text::TextLayout& label, bool highlighted, float fade, std::uint16_t pixel_size) {
+  if (highlighted) {
+    list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], fade), r.x, r.y, r.width,
+                                            r.height, r.height / 2));
+  }
+  draw_text_centered(list, label, gpu::scale_alpha(p[PaletteEntry::text_2], fade), pixel_size, r.x, r.width,
+                     r.y + 0.7F * r.height);
+}
+
+void draw_folder_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy) {
+  rects.push_back(gpu::rect_instance(color, cx - 6.5F, cy - 5.5F, 6, 3, 1));
+  rects.push_back(gpu::rect_instance(color, cx - 6.5F, cy - 2.5F, 13, 8, 2));
+}
+
+void draw_terminal_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy) {
+  const float ox = cx - 8, oy = cy - 8;
+  gpu::outline_into(color, rects, ox + 0.5F, oy + 2.5F, 15, 11, 1.5F, 2.5F);
+  rects.push_back(gpu::line_instance(color, ox + 3.7F, oy + 5.7F, ox + 6.3F, oy + 8.2F, 1.4F));
+  rects.push_back(gpu::line_instance(color, ox + 6.3F, oy + 8.2F, ox + 3.7F, oy + 10.7F, 1.4F));
+  rects.push_back(gpu::rect_instance(color, ox + 7.6F, oy + 9.6F, 4.6F, 1.4F, 0.7F));
+}
+
+void draw_network_glyph(std::vector<gpu::RectInstance>& rects, gpu::Color color, float cx, float cy) {
+  const float ox = cx - 8, oy = cy - 8;
+  gpu::outline_into(color, rects, ox + 3, oy + 1, 10, 7, 1.5F, 2);
+  rects.push_back(gpu::rect_instance(color, ox + 7.4F, oy + 8, 1.2F, 2.5F, 0.6F));
+  rects.push_back(gpu::rect_instance(color, ox + 2.5F, oy + 10.5F, 11, 1.2F, 0.6F));
+  rects.push_back(gpu::rect_instance(color, ox + 2.5F, oy + 12.7F, 3, 3, 0.8F));
+  rects.push_back(gpu::rect_instance(color, ox + 10.5F, oy + 12.7F, 3, 3, 0.8F));
+}
+
+}  // namespace quorin::ui

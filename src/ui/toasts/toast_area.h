@@ -1,0 +1,16 @@
+#pragma once
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The area toasts are laid out in: the window, its bottom raised while the
+// transfer pill shows, so toasts stack above the pill. Painting, hit-testing
+// and ageing all use it.
+struct ToastArea {
+  float width = 0;
+  float height = 0;
+};
+ToastArea toast_area(const UiState& ui, float window_width, float window_height);
+
+}  // namespace quorin::ui

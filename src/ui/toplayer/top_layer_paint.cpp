@@ -1,0 +1,27 @@
+#include "ui/toplayer/top_layer_paint.h"
+
+#include "ui/toasts/toast_area.h"
+#include "ui/toasts/toast_paint.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+void draw_top_layer(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
+                    std::uint16_t glyph_size) {
+  const TopLayerPaint p{.layer = frame.layers[3],
+                        .width = static_cast<float>(frame.surface_width),
+                        .height = static_cast<float>(frame.surface_height),
+                        .palette = palette,
+                        .glyph_size = glyph_size};
+  draw_tooltip(p, ui.top_layer.tooltip);
+  draw_transfer_pill(p, ui);
+  const ToastArea area = toast_area(ui, p.width, p.height);
+  paint_toasts(frame, ui.toasts, area.width, area.height, palette, glyph_size);
+  draw_frame_rate(p, ui.top_layer.frame_rate);
+  draw_perf_lines(p, ui.top_layer.perf_lines);
+  draw_status_line(p, ui.top_layer);
+  draw_which_key(p, ui.top_layer.which_key);
+  draw_key_reference(p, ui.key_reference);
+}
+
+}  // namespace quorin::ui

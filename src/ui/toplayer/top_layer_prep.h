@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "store/keys/vim_entries.h"
+#include "text/font_context.h"
+#include "ui/toplayer/top_layer_state.h"
+#include "ui/vim/vim_pending_keys.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The count typed so far followed by the pending first key ("12g"); empty
+// when nothing is pending.
+std::string vim_keys_text(const VimPendingKeys& pending);
+
+// Which part of the window the vim keys go to this frame.
+struct VimFocus {
+  bool vim_mode = false;
+  bool sidebar = false;  // the sidebar holds the vim keys
+};
+
+// Before composing: the status line shows the vim mode and the keys typed
+// so far ("FIND" while a filter box has the keyboard); the which-key popup
+// lists what may follow a pending first key, rebuilt only when the key, its
+// scope or the key tables changed. Both go away with vim mode off.
+void prepare_vim_panels(UiState& ui, const VimFocus& focus, text::FontContext& fonts);
+
+}  // namespace quorin::ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/measured_label.h"
+#include "text/text_layout.h"
+#include "ui/vim/vim_key_reference.h"
+
+namespace quorin::ui {
+
+// What a tooltip shows and where it is anchored. Its lines are shaped before
+// the frame; kind 1 draws a separator above line `separator`.
+enum class TooltipKind : std::uint8_t { Plain = 0, Separated = 1, None = 2 };
+struct Tooltip {
+  TooltipKind kind = TooltipKind::None;
+  bool visible = false;
+  bool prefer_above = false;
+  float progress = 0;  // its show animation, 0 … 1
+  float anchor_x = 0, anchor_y = 0, anchor_height = 0;
+  std::size_t separator = 0;
+  std::vector<text::TextLayout> lines;
+};
+
+// The frame-rate readout at the bottom left; no text while it is off.
+struct FrameRateReadout {
+  std::optional<text::TextLayout> text;
+  float width = 0;
+  bool measured = false;  // a measured rate rather than "idle"
+};
+
+// Diagnostic lines stacked above the readout; empty while they are off.
+struct PerfLines {
+  std::vector<text::TextLayout> lines;
+  float widest = 0;
+};
+
+// The vim mode label ("NOR", "VIS", …) and the keys typed so far, beside
+// the readout. No label while it is hidden.
+struct StatusLine {
+  std::optional<text::TextLayout> label;
+  std::optional<text::TextLayout> detail;
+  std::string label_text;
+  std::string detail_text;
+  float label_width = 0;
+  float detail_width = 0;
+};
+
+// The keys that may follow a pending first key, at the bottom right.
+struct WhichKeyPopup {
+  std::optional<text::MeasuredLabel> title;  // the pending key and "next key"
+  std::vector<VimReferenceRow> rows;
+  // What the rows were built for: the pending key, its scope and the key
+  // tables' revision.
+  std::int32_t key = -1;
+  std::uint8_t scope = 0;
+  std::uint64_t revision = 0;
+};
+
+// The window's top-layer panels other than toasts, the transfer pill and the
+// key reference, which live beside them in the window state.
+struct TopLayer {
+  Tooltip tooltip;
+  // The collapsed transfer pill's summary ("2 tasks · 3 MB/s", "All done").
+  std::optional<text::TextLayout> transfer_summary;
+  FrameRateReadout frame_rate;
+  PerfLines perf_lines;
+  StatusLine status_line;
+  WhichKeyPopup which_key;
+};
+
+}  // namespace quorin::ui

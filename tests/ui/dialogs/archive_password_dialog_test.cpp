@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "gpu/color.h"
+
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/dialogs/archive_password_dialog.h"
+#include "ui/dialogs/archive_password_dialog_paint.h"
+#include "ui/dialogs/modal_geometry.h"
+#include "ui/frame/label_hover.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::PaletteEntry;
+
+class ArchivePasswordLook : public ::testing::Test {
+ protected:
+  void SetUp() override { label_hover_state() = {}; }
+  void TearDown() override { label_hover_state() = {}; }
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+  const store::ThemePalette& palette = store::theme_palette();
+
+  ArchivePasswordDialog dialog() {
+    const auto shape = [this](std::string_view s) { return text::shape_ui_label(fonts, s); };
+    ArchivePasswordDialog d;
+    d.open = true;
+    d.appear = 1;
+    d.texts = ArchivePasswordTexts{.title = shape("Enter Password"),
+                                   .prompt = shape("This archive is encrypted — enter password"),
+                                   .wrong = shape("Wrong password — try again"),
+                                   .note = shape("kept for this run only"),
+                                   .placeholder = shape("Type password, then Enter"),
+                                   .ok = shape("Extract"),
+                                   .cancel = shape("Cancel"),
+                                   .ellipsis = shape("…"),
+                                   .archive_name = shape("secret.zip")};
+    return d;
+  }
+
+  gpu::FrameLayers paint(const ArchivePasswordDialog& d) {
+    gpu::FrameLayers frame(800, 600);
+    draw_archive_password_dialog(d, OverlayCanvas{frame, 800, 600, palette, 14, 14});
+    return frame;
+  }
+
+  std::size_t glyphs_on(const gpu::FrameLayers& f, float baseline, gpu::Color color) {
+    std::size_t n = 0;
+    for (const auto& g : f.layers[2].glyphs) n += std::abs(g.y - baseline) < 1 && gpu::pack_rgba(g.r, g.g, g.b, g.a) == color;
+    return n;
+  }
+};
+
+TEST_F(ArchivePasswordLook, AWrongPasswordShowsTheErrorInPlaceOfTheNote) {
+  ArchivePasswordDialog d = dialog();
+  const Rect body = modal_body_rect(modal_rect(800, 600, 0));
+  const Rect field = archive_password_field_rect(d, 800, 600);
+  EXPECT_EQ(field, (Rect{body.x, body.y + 56, body.width, 30}));
+  const float below = field.y + 30 + 8 + 12.96F;
+  gpu::FrameLayers frame = paint(d);
+  EXPECT_EQ(glyphs_on(frame, below, palette[PaletteEntry::text_dim]), d.texts->note.glyphs.size());
+  d.wrong = true;
+  frame = paint(d);
+  EXPECT_EQ(glyphs_on(frame, below, palette[PaletteEntry::danger]), d.texts->wrong.glyphs.size());
+  // Extract is the primary button at the right; Cancel 8 px to its left.
+  const Rect ok = archive_password_ok_rect(d, 800, 600);
+  EXPECT_FLOAT_EQ(archive_password_cancel_rect(d, 800, 600).x + archive_password_cancel_rect(d, 800, 600).width + 8,
+                  ok.x);
+}
+
+TEST_F(ArchivePasswordLook, TheFieldNeverFeedsTheTooltip) {
+  ArchivePasswordDialog d = dialog();
+  const Rect field = archive_password_field_rect(d, 800, 600);
+  d.texts->placeholder = text::shape_ui_label(fonts, std::string(200, 'x'));
+  LabelHoverState& hover = label_hover_state();
+  hover.tracking = true;
+  hover.pointer_inside = true;
+  hover.pointer_x = field.x + 20;
+  hover.pointer_y = field.y + 12;
+  paint(d);
+  EXPECT_FALSE(hover.record);
+  EXPECT_TRUE(hover.tracking);
+}
+
+}  // namespace
+}  // namespace quorin::ui
