@@ -78,8 +78,7 @@ TEST_F(RunCustomCommandTest, AsksBeforeTwentyOneAndStartsOnAccept) {
   ASSERT_TRUE(ui.confirm_dialog.open);
   EXPECT_EQ(ui.confirm_dialog.kind, ConfirmKind::run_many_processes);
   EXPECT_EQ(ui.confirm_dialog.title, "This will start 21 processes. Continue?");
-  // This kind shows its own hint, not a command line.
-  EXPECT_FALSE(ui.confirm_dialog.hint_text.has_value());
+  EXPECT_EQ(ui.confirm_dialog.hint_text, std::optional<std::string>("One process per selected item."));
 
   EXPECT_TRUE(accept_confirm_dialog(ui));
   ASSERT_EQ(recorder.runs->size(), 1u);
