@@ -1,5 +1,7 @@
 #include "store/commands/shared_commands.h"
 
+#include "store/dirty_save.h"
+
 #include <string>
 
 #include <fmt/format.h>
@@ -36,16 +38,10 @@ void load_custom_commands() {
 }
 
 void save_custom_commands() {
-  SharedCommands& shared = shared_commands();
-  if (!shared.dirty.exchange(false, std::memory_order_acq_rel)) return;
-  const std::string text = read_custom_commands([](const CustomCommandStore& store) { return format_commands_ini(store); });
-  const auto written = write_app_file(kCommandsFileName, text);
-  if (!written) {
-    // Keep the change pending so the next save (at the latest the one at
-    // exit) tries again.
-    shared.dirty.store(true, std::memory_order_release);
-    base::exit_log(fmt::format("save_custom_commands: writing {} failed: {}", kCommandsFileName, written.error()));
-  }
+  // A failed write keeps the change pending and is logged by the shared step.
+  (void)save_when_dirty(shared_commands().dirty, "save_custom_commands", kCommandsFileName, [] {
+    return read_custom_commands([](const CustomCommandStore& store) { return format_commands_ini(store); });
+  });
 }
 
 void reset_custom_commands_for_tests() { replace_store(std::nullopt); }
