@@ -84,11 +84,6 @@ WorkerPool& stats_pool() {
   return pool;
 }
 
-WorkerPool& slow_stats_pool() {
-  static WorkerPool& pool = build_pool("quorin-stats-slow-", "slow stats thread pool");
-  return pool;
-}
-
 WorkerPool& search_pool() {
   static WorkerPool& pool = build_pool("quorin-search-", "search thread pool");
   return pool;

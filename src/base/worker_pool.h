@@ -55,7 +55,6 @@ unsigned available_parallelism();
 // the rest of the process. A pool that cannot be built ends the process with
 // its name as the message.
 WorkerPool& stats_pool();
-WorkerPool& slow_stats_pool();
 WorkerPool& search_pool();
 // Anything else that should not hold up the UI thread.
 WorkerPool& general_pool();

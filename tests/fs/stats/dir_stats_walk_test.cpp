@@ -137,7 +137,7 @@ TEST(DirStatsWalk, HoldsOneFolderOpenAtATime) {
 
 TEST(DirStatsWalk, TooManyOpenFilesMakesTheResultIncomplete) {
   TempDir dir;
-  EXPECT_EQ(walk_with_spare_descriptors(deep_tree(dir, 3), 0, false), 0);
+  EXPECT_EQ(walk_with_spare_descriptors(deep_tree(dir, 3), 1, false), 0);
 }
 
 }  // namespace
