@@ -111,6 +111,10 @@ int walk_with_spare_descriptors(const stdfs::path& root, int spare, bool expect_
   if (pid == 0) {
     const rlimit limit{.rlim_cur = 64, .rlim_max = 64};
     if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(10);
+    // One walk with descriptors to spare first: run-time checkers that probe
+    // memory through a pipe on first sight of a type must not be the ones to
+    // hit the full table.
+    walk(root);
     std::vector<int> held;
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) held.push_back(fd);
     for (int i = 0; i < spare && !held.empty(); ++i) {
@@ -137,7 +141,7 @@ TEST(DirStatsWalk, HoldsOneFolderOpenAtATime) {
 
 TEST(DirStatsWalk, TooManyOpenFilesMakesTheResultIncomplete) {
   TempDir dir;
-  EXPECT_EQ(walk_with_spare_descriptors(deep_tree(dir, 3), 1, false), 0);
+  EXPECT_EQ(walk_with_spare_descriptors(deep_tree(dir, 3), 0, false), 0);
 }
 
 }  // namespace
