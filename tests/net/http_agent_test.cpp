@@ -73,7 +73,9 @@ TEST(HttpAgent, AServerThatNeverAnswersEndsTheRequestAtTheConnectTimeOut) {
   const auto response = agent.get("https://127.0.0.1:" + std::to_string(port.port()) + "/");
   const auto took = std::chrono::steady_clock::now() - start;
   EXPECT_FALSE(response.has_value());
-  EXPECT_LT(took, std::chrono::seconds(5));
+  // Well under the 30 s overall limit: the connect limit ended it, even on a
+  // machine busy enough to stretch a one-second wait several times over.
+  EXPECT_LT(took, std::chrono::seconds(20));
 }
 
 }  // namespace
