@@ -1,11 +1,14 @@
 #include "ui/walks/pane_animations.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "fs/locations/location.h"
 #include "fs/tabs/gallery_position.h"
 #include "ui/frame/animation.h"
 #include "ui/panes/pane_walk.h"
+#include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 
@@ -75,6 +78,28 @@ bool animate_one_pane_state(Pane& pane, float step) {
   moving |= ease_progress(pane.group_change.progress, transition_k);
   moving |= ease_progress(pane.variant_change.progress, transition_k);
   moving |= fs::step_gallery_frame(active_tab(pane), step);
+  return moving;
+}
+
+bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool numbers_shown, float dt) {
+  bool moving = false;
+  walk_panes(root, [&](Pane& pane) {
+    std::uint32_t shown_pane = pane.id;
+    const fs::FileTab& tab = active_tab(pane);
+    if (tab.preview && tab.preview->follow.kind == fs::PreviewFollow::Kind::Group && !tab.preview->follow.remote_window) {
+      shown_pane = static_cast<std::uint32_t>(tab.preview->follow.pane_id);
+    }
+    const std::uint64_t number = numbers_shown ? pane_ordinal(rects, shown_pane).value_or(0) : 0;
+    const std::array<std::uint64_t, 2> key{numbers_shown ? 1U : 0U, number};
+    if (key != pane.badge_key) {
+      if (pane.badge_key[0] != 0) pane.badge_flash = 1.0F;
+      pane.badge_key = key;
+    }
+    if (pane.badge_flash > 0.0F) {
+      pane.badge_flash = std::max(pane.badge_flash - dt / 0.7F, 0.0F);
+      moving |= pane.badge_flash > 0.0F;
+    }
+  });
   return moving;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
+#include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
 
 namespace quorin::ui {
@@ -24,5 +26,11 @@ bool animate_toolbars(PaneNode& root, std::uint32_t focused_pane_id, std::option
 bool animate_pane_state(PaneNode& root, float step);
 // The same for one pane outside the tree.
 bool animate_one_pane_state(Pane& pane, float step);
+
+// Each pane's badge: whether numbers show and the pane's number (its place
+// in reading order; a preview following another pane of the window shows
+// that pane's number). A badge that was shown and changes flashes, the
+// flash fading over 0.7 s of frame time `dt`.
+bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool numbers_shown, float dt);
 
 }  // namespace quorin::ui

@@ -6,6 +6,7 @@
 #include "fs/rows/row_shaping.h"
 #include "fs/rows/type_texts.h"
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_title.h"
@@ -93,6 +94,15 @@ void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx) {
 void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx) {
   walk_tabs(root, [&](fs::FileTab& tab) {
     if (fs::is_tag_location(tab.location)) fs::update_tab_title(tab, ctx);
+  });
+}
+
+void store_changed_folder_views(PaneNode& root) {
+  walk_tabs(root, [](fs::FileTab& tab) {
+    fs::FolderView view = fs::capture_view(tab);
+    if (view == tab.current_view) return;
+    tab.current_view = std::move(view);
+    if (!tab.folder_views_off) fs::store_folder_view(tab.location, tab.current_view);
   });
 }
 

@@ -32,6 +32,9 @@ void relabel_tab_metrics(fs::FileTab& tab, const fs::TabContext& ctx);
 void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx);
 // Every tag tab takes the tag's current name.
 void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx);
+// Every tab whose view settings differ from the ones it last stored keeps
+// the new ones and, unless it opted out, remembers them for its folder.
+void store_changed_folder_views(PaneNode& root);
 // Every tab on the Trash lists it again.
 void reload_trash_tabs(PaneNode& root, const fs::TabContext& ctx);
 

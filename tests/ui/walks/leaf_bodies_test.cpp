@@ -5,6 +5,9 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/rows/type_texts.h"
+#include "fs/tabs/folder_view_store.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/walks/pane_popups.h"
@@ -106,6 +109,30 @@ TEST(LeafBodies, TypeTextsAreMadeAgainAfterAMetricsChange) {
   active_tab(pane_of(root, 1)) = fs::build_file_tab(fs::TabContext{}, "/d", {entry});
   relayout_tab_metrics(root, fs::TabContext{});
   EXPECT_EQ(active_tab(pane_of(root, 1)).entries[0].kind_text, fs::entry_kind_text("/d/notes.txt", false));
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(LeafBodies, AChangedViewIsKeptAndRememberedForItsFolderUnlessTheTabOptedOut) {
+  store::reset_all_settings_for_tests();
+  store::view_ownership.set(3);  // views belong to their folder
+  PaneNode root = testing::split(testing::leaf(1, "/walk-views/kept"), testing::leaf(2, "/walk-views/private"));
+  fs::FileTab& kept = active_tab(pane_of(root, 1));
+  fs::FileTab& opted_out = active_tab(pane_of(root, 2));
+  opted_out.folder_views_off = true;
+  for (fs::FileTab* tab : {&kept, &opted_out}) tab->sort_ascending = !tab->current_view.sort_ascending;
+
+  store_changed_folder_views(root);
+  EXPECT_EQ(kept.current_view, fs::capture_view(kept));
+  EXPECT_EQ(opted_out.current_view, fs::capture_view(opted_out));
+  ASSERT_TRUE(fs::lookup_folder_view("/walk-views/kept").has_value());
+  EXPECT_EQ(*fs::lookup_folder_view("/walk-views/kept"), kept.current_view);
+  EXPECT_FALSE(fs::lookup_folder_view("/walk-views/private").has_value());
+  store::reset_all_settings_for_tests();
 }
 
 }  // namespace

@@ -83,3 +83,28 @@ TEST(PaneAnimations, AToolbarRevealMovesOverFramesAndSnapsWithoutAnotherFrame) {
 
 }  // namespace
 }  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
+  PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
+  const std::vector<PaneRect> rects{{1, Rect{0, 0, 100, 100}}, {2, Rect{100, 0, 100, 100}}};
+  // Numbers appear: no flash, since nothing was shown before.
+  update_pane_badges(root, rects, true, kFrame);
+  EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 2}));
+  EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
+
+  // Pane 2 now previews pane 1 and shows its number, with a flash that fades.
+  active_tab(*find_pane(root, 2)) = fs::new_preview_tab(
+      fs::TabContext{},
+      {.kind = fs::PreviewFollow::Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}});
+  EXPECT_TRUE(update_pane_badges(root, rects, true, 0.35F));
+  EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 1}));
+  EXPECT_FLOAT_EQ(find_pane(root, 2)->badge_flash, 0.5F);
+  EXPECT_FALSE(update_pane_badges(root, rects, true, 0.35F));
+  EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
+}
+
+}  // namespace
+}  // namespace quorin::ui
