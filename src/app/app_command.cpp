@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
-#include "app/events/intake_tabs.h"
+#include "ui/tabs/window_relayout.h"
 #include "base/exit_log.h"
 #include "app/gpu_switch.h"
 #include "gpu/adapter_registry.h"
@@ -106,12 +106,13 @@ void follow_relayout_elsewhere(App& app) {
     if (!requests) continue;
     for (auto& w : app.windows) {
       if (w == source) continue;
-      if (requests->has(ui::RelayoutKind::Listings)) {
-        for_each_tab(w->ui, [&](fs::FileTab& tab) {
-          if (fs::is_folder_tab(tab)) fs::restart_listing(tab, app.tab_context);
-        });
-      } else if (requests->has(ui::RelayoutKind::Views)) {
-        for_each_tab(w->ui, [&](fs::FileTab& tab) { fs::rebuild_and_relabel(tab, app.tab_context); });
+      for (const ui::RelayoutKind kind : {ui::RelayoutKind::Texts, ui::RelayoutKind::Panels, ui::RelayoutKind::Listings,
+                                          ui::RelayoutKind::Views, ui::RelayoutKind::QuickBar}) {
+        // A restarted listing rebuilds its rows anyway.
+        if (kind == ui::RelayoutKind::Views && requests->has(ui::RelayoutKind::Listings)) continue;
+        if (!requests->has(kind)) continue;
+        make_display_current(*w);
+        ui::run_relayout(w->ui, static_cast<std::uint8_t>(kind), app.fonts, app.tab_context, requests->text_factor);
       }
     }
     redraw_every_window(app);

@@ -7,28 +7,13 @@
 #include "fs/rows/filter_text.h"
 #include "fs/locations/location.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/walks/pane_finders.h"
 
 namespace quorin::ui {
 
 namespace {
 
 constexpr std::uint32_t kFirstPaneId = 1;
-
-template <typename Fn>
-void for_each_leaf(PaneNode& node, Fn fn) {
-  if (Pane* leaf = node.leaf()) {
-    fn(*leaf);
-    return;
-  }
-  for_each_leaf(*node.split()->first, fn);
-  for_each_leaf(*node.split()->second, fn);
-}
-
-const Pane* first_filter_focus(const PaneNode& node) {
-  if (const Pane* leaf = node.leaf()) return leaf->filter_focus ? leaf : nullptr;
-  const Pane* found = first_filter_focus(*node.split()->first);
-  return found != nullptr ? found : first_filter_focus(*node.split()->second);
-}
 
 }  // namespace
 
@@ -84,14 +69,13 @@ PaneLayout layout_panes(const UiState& ui, const Rect& content) {
 }
 
 void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id) {
-  for_each_leaf(ui.pane_root, [&](Pane& pane) { pane.filter_focus = some && pane.id == pane_id; });
+  set_filter_focus_walk(ui.pane_root, some ? std::optional<std::uint32_t>(pane_id) : std::nullopt);
   if (ui.picker) ui.picker->pane.filter_focus = some && ui.picker->pane.id == pane_id;
 }
 
 std::optional<std::uint32_t> filter_focus_pane(const UiState& ui) {
   if (ui.picker && ui.picker->pane.filter_focus) return ui.picker->pane.id;
-  if (const Pane* pane = first_filter_focus(ui.pane_root)) return pane->id;
-  return std::nullopt;
+  return filter_focus_pane_walk(ui.pane_root);
 }
 
 bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const fs::TabContext& ctx) {

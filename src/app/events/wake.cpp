@@ -1,7 +1,6 @@
 #include "app/events/wake.h"
 
 #include "app/events/intake.h"
-#include "app/events/intake_tabs.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
 #include "fs/tabs/navigation.h"
@@ -11,6 +10,7 @@
 #include "ops/ui_wake.h"
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
+#include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
 
@@ -24,12 +24,6 @@ bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& t
          notice.reason->code == store::FailureCode::perm;
 }
 
-// Files changed on disk: the focused pane shows its folder as it is now.
-void reload_focused_pane(AppWindow& window, const fs::TabContext& ctx) {
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(window.ui));
-  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
-}
-
 void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
@@ -38,8 +32,10 @@ void wake(App& app) {
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {
       make_display_current(*w);
-      reload_focused_pane(*w, app.tab_context);
-      relist_vanished_tabs(w->ui, app.tab_context);
+      // The focused pane shows its folder as it is now; tabs on folders
+      // that are gone say so.
+      ui::reload_focused_pane(w->ui, app.tab_context);
+      ui::refresh_vanished_folders(w->ui, app.tab_context);
       w->window->request_redraw();
     }
   }

@@ -5,6 +5,8 @@
 #include "ui/frame/animation.h"
 #include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/walks/pane_animations.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -24,33 +26,6 @@ bool animate_splits(PaneNode& node, float step) {
   }
   moving |= animate_splits(*split->first, step);
   moving |= animate_splits(*split->second, step);
-  return moving;
-}
-
-bool ease_open_level(float& level, bool open, float k) {
-  return slide_towards(level, open ? 1.0F : 0.0F, k, 0.001F);
-}
-
-// A transition progress runs to 1 and lands there from 0.999 on.
-bool ease_progress(float& progress, float k) {
-  if (progress >= 1.0F) return false;
-  progress += k * (1.0F - progress);
-  if (progress >= 0.999F) progress = 1.0F;
-  return true;
-}
-
-bool animate_pane(Pane& pane, float step) {
-  const float popup_k = slide_factor(step, 0.05F, step);
-  const float transition_k = slide_factor(step, 0.085F, step);
-  bool moving = false;
-  moving |= ease_open_level(pane.view_options.open_level, pane.view_options.open, popup_k);
-  moving |= ease_open_level(pane.sort_menu.open_level, pane.sort_menu.open, popup_k);
-  moving |= ease_open_level(pane.group_menu.open_level, pane.group_menu.open, popup_k);
-  moving |= ease_open_level(pane.variant_menu.open_level, pane.variant_menu.open, popup_k);
-  moving |= ease_progress(pane.view_change.progress, transition_k);
-  moving |= ease_progress(pane.sort_change.progress, transition_k);
-  moving |= ease_progress(pane.group_change.progress, transition_k);
-  moving |= ease_progress(pane.variant_change.progress, transition_k);
   return moving;
 }
 
@@ -74,14 +49,10 @@ bool animate_tabs(Pane& pane, float frame_time, const fs::TabContext& ctx) {
   return moving;
 }
 
-bool animate_panes(PaneNode& node, const FrameStep& step, const fs::TabContext& ctx) {
-  if (Pane* pane = node.leaf()) {
-    const bool moving = animate_pane(*pane, step.animation_step);
-    return animate_tabs(*pane, step.dt, ctx) || moving;
-  }
-  PaneSplit& split = *node.split();
-  const bool first = animate_panes(*split.first, step, ctx);
-  return animate_panes(*split.second, step, ctx) || first;
+bool animate_panes(PaneNode& root, const FrameStep& step, const fs::TabContext& ctx) {
+  bool moving = animate_pane_state(root, step.animation_step);
+  walk_panes(root, [&](Pane& pane) { moving |= animate_tabs(pane, step.dt, ctx); });
+  return moving;
 }
 
 // The pop-up menu springs open and closed; whoever opens or closes it sets
@@ -98,9 +69,11 @@ bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ct
   bool moving = animate_splits(ui.pane_root, step.animation_step);
   moving |= animate_context_menu(ui.context_menu, step.animation_step);
   moving |= animate_overlays(ui, step);
+  // No batch-rename bar belongs to a pane yet.
+  moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, std::nullopt, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
   if (ui.picker) {
-    moving |= animate_pane(ui.picker->pane, step.animation_step);
+    moving |= animate_one_pane_state(ui.picker->pane, step.animation_step);
     moving |= animate_tabs(ui.picker->pane, step.dt, ctx);
   }
   return moving;

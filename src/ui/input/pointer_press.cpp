@@ -13,6 +13,8 @@
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/toasts/toast_layout.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/walks/pane_popups.h"
 
 namespace quorin::ui {
 
@@ -72,33 +74,16 @@ std::optional<bool> cancel_lost_capture(PressContext& c) {
 // dialog, the drop-confirm menu and the text menu.
 constexpr std::array<Consumer, 3> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture};
 
-bool close_pane_popups(Pane& pane) {
-  bool closed = false;
-  for (ToolbarMenu* menu : {&pane.sort_menu, &pane.group_menu, &pane.variant_menu}) {
-    closed |= std::exchange(menu->open, false);
-  }
-  closed |= std::exchange(pane.view_options.open, false);
-  closed |= std::exchange(pane.history_open, false);
-  return closed;
-}
-
-void for_each_pane(PaneNode& node, auto&& fn) {
-  if (Pane* pane = node.leaf()) {
-    fn(*pane);
-  } else if (PaneSplit* split = node.split()) {
-    for_each_pane(*split->first, fn);
-    for_each_pane(*split->second, fn);
-  }
-}
-
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {
   const PaneLayout layout = layout_panes(c.ui, c.area.content);
   const std::optional<PaneRect> hit =
       pane_at(layout, static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
-  for_each_pane(c.ui.pane_root, [&](Pane& pane) {
-    if (!hit || hit->pane_id != pane.id) c.changed |= close_pane_popups(pane);
-  });
+  if (hit) {
+    c.changed |= close_other_pane_popups(c.ui.pane_root, hit->pane_id);
+  } else {
+    walk_panes(c.ui.pane_root, [&](Pane& pane) { c.changed |= close_pane_popups(pane); });
+  }
   return std::nullopt;
 }
 

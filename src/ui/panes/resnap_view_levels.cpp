@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/view_levels.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/panes/pane_walk.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -35,15 +34,7 @@ void resnap_tab(fs::FileTab& tab) {
 
 }  // namespace
 
-void resnap_view_levels(PaneNode& root) {
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids(root, ids);
-  for (const std::uint32_t id : ids) {
-    if (Pane* pane = find_pane(root, id)) {
-      for (fs::FileTab& tab : pane->tabs) resnap_tab(tab);
-    }
-  }
-}
+void resnap_view_levels(PaneNode& root) { walk_tabs(root, resnap_tab); }
 
 bool follow_view_levels(UiState& ui) {
   const std::uint64_t generation = store::view_levels_generation();

@@ -125,6 +125,13 @@ void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx) {
   request_pane_folder_sizes(ui, ui.focused_pane_id, ctx);
 }
 
+void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<const std::size_t> indices,
+                                const fs::TabContext& ctx) {
+  const Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  apply_folder_sizes(ui, pane_id, pane->active, indices, ctx);
+}
+
 std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx) {
   if (!ui.frame.loads.stats) return 0;
   const std::vector<Pane*> panes = visited_panes(ui);

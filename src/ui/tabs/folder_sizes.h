@@ -22,6 +22,9 @@ void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_inde
 void request_tab_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, const fs::TabContext& ctx);
 void request_pane_folder_sizes(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx);
 void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx);
+// Folder sizes for the given entries of a pane's active tab.
+void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<const std::size_t> indices,
+                                const fs::TabContext& ctx);
 
 // Applies the folder statistics that arrived to the tabs whose load
 // generation they carry (others are dropped), keeps the complete ones in

@@ -1,0 +1,124 @@
+#include "ui/tabs/window_relayout.h"
+
+#include "text/ui_fonts.h"
+#include "ui/labels/shared_labels.h"
+#include "ui/menus/menu_relayout.h"
+#include "ui/tabs/pane_reloads.h"
+#include "ui/ui_state.h"
+#include "ui/walks/tab_changes.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// Overlays whose state or relayout is not part of the window yet: each step
+// keeps its place in the order and does nothing until its owner arrives.
+
+// The settings view is not part of the window state yet.
+void relayout_settings_popup_menus(UiState&, text::FontContext&) {}
+// The settings view is not part of the window state yet.
+void relayout_settings_category_labels(UiState&, text::FontContext&) {}
+// The confirm dialog shapes its labels when it opens; it has no relayout yet.
+void relayout_confirm_dialog(UiState&, text::FontContext&) {}
+// The text-area menu is not part of the window state yet.
+void relayout_text_area_menu(UiState&, text::FontContext&) {}
+// The menu's sizes follow its labels, which are measured when it is drawn.
+void relayout_context_menu(UiState&, text::FontContext&) {}
+// The folder picker's dialog is not part of the window state yet.
+void relayout_folder_picker(UiState&, text::FontContext&) {}
+// The paste conflict dialog shapes its labels when it opens; no relayout yet.
+void relayout_paste_conflict_dialog(UiState&, text::FontContext&) {}
+// The password dialog shapes its labels when it opens; no relayout yet.
+void relayout_archive_password_dialog(UiState&, text::FontContext&) {}
+// The hide-by-pattern dialog shapes its labels when it opens; no relayout yet.
+void relayout_hide_pattern_dialog(UiState&, text::FontContext&) {}
+// The layout template dialog is not part of the window state yet.
+void relayout_layout_template_dialog(UiState&, text::FontContext&) {}
+// The palette and settings view are not part of the window state yet.
+void relayout_palette(UiState&, text::FontContext&) {}
+// The bookmark form and popup are not part of the window state yet.
+void relayout_bookmark_popups(UiState&, text::FontContext&) {}
+// No glyph warm-up strings are kept yet.
+void relayout_glyph_warmup(UiState&, text::FontContext&) {}
+// The activity panel is not part of the window state yet.
+void relayout_activity_panel(UiState&, text::FontContext&) {}
+// The window keeps no cached measurements or pop-up layout yet.
+void drop_cached_measurements(UiState&) {}
+// The sidebar is not part of the window state yet.
+void relayout_sidebar(UiState&, text::FontContext&) {}
+// The preview texture cache is not part of the window state yet.
+void empty_preview_textures(UiState&) {}
+// Toasts are shaped at their width when built; they have no relayout yet.
+void relayout_toasts(UiState&, text::FontContext&) {}
+// The find bar and batch-rename bar are not part of the window state yet.
+void relayout_find_and_rename_bars(UiState&, text::FontContext&) {}
+
+void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
+
+// The picker's pane is outside the tree but shows tabs like any pane.
+template <typename Fn>
+void for_picker_tabs(UiState& ui, Fn&& fn) {
+  if (!ui.picker) return;
+  for (fs::FileTab& tab : ui.picker->pane.tabs) fn(tab);
+}
+
+// The overlays both relayouts carry, in their fixed order.
+void relayout_overlays(UiState& ui, text::FontContext& fonts) {
+  relayout_settings_popup_menus(ui, fonts);
+  relayout_settings_category_labels(ui, fonts);
+  relayout_confirm_dialog(ui, fonts);
+  relayout_text_area_menu(ui, fonts);
+  relayout_context_menu(ui, fonts);
+  relayout_folder_picker(ui, fonts);
+  relayout_paste_conflict_dialog(ui, fonts);
+  relayout_archive_password_dialog(ui, fonts);
+  relayout_hide_pattern_dialog(ui, fonts);
+  relayout_layout_template_dialog(ui, fonts);
+  relayout_palette(ui, fonts);
+  relayout_quick_bar(ui, fonts);
+  relayout_bookmark_popups(ui, fonts);
+  relayout_glyph_warmup(ui, fonts);
+  relayout_activity_panel(ui, fonts);
+}
+
+}  // namespace
+
+void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
+
+void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx) {
+  relayout_overlays(ui, fonts);
+  drop_cached_measurements(ui);
+  relayout_tab_metrics(ui.pane_root, ctx);
+  for_picker_tabs(ui, [&](fs::FileTab& tab) { relabel_tab_metrics(tab, ctx); });
+}
+
+void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float scroll_factor) {
+  text::rebuild_font_weight_table(fonts);
+  relayout_overlays(ui, fonts);
+  relayout_menu_tree(ui.context_menu.items, fonts);
+  ui.context_menu.texts = shape_context_menu_texts(fonts);
+  relayout_sidebar(ui, fonts);
+  relayout_quick_bar(ui, fonts);
+  relayout_glyph_warmup(ui, fonts);
+  relayout_activity_panel(ui, fonts);
+  empty_preview_textures(ui);
+  relayout_tab_texts(ui.pane_root, ctx, fonts, scroll_factor);
+  for_picker_tabs(ui, [&](fs::FileTab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
+  ui.transfer_pill.labels.reset();
+  shape_shared_labels(ui.shared_labels, fonts);
+  relayout_toasts(ui, fonts);
+  relayout_find_and_rename_bars(ui, fonts);
+}
+
+void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const fs::TabContext& ctx,
+                  float scroll_factor) {
+  switch (static_cast<RelayoutOperation>(operation)) {
+    case RelayoutOperation::Panels: relayout_panels(ui, fonts, ctx); return;
+    case RelayoutOperation::Listings: restart_all_listings(ui, ctx); return;
+    case RelayoutOperation::Views: rebuild_all_views(ui, ctx); return;
+    case RelayoutOperation::QuickBar: refresh_quick_bar(ui); return;
+  }
+  relayout_all_texts(ui, fonts, ctx, scroll_factor);
+}
+
+}  // namespace quorin::ui

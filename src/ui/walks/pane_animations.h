@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "ui/panes/pane_layout.h"
+#include "ui/panes/pane_node.h"
+
+namespace quorin::ui {
+
+// The per-frame animations of every pane. `step` is the frame's animation
+// step (the frame time, or long enough that everything lands at once when
+// animations are off). Each reports whether something still moves, which
+// asks for another frame.
+
+// The toolbar band shows in the focused pane, the pane of the batch-rename
+// bar and any pane whose active tab has a filter, never for the start page
+// alone or a preview, terminal or sidebar-section tab; the rename bar
+// opens in its pane only.
+bool animate_toolbars(PaneNode& root, std::uint32_t focused_pane_id, std::optional<std::uint32_t> rename_bar_pane,
+                      float step);
+
+// Pop-up open levels, view/sort/group/variant transitions, and the active
+// tab's gallery glide and per-item rotation.
+bool animate_pane_state(PaneNode& root, float step);
+// The same for one pane outside the tree.
+bool animate_one_pane_state(Pane& pane, float step);
+
+// Each pane's badge: whether numbers show and the pane's number (its place
+// in reading order; a preview following another pane of the window shows
+// that pane's number). A badge that was shown and changes flashes, the
+// flash fading over 0.7 s of frame time `dt`.
+bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool numbers_shown, float dt);
+
+}  // namespace quorin::ui

@@ -1,0 +1,115 @@
+#include "ui/walks/tab_changes.h"
+
+#include <cmath>
+
+#include "fs/locations/location.h"
+#include "fs/rows/row_shaping.h"
+#include "fs/rows/type_texts.h"
+#include "fs/rows/view_rows.h"
+#include "fs/tabs/folder_view_store.h"
+#include "fs/tabs/navigation.h"
+#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_title.h"
+#include "text/editing/text_field.h"
+#include "ui/panes/pane_walk.h"
+
+namespace quorin::ui {
+
+namespace {
+
+void restart_if_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+}
+
+// The title label, shaped again even when the title text is unchanged.
+void reshape_title(fs::FileTab& tab, const fs::TabContext& ctx) {
+  tab.display_name_label = fs::make_label(ctx.shape_label, tab.display_name);
+}
+
+void reshape_welcome_page(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (!tab.welcome_hints) return;
+  for (fs::WelcomeHint& hint : tab.welcome_hints->hints) {
+    hint.action = fs::make_label(ctx.shape_label, std::move(hint.action.text));
+    hint.chord = fs::make_label(ctx.shape_label, std::move(hint.chord.text));
+  }
+}
+
+}  // namespace
+
+void rebuild_all_views_walk(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) {
+    fs::rebuild_view(tab);
+    fs::update_count_labels(tab, ctx);
+  });
+}
+
+void restart_all_listings_walk(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) { restart_if_folder(tab, ctx); });
+}
+
+void reshape_tab_texts(fs::FileTab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
+    fs::reset_row_cache(tab);
+    reshape_title(tab, ctx);
+    fs::shape_breadcrumb_labels(tab, ctx);
+    fs::update_count_labels(tab, ctx);
+    fs::update_status_label(tab, ctx);
+    fs::reshape_listing_labels(tab, ctx);
+    // The group headers follow the font; a changed size makes them shape again.
+    tab.group_label_font_size = 0.0F;
+    fs::reshape_item_labels(tab, ctx);
+    tab.layout_generation += 1;
+    reshape_welcome_page(tab, ctx);
+    text::relayout_text_field(tab.filter_field, fonts);
+    if (tab.view_mode == fs::ViewMode::Details && std::abs(scroll_factor - 1.0F) > 0.0001F) {
+      tab.list_scroll *= scroll_factor;
+    }
+}
+
+void relabel_tab_metrics(fs::FileTab& tab, const fs::TabContext& ctx) {
+    for (fs::DirEntry& entry : tab.entries) {
+      if (!entry.volume) entry.kind_text = fs::entry_kind_text(fs::entry_real_path(entry), entry.is_folder);
+    }
+    fs::reset_row_cache(tab);
+    tab.group_label_font_size = 0.0F;
+    fs::reshape_item_labels(tab, ctx);
+    fs::update_status_label(tab, ctx);
+    fs::reshape_listing_labels(tab, ctx);
+    if (fs::is_sidebar_section_location(tab.location)) fs::update_tab_title(tab, ctx);
+}
+
+void relayout_tab_texts(PaneNode& root, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
+  walk_tabs(root, [&](fs::FileTab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
+}
+
+void relayout_tab_metrics(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) { relabel_tab_metrics(tab, ctx); });
+}
+
+void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) {
+    if (!tab.filter_text.empty()) fs::rebuild_and_relabel(tab, ctx);
+  });
+}
+
+void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) {
+    if (fs::is_tag_location(tab.location)) fs::update_tab_title(tab, ctx);
+  });
+}
+
+void store_changed_folder_views(PaneNode& root) {
+  walk_tabs(root, [](fs::FileTab& tab) {
+    fs::FolderView view = fs::capture_view(tab);
+    if (view == tab.current_view) return;
+    tab.current_view = std::move(view);
+    if (!tab.folder_views_off) fs::store_folder_view(tab.location, tab.current_view);
+  });
+}
+
+void reload_trash_tabs(PaneNode& root, const fs::TabContext& ctx) {
+  walk_tabs(root, [&](fs::FileTab& tab) {
+    if (fs::is_trash_location(tab.location)) fs::restart_listing(tab, ctx);
+  });
+}
+
+}  // namespace quorin::ui

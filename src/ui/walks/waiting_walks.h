@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "ui/panes/pane_node.h"
+
+namespace quorin::ui {
+
+// Walks over records the window does not keep yet. Each gives the answer of
+// a window without those records and gains its body when the record
+// arrives.
+
+// No tab keeps a hover dwell yet: nothing to wake for.
+std::optional<std::chrono::steady_clock::time_point> next_hover_wake(const PaneNode& root);
+// Terminal sessions report no pending output to the tab yet.
+bool any_terminal_output(const PaneNode& root);
+// No tab keeps a hover dwell yet: nothing to cancel.
+bool cancel_hover_dwells(PaneNode& root);
+// Tabs keep no one-frame redraw flag yet.
+void clear_one_frame_flags(PaneNode& root);
+// Tabs keep no item-move animations yet.
+bool animate_item_moves(PaneNode& root, float step);
+// Tabs keep no cursor pulse yet.
+bool animate_cursor_pulses(PaneNode& root, float dt);
+// Tabs receive no notice texts yet.
+void shape_tab_notices(PaneNode& root);
+// The sidebar keeps no mask of sections to refresh yet.
+bool any_changed_section_tabs(const PaneNode& root);
+
+}  // namespace quorin::ui

@@ -1,0 +1,56 @@
+#include "ui/tabs/pane_reloads.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "support/temp_dir.h"
+#include "ui/panes/pane.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone) {
+  quorin::testing::TempDir dir;
+  const auto gone = dir.mkdir("gone");
+  const fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800);
+  Pane& pane = focused_pane(ui);
+  pane.tabs.push_back(fs::file_tab_from_session(ctx, gone.string()));
+  pane.tabs.push_back(fs::build_file_tab(ctx, fs::welcome_location(), {}));
+  pane.tabs.push_back(fs::build_file_tab(ctx, "", {}));
+  pane.tabs.push_back(fs::build_file_tab(ctx, fs::tag_location(3), {}));
+  const auto generation = [&](std::size_t i) { return pane.tabs[i].load_generation; };
+  const std::array<std::uint64_t, 5> before{generation(0), generation(1), generation(2), generation(3),
+                                            generation(4)};
+  std::filesystem::remove(gone);
+
+  EXPECT_TRUE(refresh_vanished_folders(ui, ctx));
+  EXPECT_NE(pane.tabs[1].listing_status, 0);
+  EXPECT_NE(generation(1), before[1]);
+  for (const std::size_t kept : {0U, 2U, 3U, 4U}) {
+    SCOPED_TRACE(kept);
+    EXPECT_EQ(generation(kept), before[kept]);
+  }
+  // It now shows that the folder is gone, so a second pass skips it.
+  const std::uint64_t after = generation(1);
+  EXPECT_FALSE(refresh_vanished_folders(ui, ctx));
+  EXPECT_EQ(generation(1), after);
+}
+
+TEST(ReloadPane, AnUnknownPaneOrATabWithoutAListingIsLeftAlone) {
+  const fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800);
+  active_tab(focused_pane(ui)) = fs::new_preview_tab(ctx, {});
+  const std::uint64_t generation = active_tab(focused_pane(ui)).load_generation;
+  reload_pane(ui, 42, ctx);
+  reload_focused_pane(ui, ctx);
+  reload_all_panes(ui, ctx);
+  EXPECT_EQ(active_tab(focused_pane(ui)).load_generation, generation);
+}
+
+}  // namespace
+}  // namespace quorin::ui

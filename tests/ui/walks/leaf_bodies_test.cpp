@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "fs/rows/type_texts.h"
+#include "fs/tabs/folder_view_store.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "text/pinned_fonts.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/walks/pane_popups.h"
+#include "ui/walks/tab_changes.h"
+#include "ui/walks/walk_tree_support.h"
+
+namespace quorin::ui {
+namespace {
+
+Pane& pane_of(PaneNode& root, std::uint32_t id) { return *find_pane(root, id); }
+
+TEST(LeafBodies, WalksThatChangePaneStateTouchExactlyThePanesTheyName) {
+  struct Case {
+    const char* name;
+    std::function<void(PaneNode&)> setup;
+    std::function<bool(PaneNode&)> act;  // the reported change
+    bool changed;
+    std::function<void(PaneNode&)> check;
+  };
+  const Case cases[] = {
+      {"a menu closes where nothing is highlighted, except in the exempt panes",
+       [](PaneNode& r) {
+         for (const std::uint32_t id : {1U, 2U, 3U}) pane_of(r, id).sort_menu.open = true;
+         pane_of(r, 3).sort_menu.highlighted = 0;
+       },
+       [](PaneNode& r) { return close_pane_menus(r, PanePopup::SortMenu, 1, std::nullopt); }, true,
+       [](PaneNode& r) {
+         EXPECT_TRUE(pane_of(r, 1).sort_menu.open);
+         EXPECT_FALSE(pane_of(r, 2).sort_menu.open);
+         EXPECT_TRUE(pane_of(r, 3).sort_menu.open);
+       }},
+      {"other panes' pop-ups close and their history drop-down is forgotten",
+       [](PaneNode& r) {
+         pane_of(r, 1).view_options.open = true;
+         pane_of(r, 4).history_open = true;
+         pane_of(r, 4).history_highlight = 2;
+       },
+       [](PaneNode& r) { return close_other_pane_popups(r, 1); }, true,
+       [](PaneNode& r) {
+         EXPECT_TRUE(pane_of(r, 1).view_options.open);
+         EXPECT_FALSE(pane_of(r, 4).history_open);
+         EXPECT_EQ(pane_of(r, 4).history_highlight, std::nullopt);
+       }},
+      {"nothing open reports no change", [](PaneNode&) {}, [](PaneNode& r) { return close_other_pane_popups(r, 9); },
+       false, [](PaneNode&) {}},
+      {"panes remember their active plain folder tab, not a preview",
+       [](PaneNode& r) {
+         active_tab(pane_of(r, 1)).tab_id = 5;
+         active_tab(pane_of(r, 2)) = fs::new_preview_tab(fs::TabContext{}, {});
+       },
+       [](PaneNode& r) {
+         remember_plain_tab(r);
+         return true;
+       },
+       true,
+       [](PaneNode& r) {
+         EXPECT_EQ(pane_of(r, 1).last_folder_tab, 5U);
+         EXPECT_EQ(pane_of(r, 2).last_folder_tab, std::nullopt);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaneNode root = testing::four_panes();
+    c.setup(root);
+    EXPECT_EQ(c.act(root), c.changed);
+    c.check(root);
+  }
+}
+
+TEST(LeafBodies, ATextRelayoutKeepsADetailsListAtTheSameRows) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  const fs::TabContext ctx;
+  struct Case {
+    fs::ViewMode mode;
+    float factor;
+    float scroll;
+  };
+  const Case cases[] = {
+      {fs::ViewMode::Details, 1.5F, 300.0F},
+      {fs::ViewMode::Icons, 1.5F, 200.0F},        // only a list's rows change height
+      {fs::ViewMode::Details, 1.00005F, 200.0F},  // too small a change to move
+  };
+  for (const Case& c : cases) {
+    PaneNode root = testing::leaf(1);
+    fs::FileTab& tab = active_tab(pane_of(root, 1));
+    tab.view_mode = c.mode;
+    tab.list_scroll = 200.0F;
+    relayout_tab_texts(root, ctx, fonts, c.factor);
+    EXPECT_FLOAT_EQ(tab.list_scroll, c.scroll);
+  }
+}
+
+TEST(LeafBodies, TypeTextsAreMadeAgainAfterAMetricsChange) {
+  fs::DirEntry entry;
+  entry.path = "/d/notes.txt";
+  entry.name = "notes.txt";
+  entry.kind_text = "stale";
+  PaneNode root = testing::leaf(1);
+  active_tab(pane_of(root, 1)) = fs::build_file_tab(fs::TabContext{}, "/d", {entry});
+  relayout_tab_metrics(root, fs::TabContext{});
+  EXPECT_EQ(active_tab(pane_of(root, 1)).entries[0].kind_text, fs::entry_kind_text("/d/notes.txt", false));
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(LeafBodies, AChangedViewIsKeptAndRememberedForItsFolderUnlessTheTabOptedOut) {
+  store::reset_all_settings_for_tests();
+  store::view_ownership.set(3);  // views belong to their folder
+  PaneNode root = testing::split(testing::leaf(1, "/walk-views/kept"), testing::leaf(2, "/walk-views/private"));
+  fs::FileTab& kept = active_tab(pane_of(root, 1));
+  fs::FileTab& opted_out = active_tab(pane_of(root, 2));
+  opted_out.folder_views_off = true;
+  for (fs::FileTab* tab : {&kept, &opted_out}) tab->sort_ascending = !tab->current_view.sort_ascending;
+
+  store_changed_folder_views(root);
+  EXPECT_EQ(kept.current_view, fs::capture_view(kept));
+  EXPECT_EQ(opted_out.current_view, fs::capture_view(opted_out));
+  ASSERT_TRUE(fs::lookup_folder_view("/walk-views/kept").has_value());
+  EXPECT_EQ(*fs::lookup_folder_view("/walk-views/kept"), kept.current_view);
+  EXPECT_FALSE(fs::lookup_folder_view("/walk-views/private").has_value());
+  store::reset_all_settings_for_tests();
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -1,0 +1,110 @@
+#include "ui/walks/pane_animations.h"
+
+#include <gtest/gtest.h>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/walks/walk_tree_support.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kAnimationsOff = 1.0e6F;
+constexpr float kFrame = 1.0F / 60.0F;
+
+TEST(PaneAnimations, WithAnimationsOffEveryValueLandsInOneFrame) {
+  PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
+  Pane& pane = *find_pane(root, 2);
+  pane.sort_menu.open = true;
+  pane.view_options.open_level = 1.0F;  // closing
+  pane.view_change.progress = 0.0F;
+  pane.group_change.progress = 0.3F;
+  pane.toolbar_reveal = 1.0F;  // not focused: hides
+
+  animate_toolbars(root, 1, std::nullopt, kAnimationsOff);
+  animate_pane_state(root, kAnimationsOff);
+  EXPECT_EQ(pane.sort_menu.open_level, 1.0F);
+  EXPECT_EQ(pane.view_options.open_level, 0.0F);
+  EXPECT_EQ(pane.view_change.progress, 1.0F);
+  EXPECT_EQ(pane.group_change.progress, 1.0F);
+  EXPECT_EQ(pane.toolbar_reveal, 0.0F);
+  EXPECT_EQ(find_pane(root, 1)->toolbar_reveal, 1.0F);
+
+  EXPECT_FALSE(animate_toolbars(root, 1, std::nullopt, kAnimationsOff));
+  EXPECT_FALSE(animate_pane_state(root, kAnimationsOff));
+}
+
+TEST(PaneAnimations, ToolbarRevealFollowsFocusFilterAndRenameBar) {
+  struct Case {
+    const char* name;
+    std::function<void(Pane&)> setup;
+    std::optional<std::uint32_t> rename_pane;
+    float reveal;
+    float rename_bar;
+  };
+  const Case cases[] = {
+      {"an unfocused pane hides it", [](Pane&) {}, std::nullopt, 0.0F, 0.0F},
+      {"a filter keeps it shown", [](Pane& p) { active_tab(p).filter_text = "x"; }, std::nullopt, 1.0F, 0.0F},
+      {"the rename bar's pane shows both", [](Pane&) {}, 2, 1.0F, 30.0F},
+      {"a preview tab never shows it",
+       [](Pane& p) {
+         active_tab(p) = fs::new_preview_tab(fs::TabContext{}, {});
+         active_tab(p).filter_text = "x";
+       },
+       2, 0.0F, 30.0F},
+      {"the start page alone never shows it",
+       [](Pane& p) { active_tab(p) = fs::build_file_tab(fs::TabContext{}, fs::welcome_location(), {}); },
+       std::nullopt, 0.0F, 0.0F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
+    Pane& pane = *find_pane(root, 2);
+    c.setup(pane);
+    animate_toolbars(root, 1, c.rename_pane, kAnimationsOff);
+    EXPECT_EQ(pane.toolbar_reveal, c.reveal);
+    EXPECT_EQ(pane.rename_bar_height, c.rename_bar);
+  }
+}
+
+TEST(PaneAnimations, AToolbarRevealMovesOverFramesAndSnapsWithoutAnotherFrame) {
+  PaneNode root = testing::leaf(1);
+  Pane& pane = *find_pane(root, 1);
+  pane.toolbar_reveal = 0.0F;
+  EXPECT_TRUE(animate_toolbars(root, 1, std::nullopt, kFrame));
+  EXPECT_GT(pane.toolbar_reveal, 0.0F);
+  EXPECT_LT(pane.toolbar_reveal, 1.0F);
+
+  pane.toolbar_reveal = 0.9995F;
+  EXPECT_FALSE(animate_toolbars(root, 1, std::nullopt, kFrame));
+  EXPECT_EQ(pane.toolbar_reveal, 1.0F);
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
+  PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
+  const std::vector<PaneRect> rects{{1, Rect{0, 0, 100, 100}}, {2, Rect{100, 0, 100, 100}}};
+  // Numbers appear: no flash, since nothing was shown before.
+  update_pane_badges(root, rects, true, kFrame);
+  EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 2}));
+  EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
+
+  // Pane 2 now previews pane 1 and shows its number, with a flash that fades.
+  active_tab(*find_pane(root, 2)) = fs::new_preview_tab(
+      fs::TabContext{},
+      {.kind = fs::PreviewFollow::Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}});
+  EXPECT_TRUE(update_pane_badges(root, rects, true, 0.35F));
+  EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 1}));
+  EXPECT_FLOAT_EQ(find_pane(root, 2)->badge_flash, 0.5F);
+  EXPECT_FALSE(update_pane_badges(root, rects, true, 0.35F));
+  EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
+}
+
+}  // namespace
+}  // namespace quorin::ui

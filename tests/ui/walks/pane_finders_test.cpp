@@ -1,0 +1,65 @@
+#include "ui/walks/pane_finders.h"
+
+#include <gtest/gtest.h>
+
+#include "fs/tabs/file_tab_build.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/walks/walk_tree_support.h"
+
+namespace quorin::ui {
+namespace {
+
+using testing::four_panes;
+
+TEST(PaneFinders, PanesAreVisitedInTreeOrderAndTheEarliestMatchWins) {
+  PaneNode root = four_panes();
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids_into(root, ids);
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+
+  // Panes 3 and 4 both match; 3 comes first even though 4 is shallower.
+  find_pane(root, 3)->filter_focus = true;
+  find_pane(root, 4)->filter_focus = true;
+  EXPECT_EQ(filter_focus_pane_walk(root), 3U);
+  set_filter_focus_walk(root, 2);
+  EXPECT_EQ(filter_focus_pane_walk(root), 2U);
+  EXPECT_FALSE(find_pane(root, 3)->filter_focus);
+  set_filter_focus_walk(root, std::nullopt);
+  EXPECT_EQ(filter_focus_pane_walk(root), std::nullopt);
+
+  // Pane 2 shows a preview: the first other plain folder pane after 1 is 3.
+  active_tab(*find_pane(root, 2)) = fs::new_preview_tab(fs::TabContext{}, {});
+  EXPECT_EQ(other_plain_folder_pane(root, 1), 3U);
+  EXPECT_EQ(other_plain_folder_pane(root, 3), 1U);
+  EXPECT_TRUE(any_preview_tab(root));
+  EXPECT_FALSE(any_terminal_tab(root));
+}
+
+TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
+  PaneNode root = four_panes();
+  // A preview tab in pane 2 carries the id first in tree order; only the
+  // folder tab in pane 3 counts.
+  fs::FileTab preview = fs::new_preview_tab(fs::TabContext{}, {});
+  preview.tab_id = 77;
+  find_pane(root, 2)->tabs.push_back(std::move(preview));
+  fs::FileTab folder = fs::build_file_tab(fs::TabContext{}, "/data", {});
+  folder.tab_id = 77;
+  find_pane(root, 3)->tabs.push_back(std::move(folder));
+
+  EXPECT_EQ(pane_of_tab_id(root, 77), 3U);
+  ASSERT_NE(find_tab_by_id(root, 77), nullptr);
+  EXPECT_EQ(find_tab_by_id(root, 77)->location, "/data");
+  EXPECT_EQ(locate_plain_folder_tab(root, 77), (TabPlace{2, 1}));
+  EXPECT_EQ(pane_of_tab_id(root, 78), std::nullopt);
+
+  EXPECT_EQ(tabs_showing_location(root, "/data"), (std::vector<TabShowing>{{1, 3, false}}));
+  EXPECT_EQ(tabs_showing_location(root, "/nowhere").size(), 4U);
+
+  fs::FileTab& active = active_tab(*find_pane(root, 4));
+  active.load_generation = 9;
+  EXPECT_EQ(pane_with_generation(root, 9, "/nowhere"), 4U);
+  EXPECT_EQ(pane_with_generation(root, 9, "/data"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorin::ui

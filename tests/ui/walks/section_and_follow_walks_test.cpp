@@ -1,0 +1,41 @@
+#include "ui/walks/section_and_follow_walks.h"
+
+#include <gtest/gtest.h>
+
+#include "fs/tabs/file_tab_build.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/walks/walk_tree_support.h"
+
+namespace quorin::ui {
+namespace {
+
+fs::FileTab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
+
+TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
+  PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
+  Pane& first = *find_pane(root, 1);
+  Pane& second = *find_pane(root, 2);
+  first.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(4), {}));
+  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(0), {}));
+  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(4), {}));
+  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, "/a", {}));
+  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::tag_location(2), {}));
+  using Kind = fs::PreviewFollow::Kind;
+  second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}}));
+  second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = 7, .path = {}}));
+  first.tabs.push_back(following({.kind = Kind::Group, .pane_id = 2, .tab_id = 0, .remote_window = {}, .path = {}}));
+
+  EXPECT_EQ(hosted_section_kinds(root), (std::vector<std::uint8_t>{3, 1}));
+  // The remote follower of pane 1 in window 7 is no follower of this pane 1.
+  EXPECT_EQ(tabs_following_pane(root, 1), (std::vector<TabRef>{{2, 5}}));
+  EXPECT_EQ(followed_panes(root), (std::vector<std::uint32_t>{2, 1}));
+  EXPECT_EQ(follow_sources(root), (std::vector<FollowSource>{{7, 1}}));
+  EXPECT_EQ(tabs_following_source(root, {7, 1}), (std::vector<TabRef>{{2, 6}}));
+
+  const std::vector<fs::Location> scope = search_scope_folders(root);
+  EXPECT_EQ(std::count(scope.begin(), scope.end(), "/a"), 1);
+  EXPECT_EQ(std::count(scope.begin(), scope.end(), fs::tag_location(2)), 0);
+}
+
+}  // namespace
+}  // namespace quorin::ui
