@@ -186,6 +186,7 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
                                                       WindowTarget& window) {
   auto outcome = prepare(frame, settings, window.config.format);
   if (!outcome) return outcome;
+  const auto wait_start = std::chrono::steady_clock::now();
   SurfaceFrame acquired = window.surface.acquire();
   const auto usable = [](const SurfaceFrame& f) {
     return f.texture && (f.status == SurfaceStatus::Success || f.status == SurfaceStatus::Suboptimal);
@@ -195,6 +196,7 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
     // ask once more.
     if (window.surface.configure(device_, window.config)) acquired = window.surface.acquire();
   }
+  outcome->surface_wait = std::chrono::steady_clock::now() - wait_start;
   if (!usable(acquired)) {
     schedule_redraw_retry(window.retry, window.occluded, std::chrono::steady_clock::now());
     return outcome;

@@ -62,6 +62,8 @@ struct FrameOutcome {
   // them, so they are asked for again when shown.
   std::vector<std::uint64_t> evicted_keys;
   std::optional<std::chrono::steady_clock::time_point> next_repaint;
+  // How long the frame waited for the surface's texture.
+  std::chrono::steady_clock::duration surface_wait{};
 };
 
 // A texture shown by media playback: outside the budget, looked up first.

@@ -19,8 +19,12 @@ class WindowKeyServices final : public ui::KeyServices {
   void run_action(store::Action action) override;
   void repaint() override;
   void drop_delayed_folder_press() override;
+  void hide_vim_key_reference() override;
+  bool vim_key(const platform::KeyInput& key) override;
 
  private:
+  void dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key);
+
   App& app_;
   AppWindow& window_;
 };

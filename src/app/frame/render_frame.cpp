@@ -19,6 +19,8 @@
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/toasts/toast_area.h"
+#include "ui/frame/label_hover.h"
+#include "ui/toplayer/label_tooltip.h"
 #include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
@@ -99,9 +101,13 @@ void render_ui_frame(App& app, AppWindow& w) {
   }
   // The clock runs from the first frame, so the first step is 0 and a long
   // pause counts as one 30-Hz step.
+  const auto frame_start = std::chrono::steady_clock::now();
+  const bool show_fps = store::show_fps();
+  ui::record_frame_start(w.ui.frame.times, frame_start, show_fps);
   const ui::FrameStep step =
-      ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
-  const bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
+      ui::advance_frame_clock(w.ui.frame.previous_start, frame_start, store::look_settings().animations);
+  bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
+  unsettled |= ui::step_tooltip(w.ui.top_layer.tooltip, step.dt);
   // Background listings and sub-folder loads that arrived since the last
   // frame reach their tabs before anything is laid out.
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
@@ -117,6 +123,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   // The sidebar does not take vim keys yet, so the file view's are shown.
   ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
+  ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
   shape_window_dialogs(app, w);
   ui::start_tab_loads(w.ui, starters);
 
@@ -135,11 +142,19 @@ void render_ui_frame(App& app, AppWindow& w) {
 
   const ui::FrameTheme theme = frame_theme();
   gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
+  // The truncated label under the pointer, as this frame left it, is the
+  // tooltip of the next.
+  const bool tooltip_changed = ui::take_label_tooltip(w.ui.top_layer.tooltip, ui::label_hover_state().record, app.fonts);
   gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
   auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
   if (!outcome) {
     base::exit_log("[gpu] frame: " + outcome.error().message);
     return;
+  }
+  if (show_fps) {
+    const auto own_time = std::chrono::steady_clock::now() - frame_start - outcome->surface_wait;
+    w.ui.frame.times.cpu_ms =
+        std::max(0.0F, std::chrono::duration<float, std::milli>(own_time).count());
   }
   // An idle window sleeps until its next Age text change (or an event);
   // one with something still moving, or whose glyphs were re-rasterised
@@ -147,7 +162,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   w.redraw_at = outcome->next_repaint;
   if (outcome->atlas_reset) {
     for (auto& other : app.windows) other->window->request_redraw();
-  } else if (unsettled || toasts_shown) {
+  } else if (unsettled || toasts_shown || tooltip_changed) {
     w.window->request_redraw();
   }
 }

@@ -13,6 +13,13 @@ float label_button_width(const ArchivePasswordDialog& d, bool ok) {
 
 }  // namespace
 
+void close_archive_password_dialog(ArchivePasswordDialog& d) {
+  d.open = false;
+  d.wrong = false;
+  d.hovered = kNoDialogHover;
+  text::clear_text_field(d.password);
+}
+
 Rect archive_password_field_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
   const Rect body = modal_body_rect(modal_rect(window_width, window_height, d.content_height));
   return Rect{body.x, body.y + 44 + 12, body.width, 30};

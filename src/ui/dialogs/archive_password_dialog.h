@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/rect.h"
 
@@ -24,17 +25,30 @@ struct ArchivePasswordTexts {
   text::TextLayout archive_name;  // the archive's file name, or its whole path without one
 };
 
+// An empty password field, shaped at its first edit.
+inline text::TextField secret_field() {
+  text::TextField field;
+  field.secret = true;
+  return field;
+}
+
 // The dialog that asks for an encrypted archive's password before an
 // extraction starts.
 struct ArchivePasswordDialog {
   bool open = false;
-  std::string password;  // the field's text
+  // A secret field: shown as bullets, never copied, composed or logged,
+  // and wiped when the prompt closes.
+  text::TextField password = secret_field();
   std::optional<ArchivePasswordTexts> texts;
   float appear = 0, appear_velocity = 0;
   float content_height = 0;  // asked of the modal frame, fixed when it opens
   bool wrong = false;        // the last password did not open the archive
   std::uint8_t hovered = kNoDialogHover;  // 0 Extract, 1 Cancel
 };
+
+// Closes the prompt: the typed password is zeroed in memory before the
+// dialog lets go of it.
+void close_archive_password_dialog(ArchivePasswordDialog& dialog);
 
 // The field 56 px under the body's top, the full body width, 30 px high.
 Rect archive_password_field_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);

@@ -5,7 +5,6 @@
 #include "ui/dialogs/modal_geometry.h"
 #include "ui/dialogs/modal_paint.h"
 #include "ui/frame/label_hover.h"
-#include "ui/overlay/field_stand_in.h"
 #include "ui/overlay/overlay_fade.h"
 #include "ui/overlay/overlay_widgets.h"
 
@@ -39,13 +38,7 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
   draw_dialog_field_box(c, field, outline, a2);
   // The field's text is never offered as a tooltip.
   set_label_hover_tracking(false);
-  draw_field_stand_in(c.list(), d.password, t.placeholder, t.ellipsis, field.x + 8, field.y + 15, field.width - 16,
-                      FieldLook{.opacity = a2,
-                                .text = p[PaletteEntry::text],
-                                .placeholder = p[PaletteEntry::text_dim],
-                                .selection = p[PaletteEntry::accent_tint],
-                                .focused = true},
-                      c.pixel_size);
+  draw_dialog_text_field(c, field, d.password, t.placeholder, t.ellipsis, a2);
   set_label_hover_tracking(true);
 
   const float below = field.y + 30 + 8 + 12.96F;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/rect.h"
 
@@ -39,7 +40,7 @@ enum class HidePatternPart : std::uint8_t {
 // The dialog that hides the items of a folder whose names match a pattern.
 struct HidePatternDialog {
   bool open = false;
-  std::string pattern;  // the field's text
+  text::TextField pattern;
   std::optional<std::string> folder;
   std::uint8_t scope = 0;  // 0 this folder only, 1 with its subfolders
   float content_height = 0;

@@ -5,7 +5,6 @@
 #include "ui/dialogs/modal_geometry.h"
 #include "ui/dialogs/modal_paint.h"
 #include "ui/frame/text_painting.h"
-#include "ui/overlay/field_stand_in.h"
 #include "ui/overlay/overlay_fade.h"
 #include "ui/overlay/overlay_widgets.h"
 
@@ -49,18 +48,12 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
   draw_modal_line(c, t.folder_line, t.ellipsis, body.x, body.width, body.y + 15.84F,
                   gpu::scale_alpha(p[PaletteEntry::text_2], a2));
 
-  const bool refused = hide_pattern_has_refused_chars(d.pattern);
+  const bool refused = hide_pattern_has_refused_chars(d.pattern.text);
   const Rect field = hide_pattern_field_rect(d, c.width, c.height);
   const gpu::Color outline = refused ? gpu::scale_alpha(p[PaletteEntry::danger], a2)
                                      : gpu::scale_alpha(p[PaletteEntry::border], 0.9F * a2);
   draw_dialog_field_box(c, field, outline, a2);
-  draw_field_stand_in(c.list(), d.pattern, t.placeholder, t.ellipsis, field.x + 8, field.y + 15, field.width - 16,
-                      FieldLook{.opacity = a2,
-                                .text = p[PaletteEntry::text],
-                                .placeholder = p[PaletteEntry::text_dim],
-                                .selection = p[PaletteEntry::accent_tint],
-                                .focused = true},
-                      c.pixel_size);
+  draw_dialog_text_field(c, field, d.pattern, t.placeholder, t.ellipsis, a2);
 
   const float hint_baseline = field.y + 30 + 8 + 12.96F;
   draw_modal_line(c, t.hint, t.ellipsis, field.x, field.width, hint_baseline,
@@ -79,7 +72,7 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
   draw_dialog_button(c.list(), p, hide_pattern_cancel_rect(d, c.width, c.height), t.cancel, false,
                      d.hover == HidePatternPart::cancel, a2, true, c.pixel_size);
   draw_dialog_button(c.list(), p, hide_pattern_ok_rect(d, c.width, c.height), t.ok, true,
-                     d.hover == HidePatternPart::hide, a2, hide_pattern_can_submit(d.pattern), c.pixel_size);
+                     d.hover == HidePatternPart::hide, a2, hide_pattern_can_submit(d.pattern.text), c.pixel_size);
   close_modal_frame(c);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "gpu/icon_atlas.h"
+#include "ui/frame/frame_times.h"
 #include "ui/frame/relayout_requests.h"
 #include "ui/tabs/tab_loads.h"
 
@@ -12,7 +13,8 @@ namespace quorin::ui {
 
 // What a window's frame driver keeps between frames: the icon atlas entries
 // of the current raster size, the time the Age column is drawn against, the
-// start of the previous frame (for the frame step), the channel its
+// start of the previous frame (for the frame step), the recent frame times
+// (for the frame-rate readout), the channel its
 // background listings come back on, the size-level generation its tabs
 // were snapped to, and what a setting changed in this
 // window asks of the other windows (the application loop carries it out and
@@ -23,6 +25,7 @@ struct FrameFacts {
   std::optional<std::int64_t> now;
   std::int64_t utc_offset = 0;
   std::optional<std::chrono::steady_clock::time_point> previous_start;
+  FrameTimes times;
   TabLoadChannels loads{};
   std::uint64_t view_levels_seen = 0;
   RelayoutRequests relayout_elsewhere{};

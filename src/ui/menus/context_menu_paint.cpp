@@ -11,7 +11,6 @@
 #include "ui/frame/vector_icons.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_nav.h"
-#include "ui/overlay/field_stand_in.h"
 #include "ui/overlay/overlay_fade.h"
 #include "ui/overlay/overlay_widgets.h"
 
@@ -39,25 +38,6 @@ struct MenuPaint {
 };
 
 float row_baseline(float top, float h) { return top + 0.7F * h; }
-
-// The search row's field: the menu's search text, its selection, caret and
-// composition, or the placeholder while it is empty.
-void draw_menu_search_field(gpu::DrawList& list, const ContextMenu& menu, const text::TextLayout& placeholder,
-                            const text::TextLayout& ellipsis, float x, float centre_y, float width,
-                            const FieldLook& look, std::uint16_t pixel_size) {
-  draw_text_field(list, menu.search,
-                  TextFieldPaint{.text_color = look.text,
-                                 .placeholder_color = look.placeholder,
-                                 .selection_color = look.selection,
-                                 .x = x,
-                                 .centre_y = centre_y,
-                                 .width = width,
-                                 .opacity = look.opacity,
-                                 .placeholder = &placeholder,
-                                 .ellipsis = &ellipsis,
-                                 .glyph_size = pixel_size,
-                                 .focused = look.focused});
-}
 
 // A menu text cut to `width` with the menu's ellipsis (whole without one).
 void draw_cut(const MenuPaint& m, const text::TextLayout& layout, gpu::Color color, float x, float width,
@@ -167,14 +147,21 @@ void draw_search_row(const MenuPaint& m, const MenuPanel& panel) {
                                               s - 6, 6));
   const ContextMenuTexts& t = m.menu.texts;
   const auto& placeholder = m.hint && t.search_hint ? t.search_hint : t.search_placeholder;
+  // The search text with its selection, caret and composition, or the
+  // placeholder while it is empty.
   if (placeholder && t.ellipsis) {
-    const FieldLook look{.opacity = a2,
-                         .text = m.canvas.palette[PaletteEntry::on_accent_text],
-                         .placeholder = m.canvas.palette[PaletteEntry::text_2],
-                         .selection = m.canvas.palette[PaletteEntry::accent_wash],
-                         .focused = true};
-    draw_menu_search_field(m.list(), m.menu, *placeholder, *t.ellipsis, x + 10, y + s / 2, std::max(w - 20, 0.0F),
-                           look, m.canvas.pixel_size);
+    draw_text_field(m.list(), m.menu.search,
+                    TextFieldPaint{.text_color = m.canvas.palette[PaletteEntry::on_accent_text],
+                                   .placeholder_color = m.canvas.palette[PaletteEntry::text_2],
+                                   .selection_color = m.canvas.palette[PaletteEntry::accent_wash],
+                                   .x = x + 10,
+                                   .centre_y = y + s / 2,
+                                   .width = std::max(w - 20, 0.0F),
+                                   .opacity = a2,
+                                   .placeholder = &*placeholder,
+                                   .ellipsis = &*t.ellipsis,
+                                   .glyph_size = m.canvas.pixel_size,
+                                   .focused = true});
   }
   m.list().rects.push_back(gpu::rect_instance(m.color(PaletteEntry::border, a2), x + 1, std::round(y + s), w - 2, 1, 0));
 }

@@ -151,6 +151,11 @@ bool route_text_edit(const TextRouting& r, TextFocusKind kind, const TextEdit& e
     case K::PaletteQuery: return palette_edit(r, e);
     case K::PaneFilter: return pane_filter_edit(r, e);
     case K::SidebarEditor: return sidebar_editor_edit(r, e);
+    case K::ArchivePassword:
+    case K::HidePattern: {
+      text::TextField* field = focused_text_field(r, kind);
+      return field != nullptr && plain_edit(*field, e, r.fonts);
+    }
     case K::None: return false;
     default: break;
   }

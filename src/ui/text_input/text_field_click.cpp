@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/dialogs/archive_password_dialog.h"
+#include "ui/dialogs/hide_pattern_dialog.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/nav/toolbar_layout.h"
@@ -40,6 +42,17 @@ std::optional<FilterBox> focused_filter_box(const UiState& ui, const PaneArea& a
   return std::nullopt;
 }
 
+// The box of an open dialog's input; its text starts 8 px in.
+std::optional<Rect> dialog_field_box(const UiState& ui, TextFocusKind kind, const PaneArea& area) {
+  const auto w = static_cast<float>(area.window_width), h = static_cast<float>(area.window_height);
+  if (kind == K::ArchivePassword && ui.archive_password_dialog.open) {
+    return archive_password_field_rect(ui.archive_password_dialog, w, h);
+  }
+  if (kind == K::HidePattern && ui.hide_pattern_dialog.open) return hide_pattern_field_rect(ui.hide_pattern_dialog, w, h);
+  return std::nullopt;
+}
+constexpr float kDialogTextInset = 8.0F;
+
 InlineEditor* editor_of(const TextRouting& r, TextFocusKind kind) {
   if (kind == K::RenameEditor) return r.owners.rename_editor();
   if (kind == K::BatchRenameField) return r.owners.batch_rename_row_editor();
@@ -61,6 +74,10 @@ std::optional<float> focused_field_text_x(const TextRouting& r, TextFocusKind ki
       return std::nullopt;
     case K::PaneFilter:
       if (const auto box = focused_filter_box(r.ui, area)) return box->pane.x + box->toolbar.filter_text_x;
+      return std::nullopt;
+    case K::ArchivePassword:
+    case K::HidePattern:
+      if (const auto box = dialog_field_box(r.ui, kind, area)) return box->x + kDialogTextInset;
       return std::nullopt;
     case K::RenameEditor:
     case K::None: return std::nullopt;
@@ -114,6 +131,13 @@ std::optional<Rect> text_field_ime_area(const TextRouting& r, TextFocusKind kind
       const Rect& b = box->toolbar.filter_box;
       return caret_area(box->pane.x + box->toolbar.filter_text_x, box->toolbar.filter_text_width,
                         text::caret_view_x(*field), box->pane.y + b.y + 4.0F, std::max(b.height - 8.0F, 1.0F));
+    }
+    case K::ArchivePassword:
+    case K::HidePattern: {
+      const auto box = dialog_field_box(r.ui, kind, area);
+      if (!box || field == nullptr) return std::nullopt;
+      return caret_area(box->x + kDialogTextInset, box->width - 2 * kDialogTextInset, text::caret_view_x(*field),
+                        box->y + 4.0F, box->height - 8.0F);
     }
     case K::RenameEditor:
     case K::None: return std::nullopt;

@@ -23,13 +23,20 @@ text::TextField* pane_filter_field(UiState& ui) {
 
 bool menu_search_open(const ContextMenu& menu) { return menu.open && !menu.no_search_row; }
 
+// The dialogs the window state holds take text while they are open.
+text::TextField* dialog_field(UiState& ui, TextFocusKind kind) {
+  if (kind == K::ArchivePassword && ui.archive_password_dialog.open) return &ui.archive_password_dialog.password;
+  if (kind == K::HidePattern && ui.hide_pattern_dialog.open) return &ui.hide_pattern_dialog.pattern;
+  return nullptr;
+}
+
 }  // namespace
 
 TextFocusKind text_focus_kind(const UiState& ui, const TextOwners& owners) {
   if (owners.takes_text(K::BatchRenameField)) return K::BatchRenameField;
   if (owners.takes_text(K::RenameEditor)) return K::RenameEditor;
-  if (owners.takes_text(K::ArchivePassword)) return K::ArchivePassword;
-  if (owners.takes_text(K::HidePattern)) return K::HidePattern;
+  if (ui.archive_password_dialog.open) return K::ArchivePassword;
+  if (ui.hide_pattern_dialog.open) return K::HidePattern;
   if (ui.picker) return filter_focus_pane(ui) ? K::PaneFilter : K::None;
   if (owners.takes_text(K::BookmarkFormField)) return K::BookmarkFormField;
   if (owners.takes_text(K::BookmarksPopupSearch)) return K::BookmarksPopupSearch;
@@ -51,6 +58,8 @@ text::TextField* focused_text_field(const TextRouting& r, TextFocusKind kind) {
       InlineEditor* editor = r.owners.rename_editor();
       return editor == nullptr ? nullptr : &editor->field;
     }
+    case K::ArchivePassword:
+    case K::HidePattern: return dialog_field(r.ui, kind);
     case K::MenuSearch: return menu_search_open(r.ui.context_menu) ? &r.ui.context_menu.search : nullptr;
     case K::PaneFilter: return pane_filter_field(r.ui);
     case K::SidebarEditor:

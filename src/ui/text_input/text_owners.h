@@ -17,8 +17,9 @@ struct TagColorEditor;
 // preview cards, the rename editors): whether each is open and focused, its
 // field, its geometry and what it does after an edit. Each default is
 // "not open", so a window works with the owners that exist; an owner
-// overrides what it holds. The context menu's search and the pane filter
-// boxes are read from the window state directly.
+// overrides what it holds. The context menu's search, the pane filter
+// boxes and the archive-password and hide-pattern dialogs are read from the
+// window state directly.
 class TextOwners {
  public:
   virtual ~TextOwners() = default;

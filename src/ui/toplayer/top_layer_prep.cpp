@@ -6,6 +6,7 @@
 #include "store/keys/vim_key_lookup.h"
 #include "store/keys/vim_key_table.h"
 #include "store/keys/vim_key_text.h"
+#include "text/measured_label.h"
 #include "ui/toplayer/status_line.h"
 #include "ui/ui_state.h"
 
@@ -71,6 +72,19 @@ void prepare_vim_panels(UiState& ui, const VimFocus& focus, text::FontContext& f
     set_status_line(top.status_line, true, pending.visual ? kModeVisual : kModeNormal, vim_keys_text(pending), fonts);
   }
   prepare_which_key(top.which_key, pending, scope, fonts);
+}
+
+void prepare_frame_rate(FrameRateReadout& readout, bool shown, const FrameTimes& times, text::FontContext& fonts) {
+  if (!shown) {
+    readout = FrameRateReadout{};
+    return;
+  }
+  FrameRateText now = frame_rate_text(times);
+  readout.measured = now.measured;
+  if (readout.text && readout.text->text == now.text) return;
+  text::MeasuredLabel label = text::shape_measured_label(fonts, now.text);
+  readout.width = label.width;
+  readout.text = std::move(label.layout);
 }
 
 }  // namespace quorin::ui

@@ -4,6 +4,7 @@
 
 #include "store/keys/vim_entries.h"
 #include "text/font_context.h"
+#include "ui/frame/frame_times.h"
 #include "ui/toplayer/top_layer_state.h"
 #include "ui/vim/vim_pending_keys.h"
 
@@ -26,5 +27,9 @@ struct VimFocus {
 // lists what may follow a pending first key, rebuilt only when the key, its
 // scope or the key tables changed. Both go away with vim mode off.
 void prepare_vim_panels(UiState& ui, const VimFocus& focus, text::FontContext& fonts);
+
+// Before composing: the frame-rate readout's text from the recent frame
+// times, shaped again only when it changed; dropped while it is off.
+void prepare_frame_rate(FrameRateReadout& readout, bool shown, const FrameTimes& times, text::FontContext& fonts);
 
 }  // namespace quorin::ui

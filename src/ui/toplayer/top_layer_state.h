@@ -23,6 +23,10 @@ struct Tooltip {
   float anchor_x = 0, anchor_y = 0, anchor_height = 0;
   std::size_t separator = 0;
   std::vector<text::TextLayout> lines;
+  // What it shows (the same key is the same tooltip) and how long the
+  // pointer has rested on it; it shows once that passes the delay.
+  std::uint64_t key = 0;
+  float hover_time = 0;
 };
 
 // The frame-rate readout at the bottom left; no text while it is off.

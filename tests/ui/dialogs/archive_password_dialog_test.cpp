@@ -83,5 +83,38 @@ TEST_F(ArchivePasswordLook, TheFieldNeverFeedsTheTooltip) {
   EXPECT_TRUE(hover.tracking);
 }
 
+// The typed password is drawn as one bullet per character, multi-byte ones
+// too, and nothing of it stays in memory once the prompt closes.
+TEST_F(ArchivePasswordLook, ThePasswordShowsAsBulletsAndIsWipedOnClose) {
+  const text::TextLayout bullet = text::shape_ui_label(fonts, "\xE2\x80\xA2");
+  ASSERT_EQ(bullet.glyphs.size(), 1u);
+  struct Case {
+    std::string_view typed;
+    std::size_t characters;
+  };
+  for (const Case c : {Case{"hunter2", 7}, Case{"p\xC3\xA4\xC3\x9F", 3}, Case{"\xE5\xAF\x86\xF0\x9F\x94\x91", 2}}) {
+    ArchivePasswordDialog d = dialog();
+    ASSERT_TRUE(d.password.secret);
+    text::insert_text(d.password, c.typed, fonts);
+    const Rect field = archive_password_field_rect(d, 800, 600);
+    const gpu::FrameLayers frame = paint(d);
+    std::size_t shown = 0;
+    for (const auto& g : frame.layers[2].glyphs) {
+      if (g.x < field.x || g.x >= field.x + field.width || g.y < field.y || g.y >= field.y + field.height) continue;
+      ++shown;
+      EXPECT_EQ(g.glyph_id, bullet.glyphs[0].glyph_id) << c.typed;
+    }
+    EXPECT_EQ(shown, c.characters) << c.typed;
+
+    const char* bytes = d.password.text.data();
+    const std::size_t used = d.password.text.size();
+    close_archive_password_dialog(d);
+    EXPECT_FALSE(d.open);
+    EXPECT_TRUE(d.password.text.empty());
+    EXPECT_TRUE(d.password.secret);
+    EXPECT_EQ(std::string(bytes, used), std::string(used, '\0')) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace quorin::ui

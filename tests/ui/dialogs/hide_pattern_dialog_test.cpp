@@ -33,12 +33,12 @@ class HidePatternLook : public ::testing::Test {
   text::FontContext fonts = text::testing::pinned_fonts();
   const store::ThemePalette& palette = store::theme_palette();
 
-  HidePatternDialog dialog(std::string pattern) {
+  HidePatternDialog dialog(std::string_view pattern) {
     const auto shape = [this](std::string_view s) { return text::shape_ui_label(fonts, s); };
     HidePatternDialog d;
     d.open = true;
     d.progress = 1;
-    d.pattern = std::move(pattern);
+    text::insert_text(d.pattern, pattern, fonts);
     d.texts = HidePatternTexts{.title = shape("Hide by Pattern"),
                                .hint = shape("hint"),
                                .placeholder = shape("e.g. *.log"),

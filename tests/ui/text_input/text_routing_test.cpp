@@ -136,6 +136,8 @@ TEST_F(TextRoutingTest, TheFirstOpenInputInTheFixedOrderTakesTheText) {
   };
   for (const Case& c : cases) {
     owners.open = c.open;
+    ui.archive_password_dialog.open = c.open.contains(K::ArchivePassword);
+    ui.hide_pattern_dialog.open = c.open.contains(K::HidePattern);
     set_filter_focus_pane(ui, c.filter_focus, 1);
     EXPECT_EQ(text_focus_kind(ui, owners), c.expected) << static_cast<int>(c.expected);
   }
@@ -186,7 +188,7 @@ TEST_F(TextRoutingTest, FollowUpsRunPerEditAndKind) {
       {K::FindBar, TextEdit::insert("x"), "abx", {"find 'x'"}},
       {K::ActivitySearch, TextEdit::insert("x"), "abx", {"activity 'x'"}},
       {K::ActivitySearch, TextEdit::of(E::backspace), "a", {}},
-      {K::HidePattern, TextEdit::insert("x"), "abx", {}},
+      {K::BookmarksPopupSearch, TextEdit::insert("x"), "abx", {}},
       {K::BookmarkFormField, TextEdit::of(E::select_all), "ab", {}},
   };
   for (const Case& c : cases) {
@@ -269,27 +271,28 @@ TEST_F(TextRoutingTest, TheMenuSearchNarrowsTheListAndCutTakesNothing) {
 // A password gives nothing to copy or cut; pasting into any field turns
 // bytes that are not UTF-8 into U+FFFD.
 TEST_F(TextRoutingTest, PasswordsGiveNothingAwayAndPastesAreMadeUtf8) {
-  text::TextField password = text::new_secret_text_field(fonts);
-  text::insert_text(password, "hunter2", fonts);
-  owners.fields.emplace(K::ArchivePassword, std::move(password));
-  owners.open = {K::ArchivePassword};
+  ArchivePasswordDialog& dialog = ui.archive_password_dialog;
+  dialog.open = true;
+  text::insert_text(dialog.password, "hunter2", fonts);
   EXPECT_TRUE(key(K::ArchivePassword, press(KeyCode::KeyA), kCtrl));
   EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyC), kCtrl));
   EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyX), kCtrl));
   EXPECT_FALSE(route(K::ArchivePassword, TextEdit::of(E::delete_selection)));
   EXPECT_TRUE(copied.empty());
-  EXPECT_EQ(owners.fields.at(K::ArchivePassword).text, "hunter2");
+  EXPECT_EQ(dialog.password.text, "hunter2");
   EXPECT_FALSE(ime_wanted(routing));
+  close_archive_password_dialog(dialog);
 
-  owners.fields.emplace(K::HidePattern, field_with("ab"));
-  owners.open = {K::HidePattern};
+  HidePatternDialog& hide = ui.hide_pattern_dialog;
+  hide.open = true;
+  hide.pattern = field_with("ab");
   EXPECT_TRUE(ime_wanted(routing));
   EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyA), kCtrl));
   EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyX), kCtrl));
   EXPECT_EQ(copied, std::vector<std::string>{"ab"});
   clipboard = std::string("a\xff" "b");
   EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
-  EXPECT_EQ(owners.fields.at(K::HidePattern).text, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(hide.pattern.text, "a\xEF\xBF\xBD" "b");
   clipboard.reset();
   EXPECT_FALSE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
 }
@@ -339,14 +342,14 @@ TEST_F(TextRoutingTest, TheTagColourFieldRecoloursItsTag) {
 // click while the input method composes keeps the caret but still makes
 // the field the clicked one.
 TEST_F(TextRoutingTest, ClicksPlaceTheCaretUnlessTheFieldComposes) {
-  owners.fields.emplace(K::HidePattern, field_with("hello"));
-  text::TextField& f = owners.fields.at(K::HidePattern);
+  owners.fields.emplace(K::BookmarkFormField, field_with("hello"));
+  text::TextField& f = owners.fields.at(K::BookmarkFormField);
   const PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
-  text_field_click(routing, K::HidePattern, area, 10 + text::x_of_index(f.layout, 1) + 1, 0);
+  text_field_click(routing, K::BookmarkFormField, area, 10 + text::x_of_index(f.layout, 1) + 1, 0);
   EXPECT_EQ(f.caret, 1u);
   EXPECT_EQ(f.anchor, 1u);
   EXPECT_TRUE(f.pointer_selecting);
-  EXPECT_EQ(ui.keyboard.last_clicked_input, K::HidePattern);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, K::BookmarkFormField);
   EXPECT_TRUE(text_field_drag(routing, area, 500, 0));
   EXPECT_EQ(text::selection(f), (std::pair<std::size_t, std::size_t>{1, 5}));
   EXPECT_TRUE(end_text_field_drag(routing));

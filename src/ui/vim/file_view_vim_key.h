@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "fs/tabs/tab_context.h"
+#include "platform/key_input.h"
+#include "store/keys/action.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// What the file view's vim keys reach outside the window state.
+struct FileViewVimHooks {
+  std::function<void(store::Action)> run_action;
+  std::function<void()> show_key_reference;
+  std::function<void()> repaint;
+};
+
+// One key for the file view's vim layer (vim mode on, no dialog, palette or
+// field took it). True when the layer took the key, so it runs no binding:
+// a count digit, the first key of a sequence, a finished or failed
+// sequence, a single-key entry, "?" and an Escape that dropped pending
+// keys. Keys with Alt or Super, Control keys, keys that type nothing or
+// more than one character, repeats of keys that do not repeat, and keys
+// bound to nothing go on (Escape after leaving visual mode too).
+bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
+                       const FileViewVimHooks& hooks);
+
+}  // namespace quorin::ui

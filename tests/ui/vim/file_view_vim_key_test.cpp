@@ -1,0 +1,120 @@
+#include "ui/vim/file_view_vim_key.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/keys/vim_key_table.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using platform::KeyCode;
+using store::Action;
+
+platform::KeyInput typed(std::string text, KeyCode code = KeyCode::KeyA) {
+  platform::KeyInput key;
+  key.physical_key = platform::PhysicalKey::of(code);
+  key.text = std::move(text);
+  return key;
+}
+platform::KeyInput escape() {
+  platform::KeyInput key;
+  key.physical_key = platform::PhysicalKey::of(KeyCode::Escape);
+  return key;
+}
+
+// The file view's default table; what the keys run and show is recorded.
+class FileViewVimKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { store::reset_vim_scope(store::VimScope::FileView); }
+  void TearDown() override { SetUp(); }
+
+  bool send(const platform::KeyInput& key, std::uint32_t modifiers = 0) {
+    return file_view_vim_key(ui, tabs, key, modifiers, hooks);
+  }
+  bool send(std::string text) { return send(typed(std::move(text))); }
+
+  fs::TabContext tabs;
+  UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
+  std::vector<Action> ran;
+  int references = 0;
+  FileViewVimHooks hooks{.run_action = [this](Action a) { ran.push_back(a); },
+                         .show_key_reference = [this] { ++references; },
+                         .repaint = [] {}};
+};
+
+// Whether the vim layer keeps each key from the bindings, in sequence, and
+// what the finished keys ran.
+TEST_F(FileViewVimKeyTest, TakenKeysRunOnlyTheirEntry) {
+  struct Step {
+    const char* text;
+    bool taken;
+  };
+  struct Case {
+    std::vector<Step> keys;
+    std::vector<Action> ran;
+  };
+  const std::vector<Case> cases = {
+      {{{"3", true}, {"j", true}}, {Action::MoveFocusDown, Action::MoveFocusDown, Action::MoveFocusDown}},
+      {{{"g", true}, {"g", true}}, {Action::MoveFocusFirst}},
+      {{{"5", true}, {"G", true}}, {Action::MoveFocusLast}},  // a jump runs once
+      {{{"g", true}, {"q", true}}, {}},                         // no such pair: the pending key took it
+      {{{"0", false}}, {}},                                     // no count starts with 0
+      {{{"Q", false}}, {}},                                     // bound to nothing: the bindings get it
+      {{{"jj", false}}, {}},                                    // more than one character
+      {{{"d", true}}, {Action::Delete}},
+      {{{"v", true}, {"j", true}, {"v", true}, {"k", true}}, {Action::ExtendSelectionDown, Action::MoveFocusUp}},
+  };
+  for (const Case& c : cases) {
+    ran.clear();
+    ui.file_vim = {};
+    std::string keys;
+    for (const Step& s : c.keys) {
+      keys += s.text;
+      EXPECT_EQ(send(s.text), s.taken) << keys;
+    }
+    EXPECT_EQ(ran, c.ran) << keys;
+    EXPECT_FALSE(ui.file_vim.pending()) << keys;
+  }
+}
+
+TEST_F(FileViewVimKeyTest, EscapeDropsPendingKeysThenLeavesVisualModeForTheBindings) {
+  send("1");
+  send("2");
+  EXPECT_EQ(ui.file_vim.count, 12);
+  EXPECT_TRUE(send(escape()));
+  EXPECT_FALSE(ui.file_vim.pending());
+  EXPECT_FALSE(send(escape()));  // nothing pending: CancelOrClear may run
+
+  send("v");
+  ASSERT_TRUE(ui.file_vim.visual);
+  EXPECT_FALSE(send(escape()));
+  EXPECT_FALSE(ui.file_vim.visual);
+}
+
+TEST_F(FileViewVimKeyTest, ModifiedKeysGoOnAndAQuestionMarkShowsTheReference) {
+  EXPECT_FALSE(send(typed("j"), platform::kModControl));
+  EXPECT_FALSE(send(typed("j"), platform::kModOption));
+  EXPECT_TRUE(ran.empty());
+
+  send("4");
+  send("g");
+  EXPECT_TRUE(send("?"));
+  EXPECT_EQ(references, 1);
+  EXPECT_FALSE(ui.file_vim.pending());
+
+  // A held key repeats only for the moves.
+  platform::KeyInput held = typed("j");
+  held.repeat = true;
+  EXPECT_TRUE(send(held));
+  held = typed("d");
+  held.repeat = true;
+  EXPECT_FALSE(send(held));
+  EXPECT_EQ(ran, std::vector<Action>{Action::MoveFocusDown});
+}
+
+}  // namespace
+}  // namespace quorin::ui
