@@ -31,6 +31,11 @@ namespace quorin::app {
 
 namespace {
 
+// The benchmark's per-phase accumulators.
+constexpr std::size_t kCollectPhase = 0;
+constexpr std::size_t kPreparePhase = 1;
+constexpr std::size_t kRenderPhase = 2;
+
 gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameTheme& theme) {
   const store::LookSettings look = store::look_settings();
   gpu::FrameSettings s;
@@ -99,8 +104,9 @@ void render_ui_frame(App& app, AppWindow& w) {
   }
   // The clock runs from the first frame, so the first step is 0 and a long
   // pause counts as one 30-Hz step.
+  const auto frame_start = std::chrono::steady_clock::now();
   const ui::FrameStep step =
-      ui::advance_frame_clock(w.ui.frame.previous_start, std::chrono::steady_clock::now(), store::look_settings().animations);
+      ui::advance_frame_clock(w.ui.frame.previous_start, frame_start, store::look_settings().animations);
   const bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
   // Background listings and sub-folder loads that arrived since the last
   // frame reach their tabs before anything is laid out.
@@ -134,12 +140,27 @@ void render_ui_frame(App& app, AppWindow& w) {
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
 
   const ui::FrameTheme theme = frame_theme();
+  const auto collect_start = std::chrono::steady_clock::now();
+  app.bench.add_phase(kPreparePhase, frame_start, collect_start);
   gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
-  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
+  const auto render_start = std::chrono::steady_clock::now();
+  app.bench.add_phase(kCollectPhase, collect_start, render_start);
+  // Presenting starts where the renderer hands the frame to the window
+  // system; the benchmark times it apart from the drawing before it.
+  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, [&app, render_start] {
+                             const auto now = std::chrono::steady_clock::now();
+                             app.bench.add_phase(kRenderPhase, render_start, now);
+                             app.bench.mark_mid_frame(now);
+                           }};
   auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
   if (!outcome) {
     base::exit_log("[gpu] frame: " + outcome.error().message);
     return;
+  }
+  if (outcome->drawn) {
+    const auto presented = std::chrono::steady_clock::now();
+    w.ui.frame.times.last_frame_at = presented;
+    w.ui.frame.times.last_frame_ms = elapsed_ms(frame_start, presented);
   }
   // An idle window sleeps until its next Age text change (or an event);
   // one with something still moving, or whose glyphs were re-rasterised

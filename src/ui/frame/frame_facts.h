@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "gpu/icon_atlas.h"
+#include "ui/frame/frame_times.h"
 #include "ui/frame/relayout_requests.h"
 #include "ui/tabs/tab_loads.h"
 
@@ -23,6 +24,7 @@ struct FrameFacts {
   std::optional<std::int64_t> now;
   std::int64_t utc_offset = 0;
   std::optional<std::chrono::steady_clock::time_point> previous_start;
+  FrameTimes times{};
   TabLoadChannels loads{};
   std::uint64_t view_levels_seen = 0;
   RelayoutRequests relayout_elsewhere{};
