@@ -8,6 +8,7 @@
 
 #include "app/app_command.h"
 #include "app/app_window.h"
+#include "app/bench/frame_bench.h"
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
 #include "fs/tabs/tab_context.h"
@@ -55,6 +56,8 @@ struct App {
   // What tab operations need from the window side (the label shaper).
   fs::TabContext tab_context;
   bool stores_loaded = false;
+  // The frames benchmark's rows and marks (used only in that mode).
+  FrameBench bench{};
 };
 
 }  // namespace quorin::app

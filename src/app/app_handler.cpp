@@ -19,6 +19,7 @@
 #include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
+#include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
 #include "app/session_state.h"
@@ -103,6 +104,12 @@ void AppHandler::timer_step() {
       w.next_frame_at.reset();
       w.window->request_redraw();
     }
+    // A frame the cap held back is asked for again.
+    if (reached(w.next_frame_due, now)) {
+      w.next_frame_due.reset();
+      w.window->request_redraw();
+    }
+    if (reveal_waiting_tooltip(w, now)) w.window->request_redraw();
     if (reached(w.retry.deadline, now)) {
       w.retry.deadline.reset();
       render_ui_frame(app_, w);
@@ -146,6 +153,12 @@ void AppHandler::resumed() {
   install_wake_hook(app_.proxy);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();
+  if (app_.options.frames_mode()) {
+    app_.bench.reserve_for(app_.options.bench_frames);
+    std::fprintf(stderr, "[bench] frame profiler armed: target_frames=%u\n",
+                 static_cast<unsigned>(app_.options.bench_frames));
+    app_.windows.front()->window->request_redraw();
+  }
   if (app_.options.startup_bench()) {
     startup_mark(app_.trace, "bench: ready frame presented");
     std::fputs("[bench] startup OK, exiting.\n", stderr);

@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/app.h"
 #include "app/app_handler.h"
+#include "app/bench/frames_metadata.h"
 #include "app/bench_report.h"
 #include "base/fatal.h"
 #include "gpu/gpu_warmup.h"
@@ -117,6 +118,9 @@ int run_main(int argc, char** argv) {
     (*loop)->run(handler);
     base::exit_log("[3] run_app 返回（事件循环已拆；窗口对象未销毁，析构在下面）");
     if (app.options.startup_bench()) emit_bench_report(startup_report(app.trace.steps), app.options.bench_out);
+    if (app.options.frames_mode() && !app.bench.rows.empty()) {
+      emit_bench_report(frames_report(app.options.scenario, app.bench.rows, frames_metadata()), app.options.bench_out);
+    }
 
     app.windows.clear();
     base::exit_log("[3] 窗口层已析构（surface/UiState；HWND 的真正销毁随进程终结，见上）");

@@ -25,6 +25,7 @@
 #include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
+#include "ui/sidebar/sidebar_hover_tip.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
 #include "ui/toplayer/top_layer_state.h"
@@ -82,6 +83,8 @@ struct UiState {
   TransferPill transfer_pill{};
   // The tooltip, the vim status line and popup, and the diagnostic readouts.
   TopLayer top_layer{};
+  // The sidebar row tip while one is hovered.
+  std::optional<SidebarHoverTip> sidebar_tip{};
   // Whether the sidebar is shown (it eases towards this) and whether the
   // activity panel is open.
   bool sidebar_shown = true;

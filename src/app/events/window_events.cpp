@@ -8,6 +8,7 @@
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/key_input.h"
+#include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
@@ -40,7 +41,7 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
         } else if constexpr (std::is_same_v<E, platform::ev::Resized>) {
           window_resized(app, w, e.width, e.height);
         } else if constexpr (std::is_same_v<E, platform::ev::RedrawRequested>) {
-          render_ui_frame(app, w);
+          on_redraw_requested(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
           w.focused = e.gained;
           // A window that comes back checks its folders again shortly.
@@ -57,8 +58,7 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
         } else if constexpr (std::is_same_v<E, platform::ev::ModifiersChanged>) {
           w.ui.keyboard.modifiers = e.flags;
         } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {
-          w.occluded = e.occluded;
-          if (!e.occluded) w.window->request_redraw();
+          on_occluded(app, w, e.occluded);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
           const float scale = store::effective_ui_scale();
           w.ui.pointer_x = e.x / scale;

@@ -33,6 +33,11 @@ namespace quorin::app {
 
 namespace {
 
+// The benchmark's per-phase accumulators.
+constexpr std::size_t kCollectPhase = 0;
+constexpr std::size_t kPreparePhase = 1;
+constexpr std::size_t kRenderPhase = 2;
+
 gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameTheme& theme) {
   const store::LookSettings look = store::look_settings();
   gpu::FrameSettings s;
@@ -141,11 +146,21 @@ void render_ui_frame(App& app, AppWindow& w) {
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
 
   const ui::FrameTheme theme = frame_theme();
+  const auto collect_start = std::chrono::steady_clock::now();
+  app.bench.add_phase(kPreparePhase, frame_start, collect_start);
   gpu::FrameDrawData frame = ui::collect_frame(w.ui, layout, lw, lh, theme, app.painters);
   // The truncated label under the pointer, as this frame left it, is the
   // tooltip of the next.
   const bool tooltip_changed = ui::take_label_tooltip(w.ui.top_layer.tooltip, ui::label_hover_state().record, app.fonts);
-  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, {}};
+  const auto render_start = std::chrono::steady_clock::now();
+  app.bench.add_phase(kCollectPhase, collect_start, render_start);
+  // Presenting starts where the renderer hands the frame to the window
+  // system; the benchmark times it apart from the drawing before it.
+  gpu::WindowTarget target{*w.surface, w.setup.config, w.retry, w.occluded, [&app, render_start] {
+                             const auto now = std::chrono::steady_clock::now();
+                             app.bench.add_phase(kRenderPhase, render_start, now);
+                             app.bench.mark_mid_frame(now);
+                           }};
   auto outcome = renderer.render(std::move(frame), frame_settings(app, w, theme), target);
   if (!outcome) {
     base::exit_log("[gpu] frame: " + outcome.error().message);
@@ -155,6 +170,11 @@ void render_ui_frame(App& app, AppWindow& w) {
     const auto own_time = std::chrono::steady_clock::now() - frame_start - outcome->surface_wait;
     w.ui.frame.times.cpu_ms =
         std::max(0.0F, std::chrono::duration<float, std::milli>(own_time).count());
+  }
+  if (outcome->drawn) {
+    const auto presented = std::chrono::steady_clock::now();
+    w.ui.frame.times.last_frame_at = presented;
+    w.ui.frame.times.last_frame_ms = elapsed_ms(frame_start, presented);
   }
   // An idle window sleeps until its next Age text change (or an event);
   // one with something still moving, or whose glyphs were re-rasterised

@@ -10,9 +10,13 @@ namespace quorin::ui {
 // What the frame-rate readout is computed from: the start times of the
 // frames of the last second (kept only while the readout is on) and the
 // previous frame's own time, without the wait for the surface.
+// When the last frame was presented and how long it took from its start:
+// the frame-rate cap reads them.
 struct FrameTimes {
   std::deque<std::chrono::steady_clock::time_point> starts;
   float cpu_ms = 0;
+  std::optional<std::chrono::steady_clock::time_point> last_frame_at;
+  double last_frame_ms = 0;
 };
 
 // A frame starts: with the readout on its start joins the list and starts

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Scrolls a folder of 100,000 files through a frames benchmark under Xvfb
+# and prints the frame-time p50 and p99 (goal: p99 at most twice p50 on the
+# software Vulkan driver).
+#
+#   bench/frames_big_dir.sh [quorin binary] [frames]
+#
+# The binary defaults to build/release/quorin. DISPLAY_NUM picks the Xvfb
+# display (default: a free one found by xvfb-run). The scenario's folder is
+# made on the first run in the user's private temporary folder and reused.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary="${1:-build/release/quorin}"
+frames="${2:-300}"
+[[ -x "$binary" ]] || { echo "no binary at $binary (build the release preset first)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/config"
+report="$work/frames.json"
+
+run() {
+  HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 QUORIN_GPU_ADAPTER="${QUORIN_GPU_ADAPTER:-llvmpipe}" \
+    "$binary" "--bench-frames=$frames" --scenario=big-dir "--bench-out=$report"
+}
+
+if [[ -n "${DISPLAY_NUM:-}" ]]; then
+  Xvfb ":$DISPLAY_NUM" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  sleep 1
+  DISPLAY=":$DISPLAY_NUM" run
+else
+  export -f run
+  export binary frames report work
+  xvfb-run -a -s '-screen 0 1280x800x24' bash -c run
+fi
+
+python3 - "$report" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+stats = report["stats"]
+p50, p99 = stats["frame_p50"], stats["frame_p99"]
+meta = report["metadata"]
+print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('gpu', '?')}")
+print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']}")
+verdict = "met" if p99 <= 2 * p50 else "missed"
+print(f"goal p99 <= 2 x p50: {verdict} (ratio {p99 / p50 if p50 else float('inf'):.2f})")
+PY

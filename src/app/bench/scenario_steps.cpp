@@ -1,0 +1,75 @@
+#include "app/bench/scenario_steps.h"
+
+#include <algorithm>
+
+#include "app/bench/scenario_files.h"
+#include "fs/rows/list_layout.h"
+#include "fs/tabs/navigation.h"
+#include "platform/private_temp_dir.h"
+#include "ui/details/details_view.h"
+#include "ui/panes/pane.h"
+
+namespace quorin::app {
+
+namespace {
+
+std::optional<std::string> scenario_root() {
+  auto dir = platform::private_temp_dir(platform::system_temp_root());
+  if (!dir) return std::nullopt;
+  return *dir;
+}
+
+fs::FileTab& focused_tab(AppWindow& w) { return ui::active_tab(ui::focused_pane(w.ui)); }
+
+void step_text_preview(App& app, AppWindow& w) {
+  if (!app.bench.text_preview_file) {
+    const auto root = scenario_root();
+    if (!root) return;
+    app.bench.text_preview_file = ensure_text_preview_file(*root);
+    if (!app.bench.text_preview_file) return;
+  }
+  const std::string& file = *app.bench.text_preview_file;
+  const std::string folder = file.substr(0, file.rfind('/'));
+  fs::FileTab& tab = focused_tab(w);
+  if (tab.location != folder) fs::enter_folder(tab, app.tab_context, folder);
+}
+
+void step_big_dir(App& app, AppWindow& w) {
+  if (!app.bench.big_dir_folder) {
+    const auto root = scenario_root();
+    if (!root) return;
+    app.bench.big_dir_folder = ensure_big_dir(*root);
+    if (!app.bench.big_dir_folder) return;
+  }
+  const std::string& folder = *app.bench.big_dir_folder;
+  fs::FileTab& tab = focused_tab(w);
+  const std::size_t measured = app.bench.rows.size();
+  const double fraction = big_dir_scroll_fraction(app.options.bench_frames, measured);
+  if (fraction < 1.0) {
+    if (tab.location != folder) {
+      fs::enter_folder(tab, app.tab_context, folder);
+    } else {
+      tab.list_scroll = static_cast<float>(ui::details_list_layout(tab).content_height() * fraction);
+    }
+  } else if (tab.location == folder) {
+    fs::enter_folder(tab, app.tab_context, platform::system_temp_root());
+  }
+}
+
+}  // namespace
+
+double big_dir_scroll_fraction(std::uint32_t target, std::size_t measured) {
+  const std::size_t n = std::max<std::size_t>(static_cast<std::size_t>(target) * 3 / 4, 1);
+  if (measured >= n) return 1.0;
+  return static_cast<double>(measured) / static_cast<double>(n);
+}
+
+void step_scenario(App& app, AppWindow& w) {
+  if (app.options.scenario == "text-preview") {
+    step_text_preview(app, w);
+  } else if (app.options.scenario == "big-dir") {
+    step_big_dir(app, w);
+  }
+}
+
+}  // namespace quorin::app
