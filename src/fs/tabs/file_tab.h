@@ -195,6 +195,21 @@ struct FileTab {
   std::vector<ColumnWidth> column_widths;
   std::size_t active_column_index = 0;
   float columns_scroll_x = 0.0F;
+  // The columns view's preview column: the width the user dragged it to
+  // (kept once set), and the width it has now.
+  float column_preview_user_width = 0.0F;
+  bool column_preview_user_set = false;
+  float column_preview_width = 0.0F;
+  // The column whose right edge the pointer is on (its resize grip shows).
+  std::optional<std::size_t> columns_active_edge;
+  // How far a sliding gallery strip has come out (0 hidden, 1 out), the
+  // gallery area's extra top offset, the info panel's scroll offsets and
+  // how far the strip's side chooser has fanned out.
+  float gallery_strip_reveal = 1.0F;
+  float gallery_top_offset = 0.0F;
+  float gallery_info_scroll_x = 0.0F;
+  float gallery_info_scroll_y = 0.0F;
+  float gallery_side_fan = 0.0F;
 
   // Labels.
   TabLabel folder_count_label;

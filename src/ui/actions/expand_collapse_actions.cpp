@@ -80,13 +80,13 @@ bool previous_column(fs::FileTab& tab) {
 }  // namespace
 
 ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
-                                        const LoadStarters& starters) {
+                                        const CursorMoveGeometry& geometry, const LoadStarters& starters) {
   if (action != Action::CollapseOrParent && action != Action::ExpandOrFirstChild) return ActionEffect::NotHandled;
   const bool back = action == Action::CollapseOrParent;
   fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (tab.view_mode) {
     case fs::ViewMode::Gallery: fs::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
-    case fs::ViewMode::Icons: move_cursor_by(tab, back ? -1 : 1); return ActionEffect::Repaint;
+    case fs::ViewMode::Icons: move_cursor_by_items(ui, back ? -1 : 1, geometry); return ActionEffect::Repaint;
     case fs::ViewMode::Columns: return repaint_if(back && previous_column(tab));
     case fs::ViewMode::Details: break;
   }

@@ -2,6 +2,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
+#include "ui/actions/cursor_moves.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/ui_state.h"
@@ -11,10 +12,12 @@ namespace quorin::ui {
 // Left and right on the focused tab, by its view mode: in the details tree
 // the cursor folder collapses or goes to its parent row, expands or goes to
 // its first child (a folder whose children are not known yet starts their
-// listing with `starters`); the icons view steps one item; the gallery
+// listing with `starters`); the icons view steps one item in order and
+// scrolls it into the view `geometry` gives (nothing when the pane is not
+// laid out); the gallery
 // steps its target; the columns view goes back to the previous column.
 // Handles CollapseOrParent and ExpandOrFirstChild only.
 ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
-                                        const LoadStarters& starters);
+                                        const CursorMoveGeometry& geometry, const LoadStarters& starters);
 
 }  // namespace quorin::ui

@@ -50,10 +50,19 @@ class WindowActionsTest : public ::testing::Test {
   fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   // Runs the action; folder listings it starts run at once and land as a
   // frame would land them.
-  ActionEffect run(Action action) {
-    const ActionEffect effect = run_window_action(ui, ctx, action, CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}, starters);
+  ActionEffect run(Action action, const CursorMoveGeometry& geometry = CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}) {
+    const ActionEffect effect = run_window_action(ui, ctx, action, geometry, starters);
     land_child_loads(ui, ctx, {});
     return effect;
+  }
+  // The focused pane laid out as a `width` x `height` pane.
+  CursorMoveGeometry laid_out(float width, float height) {
+    const PaneHeaderMetrics header = default_pane_header_metrics();
+    return CursorMoveGeometry{.page_rows = 2,
+                              .view = PaneViewGeometry{.pane = Rect{0.0F, 0.0F, width, height},
+                                                       .header = header,
+                                                       .bottom_band = 0.0F,
+                                                       .split = split_preview_panel(tab(), header, width, height, 0.0F)}};
   }
   void put_cursor(std::string_view relative) { tab().cursor = at(relative); }
   // The selected names relative to the folder, in path order, joined by ' '.
@@ -201,10 +210,20 @@ TEST_F(WindowActionsTest, AGroupedListHasNoTreeUnlessGroupsKeepIt) {
 TEST_F(WindowActionsTest, LeftAndRightStepItemsInTheIconsAndGalleryViews) {
   tab().view_mode = fs::ViewMode::Icons;
   put_cursor("a/f1");
-  EXPECT_EQ(run(Action::ExpandOrFirstChild), Repaint);
+  tab().range_anchor = at("a/sub");
+  EXPECT_EQ(run(Action::ExpandOrFirstChild, laid_out(800.0F, 600.0F)), Repaint);
   EXPECT_EQ(tab().cursor, at("a/f2"));
-  EXPECT_EQ(run(Action::CollapseOrParent), Repaint);
+  EXPECT_EQ(tab().range_anchor, std::nullopt);  // a plain move never extends an old range
+  EXPECT_EQ(run(Action::CollapseOrParent, laid_out(800.0F, 600.0F)), Repaint);
   EXPECT_EQ(tab().cursor, at("a/f1"));
+  // A pane that is not laid out has no grid to move in.
+  run(Action::ExpandOrFirstChild);
+  EXPECT_EQ(tab().cursor, at("a/f1"));
+  // In a grid one item wide and one cell high the step scrolls the item in.
+  tab().list_scroll = 0.0F;
+  for (int i = 0; i < 3; ++i) run(Action::ExpandOrFirstChild, laid_out(120.0F, 100.0F));
+  EXPECT_EQ(tab().cursor, at("a/f4"));
+  EXPECT_GT(tab().list_scroll, 0.0F);
 
   tab().view_mode = fs::ViewMode::Gallery;
   run(Action::CollapseOrParent);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/locations/location.h"
+#include "store/settings/settings_reset.h"
+
 namespace quorin::ui {
 namespace {
 
@@ -24,6 +27,53 @@ TEST(InfoPanelRects, ThePreviewKeeps96PxUnlessThePanelIsLower) {
     EXPECT_FLOAT_EQ(r.width, c.content.width);
     EXPECT_NEAR(r.height, c.content.height, 1e-3F) << c.panel.height;
   }
+}
+
+// A 800 x 600 pane whose header band is 30 + 28 + 4 = 62 px; the info strip
+// is automatic (206.1 px at the default 22-px line).
+class InfoPanelRectsByView : public ::testing::Test {
+ protected:
+  InfoPanelRectsByView() { store::reset_all_settings_for_tests(); }
+  ~InfoPanelRectsByView() override { store::reset_all_settings_for_tests(); }
+  PaneViewGeometry pane_for(const fs::FileTab& tab) const {
+    const PaneHeaderMetrics header{.tab_strip = 30, .toolbar_row = 28, .text_line = 22};
+    return PaneViewGeometry{.pane = {0, 0, 800, 600}, .header = header, .bottom_band = 20,
+                            .split = split_preview_panel(tab, header, 800, 600, 20)};
+  }
+  fs::FileTab tab;
+};
+
+TEST_F(InfoPanelRectsByView, EachViewShowsItsItemInItsOwnPlace) {
+  // A preview tab: the whole area below the header and above the band.
+  tab.location = fs::preview_location();
+  EXPECT_EQ(info_panel_area(tab, pane_for(tab)), (Rect{0, 62, 800, 518}));
+  const Rect preview = *info_panel_rect(tab, pane_for(tab));
+  EXPECT_EQ(preview.y, 78);
+  EXPECT_NEAR(preview.height, 486 - 206.1F, 1e-3);
+
+  // The docked panel of the details view.
+  tab.location = "/home";
+  tab.preview_hidden = false;
+  tab.preview_side = 1;
+  const PaneViewGeometry docked = pane_for(tab);
+  ASSERT_TRUE(docked.split.panel);
+  EXPECT_EQ(info_panel_area(tab, docked), docked.split.panel);
+  EXPECT_EQ(info_panel_rect(tab, docked), docked_info_panel_rect(tab, docked.split));
+  EXPECT_EQ(info_panel_rect_at(tab, docked), info_panel_rect(tab, docked));
+
+  // The gallery: the stage above a 122-px strip, the content inset in it.
+  tab.view_mode = fs::ViewMode::Gallery;
+  tab.gallery_details_hidden = true;
+  const PaneViewGeometry gallery = pane_for(tab);
+  EXPECT_EQ(info_panel_area(tab, gallery), std::nullopt);
+  EXPECT_EQ(info_panel_rect_at(tab, gallery), (Rect{0, 62, 800, 396}));
+  EXPECT_EQ(info_panel_rect(tab, gallery), (Rect{16, 78, 768, 396 - 32 - 18 - 22}));
+
+  // The columns view without a file highlighted in its last column.
+  tab.view_mode = fs::ViewMode::Columns;
+  EXPECT_EQ(info_panel_area(tab, pane_for(tab)), std::nullopt);
+  EXPECT_EQ(info_panel_rect(tab, pane_for(tab)), std::nullopt);
+  EXPECT_EQ(columns_preview_column_rect(tab, 800, 600, 62, 20), std::nullopt);
 }
 
 }  // namespace

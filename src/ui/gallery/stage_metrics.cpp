@@ -1,0 +1,65 @@
+#include "ui/gallery/stage_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fs/tabs/gallery_position.h"
+#include "store/settings/look_settings.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kMargin = 16.0F;
+constexpr float kCaptionGap = 18.0F;
+constexpr float kBaselineShare = 0.72F;
+
+bool has_room(float limit) { return limit > 0.0F; }
+
+}  // namespace
+
+float ui_line_height() { return store::font_size() + 8.0F * store::spacing(); }
+
+Rect stage_content_rect(const Rect& stage, float line) {
+  return Rect{stage.x + kMargin, stage.y + kMargin, std::max(stage.width - 2.0F * kMargin, 1.0F),
+              std::max(stage.height - 2.0F * kMargin - kCaptionGap - line, 1.0F)};
+}
+
+float stage_icon_limit(const Rect& stage, float line) {
+  const float across = stage.width - 2.0F * kMargin;
+  const float down = stage.height - 2.0F * kMargin - kCaptionGap - line;
+  if (std::isnan(across) || std::isnan(down)) return 0.0F;
+  return std::min(across, down);
+}
+
+float stage_icon_top(const Rect& stage, float side, float line) {
+  return stage.y + std::max((stage.height - (line + side + kCaptionGap)) / 2.0F, kMargin);
+}
+
+float stage_icon_side(const fs::FileTab& tab, const Rect& stage, const StageItem& item, float line) {
+  const float shorter = std::min(stage.width, stage.height);
+  const float side = item.folder ? std::max(shorter * (item.hovered ? 0.72F : 0.5F), 56.0F)
+                                 : std::clamp(shorter * 0.4F, 56.0F, 128.0F);
+  return std::min(side * tab.zoom, stage_icon_limit(stage, line));
+}
+
+std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& stage, const StageItem& item) {
+  const float line = ui_line_height();
+  if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
+  if (item.card_preview) {
+    const Rect content = stage_content_rect(stage, line);
+    return content.y + content.height + kCaptionGap + kBaselineShare * line;
+  }
+  const float side = stage_icon_side(tab, stage, item, line);
+  return stage_icon_top(stage, side, line) + side + kCaptionGap + kBaselineShare * line;
+}
+
+std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder) {
+  const float line = ui_line_height();
+  if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
+  const bool hovered = folder && !tab.rows.empty() && tab.hovered_row == fs::gallery_row(tab);
+  const float side = stage_icon_side(tab, stage, StageItem{.folder = folder, .hovered = hovered}, line);
+  return Rect{stage.x + stage.width / 2.0F - side / 2.0F, stage_icon_top(stage, side, line), side, side};
+}
+
+}  // namespace quorin::ui

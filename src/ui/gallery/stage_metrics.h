@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "fs/tabs/file_tab.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// Where the gallery stage puts the current item: a preview card, or an
+// icon (file) or tile (folder) above one caption line. `line` is the UI
+// line height (font size + 8 x spacing); the tab-level functions read it
+// from the settings.
+
+float ui_line_height();
+
+// The room for a preview card, leaving the caption line below it.
+Rect stage_content_rect(const Rect& stage, float line);
+// The largest icon or tile side; nothing is drawn when it is not positive.
+float stage_icon_limit(const Rect& stage, float line);
+// The top of an icon of side `side` whose block (icon, gap, caption) is
+// centred, at least 16 px below the stage's top.
+float stage_icon_top(const Rect& stage, float side, float line);
+
+// The current item as the stage shows it.
+struct StageItem {
+  bool folder = false;       // a real folder: a tile instead of an icon
+  bool hovered = false;      // the pointer rests on it
+  bool card_preview = false; // paged, image, thumbnail or text preview
+};
+// The side of the current item's icon or tile, kept within the limit.
+float stage_icon_side(const fs::FileTab& tab, const Rect& stage, const StageItem& item, float line);
+std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& stage, const StageItem& item);
+// The icon or tile square; the tile grows while the tab's hovered row is
+// the gallery's current row.
+std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder);
+
+}  // namespace quorin::ui

@@ -1,0 +1,81 @@
+#include "ui/panes/visible_item_ranges.h"
+
+#include <algorithm>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/layouts/view_extent.h"
+#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/gallery_position.h"
+#include "store/settings/look_settings.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/gallery/gallery_split.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr std::size_t kAhead = 8;
+
+fs::RowRange widened(fs::RowRange range, std::size_t rows) {
+  return fs::RowRange{range.start > kAhead ? range.start - kAhead : 0, std::min(rows, range.end + kAhead)};
+}
+
+fs::SplitRange gallery_range(const fs::FileTab& tab, float width, float height) {
+  const bool vertical = strip_is_vertical(tab.gallery_strip_side);
+  const float extent = vertical ? height : width;
+  const float labels = vertical ? 2.0F + 2.0F * store::font_size() : 0.0F;
+  const fs::GalleryRange range = fs::gallery_visible_range(tab, extent, gallery_thumbnail_size(tab) + labels + 10.0F);
+  return fs::SplitRange{range.start, range.end, range.end, range.end};
+}
+
+std::vector<std::size_t> columns_entries(const fs::FileTab& tab, float width, float height, float top_offset,
+                                         const PaneHeaderMetrics& header, ColumnLists lists) {
+  const float usable = std::max(0.0F, height - top_offset - pane_header_height(header, false));
+  const float area = columns_view_area_width(tab, width);
+  std::vector<std::size_t> shown;
+  float x = -columns_view_hscroll(tab, width);
+  for (std::size_t i = 0; i < tab.column_paths.size(); ++i) {
+    const float column_width = columns_view_column_width(tab, i);
+    const float left = x;
+    x += column_width;
+    if (left >= area || left + column_width <= 0.0F) continue;
+    const fs::ListLayout list = lists(tab, i);
+    if (list.row_count == 0) continue;
+    const fs::RowRange rows = list.visible_rows(columns_view_column_scroll(tab, i, usable, lists), usable);
+    const fs::SplitRange split = list.split_range(std::min(rows.start, list.row_count), std::min(rows.end, list.row_count));
+    for (std::size_t r = split.start; r < split.hidden_start; ++r) shown.push_back(r);
+    for (std::size_t r = split.hidden_end; r < split.end; ++r) shown.push_back(r);
+  }
+  if (const auto entry = preview_column_entry(tab)) shown.push_back(*entry);
+  return shown;
+}
+
+}  // namespace
+
+VisibleItems visible_item_ranges(const fs::FileTab& tab, float width, float height, float top_offset,
+                                 const PaneHeaderMetrics& header, ColumnLists lists) {
+  switch (tab.view_mode) {
+    case fs::ViewMode::Details: {
+      const fs::ListLayout list = fs::list_layout(tab);
+      const float shown = height - top_offset - pane_header_height_full(header);
+      const fs::RowRange range = widened(list.visible_rows(tab.list_scroll, shown), tab.rows.size());
+      return list.split_range(range.start, range.end);
+    }
+    case fs::ViewMode::Icons: {
+      const fs::RowRange visible =
+          fs::icon_view_visible_range(tab, height, top_offset, width, pane_header_height(header, false));
+      const fs::RowRange range = widened(visible, tab.rows.size());
+      return fs::grid_layout(tab, width).split_range(range.start, range.end);
+    }
+    case fs::ViewMode::Gallery: return gallery_range(tab, width, height);
+    case fs::ViewMode::Columns: return columns_entries(tab, width, height, top_offset, header, lists);
+  }
+  return fs::SplitRange{};
+}
+
+std::optional<std::size_t> preview_column_entry(const fs::FileTab& tab) {
+  if (!columns_view_shows_preview(tab)) return std::nullopt;
+  return fs::last_column_selection(tab);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "fs/rows/list_layout.h"
+#include "fs/tabs/file_tab.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/nav/pane_header_metrics.h"
+
+namespace quorin::ui {
+
+// Which items of a tab are on screen, widened by 8 rows each way so their
+// texts and thumbnails are ready before they scroll in. The details,
+// icons and gallery views give a split row range; the columns view a list
+// of entry indices (its visible columns' rows, then the preview column's
+// entry).
+using VisibleItems = std::variant<fs::SplitRange, std::vector<std::size_t>>;
+
+VisibleItems visible_item_ranges(const fs::FileTab& tab, float width, float height, float top_offset,
+                                 const PaneHeaderMetrics& header, ColumnLists lists = default_column_list);
+
+// The entry the columns view's preview column shows.
+std::optional<std::size_t> preview_column_entry(const fs::FileTab& tab);
+
+}  // namespace quorin::ui
