@@ -49,7 +49,7 @@ class ViewBodyPressTest : public ::testing::Test {
   }
   float name_edge() { return geometry().columns.margin + geometry().columns.name_width + 6.0F; }
   float edge_of(std::size_t column) {
-    const ColumnPosition& c = geometry().columns.columns.at(column);
+    const ColumnPosition c = geometry().columns.columns.at(column);
     return c.x + c.width + 6.0F;
   }
 
