@@ -13,6 +13,8 @@
 #include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/display_scale.h"
 #include "ui/actions/open_selection.h"
+#include "ui/details/expanded_mode.h"
+#include "ui/tabs/tab_loads.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
 
@@ -33,6 +35,21 @@ void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional
   } else if (action == toast_action::kRelaunch) {
     w.ui.request_relaunch = true;
   }
+}
+
+// The palette, the bookmark form, the batch-rename bar, the start page's
+// cards and the preview follow menu are not in this window yet: their
+// presses are taken and do nothing.
+ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
+  ui::PanePressServices services;
+  services.filter_field_click = [&](float x, float y) {
+    WindowTextInput input(app, w);
+    ui::text_field_click(input.routing(), ui::TextFocusKind::PaneFilter, window_pane_area(w), x, y);
+  };
+  services.toggle_expand_all = [&] {
+    return ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
+  };
+  return services;
 }
 
 }  // namespace
@@ -65,6 +82,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
       .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file},
+      .pane = pane_press_services(app, w),
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

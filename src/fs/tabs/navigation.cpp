@@ -154,6 +154,12 @@ std::optional<Location> next_location(const FileTab& tab) {
   return tab.history[tab.history_index + 1];
 }
 
+bool navigate_history_to(FileTab& tab, const TabContext& ctx, std::size_t index, const base::Clock& clock) {
+  if (index >= tab.history.size() || index == tab.history_index) return false;
+  move_in_history(tab, ctx, index, clock);
+  return true;
+}
+
 bool tab_go_back(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
   if (!can_go_back(tab)) return false;
   move_in_history(tab, ctx, tab.history_index - 1, clock);

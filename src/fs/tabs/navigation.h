@@ -37,6 +37,10 @@ void enter_folder(FileTab& tab, const TabContext& ctx, std::string_view location
 // One step through the history; false at its end.
 bool tab_go_back(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 bool tab_go_forward(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
+// Jumps to a history entry; false for the current entry or one out of
+// range.
+bool navigate_history_to(FileTab& tab, const TabContext& ctx, std::size_t index,
+                         const base::Clock& clock = base::system_clock());
 bool can_go_back(const FileTab& tab);
 bool can_go_forward(const FileTab& tab);
 std::optional<Location> previous_location(const FileTab& tab);

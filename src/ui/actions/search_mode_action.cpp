@@ -27,4 +27,11 @@ bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx) {
   return any;
 }
 
+bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
+  const auto current = static_cast<fs::SearchMode>(store::search_mode());
+  if (!set_search_mode(toggled_search_mode(current, asked))) return false;
+  refilter_filtered_tabs(ui, ctx);
+  return true;
+}
+
 }  // namespace quorin::ui

@@ -18,4 +18,9 @@ bool set_search_mode(fs::SearchMode mode);
 // mode in force; true when there was one.
 bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx);
 
+// Asks for a mode as the search-mode actions and the filter-mode buttons
+// do: the mode toggles against plain, and filtered tabs filter again. True
+// when the mode changed.
+bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked);
+
 }  // namespace quorin::ui

@@ -14,13 +14,6 @@ namespace {
 
 using store::Action;
 
-bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
-  const auto current = static_cast<fs::SearchMode>(store::search_mode());
-  if (!set_search_mode(toggled_search_mode(current, asked))) return false;
-  refilter_filtered_tabs(ui, ctx);
-  return true;
-}
-
 }  // namespace
 
 ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action,

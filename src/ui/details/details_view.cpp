@@ -38,7 +38,8 @@ fs::SortKey sort_key_of_column(ColumnKind kind) {
   return fs::SortKey::Name;
 }
 
-// The first kind in kind order that sorts by the key; none for the name.
+}  // namespace
+
 std::optional<ColumnKind> sort_column(fs::SortKey key) {
   if (key == fs::SortKey::Name) {
     return std::nullopt;
@@ -50,6 +51,8 @@ std::optional<ColumnKind> sort_column(fs::SortKey key) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 // The Age column's clock: the window's time stamp when it holds one (tests,
 // a frozen frame), else the system clock.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fs/rows/list_layout.h"
 #include "gpu/draw_list.h"
@@ -14,6 +15,10 @@ namespace quorin::ui {
 
 // The height of one row of the tab's details list at its zoom.
 float details_row_height(const fs::FileTab& tab);
+
+// The detail column whose header shows the sort arrow for a sort key: the
+// first kind in kind order that sorts by it; none for the name.
+std::optional<ColumnKind> sort_column(fs::SortKey key);
 
 // Where the rows and group headers of the tab's details list lie.
 fs::ListLayout details_list_layout(const fs::FileTab& tab);

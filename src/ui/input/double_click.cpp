@@ -53,4 +53,19 @@ bool blank_press_pairs(const BlankPressRecord& previous, std::uint32_t pane_id, 
   return previous.pane_id == pane_id && within(previous.time, now, interval);
 }
 
+std::uint64_t divider_target_key(std::uint32_t split_id) { return static_cast<std::uint64_t>(split_id) << 32; }
+
+std::uint64_t column_edge_target_key(std::uint32_t pane_id, std::uint8_t column) {
+  return (static_cast<std::uint64_t>(pane_id) << 32) | (static_cast<std::uint64_t>(column) << 8) | 1U;
+}
+
+bool same_target_double_click(const PressTiming& timing, const TargetPressRecord& previous, std::uint64_t key,
+                              TargetPressRecord& record) {
+  const base::SteadyTime now = timing.now();
+  const bool twice = previous.time && previous.key == key && now >= *previous.time &&
+                     now - *previous.time <= timing.double_click_interval();
+  record = TargetPressRecord{key, twice ? std::nullopt : std::optional<base::SteadyTime>(now)};
+  return twice;
+}
+
 }  // namespace quorin::ui

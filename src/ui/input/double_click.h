@@ -61,6 +61,18 @@ struct TargetPressRecord {
   std::optional<base::SteadyTime> time;
 };
 
+// The keys of the keyed targets: a split divider (kind 0) and a details
+// column edge (kind 1, whose sub-code is the column code).
+std::uint64_t divider_target_key(std::uint32_t split_id);
+std::uint64_t column_edge_target_key(std::uint32_t pane_id, std::uint8_t column);
+
+// Whether a press on the target `key` is the second click of the previous
+// press on the same target (no later than the interval). The press is
+// recorded in `record`, without a time after a double click so that a third
+// press is a first click again.
+bool same_target_double_click(const PressTiming& timing, const TargetPressRecord& previous, std::uint64_t key,
+                              TargetPressRecord& record);
+
 // Whether a press on the blank area of a pane follows the recorded press
 // on the same pane within the interval.
 bool blank_press_pairs(const BlankPressRecord& previous, std::uint32_t pane_id, base::SteadyTime now,

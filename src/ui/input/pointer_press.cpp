@@ -106,7 +106,7 @@ std::optional<bool> press_title_bar_zone(PressContext& c) {
 }
 
 std::optional<bool> press_pane_area(PressContext& c) {
-  const bool changed = pane_pointer_pressed(c.ui, c.ctx, c.area, c.shift, c.command);
+  const bool changed = pane_pointer_pressed(c.ui, c.ctx, c.area, c.shift, c.command, c.hooks.pane);
   PointerState& p = c.ui.pointer;
   if (p.delayed_press_request) {
     p.delayed_folder_press = DelayedFolderPress{*std::exchange(p.delayed_press_request, std::nullopt),

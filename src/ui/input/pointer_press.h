@@ -42,6 +42,8 @@ struct PointerPressHooks {
   std::function<bool()> start_window_drag;
   std::function<void()> toggle_zoom;
   ReleaseServices release;
+  // What the pane bars hand presses to.
+  PanePressServices pane;
 };
 
 // One mouse-button event of a window. `modifiers` is the window's modifier

@@ -13,8 +13,10 @@ struct ViewPress {
   float x = 0, y = 0;            // window pixels
   float local_x = 0, local_y = 0;  // pane-local
   float pane_width = 0, pane_height = 0;
-  // The blank-area record as it was before this press took it out.
+  // The blank-area and keyed-target records as they were before this press
+  // took them out.
   BlankPressRecord previous_blank;
+  TargetPressRecord previous_target;
 };
 
 // Presses on the items of a file view: the name header's check box and

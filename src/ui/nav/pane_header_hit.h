@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "fs/tabs/file_tab.h"
 #include "ui/panes/pane.h"
+#include "ui/rect.h"
 
 namespace quorin::ui {
 
@@ -24,11 +28,26 @@ enum class HeaderElement : std::int8_t {
 };
 struct HeaderHit {
   HeaderElement element = HeaderElement::None;
-  std::uint64_t payload = 0;  // the breadcrumb index of codes 6 and 7
+  // The history index of code 4, the breadcrumb index of codes 6 and 7,
+  // the row of code 8.
+  std::uint64_t payload = 0;
   bool operator==(const HeaderHit&) const = default;
 };
 
-// The navigation band's element under the pane-local point: the back,
+// The row of a drop-down list under y: rows of `row_height` start 4 px
+// below the list's top; none outside the rows.
+std::optional<std::size_t> dropdown_row_at(std::size_t rows, float y, float list_top, float row_height);
+
+// The history drop-down below the band (`rows` shown rows), at the history
+// button, else at the breadcrumbs; 360 px wide.
+Rect history_dropdown_rect(std::size_t rows, float band_top, const std::array<bool, 3>& flags, float width);
+// The subfolder drop-down below the band, at its stored x, 260 px wide, at
+// most 12 rows of 24 px high.
+Rect subfolder_dropdown_rect(const SubfolderDropdown& dropdown, float band_bottom);
+
+// The navigation band's element under the pane-local point: an open
+// drop-down first (history rows, subfolder rows; elsewhere in it nothing),
+// then the back,
 // forward and up buttons while they can act, the history and bookmark
 // buttons, a breadcrumb or its chevron, and path editing (its button, or
 // empty breadcrumb space when that slot is enabled). Terminal, preview and

@@ -42,6 +42,19 @@ struct ViewOptionsPopover {
   std::uint8_t flag = 0;
 };
 
+// The subfolder drop-down of a breadcrumb's chevron: the segment it belongs
+// to, where it opens (pane-local x) and the folders it lists.
+struct SubfolderRow {
+  fs::TabLabel name;
+  fs::Location path;
+};
+struct SubfolderDropdown {
+  std::size_t breadcrumb = 0;
+  float x = 0.0F;
+  std::vector<SubfolderRow> rows;
+  std::optional<std::size_t> selected;
+};
+
 // A short animation of a pane: progress runs from 0 to 1 (1 = finished).
 struct ViewChange {
   float progress = 1.0F;
@@ -109,6 +122,10 @@ struct Pane {
   bool history_open = false;
   std::optional<std::size_t> history_highlight;  // a history index
   std::size_t history_scroll = 0;
+  // The breadcrumb chevron's drop-down, while one is open.
+  std::optional<SubfolderDropdown> subfolder_dropdown;
+  // The dock-side chooser above the details-panel button, 0..1 revealed.
+  float dock_chooser_reveal = 0.0F;
 
   // Tab strip hover, kept by the hover tracker.
   std::optional<std::size_t> hovered_tab;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
+#include "ui/panes/pane_press_services.h"
 #include "ui/rect.h"
 #include "ui/ui_state.h"
 
@@ -19,10 +20,12 @@ struct PaneArea {
 // A primary press that reached the pane area: a split divider (a double
 // click swaps the split, else a divider drag starts), else the pane under
 // the pointer becomes the focused pane and the press goes to its footer
-// band, tab strip, navigation band and view body in that order. Empties
+// pop-ups and band, tab strip, start page, navigation band and view body
+// (scrollbars, panels, details header, rows) in that order. Empties
 // the previous press's pending release actions first. True when anything
 // changed that needs a repaint.
-bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, bool shift, bool command);
+bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, bool shift, bool command,
+                          const PanePressServices& services);
 
 // While the palette, a pop-up menu or the context menu is open, or a drag
 // capture is active, the pane area shows no pointer feedback.

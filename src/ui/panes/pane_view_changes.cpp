@@ -100,10 +100,11 @@ void toggle_grouping(Pane& pane) {
   }
 }
 
-void choose_view_variant(Pane& pane, std::uint8_t variant) {
+namespace {
+
+void change_view_variant(Pane& pane, std::uint8_t chosen) {
   fs::FileTab& tab = active_tab(pane);
   const std::uint8_t old_variant = tab.view_variant;
-  const std::uint8_t chosen = variant == old_variant ? 0 : variant;
   if (chosen == old_variant) return;
   tab.view_variant = chosen;
   tab.layout_generation += 1;
@@ -111,6 +112,17 @@ void choose_view_variant(Pane& pane, std::uint8_t variant) {
   pane.variant_change.old_variant = old_variant;
   pane.variant_change.direction = direction_between(old_variant, chosen);
   pane.variant_change.progress = 0.0F;
+}
+
+}  // namespace
+
+void choose_view_variant(Pane& pane, std::uint8_t variant) {
+  change_view_variant(pane, variant == active_tab(pane).view_variant ? 0 : variant);
+}
+
+void toggle_view_variant(Pane& pane) {
+  const std::uint8_t current = active_tab(pane).view_variant;
+  change_view_variant(pane, current != 0 ? 0 : pane.variant_change.last_variant);
 }
 
 void remember_pane_folder_view(Pane& pane) { fs::remember_folder_view(active_tab(pane)); }

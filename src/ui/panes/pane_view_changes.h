@@ -30,6 +30,9 @@ void choose_group_by(Pane& pane, fs::GroupBy group_by);
 void toggle_grouping(Pane& pane);
 // The view-variant menu: the current variant again selects variant 0.
 void choose_view_variant(Pane& pane, std::uint8_t variant);
+// The layout button: a variant other than the grid is remembered and the
+// grid (0) comes; on the grid the remembered variant comes back.
+void toggle_view_variant(Pane& pane);
 
 // Remembers the active tab's view for its folder.
 void remember_pane_folder_view(Pane& pane);

@@ -1,0 +1,158 @@
+#include "ui/panes/view_body_press.h"
+
+#include <cmath>
+
+#include "store/settings/look_settings.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/details/details_view.h"
+#include "ui/details/fit_detail_column.h"
+#include "ui/frame/scrollbar_geometry.h"
+#include "ui/input/double_click.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+
+PanelSplit body_split(const Pane& pane, const ViewPress& press) {
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  return split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height), press.pane_width,
+                             press.pane_height, footer.band);
+}
+
+// The list's scrollbar, pane-local; only the details list has its content
+// height here.
+std::optional<VerticalScrollbar> list_scrollbar_of(const Pane& pane, const ListArea& list, const ViewPress& press) {
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Details) return std::nullopt;
+  const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
+  return scrollbar_thumb(tab.list_scroll, details_list_layout(tab).content_height(), list.left + list.width,
+                         list.height, list.bottom, g.list_top, store::spacing());
+}
+
+std::optional<bool> press_on_list_scrollbar(UiState& ui, Pane& pane, const ListArea& list, const ViewPress& press) {
+  const std::optional<VerticalScrollbar> bar = list_scrollbar_of(pane, list, press);
+  if (!bar) return std::nullopt;
+  const float x = press.local_x;
+  const float y = press.local_y;
+  if (x < bar->track_x || x > bar->track_x + bar->track_width || y < bar->track_y ||
+      y > bar->track_y + bar->track_height) {
+    return std::nullopt;
+  }
+  const bool on_thumb = y >= bar->thumb_y && y <= bar->thumb_y + bar->thumb_height;
+  // Off the thumb the view jumps so that the thumb's centre comes under the
+  // pointer, and the drag goes on holding it there.
+  const float grab = on_thumb ? y - bar->thumb_y : bar->thumb_height / 2.0F;
+  ui.pointer.capture = capture::ViewScrollbar{.variant = 0, .column = 0, .pane_id = pane.id, .grab = grab};
+  if (!on_thumb) {
+    fs::FileTab& tab = active_tab(pane);
+    const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
+    tab.list_scroll = scrollbar_drag_offset(y - grab, details_list_layout(tab).content_height(), list.left + list.width,
+                                            list.height, list.bottom, g.list_top, store::spacing())
+                          .offset;
+  }
+  return true;
+}
+
+// The gallery's stage and strip controls; their geometry comes with the
+// gallery view's layout, until then the press goes on.
+std::optional<bool> press_on_gallery_controls(UiState&, Pane&, const ViewPress&) { return std::nullopt; }
+
+// The columns view's scrollbars, grips, column edges and preview column;
+// their geometry comes with the columns view's layout, until then the press
+// goes on.
+std::optional<bool> press_on_columns_controls(UiState&, Pane&, const ViewPress&) { return std::nullopt; }
+
+// Where the divider above the bottom info panel lies; none until the info
+// panel's rectangles are laid out for the pane.
+std::optional<float> info_panel_divider_y(const Pane&, const ViewPress&) { return std::nullopt; }
+
+std::optional<bool> press_on_info_divider(UiState& ui, const Pane& pane, const ViewPress& press) {
+  const std::optional<float> divider = info_panel_divider_y(pane, press);
+  if (!divider) return std::nullopt;
+  const auto grab =
+      info_divider_grab(!active_tab(pane).info_strip_hidden, press.pane_width, *divider, press.local_x, press.local_y);
+  if (!grab) return std::nullopt;
+  ui.pointer.capture = capture::InfoPanelHeight{.pane_id = pane.id, .grab = *grab};
+  return true;
+}
+
+std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+                                            const ViewPress& press, const ListArea& list) {
+  const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
+  if (press.local_y < g.header_top || press.local_y >= g.header_top + g.header_height) return std::nullopt;
+  const float x = press.local_x;
+  PointerState& p = ui.pointer;
+  const std::uint8_t edge = detail_header_edge_at(g.columns, x);
+  if (edge != kNoColumn) {
+    if (same_target_double_click(p.timing, press.previous_target, column_edge_target_key(pane.id, edge),
+                                 p.target_press_record)) {
+      fit_detail_column(pane, ctx, ui.shared_labels, edge, list.width);
+      return true;
+    }
+    capture::ColumnResize resize{.pane_id = pane.id, .width_at_press = 0, .press_x = x, .widths_at_press = {}, .column = edge};
+    for (std::size_t k = 0; k < resize.widths_at_press.size(); ++k) {
+      resize.widths_at_press[k] = detail_column_width(pane.column_widths, static_cast<ColumnKind>(k));
+    }
+    resize.width_at_press = edge == kNameColumnEdge ? g.columns.name_width : resize.widths_at_press[edge];
+    p.capture = resize;
+    return true;
+  }
+  if (const auto column = detail_column_at(g.columns, x)) {
+    p.capture = capture::ColumnMove{
+        .press_x = x, .press_y = press.local_y, .pane_id = pane.id, .kind = column->kind, .started = false};
+    return true;
+  }
+  return std::nullopt;  // the name column's cell belongs to the rows
+}
+
+}  // namespace
+
+std::optional<PreviewSplitEdge> preview_split_grab(const fs::FileTab& tab, const PanelSplit& split) {
+  if (!split.panel) return std::nullopt;
+  const Rect& r = *split.panel;
+  switch (tab.preview_side) {
+    case 0: return PreviewSplitEdge{true, r.x + r.width};
+    case 1: return PreviewSplitEdge{true, r.x};
+    case 2: return PreviewSplitEdge{false, r.y + r.height};
+    default: return PreviewSplitEdge{false, r.y};
+  }
+}
+
+bool preview_split_handle_hit(const fs::FileTab& tab, const PanelSplit& split, float x, float y) {
+  const std::optional<PreviewSplitEdge> edge = preview_split_grab(tab, split);
+  if (!edge) return false;
+  const Rect& r = *split.panel;
+  if (edge->vertical) return std::fabs(x - edge->position) <= 4.0F && y >= r.y && y <= r.y + r.height;
+  return std::fabs(y - edge->position) <= 4.0F && x >= r.x && x <= r.x + r.width;
+}
+
+std::optional<float> info_divider_grab(bool panel_shown, float content_width, float divider_y, float x, float y) {
+  if (!panel_shown || x < 0.0F || x > content_width || std::fabs(y - divider_y) > 4.0F) return std::nullopt;
+  return y - divider_y;
+}
+
+std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+  const fs::FileTab& tab = active_tab(pane);
+  const PanelSplit split = body_split(pane, press);
+  const float x = press.local_x;
+  const float y = press.local_y;
+  if (tab.view_mode == fs::ViewMode::Columns) return press_on_columns_controls(ui, pane, press);
+  if (const auto taken = press_on_list_scrollbar(ui, pane, split.list, press)) return taken;
+  if (tab.view_mode == fs::ViewMode::Gallery) return press_on_gallery_controls(ui, pane, press);
+
+  if (preview_split_handle_hit(tab, split, x, y)) {
+    const PreviewSplitEdge edge = *preview_split_grab(tab, split);
+    ui.pointer.capture = capture::PreviewSplitSize{.pane_id = pane.id, .grab = (edge.vertical ? x : y) - edge.position};
+    return true;
+  }
+  if (const auto taken = press_on_info_divider(ui, pane, press)) return taken;
+  // The panel's own controls take their presses with the preview; the rest
+  // of the panel is no part of the list.
+  if (split.panel && inside(*split.panel, x, y)) return false;
+  if (tab.view_mode == fs::ViewMode::Details) return press_on_details_header(ui, pane, ctx, press, split.list);
+  return std::nullopt;
+}
+
+}  // namespace quorin::ui
