@@ -15,6 +15,7 @@
 
 #include "platform/desktop_settings.h"
 #include "platform/event_loop.h"
+#include "platform/sdl_wheel.h"
 #include "platform/window_move_x11.h"
 #include "platform/x11_key_text.h"
 
@@ -322,7 +323,8 @@ class SdlEventLoop final : public EventLoop {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: to_window(handler, e.button.windowID, mouse_input(e.button)); return;
       case SDL_MOUSEWHEEL:
-        to_window(handler, e.wheel.windowID, ev::MouseWheel{e.wheel.preciseX, e.wheel.preciseY, false});
+        to_window(handler, e.wheel.windowID,
+                  wheel_from_sdl(e.wheel.preciseX, e.wheel.preciseY, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
         return;
       case SDL_DROPFILE:
         if (e.drop.file != nullptr) {

@@ -43,7 +43,21 @@ struct ImeEnd {};
 struct CursorMoved { double x = 0, y = 0; };
 struct CursorEntered {};
 struct CursorLeft {};
-struct MouseWheel { float dx = 0, dy = 0; bool precise = false; };
+// Where a trackpad gesture stands; a notched wheel reports no phase.
+enum class GesturePhase : std::uint8_t { NoPhase, Start, Move, End, Cancel };
+// A wheel or trackpad scroll: whole lines of a notched wheel, or pixels of
+// a smooth device. A positive dy scrolls up (towards the start), a positive
+// dx to the right, after the user's natural-scrolling choice is applied.
+struct MouseWheel {
+  double dx = 0, dy = 0;
+  bool pixels = false;
+  GesturePhase phase = GesturePhase::NoPhase;
+};
+// A pinch: positive magnification spreads the fingers.
+struct Pinch {
+  double magnification = 0;
+  GesturePhase phase = GesturePhase::NoPhase;
+};
 struct MouseInput {
   std::uint16_t button = 0;  // 0 primary, 1 secondary, 2 middle, 3 back, 4 forward, 5 other
   std::uint16_t extra = 0;   // numbers an "other" button
@@ -58,6 +72,6 @@ struct RedrawRequested {};
 using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile,
                                  ev::Focused, ev::KeyboardInput, ev::ModifiersChanged, ev::ImePreedit, ev::ImeCommit,
                                  ev::ImeEnd, ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel,
-                                 ev::MouseInput, ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;
+                                 ev::Pinch, ev::MouseInput, ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;
 
 }  // namespace quorin::platform

@@ -19,6 +19,7 @@
 #include "ui/menus/context_menu.h"
 #include "ui/menus/small_menus.h"
 #include "ui/frame/frame_facts.h"
+#include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
@@ -99,6 +100,9 @@ struct UiState {
   // Press flags, pending release actions, click records and the drag
   // capture of the pointer.
   PointerState pointer{};
+  // Trackpad gesture, notch remainders, pinch and the sort or grouping
+  // steps whose rebuild waits for the next frame.
+  WheelState wheel{};
   // Requests UI code leaves for the window-event handler, which carries
   // them out after the event (they end the window or replace state the
   // caller still holds). Each is emptied when carried out.

@@ -5,6 +5,7 @@
 
 #include "app/events/pointer_events.h"
 #include "app/events/text_input.h"
+#include "app/events/wheel_events.h"
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/key_input.h"
@@ -66,6 +67,10 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           pointer_moved(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
           mouse_input(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::MouseWheel>) {
+          mouse_wheel(app, w, e);
+        } else if constexpr (std::is_same_v<E, platform::ev::Pinch>) {
+          pinch(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
           w.ui.pointer_x = kPointerAway;
           w.ui.pointer_y = kPointerAway;

@@ -9,6 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
+#include "ui/input/wheel_routing.h"
 #include "ui/details/details_view.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/file_view_geometry.h"
@@ -119,6 +120,10 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::land_listing(w.ui, app.tab_context, starters);
   ui::land_child_loads(w.ui, app.tab_context, starters);
   ui::land_folder_stats(w.ui, app.tab_context);
+  // Wheel steps over the sort and grouping selectors rebuild their rows
+  // once a frame, however many notches arrived.
+  ui::commit_wheel_sort(w.ui);
+  ui::commit_wheel_grouping(w.ui);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);

@@ -1,6 +1,9 @@
 #include "ui/lists/list_scrollbar.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "ui/lists/list_steps.h"
 
 namespace quorin::ui {
 
@@ -17,14 +20,8 @@ std::optional<ListScrollbar> list_scrollbar(std::size_t total, std::size_t visib
 }
 
 bool wheel_step_list(ScrolledList& list, float wheel_delta) {
-  if (wheel_delta == 0.0F) return false;
-  const std::size_t last_first = list.total > list.visible ? list.total - list.visible : 0;
-  std::size_t first = std::min(list.first, last_first);
-  if (wheel_delta > 0.0F) {
-    first = first > 0 ? first - 1 : 0;
-  } else {
-    first = std::min(first + 1, last_first);
-  }
+  if (wheel_delta == 0.0F || std::isnan(wheel_delta)) return false;
+  const std::size_t first = first_row_after(list.first, wheel_delta > 0.0F ? -1 : 1, list.total, list.visible);
   const bool changed = first != list.first;
   list.first = first;
   return changed;

@@ -59,19 +59,27 @@ std::size_t breadcrumb_count(const fs::FileTab& tab) {
   return parts;
 }
 
+float breadcrumb_trail_width(const fs::FileTab& tab) {
+  const std::size_t n = breadcrumb_count(tab);
+  float total = 0.0F;
+  for (std::size_t i = 0; i < n; ++i) {
+    total += label_width(tab.breadcrumb_labels[i]) + 12.0F;
+  }
+  if (n > 1) {
+    total += kChevronWidth * static_cast<float>(n - 1);
+  }
+  return total;
+}
+
 std::vector<BreadcrumbItem> breadcrumb_layout(const fs::FileTab& tab, float band_top, const std::array<bool, 3>& flags,
                                               float width) {
   const Rect area = nav_band_layout(band_top, flags, width).breadcrumb_list;
   const std::size_t n = breadcrumb_count(tab);
   std::vector<float> widths(n);
-  float total = 0.0F;
   for (std::size_t i = 0; i < n; ++i) {
     widths[i] = label_width(tab.breadcrumb_labels[i]) + 12.0F;
-    total += widths[i];
   }
-  if (n > 1) {
-    total += kChevronWidth * static_cast<float>(n - 1);
-  }
+  const float total = breadcrumb_trail_width(tab);
   float x = area.x;
   if (total > area.width) {
     x = area.x + area.width - total + std::clamp(tab.breadcrumb_scroll, 0.0F, total - area.width);

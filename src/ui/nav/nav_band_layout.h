@@ -39,6 +39,9 @@ struct BreadcrumbItem {
 // Breadcrumbs the band shows: up to the current folder with the
 // current-only setting, else every part.
 std::size_t breadcrumb_count(const fs::FileTab& tab);
+// The width of every shown crumb with its 12-px padding and the chevrons
+// between them; the trail scrolls by what exceeds its list width.
+float breadcrumb_trail_width(const fs::FileTab& tab);
 std::vector<BreadcrumbItem> breadcrumb_layout(const fs::FileTab& tab, float band_top, const std::array<bool, 3>& flags,
                                               float width);
 

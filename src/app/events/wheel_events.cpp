@@ -1,0 +1,39 @@
+#include "app/events/wheel_events.h"
+
+#include "app/events/text_input.h"
+#include "ui/input/wheel_routing.h"
+
+namespace quorin::app {
+
+namespace {
+
+// The wheel's view of the window: the parts that exist here answer; the
+// others keep the defaults (nothing open, nothing taken).
+class WindowWheelServices : public ui::WheelServices {
+ public:
+  WindowWheelServices(App& app, AppWindow& window) : app_(app), window_(window) {}
+
+  void drop_delayed_folder_press() override { window_.ui.pointer.delayed_folder_press.reset(); }
+  void sync_ime_allowed() override { app::sync_ime_allowed(app_, window_); }
+  void repaint() override { window_.window->request_redraw(); }
+
+ private:
+  App& app_;
+  AppWindow& window_;
+};
+
+}  // namespace
+
+void mouse_wheel(App& app, AppWindow& w, const platform::ev::MouseWheel& e) {
+  WindowWheelServices services(app, w);
+  ui::WheelRouting routing{.ui = w.ui, .area = window_pane_area(w), .services = services};
+  ui::route_wheel(routing, ui::WheelEvent{.dx = e.dx, .dy = e.dy, .pixels = e.pixels, .phase = e.phase});
+}
+
+void pinch(App& app, AppWindow& w, const platform::ev::Pinch& e) {
+  WindowWheelServices services(app, w);
+  ui::WheelRouting routing{.ui = w.ui, .area = window_pane_area(w), .services = services};
+  ui::route_pinch(routing, e.magnification, e.phase);
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "fs/tabs/file_tab.h"
+#include "ui/panes/pane_press.h"
+#include "ui/rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What the window's preview caches know of an item's picture.
+struct PreviewPicture {
+  enum class Kind : std::uint8_t {
+    Pages,        // a document whose page count is known
+    Image,        // a decoded image; `rect` holds its size fitted to the panel
+    GalleryItem,  // another gallery item; `rect` is its picture, panel-relative
+  };
+  Kind kind = Kind::Image;
+  Rect rect;
+};
+
+// Looks pictures up by item path; none when the item has no preview image.
+class PreviewPictures {
+ public:
+  virtual ~PreviewPictures() = default;
+  virtual std::optional<PreviewPicture> picture(std::string_view path) const = 0;
+};
+
+// Zones of a preview under the pointer: on a page or gallery picture, on a
+// decoded image, elsewhere.
+inline constexpr std::uint8_t kZonePicture = 0;
+inline constexpr std::uint8_t kZoneImage = 1;
+inline constexpr std::uint8_t kZoneNone = 2;
+
+struct ZoomTarget {
+  std::uint32_t pane_id = 0;
+  std::uint8_t zone = kZoneNone;
+  bool operator==(const ZoomTarget&) const = default;
+};
+
+// The zone of a point (relative to the panel's origin) on a picture shown
+// in a panel of the given size: a page anywhere in the panel; an image as
+// drawn (its fitted size times the tab's zoom, turned by its quarter turns,
+// centred and moved by its pan) and a gallery picture, each with 12 px of
+// slack on every side.
+std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPicture& picture,
+                          const fs::FileTab& tab, float x, float y);
+
+// The preview panel of the pane under the pointer and what lies under it;
+// zone 2 while a drag holds the pointer or where nothing zoomable lies.
+ZoomTarget zoomable_preview_at(const UiState& ui, const PaneArea& area, const PreviewPictures& pictures);
+
+}  // namespace quorin::ui
