@@ -6,7 +6,9 @@ namespace quorin::app {
 
 std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   std::optional<Instant> earliest;
-  for (const auto& at : {w.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline, w.next_frame_at}) {
+  const auto deadlines = {w.ui.frame.inbox.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline,
+                          w.next_frame_at};
+  for (const auto& at : deadlines) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

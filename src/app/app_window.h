@@ -28,7 +28,6 @@ struct AppWindow {
   std::optional<Instant> watch_check_at;
   std::optional<Instant> redraw_at;
   std::optional<Instant> next_frame_at;
-  std::optional<Instant> flush_again_at;
   gpu::RedrawRetry retry;
 
   bool focused = false;

@@ -11,6 +11,7 @@
 #include "ops/ui_wake.h"
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
+#include "ui/tabs/reload_pane.h"
 
 namespace quorin::app {
 
@@ -24,12 +25,6 @@ bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& t
          notice.reason->code == store::FailureCode::perm;
 }
 
-// Files changed on disk: the focused pane shows its folder as it is now.
-void reload_focused_pane(AppWindow& window, const fs::TabContext& ctx) {
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(window.ui));
-  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
-}
-
 void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
@@ -38,7 +33,9 @@ void wake(App& app) {
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {
       make_display_current(*w);
-      reload_focused_pane(*w, app.tab_context);
+      // Files changed on disk: the focused pane shows its folder as it is
+      // now, keeping the user's place.
+      ui::reload_focused_pane(w->ui, app.tab_context);
       relist_vanished_tabs(w->ui, app.tab_context);
       w->window->request_redraw();
     }
