@@ -8,6 +8,8 @@
 #include "app/events/wake_notice_toast.h"
 #include "app/fake_window_system.h"
 #include "i18n/language.h"
+#include "ops/activity_notice.h"
+#include "ops/file_job_list.h"
 #include "ops/retry_slot.h"
 
 namespace quorin::app {
@@ -135,6 +137,9 @@ TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWind
 // A wake only moves what came back onto the window's inbox; the loop's
 // flush applies it and asks for the redraw, within its budget.
 TEST(Intake, AWakeTakesResultsInWithoutDrawing) {
+  // Changes and notices other tests left behind would redraw on their own.
+  (void)ops::take_fs_changed();
+  (void)ops::take_activity_notices();
   testing::FakeLoop loop;
   App app = testing::make_app({1, 2});
   app.windows[1]->ui.frame.loads.children->send(fs::ChildLoadResult{});
