@@ -37,6 +37,7 @@
 #include "store/tags/shared_tags.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/panes/window_snapshot_ui.h"
+#include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
 
 namespace quorin::app {
@@ -225,6 +226,19 @@ void AppHandler::user_event(std::uint8_t code) {
   handle_user_event(app_, loop_, code);
 }
 
+// What background work left for each window reaches its tabs, a little
+// per run; a window that still has some waiting keeps a deadline the loop
+// wakes for.
+void AppHandler::flush_every_window() {
+  for (auto& wp : app_.windows) {
+    AppWindow& w = *wp;
+    make_display_current(w);
+    if (ui::flush_background_results(w.ui, app_.tab_context, ui::window_load_starters(w.ui))) {
+      w.window->request_redraw();
+    }
+  }
+}
+
 void AppHandler::about_to_wait() {
   store::save_config();
   store::save_tags();
@@ -235,6 +249,7 @@ void AppHandler::about_to_wait() {
   store::save_custom_commands();
   store::save_layouts(fs::kSnapshotCodec);
   (void)store::save_activity();
+  flush_every_window();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
 

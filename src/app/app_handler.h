@@ -29,6 +29,7 @@ class AppHandler final : public platform::EventHandler {
   void first_window_failed();
   bool restore_session(const std::optional<std::string>& start);
   void timer_step();
+  void flush_every_window();
   void arm_stress_toggle();
 
   App& app_;

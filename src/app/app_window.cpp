@@ -7,8 +7,8 @@ namespace quorin::app {
 
 std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   std::optional<Instant> earliest;
-  for (const auto& at : {w.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline, w.next_frame_at,
-                        w.next_frame_due, tooltip_wake_time(w)}) {
+  for (const auto& at : {w.ui.frame.inbox.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline,
+                         w.next_frame_at, w.next_frame_due, tooltip_wake_time(w)}) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

@@ -30,7 +30,6 @@ struct AppWindow {
   std::optional<Instant> next_frame_at;
   // A requested frame held back by the frame-rate cap is due then.
   std::optional<Instant> next_frame_due;
-  std::optional<Instant> flush_again_at;
   gpu::RedrawRetry retry;
 
   bool focused = false;

@@ -2,27 +2,22 @@
 
 #include <array>
 
-#include "base/channel.h"
+#include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
 
 namespace {
 
-constexpr std::array<IntakeStep, 2> kIntakeSteps{
-    &child_loads_waiting,
-    &background_listings_waiting,
+constexpr std::array<IntakeStep, 1> kIntakeSteps{
+    &take_background_results,
 };
-
-template <typename T>
-bool holds_messages(const base::ChannelPtr<T>& channel) {
-  return channel && channel->size() > 0;
-}
 
 }  // namespace
 
-bool child_loads_waiting(AppWindow& window) { return holds_messages(window.ui.frame.loads.children); }
-
-bool background_listings_waiting(AppWindow& window) { return holds_messages(window.ui.frame.loads.listings); }
+bool take_background_results(AppWindow& window) {
+  ui::take_arrived_results(window.ui);
+  return false;
+}
 
 bool window_intake(AppWindow& window) {
   bool redraw = false;

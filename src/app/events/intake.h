@@ -10,10 +10,10 @@ namespace quorin::app {
 // only asks for that frame.
 using IntakeStep = bool (*)(AppWindow& window);
 
-// Results the frame lands have come back (sub-folder loads, listings of
-// slow locations), so the window is drawn.
-bool child_loads_waiting(AppWindow& window);
-bool background_listings_waiting(AppWindow& window);
+// Folder statistics and sub-folder results move onto the window's inbox;
+// the loop's flush applies them (and asks for the redraw) within its
+// budget, so this step never asks for one itself.
+bool take_background_results(AppWindow& window);
 
 // True when some step needs the window redrawn.
 bool window_intake(AppWindow& window);

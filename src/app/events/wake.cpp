@@ -32,8 +32,8 @@ void wake(App& app) {
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {
       make_display_current(*w);
-      // The focused pane shows its folder as it is now; tabs on folders
-      // that are gone say so.
+      // Files changed on disk: the focused pane shows its folder as it is
+      // now, keeping the user's place; tabs on folders that are gone say so.
       ui::reload_focused_pane(w->ui, app.tab_context);
       ui::refresh_vanished_folders(w->ui, app.tab_context);
       w->window->request_redraw();

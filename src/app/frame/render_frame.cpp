@@ -114,16 +114,11 @@ void render_ui_frame(App& app, AppWindow& w) {
       ui::advance_frame_clock(w.ui.frame.previous_start, frame_start, store::look_settings().animations);
   bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
   unsettled |= ui::step_tooltip(w.ui.top_layer.tooltip, step.dt);
-  // Background listings and sub-folder loads that arrived since the last
-  // frame reach their tabs before anything is laid out.
-  const ui::LoadStarters starters = ui::window_load_starters(w.ui);
-  ui::land_listing(w.ui, app.tab_context, starters);
-  ui::land_child_loads(w.ui, app.tab_context, starters);
-  ui::land_folder_stats(w.ui, app.tab_context);
   // Wheel steps over the sort and grouping selectors rebuild their rows
   // once a frame, however many notches arrived.
   ui::commit_wheel_sort(w.ui);
   ui::commit_wheel_grouping(w.ui);
+  const ui::LoadStarters starters = ui::window_load_starters(w.ui);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);

@@ -86,12 +86,7 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
     tab.flat_order.assign(order.begin(), order.end());
-    count_kinds(tab, order, [](std::size_t i) { return i; });
-    for (const std::size_t i : order) {
-      if (shown_kind(tab, tab.entries[i])) rows.push_back(row_of(i, 0));
-    }
-    tab.rows = std::move(rows);
-    group_rows(tab, clock);
+    rows_from_flat_order(tab, clock);
     return;
   } else if (tab.group_by == GroupBy::None) {
     append_tree_rows(tab, tab.location, 0, rows);
@@ -104,6 +99,19 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
     for (const std::size_t i : order) rows.push_back(row_of(i, 0));
   }
   drop_hidden_kinds(tab, rows);
+  tab.rows = std::move(rows);
+  group_rows(tab, clock);
+}
+
+void rows_from_flat_order(FileTab& tab, const base::Clock& clock) {
+  tab.folder_count = 0;
+  tab.file_count = 0;
+  count_kinds(tab, tab.flat_order, [](std::uint32_t i) { return i; });
+  std::vector<ViewRow> rows;
+  rows.reserve(tab.flat_order.size());
+  for (const std::uint32_t i : tab.flat_order) {
+    if (shown_kind(tab, tab.entries[i])) rows.push_back(row_of(i, 0));
+  }
   tab.rows = std::move(rows);
   group_rows(tab, clock);
 }

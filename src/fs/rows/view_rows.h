@@ -17,6 +17,10 @@ namespace quorin::fs {
 // grouping. `clock` gives "today" for date groups.
 void rebuild_view(FileTab& tab, const base::Clock& clock = base::system_clock());
 
+// The rows of an unfiltered expanded-mode tab from its flat order as it
+// stands (already sorted): the shown kinds, the counts and the groups.
+void rows_from_flat_order(FileTab& tab, const base::Clock& clock = base::system_clock());
+
 // `rebuild_view`, then the count and footer labels.
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 

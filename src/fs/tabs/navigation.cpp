@@ -10,6 +10,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/rows/row_shaping.h"
 #include "fs/tabs/folder_view_store.h"
+#include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
@@ -34,16 +35,6 @@ void start_new_generation(FileTab& tab) {
   tab.load_generation = next_tab_serial();
   tab.cancel_flag = base::CancelToken();
   tab.live_flag = std::make_shared<std::atomic<bool>>(true);
-}
-
-// Lists the tab's location now, or marks it loading for a background
-// listing; gives the listing status.
-std::uint8_t list_location(FileTab& tab) {
-  NewTabListing listed = list_for_new_tab(tab.location);
-  set_entries(tab, std::move(listed.listing.entries), std::move(listed.listing.extra));
-  tab.loading = listed.in_background;
-  tab.listing_wanted = listed.in_background;
-  return listed.listing.status;
 }
 
 void reset_scroll_and_stage(FileTab& tab) {
@@ -92,7 +83,7 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
     if (const auto view = lookup_folder_view(location)) apply_view_fields(tab, *view);
   }
   normalize_sort_key(tab);
-  const std::uint8_t status = list_location(tab);
+  const std::uint8_t status = list_tab_location(tab);
 
   text::clear_text_field(tab.filter_field);
   tab.filter_text.clear();
@@ -120,7 +111,7 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
 
 void restart_listing(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
   start_new_generation(tab);
-  const std::uint8_t status = list_location(tab);
+  const std::uint8_t status = list_tab_location(tab);
   update_listing_labels(tab, ctx, status);
   tab.expanded.clear();
   tab.pending_reveal.reset();

@@ -16,6 +16,7 @@
 #include "ui/actions/selection_range.h"
 #include "ui/tabs/focused_tab_wrappers.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/tabs/pane_reloads.h"
 #include "ui/tabs/tab_steps.h"
 
 namespace quorin::ui {
@@ -83,7 +84,6 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::GoUp: return repaint_if(go_up_in_focused_pane(ui, ctx));
     default: break;
   }
-  fs::FileTab& tab = active_tab(focused_pane(ui));
   switch (action) {
     case Action::MoveFocusUp: move_cursor_by_rows(ui, -1, geometry); return ActionEffect::Repaint;
     case Action::MoveFocusDown: move_cursor_by_rows(ui, 1, geometry); return ActionEffect::Repaint;
@@ -91,9 +91,7 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry));
     case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry));
     case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry));
-    case Action::Refresh:
-      if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
-      return ActionEffect::Repaint;
+    case Action::Refresh: reload_focused_pane(ui, ctx); return ActionEffect::Repaint;
     case Action::ToggleHidden: toggle_hidden_items(ui, ctx); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }

@@ -1,6 +1,9 @@
 #include "ui/tabs/folder_sizes.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +18,7 @@
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/pane.h"
+#include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/ui_state.h"
 
@@ -132,29 +136,79 @@ void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<co
   apply_folder_sizes(ui, pane_id, pane->active, indices, ctx);
 }
 
-std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx) {
-  if (!ui.frame.loads.stats) return 0;
-  const std::vector<Pane*> panes = visited_panes(ui);
+namespace {
+
+// The waiting statistics of one load generation, in arrival order.
+struct StatsGroup {
+  std::uint64_t generation = 0;
+  std::vector<fs::DirStatsMessage> messages;
+  bool taken = false;
+};
+
+std::vector<StatsGroup> group_by_generation(std::vector<fs::DirStatsMessage> messages) {
+  std::vector<StatsGroup> groups;
+  std::unordered_map<std::uint64_t, std::size_t> index_of;
+  for (fs::DirStatsMessage& m : messages) {
+    const auto [at, fresh] = index_of.try_emplace(m.generation, groups.size());
+    if (fresh) groups.push_back(StatsGroup{.generation = m.generation, .messages = {}, .taken = false});
+    groups[at->second].messages.push_back(std::move(m));
+  }
+  return groups;
+}
+
+}  // namespace
+
+std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx, const base::Clock& clock) {
+  take_arrived_results(ui);
+  std::vector<fs::DirStatsMessage>& waiting = ui.frame.inbox.stats;
+  if (waiting.empty()) return 0;
+  std::vector<StatsGroup> groups = group_by_generation(std::exchange(waiting, {}));
+  const base::SteadyTime started = clock.now();
+  std::size_t visited = 0;
   std::size_t applied = 0;
+  bool over_budget = false;
+  std::vector<fs::DirStatsMessage> left_over;
   std::vector<store::DirStats> complete;
-  std::vector<fs::FileTab*> resort;
-  while (std::optional<fs::DirStatsMessage> message = ui.frame.loads.stats->try_recv()) {
-    fs::FileTab* tab = tab_of_generation(panes, message->generation);
-    if (tab == nullptr || !fs::apply_folder_stats(*tab, message->stats.path, message->index, message->stats, ctx)) {
-      continue;
+  for (Pane* pane : visited_panes(ui)) {
+    for (fs::FileTab& tab : pane->tabs) {
+      // Running walks may wake the window once more for their progress.
+      tab.live_flag->store(true);
+      if (over_budget) continue;
+      const auto group = std::find_if(groups.begin(), groups.end(), [&](const StatsGroup& g) {
+        return !g.taken && g.generation == tab.load_generation;
+      });
+      if (group == groups.end()) continue;
+      group->taken = true;
+      bool resorts = false;
+      for (std::size_t k = 0; k < group->messages.size(); ++k) {
+        if (visited != 0 && clock.now() - started >= kStatsBudget) {
+          over_budget = true;
+          std::move(group->messages.begin() + static_cast<std::ptrdiff_t>(k), group->messages.end(),
+                    std::back_inserter(left_over));
+          break;
+        }
+        fs::DirStatsMessage& m = group->messages[k];
+        if (fs::apply_folder_stats(tab, m.stats.path, m.index, m.stats, ctx)) {
+          ++applied;
+          if (m.stats.complete) {
+            complete.push_back(std::move(m.stats));
+            resorts = true;
+          }
+        }
+        ++visited;
+      }
+      if (resorts && sorts_by_stats(tab)) fs::rebuild_view(tab, clock);
     }
-    ++applied;
-    if (message->stats.complete) complete.push_back(std::move(message->stats));
-    if (sorts_by_stats(*tab) && std::find(resort.begin(), resort.end(), tab) == resort.end()) resort.push_back(tab);
   }
-  for (fs::FileTab* tab : resort) fs::rebuild_view(*tab);
+  // Within budget, what no tab took belongs to tabs that closed or moved
+  // on; out of budget, it was simply not reached.
+  if (over_budget) {
+    for (StatsGroup& g : groups) {
+      if (!g.taken) std::move(g.messages.begin(), g.messages.end(), std::back_inserter(left_over));
+    }
+    waiting = std::move(left_over);
+  }
   store::store_dir_stats(complete);
-  if (applied > 0) {
-    // Running walks may wake the window once more for their progress.
-    for (Pane* pane : panes) {
-      for (fs::FileTab& tab : pane->tabs) tab.live_flag->store(true);
-    }
-  }
   return applied;
 }
 

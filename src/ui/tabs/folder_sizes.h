@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/clock.h"
 #include "fs/tabs/tab_context.h"
 
 namespace quorin::ui {
@@ -26,10 +27,15 @@ void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx);
 void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<const std::size_t> indices,
                                 const fs::TabContext& ctx);
 
-// Applies the folder statistics that arrived to the tabs whose load
-// generation they carry (others are dropped), keeps the complete ones in
-// the cache, and lets running walks wake the window again. The number of
+// Applies the folder statistics waiting in the window's inbox (taking in
+// what arrived first) to the tabs whose load generation they carry, in tab
+// order, until about 8 ms have passed (at least one applied); keeps the
+// complete ones in the cache and re-sorts a tab sorted by a statistic when
+// one of its folders completed. Every tab's walks may wake the window again.
+// What was not reached waits for the next run; when everything was reached,
+// results no tab carries the generation of are dropped. The number of
 // messages applied.
-std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx);
+std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx,
+                              const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

@@ -6,10 +6,10 @@
 
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
+#include "fs/tabs/refresh_in_place.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/tabs/folder_sizes.h"
-#include "ui/tabs/tab_refresh.h"
 #include "ui/ui_state.h"
 #include "ui/walks/pane_finders.h"
 #include "ui/walks/tab_changes.h"
@@ -25,6 +25,14 @@ bool shows_vanished_folder(const fs::FileTab& tab) {
   if (!fs::is_absolute_real_path(tab.location) || fs::is_network_path(tab.location)) return false;
   std::error_code error;
   return !std::filesystem::is_directory(tab.location, error);
+}
+
+// Lists a tab's folder again where it stands, keeping the user's place, and
+// gives the entries whose folder sizes must be counted again. A tab that
+// lists nothing (a preview, a terminal, the start page) is left as it is.
+std::vector<std::size_t> refresh_tab_in_place(fs::FileTab& tab, const fs::TabContext& ctx) {
+  if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return {};
+  return fs::refresh_in_place(tab, ctx);
 }
 
 }  // namespace

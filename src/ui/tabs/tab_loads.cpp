@@ -8,12 +8,14 @@
 #include "base/worker_pool.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_labels.h"
+#include "fs/rows/flat_order_merge.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
 #include "i18n/text_lookup.h"
 #include "ui/panes/pane.h"
 #include "ui/toasts/toast.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/tabs/background_flush.h"
 #include "ui/tabs/folder_sizes.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
@@ -178,41 +180,123 @@ LoadStarters window_load_starters(const UiState& ui) {
                       .listing = [](fs::CwdLoadJob job) { fs::start_cwd_load(std::move(job)); }};
 }
 
-std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
-  if (!ui.frame.loads.children) return 0;
-  std::size_t landed = 0;
-  std::vector<std::pair<fs::FileTab*, std::vector<std::size_t>>> touched;
-  const std::vector<Pane*> panes = visited_panes(ui);
-  while (std::optional<fs::ChildLoadResult> result = ui.frame.loads.children->try_recv()) {
-    fs::FileTab* tab = tab_of_generation(panes, result->generation);
-    if (tab == nullptr || tab->loaded_folders.contains(result->path)) continue;
-    auto news = std::find_if(touched.begin(), touched.end(), [tab](const auto& t) { return t.first == tab; });
-    if (news == touched.end()) news = touched.emplace(touched.end(), tab, std::vector<std::size_t>{});
-    ++landed;
-    if (result->status != fs::kListed && close_unlistable_folder(*tab, ui, result->path, result->status)) continue;
-    std::vector<fs::DirEntry>& entries = result->entries;
-    std::size_t at = 0;
-    do {
-      const std::size_t n = std::min(fs::kChildChunkSize, entries.size() - at);
-      std::vector<fs::DirEntry> chunk(std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(at)),
-                                      std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(at + n)));
-      at += n;
-      const std::vector<std::size_t> added =
-          fs::ingest_children_chunk(*tab, result->path, std::move(chunk), at == entries.size());
-      news->second.insert(news->second.end(), added.begin(), added.end());
-    } while (at < entries.size());
-  }
-  std::vector<GenerationRequest> more;
-  for (auto& [tab, added] : touched) {
-    fs::rebuild_and_relabel(*tab, ctx);
-    // Expanded mode shows every level: the new sub-folders load in turn.
-    if (tab->expanded_view) {
-      for (const std::size_t index : added) fs::queue_child_load(*tab, index);
+namespace {
+
+// A tab that took sub-folder entries in this run, by its place.
+struct TouchedTab {
+  std::uint32_t pane_id = 0;
+  std::size_t tab_index = 0;
+  std::vector<std::size_t> added;
+};
+
+struct TabPlace {
+  Pane* pane = nullptr;
+  std::size_t index = 0;
+};
+
+std::optional<TabPlace> place_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
+  for (Pane* pane : panes) {
+    for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
+      if (pane->tabs[i].load_generation == generation) return TabPlace{pane, i};
     }
+  }
+  return std::nullopt;
+}
+
+TouchedTab& touched_at(std::vector<TouchedTab>& touched, const TabPlace& place) {
+  for (TouchedTab& t : touched) {
+    if (t.pane_id == place.pane->id && t.tab_index == place.index) return t;
+  }
+  return touched.emplace_back(TouchedTab{.pane_id = place.pane->id, .tab_index = place.index, .added = {}});
+}
+
+// Takes the next chunk off the front of what a pending folder still holds.
+std::vector<fs::DirEntry> next_chunk(PendingChildren& pending) {
+  std::vector<fs::DirEntry>& entries = pending.result.entries;
+  const std::size_t n = std::min(fs::kChildChunkSize, pending.remaining());
+  const auto first = entries.begin() + static_cast<std::ptrdiff_t>(pending.taken);
+  std::vector<fs::DirEntry> chunk(std::make_move_iterator(first),
+                                  std::make_move_iterator(first + static_cast<std::ptrdiff_t>(n)));
+  pending.taken += n;
+  return chunk;
+}
+
+fs::FileTab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  return pane != nullptr && index < pane->tabs.size() ? &pane->tabs[index] : nullptr;
+}
+
+}  // namespace
+
+ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+                               const base::Clock& clock) {
+  take_arrived_results(ui);
+  std::vector<PendingChildren>& pending = ui.frame.inbox.children;
+  ChildLanding landing;
+  if (pending.empty()) return landing;
+  const std::vector<Pane*> panes = visited_panes(ui);
+  std::vector<TouchedTab> touched;
+  const base::SteadyTime started = clock.now();
+  std::size_t processed = 0;
+  while (!pending.empty()) {
+    if (processed != 0 && clock.now() - started >= kChildrenBudget) break;
+    PendingChildren message = std::move(pending.back());
+    pending.pop_back();
+    const std::optional<TabPlace> place = place_of_generation(panes, message.result.generation);
+    if (!place) continue;
+    fs::FileTab& tab = place->pane->tabs[place->index];
+    const std::string& folder = message.result.path;
+    if (message.taken == 0) {
+      if (tab.loaded_folders.contains(folder)) continue;
+      if (message.result.status != fs::kListed && close_unlistable_folder(tab, ui, folder, message.result.status)) {
+        ++landing.folders_landed;
+        touched_at(touched, *place);
+        continue;
+      }
+    }
+    std::vector<fs::DirEntry> chunk = next_chunk(message);
+    const std::size_t length = chunk.size();
+    const bool last = message.remaining() == 0;
+    const std::vector<std::size_t> added = fs::ingest_children_chunk(tab, folder, std::move(chunk), last);
+    // A chunk that added nothing still changes the tab when it was the
+    // last: the folder now shows as loaded.
+    std::vector<std::size_t>& into = touched_at(touched, *place).added;
+    into.insert(into.end(), added.begin(), added.end());
+    processed += length;
+    if (last) {
+      ++landing.folders_landed;
+    } else {
+      pending.push_back(std::move(message));
+    }
+  }
+  landing.tabs_touched = touched.size();
+  std::vector<GenerationRequest> more;
+  for (const TouchedTab& t : touched) {
+    fs::FileTab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
+    if (tab == nullptr) continue;
+    if (!fs::merge_into_flat_order(*tab, t.added, clock)) fs::rebuild_view(*tab, clock);
+    fs::update_count_labels(*tab, ctx);
+    fs::update_status_label(*tab, ctx);
+  }
+  for (const TouchedTab& t : touched) {
+    fs::FileTab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
+    if (tab == nullptr) continue;
+    if (tab->expanded_view) {
+      // Expanded mode shows every level: the new sub-folders load in turn.
+      for (const std::size_t index : t.added) fs::queue_child_load(*tab, index);
+    } else {
+      apply_folder_sizes(ui, t.pane_id, t.tab_index, t.added, ctx);
+    }
+    // Landed folders freed slots: queued folders can start.
     keep(more, tab->load_generation, fs::take_pending_children(*tab));
   }
   if (start.child) start_child_requests(std::move(more), start);
-  return landed;
+  return landing;
+}
+
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+                             const base::Clock& clock) {
+  return land_child_chunks(ui, ctx, start, clock).folders_landed;
 }
 
 std::vector<PendingListing> take_pending_listings(UiState& ui) { return take_listings(visited_panes(ui)); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cancel_token.h"
+#include "base/clock.h"
 #include "base/channel.h"
 #include "fs/listing/child_load_job.h"
 #include "fs/listing/child_loads.h"
@@ -70,13 +71,26 @@ std::vector<PendingListing> take_pending_listings(UiState& ui);
 // Each step first checks over the whole tree whether any tab asks.
 void start_tab_loads(UiState& ui, const LoadStarters& start);
 
-// Lands the sub-folder loads that arrived: each folder's children join the
-// tab whose load generation they carry (others are dropped) in chunks, its
-// rows are rebuilt once, a tab in expanded mode queues the new sub-folders,
+// Lands the sub-folder results waiting in the window's inbox (taking in
+// what arrived first), newest folder first, in chunks of 256 entries until
+// about 6 ms have passed (at least one chunk); a folder not finished is
+// continued next. Each chunk joins the tab whose load generation it carries
+// (others are dropped), and only the last marks the folder loaded. Each
+// touched tab's rows are rebuilt once (new entries of an expanded tab
+// sorted by name or date are merged into its order), a tab in expanded
+// mode queues the new sub-folders, other tabs ask for their folder sizes,
 // and queued folders start as slots free up. A folder the user expanded
 // that could not be listed closes again with a toast and stays unloaded,
-// so expanding it later tries again. The number of folders landed.
-std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
+// so expanding it later tries again.
+struct ChildLanding {
+  std::size_t folders_landed = 0;  // finished (or closed) this run
+  std::size_t tabs_touched = 0;
+};
+ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+                               const base::Clock& clock = base::system_clock());
+// The same, giving the number of folders landed.
+std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+                             const base::Clock& clock = base::system_clock());
 
 // Lands the background listings that arrived: each goes to the tab whose
 // load generation and location it carries (others are dropped), replacing

@@ -8,6 +8,8 @@
 #include "app/events/wake_notice_toast.h"
 #include "app/fake_window_system.h"
 #include "i18n/language.h"
+#include "ops/activity_notice.h"
+#include "ops/file_job_list.h"
 #include "ops/retry_slot.h"
 
 namespace quorin::app {
@@ -132,17 +134,24 @@ TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWind
   EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
 }
 
-TEST(Intake, AWakeRedrawsTheWindowsWhoseLoadsCameBack) {
+// A wake only moves what came back onto the window's inbox; the loop's
+// flush applies it and asks for the redraw, within its budget.
+TEST(Intake, AWakeTakesResultsInWithoutDrawing) {
+  // Changes and notices other tests left behind would redraw on their own.
+  (void)ops::take_fs_changed();
+  (void)ops::take_activity_notices();
   testing::FakeLoop loop;
-  App app = testing::make_app({1, 2, 3});
-  app.windows[1]->ui.frame.loads.listings->send(fs::CwdLoadResult{});
-  app.windows[2]->ui.frame.loads.children->send(fs::ChildLoadResult{});
+  App app = testing::make_app({1, 2});
+  app.windows[1]->ui.frame.loads.children->send(fs::ChildLoadResult{});
+  app.windows[1]->ui.frame.loads.stats->send(fs::DirStatsMessage{});
   std::vector<int> before;
   for (auto& w : app.windows) before.push_back(testing::fake_window(*w).redraws);
   handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
+  EXPECT_EQ(app.windows[1]->ui.frame.inbox.children.size(), 1u);
+  EXPECT_EQ(app.windows[1]->ui.frame.inbox.stats.size(), 1u);
+  EXPECT_EQ(app.windows[1]->ui.frame.loads.children->size(), 0u);
   EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, before[0]);
-  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, before[1] + 1);
-  EXPECT_EQ(testing::fake_window(*app.windows[2]).redraws, before[2] + 1);
+  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, before[1]);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(WakeDeadline, AWindowWakesAtItsEarliestDeadlineWhicheverKindItIs) {
   EXPECT_EQ(next_wake_deadline(w), now + milliseconds(500));
   w.retry.deadline = now + milliseconds(16);
   EXPECT_EQ(next_wake_deadline(w), now + milliseconds(16));
-  w.flush_again_at = now - milliseconds(5);  // already passed: wake at once
+  w.ui.frame.inbox.flush_again_at = now - milliseconds(5);  // already passed: wake at once
   EXPECT_EQ(next_wake_deadline(w), now - milliseconds(5));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
+
 #include "fs/listing/child_load_job.h"
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
@@ -25,6 +27,9 @@
 
 namespace quorin::ui {
 namespace {
+
+// Budgets never run out on it: every result lands in one call.
+const base::FakeClock frozen_clock;
 
 using store::Action;
 using enum ActionEffect;
@@ -52,7 +57,7 @@ class WindowActionsTest : public ::testing::Test {
   // frame would land them.
   ActionEffect run(Action action, const CursorMoveGeometry& geometry = CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}) {
     const ActionEffect effect = run_window_action(ui, ctx, action, geometry, starters);
-    land_child_loads(ui, ctx, {});
+    land_child_loads(ui, ctx, {}, frozen_clock);
     return effect;
   }
   // The focused pane laid out as a `width` x `height` pane.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,9 @@
 
 namespace quorin::ui {
 namespace {
+
+// Budgets never run out on it: every result lands in one call.
+const base::FakeClock frozen_clock;
 
 struct Folders : quorin::testing::TempDir {
   Folders() {
@@ -71,7 +76,7 @@ TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows
 
   // One folder lands: the flat list now holds its file too.
   run_load(sub0);
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 1u);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
   EXPECT_EQ(tab().rows.size(), 5u);
   tab().hovered_row = 4;
   tab().child_load_queue.push_back(dir.path().string() + "/waiting");

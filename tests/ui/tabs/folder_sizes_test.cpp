@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -23,6 +25,9 @@
 
 namespace quorin::ui {
 namespace {
+
+// Budgets never run out on it: every result lands in one call.
+const base::FakeClock frozen_clock;
 
 // Three folders: "a" with 2 files (3 bytes) and a sub-folder, "b" empty,
 // "c" with one 10-byte file; and a file beside them.
@@ -78,7 +83,7 @@ class FolderSizes : public ::testing::Test {
       got.push_back(std::move(*message));
     }
     for (auto& m : got) ui.frame.loads.stats->send(std::move(m));
-    land_folder_stats(ui, fs::TabContext{});
+    land_folder_stats(ui, fs::TabContext{}, frozen_clock);
   }
 
   Tree tree;
@@ -173,7 +178,7 @@ TEST_F(FolderSizes, ResultsOfATabThatMovedOnAreDropped) {
   UiState ui = open_window();
   const std::string a = (tree.path() / "a").string();
   ui.frame.loads.stats->send({.stats = counted(a, true), .generation = 999'999, .index = 0});
-  EXPECT_EQ(land_folder_stats(ui, ctx), 0U);
+  EXPECT_EQ(land_folder_stats(ui, ctx, frozen_clock), 0U);
   EXPECT_EQ(store::dir_stats_count(), 0U);
 }
 
@@ -183,7 +188,7 @@ TEST_F(FolderSizes, AnIncompleteResultIsShownButNotCached) {
   const std::string a = (tree.path() / "a").string();
   ui.frame.loads.stats->send(
       {.stats = counted(a, false), .generation = tab.load_generation, .index = 0});
-  EXPECT_EQ(land_folder_stats(ui, ctx), 1U);
+  EXPECT_EQ(land_folder_stats(ui, ctx, frozen_clock), 1U);
   EXPECT_EQ(entry(ui, "a").files_below, 9U);
   EXPECT_EQ(fs::row_cell_texts(entry(ui, "a"), "").cells[5], "9");
   EXPECT_EQ(store::dir_stats_count(), 0U);

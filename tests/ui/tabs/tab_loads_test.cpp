@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 
 namespace quorin::ui {
 namespace {
+
+// Budgets never run out on it: every result lands in one call.
+const base::FakeClock frozen_clock;
 
 struct Folders : quorin::testing::TempDir {
   Folders() {
@@ -154,7 +159,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
       fs::ChildLoadResult{.path = "/elsewhere", .entries = {}, .generation = tab.load_generation + 1000});
 
   tab.selection.insert(started.children[0].second);
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 3u);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 3u);
   EXPECT_EQ(tab.entries.size(), before + 3);
   EXPECT_TRUE(tab.child_loads_in_flight.empty());
   for (const auto& [generation, path] : started.children) {
@@ -168,7 +173,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
   // A late duplicate of a loaded folder adds nothing.
   ui.frame.loads.children->send(
       fs::ChildLoadResult{.path = started.children[0].second, .entries = {fs::DirEntry{}}, .generation = tab.load_generation});
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 0u);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 0u);
   EXPECT_EQ(tab.entries.size(), before + 3);
 }
 
@@ -204,7 +209,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
     ui.toasts.toasts.clear();
     ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
     ui.frame.loads.children->send(finished(tab, sub, {}, c.status));
-    EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 1u);
+    EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
     EXPECT_FALSE(tab.expanded.contains(sub));
     EXPECT_FALSE(tab.loaded_folders.contains(sub));  // expanding again tries again
     EXPECT_FALSE(tab.child_loads_in_flight.contains(sub));
@@ -220,7 +225,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
   ASSERT_EQ(fs::queue_child_loads(tab, std::vector<std::string>{other}).size(), 1u);
   const std::size_t before = tab.entries.size();
   ui.frame.loads.children->send(finished(tab, other, {}, fs::kListingPermissionDenied));
-  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}), 1u);
+  EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
   EXPECT_TRUE(tab.loaded_folders.contains(other));
   EXPECT_EQ(tab.entries.size(), before);
   EXPECT_TRUE(ui.toasts.toasts.empty());
@@ -234,7 +239,7 @@ TEST_F(TabLoads, ABigFolderLandsWholeOverSeveralChunksAndExpandedModeGoesDeeper)
   const std::size_t before = tab.entries.size();
   ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 600, true)));
   Started started;
-  EXPECT_EQ(land_child_loads(ui, ctx, recording(started)), 1u);
+  EXPECT_EQ(land_child_loads(ui, ctx, recording(started), frozen_clock), 1u);
   EXPECT_EQ(tab.entries.size(), before + 600);
   EXPECT_EQ(tab.children.at(sub).size(), 600u);
   EXPECT_TRUE(tab.loaded_folders.contains(sub));
@@ -273,7 +278,7 @@ TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
   const std::string closed = tab.status_label.text;
   ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
   ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 2)));
-  land_child_loads(ui, ctx, LoadStarters{});
+  land_child_loads(ui, ctx, LoadStarters{}, frozen_clock);
   EXPECT_NE(tab.status_label.text, closed);
   fs::toggle_expanded(tab, ctx, sub);
   EXPECT_EQ(tab.status_label.text, closed);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/clock.h"
+#include "fs/tabs/tab_context.h"
+#include "ui/tabs/tab_loads.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Moves the folder statistics and sub-folder results the window's workers
+// sent onto the window's inbox, where they wait for the flush.
+void take_arrived_results(UiState& ui);
+
+// Applies what background work left for the window's tabs, at most once
+// every 16 ms: folder statistics for about 8 ms, sub-folder entries in
+// chunks of 256 for about 6 ms (newest folder first, one folder continued
+// until done), then the slow-location listings. What is left stays in the
+// inbox, and `flush_again_at` tells the loop when to come back; a run
+// asked for too early only sets that time. True when the window must be
+// redrawn.
+bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+                              const base::Clock& clock = base::system_clock());
+
+}  // namespace quorin::ui

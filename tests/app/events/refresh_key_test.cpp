@@ -1,0 +1,67 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::TempDir;
+using quorin::testing::window_of;
+using quorin::testing::xdotool;
+
+// Waits, a bounded time, for the file to leave its folder.
+bool left_within(const std::filesystem::path& file, std::chrono::seconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::filesystem::exists(file)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+// Two of three files are selected, the folder is refreshed with Control+R,
+// and Control+Backspace then moves exactly those two to the Trash: the
+// refresh kept the selection (a listing made afresh would have dropped it,
+// and the delete would have found nothing to act on).
+TEST(RefreshKey, KeepsTheSelection) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  const auto a = home.write("files/a.txt", "a");
+  const auto b = home.write("files/b.txt", "b");
+  const auto c = home.write("files/c.txt", "c");
+  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
+                                                home.path().string(), env);
+  const std::string window = window_of(running.pid);
+  if (window.empty()) quorin::testing::kill_program(running);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+
+  xdotool({"windowfocus", "--sync", window});
+  xdotool({"key", "--delay", "100", "Down", "shift+Down", "ctrl+r", "ctrl+BackSpace"});
+  const bool a_left = left_within(a, std::chrono::seconds(10));
+  const bool b_left = left_within(b, std::chrono::seconds(10));
+
+  bool ended = false;
+  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+    xdotool({"windowfocus", "--sync", window});
+    xdotool({"key", "ctrl+q"});
+    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) quorin::testing::kill_program(running);
+  const auto result = quorin::testing::finish_program(running);
+  EXPECT_TRUE(a_left) << result.err;
+  EXPECT_TRUE(b_left) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(c));
+}
+
+}  // namespace
+}  // namespace quorin::app
