@@ -43,14 +43,13 @@ std::string read_record(int info_fd, const std::string& item_name) {
   const std::string record = item_name + ".trashinfo";
   Fd fd(::openat(info_fd, record.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return {};
-  std::string text(kMaxRecordBytes, '\0');
-  std::size_t filled = 0;
-  while (filled < text.size()) {
-    const ssize_t got = ::read(fd.get(), text.data() + filled, text.size() - filled);
+  std::string text;
+  char chunk[4096];
+  while (text.size() < kMaxRecordBytes) {
+    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
     if (got <= 0) break;
-    filled += static_cast<std::size_t>(got);
+    text.append(chunk, static_cast<std::size_t>(got));
   }
-  text.resize(filled);
   return text;
 }
 
