@@ -49,6 +49,8 @@ std::string read_record(int info_fd, const std::string& item_name) {
     const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
     if (got <= 0) break;
     text.append(chunk, static_cast<std::size_t>(got));
+    // A short read of a regular file is its end: no second call to learn it.
+    if (static_cast<std::size_t>(got) < sizeof chunk) break;
   }
   return text;
 }
