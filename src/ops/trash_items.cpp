@@ -10,19 +10,15 @@
 
 #include "fs/locations/path_utils.h"
 #include "ops/unique_fd.h"
+#include "platform/trash.h"
 
 namespace quorin::ops {
 namespace {
 
 namespace sfs = std::filesystem;
+using platform::TrashFolder;
 
 constexpr std::uint64_t kLastNumber = 9999;
-
-std::optional<dev_t> device_of(const sfs::path& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-  return st.st_dev;
-}
 
 // Creates the folder (mode 0700) when missing; true when it is a folder now.
 bool ensure_private_folder(const sfs::path& path) {
@@ -34,33 +30,6 @@ bool ensure_private_folder(const sfs::path& path) {
 bool ensure_trash(const TrashFolder& trash) {
   return ensure_private_folder(trash.root) && ensure_private_folder(trash.root / "files") &&
          ensure_private_folder(trash.root / "info");
-}
-
-// The top folder of the item's volume: the highest ancestor on its device.
-sfs::path volume_top(const sfs::path& item, dev_t device) {
-  sfs::path top = item.parent_path();
-  while (top.has_parent_path() && top != top.root_path()) {
-    const sfs::path up = top.parent_path();
-    if (device_of(up) != device) break;
-    top = up;
-  }
-  return top;
-}
-
-std::optional<TrashFolder> trash_for(const sfs::path& item) {
-  const std::optional<dev_t> device = device_of(item);
-  if (!device) return std::nullopt;
-  if (const auto home = home_trash_folder()) {
-    // The home Trash counts when it, or the folder it is made in, lies on
-    // the item's volume.
-    sfs::path probe = *home;
-    while (!device_of(probe) && probe.has_parent_path() && probe != probe.root_path()) probe = probe.parent_path();
-    if (device_of(probe) == device) return TrashFolder{.root = *home, .relative_to = std::nullopt};
-  }
-  const sfs::path top = volume_top(item, *device);
-  // Never a Trash inside the item itself, and never at "/" of another volume.
-  if (top.empty()) return std::nullopt;
-  return TrashFolder{.root = top / (".Trash-" + std::to_string(::getuid())), .relative_to = top};
 }
 
 std::string local_time_text() {
@@ -98,7 +67,7 @@ std::optional<std::string> write_record(const TrashFolder& trash, const sfs::pat
 
 std::optional<sfs::path> trash_one(const sfs::path& item, const std::string& date) {
   if (!item.has_filename()) return std::nullopt;
-  const std::optional<TrashFolder> trash = trash_for(item);
+  const std::optional<TrashFolder> trash = platform::trash_folder_for(item);
   if (!trash) return std::nullopt;
   if (!trash->relative_to) {
     std::error_code ec;
@@ -116,14 +85,6 @@ std::optional<sfs::path> trash_one(const sfs::path& item, const std::string& dat
 }
 
 }  // namespace
-
-std::optional<sfs::path> home_trash_folder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data != nullptr && data[0] == '/') return sfs::path(data) / "Trash";
-  const auto home = fs::home_dir();
-  if (!home || home->empty()) return std::nullopt;
-  return sfs::path(*home) / ".local" / "share" / "Trash";
-}
 
 std::vector<std::pair<sfs::path, sfs::path>> trash_items(std::span<const sfs::path> items) {
   std::vector<std::pair<sfs::path, sfs::path>> moved;

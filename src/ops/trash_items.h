@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,19 +8,6 @@
 #include <vector>
 
 namespace quorin::ops {
-
-// Where trashed items go on this desktop: a Trash folder with "files" (the
-// items) and "info" (one ".trashinfo" record per item).
-struct TrashFolder {
-  std::filesystem::path root;
-  // The record's Path is relative to this folder (a Trash at the top of a
-  // volume); none: absolute (the home Trash).
-  std::optional<std::filesystem::path> relative_to;
-};
-
-// The home Trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash; none
-// without a usable home.
-std::optional<std::filesystem::path> home_trash_folder();
 
 // Moves each item into a Trash on its own volume (the home Trash when the
 // item shares its volume, else ".Trash-<uid>" at the top of the item's

@@ -16,6 +16,7 @@ struct MountEntry {
   std::string mount_point;  // where it is mounted
   std::string fs_type;      // "ext4", "nfs4", "fuse.sshfs", ...
   std::string source;       // "/dev/sda1", "server:/export", ...
+  std::string device;       // the kernel's "major:minor" of the mounted device
   bool operator==(const MountEntry&) const = default;
 };
 

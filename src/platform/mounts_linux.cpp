@@ -63,6 +63,7 @@ std::vector<MountEntry> parse_mountinfo(std::string_view text) {
         .mount_point = decode_octal_escapes(fields[4]),
         .fs_type = std::string(fields[dash + 1]),
         .source = dash + 2 < fields.size() ? decode_octal_escapes(fields[dash + 2]) : std::string(),
+        .device = std::string(fields[2]),
     });
   }
   return entries;

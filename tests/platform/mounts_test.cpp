@@ -16,12 +16,14 @@ TEST(Mounts, ParsesFieldsAndDecodesEscapedPaths) {
       "93 27 0:52 / /mnt/nas rw - nfs4 nas:/export\\040share rw";
   const auto mounts = parse_mountinfo(text);
   ASSERT_EQ(mounts.size(), 4u);
-  EXPECT_EQ(mounts[0], (MountEntry{.root = "/", .mount_point = "/", .fs_type = "ext4", .source = "/dev/vda"}));
+  EXPECT_EQ(mounts[0], (MountEntry{.root = "/", .mount_point = "/", .fs_type = "ext4", .source = "/dev/vda", .device = "254:0"}));
   // Optional fields before the "-" are skipped; octal escapes are decoded.
   EXPECT_EQ(mounts[1],
-            (MountEntry{.root = "/", .mount_point = "/media/u/My Disk\\x", .fs_type = "vfat", .source = "/dev/sdb1"}));
+            (MountEntry{.root = "/", .mount_point = "/media/u/My Disk\\x", .fs_type = "vfat", .source = "/dev/sdb1",
+                        .device = "8:17"}));
   EXPECT_EQ(mounts[2].root, "/sub/dir");
-  EXPECT_EQ(mounts[3], (MountEntry{.root = "/", .mount_point = "/mnt/nas", .fs_type = "nfs4", .source = "nas:/export share"}));
+  EXPECT_EQ(mounts[3], (MountEntry{.root = "/", .mount_point = "/mnt/nas", .fs_type = "nfs4", .source = "nas:/export share",
+                                    .device = "0:52"}));
 }
 
 TEST(Mounts, TheRealTableHoldsTheRootFileSystem) {

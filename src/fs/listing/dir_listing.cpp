@@ -4,6 +4,10 @@
 
 #include "base/exit_log.h"
 #include "fs/locations/location.h"
+#include "fs/places/archive_folder.h"
+#include "fs/places/merged_trash.h"
+#include "fs/places/tag_folder.h"
+#include "fs/places/this_pc.h"
 
 namespace quorin::fs {
 std::uint8_t listing_status_of(const IoError& error) {
@@ -23,11 +27,20 @@ std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view loc
     case LocationKind::SidebarSection:
       return std::vector<DirEntry>{};
     case LocationKind::ThisPc:
-    case LocationKind::Tag:
+      return list_this_pc(extra, services);
     case LocationKind::Trash:
+      return list_merged_trash(services);
+    case LocationKind::Tag: {
+      const auto id = parse_tag_location(location);
+      if (!id) return std::vector<DirEntry>{};
+      return list_tag_location(*id, services);
+    }
     case LocationKind::Device:
+      // No portable devices are known on this platform.
+      return std::vector<DirEntry>{};
     case LocationKind::Archive:
-      return std::unexpected(IoError{.kind = IoErrorKind::Unsupported, .os_error = std::nullopt});
+      return list_archive_location(location, services.archive_members ? services.archive_members : archive_listing_ok,
+                                   services);
     case LocationKind::Path:
       break;
   }

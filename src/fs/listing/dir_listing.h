@@ -32,9 +32,9 @@ struct DirListing {
 
 // Lists any location, by its form: the start page, preview, terminal and
 // sidebar-section locations list nothing; a path is listed as a folder with
-// the current hidden-item rules; a virtual location that is no known form
-// fails as not found. This PC, the merged Trash, tags, devices and archives
-// are listed by their own sources and fail as unsupported here.
+// the current hidden-item rules; This PC, the merged Trash, tags, devices
+// and archives are listed from their own sources and never fail; a virtual
+// location that is no known form fails as not found.
 std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view location, ListingExtra* extra,
                                                             const ListingServices& services);
 std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view location, ListingExtra* extra);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "fs/archives/archive_listing.h"
+
 namespace quorin::fs {
 
 // What building and ordering entries needs from the text and sorting code.
@@ -14,6 +16,8 @@ struct ListingServices {
   std::function<std::string(std::string_view path, bool is_folder)> kind_text;
   // The order of names within folders and within files.
   std::function<std::weak_ordering(std::string_view a, std::string_view b)> name_order;
+  // The members of an archive; archive_listing_ok when not set.
+  ArchiveLister archive_members;
 };
 
 // The services the program lists with.

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "fs/locations/location.h"
+#include "i18n/text_id.h"
+#include "i18n/text_lookup.h"
 #include "store/settings/setting_path.h"
 
 namespace quorin::fs {
@@ -63,6 +65,11 @@ std::vector<std::string> list_volume_roots() {
     seen = mounts;
   }
   return roots;
+}
+
+std::string volume_display_name(std::string_view root) {
+  if (root == "/") return std::string(i18n::tr(i18n::TextId::header_filesystem));
+  return file_name_of(root);
 }
 
 bool is_volume_root(std::string_view path, const std::vector<std::string>& roots) {

@@ -17,6 +17,10 @@ std::vector<std::string> volume_roots_from(const std::vector<platform::MountEntr
 // The same from this process's mount table; just "/" when it cannot be read.
 std::vector<std::string> list_volume_roots();
 
+// The name a volume is shown under: "/" is the file system itself
+// ("File System"); any other root its last component.
+std::string volume_display_name(std::string_view root);
+
 // The path is exactly one of the given roots.
 bool is_volume_root(std::string_view path, const std::vector<std::string>& roots);
 // The path is exactly "/" or the mount point of a volume.

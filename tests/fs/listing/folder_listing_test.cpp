@@ -39,6 +39,7 @@ const ListingServices& test_services() {
         };
         return lower(a) <=> lower(b);
       },
+      .archive_members = {},
   };
   return services;
 }
