@@ -43,6 +43,14 @@ bool step_attention(float& attention, float dt) {
   return true;
 }
 
+// The key reference springs open and shut; once shut and still, its shaped
+// rows are dropped until it opens again.
+bool step_key_reference(VimKeyReference& reference, float step) {
+  const bool moving = step_open_spring(reference.progress, reference.progress_velocity, reference.open, step);
+  if (!reference.open && !moving && reference.progress <= 0.0f) reference.texts.reset();
+  return moving;
+}
+
 }  // namespace
 
 bool animate_overlays(UiState& ui, const FrameStep& step) {
@@ -61,6 +69,7 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   HidePatternDialog& hide = ui.hide_pattern_dialog;
   moving |= step_open_spring(hide.progress, hide.progress_velocity, hide.open, s);
   moving |= step_small_menu(ui.small_menus.text_area, s);
+  moving |= step_key_reference(ui.key_reference, s);
   return moving;
 }
 

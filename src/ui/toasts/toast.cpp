@@ -81,8 +81,15 @@ std::span<const Toast> visible_toasts(const ToastList& list) {
 void tick_toasts(ToastList& list, const base::Clock& clock, bool pointer_over_toast) {
   const base::SteadyTime now = clock.now();
   for (Toast& toast : list.toasts) {
-    if (toast.ticked_at && !pointer_over_toast) {
-      toast.age += std::chrono::duration<float>(now - *toast.ticked_at).count();
+    if (toast.ticked_at) {
+      const float elapsed = std::chrono::duration<float>(now - *toast.ticked_at).count();
+      // The pointer holds toasts still, but one that arrived under it still
+      // fades in: otherwise it would take a place and never be seen.
+      if (!pointer_over_toast) {
+        toast.age += elapsed;
+      } else if (toast.age < kToastFadeInSeconds) {
+        toast.age = std::min(toast.age + elapsed, kToastFadeInSeconds);
+      }
     }
     toast.ticked_at = now;
   }

@@ -73,6 +73,7 @@ struct ToastList {
 inline constexpr std::size_t kVisibleToasts = 4;
 // The fade-out after a toast's duration; it is removed when that ends too.
 inline constexpr float kToastFadeOutSeconds = 0.22f;
+inline constexpr float kToastFadeInSeconds = 0.16f;
 inline constexpr float kStickyToastSeconds = 3600.0f;
 
 // Appends a toast with the duration its kind and buttons give under the

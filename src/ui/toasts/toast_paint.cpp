@@ -13,7 +13,6 @@ namespace quorin::ui {
 namespace {
 
 constexpr std::size_t kTopLayer = 3;
-constexpr float kFadeInSeconds = 0.16F;
 constexpr float kSinkPixels = 8.0F;
 constexpr float kFirstBaseline = 22.44F;
 
@@ -43,7 +42,7 @@ void draw_message(gpu::DrawList& list, const text::TextLayout& message, gpu::Col
 }  // namespace
 
 float toast_alpha(const Toast& toast) {
-  const float fade_in = std::clamp(toast.age / kFadeInSeconds, 0.0F, 1.0F);
+  const float fade_in = std::clamp(toast.age / kToastFadeInSeconds, 0.0F, 1.0F);
   const float fade_out = toast.age <= toast.duration
                              ? 1.0F
                              : std::clamp((toast.duration + kToastFadeOutSeconds - toast.age) / kToastFadeOutSeconds,

@@ -50,6 +50,7 @@ struct VimReferenceTexts {
 struct VimKeyReference {
   std::optional<VimReferenceTexts> texts;
   float progress = 0.0f;
+  float progress_velocity = 0.0f;
   bool open = false;
 };
 

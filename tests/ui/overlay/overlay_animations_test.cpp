@@ -33,6 +33,21 @@ TEST_F(OverlayAnimations, DialogsSpringOpenAndClosed) {
   EXPECT_LT(ui.hide_pattern_dialog.progress, 1);
 }
 
+TEST_F(OverlayAnimations, TheKeyReferenceOpensAndDropsItsTextsOnceShut) {
+  ui.key_reference.texts = VimReferenceTexts{};
+  ui.key_reference.open = true;
+  EXPECT_TRUE(animate_overlays(ui, FrameStep{0.016F, 0.016F}));
+  EXPECT_GT(ui.key_reference.progress, 0);
+  animate_overlays(ui, FrameStep{0.033F, 1e6F});
+  EXPECT_FLOAT_EQ(ui.key_reference.progress, 1);
+  ui.key_reference.open = false;
+  EXPECT_TRUE(animate_overlays(ui, FrameStep{0.016F, 0.016F}));
+  EXPECT_TRUE(ui.key_reference.texts.has_value());  // still fading out
+  animate_overlays(ui, FrameStep{0.033F, 1e6F});
+  animate_overlays(ui, FrameStep{0.016F, 0.016F});
+  EXPECT_FALSE(ui.key_reference.texts.has_value());
+}
+
 TEST_F(OverlayAnimations, TheShakeCountsDownInRealTime) {
   ui.paste_conflict_dialog.attention = 0.22F;
   // Even with animations off the timer follows the frame time.

@@ -81,6 +81,15 @@ TEST_F(Toasts, AgeWithTheClockAndExpireAfterTheFadeOut) {
   tick_toasts(list, clock, false);
   EXPECT_EQ(messages(list.toasts), std::vector<std::string>{"long"});
 
+  // One that arrives while the pointer rests on the toasts still fades in,
+  // then holds still with the others.
+  push_toast(list, ToastKind::Neutral, "under the pointer");
+  tick_toasts(list, clock, true);
+  clock.advance(1s);
+  tick_toasts(list, clock, true);
+  EXPECT_FLOAT_EQ(list.toasts.back().age, kToastFadeInSeconds);
+  list.toasts.pop_back();
+
   // A toast shown later does not age for the time before it.
   push_toast(list, ToastKind::Accent, "late");
   clock.advance(2300ms);
