@@ -21,6 +21,13 @@ void for_each_tab(ui::UiState& ui, const std::function<void(fs::FileTab&)>& visi
   }
 }
 
+void reload_pane(ui::UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
+  ui::Pane* pane = ui::find_pane(ui.pane_root, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  fs::FileTab& tab = ui::active_tab(*pane);
+  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+}
+
 bool relist_vanished_tabs(ui::UiState& ui, const fs::TabContext& ctx) {
   bool relisted = false;
   for_each_tab(ui, [&](fs::FileTab& tab) {
