@@ -1,6 +1,11 @@
 #include "app/events/intake_tabs.h"
 
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <system_error>
 #include <vector>
 
@@ -25,7 +30,20 @@ void reload_pane(ui::UiState& ui, std::uint32_t pane_id, const fs::TabContext& c
   ui::Pane* pane = ui::find_pane(ui.pane_root, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
   fs::FileTab& tab = ui::active_tab(*pane);
-  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+  if (!fs::is_folder_tab(tab)) return;
+  // Listing again starts from nothing; what the user picked stays picked
+  // where it is still listed.
+  std::optional<std::string> cursor = std::move(tab.cursor);
+  std::set<std::string, std::less<>> selection = std::move(tab.selection);
+  fs::restart_listing(tab, ctx);
+  if (!cursor && selection.empty()) return;
+  std::unordered_set<std::string_view> paths;
+  for (const fs::DirEntry& entry : tab.entries) paths.insert(entry.path);
+  auto listed = [&](const std::string& path) { return paths.contains(path); };
+  if (cursor && listed(*cursor)) tab.cursor = std::move(cursor);
+  for (const std::string& path : selection) {
+    if (listed(path)) tab.selection.insert(path);
+  }
 }
 
 bool relist_vanished_tabs(ui::UiState& ui, const fs::TabContext& ctx) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/listing/folder_listing.h"
 #include "fs/watch/listing_fingerprint.h"
 #include "support/temp_dir.h"
 
@@ -85,6 +86,22 @@ TEST_F(DirPollerTest, FoldersLeftOutOfAPassLoseTheirState) {
   (void)poller.run_pass({listed_record()});
   EXPECT_EQ(poller.states().size(), 1U);
   EXPECT_TRUE(poller.states().contains(folder()));
+}
+
+TEST(ListingFingerprint, TheFolderScanAgreesWithWhatTheListingShows) {
+  testing::TempDir dir;
+  dir.write("file", "");
+  dir.write(".hidden", "");
+  dir.mkdir("sub");
+  std::filesystem::create_directory_symlink(dir.path() / "sub", dir.path() / "link-to-folder");
+  std::filesystem::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
+  dir.write("caf\xC3\xA9", "");
+  const HiddenRules rules{};
+  const auto listed = list_folder_path(dir.path().string(), rules, nullptr, default_listing_services());
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(entries_fingerprint(*listed), scan_folder_fingerprint(dir.path().string(), rules));
+  const std::vector<DirEntry> fewer(listed->begin() + 1, listed->end());
+  EXPECT_NE(entries_fingerprint(fewer), scan_folder_fingerprint(dir.path().string(), rules));
 }
 
 TEST(CoalesceWatchRequests, TheNewerListWinsButKeepsOlderPrompts) {
