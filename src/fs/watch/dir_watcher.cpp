@@ -16,29 +16,28 @@ std::string_view next_component(std::string_view& rest) {
   return part;
 }
 
-// Starts a worker on a fresh request channel; none when it could not start.
+// Sends to the worker, starting it first when it is not running; when it
+// cannot start the request is dropped and the next one tries again. A
+// worker that is gone takes nothing; the next request starts a new one.
 template <typename Request, typename Body>
-base::ChannelPtr<Request> start_worker(std::string name, Body body) {
-  auto requests = base::make_channel<Request>();
-  if (!base::spawn_detached(std::move(name), [requests, body = std::move(body)] { body(requests); })) return nullptr;
-  return requests;
-}
-
-template <typename Request, typename Start>
-void send_to_worker(base::ChannelPtr<Request>& requests, Request request, const Start& start) {
-  if (!requests) requests = start();
-  if (!requests) return;  // the next request tries again
-  // A worker that is gone takes nothing; the next request starts a new one.
-  if (!requests->send(std::move(request))) requests.reset();
+void send_to_worker(Worker<Request>& worker, Request request, const std::string& name, const Body& body) {
+  if (!worker.requests) {
+    worker.stop();
+    auto requests = base::make_channel<Request>();
+    auto thread = base::spawn_named(name, [requests, body] { body(requests); });
+    if (!thread) return;
+    worker.requests = std::move(requests);
+    worker.thread = std::move(*thread);
+  }
+  if (!worker.requests->send(std::move(request))) worker.requests.reset();
 }
 
 }  // namespace
 
 DirWatcher::~DirWatcher() {
   stop_event_stream(*this);
-  // The workers end when their request channels close.
-  if (poll_requests) poll_requests->close();
-  if (thumb_requests) thumb_requests->close();
+  poller.stop();
+  image_scanner.stop();
 }
 
 bool path_components_less(std::string_view a, std::string_view b) {
@@ -96,21 +95,21 @@ void stop_event_stream(DirWatcher& watcher) {
 
 void send_watch_request(DirWatcher& watcher, WatchRecords records, const WakeHook& wake) {
   if (records.empty()) return;
-  send_to_worker(watcher.poll_requests, std::move(records), [&] {
-    return start_worker<WatchRecords>("dir-watch", [reports = watcher.reports, wake](const WatchRequestChannel& in) {
-      dir_watch_main(in, reports, wake, base::system_clock(),
-                     [](const std::string& folder) { return hidden_rules_for(folder); });
-    });
-  });
+  send_to_worker(watcher.poller, std::move(records), "dir-watch",
+                 [reports = watcher.reports, wake](const WatchRequestChannel& in) {
+                   const base::SystemClock clock;
+                   dir_watch_main(in, reports, wake, clock,
+                                  [](const std::string& folder) { return hidden_rules_for(folder); });
+                 });
 }
 
 void send_thumb_request(DirWatcher& watcher, ThumbRequest request, const WakeHook& wake) {
   if (request.items.empty()) return;
-  send_to_worker(watcher.thumb_requests, std::move(request), [&] {
-    return start_worker<ThumbRequest>("folder-thumb-scan", [results = watcher.images, wake](const ThumbRequestChannel& in) {
-      thumb_scan_main(in, results, wake, base::system_clock());
-    });
-  });
+  send_to_worker(watcher.image_scanner, std::move(request), "folder-thumb-scan",
+                 [results = watcher.images, wake](const ThumbRequestChannel& in) {
+                   const base::SystemClock clock;
+                   thumb_scan_main(in, results, wake, clock);
+                 });
 }
 
 }  // namespace quorin::fs

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "fs/watch/dir_poller.h"
@@ -15,6 +16,25 @@
 namespace quorin::fs {
 
 enum class StreamState { never_started, stopped, running };
+
+// A worker thread and the channel that feeds it. Stopping closes the
+// channel and waits for the pass in progress, so the worker never runs on
+// past the state it reads.
+template <typename Request>
+struct Worker {
+  base::ChannelPtr<Request> requests;
+  std::thread thread;
+
+  Worker() = default;
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+  ~Worker() { stop(); }
+  void stop() {
+    if (requests) requests->close();
+    if (thread.joinable()) thread.join();
+    requests.reset();
+  }
+};
 
 // A window's watching: the event stream over its shown folders, the
 // channels to and from its poller and image scanner, and their threads'
@@ -34,8 +54,8 @@ struct DirWatcher {
   RootNoticeChannel notices;       // made with the first stream
   std::set<std::string, std::less<>> covered_roots;
 
-  WatchRequestChannel poll_requests;
-  ThumbRequestChannel thumb_requests;
+  Worker<WatchRecords> poller;       // "dir-watch"
+  Worker<ThumbRequest> image_scanner;  // "folder-thumb-scan"
   WatchReportChannel reports = base::make_channel<WatchReport>();
   FolderImagesChannel images = base::make_channel<FolderImages>();
 };

@@ -70,7 +70,7 @@ TEST_F(WatchSetTest, VirtualLocationsStartNoStream) {
   EXPECT_TRUE(collect_watch_records(ui, false).empty());
   EXPECT_EQ(source->starts, 0);
   EXPECT_EQ(ui.watcher->state, fs::StreamState::never_started);
-  EXPECT_FALSE(ui.watcher->poll_requests);  // nothing was sent, so no poller runs
+  EXPECT_FALSE(ui.watcher->poller.requests);  // nothing was sent, so no poller runs
 }
 
 TEST_F(WatchSetTest, ACursorMoveRestartsNothingButAnotherFolderDoes) {
