@@ -35,12 +35,10 @@ bool entry_is_folder(int folder_fd, const dirent& d) {
 }  // namespace
 
 void ListingFingerprint::add(std::string_view name, bool is_folder) {
-  std::string bytes;
-  bytes.reserve(name.size() + 2);
-  bytes.append(name);
-  bytes.push_back(static_cast<char>(0xFF));
-  bytes.push_back(is_folder ? '\x01' : '\x00');
-  sum_ += siphash13(bytes);
+  bytes_.assign(name);
+  bytes_.push_back(static_cast<char>(0xFF));
+  bytes_.push_back(is_folder ? '\x01' : '\x00');
+  sum_ += siphash13(bytes_);
   ++count_;
 }
 
@@ -65,7 +63,10 @@ std::optional<std::uint64_t> scan_folder_fingerprint(const std::string& folder, 
   while (const dirent* d = ::readdir(dir.get())) {
     const std::string_view file_name(d->d_name);
     if (file_name == "." || file_name == "..") continue;
-    const std::string name = base::utf8_lossy(file_name);
+    // Names are compared as the listing shows them; most are valid already.
+    const bool valid = base::is_valid_utf8(file_name);
+    const std::string repaired = valid ? std::string() : base::utf8_lossy(file_name);
+    const std::string_view name = valid ? file_name : std::string_view(repaired);
     if (is_hidden(rules, name)) continue;
     print.add(name, entry_is_folder(::dirfd(dir.get()), *d));
   }

@@ -22,6 +22,7 @@ class ListingFingerprint {
  private:
   std::uint64_t sum_ = 0;
   std::uint64_t count_ = 0;
+  std::string bytes_;  // reused for every name
 };
 
 // The fingerprint of what a tab lists.
