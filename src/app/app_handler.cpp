@@ -39,6 +39,7 @@
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/watch/watch_set.h"
 
 namespace quorin::app {
 
@@ -96,7 +97,10 @@ void AppHandler::timer_step() {
   for (auto& wp : app_.windows) {
     AppWindow& w = *wp;
     make_display_current(w);
-    if (reached(w.watch_check_at, now)) w.watch_check_at = now + std::chrono::seconds(2);
+    if (reached(w.watch_check_at, now)) {
+      ui::start_dir_watch(w.ui, false);
+      w.watch_check_at = now + std::chrono::seconds(2);
+    }
     if (reached(w.redraw_at, now)) {
       w.redraw_at.reset();
       w.window->request_redraw();

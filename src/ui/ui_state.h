@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
+#include "fs/watch/dir_watcher.h"
+#include "fs/watch/folder_images.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
 #include "ui/dialogs/archive_password_dialog.h"
@@ -119,6 +122,12 @@ struct UiState {
   std::optional<std::uint64_t> active_layout{};
   // The small labels the window's painters share (shape_all_ui_texts).
   SharedLabels shared_labels{};
+  // Keeping the shown folders in sync with the disk; made on first use.
+  std::unique_ptr<fs::DirWatcher> watcher{};
+  // The folders whose pictures a preview shows (rebuilt by every frame)
+  // and the last image list found in each.
+  std::vector<std::string> previewed_folders{};
+  fs::FolderImageTable folder_images{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -2,26 +2,36 @@
 
 #include <array>
 
+#include "app/events/watch_intake.h"
 #include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
 
 namespace {
 
-constexpr std::array<IntakeStep, 1> kIntakeSteps{
+bool watch_notices(AppWindow& window, const fs::TabContext&) { return rearm_noticed_folders(window.ui); }
+bool folder_images(AppWindow& window, const fs::TabContext&) { return take_folder_images(window.ui); }
+bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_watch_reports(window.ui, ctx); }
+
+// Folder notices first, so their re-check is queued early; the reports of
+// the poller last of the watching, as they reload panes.
+constexpr std::array<IntakeStep, 4> kIntakeSteps{
+    &watch_notices,
+    &folder_images,
+    &watch_reports,
     &take_background_results,
 };
 
 }  // namespace
 
-bool take_background_results(AppWindow& window) {
+bool take_background_results(AppWindow& window, const fs::TabContext&) {
   ui::take_arrived_results(window.ui);
   return false;
 }
 
-bool window_intake(AppWindow& window) {
+bool window_intake(AppWindow& window, const fs::TabContext& ctx) {
   bool redraw = false;
-  for (const IntakeStep step : kIntakeSteps) redraw |= step(window);
+  for (const IntakeStep step : kIntakeSteps) redraw |= step(window, ctx);
   return redraw;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_window.h"
+#include "fs/tabs/tab_context.h"
 
 namespace quorin::app {
 
@@ -8,14 +9,14 @@ namespace quorin::app {
 // fixed order. Each step takes what it can without waiting and reports
 // whether the window must be redrawn; a result the frame applies itself
 // only asks for that frame.
-using IntakeStep = bool (*)(AppWindow& window);
+using IntakeStep = bool (*)(AppWindow& window, const fs::TabContext& ctx);
 
 // Folder statistics and sub-folder results move onto the window's inbox;
 // the loop's flush applies them (and asks for the redraw) within its
 // budget, so this step never asks for one itself.
-bool take_background_results(AppWindow& window);
+bool take_background_results(AppWindow& window, const fs::TabContext& ctx);
 
 // True when some step needs the window redrawn.
-bool window_intake(AppWindow& window);
+bool window_intake(AppWindow& window, const fs::TabContext& ctx);
 
 }  // namespace quorin::app

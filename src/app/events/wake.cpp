@@ -27,7 +27,7 @@ bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& t
 void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
-    if (window_intake(*w)) w->window->request_redraw();
+    if (window_intake(*w, app.tab_context)) w->window->request_redraw();
   }
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {

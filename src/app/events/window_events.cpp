@@ -15,6 +15,7 @@
 #include "store/settings/display_scale.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
+#include "ui/watch/watch_set.h"
 
 namespace quorin::app {
 
@@ -45,8 +46,11 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           on_redraw_requested(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
           w.focused = e.gained;
-          // A window that comes back checks its folders again shortly.
-          if (e.gained) w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+          // A window that comes back checks its folders at once, then every 2 s.
+          if (e.gained) {
+            ui::start_dir_watch(w.ui, true);
+            w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+          }
           if (!e.gained) sync_ime_allowed(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
           key_pressed(app, w, e);

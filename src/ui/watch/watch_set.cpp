@@ -1,0 +1,76 @@
+#include "ui/watch/watch_set.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/gallery_position.h"
+#include "fs/watch/dir_watcher.h"
+#include "fs/watch/listing_fingerprint.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool same_path(std::string_view a, std::string_view b) {
+  return !fs::path_components_less(a, b) && !fs::path_components_less(b, a);
+}
+
+// The previewed file when it is the tab's cursor entry: a file, not inside
+// an archive.
+std::optional<fs::ItemSnapshot> item_snapshot(const fs::FileTab& tab) {
+  const auto item_path = fs::current_item_path(tab);
+  if (!item_path || !tab.cursor || fs::is_archive_location(*item_path)) return std::nullopt;
+  const auto entry = std::find_if(tab.entries.begin(), tab.entries.end(),
+                                  [&](const fs::DirEntry& e) { return e.path == *tab.cursor; });
+  if (entry == tab.entries.end() || entry->is_folder || !same_path(entry->path, *item_path)) return std::nullopt;
+  return fs::ItemSnapshot{.item_path = *item_path, .size = entry->size, .modified = entry->modified};
+}
+
+void add_record(const UiState& ui, const fs::FileTab& tab, bool prompt, fs::WatchRecords& out) {
+  if (!fs::is_plain_fs_path(tab.location) || tab.loading) return;
+  out.push_back(fs::WatchRecord{
+      .path = tab.location,
+      .item = item_snapshot(tab),
+      .generation = tab.load_generation,
+      .signature = fs::entries_fingerprint(tab.entries),
+      .error_word = 0,
+      .covered = ui.watcher && fs::is_covered(*ui.watcher, tab.location),
+      .prompt = prompt,
+  });
+}
+
+}  // namespace
+
+fs::DirWatcher& dir_watcher(UiState& ui) {
+  if (!ui.watcher) ui.watcher = std::make_unique<fs::DirWatcher>();
+  return *ui.watcher;
+}
+
+fs::WatchRecords collect_watch_records(const UiState& ui, bool prompt) {
+  fs::WatchRecords records;
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(ui.pane_root, ids);
+  for (const std::uint32_t id : ids) {
+    if (const Pane* pane = find_pane(ui.pane_root, id); pane != nullptr && !pane->tabs.empty()) {
+      add_record(ui, active_tab(*pane), prompt, records);
+    }
+  }
+  if (ui.picker && !ui.picker->pane.tabs.empty()) add_record(ui, active_tab(ui.picker->pane), prompt, records);
+  return records;
+}
+
+void start_dir_watch(UiState& ui, bool prompt) {
+  fs::WatchRecords records = collect_watch_records(ui, prompt);
+  fs::DirWatcher& watcher = dir_watcher(ui);
+  fs::update_event_stream(watcher, fs::watch_roots(records), ui.wake);
+  fs::send_watch_request(watcher, std::move(records), ui.wake);
+  if (!ui.previewed_folders.empty()) {
+    fs::ThumbRequest request{.items = {}, .full = true};
+    for (const std::string& folder : ui.previewed_folders) request.items.push_back({folder, prompt});
+    fs::send_thumb_request(watcher, std::move(request), ui.wake);
+  }
+}
+
+}  // namespace quorin::ui
