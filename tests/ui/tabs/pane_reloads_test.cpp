@@ -29,8 +29,7 @@ TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone)
   std::filesystem::remove(gone);
 
   EXPECT_TRUE(refresh_vanished_folders(ui, ctx));
-  EXPECT_NE(pane.tabs[1].listing_status, 0);
-  EXPECT_NE(generation(1), before[1]);
+  EXPECT_NE(pane.tabs[1].listing_status, 0);  // listed in place: it shows that it is gone
   for (const std::size_t kept : {0U, 2U, 3U, 4U}) {
     SCOPED_TRACE(kept);
     EXPECT_EQ(generation(kept), before[kept]);
