@@ -73,7 +73,8 @@ TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
   area.pointer = std::pair{r.x + 5, r.y + 5};
   clock.advance(10s);
   EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
-  EXPECT_FLOAT_EQ(list.toasts[0].age, 0.0F);
+  // Held by the pointer once it has faded in.
+  EXPECT_FLOAT_EQ(list.toasts[0].age, kToastFadeInSeconds);
 
   area.pointer.reset();
   clock.advance(3s);
