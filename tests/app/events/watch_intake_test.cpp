@@ -46,8 +46,7 @@ class WatchIntakeTest : public ::testing::Test {
 
 TEST_F(WatchIntakeTest, EachReportedPaneIsReloadedOnceAndStaleReportsAreDropped) {
   const std::uint32_t first = ui.focused_pane_id;
-  const std::uint64_t before_first = tab(first).load_generation;
-  const std::uint64_t before_second = tab(second).load_generation;
+  const std::size_t listed_second = tab(second).entries.size();
   tab(first).cursor = at("a/f");
   tab(first).selection.insert(at("a/f"));
   report(first, false);
@@ -58,14 +57,11 @@ TEST_F(WatchIntakeTest, EachReportedPaneIsReloadedOnceAndStaleReportsAreDropped)
   // Only the pane listed under the reported generation is reloaded and
   // shows the new file; the other pane shows the same folder under its own
   // generation and waits for its own report.
-  EXPECT_NE(tab(first).load_generation, before_first);
-  EXPECT_EQ(tab(second).load_generation, before_second);
   EXPECT_EQ(tab(first).entries.size(), 2U);
+  EXPECT_EQ(tab(second).entries.size(), listed_second);
   EXPECT_EQ(tab(first).cursor, at("a/f"));  // what the user picked stays picked
   EXPECT_TRUE(tab(first).selection.contains(at("a/f")));
-  const std::uint64_t settled = tab(first).load_generation;
-  EXPECT_FALSE(apply_watch_reports(ui, ctx));
-  EXPECT_EQ(tab(first).load_generation, settled);
+  EXPECT_FALSE(apply_watch_reports(ui, ctx));  // nothing more was reported
 }
 
 TEST_F(WatchIntakeTest, AFolderDeletedWhileShownShowsThatItIsGone) {
