@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fs/search/window_search.h"
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "store/settings/columns_book.h"
@@ -73,6 +74,8 @@ struct UiState {
   SmallMenus small_menus{};
   // The items across the top and their pop-ups.
   QuickBar quick_bar{};
+  // The sidebar's name search: the running search and its hits.
+  fs::WindowSearch name_search{};
   // The modal dialogs, open or fading out.
   ConfirmDialog confirm_dialog{};
   ArchivePasswordDialog archive_password_dialog{};

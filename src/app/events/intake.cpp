@@ -8,8 +8,9 @@ namespace quorin::app {
 
 namespace {
 
-constexpr std::array<IntakeStep, 1> kIntakeSteps{
+constexpr std::array<IntakeStep, 2> kIntakeSteps{
     &take_background_results,
+    &take_search_results,
 };
 
 }  // namespace
@@ -18,6 +19,8 @@ bool take_background_results(AppWindow& window) {
   ui::take_arrived_results(window.ui);
   return false;
 }
+
+bool take_search_results(AppWindow& window) { return window.ui.name_search.take_messages(); }
 
 bool window_intake(AppWindow& window) {
   bool redraw = false;

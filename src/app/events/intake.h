@@ -15,6 +15,10 @@ using IntakeStep = bool (*)(AppWindow& window);
 // budget, so this step never asks for one itself.
 bool take_background_results(AppWindow& window);
 
+// Hits and the end mark of the window's current name search; older
+// searches' late messages are dropped. Redraws when any arrived.
+bool take_search_results(AppWindow& window);
+
 // True when some step needs the window redrawn.
 bool window_intake(AppWindow& window);
 
