@@ -36,6 +36,45 @@ void WorkerPool::spawn(Job job) {
   ready_.notify_one();
 }
 
+std::optional<WorkerPool::Job> WorkerPool::take_locked() {
+  if (jobs_.empty()) return std::nullopt;
+  Job job = std::move(jobs_.front());
+  jobs_.pop_front();
+  return job;
+}
+
+void WorkerPool::run_all(std::vector<Job> jobs) {
+  if (jobs.empty()) return;
+  // Guarded by mutex_: the waiter sleeps on ready_, which is also woken when
+  // new jobs arrive, so it can help with them.
+  auto left = std::make_shared<std::size_t>(jobs.size() - 1);
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 1; i < jobs.size(); ++i) {
+      jobs_.push_back([this, left, job = std::move(jobs[i])] {
+        job();
+        {
+          std::lock_guard done_lock(mutex_);
+          --*left;
+        }
+        ready_.notify_all();
+      });
+    }
+  }
+  ready_.notify_all();
+  jobs.front()();
+  std::unique_lock lock(mutex_);
+  while (*left > 0) {
+    if (std::optional<Job> job = take_locked()) {
+      lock.unlock();
+      (*job)();
+      lock.lock();
+      continue;
+    }
+    ready_.wait(lock, [&] { return *left == 0 || !jobs_.empty(); });
+  }
+}
+
 void WorkerPool::run() {
   for (;;) {
     Job job;

@@ -31,11 +31,18 @@ class WorkerPool {
   ~WorkerPool();
 
   void spawn(Job job);
+  // Runs every job, on the pool's threads and on the calling thread, and
+  // returns when all have ended. While it waits the calling thread runs
+  // queued jobs of the pool, so a job that itself calls run_all (from a pool
+  // thread) never leaves the pool with every thread blocked.
+  void run_all(std::vector<Job> jobs);
   std::size_t size() const { return threads_.size(); }
 
  private:
   WorkerPool() = default;
   void run();
+  // Takes one queued job, if any; the lock is held.
+  std::optional<Job> take_locked();
 
   std::mutex mutex_;
   std::condition_variable ready_;

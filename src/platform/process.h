@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <expected>
 #include <optional>
 #include <string>
@@ -30,6 +32,20 @@ std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch)
 
 // Waits until the process ends; its exit status, or 128 + the signal.
 std::expected<int, std::string> wait_for_process(ProcessId pid);
+
+// What a program wrote to its standard output and how it ended.
+struct ProcessOutput {
+  std::string output{};
+  int status = 0;        // exit status, or 128 + the signal
+  bool stopped = false;  // killed at the deadline or on cancel; `output` is what came before
+};
+
+// Runs the program (standard input and error to /dev/null) and collects its
+// standard output. Past `deadline`, or once `cancel` is set, the program is
+// killed and what it wrote so far is given.
+std::expected<ProcessOutput, std::string> run_process_output(const ProcessLaunch& launch,
+                                                             std::chrono::milliseconds deadline,
+                                                             const std::atomic<bool>* cancel = nullptr);
 
 // The path of the running executable.
 std::string current_executable_path();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "fs/search/window_search.h"
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "fs/watch/dir_watcher.h"
@@ -76,6 +77,8 @@ struct UiState {
   SmallMenus small_menus{};
   // The items across the top and their pop-ups.
   QuickBar quick_bar{};
+  // The sidebar's name search: the running search and its hits.
+  fs::WindowSearch name_search{};
   // The modal dialogs, open or fading out.
   ConfirmDialog confirm_dialog{};
   ArchivePasswordDialog archive_password_dialog{};

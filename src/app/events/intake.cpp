@@ -15,11 +15,12 @@ bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 4> kIntakeSteps{
+constexpr std::array<IntakeStep, 5> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
     &take_background_results,
+    &take_search_results,
 };
 
 }  // namespace
@@ -28,6 +29,8 @@ bool take_background_results(AppWindow& window, const fs::TabContext&) {
   ui::take_arrived_results(window.ui);
   return false;
 }
+
+bool take_search_results(AppWindow& window, const fs::TabContext&) { return window.ui.name_search.take_messages(); }
 
 bool window_intake(AppWindow& window, const fs::TabContext& ctx) {
   bool redraw = false;

@@ -16,6 +16,10 @@ using IntakeStep = bool (*)(AppWindow& window, const fs::TabContext& ctx);
 // budget, so this step never asks for one itself.
 bool take_background_results(AppWindow& window, const fs::TabContext& ctx);
 
+// Hits and the end mark of the window's current name search; older
+// searches' late messages are dropped. Redraws when any arrived.
+bool take_search_results(AppWindow& window, const fs::TabContext& ctx);
+
 // True when some step needs the window redrawn.
 bool window_intake(AppWindow& window, const fs::TabContext& ctx);
 

@@ -12,10 +12,10 @@ namespace quorin::fs {
 
 // One result of a name search.
 struct SearchHit {
-  std::string path;
-  std::string name;                // the file name, or the whole path when it has none
-  std::optional<std::string> tag;  // the tag that matched (tag search only)
-  std::optional<FileTime> modified;
+  std::string path{};
+  std::string name{};              // the file name, or the whole path when it has none
+  std::optional<std::string> tag{};  // the tag that matched (tag search only)
+  std::optional<FileTime> modified{};
   std::uint64_t size = 0;
   std::int32_t score = 0;
   bool is_folder = false;
