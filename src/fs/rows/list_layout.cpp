@@ -165,21 +165,31 @@ float ListLayout::content_height() const {
   return full - (collapse.active ? collapse.hidden : 0.0F);
 }
 
-std::optional<AnimatingGroup> animating_group(const FileTab& tab) {
-  if (!tab.group_animation || tab.group_animation->folder != tab.location) return std::nullopt;
-  const auto found = std::find_if(tab.groups.begin(), tab.groups.end(),
-                                  [&](const RowGroup& g) { return g.key == tab.group_animation->key; });
-  if (found == tab.groups.end()) return std::nullopt;
+std::optional<AnimatingGroup> animating_group(const FileTab& tab, std::string_view folder,
+                                             std::span<const RowGroup> groups) {
+  if (!tab.group_animation || tab.group_animation->folder != folder) return std::nullopt;
+  const auto found =
+      std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) { return g.key == tab.group_animation->key; });
+  if (found == groups.end()) return std::nullopt;
   const float p = base::smoothstep(tab.group_animation->progress);
   if (p >= 1.0F || found->folded || found->row_count == 0) return std::nullopt;
-  return AnimatingGroup{.group = static_cast<std::size_t>(found - tab.groups.begin()), .progress = p};
+  return AnimatingGroup{.group = static_cast<std::size_t>(found - groups.begin()), .progress = p};
 }
 
-ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
-  ListLayout layout = bare_list_layout(tab, row_height, row_height + 4.0F * spacing);
-  const auto animating = animating_group(tab);
+std::optional<AnimatingGroup> animating_group(const FileTab& tab) {
+  return animating_group(tab, tab.location, tab.groups);
+}
+
+ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std::span<const RowGroup> groups,
+                               std::size_t row_count, float row_height, float spacing) {
+  ListLayout layout{.collapse = {},
+                    .groups = groups,
+                    .row_count = row_count,
+                    .row_height = row_height,
+                    .header_height = row_height + 4.0F * spacing};
+  const auto animating = animating_group(tab, folder, groups);
   if (!animating) return layout;
-  const RowGroup& group = tab.groups[animating->group];
+  const RowGroup& group = groups[animating->group];
   CollapseRun& run = layout.collapse;
   run.active = true;
   run.first = group.first_row;
@@ -189,6 +199,10 @@ ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
   run.shown = std::max(animating->progress, 0.0F) * full;
   run.hidden = full - run.shown;
   return layout;
+}
+
+ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
+  return grouped_list_layout(tab, tab.location, tab.groups, tab.rows.size(), row_height, spacing);
 }
 
 ListLayout list_layout(const FileTab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }

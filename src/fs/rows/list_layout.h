@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "fs/tabs/file_tab.h"
 #include "fs/rows/view_row.h"
@@ -98,6 +99,15 @@ struct AnimatingGroup {
   float progress = 1.0F;
 };
 std::optional<AnimatingGroup> animating_group(const FileTab& tab);
+// The same for any list of the tab: the animation counts when it runs in
+// `folder` and its group is among `groups`.
+std::optional<AnimatingGroup> animating_group(const FileTab& tab, std::string_view folder,
+                                              std::span<const RowGroup> groups);
+
+// A list of `row_count` rows in `groups` that shows `folder`, with the
+// tab's group fold animation applied when it belongs there.
+ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std::span<const RowGroup> groups,
+                               std::size_t row_count, float row_height, float spacing);
 
 // The tab's list: rows `row_height` high, group headers 4 × spacing taller,
 // with the tab's group fold animation applied to its group.

@@ -8,6 +8,7 @@
 #include "fs/rows/entry_filter.h"
 #include "fs/rows/entry_sort.h"
 #include "fs/rows/group_key.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/tab_labels.h"
 #include "store/settings/settings_table.h"
 
@@ -101,6 +102,7 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
   drop_hidden_kinds(tab, rows);
   tab.rows = std::move(rows);
   group_rows(tab, clock);
+  rebuild_column_lists(tab, clock);
 }
 
 void rows_from_flat_order(FileTab& tab, const base::Clock& clock) {
@@ -114,6 +116,7 @@ void rows_from_flat_order(FileTab& tab, const base::Clock& clock) {
   }
   tab.rows = std::move(rows);
   group_rows(tab, clock);
+  rebuild_column_lists(tab, clock);
 }
 
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 
@@ -53,10 +53,11 @@ void set_cursor_to_path(FileTab& tab, std::string_view path) {
     case ViewMode::Gallery: sync_gallery_to_cursor(tab); break;
     case ViewMode::Columns: {
       sync_column_stack(tab);
-      const std::vector<std::string> first = column_entries(tab, 0);
-      if (const auto it = std::find(first.begin(), first.end(), path); it != first.end()) {
-        column_scroll_to_row(tab, 0, static_cast<std::size_t>(it - first.begin()));
-      }
+      const std::vector<std::uint32_t> first = column_entries(tab, 0);
+      const auto it = std::find_if(first.begin(), first.end(), [&](std::uint32_t e) {
+        return e < tab.entries.size() && tab.entries[e].path == path;
+      });
+      if (it != first.end()) column_scroll_to_row(tab, 0, static_cast<std::size_t>(it - first.begin()));
       break;
     }
   }

@@ -195,6 +195,10 @@ struct FileTab {
   std::vector<ColumnWidth> column_widths;
   std::size_t active_column_index = 0;
   float columns_scroll_x = 0.0F;
+  // The rows each column lists (entry indices) and, when grouping is on,
+  // each column's groups; rebuilt from the column stack.
+  std::vector<std::vector<std::uint32_t>> column_rows;
+  std::vector<std::vector<RowGroup>> column_group_lists;
   // The columns view's preview column: the width the user dragged it to
   // (kept once set), and the width it has now.
   float column_preview_user_width = 0.0F;

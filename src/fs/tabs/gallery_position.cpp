@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fs/layouts/view_metrics.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/selection.h"
 
 namespace quorin::fs {

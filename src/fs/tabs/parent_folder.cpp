@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/selection.h"

@@ -7,7 +7,7 @@
 
 #include "fs/layouts/view_metrics.h"
 #include "fs/rows/view_rows.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/tab_labels.h"
 
 namespace quorin::fs {

@@ -1,6 +1,6 @@
 #include "fs/tabs/view_mode_switch.h"
 
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 
 namespace quorin::fs {

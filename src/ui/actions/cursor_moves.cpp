@@ -7,7 +7,7 @@
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_extent.h"
 #include "fs/layouts/view_metrics.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "ui/actions/cursor_actions.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "fs/layouts/view_metrics.h"
-#include "fs/rows/column_list_layout.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
+#include "fs/tabs/column_view.h"
 #include "ui/details/row_decorations.h"
 
 namespace quorin::ui {

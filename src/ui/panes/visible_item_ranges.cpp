@@ -4,7 +4,7 @@
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_extent.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "ui/columns/columns_view_geometry.h"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/clock.h"
+#include "fs/listing/child_loads.h"
+#include "fs/rows/list_layout.h"
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::fs {
+
+// The columns view: the tab's folder first, then one column per folder
+// opened from the column to its left. All columns share the tab's entries;
+// each column lists the children of its folder.
+
+// Width of a column nobody has resized.
+inline constexpr float kNewColumnWidth = 220.0F;
+
+// The column with the keyboard focus, clamped to the last column; none
+// without columns.
+std::optional<std::size_t> active_column(const FileTab& tab);
+
+// The entry indices column `i` lists, in its order.
+std::vector<std::uint32_t> column_entries(const FileTab& tab, std::size_t i);
+// Column `i`'s groups; empty without grouping or past the last column.
+std::span<const RowGroup> column_groups(const FileTab& tab, std::size_t i);
+// Column `i`'s list: rows of the tab's item size, its groups, the fold
+// animation when it runs in this column's folder.
+ListLayout column_list_layout(const FileTab& tab, std::size_t i);
+float column_row_y(const FileTab& tab, std::size_t i, std::size_t row);
+
+// Where the active column's highlighted entry is among its rows.
+struct ColumnCursor {
+  bool found = false;
+  std::size_t row = 0;  // meaningful when found
+  std::size_t column = 0;
+  std::size_t row_count = 0;
+  bool operator==(const ColumnCursor&) const = default;
+};
+// None when the active column lists nothing.
+std::optional<ColumnCursor> active_column_cursor(const FileTab& tab);
+
+// Highlights `path` in column `i`, closing every column to its right (and
+// cancelling their loads); with `open_new_column` the path opens as the next
+// column. Returns the listing to start when that folder is neither loaded
+// nor loading; none otherwise, and none when `i` is no column.
+std::optional<ChildLoadRequest> open_in_column(FileTab& tab, std::size_t i, std::string path, bool open_new_column);
+// Opens row `row` of column `i` (clamped to its last row): a folder as a new
+// column, a file highlighted. The column scrolls up to the row if needed.
+std::optional<ChildLoadRequest> select_column_row(FileTab& tab, std::size_t i, std::size_t row);
+
+// The entry the last column highlights, when it is a file.
+std::optional<std::size_t> last_column_selection(const FileTab& tab);
+
+// The paths the active column lists, in its order.
+std::vector<std::string> active_column_items(const FileTab& tab);
+// The row of the active column's highlighted entry.
+std::optional<std::size_t> active_column_current_index(const FileTab& tab);
+
+// The folder a column shows: outside the columns view the tab's location;
+// else the active column's folder (when asked) or column `column`'s, the
+// location when that column does not exist.
+Location column_folder_of(const FileTab& tab, bool use_active_column, std::size_t column);
+
+// Rebuilds every column's rows and groups from the column stack: the
+// folder's loaded children, filtered, sorted and grouped like the tab.
+void rebuild_column_lists(FileTab& tab, const base::Clock& clock = base::system_clock());
+// Brings the column stack in line with the tab's folder and cursor,
+// reopening the folders the user came up from when the breadcrumb knows
+// them.
+void sync_column_stack(FileTab& tab);
+// Scrolls column `column` up so row `row` is not above its top; never down.
+void column_scroll_to_row(FileTab& tab, std::size_t column, std::size_t row);
+
+}  // namespace quorin::fs
