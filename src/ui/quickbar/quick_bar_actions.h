@@ -45,17 +45,6 @@ class QuickBarServices {
 // when it did.
 bool refresh_quick_bar(UiState& ui, QuickBarServices& services);
 
-// What a press on the bar hit; the payload is a cell index for items and
-// overflow rows, an entry index for drop-down rows.
-enum class QuickBarHitKind : std::int8_t {
-  nothing = -1,
-  item = 0,
-  disabled_item = 1,
-  overflow_button = 2,
-  overflow_row = 3,
-  dropdown_row = 4,
-};
-
 // The context a command item runs with: the focused tab's selection, its
 // location as the folder, and empty space when nothing is selected.
 ops::CommandContext quick_bar_command_context(const FocusedSelection& selection);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window_buttons.h"
+#include "ui/topband/top_band.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
@@ -176,7 +176,7 @@ float tab_strip_left_inset(const PaneLayout& layout, float pane_x, float pane_y)
     inset += pane_badge_width(layout.rects.size(), kNoWindowNumber) + 7.0F;
   }
   if (pane_meets_top_band(pane_y)) {
-    const float clearance = platform::window_buttons_width(window_full_screen.load());
+    const float clearance = top_band_left_clearance();
     inset += std::max(0.0F, clearance - pane_x - 12.0F * store::spacing());
   }
   return inset;

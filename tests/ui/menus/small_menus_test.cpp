@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
+#include "text/shape_text.h"
 
 namespace quorin::ui {
 namespace {
@@ -91,6 +94,10 @@ TEST_F(SmallMenus, MainMenuButtonThenItems) {
   EXPECT_EQ(main_menu_hit(m, row, 10, 40), (MainMenuHit{K::Item, 0}));
   EXPECT_EQ(main_menu_hit(m, row, 10, 34 + 4 + 28 + 1), (MainMenuHit{K::Item, 1}));
   EXPECT_EQ(main_menu_hit(m, row, 10, 34 + 63).kind, K::Nothing);
+
+  // One short item: the narrowest menu.
+  const std::vector<text::TextLayout> one = {text::shape_text(fonts, "Go", 400, 14, 22)};
+  EXPECT_EQ(main_menu_rect(one, row), (Rect{2, 34, 168, 36}));
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "ui/details/detail_columns.h"
 #include "ui/nav/nav_band_layout.h"
 #include "ui/nav/pane_header_metrics.h"
+#include "store/quickbar/quick_bar.h"
+#include "ui/menus/small_menus.h"
 #include "ui/tabs/tab_strip_layout.h"
+#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/topband/top_band.h"
 
 namespace quorin::ui {
 namespace {
@@ -43,6 +47,32 @@ TEST_F(PaneGeometry, TabWidthsAndPlacement) {
     EXPECT_FLOAT_EQ(layout.total_height, c.total_height) << c.width;
     EXPECT_FLOAT_EQ(layout.content_width, c.content_width) << c.width;
   }
+}
+
+TEST_F(PaneGeometry, HiddenQuickBarLeavesTheTopBandButtonsClear) {
+  store::QuickBarSettings off = store::quick_bar_settings();
+  off.layout = store::QuickBarLayout::off;
+  ASSERT_TRUE(store::set_quick_bar_settings(off));
+  const PaneRect left{1, {0, 0, 400, 600}};
+  const PaneRect right{2, {402, 0, 398, 600}};
+  for (const float spacing : {1.0F, 1.5F}) {
+    for (const float font : {10.0F, 20.0F}) {
+      store::spacing.set(spacing);
+      store::font_size.set(font);
+      const float row = tab_strip_metrics().height;
+      const float buttons_end = sidebar_toggle_rect(row).x + sidebar_toggle_rect(row).width;
+      EXPECT_LT(main_menu_button_rect(row).x, sidebar_toggle_rect(row).x);
+      for (const PaneLayout& layout : {PaneLayout{{left}, {}, {}, {}, {}, false},
+                                       PaneLayout{{left, right}, {}, {}, {}, {}, false}}) {
+        const float inset = tab_strip_left_inset(layout, 0, 0);
+        const std::vector<float> natural = {120, 120};
+        const TabStripLayout tabs = place_tabs(true, true, natural, 400, inset, 0);
+        ASSERT_FALSE(tabs.tabs.empty());
+        EXPECT_GE(tabs.tabs.front().x, buttons_end) << spacing << " " << font;
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(tab_strip_left_inset(PaneLayout{{right}, {}, {}, {}, {}, false}, 402, 0), 0);  // past the buttons
 }
 
 TEST_F(PaneGeometry, InsetsBadgesAndOrdinals) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// The window manager draws the window's own buttons outside our window, so
+// the two buttons at the top band's left sit where a full-screen window
+// would have them.
+Rect sidebar_toggle_rect(float row_height);
+Rect activity_button_rect(float window_width, float row_height);
+
+// Room a pane touching the top band keeps at the left of its tab strip: the
+// main-menu button and the sidebar toggle share the tab strip's row while
+// the quick bar is hidden.
+float top_band_left_clearance(bool quick_bar_shown);
+// The same for the current quick-bar settings.
+float top_band_left_clearance();
+
+}  // namespace quorin::ui
