@@ -21,6 +21,7 @@
 #include "ui/frame/frame_facts.h"
 #include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
+#include "ui/footer/batch_rename_session.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
@@ -119,6 +120,10 @@ struct UiState {
   std::optional<std::uint64_t> active_layout{};
   // The small labels the window's painters share (shape_all_ui_texts).
   SharedLabels shared_labels{};
+  // The batch rename running on one of the panes, and its bar's hovered
+  // element.
+  std::optional<BatchRenameSession> batch_rename{};
+  RenameBarHover rename_hover{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;
