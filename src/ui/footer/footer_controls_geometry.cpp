@@ -33,12 +33,6 @@ int view_mode_rank(fs::ViewMode mode, std::uint8_t size_class) {
   return order_index(mode);
 }
 
-std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step) {
-  const int i = order_index(mode) + step;
-  if (i < 0 || i >= static_cast<int>(kModeOrder.size()) || step == 0) return std::nullopt;
-  return kModeOrder[static_cast<std::size_t>(i)];
-}
-
 float level_slider_x(std::size_t k, std::size_t count, float left, float width) {
   if (count < 2) return left + width / 2.0F;
   const float f = static_cast<float>(k) / static_cast<float>(count - 1);

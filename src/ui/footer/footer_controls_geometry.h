@@ -18,10 +18,6 @@ float vector_icon_width(std::uint8_t kind, float size);
 // the icons view by size class.
 int view_mode_rank(fs::ViewMode mode, std::uint8_t size_class);
 
-// One place left (-1) or right (+1) in the order gallery, columns, details,
-// icons; none past either end.
-std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step);
-
 // The x of level `k` of `count` on a slider spanning [left, left + width].
 float level_slider_x(std::size_t k, std::size_t count, float left, float width);
 
