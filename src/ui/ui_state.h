@@ -25,6 +25,7 @@
 #include "ui/frame/frame_facts.h"
 #include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
+#include "ui/footer/batch_rename_session.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
@@ -131,6 +132,10 @@ struct UiState {
   // and the last image list found in each.
   std::vector<std::string> previewed_folders{};
   fs::FolderImageTable folder_images{};
+  // The batch rename running on one of the panes, and its bar's hovered
+  // element.
+  std::optional<BatchRenameSession> batch_rename{};
+  RenameBarHover rename_hover{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -4,6 +4,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/details/age_text.h"
 #include "text/shape_text.h"
+#include "ui/footer/pane_footer_frame.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/toplayer/top_layer_paint.h"
@@ -28,6 +29,13 @@ ui::FramePainters window_painters() {
                                     .layout = a.layout,
                                     .badges = a.badges};
     ui::draw_pane_chrome(ctx, a.layers);
+  };
+  painters.pane_footer = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
+    ui::paint_pane_footer(layers, ui, r, store::theme_palette());
+  };
+  // The footer controls lie over every pane, so their pop-overs do too.
+  painters.pane_overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
+    ui::paint_footer_controls(layers, ui, layout, store::theme_palette());
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "text/editing/text_field.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+// A batch rename running on one pane: a pattern and its replacement typed
+// into the bar above the pane's footer, a status line and two buttons.
+struct BatchRenameSession {
+  std::uint32_t pane_id = 0;
+  std::uint8_t focused_field = 0;  // 0 pattern, 1 replacement
+  text::TextField pattern;
+  text::TextField replacement;
+  text::TextLayout pattern_placeholder;
+  text::TextLayout replacement_placeholder;
+  bool pattern_error = false;  // the pattern does not compile
+  bool blocked = false;        // the new names clash or are not allowed
+  bool has_changes = false;    // some name would change
+  text::TextLayout status;
+  std::array<text::TextLayout, 2> button_labels;
+};
+
+// The element of the rename bar under the pointer.
+enum class RenameBarElement : std::uint8_t {
+  Pattern = 0,
+  Replacement = 1,
+  FirstButton = 2,
+  SecondButton = 3,
+  None = 255,
+};
+struct RenameBarHover {
+  std::uint32_t pane_id = 0;
+  RenameBarElement element = RenameBarElement::None;
+};
+
+// The second button applies the rename: only with changes, a valid pattern
+// and no blocking problem.
+inline bool rename_apply_enabled(const BatchRenameSession& s) {
+  return !s.pattern_error && !s.blocked && s.has_changes;
+}
+
+}  // namespace quorin::ui
