@@ -6,6 +6,7 @@
 #include "text/shape_text.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
+#include "ui/panes/pane_overlays.h"
 #include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
@@ -28,6 +29,12 @@ ui::FramePainters window_painters() {
                                     .layout = a.layout,
                                     .badges = a.badges};
     ui::draw_pane_chrome(ctx, a.layers);
+  };
+  painters.pane_overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
+    const ui::PaneOverlayContext ctx{.palette = store::theme_palette(),
+                                     .glyph_size = ui::frame_glyph_size(store::font_size()),
+                                     .hooks = {}};
+    ui::draw_pane_overlays(ui, layers, layout, ctx);
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
