@@ -166,7 +166,7 @@ TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
 }
 
 TEST(RowShapingBudget, FourScreensUpToTheDefaultCapacityWithAMarginOf256) {
-  for (const auto [visible, budget] : {std::pair<std::size_t, std::size_t>{10, 266}, {2000, 4096}, {800, 3200},
+  for (const auto& [visible, budget] : {std::pair<std::size_t, std::size_t>{10, 266}, {2000, 4096}, {800, 3200},
                                        {5000, 5256}, {0, 256}}) {
     EXPECT_EQ(row_shaping_budget(visible), budget) << visible;
   }

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "fs/tabs/history_popup.h"
+#include "gpu/color.h"
+#include "gpu/shapes.h"
+#include "ui/nav/pane_header_hit.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
