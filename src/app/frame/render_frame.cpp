@@ -15,6 +15,7 @@
 #include "ui/panes/file_view_geometry.h"
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/icon_demand.h"
+#include "ui/panes/history_labels_prep.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/folder_sizes.h"
@@ -56,8 +57,15 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
   return s;
 }
 
-// Each shown tab shapes the rows it will show before it is painted.
+// Each shown tab shapes the rows it will show before it is painted, and
+// keeps no more shaped rows than what all panes show together allows.
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
+  struct Shown {
+    fs::FileTab* tab;
+    fs::RowRange rows;
+  };
+  std::vector<Shown> shown;
+  std::size_t total = 0;
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
@@ -65,7 +73,13 @@ void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
     fs::reshape_item_labels(tab, app.tab_context);
     const fs::RowRange rows =
         ui::details_list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0f), std::max(r.rect.height, 0.0f));
-    fs::ensure_rows_shaped(tab, app.tab_context, rows.start, rows.end);
+    total += rows.end > rows.start ? rows.end - rows.start : 0;
+    shown.push_back({&tab, rows});
+  }
+  const std::size_t budget = fs::row_shaping_budget(total);
+  for (const Shown& s : shown) {
+    fs::set_row_cache_capacity(*s.tab, budget);
+    fs::ensure_rows_shaped(*s.tab, app.tab_context, s.rows.start, s.rows.end);
   }
 }
 
@@ -125,6 +139,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::follow_view_levels(w.ui);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
+  ui::prepare_history_labels(w.ui, layout, app.tab_context);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   // The sidebar does not take vim keys yet, so the file view's are shown.
   ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);

@@ -7,6 +7,7 @@
 #include "ui/footer/pane_footer_frame.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
+#include "ui/panes/pane_overlays.h"
 #include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
@@ -33,9 +34,15 @@ ui::FramePainters window_painters() {
   painters.pane_footer = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
     ui::paint_pane_footer(layers, ui, r, store::theme_palette());
   };
-  // The footer controls lie over every pane, so their pop-overs do too.
   painters.pane_overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
-    ui::paint_footer_controls(layers, ui, layout, store::theme_palette());
+    const ui::PaneOverlayContext ctx{.palette = store::theme_palette(),
+                                     .glyph_size = ui::frame_glyph_size(store::font_size()),
+                                     .hooks = {.quick_bar = {},
+                                               .pane_footer = [](gpu::FrameLayers& l, const ui::UiState& u,
+                                                                 const ui::PaneRect& r) {
+                                                 ui::paint_pane_footer_controls(l, u, r, store::theme_palette());
+                                               }}};
+    ui::draw_pane_overlays(ui, layers, layout, ctx);
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();

@@ -1,5 +1,7 @@
 #include "fs/rows/row_shaping.h"
 
+#include <algorithm>
+
 #include "fs/layouts/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/rows/row_cell_texts.h"
@@ -77,6 +79,18 @@ std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
   return std::string(rest);
 }
 
+namespace {
+
+void evict_beyond_capacity(FileTab& tab) {
+  while (tab.row_cache_order.size() > tab.row_cache_capacity) {
+    const std::uint32_t old = tab.row_cache_order.front();
+    tab.row_cache_order.pop_front();
+    if (old < tab.row_cache.size()) tab.row_cache[old].reset();
+  }
+}
+
+}  // namespace
+
 void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
   const float font_size = zoomed_font_size(tab);
   if (font_size != tab.row_font_size) {
@@ -95,12 +109,17 @@ void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, 
     if (e >= tab.entries.size() || tab.row_cache[e]) continue;
     tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
     tab.row_cache_order.push_back(e);
-    while (tab.row_cache_order.size() > kRowCacheCapacity) {
-      const std::uint32_t old = tab.row_cache_order.front();
-      tab.row_cache_order.pop_front();
-      if (old < tab.row_cache.size()) tab.row_cache[old].reset();
-    }
+    evict_beyond_capacity(tab);
   }
+}
+
+std::size_t row_shaping_budget(std::size_t visible_rows) {
+  return std::max(std::min(4 * visible_rows, kRowCacheCapacity), visible_rows + 256);
+}
+
+void set_row_cache_capacity(FileTab& tab, std::size_t capacity) {
+  tab.row_cache_capacity = capacity;
+  evict_beyond_capacity(tab);
 }
 
 void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry) {

@@ -9,8 +9,17 @@
 
 namespace quorin::fs {
 
-// A tab keeps at most this many shaped rows; the oldest shaped go first.
+// A tab keeps at most this many shaped rows unless the frame gives it
+// another capacity; the oldest shaped go first.
 inline constexpr std::size_t kRowCacheCapacity = 4096;
+
+// The shaped rows each shown tab may keep when `visible_rows` rows are on
+// screen over all panes: four screens' worth up to the default capacity,
+// and never less than the visible rows plus a margin of 256.
+std::size_t row_shaping_budget(std::size_t visible_rows);
+
+// Sets the tab's capacity and drops its oldest shaped rows beyond it.
+void set_row_cache_capacity(FileTab& tab, std::size_t capacity);
 
 // One empty slot per entry and no shaping order: whenever the entries are
 // replaced or the item font size changes.

@@ -52,22 +52,20 @@ void paint_pane_footer(gpu::FrameLayers& layers, const UiState& ui, const PaneRe
                                             .glyph_size = frame_glyph_size(font_size)});
 }
 
-void paint_footer_controls(gpu::FrameLayers& layers, const UiState& ui, const PaneLayout& pane_layout,
-                           const store::ThemePalette& palette) {
+void paint_pane_footer_controls(gpu::FrameLayers& layers, const UiState& ui, const PaneRect& rect,
+                                const store::ThemePalette& palette) {
+  const Pane* pane = shown_footer_pane(ui, rect);
+  if (pane == nullptr) return;
   const float font_size = store::font_size();
-  for (const PaneRect& rect : pane_layout.rects) {
-    const Pane* pane = shown_footer_pane(ui, rect);
-    if (pane == nullptr) continue;
-    const ToolbarLayout layout = pane_toolbar_layout(*pane, rect.rect.width, rect.rect.height);
-    draw_pane_footer_controls(layers, FooterControlsContext{.pane = *pane,
-                                                            .rect = rect,
-                                                            .layout = layout,
-                                                            .labels = ui.shared_labels,
-                                                            .palette = palette,
-                                                            .font_size = font_size,
-                                                            .spacing = store::spacing(),
-                                                            .glyph_size = frame_glyph_size(font_size)});
-  }
+  const ToolbarLayout layout = pane_toolbar_layout(*pane, rect.rect.width, rect.rect.height);
+  draw_pane_footer_controls(layers, FooterControlsContext{.pane = *pane,
+                                                          .rect = rect,
+                                                          .layout = layout,
+                                                          .labels = ui.shared_labels,
+                                                          .palette = palette,
+                                                          .font_size = font_size,
+                                                          .spacing = store::spacing(),
+                                                          .glyph_size = frame_glyph_size(font_size)});
 }
 
 }  // namespace quorin::ui

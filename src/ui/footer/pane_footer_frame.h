@@ -14,8 +14,9 @@ inline constexpr float kFooterShownReveal = 0.01F;
 void paint_pane_footer(gpu::FrameLayers& layers, const UiState& ui, const PaneRect& rect,
                        const store::ThemePalette& palette);
 
-// The footer controls and their pop-overs of every shown footer, in layer 1.
-void paint_footer_controls(gpu::FrameLayers& layers, const UiState& ui, const PaneLayout& layout,
-                           const store::ThemePalette& palette);
+// The footer controls and their pop-overs of the pane at `rect` while its
+// footer shows, in layer 1.
+void paint_pane_footer_controls(gpu::FrameLayers& layers, const UiState& ui, const PaneRect& rect,
+                                const store::ThemePalette& palette);
 
 }  // namespace quorin::ui

@@ -7,6 +7,7 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/lists/list_scrollbar.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
@@ -26,11 +27,7 @@ void draw_dialog_button(gpu::DrawList& list, const store::ThemePalette& palette,
 void draw_scrollbar(std::vector<gpu::RectInstance>& rects, const Rect& track, gpu::Color track_color,
                     const Rect& thumb, gpu::Color thumb_color, float track_alpha, float thumb_alpha);
 
-// A drop-down list's scrollbar: its track and thumb rectangles.
-struct ListScrollbar {
-  Rect track;
-  Rect thumb;
-};
+// A drop-down list's scrollbar (its track and thumb rectangles).
 void draw_list_scrollbar(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& palette,
                          const ListScrollbar& bar, float alpha);
 

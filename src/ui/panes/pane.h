@@ -122,6 +122,8 @@ struct Pane {
   bool history_open = false;
   std::optional<std::size_t> history_highlight;  // a history index
   std::size_t history_scroll = 0;
+  // The drop-down's shaped row texts, one per history entry, while it is open.
+  std::vector<fs::TabLabel> history_labels;
   // The breadcrumb chevron's drop-down, while one is open.
   std::optional<SubfolderDropdown> subfolder_dropdown;
   // The dock-side chooser above the details-panel button, 0..1 revealed.

@@ -165,5 +165,25 @@ TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
   EXPECT_EQ(tab.group_label_font_size, 12.0F);
 }
 
+TEST(RowShapingBudget, FourScreensUpToTheDefaultCapacityWithAMarginOf256) {
+  for (const auto& [visible, budget] : {std::pair<std::size_t, std::size_t>{10, 266}, {2000, 4096}, {800, 3200},
+                                       {5000, 5256}, {0, 256}}) {
+    EXPECT_EQ(row_shaping_budget(visible), budget) << visible;
+  }
+}
+
+TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
+  FileTab tab = tab_with(600);
+  CountingShaper shaper;
+  const TabContext ctx = shaper.context();
+  ensure_rows_shaped(tab, ctx, 0, 600);
+  set_row_cache_capacity(tab, 266);
+  EXPECT_EQ(tab.row_cache_order.size(), 266U);
+  EXPECT_EQ(tab.row_cache[0], nullptr);
+  EXPECT_NE(tab.row_cache[599], nullptr);
+  ensure_rows_shaped(tab, ctx, 0, 10);
+  EXPECT_EQ(tab.row_cache_order.size(), 266U);
+}
+
 }  // namespace
 }  // namespace quorin::fs

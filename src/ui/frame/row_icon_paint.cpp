@@ -1,0 +1,38 @@
+#include "ui/frame/row_icon_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "gpu/color.h"
+#include "store/themes/theme_palette.h"
+#include "ui/details/row_icons.h"
+
+namespace quorin::ui {
+
+namespace {
+
+gpu::IconInstance icon_instance(gpu::Color colour, std::uint32_t entry, float x, float y, float size) {
+  const auto c = gpu::unpack_rgba(colour);
+  return gpu::IconInstance{c[0], c[1], c[2], c[3], entry, x, y, size, size};
+}
+
+}  // namespace
+
+void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {
+  const std::optional<std::uint32_t> entry = icon_entry(icons, key);
+  if (!entry) {
+    return;
+  }
+  const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
+  list.icons.push_back(icon_instance(tint, *entry, x, y, 16.0F));
+  const bool link = key.kind == fs::IconKey::Kind::Shortcut ||
+                    (key.kind == fs::IconKey::Kind::Extension && key.extension_text() == "lnk");
+  const auto badge = icons.entries.find(gpu::IconPictureKey::badge());
+  if (link && badge != icons.entries.end()) {
+    const float b = std::round(std::clamp(0.42F * 16.0F, 9.0F, 56.0F));
+    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + 16.0F - b), b));
+  }
+}
+
+}  // namespace quorin::ui

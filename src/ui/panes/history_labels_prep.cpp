@@ -1,0 +1,34 @@
+#include "ui/panes/history_labels_prep.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/panes/location_title.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool same_texts(const std::vector<fs::TabLabel>& labels, const std::vector<std::string>& titles) {
+  return std::ranges::equal(labels, titles, [](const fs::TabLabel& l, const std::string& t) { return l.text == t; });
+}
+
+}  // namespace
+
+void prepare_history_labels(UiState& ui, const PaneLayout& layout, const fs::TabContext& ctx) {
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr) continue;
+    if (!pane->history_open || pane->tabs.empty()) {
+      pane->history_labels.clear();
+      continue;
+    }
+    std::vector<std::string> titles = history_dropdown_titles(active_tab(*pane), ctx);
+    if (same_texts(pane->history_labels, titles)) continue;
+    pane->history_labels.clear();
+    for (std::string& title : titles) pane->history_labels.push_back(fs::make_label(ctx.shape_label, std::move(title)));
+  }
+}
+
+}  // namespace quorin::ui

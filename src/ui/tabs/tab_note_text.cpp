@@ -1,0 +1,37 @@
+#include "ui/tabs/tab_note_text.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+std::size_t character_count(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) n += continuation_byte(c) ? 0 : 1;
+  return n;
+}
+
+// The byte length of the first `count` characters.
+std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (continuation_byte(text[i])) continue;
+    if (seen == count) return i;
+    ++seen;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+std::optional<std::string> cut_tab_note(std::string_view text, std::size_t lines) {
+  if (lines <= kTabNoteLines) return std::nullopt;
+  const std::size_t f = character_count(text) * kTabNoteLines / lines;
+  const std::size_t keep = f > 1 ? f - 1 : 1;
+  std::string cut(text.substr(0, prefix_bytes(text, keep)));
+  cut += "\u2026";
+  return cut;
+}
+
+}  // namespace quorin::ui
