@@ -6,6 +6,8 @@
 #include "text/shape_text.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/scrollbars/view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
@@ -28,6 +30,11 @@ ui::FramePainters window_painters() {
                                     .layout = a.layout,
                                     .badges = a.badges};
     ui::draw_pane_chrome(ctx, a.layers);
+  };
+  painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
+    if (const ui::Pane* pane = ui::find_pane(ui.pane_root, r.pane_id)) {
+      ui::draw_view_scrollbars(ui, layers.layers[0], *pane, r);
+    }
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
