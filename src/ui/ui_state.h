@@ -39,6 +39,7 @@
 #include "ui/vim/vim_key_reference.h"
 #include "ui/vim/vim_pending_keys.h"
 #include "ui/vim/visual_mode.h"
+#include "ui/scrollbars/scrollbar_key.h"
 
 namespace quorin::ui {
 
@@ -69,6 +70,8 @@ struct UiState {
   double pointer_x = 0.0;
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
+  // The file-view scrollbar under the pointer, kept by the hover tracker.
+  std::optional<ScrollbarKey> hovered_scrollbar;
   KeyboardState keyboard;
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.

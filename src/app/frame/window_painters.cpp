@@ -8,6 +8,8 @@
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/scrollbars/view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
 
 namespace quorin::app {
@@ -43,6 +45,11 @@ ui::FramePainters window_painters() {
                                                  ui::paint_pane_footer_controls(l, u, r, store::theme_palette());
                                                }}};
     ui::draw_pane_overlays(ui, layers, layout, ctx);
+  };
+  painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
+    if (const ui::Pane* pane = ui::find_pane(ui.pane_root, r.pane_id)) {
+      ui::draw_view_scrollbars(ui, layers.layers[0], *pane, r);
+    }
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();

@@ -25,6 +25,7 @@
 #include "fs/tabs/tab_label.h"
 #include "fs/tabs/terminal_session.h"
 #include "fs/tabs/view_enums.h"
+#include "fs/tabs/scroll_marks.h"
 #include "fs/rows/view_row.h"
 #include "text/editing/text_field.h"
 
@@ -185,6 +186,7 @@ struct FileTab {
   std::optional<std::string> range_end;
   bool cursor_scroll_pending = false;
   float list_scroll = 0.0F;
+  std::optional<ScrollMarks> scroll_marks;
   float gallery_index = 0.0F;
   float gallery_target = 0.0F;
   // Set by code that places the gallery freely (a drag or wheel over the

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "gpu/icon_atlas.h"
 #include "ui/frame/frame_times.h"
@@ -32,6 +34,9 @@ struct FrameFacts {
   BackgroundInbox inbox{};
   std::uint64_t view_levels_seen = 0;
   RelayoutRequests relayout_elsewhere{};
+  // Whether a path is among the file clipboard's cut items; empty while no
+  // cut is pending. Set by the frame driver once per frame.
+  std::function<bool(std::string_view)> cut_contains;
 };
 
 }  // namespace quorin::ui

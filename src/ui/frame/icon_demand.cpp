@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "fs/layouts/grid_layout.h"
 #include "fs/rows/list_layout.h"
 #include "ui/panes/pane.h"
 #include "ui/details/row_icons.h"
@@ -23,8 +24,11 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     const fs::FileTab& tab = active_tab(*pane);
-    const fs::RowRange rows =
-        fs::list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0F), std::max(r.rect.height, 0.0F));
+    const float scroll = std::max(tab.list_scroll, 0.0F);
+    const float height = std::max(r.rect.height, 0.0F);
+    const fs::RowRange rows = tab.view_mode == fs::ViewMode::Icons
+                                  ? fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height)
+                                  : fs::list_layout(tab).visible_rows(scroll, height);
     for (const fs::IconKey& key : row_icon_keys(tab, rows.start, rows.end)) {
       const auto picture = gpu::IconPictureKey::of(key);
       if (seen.insert(picture).second) keys.push_back(picture);

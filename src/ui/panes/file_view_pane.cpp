@@ -9,6 +9,8 @@
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/details/details_view.h"
+#include "ui/icons/icons_view.h"
+#include "ui/columns/columns_view_paint.h"
 #include "ui/nav/nav_band_layout.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
@@ -210,8 +212,12 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
   }
   if (details) {
     draw_details_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+  } else if (tab.view_mode == fs::ViewMode::Icons) {
+    draw_icons_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+  } else if (tab.view_mode == fs::ViewMode::Columns) {
+    draw_columns_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   }
-  // Icons, gallery and columns views, the sort-change fade, the card text
+  // The gallery view, the sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.
   const SortChange& sort = pane.sort_change;
   if (details && sort.progress < 0.999F) {

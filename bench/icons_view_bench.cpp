@@ -1,0 +1,95 @@
+// Composition time of an icons-view frame over 1,000 and over 100,000
+// entries, scrolled to the middle. Only the visible cells are painted, so
+// the two should cost about the same: prints the ratio (goal: at most 1.2).
+// Run from a release build.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/rows/row_shaping.h"
+#include "fs/tabs/file_tab_build.h"
+#include "store/settings/view_levels.h"
+#include "text/shape_text.h"
+#include "ui/icons/icons_view.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+using namespace quorin;
+
+constexpr float kW = 1000.0F, kH = 700.0F;
+
+struct IconsFrame {
+  text::FontContext fonts;
+  fs::TabContext ctx;
+  ui::UiState ui = ui::new_ui_state(ctx, "/nowhere", [] {}, kW);
+
+  IconsFrame(text::FontContext f, std::size_t count) : fonts(std::move(f)) {
+    ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+      return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
+    };
+    std::vector<fs::DirEntry> entries(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      entries[i].name = "entry " + std::to_string(i) + (i % 3 == 0 ? ".png" : ".txt");
+      entries[i].path = "/bench/" + entries[i].name;
+    }
+    ui::Pane& pane = ui::focused_pane(ui);
+    pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench", std::move(entries));
+    fs::FileTab& tab = ui::active_tab(pane);
+    tab.view_mode = fs::ViewMode::Icons;
+    tab.shown_icon_level = 1.0F;
+    const fs::GridLayout layout = fs::grid_layout(tab, kW);
+    tab.list_scroll = layout.shown_height() / 2.0F;
+    const fs::RowRange range = layout.grid_visible_range(tab.list_scroll, tab.list_scroll + kH);
+    fs::ensure_rows_shaped(tab, ctx, range.start, range.end);
+  }
+
+  void compose() {
+    gpu::FrameLayers layers(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+    ui::draw_icons_view(ui, layers, 0, ui::focused_pane_ro(ui), ui::Rect{0, 0, kW, kH},
+                        ui::default_pane_header_metrics(), 14);
+    benchmark::DoNotOptimize(layers);
+  }
+};
+
+double median_compose_us(std::size_t count) {
+  auto fonts = text::FontContext::create();
+  if (!fonts) return 0.0;
+  IconsFrame frame(std::move(*fonts), count);
+  std::vector<double> times;
+  for (int i = 0; i < 200; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    frame.compose();
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+  return times[times.size() / 2];
+}
+
+void BM_IconsViewFrames(benchmark::State& state) {
+  store::set_icon_view_levels({16, 64, 128});
+  double small = 0.0;
+  double large = 0.0;
+  for (auto _ : state) {
+    small = median_compose_us(1000);
+    large = median_compose_us(100000);
+  }
+  state.counters["us_1000"] = small;
+  state.counters["us_100000"] = large;
+  state.counters["ratio"] = small > 0.0 ? large / small : 0.0;
+  std::printf("icons view frame: 1,000 entries %.1f us, 100,000 entries %.1f us, ratio %.2f (goal <= 1.2)\n", small,
+              large, small > 0.0 ? large / small : 0.0);
+}
+BENCHMARK(BM_IconsViewFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

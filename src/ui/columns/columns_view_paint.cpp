@@ -1,0 +1,141 @@
+#include "ui/columns/columns_view_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fs/rows/list_layout.h"
+#include "fs/tabs/column_view_hooks.h"
+#include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
+#include "store/themes/theme_palette.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/details/details_rows.h"
+#include "ui/details/row_decorations.h"
+#include "ui/frame/text_painting.h"
+#include "ui/frame/vector_icons.h"
+#include "ui/icons/icon_cell_geometry.h"
+#include "ui/icons/icon_cells.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::PaletteEntry;
+
+float vector_icon_size() { return std::max(1.0F, std::round(store::font_size())); }
+
+struct ColumnPaint {
+  std::size_t index = 0;
+  float x = 0.0F;
+  float top = 0.0F;
+  float width = 0.0F;
+  float height = 0.0F;
+};
+
+// The rows of one column: trail, current and selected backgrounds, check
+// boxes, names and the chevron of folders that open in the next column.
+void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, const ColumnPaint& c,
+                      const ColumnNameLabels& names, std::uint16_t glyph_size) {
+  const fs::FileTab& tab = active_tab(pane);
+  const std::vector<std::string> entries = fs::column_entries(tab, c.index);
+  const fs::ListLayout rows = default_column_list(tab, c.index);
+  const float scroll = columns_view_column_scroll(tab, c.index, c.height);
+  const fs::RowRange range = rows.visible_rows(scroll, c.height);
+  const bool focused = ui.focused_pane_id == pane.id;
+  const RowColours colours = row_colours(focused);
+  const bool active = focused && tab.active_column_index == c.index;
+  const std::string* next = c.index + 1 < tab.column_paths.size() ? &tab.column_paths[c.index + 1] : nullptr;
+  const std::optional<std::string>* current = c.index < tab.column_cursors.size() ? &tab.column_cursors[c.index] : nullptr;
+  const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
+  const float mark = archive_mark_width();
+  for (std::size_t a = range.start; a < std::min(range.end, entries.size()); ++a) {
+    const std::string& path = entries[a];
+    const float y = c.top + rows.row_y(a) - scroll;
+    const float h = rows.row_height;
+    const bool on_trail = next != nullptr && *next == path;
+    const bool is_current = current != nullptr && *current && **current == path;
+    const bool selected = tab.selection.contains(path);
+    std::optional<gpu::Color> fill;
+    if (on_trail) {
+      fill = active ? colours.target : gpu::scale_alpha(colours.target, 0.45F);
+    } else if (selected) {
+      fill = colours.selected;
+    } else if (is_current) {
+      fill = colours.cursor;
+    }
+    if (fill) list.rects.push_back(gpu::rect_instance(*fill, c.x + 2.0F, y, c.width - 1.0F - 4.0F, h, 6));
+    if (selected) draw_check_box(list, true, c.x + 6.0F + 5.0F, y, h);
+    const bool folder = on_trail;
+    if (const text::TextLayout* name = names ? names(c.index, a) : nullptr) {
+      const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name,
+                                                 cut_fade(ui.frame.cut_contains, path));
+      draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F,
+                          columns_name_room(folder, 0, false, c.width, mark), y + 0.75F * h);
+    }
+    if (folder) {
+      const float r = std::min(14.0F, mark);
+      draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::ChevronRight),
+                                c.x + c.width - 1.0F - 6.0F - r, y, r, h, colours.detail, vector_icon_size());
+    }
+  }
+}
+
+void draw_preview_toggle(gpu::DrawList& list, const fs::FileTab& tab, const Rect& area) {
+  const std::optional<Rect> t = columns_preview_toggle_rect(tab, area.width, area.height);
+  if (!t) return;
+  const store::ThemePalette& p = store::theme_palette();
+  const bool on = !tab.column_preview_hidden;
+  const gpu::Color faint = p[PaletteEntry::accent].with_alpha(0x60);
+  const float x = area.x + t->x;
+  const float y = area.y + t->y;
+  list.rects.push_back(gpu::rect_instance(on ? p[PaletteEntry::accent] : p[PaletteEntry::bg_content], x, y, t->width,
+                                          t->height, 8));
+  gpu::outline_into(faint, list.rects, x, y, t->width, t->height, 1, 8);
+  draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::Sliders), x, y, t->width, t->height,
+                            on ? p[PaletteEntry::bg_content] : faint, vector_icon_size());
+}
+
+}  // namespace
+
+std::optional<Rect> columns_preview_toggle_rect(const fs::FileTab& tab, float width, float height) {
+  if (tab.column_paths.empty() || height < 30.0F) return std::nullopt;
+  const std::size_t last = tab.column_paths.size() - 1;
+  const float end = columns_view_column_left(tab, last) + columns_view_column_width(tab, last) -
+                    columns_view_hscroll(tab, width);
+  if (end > columns_view_area_width(tab, width) + 4.0F || end < -4.0F) return std::nullopt;
+  return Rect{end - 8.5F, (height - 30.0F) / 2.0F, 16.0F, 30.0F};
+}
+
+void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
+                       const ColumnNameLabels& names) {
+  const fs::FileTab& tab = active_tab(pane);
+  const float top = view.y + pane_header_height(metrics, false) + 4.0F * store::spacing();
+  const Rect area{view.x, top, view.width, view.y + view.height - top};
+  if (!(area.height > 0.0F)) return;
+  gpu::DrawList& list = layers.layers[layer];
+  const gpu::Color border = store::theme_palette()[PaletteEntry::border];
+  const float visible = columns_view_area_width(tab, area.width);
+  float x = area.x - columns_view_hscroll(tab, area.width);
+  for (std::size_t i = 0; i < tab.column_paths.size(); ++i) {
+    const float w = columns_view_column_width(tab, i);
+    const ColumnPaint c{i, x, top, w, area.height};
+    x += w;
+    if (c.x + w < area.x || c.x > area.x + visible) continue;
+    gpu::push_clip_rect(layers, layer, c.x, top, std::max(0.0F, w - 1.0F), area.height);
+    draw_column_rows(list, ui, pane, c, names, glyph_size);
+    gpu::pop_clip(layers, layer);
+    list.rects.push_back(gpu::rect_instance(border, c.x + w - 1.0F, top, 1.0F, area.height, 0));
+  }
+  // The preview column's card: the item's icon and name come with the
+  // preview card painter; its frame is drawn here.
+  if (const std::optional<float> px = columns_view_preview_x(tab, area.width)) {
+    list.rects.push_back(gpu::rect_instance(border, area.x + *px, top, 1.0F, area.height, 0));
+  }
+  gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
+  draw_preview_toggle(list, tab, area);
+  gpu::pop_clip(layers, layer);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,56 @@
+#include "ui/columns/fit_column_width.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fs/layouts/view_metrics.h"
+#include "fs/tabs/column_view_hooks.h"
+#include "ui/details/row_decorations.h"
+#include "ui/icons/icon_cell_geometry.h"
+
+namespace quorin::ui {
+
+std::optional<float> fitted_column_width(std::span<const ColumnFitEntry> entries,
+                                         std::span<const ColumnFitGroup> groups, float zoom, float mark_width) {
+  if (entries.empty() && groups.empty()) {
+    return std::nullopt;
+  }
+  float largest = 0.0F;
+  for (const ColumnFitEntry& e : entries.first(std::min(entries.size(), kColumnFitEntries))) {
+    largest = std::max(largest, e.name_width + columns_row_prefix(e.folder, e.tag_count, e.archive, mark_width));
+  }
+  for (const ColumnFitGroup& g : groups) {
+    largest = std::max(largest, std::max(38.0F, g.title_width) + 48.0F + 8.0F + g.count_width + 6.0F + 1.0F);
+  }
+  return std::clamp((largest + 1.0F) / std::max(0.01F, zoom), 100.0F, 600.0F);
+}
+
+namespace {
+
+std::string_view base_name(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string_view::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+}
+
+// Entries of the tab's own listing know whether they are folders; the
+// columns view's other lists answer through their own records.
+bool listed_folder(const fs::FileTab& tab, std::string_view path) {
+  const auto it = std::ranges::find_if(tab.entries, [&](const fs::DirEntry& e) { return e.path == path; });
+  return it != tab.entries.end() && it->is_folder;
+}
+
+}  // namespace
+
+std::optional<float> fit_column_width(const fs::FileTab& tab, const MeasureName& measure, std::size_t column) {
+  const std::vector<std::string> paths = fs::column_entries(tab, column);
+  std::vector<ColumnFitEntry> entries;
+  entries.reserve(std::min(paths.size(), kColumnFitEntries));
+  for (std::size_t i = 0; i < paths.size() && i < kColumnFitEntries; ++i) {
+    const std::optional<float> width = measure(base_name(paths[i]));
+    entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F), .folder = listed_folder(tab, paths[i])});
+  }
+  return fitted_column_width(entries, {}, fs::zoom_percent(tab).factor, archive_mark_width());
+}
+
+}  // namespace quorin::ui

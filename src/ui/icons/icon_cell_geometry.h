@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// Icon levels of this size or less show list rows rather than icon cells.
+inline constexpr std::uint16_t kLargestListLevel = 23;
+// The room an arranged cell keeps below its picture for the name.
+inline constexpr float kArrangedLabelAllowance = 32.0F;
+
+// The index of the first level above 23 px; the list's length when none.
+std::size_t first_large_icon_level(std::span<const std::uint16_t> levels);
+// The level at a zoom step, the step kept inside the list (never empty).
+std::uint16_t icon_level_at(std::span<const std::uint16_t> levels, std::int64_t step);
+
+struct ImageSize {
+  float width = 0.0F;
+  float height = 0.0F;
+  bool operator==(const ImageSize&) const = default;
+};
+// An image scaled to fit a box keeping its proportions, each side at least 1.
+ImageSize fit_into(float image_width, float image_height, float box_width, float box_height);
+// The corner radius of a thumbnail drawn at a size: 8 % of its short side,
+// kept within 2..10.
+float thumbnail_radius(const ImageSize& drawn);
+// A drawn size centred in a box.
+Rect centred_in(const ImageSize& size, const Rect& box);
+
+// The square an icon takes in a grid cell at (x, y): centred across the
+// cell, 12 px below its top.
+Rect icon_square(float x, float y, float cell_width, float icon_size);
+// The largest square centred in a box.
+Rect largest_square_in(const Rect& box);
+
+// What a columns-view row keeps for its name after the icon, tag dots and
+// archive mark.
+float columns_name_room(bool folder, std::size_t tag_count, bool archive, float column_width, float mark_width);
+// What a row needs besides its name: the part `columns_name_room` takes off.
+float columns_row_prefix(bool folder, std::size_t tag_count, bool archive, float mark_width);
+
+}  // namespace quorin::ui

@@ -1,0 +1,233 @@
+#include "ui/icons/icon_cells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "fs/rows/shaped_row.h"
+#include "gpu/shapes.h"
+#include "store/themes/theme_palette.h"
+#include "text/text_layout.h"
+#include "ui/details/details_rows.h"
+#include "ui/details/row_icons.h"
+#include "ui/frame/text_painting.h"
+#include "ui/icons/icon_cell_geometry.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kNameBaseline = 12.960001F;
+
+// What a cell shows of its item.
+struct CellItem {
+  const fs::DirEntry* entry = nullptr;
+  const fs::ShapedRow* shaped = nullptr;
+  std::size_t entry_index = 0;
+  bool selected = false;
+  bool cursor = false;
+  float fade = 1.0F;
+};
+
+std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
+  const fs::FileTab& tab = a.tab;
+  if (i >= tab.rows.size() || tab.rows[i].entry >= tab.entries.size()) {
+    return std::nullopt;
+  }
+  const std::size_t e = tab.rows[i].entry;
+  const fs::DirEntry& entry = tab.entries[e];
+  return CellItem{.entry = &entry,
+                  .shaped = e < tab.row_cache.size() ? tab.row_cache[e].get() : nullptr,
+                  .entry_index = e,
+                  .selected = tab.selection.contains(entry.path),
+                  .cursor = tab.cursor == entry.path,
+                  .fade = cut_fade(a.cut, entry.path)};
+}
+
+std::optional<gpu::Color> cell_fill(const IconCellsArgs& a, const CellItem& item) {
+  if (item.selected) return a.colours.selected;
+  if (item.cursor) return a.colours.cursor;
+  return std::nullopt;
+}
+
+gpu::Color name_colour(const IconCellsArgs& a, const CellItem& item) {
+  const gpu::Color c = item.entry->is_folder ? a.colours.folder_name : a.colours.file_name;
+  return gpu::scale_alpha(c, item.fade);
+}
+
+void push_icon(gpu::DrawList& list, const IconCellsArgs& a, const fs::IconKey& key, const CellItem& item,
+               const Rect& square) {
+  if (a.icons == nullptr) return;
+  const std::optional<std::uint32_t> entry = icon_entry(*a.icons, key);
+  if (!entry) return;
+  const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
+  const auto c = gpu::unpack_rgba(gpu::scale_alpha(tint, item.fade));
+  list.icons.push_back(gpu::IconInstance{c[0], c[1], c[2], c[3], *entry, std::round(square.x), std::round(square.y),
+                                         std::round(square.width), std::round(square.height)});
+}
+
+// The name under a picture: centred when it fits, else from 4 px in and
+// cut with the ellipsis.
+void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem& item, float x, float width,
+                    float text_top) {
+  if (item.shaped == nullptr || !item.shaped->name.layout) return;
+  const text::TextLayout& name = *item.shaped->name.layout;
+  const float baseline = text_top + kNameBaseline;
+  const float room = width - 8.0F;
+  const float w = text::text_width(name);
+  if (w <= room) {
+    draw_text_buffer(list, name, name_colour(a, item), a.pixel_size, x + (width - w) / 2.0F, baseline);
+  } else {
+    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, item), a.pixel_size, x + 4.0F,
+                        std::max(0.0F, room), baseline);
+  }
+}
+
+// A ready thumbnail fitted into a box, in a clip of the box: each one is
+// its own clip segment, so it covers the icon and the rounding is clean.
+void draw_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const ReadyThumbnail& t, const Rect& box,
+                    float fade) {
+  const ImageSize fitted = fit_into(t.width, t.height, box.width, box.height);
+  const Rect at = centred_in(fitted, box);
+  gpu::push_clip_rect(layers, layer, box.x, box.y, box.width, box.height);
+  layers.layers[layer].images.push_back(gpu::ImageInstance{.r = 1,
+                                                           .g = 1,
+                                                           .b = 1,
+                                                           .a = fade,
+                                                           .texture_key = t.texture_key,
+                                                           .x = at.x,
+                                                           .y = at.y,
+                                                           .width = at.width,
+                                                           .height = at.height,
+                                                           .rotation = 0,
+                                                           .radius = thumbnail_radius(fitted)});
+  gpu::pop_clip(layers, layer);
+}
+
+std::optional<ReadyThumbnail> thumbnail_of(const IconCellsArgs& a, const CellItem& item) {
+  return a.thumbnails ? a.thumbnails(item.entry_index) : std::nullopt;
+}
+
+// The picture of a cell: the icon square of a grid cell, the picture box
+// of an arranged one.
+struct CellBox {
+  Rect cell;
+  Rect picture;  // the thumbnail is fitted into this
+  Rect icon;     // the icon and its square
+  float text_top = 0.0F;
+};
+
+void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end,
+                const std::function<CellBox(std::size_t)>& box_of, float background_inset) {
+  gpu::DrawList& list = layers.layers[a.layer];
+  end = std::min(end, a.tab.rows.size());
+  if (first >= end) return;
+  const std::vector<fs::IconKey> keys = a.icons != nullptr ? row_icon_keys(a.tab, first, end) : std::vector<fs::IconKey>{};
+  for (std::size_t i = first; i < end; ++i) {
+    const std::optional<CellItem> item = cell_item(a, i);
+    if (!item) continue;
+    const CellBox b = box_of(i);
+    if (const auto fill = cell_fill(a, *item)) {
+      const float d = background_inset;
+      list.rects.push_back(
+          gpu::rect_instance(*fill, b.cell.x + d, b.cell.y + d, b.cell.width - 2 * d, b.cell.height - 2 * d, 6));
+    }
+    if (i - first < keys.size() && !thumbnail_of(a, *item)) {
+      push_icon(list, a, keys[i - first], *item, b.icon);
+    }
+    draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    const std::optional<CellItem> item = cell_item(a, i);
+    if (!item) continue;
+    if (const auto t = thumbnail_of(a, *item)) {
+      draw_thumbnail(layers, a.layer, *t, box_of(i).picture, item->fade);
+    }
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    const std::optional<CellItem> item = cell_item(a, i);
+    if (item && item->selected) {
+      const Rect c = box_of(i).cell;
+      draw_check_box(layers.layers[a.layer], true, c.x + 5.0F, c.y + 5.0F, 14.0F);
+    }
+  }
+}
+
+}  // namespace
+
+float cut_fade(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
+
+fs::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
+  const fs::GridPoint o = a.layout.item_origin(i);
+  return fs::GridPoint{o.x + 12.0F * a.spacing + a.area_x, o.y + a.area_y - a.scroll};
+}
+
+void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end) {
+  const float size = a.cell.icon_size;
+  draw_cells(
+      layers, a, first, end,
+      [&](std::size_t i) {
+        const fs::GridPoint o = grid_cell_origin(a, i);
+        const Rect square = icon_square(o.x, o.y, a.cell.cell_width, size);
+        return CellBox{.cell = Rect{o.x, o.y, a.cell.cell_width, a.cell.cell_height},
+                       .picture = square,
+                       .icon = square,
+                       .text_top = o.y + 12.0F + size + 6.0F};
+      },
+      2.0F);
+}
+
+void draw_arranged_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end) {
+  draw_cells(
+      layers, a, first, end,
+      [&](std::size_t i) {
+        const fs::GridPoint o = grid_cell_origin(a, i);
+        const fs::GridPoint size = a.layout.item_extent(i);
+        const Rect picture{o.x, o.y, size.x, std::max(0.0F, size.y - kArrangedLabelAllowance)};
+        return CellBox{.cell = Rect{o.x, o.y, size.x, size.y},
+                       .picture = picture,
+                       .icon = largest_square_in(picture),
+                       .text_top = o.y + picture.height + 6.0F};
+      },
+      0.0F);
+}
+
+void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end) {
+  gpu::DrawList& list = layers.layers[a.layer];
+  end = std::min(end, a.tab.rows.size());
+  if (first >= end) return;
+  const std::vector<fs::IconKey> keys = a.icons != nullptr ? row_icon_keys(a.tab, first, end) : std::vector<fs::IconKey>{};
+  const float w = a.cell.cell_width;
+  const float h = a.cell.cell_height;
+  struct SlotThumb {
+    ReadyThumbnail thumbnail;
+    Rect slot;
+    float fade = 1.0F;
+  };
+  std::vector<SlotThumb> thumbs;
+  for (std::size_t i = first; i < end; ++i) {
+    const std::optional<CellItem> item = cell_item(a, i);
+    if (!item) continue;
+    const fs::GridPoint o = grid_cell_origin(a, i);
+    if (const auto fill = cell_fill(a, *item)) {
+      list.rects.push_back(gpu::rect_instance(*fill, o.x, o.y, w, h, 6));
+    }
+    const Rect slot{o.x + 4.0F, std::round(o.y + (h - 16.0F) / 2.0F), 16.0F, 16.0F};
+    if (item->selected) {
+      draw_check_box(list, true, o.x + 5.0F, o.y, h);
+    } else if (const auto t = thumbnail_of(a, *item)) {
+      thumbs.push_back(SlotThumb{*t, slot, item->fade});
+    } else if (i - first < keys.size()) {
+      push_icon(list, a, keys[i - first], *item, slot);
+    }
+    if (item->shaped != nullptr && item->shaped->name.layout) {
+      draw_text_truncated(list, *item->shaped->name.layout, item_ellipsis(a.tab, a.labels), name_colour(a, *item),
+                          a.pixel_size, o.x + 26.0F, std::max(0.0F, w - 26.0F - 10.0F), o.y + 0.75F * h);
+    }
+  }
+  for (const SlotThumb& t : thumbs) {
+    draw_thumbnail(layers, a.layer, t.thumbnail, t.slot, t.fade);
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/layouts/view_metrics.h"
+#include "fs/tabs/file_tab.h"
+#include "gpu/draw_list.h"
+#include "gpu/icon_atlas.h"
+#include "ui/details/row_decorations.h"
+#include "ui/labels/shared_labels.h"
+
+namespace quorin::ui {
+
+// A thumbnail ready to draw in place of an item's icon.
+struct ReadyThumbnail {
+  std::uint64_t texture_key = 0;
+  float width = 0.0F;
+  float height = 0.0F;
+};
+// The view's thumbnails by entry index; empty: every item shows its icon.
+using ThumbnailLookup = std::function<std::optional<ReadyThumbnail>(std::size_t entry)>;
+// Whether a path is among the cut items; empty while no cut is pending.
+using CutQuery = std::function<bool(std::string_view path)>;
+
+// Cut items are drawn at 40 % of their alpha while a cut is pending.
+float cut_fade(const CutQuery& cut, std::string_view path);
+
+// What the icons view hands its cell painters.
+struct IconCellsArgs {
+  std::size_t layer = 0;
+  const fs::FileTab& tab;
+  const fs::GridLayout& layout;
+  fs::IconCellMetrics cell;
+  float area_x = 0.0F;
+  float area_y = 0.0F;
+  float scroll = 0.0F;
+  RowColours colours;
+  const CutQuery& cut;
+  const gpu::WindowIcons* icons = nullptr;  // none: no icons
+  const ThumbnailLookup& thumbnails;
+  const SharedLabels& labels;
+  std::uint16_t pixel_size = 14;
+  float spacing = 1.0F;
+};
+
+// The top-left corner of item i's cell on screen.
+fs::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i);
+
+// Uniform icon cells of items [first, end): background, icon, name below
+// it, thumbnails over the icons (each in its own clip), check boxes.
+void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end);
+// Cells of a justified, masonry or mosaic arrangement: the picture fills
+// the cell less the name's room below it.
+void draw_arranged_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end);
+// The smallest levels: rows with a 16-px icon and the name beside it.
+void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end);
+
+}  // namespace quorin::ui

@@ -1,0 +1,125 @@
+#include "ui/icons/icons_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "store/settings/look_settings.h"
+#include "ui/details/details_rows.h"
+#include "ui/details/group_header.h"
+
+namespace quorin::ui {
+
+std::optional<fs::StickyHeader> grid_sticky_header(const fs::GridLayout& layout, float scroll) {
+  if (!(scroll > 0.0F) || layout.groups.empty()) {
+    return std::nullopt;
+  }
+  std::optional<std::size_t> group;
+  for (std::size_t g = 0; g < layout.groups.size() && layout.group_header_y(g) <= scroll; ++g) {
+    group = g;
+  }
+  if (!group) {
+    return std::nullopt;
+  }
+  float y = scroll;
+  if (*group + 1 < layout.groups.size()) {
+    const float next = layout.group_header_y(*group + 1);
+    if (next - scroll < layout.header_height) {
+      y = next - layout.header_height;
+    }
+  }
+  return fs::StickyHeader{*group, y};
+}
+
+IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind) {
+  if (!cell.shows_icon) {
+    return IconPainter::ListRows;
+  }
+  return kind == fs::GridKind::Uniform ? IconPainter::Grid : IconPainter::Arranged;
+}
+
+void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                     const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
+                     const ThumbnailLookup& thumbnails) {
+  const fs::FileTab& tab = active_tab(pane);
+  const float spacing = store::spacing();
+  const float top = view.y + pane_header_height(metrics, false) + 4.0F * spacing;
+  const Rect area{view.x, top, view.width, std::max(0.0F, view.y + view.height - top)};
+  if (!(area.height > 0.0F) || !(area.width > 0.0F)) {
+    return;
+  }
+  const fs::IconCellMetrics cell = fs::icon_cell_metrics(tab.shown_icon_level);
+  const fs::GridLayout layout = fs::grid_layout(tab, area.width);
+  const float scroll = tab.list_scroll;
+  const fs::RowRange range = layout.grid_visible_range(scroll, scroll + area.height);
+  const IconCellsArgs args{.layer = layer,
+                           .tab = tab,
+                           .layout = layout,
+                           .cell = cell,
+                           .area_x = area.x,
+                           .area_y = area.y,
+                           .scroll = scroll,
+                           .colours = row_colours(ui.focused_pane_id == pane.id),
+                           .cut = ui.frame.cut_contains,
+                           .icons = &ui.frame.icons,
+                           .thumbnails = thumbnails,
+                           .labels = ui.shared_labels,
+                           .pixel_size = glyph_size,
+                           .spacing = spacing};
+  const auto paint = [&](float band_top, float band_height, std::size_t first, std::size_t end) {
+    if (!(band_height > 0.0F) || first >= end) {
+      return;
+    }
+    gpu::push_clip_rect(layers, layer, area.x, band_top, area.width, band_height);
+    switch (icon_painter_for(cell, layout.kind)) {
+      case IconPainter::ListRows: draw_icon_list_rows(layers, args, first, end); break;
+      case IconPainter::Grid: draw_grid_cells(layers, args, first, end); break;
+      case IconPainter::Arranged: draw_arranged_cells(layers, args, first, end); break;
+    }
+    gpu::pop_clip(layers, layer);
+  };
+  const std::optional<fs::StickyHeader> sticky = grid_sticky_header(layout, scroll);
+  if (!sticky) {
+    paint(area.y, area.height, range.start, range.end);
+  } else {
+    // Cells wholly above the sticky header's bottom are painted in the band
+    // above it, the rest below, so none shows through its corners.
+    const float header_bottom = sticky->y + layout.header_height;
+    std::size_t below = range.start;
+    while (below < range.end && layout.item_origin(below).y + layout.item_extent(below).y <= header_bottom) {
+      ++below;
+    }
+    const float split = std::max(0.0F, std::min(header_bottom - scroll, area.height));
+    paint(area.y, split, range.start, below);
+    paint(area.y + split, area.height - split, below, range.end);
+  }
+  if (layout.groups.empty()) {
+    return;
+  }
+  gpu::DrawList& list = layers.layers[layer];
+  const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
+  const auto header_at = [&](std::size_t g, float y) {
+    draw_group_header(list, tab, g,
+                      GroupHeaderBox{.x = area.x + 4.0F,
+                                     .y = y,
+                                     .width = area.width - 8.0F,
+                                     .height = layout.header_height,
+                                     .highlighted = false},
+                      ellipsis, glyph_size);
+  };
+  gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
+  for (std::size_t g = 0; g < layout.groups.size(); ++g) {
+    const float y = layout.group_header_y(g);
+    if (scroll > y + layout.header_height) continue;
+    if (y > scroll + area.height) break;
+    header_at(g, area.y + y - scroll);
+  }
+  gpu::pop_clip(layers, layer);
+  if (sticky) {
+    gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, std::min(area.height, layout.header_height));
+    header_at(sticky->group, area.y + sticky->y - scroll);
+    gpu::pop_clip(layers, layer);
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/rows/list_layout.h"
+#include "gpu/draw_list.h"
+#include "ui/icons/icon_cells.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The group header pinned at the top of a scrolled grouped grid: the last
+// group whose header starts at or above the scroll, pushed up by the next
+// header when that one is less than a header's height below. None at
+// scroll 0 or without groups.
+std::optional<fs::StickyHeader> grid_sticky_header(const fs::GridLayout& layout, float scroll);
+
+// Which painter the icons view uses at a level's cell metrics.
+enum class IconPainter : std::uint8_t { ListRows, Grid, Arranged };
+IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind);
+
+// The icons mode of a pane: the visible cells, the group headers and the
+// sticky header, in the list area `view` (the pane less its bottom band).
+// `thumbnails` may be empty.
+void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                     const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
+                     const ThumbnailLookup& thumbnails = {});
+
+}  // namespace quorin::ui

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
+#include "store/themes/theme_palette.h"
+#include "ui/columns/columns_view_paint.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+class ColumnsPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    fs::FileTab& t = active_tab(focused_pane(ui));
+    t.view_mode = fs::ViewMode::Columns;
+    t.column_paths = {"/a", "/a/b", "/a/b/c"};
+    t.column_widths.assign(3, fs::ColumnWidth{220.0F});
+    t.column_preview_hidden = true;
+  }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+
+  gpu::FrameLayers paint(float width) {
+    gpu::FrameLayers frame(1000, 700);
+    draw_columns_view(ui, frame, 0, focused_pane_ro(ui), Rect{0, 0, width, 500}, default_pane_header_metrics(), 14);
+    return frame;
+  }
+  std::vector<float> separators(const gpu::FrameLayers& frame) {
+    const gpu::Color border = store::theme_palette()[store::PaletteEntry::border];
+    const auto c = gpu::unpack_rgba(border);
+    std::vector<float> xs;
+    for (const gpu::RectInstance& r : frame.layers[0].rects) {
+      if (r.width == 1.0F && r.r == c[0] && r.g == c[1] && r.b == c[2] && r.a == c[3]) xs.push_back(r.x);
+    }
+    return xs;
+  }
+
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, "/nowhere", [] {}, 1000.0F);
+};
+
+TEST_F(ColumnsPaint, HalfScrolledColumnKeepsItsSeparatorAtItsTrueEdge) {
+  active_tab(focused_pane(ui)).columns_scroll_x = 110.0F;
+  const gpu::FrameLayers frame = paint(300.0F);
+  // Column 0 spans -110..110 and column 1 110..330; column 2 starts right
+  // of the 300-px area and is skipped.
+  EXPECT_EQ(separators(frame), (std::vector<float>{109.0F, 329.0F}));
+}
+
+TEST_F(ColumnsPaint, EmptyColumnsPaintOnlyTheirSeparators) {
+  const gpu::FrameLayers frame = paint(1000.0F);
+  EXPECT_EQ(separators(frame), (std::vector<float>{219.0F, 439.0F, 659.0F}));
+  EXPECT_TRUE(frame.layers[0].glyphs.empty());
+}
+
+TEST_F(ColumnsPaint, PreviewToggleStraddlesTheLastColumnEnd) {
+  const fs::FileTab& t = active_tab(focused_pane_ro(ui));
+  const auto r = columns_preview_toggle_rect(t, 1000.0F, 400.0F);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(*r, (Rect{660.0F - 8.5F, 185.0F, 16.0F, 30.0F}));
+  EXPECT_FALSE(columns_preview_toggle_rect(t, 1000.0F, 29.0F));
+  EXPECT_FALSE(columns_preview_toggle_rect(t, 600.0F, 400.0F));  // the end is 60 px past the view
+}
+
+}  // namespace
+}  // namespace quorin::ui

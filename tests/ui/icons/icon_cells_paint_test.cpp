@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/layouts/view_metrics.h"
+#include "fs/rows/shaped_row.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/view_levels.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/icons/icon_cell_geometry.h"
+#include "ui/icons/icon_cells.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+struct Pictures : quorin::testing::TempDir {
+  Pictures() {
+    write("photo.png", "p");
+    write("notes.txt", "n");
+  }
+};
+
+class IconCellsPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    ASSERT_TRUE(store::set_icon_view_levels({16, 64}));
+    ui.shared_labels.ellipsis = text::shape_text(fonts, "…", 4096, 14, 22);
+    fs::FileTab& t = tab();
+    t.view_mode = fs::ViewMode::Icons;
+    for (std::size_t i = 0; i < t.entries.size(); ++i) {
+      auto row = std::make_shared<fs::ShapedRow>();
+      row->name.layout = std::make_shared<const text::TextLayout>(text::shape_text(fonts, t.entries[i].name, 4096, 14, 22));
+      t.row_cache[i] = std::move(row);
+    }
+  }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  std::size_t row_of(std::string_view name) {
+    const fs::FileTab& t = tab();
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (t.entries[t.rows[i].entry].name == name) return i;
+    }
+    ADD_FAILURE() << name;
+    return 0;
+  }
+  std::string path_of(std::string_view name) { return (dir.path() / std::string(name)).string(); }
+
+  // Paints rows [first, end) at a level with the given painter.
+  template <typename Painter>
+  gpu::FrameLayers paint(Painter painter, float level, std::size_t first, std::size_t end, const CutQuery& cut = {},
+                         const ThumbnailLookup& thumbnails = {}) {
+    tab().shown_icon_level = level;
+    const fs::GridLayout layout = fs::grid_layout(tab(), 800.0F);
+    gpu::FrameLayers frame(800, 600);
+    const IconCellsArgs args{.layer = 0,
+                             .tab = tab(),
+                             .layout = layout,
+                             .cell = fs::icon_cell_metrics(level),
+                             .area_x = 0,
+                             .area_y = 100,
+                             .scroll = 0,
+                             .colours = row_colours(true),
+                             .cut = cut,
+                             .icons = nullptr,
+                             .thumbnails = thumbnails,
+                             .labels = ui.shared_labels,
+                             .pixel_size = 14,
+                             .spacing = 1.0F};
+    painter(frame, args, first, end);
+    return frame;
+  }
+
+  Pictures dir;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  fs::TabContext ctx;
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+};
+
+TEST_F(IconCellsPaint, CutItemsAreFadedInNameAndThumbnail) {
+  const std::size_t photo = row_of("photo.png");
+  const std::string cut_path = path_of("photo.png");
+  const CutQuery cut = [&](std::string_view p) { return p == cut_path; };
+  const ThumbnailLookup thumbs = [](std::size_t) { return ReadyThumbnail{7, 400, 100}; };
+  const gpu::FrameLayers faded = paint(draw_grid_cells, 1.0F, photo, photo + 1, cut, thumbs);
+  ASSERT_FALSE(faded.layers[0].glyphs.empty());
+  const float faded_alpha = faded.layers[0].glyphs.front().a;
+  ASSERT_EQ(faded.layers[0].images.size(), 1u);
+  EXPECT_FLOAT_EQ(faded.layers[0].images[0].a, 0.4F);
+
+  const gpu::FrameLayers plain = paint(draw_grid_cells, 1.0F, photo, photo + 1, {}, thumbs);
+  EXPECT_NEAR(faded_alpha, 0.4F * plain.layers[0].glyphs.front().a, 1e-3);
+  EXPECT_FLOAT_EQ(plain.layers[0].images[0].a, 1.0F);
+}
+
+TEST_F(IconCellsPaint, WideThumbnailFitsTheIconSquareInItsOwnClip) {
+  const std::size_t photo = row_of("photo.png");
+  const ThumbnailLookup thumbs = [](std::size_t) { return ReadyThumbnail{7, 400, 100}; };
+  const gpu::FrameLayers frame = paint(draw_grid_cells, 1.0F, photo, photo + 1, {}, thumbs);
+  const fs::IconCellMetrics cell = fs::icon_cell_metrics(1.0F);
+  ASSERT_FLOAT_EQ(cell.icon_size, 64.0F);
+  ASSERT_EQ(frame.layers[0].images.size(), 1u);
+  const gpu::ImageInstance& image = frame.layers[0].images[0];
+  EXPECT_FLOAT_EQ(image.width, 64.0F);
+  EXPECT_FLOAT_EQ(image.height, 16.0F);
+  EXPECT_FLOAT_EQ(image.radius, 2.0F);
+  // Centred in the square 12 px below the cell top.
+  const fs::GridLayout layout = fs::grid_layout(tab(), 800.0F);
+  const float cell_top = layout.item_origin(photo).y + 100.0F;
+  EXPECT_FLOAT_EQ(image.y, cell_top + 12.0F + 24.0F);
+  const auto& segments = frame.layers[0].segments;
+  EXPECT_TRUE(std::ranges::any_of(segments, [&](const gpu::DrawSegment& s) {
+    return s.images_end - s.images_start == 1 && s.clip.height > 0;
+  }));
+}
+
+TEST_F(IconCellsPaint, ListRowLevelShowsCheckBoxAndNoThumbnailWhenSelected) {
+  tab().selection.insert(path_of("photo.png"));
+  const ThumbnailLookup thumbs = [](std::size_t) { return ReadyThumbnail{7, 40, 40}; };
+  const gpu::FrameLayers frame = paint(draw_icon_list_rows, 0.0F, 0, tab().rows.size(), {}, thumbs);
+  // Only the unselected item's thumbnail, in the 16-px slot.
+  ASSERT_EQ(frame.layers[0].images.size(), 1u);
+  EXPECT_FLOAT_EQ(frame.layers[0].images[0].width, 16.0F);
+  EXPECT_FLOAT_EQ(frame.layers[0].images[0].height, 16.0F);
+}
+
+}  // namespace
+}  // namespace quorin::ui
