@@ -16,18 +16,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using namespace quorin;
 
 constexpr int kTop = 30;
 constexpr int kMiddle = 20;
 constexpr int kFiles = 500;  // 30 × 20 × 500 = 300,000
 
-void generate(const fs::path& root) {
+void generate(const stdfs::path& root) {
   for (int a = 0; a < kTop; ++a) {
     for (int b = 0; b < kMiddle; ++b) {
-      const fs::path folder = root / ("top" + std::to_string(a)) / ("mid" + std::to_string(b));
-      fs::create_directories(folder);
+      const stdfs::path folder = root / ("top" + std::to_string(a)) / ("mid" + std::to_string(b));
+      stdfs::create_directories(folder);
       for (int i = 0; i < kFiles; ++i) {
         const bool needle = i == 0 && b % 4 == 0;
         std::ofstream(folder / ((needle ? "needle-" : "item-") + std::to_string(i) + ".dat"));
@@ -40,7 +40,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double time_walk(const fs::path& root, std::size_t& hits) {
+double time_walk(const stdfs::path& root, std::size_t& hits) {
   auto channel = base::make_channel<quorin::fs::SearchMessage>();
   const quorin::fs::WalkContext context{
       .sink = quorin::fs::HitSink{channel, 1},
@@ -60,7 +60,7 @@ double time_walk(const fs::path& root, std::size_t& hits) {
   return took;
 }
 
-double time_find(const fs::path& root) {
+double time_find(const stdfs::path& root) {
   const auto start = std::chrono::steady_clock::now();
   const auto status = platform::run_process("find", {root.string(), "-name", "needle*"});
   if (!status || *status != 0) std::fprintf(stderr, "find failed\n");
@@ -70,7 +70,7 @@ double time_find(const fs::path& root) {
 }  // namespace
 
 int main() {
-  const fs::path root = fs::temp_directory_path() / ("quorin-search-bench-" + std::to_string(::getpid()));
+  const stdfs::path root = stdfs::temp_directory_path() / ("quorin-search-bench-" + std::to_string(::getpid()));
   generate(root);
   std::size_t hits = 0;
   time_walk(root, hits);  // warm the caches for both
@@ -80,7 +80,7 @@ int main() {
     walk = std::min(walk, time_walk(root, hits));
     find = std::min(find, time_find(root));
   }
-  fs::remove_all(root);
+  stdfs::remove_all(root);
   std::printf("name search walk: %.3f s, %zu hits; find -name: %.3f s; ratio %.2f (goal <= 1.0)\n", walk, hits, find,
               walk / find);
   return 0;

@@ -71,7 +71,7 @@ struct UiState {
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
   // The file-view scrollbar under the pointer, kept by the hover tracker.
-  std::optional<ScrollbarKey> hovered_scrollbar;
+  std::optional<ScrollbarKey> hovered_scrollbar{};
   KeyboardState keyboard;
   FrameFacts frame;
   // The window's one pop-up menu, open or fading out.

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fs/rows/list_layout.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
@@ -38,7 +39,7 @@ struct ColumnPaint {
 void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, const ColumnPaint& c,
                       const ColumnNameLabels& names, std::uint16_t glyph_size) {
   const fs::FileTab& tab = active_tab(pane);
-  const std::vector<std::string> entries = fs::column_entries(tab, c.index);
+  const std::vector<std::uint32_t> entries = fs::column_entries(tab, c.index);
   const fs::ListLayout rows = default_column_list(tab, c.index);
   const float scroll = columns_view_column_scroll(tab, c.index, c.height);
   const fs::RowRange range = rows.visible_rows(scroll, c.height);
@@ -50,7 +51,8 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
   const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
   const float mark = archive_mark_width();
   for (std::size_t a = range.start; a < std::min(range.end, entries.size()); ++a) {
-    const std::string& path = entries[a];
+    const fs::DirEntry& entry = tab.entries[entries[a]];
+    const std::string& path = entry.path;
     const float y = c.top + rows.row_y(a) - scroll;
     const float h = rows.row_height;
     const bool on_trail = next != nullptr && *next == path;
@@ -66,7 +68,7 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
     }
     if (fill) list.rects.push_back(gpu::rect_instance(*fill, c.x + 2.0F, y, c.width - 1.0F - 4.0F, h, 6));
     if (selected) draw_check_box(list, true, c.x + 6.0F + 5.0F, y, h);
-    const bool folder = on_trail;
+    const bool folder = entry.is_folder;
     if (const text::TextLayout* name = names ? names(c.index, a) : nullptr) {
       const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name,
                                                  cut_fade(ui.frame.cut_contains, path));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/layouts/view_metrics.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "ui/details/row_decorations.h"
 #include "ui/icons/icon_cell_geometry.h"
 
@@ -33,22 +33,16 @@ std::string_view base_name(std::string_view path) {
   return slash == std::string_view::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
 }
 
-// Entries of the tab's own listing know whether they are folders; the
-// columns view's other lists answer through their own records.
-bool listed_folder(const fs::FileTab& tab, std::string_view path) {
-  const auto it = std::ranges::find_if(tab.entries, [&](const fs::DirEntry& e) { return e.path == path; });
-  return it != tab.entries.end() && it->is_folder;
-}
-
 }  // namespace
 
 std::optional<float> fit_column_width(const fs::FileTab& tab, const MeasureName& measure, std::size_t column) {
-  const std::vector<std::string> paths = fs::column_entries(tab, column);
+  const std::vector<std::uint32_t> rows = fs::column_entries(tab, column);
   std::vector<ColumnFitEntry> entries;
-  entries.reserve(std::min(paths.size(), kColumnFitEntries));
-  for (std::size_t i = 0; i < paths.size() && i < kColumnFitEntries; ++i) {
-    const std::optional<float> width = measure(base_name(paths[i]));
-    entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F), .folder = listed_folder(tab, paths[i])});
+  entries.reserve(std::min(rows.size(), kColumnFitEntries));
+  for (std::size_t i = 0; i < rows.size() && i < kColumnFitEntries; ++i) {
+    const fs::DirEntry& e = tab.entries[rows[i]];
+    const std::optional<float> width = measure(base_name(e.path));
+    entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F), .folder = e.is_folder});
   }
   return fitted_column_width(entries, {}, fs::zoom_percent(tab).factor, archive_mark_width());
 }

@@ -5,7 +5,7 @@
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_extent.h"
-#include "fs/tabs/column_view_hooks.h"
+#include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
