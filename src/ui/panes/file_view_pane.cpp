@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
@@ -60,7 +62,10 @@ void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab
   }
 
   const std::vector<BreadcrumbItem> crumbs = breadcrumb_layout(tab, metrics.tab_strip, pane.header_controls, r.width);
-  const std::size_t current = tab.breadcrumb_shown == 0 ? 0 : tab.breadcrumb_shown - 1;
+  // The part of the folder shown; a deeper trail kept from an earlier
+  // visit may follow it, and parts past the shown depth no longer exist.
+  const std::optional<std::size_t> at = fs::breadcrumb_index_of_current(tab);
+  const std::optional<std::size_t> current = at && *at < tab.breadcrumb_shown ? at : std::nullopt;
   const float baseline = r.y + band.breadcrumbs.y + 16.5F;
   for (std::size_t i = 0; i < crumbs.size(); ++i) {
     const Rect seg = crumbs[i].segment;
@@ -78,6 +83,13 @@ void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab
                                            : p[PaletteEntry::text_2];
     if (const auto& label = tab.breadcrumb_labels[i].layout) {
       draw_text_centered(list, *label, colour, glyph_size, sx, seg.width, baseline);
+      const float text = text::text_width(*label);
+      if (forward && text > 0.5F) {
+        // Struck through: a folder of the trail that is gone.
+        const float line = 1.5F;
+        list.rects.push_back(gpu::rect_instance(p[PaletteEntry::text_dim], sx + (seg.width - text) / 2.0F,
+                                                std::round(sy + seg.height / 2.0F) - line / 2.0F, text, line, 0));
+      }
     }
     if (crumbs[i].chevron) {
       const Rect c = crumbs[i].chevron_rect;

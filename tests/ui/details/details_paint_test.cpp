@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "fs/locations/breadcrumbs.h"
 #include "fs/rows/shaped_row.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
@@ -338,6 +339,47 @@ TEST_F(DetailsPaint, AnUnreachableFolderShowsADottedCrossAboveItsMessage) {
   ASSERT_EQ(list.glyphs.size() - std::count_if(list.glyphs.begin(), list.glyphs.end(),
                                                [&](const gpu::GlyphInstance& g) { return g.y < lowest; }),
             4u);
+}
+
+// Accent-tinted rects in the navigation band, left to right.
+std::vector<float> nav_band_tints(const gpu::DrawList& list) {
+  const gpu::Color tint = store::theme_palette()[store::PaletteEntry::accent_tint];
+  std::vector<float> xs;
+  for (const gpu::RectInstance& r : list.rects) {
+    if (r.y >= 30 && r.y + r.height <= 58 && gpu::pack_rgba(r.r, r.g, r.b, r.a).rgba == tint.rgba) xs.push_back(r.x);
+  }
+  return xs;
+}
+
+TEST_F(DetailsPaint, TheShownFolderKeepsItsCrumbHighlightWhenADeeperTrailFollows) {
+  dir.mkdir("deep");
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  const auto use_trail = [&](const std::string& base, std::size_t missing) {
+    tab.breadcrumb_base = base;
+    tab.breadcrumb_parts = fs::breadcrumb_parts_for(base);
+    tab.breadcrumb_labels.assign(tab.breadcrumb_parts.size(), fs::TabLabel{.text = "crumb", .layout = shape("crumb")});
+    tab.breadcrumb_shown = tab.breadcrumb_parts.size() - missing;
+  };
+  use_trail(tab.location, 0);
+  const std::vector<float> own = nav_band_tints(paint().layers[0]);
+  ASSERT_EQ(own.size(), 1u);
+
+  // Up from "deep": the trail keeps it, the highlight stays on the folder shown.
+  use_trail(tab.location + "/deep", 0);
+  EXPECT_EQ(nav_band_tints(paint().layers[0]), own);
+
+  // A trail part that no longer exists is struck through; the rest are not.
+  const auto strokes = [&] {
+    const gpu::Color dim = store::theme_palette()[store::PaletteEntry::text_dim];
+    const gpu::DrawList list = paint().layers[0];
+    return std::count_if(list.rects.begin(), list.rects.end(), [&](const gpu::RectInstance& r) {
+      return r.y >= 30 && r.y + r.height <= 58 && r.height == 1.5F && gpu::pack_rgba(r.r, r.g, r.b, r.a).rgba == dim.rgba;
+    });
+  };
+  EXPECT_EQ(strokes(), 0);
+  use_trail(tab.location + "/deep", 1);
+  EXPECT_EQ(strokes(), 1);
+  EXPECT_EQ(nav_band_tints(paint().layers[0]), own);
 }
 
 TEST(AgeBadge, ColoursOfTheRampsAndStyles) {
