@@ -38,6 +38,8 @@ struct AppWindow {
   bool size_unusable = false;
   bool maximize_on_show = false;
   bool close_requested = false;
+  // The Trash generation this window's Trash tabs were last listed at.
+  std::uint64_t seen_trash_generation = 0;
 
   // The physical size of the surface.
   std::uint32_t width = 1;

@@ -31,6 +31,8 @@ std::pair<std::uint64_t, std::uint64_t> run_delete_permanently(FileJob& job,
     }
     job.done_items.fetch_add(1);
   }
+  // Items deleted from the Trash view leave the Trash.
+  if (succeeded > 0) bump_trash_generation();
   if (job.cancelled()) return {succeeded, failed};
   if (succeeded == 0 && failed > 0 && first && first->code == store::FailureCode::perm) {
     store_retry_request(RetryRequest{.kind = RetryKind::DeletePermanently, .destination = {}, .items = items, .records = {}, .cut = false, .conflict_policy = 0});

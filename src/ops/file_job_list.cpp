@@ -14,6 +14,7 @@ struct JobList {
   std::atomic<std::uint64_t> next_id{1};
   std::atomic<std::uint64_t> generation{0};
   std::atomic<bool> fs_changed{false};
+  std::atomic<std::uint64_t> trash_generation{0};
 };
 
 JobList& job_list() {
@@ -63,6 +64,10 @@ void bump_file_job_generation() { job_list().generation.fetch_add(1); }
 void set_fs_changed() { job_list().fs_changed.store(true); }
 
 bool take_fs_changed() { return job_list().fs_changed.exchange(false); }
+
+std::uint64_t trash_generation() { return job_list().trash_generation.load(); }
+
+void bump_trash_generation() { job_list().trash_generation.fetch_add(1); }
 
 void reset_file_jobs_for_tests() {
   JobList& list = job_list();

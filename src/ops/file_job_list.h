@@ -26,6 +26,11 @@ void bump_file_job_generation();
 void set_fs_changed();
 bool take_fs_changed();
 
+// Rises whenever items went into the Trash or came out of it; a window
+// that saw another value lists its Trash tabs again.
+std::uint64_t trash_generation();
+void bump_trash_generation();
+
 // Tests: an empty list whose next job gets id 1.
 void reset_file_jobs_for_tests();
 

@@ -43,6 +43,7 @@ TrashOutcome run_trash(FileJob& job, const std::vector<std::filesystem::path>& i
     }
   }
   out.succeeded = out.records.size() + gone_without_record;
+  if (out.succeeded > 0) bump_trash_generation();
   std::optional<std::uint64_t> undo_id;
   if (!out.records.empty()) undo_id = push_undo_record(UndoKind::Transfer, out.records);
   if (job.cancelled()) return out;

@@ -120,6 +120,8 @@ UndoOutcome run_undo(std::vector<UndoRecord> records) {
   payload.reason = outcome.first_failure;
   record_activity(store::ActivityKind::undo, outcome.succeeded, outcome.failed, std::move(payload));
   for (const std::uint64_t id : to_mark) store::mark_activity_entry_undone(id);
+  // An undone trashing takes items out of the Trash.
+  if (outcome.succeeded > 0) bump_trash_generation();
   set_fs_changed();
   return outcome;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ops/file_job_list.h"
 #include "ops/trash_items.h"
 #include "ops/undo_job.h"
 #include "ops/undo_stack.h"
@@ -33,7 +34,10 @@ TEST_F(TrashJob, ItemsGoToTheTrashWithTheirRecordsAndUndoPutsThemBack) {
   write("data/Trash/files/a b.txt", "an older trashed file of the same name");
   const FileJobRef j = job(FileJobKind::Trash);
   const std::vector<sfs::path> items = {at("docs/a b.txt"), at("docs/folder")};
+  const std::uint64_t generation = trash_generation();
   const TrashOutcome out = run_trash(*j, items, trash_items);
+  // Windows list their Trash tabs again, both after the trashing and after its undo.
+  EXPECT_EQ(trash_generation(), generation + 1);
 
   EXPECT_EQ(out.succeeded, 2u);
   EXPECT_EQ(out.failed, 0u);
@@ -56,6 +60,7 @@ TEST_F(TrashJob, ItemsGoToTheTrashWithTheirRecordsAndUndoPutsThemBack) {
 
   const UndoOutcome undone = run_undo(take_undo_records(1));
   EXPECT_EQ(undone.succeeded, 2u);
+  EXPECT_EQ(trash_generation(), generation + 2);
   EXPECT_EQ(read_file(at("docs/a b.txt")), "A");
   EXPECT_EQ(read_file(at("docs/folder/in.txt")), "in");
 }
@@ -64,12 +69,14 @@ TEST_F(TrashJob, AnItemStillThereFailedAndAMissingOneNeverGoes) {
   write("docs/stays.txt", "x");
   const FileJobRef j = job(FileJobKind::Trash);
   const std::vector<sfs::path> staying = {at("docs/stays.txt")};
+  const std::uint64_t generation = trash_generation();
   const TrashOutcome out = run_trash(*j, staying, [](std::span<const sfs::path>) {
     return std::vector<std::pair<sfs::path, sfs::path>>{};
   });
   EXPECT_EQ(out.succeeded, 0u);
   EXPECT_EQ(out.failed, 1u);
   EXPECT_TRUE(out.records.empty());
+  EXPECT_EQ(trash_generation(), generation);  // nothing entered the Trash
   const std::vector<sfs::path> missing = {at("docs/missing.txt")};
   EXPECT_TRUE(trash_items(missing).empty());
   EXPECT_FALSE(sfs::exists(trash() / "info" / "missing.txt.trashinfo"));

@@ -11,6 +11,7 @@
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
+#include "ui/walks/tab_changes.h"
 
 namespace quorin::app {
 
@@ -36,6 +37,10 @@ void wake(App& app) {
       // now, keeping the user's place; tabs on folders that are gone say so.
       ui::reload_focused_pane(w->ui, app.tab_context);
       ui::refresh_vanished_folders(w->ui, app.tab_context);
+      if (const std::uint64_t trash = ops::trash_generation(); trash != w->seen_trash_generation) {
+        w->seen_trash_generation = trash;
+        ui::reload_trash_tabs(w->ui.pane_root, app.tab_context);
+      }
       w->window->request_redraw();
     }
   }
