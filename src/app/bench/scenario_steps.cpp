@@ -4,10 +4,13 @@
 
 #include "app/bench/scenario_files.h"
 #include "fs/rows/list_layout.h"
+#include "fs/tabs/column_view.h"
+#include "fs/tabs/gallery_position.h"
 #include "fs/tabs/navigation.h"
 #include "platform/private_temp_dir.h"
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_view_changes.h"
 
 namespace quorin::app {
 
@@ -30,8 +33,18 @@ void step_text_preview(App& app, AppWindow& w) {
   }
   const std::string& file = *app.bench.text_preview_file;
   const std::string folder = file.substr(0, file.rfind('/'));
-  fs::FileTab& tab = focused_tab(w);
-  if (tab.location != folder) fs::enter_folder(tab, app.tab_context, folder);
+  ui::Pane& pane = ui::focused_pane(w.ui);
+  fs::FileTab& tab = ui::active_tab(pane);
+  if (tab.location != folder) {
+    ui::set_view_mode_active_tab(pane, fs::ViewMode::Columns);
+    fs::enter_folder(tab, app.tab_context, folder);
+    return;
+  }
+  // Once the file is the current item its preview column shows it; text
+  // previews have no cache of decoded lines to scroll through yet.
+  if (fs::current_item_path(tab) == file) return;
+  const bool listed = std::ranges::any_of(tab.entries, [&](const fs::DirEntry& e) { return e.path == file; });
+  if (listed) (void)fs::open_in_column(tab, 0, file, false);
 }
 
 void step_big_dir(App& app, AppWindow& w) {
