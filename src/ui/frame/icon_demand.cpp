@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <variant>
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/rows/list_layout.h"
 #include "ui/panes/pane.h"
 #include "ui/details/row_icons.h"
+#include "ui/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
 
@@ -26,9 +28,16 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
     const fs::FileTab& tab = active_tab(*pane);
     const float scroll = std::max(tab.list_scroll, 0.0F);
     const float height = std::max(r.rect.height, 0.0F);
-    const fs::RowRange rows = tab.view_mode == fs::ViewMode::Icons
-                                  ? fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height)
-                                  : fs::list_layout(tab).visible_rows(scroll, height);
+    fs::RowRange rows;
+    if (tab.view_mode == fs::ViewMode::Icons) {
+      rows = fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height);
+    } else if (tab.view_mode == fs::ViewMode::Gallery) {
+      // The strip's thumbnails around the current item, the stage's among them.
+      const auto shown = std::get<fs::SplitRange>(visible_item_ranges(tab, r.rect.width, height, 0.0F, default_pane_header_metrics()));
+      rows = fs::RowRange{shown.start, shown.end};
+    } else {
+      rows = fs::list_layout(tab).visible_rows(scroll, height);
+    }
     for (const fs::IconKey& key : row_icon_keys(tab, rows.start, rows.end)) {
       const auto picture = gpu::IconPictureKey::of(key);
       if (seen.insert(picture).second) keys.push_back(picture);

@@ -13,6 +13,7 @@
 #include "ui/details/row_icons.h"
 #include "ui/frame/text_painting.h"
 #include "ui/icons/icon_cell_geometry.h"
+#include "ui/icons/item_picture.h"
 
 namespace quorin::ui {
 namespace {
@@ -57,13 +58,7 @@ gpu::Color name_colour(const IconCellsArgs& a, const CellItem& item) {
 
 void push_icon(gpu::DrawList& list, const IconCellsArgs& a, const fs::IconKey& key, const CellItem& item,
                const Rect& square) {
-  if (a.icons == nullptr) return;
-  const std::optional<std::uint32_t> entry = icon_entry(*a.icons, key);
-  if (!entry) return;
-  const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
-  const auto c = gpu::unpack_rgba(gpu::scale_alpha(tint, item.fade));
-  list.icons.push_back(gpu::IconInstance{c[0], c[1], c[2], c[3], *entry, std::round(square.x), std::round(square.y),
-                                         std::round(square.width), std::round(square.height)});
+  if (a.icons != nullptr) draw_item_icon(list, *a.icons, key, square, item.fade);
 }
 
 // The name under a picture: centred when it fits, else from 4 px in and
@@ -83,25 +78,9 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
   }
 }
 
-// A ready thumbnail fitted into a box, in a clip of the box: each one is
-// its own clip segment, so it covers the icon and the rounding is clean.
 void draw_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const ReadyThumbnail& t, const Rect& box,
                     float fade) {
-  const ImageSize fitted = fit_into(t.width, t.height, box.width, box.height);
-  const Rect at = centred_in(fitted, box);
-  gpu::push_clip_rect(layers, layer, box.x, box.y, box.width, box.height);
-  layers.layers[layer].images.push_back(gpu::ImageInstance{.r = 1,
-                                                           .g = 1,
-                                                           .b = 1,
-                                                           .a = fade,
-                                                           .texture_key = t.texture_key,
-                                                           .x = at.x,
-                                                           .y = at.y,
-                                                           .width = at.width,
-                                                           .height = at.height,
-                                                           .rotation = 0,
-                                                           .radius = thumbnail_radius(fitted)});
-  gpu::pop_clip(layers, layer);
+  draw_fitted_thumbnail(layers, layer, t, box, fade);
 }
 
 std::optional<ReadyThumbnail> thumbnail_of(const IconCellsArgs& a, const CellItem& item) {

@@ -11,6 +11,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/details/details_view.h"
+#include "ui/gallery/gallery_view.h"
 #include "ui/icons/icons_view.h"
 #include "ui/columns/columns_view_paint.h"
 #include "ui/nav/nav_band_layout.h"
@@ -228,8 +229,10 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
     draw_icons_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Columns) {
     draw_columns_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+  } else if (tab.view_mode == fs::ViewMode::Gallery) {
+    draw_gallery_view(ui, layers, layer, pane, r, glyph_key);
   }
-  // The gallery view, the sort-change fade, the card text
+  // The sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.
   const SortChange& sort = pane.sort_change;
   if (details && sort.progress < 0.999F) {

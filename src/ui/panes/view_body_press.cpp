@@ -7,6 +7,7 @@
 #include "ui/details/details_view.h"
 #include "ui/details/fit_detail_column.h"
 #include "ui/frame/scrollbar_geometry.h"
+#include "ui/gallery/gallery_press.h"
 #include "ui/input/double_click.h"
 
 namespace quorin::ui {
@@ -55,9 +56,10 @@ std::optional<bool> press_on_list_scrollbar(UiState& ui, Pane& pane, const ListA
   return true;
 }
 
-// The gallery's stage and strip controls; their geometry comes with the
-// gallery view's layout, until then the press goes on.
-std::optional<bool> press_on_gallery_controls(UiState&, Pane&, const ViewPress&) { return std::nullopt; }
+// The gallery's stage choosers, details panel, strip and thumbnails.
+std::optional<bool> press_on_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
+  return press_gallery_controls(ui, pane, press);
+}
 
 // The columns view's scrollbars, grips, column edges and preview column;
 // their geometry comes with the columns view's layout, until then the press

@@ -1,0 +1,61 @@
+#include "ui/gallery/gallery_details.h"
+
+#include <array>
+
+#include "fs/rows/shaped_row.h"
+#include "fs/tabs/gallery_position.h"
+#include "store/settings/column_kind.h"
+#include "ui/details/column_labels.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool overflows(float visible, float content) { return content > visible + 0.5F; }
+
+float width_of(const text::TextLayout* layout) { return layout != nullptr ? text::text_width(*layout) : 0.0F; }
+
+}  // namespace
+
+std::optional<GalleryDetails> gallery_details(const fs::FileTab& tab, const SharedLabels& labels) {
+  if (tab.rows.empty()) return std::nullopt;
+  const std::size_t e = tab.rows[fs::gallery_row(tab)].entry;
+  if (e >= tab.entries.size() || e >= tab.row_cache.size() || !tab.row_cache[e]) return std::nullopt;
+  const fs::ShapedRow& row = *tab.row_cache[e];
+  if (!row.name.layout) return std::nullopt;
+  GalleryDetails details{.name = row.name.layout.get(), .folder = tab.entries[e].is_folder, .pairs = {}};
+  const ColumnTitleContext context = location_class(tab.location);
+  using store::ColumnKind;
+  for (const ColumnKind kind : std::array{ColumnKind::Type, ColumnKind::Size, ColumnKind::Date}) {
+    const fs::TabLabel& cell = row.cells[static_cast<std::size_t>(kind)];
+    details.pairs.push_back(DetailsPair{.caption = &column_label(labels.column_labels, context, kind),
+                                        .value = cell.layout ? cell.layout.get() : nullptr});
+  }
+  return details;
+}
+
+bool details_panel_wide(std::uint8_t side) { return side == 0 || side == 1; }
+
+InfoContentSize gallery_details_content(const GalleryDetails& details, std::uint8_t side, float line) {
+  std::vector<InfoAttributeWidths> widths;
+  widths.reserve(details.pairs.size());
+  for (const DetailsPair& pair : details.pairs) widths.push_back({width_of(pair.caption), width_of(pair.value)});
+  return info_content_size(width_of(details.name), widths, details_panel_wide(side), line);
+}
+
+DetailsScrollbars details_scrollbars(const fs::FileTab& tab, const Rect& panel, const InfoContentSize& content) {
+  const bool both = overflows(panel.width, content.width) && overflows(panel.height, content.height);
+  const std::uint8_t side = tab.gallery_details_side;
+  DetailsScrollbars bars;
+  const Rect h = info_hscroll_track(panel, side, both);
+  if (const auto t = track_thumb(h.x, h.width, panel.width, content.width, tab.gallery_info_scroll_x)) {
+    bars.horizontal = DetailsScrollbar{h, Rect{t->start, h.y, t->length, h.height}};
+  }
+  const Rect v = info_vscroll_track(panel, side, both);
+  if (const auto t = track_thumb(v.y, v.height, panel.height, content.height, tab.gallery_info_scroll_y)) {
+    bars.vertical = DetailsScrollbar{v, Rect{v.x, t->start, v.width, t->length}};
+  }
+  return bars;
+}
+
+}  // namespace quorin::ui

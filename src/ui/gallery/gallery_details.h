@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "fs/tabs/file_tab.h"
+#include "text/text_layout.h"
+#include "ui/gallery/gallery_info_scroll.h"
+#include "ui/labels/shared_labels.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// What the gallery's details panel shows of the current item: its name
+// and caption/value pairs (type, size, date modified) from the row's
+// shaped cells, and the panel's content size and scrollbars. None without
+// a current item or before its row is shaped.
+
+struct DetailsPair {
+  const text::TextLayout* caption = nullptr;
+  const text::TextLayout* value = nullptr;  // null: the cell is not shaped
+};
+struct GalleryDetails {
+  const text::TextLayout* name = nullptr;
+  bool folder = false;
+  std::vector<DetailsPair> pairs;
+};
+std::optional<GalleryDetails> gallery_details(const fs::FileTab& tab, const SharedLabels& labels);
+
+// A top or bottom panel lays the pairs side by side.
+bool details_panel_wide(std::uint8_t side);
+InfoContentSize gallery_details_content(const GalleryDetails& details, std::uint8_t side, float line);
+
+struct DetailsScrollbar {
+  Rect track;
+  Rect thumb;
+};
+struct DetailsScrollbars {
+  std::optional<DetailsScrollbar> horizontal;
+  std::optional<DetailsScrollbar> vertical;
+};
+DetailsScrollbars details_scrollbars(const fs::FileTab& tab, const Rect& panel, const InfoContentSize& content);
+
+}  // namespace quorin::ui

@@ -1,0 +1,16 @@
+#include "ui/gallery/gallery_pane_area.h"
+
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/info_panel_rects.h"
+#include "ui/panes/preview_panel_split.h"
+
+namespace quorin::ui {
+
+GalleryPaneArea gallery_pane_area(const Pane& pane, float pane_width, float pane_height) {
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  const PanelSplit split = split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height),
+                                               pane_width, pane_height, footer.band);
+  return GalleryPaneArea{.area = gallery_area(split), .bottom = split.list.bottom};
+}
+
+}  // namespace quorin::ui

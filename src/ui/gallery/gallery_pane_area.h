@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/panes/pane.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// Where a pane's gallery lies in pane coordinates: the area below the
+// header and the band kept free at its bottom (as `gallery_split` takes
+// them). The painter and the press handlers read the same one.
+struct GalleryPaneArea {
+  Rect area;
+  float bottom = 0.0F;
+};
+GalleryPaneArea gallery_pane_area(const Pane& pane, float pane_width, float pane_height);
+
+}  // namespace quorin::ui

@@ -1,0 +1,196 @@
+#include "ui/gallery/gallery_press.h"
+
+#include <cmath>
+#include <string>
+
+#include "fs/tabs/gallery_position.h"
+#include "fs/tabs/selection.h"
+#include "store/settings/look_settings.h"
+#include "ui/gallery/gallery_details.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/gallery/stage_controls.h"
+#include "ui/gallery/stage_metrics.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kMinStageForButtons = 58.0F;
+constexpr float kBarSlop = 4.0F;
+constexpr float kScrubSlop = 6.0F;
+constexpr float kCheckBox = 14.0F;
+
+bool contains(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+
+// The coordinate across a region's inner edge (the one facing the stage)
+// and the edge's position on it.
+struct InnerEdge {
+  bool along_y = false;  // the edge runs left to right: it moves in y
+  float position = 0.0F;
+};
+InnerEdge inner_edge(const Rect& r, std::uint8_t side) {
+  switch (side) {
+    case 0: return {true, r.y};
+    case 1: return {true, r.y + r.height};
+    case 2: return {false, r.x + r.width};
+    default: return {false, r.x};
+  }
+}
+float grab_of(const InnerEdge& edge, float x, float y) { return (edge.along_y ? y : x) - edge.position; }
+
+struct GalleryPress {
+  UiState& ui;
+  Pane& pane;
+  fs::FileTab& tab;
+  GalleryPaneArea at;
+  GallerySplit split;
+  float x;
+  float y;
+};
+
+std::optional<bool> press_on_choosers(const GalleryPress& g) {
+  const Rect& stage = g.split.image;
+  if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return std::nullopt;
+  fs::FileTab& tab = g.tab;
+  const StageButtons buttons = gallery_stage_buttons(stage);
+  const std::uint8_t strip_side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, g.x, g.y);
+  if (strip_side != kNoSide) {
+    const bool changed = strip_side != tab.gallery_strip_side;
+    tab.gallery_strip_side = strip_side;
+    if (changed) fs::sync_gallery_to_cursor(tab);
+    return true;
+  }
+  // The strip chooser's own face docks or floats the strip.
+  if (point_in_rect_slop(buttons.upper, g.x, g.y)) {
+    tab.gallery_strip_sliding = !tab.gallery_strip_sliding;
+    tab.gallery_strip_reveal = tab.gallery_strip_sliding ? 1.0F : 0.0F;
+    return true;
+  }
+  // The details chooser's face shows or hides the details panel (its fan
+  // keeps no progress of its own, so it never opens).
+  if (point_in_rect_slop(buttons.lower, g.x, g.y)) {
+    tab.gallery_details_hidden = !tab.gallery_details_hidden;
+    return true;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> press_on_details_bars(const GalleryPress& g) {
+  if (!g.split.info) return std::nullopt;
+  const auto details = gallery_details(g.tab, g.ui.shared_labels);
+  if (!details) return std::nullopt;
+  const Rect& panel = *g.split.info;
+  const InfoContentSize content = gallery_details_content(*details, g.tab.gallery_details_side, ui_line_height());
+  const DetailsScrollbars bars = details_scrollbars(g.tab, panel, content);
+  for (const bool horizontal : {false, true}) {
+    const auto& bar = horizontal ? bars.horizontal : bars.vertical;
+    if (!bar) continue;
+    const Rect& t = bar->track;
+    const bool hit = horizontal ? g.x >= t.x && g.x <= t.x + t.width && std::fabs(g.y - (t.y + t.height / 2.0F)) <= kBarSlop
+                                : g.y >= t.y && g.y <= t.y + t.height && std::fabs(g.x - (t.x + t.width / 2.0F)) <= kBarSlop;
+    if (!hit) continue;
+    const float pointer = horizontal ? g.x : g.y;
+    const float thumb_start = horizontal ? bar->thumb.x : bar->thumb.y;
+    const float thumb_length = horizontal ? bar->thumb.width : bar->thumb.height;
+    const bool on_thumb = pointer >= thumb_start && pointer <= thumb_start + thumb_length;
+    const float grab = on_thumb ? pointer - thumb_start : thumb_length / 2.0F;
+    g.ui.pointer.capture =
+        capture::GalleryScrollbar{.pane_id = g.pane.id, .grab = grab, .axis = static_cast<std::uint8_t>(horizontal ? 0 : 1)};
+    drag_gallery_scrollbar(g.tab, InfoScrollDrag{.horizontal = horizontal, .pointer = pointer, .grab = grab}, panel,
+                           content);
+    return true;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> press_on_details_edge(const GalleryPress& g) {
+  if (!info_divider_hit(g.tab, g.x, g.y, g.at.area, g.at.bottom)) return std::nullopt;
+  const InnerEdge edge = inner_edge(*g.split.info, g.tab.gallery_details_side);
+  g.ui.pointer.capture = capture::GalleryPanelSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
+  return true;
+}
+
+// The strip's scrub line is its scrollbar: a press within 6 px of it
+// across and along takes the thumb (or centres it under the pointer) and
+// moves the gallery there at once.
+std::optional<bool> press_on_scrub_line(const GalleryPress& g) {
+  fs::FileTab& tab = g.tab;
+  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < 0.98F) return std::nullopt;
+  const float font = store::font_size();
+  const auto bar = strip_scrollbar(g.split.strip, tab.gallery_strip_side, tab.rows.size(), tab.gallery_index, font);
+  if (!bar) return std::nullopt;
+  const Rect& t = bar->track;
+  const Rect grown{t.x - kScrubSlop, t.y - kScrubSlop, t.width + 2 * kScrubSlop, t.height + 2 * kScrubSlop};
+  if (!contains(grown, g.x, g.y)) return std::nullopt;
+  const bool vertical = g.split.vertical;
+  const float pointer = vertical ? g.y : g.x;
+  const float thumb_start = vertical ? bar->thumb.y : bar->thumb.x;
+  const float thumb_length = vertical ? bar->thumb.height : bar->thumb.width;
+  const bool on_thumb = pointer >= thumb_start && pointer <= thumb_start + thumb_length;
+  const float grab = on_thumb ? pointer - thumb_start : thumb_length / 2.0F;
+  g.ui.pointer.capture = capture::GalleryStrip{.pane_id = g.pane.id, .grab = grab};
+  if (const auto position =
+          strip_position_from_drag(strip_frame_of(tab, g.at.area, g.at.bottom), tab.rows.size(), pointer, grab)) {
+    tab.gallery_index = *position;
+    tab.gallery_target = *position;
+    tab.gallery_target_pinned = true;
+  }
+  return true;
+}
+
+std::optional<bool> press_on_strip_edge(const GalleryPress& g) {
+  if (!strip_divider_hit(g.tab, g.x, g.y, g.at.area, g.at.bottom).hit) return std::nullopt;
+  const InnerEdge edge = inner_edge(g.split.strip, g.tab.gallery_strip_side);
+  g.ui.pointer.capture = capture::GalleryStripSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
+  return true;
+}
+
+std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
+  fs::FileTab& tab = g.tab;
+  const StripFrame frame = strip_frame_of(tab, g.at.area, g.at.bottom);
+  const auto row = gallery_item_at(frame, tab.rows.size(), g.x, g.y, tab.gallery_index);
+  if (!row) return std::nullopt;
+  const auto path = fs::entry_path_at_row(tab, *row);
+  if (!path) return std::nullopt;
+  const float font = frame.font_size;
+  const bool vertical = g.split.vertical;
+  const StripPoint center = strip_item_center(g.split.strip, vertical, *row, tab.gallery_index, font);
+  const float side = strip_cell(g.split.strip, vertical, font).thumb * strip_item_scale(*row, tab.gallery_index).size;
+  const Rect box{center.x - side / 2.0F + 3.0F, center.y - side / 2.0F + 3.0F, kCheckBox, kCheckBox};
+  if (contains(box, g.x, g.y)) {
+    fs::set_item_selected(tab, *path, !tab.selection.contains(*path));
+    g.ui.pointer.row_click_records.erase(g.pane.id);
+    return true;
+  }
+  // Elsewhere on the thumbnail the item becomes the current one: the
+  // cursor moves to it and the stage glides over.
+  tab.cursor = *path;
+  tab.range_anchor.reset();
+  tab.range_end.reset();
+  fs::set_gallery_target(tab, static_cast<float>(*row));
+  return true;
+}
+
+}  // namespace
+
+std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
+  fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Gallery) return std::nullopt;
+  const GalleryPaneArea at = gallery_pane_area(pane, press.pane_width, press.pane_height);
+  const GalleryPress g{.ui = ui,
+                       .pane = pane,
+                       .tab = tab,
+                       .at = at,
+                       .split = gallery_split(tab, at.area, at.bottom),
+                       .x = press.local_x,
+                       .y = press.local_y};
+  for (const auto step : {press_on_choosers, press_on_details_bars, press_on_details_edge, press_on_scrub_line,
+                          press_on_strip_edge, press_on_thumbnail}) {
+    if (const auto taken = step(g)) return taken;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,331 @@
+#include "ui/gallery/gallery_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fs/rows/shaped_row.h"
+#include "fs/tabs/gallery_position.h"
+#include "gpu/color.h"
+#include "gpu/shapes.h"
+#include "store/settings/look_settings.h"
+#include "store/themes/theme_palette.h"
+#include "text/text_layout.h"
+#include "ui/details/details_rows.h"
+#include "ui/details/row_decorations.h"
+#include "ui/details/row_icons.h"
+#include "ui/frame/text_painting.h"
+#include "ui/gallery/gallery_details.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/gallery/stage_controls_paint.h"
+#include "ui/gallery/stage_metrics.h"
+#include "ui/icons/item_picture.h"
+#include "ui/overlay/overlay_widgets.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+// Palette entries the gallery reads beyond the named ones.
+constexpr std::size_t kFileName = 6;
+constexpr std::size_t kDetailValue = 15;
+constexpr std::size_t kFrame = 43;
+constexpr std::size_t kDivider = 52;
+constexpr std::size_t kRule = 54;
+
+constexpr float kMinStageForButtons = 58.0F;
+constexpr float kIconShare = 0.62F;
+constexpr float kThumbnailShare = 0.9F;
+
+struct GalleryPaint {
+  const UiState& ui;
+  gpu::FrameLayers& layers;
+  std::size_t layer;
+  const fs::FileTab& tab;
+  std::uint16_t glyph_size;
+  const ThumbnailLookup& thumbnails;
+  bool focused;
+  float line;
+
+  gpu::DrawList& list() const { return layers.layers[layer]; }
+  const store::ThemePalette& palette() const { return store::theme_palette(); }
+};
+
+bool has_size(const Rect& r) { return r.width > 0.0F && r.height > 0.0F; }
+
+void push(gpu::DrawList& list, gpu::Color c, const Rect& r, float radius) {
+  list.rects.push_back(gpu::rect_instance(c, r.x, r.y, r.width, r.height, radius));
+}
+
+// A 1-px line along the edge of a region that faces the stage.
+Rect facing_edge(const Rect& r, std::uint8_t side) {
+  switch (side) {
+    case 0: return Rect{r.x, r.y, r.width, 1};
+    case 1: return Rect{r.x, r.y + r.height - 1, r.width, 1};
+    case 2: return Rect{r.x + r.width - 1, r.y, 1, r.height};
+    default: return Rect{r.x, r.y, 1, r.height};
+  }
+}
+
+// What the view shows of one row.
+struct RowItem {
+  std::size_t entry = 0;
+  const fs::DirEntry* dir_entry = nullptr;
+  const text::TextLayout* name = nullptr;
+};
+
+std::optional<RowItem> row_item(const fs::FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
+  const std::size_t e = tab.rows[row].entry;
+  const text::TextLayout* name = nullptr;
+  if (e < tab.row_cache.size() && tab.row_cache[e] && tab.row_cache[e]->name.layout) {
+    name = tab.row_cache[e]->name.layout.get();
+  }
+  return RowItem{e, &tab.entries[e], name};
+}
+
+std::optional<ReadyThumbnail> thumbnail_of(const GalleryPaint& g, std::size_t entry) {
+  return g.thumbnails ? g.thumbnails(entry) : std::nullopt;
+}
+
+float cut_alpha(const GalleryPaint& g, const RowItem& item) { return cut_fade(g.ui.frame.cut_contains, item.dir_entry->path); }
+
+gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
+  return item.dir_entry->is_folder ? g.palette()[PaletteEntry::text] : g.palette()[kFileName];
+}
+
+std::optional<fs::IconKey> icon_key_of(const fs::FileTab& tab, std::size_t row) {
+  const std::vector<fs::IconKey> keys = row_icon_keys(tab, row, row + 1);
+  if (keys.empty()) return std::nullopt;
+  return keys.front();
+}
+
+// A name centred in `width` from x when it fits, else cut to it.
+void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Color colour, float x, float width,
+                  float baseline) {
+  const float w = text::text_width(name);
+  if (w <= width) {
+    draw_text_buffer(g.list(), name, colour, g.glyph_size, x + (width - w) / 2.0F, baseline);
+  } else {
+    draw_text_truncated(g.list(), name, item_ellipsis(g.tab, g.ui.shared_labels), colour, g.glyph_size, x,
+                        std::max(0.0F, width), baseline);
+  }
+}
+
+// ---- The stage ----
+
+void draw_stage(const GalleryPaint& g, const Rect& stage) {
+  if (!has_size(stage) || g.tab.rows.empty()) return;
+  const std::size_t row = fs::gallery_row(g.tab);
+  const std::optional<RowItem> item = row_item(g.tab, row);
+  if (!item) return;
+  gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
+  const float fade = cut_alpha(g, *item);
+  const std::optional<ReadyThumbnail> thumbnail = thumbnail_of(g, item->entry);
+  const bool folder = item->dir_entry->is_folder;
+  if (thumbnail) {
+    draw_fitted_thumbnail(g.layers, g.layer, *thumbnail, stage_content_rect(stage, g.line), fade);
+  } else if (const auto square = stage_icon_rect(g.tab, stage, folder)) {
+    if (const auto key = icon_key_of(g.tab, row)) draw_item_icon(g.list(), g.ui.frame.icons, *key, *square, fade);
+  }
+  const StageItem shown{.folder = folder,
+                        .hovered = folder && g.tab.hovered_row == row,
+                        .card_preview = thumbnail.has_value()};
+  const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
+  if (baseline && item->name != nullptr) {
+    const float room = std::max(stage.width - 32.0F, 0.0F);
+    draw_name_in(g, *item->name, gpu::scale_alpha(name_colour(g, *item), fade), stage.x + 16.0F, room, *baseline);
+  }
+  gpu::pop_clip(g.layers, g.layer);
+}
+
+// ---- The details panel ----
+
+void draw_details_pairs(const GalleryPaint& g, const GalleryDetails& d, float x0, float y0) {
+  const float line = g.line;
+  const gpu::Color caption_colour = g.palette()[PaletteEntry::text_dim];
+  const gpu::Color value_colour = g.palette()[kDetailValue];
+  const text::TextLayout& ellipsis = g.ui.shared_labels.ellipsis;
+  if (details_panel_wide(g.tab.gallery_details_side)) {
+    constexpr float kColumn = 136.0F;
+    constexpr float kCut = 116.0F;
+    const float caption_y = y0 + line + 10.0F + 0.72F * line;
+    for (std::size_t i = 0; i < d.pairs.size(); ++i) {
+      const float x = x0 + static_cast<float>(i) * kColumn;
+      const DetailsPair& pair = d.pairs[i];
+      draw_text_truncated(g.list(), *pair.caption, ellipsis, caption_colour, g.glyph_size, x, kCut, caption_y);
+      if (pair.value != nullptr) {
+        draw_text_truncated(g.list(), *pair.value, ellipsis, value_colour, g.glyph_size, x, kCut,
+                            caption_y + 0.85F * line);
+      }
+    }
+    return;
+  }
+  float y = y0 + line + 10.0F;
+  for (const DetailsPair& pair : d.pairs) {
+    draw_text_buffer(g.list(), *pair.caption, caption_colour, g.glyph_size, x0, y + 0.72F * line);
+    y += 0.85F * line;
+    if (pair.value != nullptr) draw_text_buffer(g.list(), *pair.value, value_colour, g.glyph_size, x0, y + 0.72F * line);
+    y += line + 10.0F;
+  }
+}
+
+void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
+  if (!has_size(panel)) return;
+  const store::ThemePalette& p = g.palette();
+  gpu::push_clip_rect(g.layers, g.layer, panel.x, panel.y, panel.width, panel.height);
+  push(g.list(), p[kDivider], facing_edge(panel, g.tab.gallery_details_side), 0);
+  if (const auto d = gallery_details(g.tab, g.ui.shared_labels)) {
+    const InfoContentSize content = gallery_details_content(*d, g.tab.gallery_details_side, g.line);
+    const float scroll_x = std::clamp(g.tab.gallery_info_scroll_x, 0.0F, std::max(content.width - panel.width, 0.0F));
+    const float scroll_y =
+        std::clamp(g.tab.gallery_info_scroll_y, 0.0F, std::max(content.height - panel.height, 0.0F));
+    const float x0 = panel.x + 16.0F - scroll_x;
+    const float y0 = panel.y + 16.0F - scroll_y;
+    draw_text_buffer(g.list(), *d->name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
+                     y0 + 0.72F * g.line);
+    push(g.list(), p[kRule], Rect{panel.x + 16.0F, y0 + g.line + 5.0F, std::max(panel.width - 32.0F, 0.0F), 1}, 0);
+    draw_details_pairs(g, *d, x0, y0);
+    const DetailsScrollbars bars = details_scrollbars(g.tab, panel, content);
+    for (const auto& bar : {bars.horizontal, bars.vertical}) {
+      if (bar) {
+        draw_scrollbar(g.list().rects, bar->track, p[PaletteEntry::scrollbar_track], bar->thumb,
+                       p[PaletteEntry::scrollbar_thumb], 1.0F, 1.0F);
+      }
+    }
+  }
+  gpu::pop_clip(g.layers, g.layer);
+}
+
+// ---- The thumbnail strip ----
+
+struct StripItem {
+  std::size_t row = 0;
+  RowItem item;
+  Rect box;
+  float alpha = 1.0F;
+};
+
+void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_size) {
+  const fs::FileTab& tab = g.tab;
+  const Rect band = split.strip;
+  if (!has_size(band)) return;
+  if (tab.gallery_strip_sliding && !(tab.gallery_strip_reveal > 0.01F)) return;
+  const store::ThemePalette& p = g.palette();
+  const bool vertical = split.vertical;
+  gpu::push_clip_rect(g.layers, g.layer, band.x, band.y, band.width, band.height);
+  if (tab.gallery_strip_sliding) push(g.list(), p[PaletteEntry::bg_content], band, 0);
+  push(g.list(), p[kDivider], facing_edge(band, tab.gallery_strip_side), 0);
+
+  const float position = tab.gallery_index;
+  const StripRange range = strip_visible_range(band, vertical, tab.rows.size(), position, font_size);
+  const StripCell cell = strip_cell(band, vertical, font_size);
+  const std::size_t current = tab.rows.empty() ? 0 : fs::gallery_row(tab);
+  const RowColours colours = row_colours(g.focused);
+  std::vector<StripItem> items;
+  for (std::size_t i = range.first; i < range.last; ++i) {
+    const std::optional<RowItem> item = row_item(tab, i);
+    if (!item) continue;
+    const StripPoint c = strip_item_center(band, vertical, i, position, font_size);
+    const StripItemScale falloff = strip_item_scale(i, position);
+    const float b = falloff.size * cell.thumb;
+    items.push_back(StripItem{i, *item, Rect{c.x - b / 2.0F, c.y - b / 2.0F, b, b},
+                              falloff.opacity * cut_alpha(g, *item)});
+  }
+  // Frames and icons first, thumbnails in their own clips over them, then
+  // names and check boxes.
+  for (const StripItem& s : items) {
+    if (s.row == current) {
+      push(g.list(), p[kFrame], s.box, 8);
+      push(g.list(), colours.selected,
+           Rect{s.box.x + 2, s.box.y + 2, std::max(s.box.width - 4, 0.0F), std::max(s.box.height - 4, 0.0F)}, 6);
+    } else if (tab.hovered_row == s.row) {
+      push(g.list(), p[PaletteEntry::accent_wash], s.box, 6);
+    }
+    if (!thumbnail_of(g, s.item.entry)) {
+      if (const auto key = icon_key_of(tab, s.row)) {
+        const float side = kIconShare * s.box.width;
+        draw_item_icon(g.list(), g.ui.frame.icons, *key,
+                       Rect{s.box.x + (s.box.width - side) / 2.0F, s.box.y + (s.box.height - side) / 2.0F, side, side},
+                       s.alpha);
+      }
+    }
+  }
+  for (const StripItem& s : items) {
+    if (const auto t = thumbnail_of(g, s.item.entry)) {
+      const float side = kThumbnailShare * s.box.width;
+      draw_fitted_thumbnail(
+          g.layers, g.layer, *t,
+          Rect{s.box.x + (s.box.width - side) / 2.0F, s.box.y + (s.box.height - side) / 2.0F, side, side}, s.alpha);
+    }
+  }
+  for (const StripItem& s : items) {
+    if (s.item.name == nullptr) continue;
+    const float top = vertical ? s.box.y + s.box.height / 2.0F + cell.thumb / 2.0F + 2.0F
+                               : band.y + 14.0F + cell.thumb + 2.0F;
+    const gpu::Color colour = s.row == current ? name_colour(g, s.item) : p[PaletteEntry::text_dim];
+    draw_name_in(g, *s.item.name, gpu::scale_alpha(colour, s.alpha), s.box.x, std::max(s.box.width, 1.0F),
+                 top + 0.78F * font_size);
+  }
+  for (const StripItem& s : items) {
+    const bool selected = tab.selection.contains(s.item.dir_entry->path);
+    if (selected || tab.hovered_row == s.row) draw_check_box(g.list(), selected, s.box.x + 3, s.box.y + 3, 14);
+  }
+  if (!tab.gallery_strip_sliding || tab.gallery_strip_reveal >= 0.98F) {
+    if (const auto bar = strip_scrollbar(band, tab.gallery_strip_side, tab.rows.size(), position, font_size)) {
+      draw_scrollbar(g.list().rects, bar->track, p[PaletteEntry::scrollbar_track], bar->thumb,
+                     p[PaletteEntry::scrollbar_thumb], 1.0F, 1.0F);
+    }
+  }
+  gpu::pop_clip(g.layers, g.layer);
+}
+
+// ---- The side choosers ----
+
+void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryControlHover& hover) {
+  if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return;
+  const fs::FileTab& tab = g.tab;
+  const StageButtons buttons = gallery_stage_buttons(stage);
+  const auto hovered_side = [&](StageControlHover fan) { return hover.kind == fan ? hover.side : kNoSide; };
+  const bool upper_active = hover.kind == StageControlHover::UpperButton ||
+                            hover.kind == StageControlHover::UpperFan || tab.gallery_side_fan > 0.5F;
+  draw_gallery_side_fan(g.list(), buttons.upper, tab.gallery_strip_side, hovered_side(StageControlHover::UpperFan),
+                        tab.gallery_side_fan);
+  draw_gallery_side_button(g.list(), buttons.upper, upper_active);
+  draw_strip_side_glyph(g.list(), buttons.upper, tab.gallery_strip_side, tab.gallery_strip_sliding);
+  // The details chooser keeps no fan progress of its own: its fan stays
+  // closed.
+  const bool lower_active =
+      hover.kind == StageControlHover::LowerButton || hover.kind == StageControlHover::LowerFan;
+  draw_gallery_side_button(g.list(), buttons.lower, lower_active);
+  draw_details_side_glyph(g.list(), buttons.lower, tab.gallery_details_hidden);
+}
+
+}  // namespace
+
+void draw_gallery_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& pane_rect, std::uint16_t glyph_size, const ThumbnailLookup& thumbnails,
+                       const GalleryControlHover& hover) {
+  const fs::FileTab& tab = active_tab(pane);
+  const GalleryPaneArea local = gallery_pane_area(pane, pane_rect.width, pane_rect.height);
+  const Rect area{pane_rect.x + local.area.x, pane_rect.y + local.area.y, local.area.width, local.area.height};
+  const GallerySplit split = gallery_split(tab, area, local.bottom);
+  const GalleryPaint g{.ui = ui,
+                       .layers = layers,
+                       .layer = layer,
+                       .tab = tab,
+                       .glyph_size = glyph_size,
+                       .thumbnails = thumbnails,
+                       .focused = ui.focused_pane_id == pane.id,
+                       .line = ui_line_height()};
+  draw_stage(g, split.image);
+  if (split.info) draw_details_panel(g, *split.info);
+  draw_strip(g, split, store::font_size());
+  draw_side_choosers(g, split.image, hover);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,88 @@
+#include "ui/gallery/stage_controls.h"
+
+#include "ui/gallery/gallery_strip.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kSlop = 5.0F;
+constexpr float kMediaButton = 30.0F;
+constexpr float kMediaInset = 14.0F;
+constexpr float kButtonStep = 32.0F;
+constexpr float kFanGap = 4.0F;
+constexpr float kFullyOut = 0.95F;
+
+bool contains(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+
+}  // namespace
+
+bool point_in_rect_slop(const Rect& r, float x, float y) {
+  return contains(Rect{r.x - kSlop, r.y - kSlop, r.width + 2.0F * kSlop, r.height + 2.0F * kSlop}, x, y);
+}
+
+StageButtons gallery_stage_buttons(const Rect& card) {
+  // The card's media bar ends with a 30-px button 14 px in from the
+  // bottom-right corner.
+  const float media_x = card.x + card.width - kMediaInset - kMediaButton;
+  const float media_y = card.y + card.height - kMediaInset - kMediaButton;
+  const float x = media_x + kMediaButton - kStageButtonSide;
+  float lower_y = media_y - kButtonStep;
+  float upper_y = lower_y - kButtonStep;
+  if (card.y > upper_y) {
+    const float down = card.y - upper_y;
+    lower_y += down;
+    upper_y += down;
+  }
+  return StageButtons{.upper = Rect{x, upper_y, kStageButtonSide, kStageButtonSide},
+                      .lower = Rect{x, lower_y, kStageButtonSide, kStageButtonSide}};
+}
+
+Rect gallery_upper_side_button(const Rect& card) { return gallery_stage_buttons(card).upper; }
+Rect gallery_lower_side_button(const Rect& card) { return gallery_stage_buttons(card).lower; }
+
+std::array<Rect, 4> gallery_side_fan_rects(const Rect& button) {
+  std::array<Rect, 4> rects{};
+  const float w = button.width;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    rects[i] = Rect{button.x - static_cast<float>(i + 1) * (kFanGap + w), button.y, w, w};
+  }
+  return rects;
+}
+
+std::uint8_t gallery_side_fan_hit(const Rect& button, float progress, float x, float y) {
+  if (!(progress >= 0.5F)) return kNoSide;
+  const std::array<Rect, 4> rects = gallery_side_fan_rects(button);
+  for (std::size_t side = 0; side < rects.size(); ++side) {
+    if (contains(rects[side], x, y)) return static_cast<std::uint8_t>(side);
+  }
+  return kNoSide;
+}
+
+bool gallery_side_button_hover(const Rect& button, float progress, float x, float y) {
+  if (point_in_rect_slop(button, x, y)) return true;
+  if (!(progress > 0.05F)) return false;
+  for (const Rect& r : gallery_side_fan_rects(button)) {
+    if (point_in_rect_slop(r, x, y)) return true;
+  }
+  return false;
+}
+
+std::optional<StripItemGeometry> gallery_strip_item_geometry(const fs::FileTab& tab, std::size_t item,
+                                                             const Rect& area, float bottom, float font_size) {
+  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kFullyOut) return std::nullopt;
+  const StripPlacement placement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
+                                 .reveal = tab.gallery_strip_reveal};
+  const GallerySplit split = gallery_split_with(placement, area, bottom, tab.gallery_top_offset,
+                                                gallery_thumbnail_size(tab), font_size);
+  const bool vertical = split.vertical;
+  const StripPoint center = strip_item_center(split.strip, vertical, item, tab.gallery_index, font_size);
+  const StripItemScale falloff = strip_item_scale(item, tab.gallery_index);
+  return StripItemGeometry{.split = split,
+                           .thumb = strip_cell(split.strip, vertical, font_size).thumb,
+                           .center = vertical ? center.y : center.x,
+                           .scale = falloff.size,
+                           .alpha = falloff.opacity};
+}
+
+}  // namespace quorin::ui

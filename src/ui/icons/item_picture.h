@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+#include "fs/listing/icon_key.h"
+#include "gpu/draw_list.h"
+#include "gpu/icon_atlas.h"
+#include "ui/icons/icon_cells.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// An item's type icon filling a square (rounded to pixels), folders in the
+// folder tint, at `fade` alpha. Nothing while the icon is not in the atlas.
+void draw_item_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, const Rect& square,
+                    float fade);
+
+// A ready thumbnail fitted into a box, in a clip of the box: each one is
+// its own clip segment, so it covers the icon and the rounding is clean.
+void draw_fitted_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const ReadyThumbnail& thumbnail,
+                           const Rect& box, float fade);
+
+}  // namespace quorin::ui

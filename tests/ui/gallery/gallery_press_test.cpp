@@ -1,0 +1,114 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/tabs/gallery_position.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/gallery/stage_controls.h"
+#include "ui/input/pointer_press.h"
+
+namespace quorin::ui {
+namespace {
+
+// A gallery of 30 files named f00..f29 in a 900 x 600 window, its strip
+// along the bottom.
+class GalleryPressTest : public ::testing::Test {
+ protected:
+  GalleryPressTest() {
+    store::reset_all_settings_for_tests();
+    for (int i = 0; i < 30; ++i) dir.write("a/f" + std::to_string(100 + i).substr(1), "x");
+    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 900.0F);
+    ui.pointer.timing.clock = &clock;
+    ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
+    tab().view_mode = fs::ViewMode::Gallery;
+    tab().gallery_details_hidden = true;
+  }
+  ~GalleryPressTest() override { store::reset_all_settings_for_tests(); }
+
+  Pane& pane() { return focused_pane(ui); }
+  fs::FileTab& tab() { return active_tab(pane()); }
+  Rect rect() { return layout_panes(ui, area.content).rects.front().rect; }
+  GalleryPaneArea at() { return gallery_pane_area(pane(), rect().width, rect().height); }
+  GallerySplit split() { return gallery_split(tab(), at().area, at().bottom); }
+  StripPoint item_center(std::size_t i) {
+    return strip_item_center(split().strip, false, i, tab().gallery_index, store::font_size());
+  }
+
+  void press(float local_x, float local_y) {
+    ui.pointer_x = rect().x + local_x;
+    ui.pointer_y = rect().y + local_y;
+    handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
+    handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, false, 0}, hooks);
+  }
+  std::string path_of(std::size_t row) { return *fs::entry_path_at_row(tab(), row); }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  base::FakeClock clock;
+  UiState ui;
+  PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
+  PointerPressHooks hooks;
+};
+
+TEST_F(GalleryPressTest, AThumbnailBecomesCurrentAndItsCheckBoxTogglesItsSelection) {
+  ASSERT_EQ(tab().rows.size(), 30U);
+  const StripPoint c = item_center(2);
+  press(c.x, c.y);
+  EXPECT_EQ(tab().cursor, path_of(2));
+  EXPECT_FLOAT_EQ(tab().gallery_target, 2.0F);
+  EXPECT_TRUE(tab().selection.empty());
+
+  // The check box sits 3 px inside the thumbnail's top-left corner.
+  const float side = strip_cell(split().strip, false, store::font_size()).thumb * strip_item_scale(1, 0).size;
+  const StripPoint one = item_center(1);
+  press(one.x - side / 2.0F + 8.0F, one.y - side / 2.0F + 8.0F);
+  EXPECT_TRUE(tab().selection.contains(path_of(1)));
+  EXPECT_EQ(tab().cursor, path_of(2)) << "the check box leaves the current item";
+  press(one.x - side / 2.0F + 8.0F, one.y - side / 2.0F + 8.0F);
+  EXPECT_FALSE(tab().selection.contains(path_of(1)));
+}
+
+TEST_F(GalleryPressTest, APressOnTheStripTrackJumpsTheGalleryAndHoldsTheThumbByItsCentre) {
+  const auto bar = strip_scrollbar(split().strip, 0, tab().rows.size(), tab().gallery_index, store::font_size());
+  ASSERT_TRUE(bar);
+  const float y = bar->track.y + bar->track.height / 2.0F;
+  ui.pointer_x = rect().x + bar->track.x + bar->track.width - 2.0F;
+  ui.pointer_y = rect().y + y;
+  handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
+  const auto* grab = std::get_if<capture::GalleryStrip>(&ui.pointer.capture);
+  ASSERT_TRUE(grab);
+  EXPECT_FLOAT_EQ(grab->grab, bar->thumb.width / 2.0F);
+  EXPECT_FLOAT_EQ(tab().gallery_index, 29.0F) << "the thumb's centre near the end of the track";
+  EXPECT_FLOAT_EQ(tab().gallery_target, 29.0F);
+}
+
+TEST_F(GalleryPressTest, TheStripChooserFloatsTheStripAndItsOpenFanPicksASide) {
+  // The buttons follow the stage, which a floating strip no longer shortens.
+  const auto upper = [&] { return gallery_stage_buttons(split().image).upper; };
+  const auto press_on = [&](const Rect& r) { press(r.x + 11.0F, r.y + 11.0F); };
+  press_on(upper());
+  EXPECT_TRUE(tab().gallery_strip_sliding);
+  press_on(upper());
+  EXPECT_FALSE(tab().gallery_strip_sliding);
+
+  // A fan at 0.3 is sliding: its sides take no press.
+  tab().gallery_side_fan = 0.3F;
+  press_on(gallery_side_fan_rects(upper())[3]);
+  EXPECT_EQ(tab().gallery_strip_side, 0);
+  tab().gallery_side_fan = 1.0F;
+  press_on(gallery_side_fan_rects(upper())[3]);
+  EXPECT_EQ(tab().gallery_strip_side, 3);
+
+  press_on(gallery_stage_buttons(split().image).lower);
+  EXPECT_FALSE(tab().gallery_details_hidden);
+}
+
+}  // namespace
+}  // namespace quorin::ui
