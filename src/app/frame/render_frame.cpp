@@ -12,6 +12,7 @@
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
 #include "ui/input/wheel_routing.h"
+#include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/file_view_geometry.h"
@@ -82,8 +83,10 @@ void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
     fs::FileTab& tab = ui::active_tab(*pane);
     fs::reshape_item_labels(tab, app.tab_context);
     if (tab.view_mode == fs::ViewMode::Columns) {
-      // The columns view shows entries of several folders: its visible
-      // columns' rows and the preview column's item.
+      // The preview column takes its width before anything is measured
+      // against it; then the columns view shows entries of several
+      // folders: its visible columns' rows and the preview column's item.
+      ui::columns_view_update_preview_width(tab, r.rect.width);
       const ui::VisibleItems items = ui::visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F,
                                                              ui::pane_header_metrics(pane->tab_strip_height));
       if (const auto* entries = std::get_if<std::vector<std::size_t>>(&items)) {
