@@ -39,15 +39,16 @@ std::int32_t rows_as_int(const fs::FileTab& tab) {
 }
 
 // The columns view moves inside its active column. `target` gives the row
-// to go to from the highlighted one; without a highlighted row a move up
-// goes to the last row and any other to the first. Selecting a folder opens
-// it as the next column, whose listing starts when it needs one.
+// to go to from the highlighted one; without a highlighted row the move
+// goes to the last row when `to_last` (moves up, and to the end) and to the
+// first otherwise. Selecting a folder opens it as the next column, whose
+// listing starts when it needs one.
 template <typename Target>
-void move_in_active_column(fs::FileTab& tab, bool up, const LoadStarters& start, Target target) {
+void move_in_active_column(fs::FileTab& tab, bool to_last, const LoadStarters& start, Target target) {
   const auto cursor = fs::active_column_cursor(tab);
   if (!cursor) return;
   const std::size_t last = cursor->row_count - 1;
-  const std::size_t row = cursor->found ? std::min(target(*cursor), last) : (up ? last : 0);
+  const std::size_t row = cursor->found ? std::min(target(*cursor), last) : (to_last ? last : 0);
   start_column_load(tab, fs::select_column_row(tab, cursor->column, row), start);
 }
 
