@@ -91,7 +91,12 @@ void evict_beyond_capacity(FileTab& tab) {
 
 }  // namespace
 
-void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
+namespace {
+
+// Readies the cache for shaping at the tab's current item size and shapes
+// each entry `next` yields that is not cached yet.
+template <typename Entries>
+void shape_entries(FileTab& tab, const TabContext& ctx, Entries each_entry) {
   const float font_size = zoomed_font_size(tab);
   if (font_size != tab.row_font_size) {
     reset_row_cache(tab);
@@ -103,14 +108,27 @@ void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, 
   }
   if (tab.row_cache.size() != tab.entries.size()) tab.row_cache.resize(tab.entries.size());
   const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
-  const std::size_t stop = std::min(end, tab.rows.size());
-  for (std::size_t r = first; r < stop; ++r) {
-    const std::uint32_t e = tab.rows[r].entry;
-    if (e >= tab.entries.size() || tab.row_cache[e]) continue;
+  each_entry([&](std::size_t e) {
+    if (e >= tab.entries.size() || tab.row_cache[e]) return;
     tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
-    tab.row_cache_order.push_back(e);
+    tab.row_cache_order.push_back(static_cast<std::uint32_t>(e));
     evict_beyond_capacity(tab);
-  }
+  });
+}
+
+}  // namespace
+
+void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
+  shape_entries(tab, ctx, [&](const auto& shape) {
+    const std::size_t stop = std::min(end, tab.rows.size());
+    for (std::size_t r = first; r < stop; ++r) shape(tab.rows[r].entry);
+  });
+}
+
+void ensure_entries_shaped(FileTab& tab, const TabContext& ctx, std::span<const std::size_t> entries) {
+  shape_entries(tab, ctx, [&](const auto& shape) {
+    for (const std::size_t e : entries) shape(e);
+  });
 }
 
 std::size_t row_shaping_budget(std::size_t visible_rows) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "fs/tabs/file_tab.h"
@@ -34,6 +35,9 @@ std::string entry_secondary_path(const FileTab& tab, std::size_t entry);
 // item size, evicting the oldest shaped rows beyond the capacity. A change
 // of the item font size throws the cache and the tab's "…" away first.
 void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end);
+// The same for the given entries (the columns view lists entries that are
+// not among the tab's rows).
+void ensure_entries_shaped(FileTab& tab, const TabContext& ctx, std::span<const std::size_t> entries);
 
 // Shapes again the folder-count, file-count and size cells of an entry's
 // row when the row is shaped (after its statistics changed).

@@ -11,6 +11,7 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "ui/actions/cursor_actions.h"
+#include "ui/columns/column_loads.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -37,9 +38,24 @@ std::int32_t rows_as_int(const fs::FileTab& tab) {
   return static_cast<std::int32_t>(std::min<std::size_t>(tab.rows.size(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The columns view moves inside its active column; its lists come with the
-// columns view itself, so until then there is nothing to move through.
-bool move_in_active_column(fs::FileTab& tab, std::int32_t) { return !fs::active_column_items(tab).empty(); }
+// The columns view moves inside its active column. `target` gives the row
+// to go to from the highlighted one; without a highlighted row the move
+// goes to the last row when `to_last` (moves up, and to the end) and to the
+// first otherwise. Selecting a folder opens it as the next column, whose
+// listing starts when it needs one.
+template <typename Target>
+void move_in_active_column(fs::FileTab& tab, bool to_last, const LoadStarters& start, Target target) {
+  const auto cursor = fs::active_column_cursor(tab);
+  if (!cursor) return;
+  const std::size_t last = cursor->row_count - 1;
+  const std::size_t row = cursor->found ? std::min(target(*cursor), last) : (to_last ? last : 0);
+  start_column_load(tab, fs::select_column_row(tab, cursor->column, row), start);
+}
+
+std::size_t offset_row(std::size_t row, std::int64_t n, std::size_t count) {
+  const std::int64_t moved = static_cast<std::int64_t>(row) + n;
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(moved, 0, static_cast<std::int64_t>(count) - 1));
+}
 
 }  // namespace
 
@@ -63,7 +79,7 @@ void scroll_icons_to_cursor(fs::FileTab& tab, float width, float visible_height)
   tab.list_scroll = std::clamp(scroll, 0.0F, std::max(grid.shown_height() - visible_height, 0.0F));
 }
 
-void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry) {
+void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
   fs::FileTab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
@@ -81,11 +97,14 @@ void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
       return;
     }
     case fs::ViewMode::Gallery: fs::gallery_step(tab, n); return;
-    case fs::ViewMode::Columns: move_in_active_column(tab, n); return;
+    case fs::ViewMode::Columns:
+      move_in_active_column(tab, n < 0, start,
+                            [&](const fs::ColumnCursor& c) { return offset_row(c.row, n, c.row_count); });
+      return;
   }
 }
 
-bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry) {
+bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
   fs::FileTab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   if (tab.view_mode == fs::ViewMode::Gallery) {
@@ -113,7 +132,15 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
       scroll_icons_to_cursor(tab, area->width, area->visible_height);
       return true;
     }
-    case fs::ViewMode::Columns: return move_in_active_column(tab, n);
+    case fs::ViewMode::Columns: {
+      const auto area = icons_area(geometry);
+      if (!area || area->visible_height <= 0.0F || !fs::active_column(tab)) return false;
+      const float dy = area->visible_height * static_cast<float>(n);
+      move_in_active_column(tab, n < 0, start, [&](const fs::ColumnCursor& c) {
+        return fs::column_list_layout(tab, c.column).row_after_offset(c.row, dy);
+      });
+      return true;
+    }
     default: {
       const auto page = static_cast<std::ptrdiff_t>(std::max<std::size_t>(geometry.page_rows, 1));
       // A page that moves nothing asks for no repaint.
@@ -122,7 +149,7 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
   }
 }
 
-bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry) {
+bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry, const LoadStarters& start) {
   fs::FileTab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
@@ -141,7 +168,10 @@ bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geomet
       if (tab.rows.empty()) return false;
       fs::gallery_step(tab, last ? rows_as_int(tab) : -rows_as_int(tab));
       return true;
-    case fs::ViewMode::Columns: return move_in_active_column(tab, last ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min());
+    case fs::ViewMode::Columns:
+      if (!fs::active_column(tab)) return false;
+      move_in_active_column(tab, last, start, [&](const fs::ColumnCursor& c) { return last ? c.row_count - 1 : 0; });
+      return true;
   }
   return true;
 }

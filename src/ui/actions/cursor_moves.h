@@ -6,6 +6,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "ui/panes/pane_view_geometry.h"
+#include "ui/tabs/tab_loads.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -20,10 +21,14 @@ struct CursorMoveGeometry {
 
 // The cursor moves of the focused tab, by view. Each drops the range
 // anchor first, so a plain move never extends an old range. Those that
-// report a result say whether they acted.
-void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
-bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
-bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry);
+// report a result say whether they acted. In the columns view a move that
+// lands on a folder opens it as the next column and starts its listing
+// with `start` (without a starter the frame starts it).
+void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry,
+                         const LoadStarters& start = {});
+bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry,
+                         const LoadStarters& start = {});
+bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry, const LoadStarters& start = {});
 // The icons view's previous or next item.
 void move_cursor_by_items(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry);
 

@@ -1,10 +1,13 @@
 #include "ui/actions/expand_collapse_actions.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 #include <string>
 #include <utility>
 
 #include "fs/locations/location.h"
+#include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/tree_expansion.h"
 #include "fs/rows/view_rows.h"
@@ -12,6 +15,7 @@
 #include "ui/actions/cursor_actions.h"
 #include "ui/panes/pane.h"
 #include "ui/actions/selection_range.h"
+#include "ui/columns/column_loads.h"
 
 namespace quorin::ui {
 
@@ -77,6 +81,31 @@ bool previous_column(fs::FileTab& tab) {
   return true;
 }
 
+// Into the column right of the active one when the active column
+// highlights a folder: its first row opens there (a folder as a further
+// column, whose listing starts); a column that lists nothing yet but keeps
+// a highlighted item takes the keyboard on that item.
+bool next_column(fs::FileTab& tab, const LoadStarters& starters) {
+  const std::size_t i = fs::active_column(tab).value_or(0);
+  if (i + 1 >= tab.column_paths.size() || i >= tab.column_cursors.size() || !tab.column_cursors[i]) return false;
+  const std::string& highlighted = *tab.column_cursors[i];
+  const bool names_folder = std::any_of(tab.entries.begin(), tab.entries.end(), [&](const fs::DirEntry& e) {
+    return e.is_folder && e.path == highlighted;
+  });
+  if (!names_folder) return false;
+  const std::vector<std::uint32_t> rows = fs::column_entries(tab, i + 1);
+  if (!rows.empty() && rows.front() < tab.entries.size()) {
+    const fs::DirEntry& first = tab.entries[rows.front()];
+    start_column_load(tab, fs::open_in_column(tab, i + 1, first.path, first.is_folder), starters);
+    return true;
+  }
+  if (i + 1 >= tab.column_cursors.size() || !tab.column_cursors[i + 1]) return false;
+  tab.cursor = tab.column_cursors[i + 1];
+  tab.active_column_index = i + 1;
+  tab.columns_scroll_x = std::numeric_limits<float>::max();
+  return true;
+}
+
 }  // namespace
 
 ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
@@ -87,7 +116,7 @@ ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, 
   switch (tab.view_mode) {
     case fs::ViewMode::Gallery: fs::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
     case fs::ViewMode::Icons: move_cursor_by_items(ui, back ? -1 : 1, geometry); return ActionEffect::Repaint;
-    case fs::ViewMode::Columns: return repaint_if(back && previous_column(tab));
+    case fs::ViewMode::Columns: return repaint_if(back ? previous_column(tab) : next_column(tab, starters));
     case fs::ViewMode::Details: break;
   }
   return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx, starters));

@@ -27,7 +27,7 @@ ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Ac
     case Action::SearchModeRegex: return repaint_if(switch_search_mode(ui, ctx, fs::SearchMode::Regex));
     default: break;
   }
-  ActionEffect effect = run_pane_action(ui, ctx, action, geometry);
+  ActionEffect effect = run_pane_action(ui, ctx, action, geometry, starters);
   if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, geometry.page_rows);
   if (effect == ActionEffect::NotHandled) effect = run_expand_collapse_action(ui, ctx, action, geometry, starters);
   if (effect == ActionEffect::NotHandled) effect = run_panel_toggle_action(ui, action);

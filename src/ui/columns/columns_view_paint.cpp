@@ -11,8 +11,12 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
+#include "ui/columns/columns_preview_paint.h"
 #include "ui/columns/columns_view_geometry.h"
+#include "fs/rows/row_shaping.h"
 #include "ui/details/details_rows.h"
+#include "ui/details/row_icons.h"
+#include "ui/frame/row_icon_paint.h"
 #include "ui/details/row_decorations.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
@@ -25,6 +29,12 @@ namespace {
 using store::PaletteEntry;
 
 float vector_icon_size() { return std::max(1.0F, std::round(store::font_size())); }
+
+// The name shaped for an entry by the frame, none while unshaped.
+const text::TextLayout* cached_name(const fs::FileTab& tab, std::size_t entry) {
+  const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, entry);
+  return refs ? refs->name.layout.get() : nullptr;
+}
 
 struct ColumnPaint {
   std::size_t index = 0;
@@ -50,7 +60,11 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
   const std::optional<std::string>* current = c.index < tab.column_cursors.size() ? &tab.column_cursors[c.index] : nullptr;
   const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
   const float mark = archive_mark_width();
-  for (std::size_t a = range.start; a < std::min(range.end, entries.size()); ++a) {
+  const std::size_t end = std::min(range.end, entries.size());
+  std::vector<std::size_t> shown;
+  for (std::size_t a = range.start; a < end; ++a) shown.push_back(entries[a]);
+  const std::vector<fs::IconKey> icons = entry_icon_keys(tab, shown);
+  for (std::size_t a = range.start; a < end; ++a) {
     const fs::DirEntry& entry = tab.entries[entries[a]];
     const std::string& path = entry.path;
     const float y = c.top + rows.row_y(a) - scroll;
@@ -67,9 +81,13 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
       fill = colours.cursor;
     }
     if (fill) list.rects.push_back(gpu::rect_instance(*fill, c.x + 2.0F, y, c.width - 1.0F - 4.0F, h, 6));
-    if (selected) draw_check_box(list, true, c.x + 6.0F + 5.0F, y, h);
+    if (selected) {
+      draw_check_box(list, true, c.x + 6.0F + 5.0F, y, h);
+    } else {
+      draw_row_icon(list, ui.frame.icons, icons[a - range.start], c.x + 6.0F + 4.0F, std::round(y + (h - 16.0F) / 2.0F));
+    }
     const bool folder = entry.is_folder;
-    if (const text::TextLayout* name = names ? names(c.index, a) : nullptr) {
+    if (const text::TextLayout* name = names ? names(c.index, a) : cached_name(tab, entries[a])) {
       const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name,
                                                  cut_fade(ui.frame.cut_contains, path));
       draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F,
@@ -130,10 +148,13 @@ void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
     gpu::pop_clip(layers, layer);
     list.rects.push_back(gpu::rect_instance(border, c.x + w - 1.0F, top, 1.0F, area.height, 0));
   }
-  // The preview column's card: the item's icon and name come with the
-  // preview card painter; its frame is drawn here.
+  // The preview column: its edge, then the current file's summary.
   if (const std::optional<float> px = columns_view_preview_x(tab, area.width)) {
     list.rects.push_back(gpu::rect_instance(border, area.x + *px, top, 1.0F, area.height, 0));
+    const Rect column{area.x + *px + 1.0F, top, std::max(area.width - *px - 1.0F, 0.0F), area.height};
+    gpu::push_clip_rect(layers, layer, column.x, column.y, column.width, column.height);
+    draw_columns_preview(list, ui, tab, column, glyph_size);
+    gpu::pop_clip(layers, layer);
   }
   gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
   draw_preview_toggle(list, tab, area);

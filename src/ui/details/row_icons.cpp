@@ -8,14 +8,11 @@
 
 namespace quorin::ui {
 
-std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end) {
-  end = std::min(end, tab.rows.size());
+std::vector<fs::IconKey> entry_icon_keys(const fs::FileTab& tab, std::span<const std::size_t> entries) {
   std::vector<fs::IconKey> keys;
-  if (first >= end) return keys;
-  keys.reserve(end - first);
+  keys.reserve(entries.size());
   std::optional<std::vector<std::string>> roots;
-  for (std::size_t i = first; i < end; ++i) {
-    const std::uint32_t index = tab.rows[i].entry;
+  for (const std::size_t index : entries) {
     if (index >= tab.entries.size()) {
       keys.push_back(fs::IconKey::folder());
       continue;
@@ -26,6 +23,15 @@ std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first
                                      entry.is_folder ? std::span<const std::string>(*roots) : std::span<const std::string>{}));
   }
   return keys;
+}
+
+std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end) {
+  end = std::min(end, tab.rows.size());
+  if (first >= end) return {};
+  std::vector<std::size_t> entries;
+  entries.reserve(end - first);
+  for (std::size_t i = first; i < end; ++i) entries.push_back(tab.rows[i].entry);
+  return entry_icon_keys(tab, entries);
 }
 
 std::optional<std::uint32_t> icon_entry(const gpu::WindowIcons& icons, const fs::IconKey& key) {

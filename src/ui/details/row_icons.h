@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
@@ -14,6 +15,9 @@ namespace quorin::ui {
 // The icon keys of rows [first, end) of a tab (clamped to its rows), in row
 // order. Volume roots are read once per call, and only for folders.
 std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end);
+// The icon keys of the given entries, in that order (an index past the
+// entries gets the folder icon).
+std::vector<fs::IconKey> entry_icon_keys(const fs::FileTab& tab, std::span<const std::size_t> entries);
 
 // A key's atlas entry in the window's map. Files with a picture of their
 // own have none on this system and show their file type's icon: shortcuts

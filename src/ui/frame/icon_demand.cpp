@@ -4,11 +4,13 @@
 #include <cmath>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/rows/list_layout.h"
 #include "ui/panes/pane.h"
 #include "ui/details/row_icons.h"
+#include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
@@ -22,10 +24,24 @@ std::uint32_t icon_raster_size(float ui_scale) {
 std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneLayout& layout) {
   std::vector<gpu::IconPictureKey> keys{gpu::IconPictureKey::of(fs::IconKey::folder())};
   std::unordered_set<gpu::IconPictureKey, gpu::IconPictureKeyHash> seen(keys.begin(), keys.end());
+  const auto add = [&](const std::vector<fs::IconKey>& wanted) {
+    for (const fs::IconKey& key : wanted) {
+      const auto picture = gpu::IconPictureKey::of(key);
+      if (seen.insert(picture).second) keys.push_back(picture);
+    }
+  };
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     const fs::FileTab& tab = active_tab(*pane);
+    if (tab.view_mode == fs::ViewMode::Columns) {
+      const VisibleItems items =
+          visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));
+      if (const auto* entries = std::get_if<std::vector<std::size_t>>(&items)) {
+        add(entry_icon_keys(tab, *entries));
+      }
+      continue;
+    }
     const float scroll = std::max(tab.list_scroll, 0.0F);
     const float height = std::max(r.rect.height, 0.0F);
     fs::RowRange rows;
@@ -33,15 +49,12 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
       rows = fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height);
     } else if (tab.view_mode == fs::ViewMode::Gallery) {
       // The strip's thumbnails around the current item, the stage's among them.
-      const auto shown = std::get<fs::SplitRange>(visible_item_ranges(tab, r.rect.width, height, 0.0F, default_pane_header_metrics()));
+      const auto shown = std::get<fs::SplitRange>(visible_item_ranges(tab, r.rect.width, height, 0.0F, pane_header_metrics(pane->tab_strip_height)));
       rows = fs::RowRange{shown.start, shown.end};
     } else {
       rows = fs::list_layout(tab).visible_rows(scroll, height);
     }
-    for (const fs::IconKey& key : row_icon_keys(tab, rows.start, rows.end)) {
-      const auto picture = gpu::IconPictureKey::of(key);
-      if (seen.insert(picture).second) keys.push_back(picture);
-    }
+    add(row_icon_keys(tab, rows.start, rows.end));
   }
   return keys;
 }

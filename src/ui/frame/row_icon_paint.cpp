@@ -19,20 +19,25 @@ gpu::IconInstance icon_instance(gpu::Color colour, std::uint32_t entry, float x,
 
 }  // namespace
 
-void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {
+void draw_sized_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y,
+                     float size) {
   const std::optional<std::uint32_t> entry = icon_entry(icons, key);
   if (!entry) {
     return;
   }
   const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
-  list.icons.push_back(icon_instance(tint, *entry, x, y, 16.0F));
+  list.icons.push_back(icon_instance(tint, *entry, x, y, size));
   const bool link = key.kind == fs::IconKey::Kind::Shortcut ||
                     (key.kind == fs::IconKey::Kind::Extension && key.extension_text() == "lnk");
   const auto badge = icons.entries.find(gpu::IconPictureKey::badge());
   if (link && badge != icons.entries.end()) {
-    const float b = std::round(std::clamp(0.42F * 16.0F, 9.0F, 56.0F));
-    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + 16.0F - b), b));
+    const float b = std::round(std::clamp(0.42F * size, 9.0F, 56.0F));
+    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + size - b), b));
   }
+}
+
+void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {
+  draw_sized_icon(list, icons, key, x, y, 16.0F);
 }
 
 }  // namespace quorin::ui

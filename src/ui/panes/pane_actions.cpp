@@ -68,7 +68,7 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
 }
 
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
-                             const CursorMoveGeometry& geometry) {
+                             const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
     case Action::NewTab: new_tab_here(ui, ctx); return ActionEffect::Repaint;
     case Action::CloseTab: return repaint_if(close_focused_tab(ui, ctx));
@@ -85,12 +85,12 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     default: break;
   }
   switch (action) {
-    case Action::MoveFocusUp: move_cursor_by_rows(ui, -1, geometry); return ActionEffect::Repaint;
-    case Action::MoveFocusDown: move_cursor_by_rows(ui, 1, geometry); return ActionEffect::Repaint;
-    case Action::MoveFocusPageUp: return repaint_if(move_cursor_by_page(ui, -1, geometry));
-    case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry));
-    case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry));
-    case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry));
+    case Action::MoveFocusUp: move_cursor_by_rows(ui, -1, geometry, start); return ActionEffect::Repaint;
+    case Action::MoveFocusDown: move_cursor_by_rows(ui, 1, geometry, start); return ActionEffect::Repaint;
+    case Action::MoveFocusPageUp: return repaint_if(move_cursor_by_page(ui, -1, geometry, start));
+    case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry, start));
+    case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry, start));
+    case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry, start));
     case Action::Refresh: reload_focused_pane(ui, ctx); return ActionEffect::Repaint;
     case Action::ToggleHidden: toggle_hidden_items(ui, ctx); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;

@@ -28,8 +28,9 @@ void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& f
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor
 // moves, showing hidden items and asking to quit. `geometry` is where the
-// focused pane's view lies, for the cursor moves.
+// focused pane's view lies, for the cursor moves; `start` starts the
+// listings of folders the columns view's moves open.
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
-                             const CursorMoveGeometry& geometry);
+                             const CursorMoveGeometry& geometry, const LoadStarters& start = {});
 
 }  // namespace quorin::ui

@@ -1,6 +1,7 @@
 #include "ui/panes/visible_item_ranges.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_extent.h"
@@ -39,12 +40,16 @@ std::vector<std::size_t> columns_entries(const fs::FileTab& tab, float width, fl
     const float left = x;
     x += column_width;
     if (left >= area || left + column_width <= 0.0F) continue;
+    const std::vector<std::uint32_t> entries = fs::column_entries(tab, i);
+    if (entries.empty()) continue;
     const fs::ListLayout list = lists(tab, i);
-    if (list.row_count == 0) continue;
+    const std::size_t count = std::min<std::size_t>(entries.size(), list.row_count);
     const fs::RowRange rows = list.visible_rows(columns_view_column_scroll(tab, i, usable, lists), usable);
-    const fs::SplitRange split = list.split_range(std::min(rows.start, list.row_count), std::min(rows.end, list.row_count));
-    for (std::size_t r = split.start; r < split.hidden_start; ++r) shown.push_back(r);
-    for (std::size_t r = split.hidden_end; r < split.end; ++r) shown.push_back(r);
+    const fs::SplitRange split = list.split_range(std::min(rows.start, count), std::min(rows.end, count));
+    // The rows of a column are positions in its own list: what is shown is
+    // the entry each position holds.
+    for (std::size_t r = split.start; r < split.hidden_start; ++r) shown.push_back(entries[r]);
+    for (std::size_t r = split.hidden_end; r < split.end; ++r) shown.push_back(entries[r]);
   }
   if (const auto entry = preview_column_entry(tab)) shown.push_back(*entry);
   return shown;

@@ -5,6 +5,8 @@
 
 #include "fs/rows/row_shaping.h"
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/column_view.h"
+#include "fs/tabs/gallery_position.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
 
@@ -24,12 +26,21 @@ std::optional<fs::ViewMode> fixed_view(std::uint8_t setting) {
   }
 }
 
+// The views that follow the cursor stand on it from the start: the columns
+// view builds its stack from the tab's folder (without it a new columns tab
+// would show nothing), the gallery opens on the cursor item.
+void settle_view(fs::FileTab& tab) {
+  if (tab.view_mode == fs::ViewMode::Columns) fs::sync_column_stack(tab);
+  if (tab.view_mode == fs::ViewMode::Gallery) fs::sync_gallery_to_cursor(tab);
+}
+
 }  // namespace
 
 void apply_new_tab_view(fs::FileTab& tab, const fs::FileTab& current, const base::Clock& clock) {
   const auto mode = fixed_view(store::new_tab_view());
   if (!mode) {
     fs::apply_folder_view(tab, fs::capture_view(current), clock);
+    settle_view(tab);
     return;
   }
   tab.sort_key = current.sort_key;
@@ -41,8 +52,8 @@ void apply_new_tab_view(fs::FileTab& tab, const fs::FileTab& current, const base
   fs::rebuild_view(tab, clock);
   tab.view_mode = *mode;
   fs::set_icon_level(tab, *mode == fs::ViewMode::Icons ? store::new_tab_icon_level() : 0);
-  // A new tab has no cursor yet, and its column stack holds its folder
-  // alone: the columns and gallery views already stand where they should.
+  tab.shown_icon_level = static_cast<float>(tab.icon_level);
+  settle_view(tab);
   fs::snapshot_view(tab);
 }
 

@@ -8,6 +8,7 @@
 
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/selection.h"
 #include "fs/tabs/view_mode_switch.h"
 
 namespace quorin::fs {
@@ -206,6 +207,18 @@ TEST(ColumnView, AFoldedGroupKeepsItsHeaderButNoRowsUnlessItAnimatesThere) {
   EXPECT_EQ(names(tab, 1), (std::vector<std::string>{"x", "y.txt"}));
   EXPECT_TRUE(column_list_layout(tab, 1).collapse.active);
   EXPECT_FALSE(column_list_layout(tab, 0).collapse.active);
+}
+
+TEST(ColumnView, ViewOrderIsTheActiveColumnsOrder) {
+  FileTab tab = tree_tab();
+  EXPECT_EQ(items_in_view_order(tab), (std::vector<std::string>{"/r/a", "/r/c", "/r/b.txt"}));
+  ASSERT_FALSE(open_in_column(tab, 0, "/r/a", true));
+  EXPECT_EQ(items_in_view_order(tab), (std::vector<std::string>{"/r/a", "/r/c", "/r/b.txt"}));
+  tab.active_column_index = 1;
+  EXPECT_EQ(items_in_view_order(tab), (std::vector<std::string>{"/r/a/x", "/r/a/y.txt"}));
+  // Selected items outside the active column come after it.
+  tab.selection = {"/r/c", "/r/a/y.txt"};
+  EXPECT_EQ(selected_in_view_order(tab), (std::vector<std::string>{"/r/a/y.txt", "/r/c"}));
 }
 
 TEST(ColumnView, FolderOfAColumnFallsBackToTheLocation) {

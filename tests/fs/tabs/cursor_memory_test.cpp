@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/listing/child_loads.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
@@ -115,6 +116,8 @@ TEST_F(ParentFolderTest, GoingUpInTheColumnsViewAddsTheParentAsFirstColumn) {
   EXPECT_FLOAT_EQ(tab.column_widths[0].width, 220.0F);
   EXPECT_FLOAT_EQ(tab.column_widths[1].width, 300.0F);
   EXPECT_EQ(tab.active_column_index, 0U);
+  // The new listing forgot the folder left: its column asks to be listed again.
+  EXPECT_TRUE(needs_child_loads(tab));
 }
 
 TEST_F(ParentFolderTest, ALocationWithoutParentReportsFalse) {

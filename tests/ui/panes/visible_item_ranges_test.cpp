@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "fs/layouts/view_extent.h"
@@ -64,14 +66,25 @@ fs::ListLayout column_rows(const fs::FileTab&, std::size_t column) {
                         .header_height = 0.0F};
 }
 
-TEST_F(VisibleItemRanges, TheColumnsViewListsTheRowsOfItsVisibleColumns) {
+TEST_F(VisibleItemRanges, TheColumnsViewListsTheEntriesOfItsVisibleColumnsThenThePreview) {
   tab.view_mode = fs::ViewMode::Columns;
   tab.column_paths.resize(4);
+  // Column c lists the entries 10c .. 10c + 9 (the second only two).
+  for (std::uint32_t c = 0; c < 4; ++c) {
+    auto& entries = tab.column_rows.emplace_back();
+    for (std::uint32_t r = 0; r < (c == 1 ? 2U : 10U); ++r) entries.push_back(10 * c + r);
+  }
+  tab.entries.resize(40);
+  tab.entries[37].path = "/p/file";
+  tab.column_cursors = {std::nullopt, std::nullopt, std::nullopt, "/p/file"};
   tab.columns_scroll_x = 440;  // the first two columns lie left of the view
   tab.column_scrolls = {0, 0, 100};
-  // 100 px of lists: column 2 scrolled by five rows, column 3 from the top.
-  const std::vector<std::size_t> expected = {5, 6, 7, 8, 9, 0, 1, 2, 3, 4};
+  // 100 px of lists: column 2 scrolled by five rows, column 3 from the top,
+  // then the file the preview column shows.
+  const std::vector<std::size_t> expected = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 37};
   EXPECT_EQ(std::get<std::vector<std::size_t>>(visible_item_ranges(tab, 300, 162, 0, header, column_rows)), expected);
+  tab.column_preview_hidden = true;
+  EXPECT_EQ(std::get<std::vector<std::size_t>>(visible_item_ranges(tab, 300, 162, 0, header, column_rows)).back(), 34U);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "ui/columns/column_loads.h"
+
+#include <utility>
+
+namespace quorin::ui {
+
+void start_column_load(fs::FileTab& tab, std::optional<fs::ChildLoadRequest> request, const LoadStarters& start) {
+  if (!request) return;
+  if (start.child) {
+    start.child(tab.load_generation, std::move(*request));
+    return;
+  }
+  tab.child_loads_in_flight.erase(request->path);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fs/tabs/file_tab.h"
+#include "gpu/draw_list.h"
+#include "ui/rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The columns view's preview column in `column` (window coordinates): the
+// highlighted file's icon, name, size and modified date, centred in the
+// column's content rect. Nothing when the column shows no file or its
+// texts are not shaped yet.
+void draw_columns_preview(gpu::DrawList& list, const UiState& ui, const fs::FileTab& tab, const Rect& column,
+                          std::uint16_t glyph_size);
+
+}  // namespace quorin::ui
