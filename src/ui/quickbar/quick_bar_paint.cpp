@@ -51,6 +51,12 @@ bool label_shown(const QuickBarCell& cell, store::QuickBarLabels labels) {
   return false;
 }
 
+// A row's label and the pixel size it was shaped at (none: the UI font's).
+struct PopupLabel {
+  const text::TextLayout* label = nullptr;
+  std::optional<std::uint16_t> size{};
+};
+
 // One pop-up list: up to 12 rows from the clamped first row, a scrollbar
 // when some are out of view.
 template <typename Label, typename Highlighted>
@@ -67,9 +73,9 @@ void draw_popup_list(gpu::DrawList& list, const QuickBarPaintContext& ctx, const
     const std::size_t row = first + k;
     const float top = r.y + 4.0F + static_cast<float>(k) * rh;
     if (highlighted(row)) list.rects.push_back(gpu::rect_instance(quick_bar_highlight(p), r.x, top, r.width, rh, 0));
-    if (const text::TextLayout* label = label_of(row)) {
-      draw_text_truncated(list, *label, ctx.ellipsis, p[PaletteEntry::text_2], px, r.x + 8.0F, r.width - 16.0F,
-                          std::round(top + 0.75F * rh));
+    if (const auto [label, size] = label_of(row); label != nullptr) {
+      draw_text_truncated(list, *label, ctx.ellipsis, p[PaletteEntry::text_2], size.value_or(px), r.x + 8.0F,
+                          r.width - 16.0F, std::round(top + 0.75F * rh));
     }
   }
   if (const auto bar = list_scrollbar(count, visible, first, r, rh)) draw_list_scrollbar(list.rects, p, *bar, 1.0F);
@@ -198,9 +204,11 @@ void draw_quick_bar_popups(gpu::FrameLayers& frame, const UiState& ui, const Qui
   if (const auto r = quick_bar_overflow_rect(bar.overflow_open, layout, ctx.window_width, ctx.metrics)) {
     draw_popup_list(
         list, ctx, *r, layout.hidden.size(), bar.overflow_scroll,
-        [&](std::size_t row) -> const text::TextLayout* {
+        // A cell's label keeps the size of its row, at which it was shaped.
+        [&](std::size_t row) -> PopupLabel {
           const std::size_t cell = layout.hidden[row];
-          return cell < bar.cells.size() && bar.cells[cell].label ? &*bar.cells[cell].label : nullptr;
+          if (cell >= bar.cells.size() || !bar.cells[cell].label) return {};
+          return {&*bar.cells[cell].label, pixel_size(bar.cells[cell].font_size)};
         },
         [&](std::size_t row) {
           return bar.hover.kind == QuickBarHitKind::overflow_row && bar.hover.payload == layout.hidden[row];
@@ -211,7 +219,8 @@ void draw_quick_bar_popups(gpu::FrameLayers& frame, const UiState& ui, const Qui
     draw_popup_list(
         list, ctx, *r, dropdown.entries.size(), dropdown.first_row,
         [&](std::size_t row) {
-          return find_label_for_text(ui.shared_labels.cache, quick_bar_entry_label_key(dropdown.entries[row]));
+          return PopupLabel{find_label_for_text(ui.shared_labels.cache, quick_bar_entry_label_key(dropdown.entries[row])),
+                            std::nullopt};
         },
         [&](std::size_t row) { return bar.hover.kind == QuickBarHitKind::dropdown_row && bar.hover.payload == row; });
   }
