@@ -61,6 +61,12 @@ std::vector<std::uint64_t> undo_activity_links() {
   return links;
 }
 
+bool undo_stack_has_records() {
+  UndoStack& stack = undo_stack();
+  std::shared_lock lock(stack.mutex);
+  return !stack.records.empty();
+}
+
 std::vector<UndoRecord> take_undo_records(std::size_t n) {
   UndoStack& stack = undo_stack();
   std::unique_lock lock(stack.mutex);

@@ -32,6 +32,9 @@ std::optional<std::uint64_t> push_rename_undo(
 // The activity links of every record, newest first.
 std::vector<std::uint64_t> undo_activity_links();
 
+// Whether an operation can be undone.
+bool undo_stack_has_records();
+
 // Takes the min(n, size) newest records off the stack, newest first.
 std::vector<UndoRecord> take_undo_records(std::size_t n);
 

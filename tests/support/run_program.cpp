@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,6 +96,13 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
 
 std::vector<std::string> program_home_env(const std::string& folder) {
   return {"HOME=" + folder, "XDG_CONFIG_HOME=" + folder + "/cfg"};
+}
+
+std::vector<std::string> program_home_env_without_quick_bar(const std::string& folder) {
+  const std::filesystem::path data = std::filesystem::path(folder) / "cfg" / "quorin";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "config.ini") << "quickbar_layout = off\n";
+  return program_home_env(folder);
 }
 
 }  // namespace quorin::testing

@@ -40,6 +40,10 @@ bool missed_the_display(const ProgramResult& result);
 // folder: HOME is the folder, the data folder lies under "cfg".
 std::vector<std::string> program_home_env(const std::string& folder);
 
+// The same, with a config.ini that hides the quick bar, for tests that
+// point at panes whose tab strips share the window's top band.
+std::vector<std::string> program_home_env_without_quick_bar(const std::string& folder);
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});
 

@@ -5,6 +5,7 @@
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
+#include "app/frame/quick_bar_frame.h"
 #include "ui/text_input/text_field_click.h"
 #include "platform/process.h"
 #include "app/frame/render_frame.h"
@@ -17,6 +18,8 @@
 #include "ui/tabs/tab_loads.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/topband/top_band_press.h"
 
 namespace quorin::app {
 
@@ -52,7 +55,39 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
   return services;
 }
 
+ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
+  ui::TopBandPressServices services;
+  services.quick_bar_enable = [&] { return quick_bar_enable_word(w.ui); };
+  services.quick_bar_activate = [&](ui::QuickBarHitKind kind, std::size_t payload) {
+    WindowQuickBarServices bar(app, w);
+    const bool changed = ui::activate_quick_bar(w.ui, kind, payload, bar);
+    // An action item runs right after the press.
+    if (const auto action = bar.take_pending_action()) run_action(app, w, *action);
+    return changed;
+  };
+  // Both rows open the palette, which holds the settings and the plug-in
+  // page.
+  services.main_menu_item = [&](std::size_t) { run_action(app, w, store::Action::TogglePalette); };
+  services.toggle_sidebar = [&] { run_action(app, w, store::Action::ToggleSidebar); };
+  return services;
+}
+
+ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
+  return ui::TopBandGeometry{.width = static_cast<float>(window_pane_area(w).window_width),
+                             .row_height = ui::quick_bar_row_height()};
+}
+
 }  // namespace
+
+void refresh_top_band_hover(AppWindow& w, double old_x, double old_y) {
+  const ui::TopBandGeometry g = top_band_geometry(w);
+  const auto px = static_cast<float>(w.ui.pointer_x);
+  const auto py = static_cast<float>(w.ui.pointer_y);
+  bool changed = ui::top_band_hover_key(w.ui, g, static_cast<float>(old_x), static_cast<float>(old_y)) !=
+                 ui::top_band_hover_key(w.ui, g, px, py);
+  changed |= ui::hover_quick_bar(w.ui, g, px, py, quick_bar_enable_word(w.ui));
+  if (changed) w.window->request_redraw();
+}
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
@@ -83,6 +118,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
       .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file},
       .pane = pane_press_services(app, w),
+      .top_band = top_band_press_services(app, w),
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

@@ -2,6 +2,7 @@
 
 #include "app/events/text_input.h"
 #include "ui/input/wheel_routing.h"
+#include "ui/quickbar/quick_bar_layout.h"
 
 namespace quorin::app {
 
@@ -16,6 +17,11 @@ class WindowWheelServices : public ui::WheelServices {
   void drop_delayed_folder_press() override { window_.ui.pointer.delayed_folder_press.reset(); }
   void sync_ime_allowed() override { app::sync_ime_allowed(app_, window_); }
   void repaint() override { window_.window->request_redraw(); }
+  // The list holds the items the bar has no room for.
+  std::optional<std::size_t> quick_bar_overflow_entries() const override {
+    const float width = static_cast<float>(window_pane_area(window_).window_width);
+    return ui::layout_item_strip(window_.ui.quick_bar, width, 0.0F, ui::current_quick_bar_metrics()).hidden.size();
+  }
 
  private:
   App& app_;

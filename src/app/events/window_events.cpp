@@ -66,8 +66,11 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           on_occluded(app, w, e.occluded);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
           const float scale = store::effective_ui_scale();
+          const double old_x = w.ui.pointer_x;
+          const double old_y = w.ui.pointer_y;
           w.ui.pointer_x = e.x / scale;
           w.ui.pointer_y = e.y / scale;
+          refresh_top_band_hover(w, old_x, old_y);
           pointer_moved(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
           mouse_input(app, w, e);
@@ -76,8 +79,11 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
         } else if constexpr (std::is_same_v<E, platform::ev::Pinch>) {
           pinch(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
+          const double old_x = w.ui.pointer_x;
+          const double old_y = w.ui.pointer_y;
           w.ui.pointer_x = kPointerAway;
           w.ui.pointer_y = kPointerAway;
+          refresh_top_band_hover(w, old_x, old_y);
         }
       },
       event);

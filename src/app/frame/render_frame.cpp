@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/frame/quick_bar_frame.h"
+#include "ui/quickbar/quick_bar_style.h"
 #include "base/clock.h"
 #include "base/exit_log.h"
 #include "gpu/glyph_raster.h"
@@ -114,7 +116,10 @@ void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
 }  // namespace
 
 ui::Rect content_rect(float logical_width, float logical_height) {
-  return ui::Rect{2.0f, 2.0f, std::max(logical_width - 4.0f, 0.0f), std::max(logical_height - 4.0f, 0.0f)};
+  // The panes start below the quick bar, which takes no room while hidden.
+  const float bar = ui::quick_bar_height(ui::quick_bar_style(), ui::current_quick_bar_metrics());
+  return ui::Rect{2.0f, 2.0f + bar, std::max(logical_width - 4.0f, 0.0f),
+                  std::max(std::max(logical_height - 4.0f, 0.0f) - bar, 0.0f)};
 }
 
 namespace {
@@ -161,6 +166,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::commit_wheel_sort(w.ui);
   ui::commit_wheel_grouping(w.ui);
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
+  refresh_window_quick_bar(app, w);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);

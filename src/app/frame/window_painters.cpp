@@ -1,5 +1,7 @@
 #include "app/frame/window_painters.h"
 
+#include "app/frame/quick_bar_frame.h"
+
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "ui/details/age_text.h"
@@ -11,6 +13,8 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/scrollbars/view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
+#include "ui/topband/top_band_paint.h"
+#include "ui/quickbar/quick_bar_style.h"
 
 namespace quorin::app {
 
@@ -39,12 +43,24 @@ ui::FramePainters window_painters() {
   painters.pane_overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
     const ui::PaneOverlayContext ctx{.palette = store::theme_palette(),
                                      .glyph_size = ui::frame_glyph_size(store::font_size()),
-                                     .hooks = {.quick_bar = {},
+                                     .hooks = {.quick_bar = [](gpu::FrameLayers& l, const ui::UiState& u) {
+                                                 ui::draw_quick_bar_popups(
+                                                     l, u, quick_bar_paint_context(u, static_cast<float>(l.surface_width)));
+                                               },
                                                .pane_footer = [](gpu::FrameLayers& l, const ui::UiState& u,
                                                                  const ui::PaneRect& r) {
                                                  ui::paint_pane_footer_controls(l, u, r, store::theme_palette());
                                                }}};
     ui::draw_pane_overlays(ui, layers, layout, ctx);
+  };
+  painters.quick_bar = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+    ui::draw_quick_bar(layers, ui, quick_bar_paint_context(ui, static_cast<float>(layers.surface_width)));
+  };
+  // The top band's buttons and the main menu are the last of the drag
+  // feedback layer's work.
+  painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+    ui::draw_top_band_controls(layers, ui, store::theme_palette(), ui::quick_bar_row_height(),
+                               ui::frame_glyph_size(store::font_size()));
   };
   painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
     if (const ui::Pane* pane = ui::find_pane(ui.pane_root, r.pane_id)) {

@@ -10,6 +10,7 @@
 #include "store/keys/key_map.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_hit.h"
+#include "ui/quickbar/quick_bar_style.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/toasts/toast_layout.h"
@@ -87,6 +88,36 @@ std::optional<bool> close_missed_popups(PressContext& c) {
   return std::nullopt;
 }
 
+TopBandGeometry top_band_geometry(const PressContext& c) {
+  return TopBandGeometry{.width = static_cast<float>(c.area.window_width), .row_height = quick_bar_row_height()};
+}
+
+float pointer_x(const PressContext& c) { return static_cast<float>(c.ui.pointer_x); }
+float pointer_y(const PressContext& c) { return static_cast<float>(c.ui.pointer_y); }
+
+std::optional<bool> close_missed_bar_lists(PressContext& c) {
+  const bool open = c.ui.quick_bar.overflow_open || c.ui.quick_bar.dropdown.has_value();
+  close_missed_quick_bar_lists(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
+  c.changed |= open && !(c.ui.quick_bar.overflow_open || c.ui.quick_bar.dropdown.has_value());
+  return std::nullopt;
+}
+
+std::optional<bool> press_corner_menu(PressContext& c) {
+  return press_main_menu(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+}
+
+std::optional<bool> press_open_bar_list(PressContext& c) {
+  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+}
+
+std::optional<bool> press_sidebar_button(PressContext& c) {
+  return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+}
+
+std::optional<bool> press_bar(PressContext& c) {
+  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+}
+
 // A double press zooms the window, a single one starts moving it.
 std::optional<bool> press_title_bar_zone(PressContext& c) {
   PointerState& p = c.ui.pointer;
@@ -116,11 +147,12 @@ std::optional<bool> press_pane_area(PressContext& c) {
 }
 
 // The window chrome and last the pane area. Layers to come sit in this
-// order: after closing missed pop-ups (and, before them, the activity
-// panel's auto-close) the palette, the corner menu, the activity panel, an
-// open quick-bar list, the sidebar, the activity button and the quick bar,
-// then the title-bar zone.
-constexpr std::array<Consumer, 3> kChromeConsumers = {close_missed_popups, press_title_bar_zone, press_pane_area};
+// order: before closing missed pop-ups the activity panel's auto-close;
+// the palette before the corner menu; the activity panel after it; the
+// sidebar before its toggle; the activity button before the quick bar.
+constexpr std::array<Consumer, 8> kChromeConsumers = {
+    close_missed_popups, close_missed_bar_lists, press_corner_menu, press_open_bar_list,
+    press_sidebar_button, press_bar,             press_title_bar_zone, press_pane_area};
 
 template <std::size_t N>
 std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {

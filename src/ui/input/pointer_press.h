@@ -8,6 +8,7 @@
 #include "store/keys/action.h"
 #include "ui/panes/pane_press.h"
 #include "ui/input/pointer_release.h"
+#include "ui/topband/top_band_press.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -44,6 +45,8 @@ struct PointerPressHooks {
   ReleaseServices release;
   // What the pane bars hand presses to.
   PanePressServices pane;
+  // What the quick bar, the main menu and the sidebar toggle hand presses to.
+  TopBandPressServices top_band;
 };
 
 // One mouse-button event of a window. `modifiers` is the window's modifier

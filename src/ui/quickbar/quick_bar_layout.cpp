@@ -120,6 +120,10 @@ QuickBarLayout layout_quick_bar(const QuickBar& bar, float width, float x0, cons
 
 float quick_bar_left_edge(float sidebar_width) { return sidebar_width + 2.0F; }
 
+QuickBarLayout layout_item_strip(const QuickBar& bar, float width, float sidebar_width, const QuickBarMetrics& m) {
+  return layout_quick_bar(bar, width, quick_bar_left_edge(sidebar_width), m);
+}
+
 Rect quick_bar_popup_rect(const Rect& anchor, std::size_t rows, float width, const QuickBarMetrics& m) {
   const std::size_t n = std::min(rows, kQuickBarPopupRows);
   const float x = std::max(2.0F, std::min(anchor.x, std::max(width - 4.0F, 0.0F) + 2.0F - kQuickBarPopupWidth));

@@ -47,6 +47,9 @@ QuickBarLayout layout_quick_bar(const QuickBar& bar, float width, float x0, cons
 // Where a window's bar starts: right of the sidebar.
 float quick_bar_left_edge(float sidebar_width);
 
+// The layout of a window's bar: from right of the sidebar's occupied width.
+QuickBarLayout layout_item_strip(const QuickBar& bar, float width, float sidebar_width, const QuickBarMetrics& m);
+
 // Pop-ups: a list of up to 12 rows hanging under `anchor`.
 inline constexpr std::size_t kQuickBarPopupRows = 12;
 inline constexpr float kQuickBarPopupWidth = 260.0F;

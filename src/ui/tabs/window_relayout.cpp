@@ -3,6 +3,7 @@
 #include "text/ui_fonts.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/menus/menu_relayout.h"
+#include "ui/menus/small_menus.h"
 #include "ui/tabs/pane_reloads.h"
 #include "ui/ui_state.h"
 #include "ui/walks/tab_changes.h"
@@ -22,6 +23,7 @@ void relayout_settings_category_labels(UiState&, text::FontContext&) {}
 void relayout_confirm_dialog(UiState&, text::FontContext&) {}
 // The text-area menu is not part of the window state yet.
 void relayout_text_area_menu(UiState&, text::FontContext&) {}
+void relayout_main_menu(UiState& ui, text::FontContext& fonts) { ui.small_menus.main.items = main_menu_items(fonts); }
 // The menu's sizes follow its labels, which are measured when it is drawn.
 void relayout_context_menu(UiState&, text::FontContext&) {}
 // The folder picker's dialog is not part of the window state yet.
@@ -68,6 +70,7 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
   relayout_settings_category_labels(ui, fonts);
   relayout_confirm_dialog(ui, fonts);
   relayout_text_area_menu(ui, fonts);
+  relayout_main_menu(ui, fonts);
   relayout_context_menu(ui, fonts);
   relayout_folder_picker(ui, fonts);
   relayout_paste_conflict_dialog(ui, fonts);

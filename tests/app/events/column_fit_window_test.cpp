@@ -69,7 +69,7 @@ TEST(ColumnFitWindow, ADoubleClickOnAHeaderEdgeFitsTheColumn) {
   for (const char* name : {"files/one.txt", "files/two.txt"}) home.write(name, "x");
   auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
                                                 home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
+                                                quorin::testing::program_home_env_without_quick_bar(home.path().string()));
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   Display* display = XOpenDisplay(nullptr);

@@ -31,7 +31,7 @@ constexpr int kFirstRowY = 97;
 // the only tab of the saved session.
 std::optional<store::TabSnapshot> double_click_first_row(const TempDir& home, const std::string& folder,
                                                          const std::string& keys) {
-  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
+  const std::vector<std::string> env = quorin::testing::program_home_env_without_quick_bar(home.path().string());
   auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(), env);
   const auto found = run_program("/usr/bin/timeout", {"30", "/usr/bin/xdotool", "search", "--sync", "--onlyvisible",
                                                       "--pid", std::to_string(running.pid)});

@@ -60,7 +60,7 @@ TEST(ToastWindow, TwoCopiesStackTwoToastsThatThePointerHolds) {
   home.write("cfg/quorin/config.ini", "toast_ttl = 0\n");
   auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
                                                 home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
+                                                quorin::testing::program_home_env_without_quick_bar(home.path().string()));
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   Display* display = XOpenDisplay(nullptr);

@@ -40,7 +40,7 @@ constexpr int kStripY = 15;
 // single pane.
 std::optional<store::SnapshotLeaf> run_on_window(const TempDir& home, const std::string& folder,
                                                  const std::function<void(const std::string&)>& drive) {
-  const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
+  const std::vector<std::string> env = quorin::testing::program_home_env_without_quick_bar(home.path().string());
   auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(), env);
   const std::string window = quorin::testing::window_of(running.pid);
   EXPECT_FALSE(window.empty());

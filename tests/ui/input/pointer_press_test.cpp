@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/quickbar/quick_bar.h"
+
 #include "fs/english_texts.h"
 #include "fs/rows/view_rows.h"
 #include "platform/window_event.h"
@@ -33,6 +35,11 @@ class PointerPressTest : public ::testing::Test {
  protected:
   PointerPressTest() {
     store::reset_all_settings_for_tests();
+    // The panes meet the window's top, which they share with the top band
+    // only while the quick bar is hidden.
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4"}) dir.write(name, "x");
     dir.mkdir("a/sub");
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);

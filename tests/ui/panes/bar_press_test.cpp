@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/quickbar/quick_bar.h"
+
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/settings/settings_reset.h"
@@ -29,6 +31,11 @@ class BarPressTest : public ::testing::Test {
  protected:
   BarPressTest() {
     store::reset_all_settings_for_tests();
+    // The panes meet the window's top, which they share with the top band
+    // only while the quick bar is hidden.
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
     dir.write("a/f", "x");
     for (const char* name : {"a/x", "a/y"}) dir.mkdir(name);
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);

@@ -1,0 +1,92 @@
+#include "app/frame/quick_bar_frame.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/actions/action_enable_states.h"
+#include "app/actions/selection_paths.h"
+#include "ops/commands/command_start.h"
+#include "ops/undo_stack.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_signals.h"
+#include "text/shape_text.h"
+#include "ui/commands/run_custom_command.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/quickbar/quick_bar_cell.h"
+#include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/tabs/open_tabs.h"
+
+namespace quorin::app {
+
+ui::QuickBarRevisions WindowQuickBarServices::current_revisions() const {
+  return ui::QuickBarRevisions{.items = store::quick_bar_settings().revision,
+                               .bookmarks = store::bookmarks_revision(),
+                               .settings = store::settings_generation()};
+}
+
+void WindowQuickBarServices::rebuild(ui::QuickBar& bar) { ui::rebuild_quick_bar(bar, app_.fonts, current_revisions()); }
+
+std::vector<ui::QuickBarDropDownEntry> WindowQuickBarServices::folder_entries(std::uint32_t folder_id) {
+  std::vector<ui::QuickBarDropDownEntry> entries;
+  for (const ui::QuickBarFavourite& child : ui::quick_bar_favourites(store::copy_bookmark_store(), folder_id)) {
+    ui::QuickBarDropDownEntry entry{.is_folder = child.is_folder, .folder_id = child.folder_id};
+    if (!child.is_folder) entry.path = child.path;
+    const std::string& name = child.name.empty() ? child.path : child.name;
+    window_.ui.shared_labels.cache.insert_or_assign(ui::quick_bar_entry_label_key(entry),
+                                                    text::shape_ui_label(app_.fonts, name));
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+void WindowQuickBarServices::navigate_in_place(std::string_view path) {
+  ui::UiState& ui = window_.ui;
+  ui::open_path_in_pane(ui, app_.tab_context, ui.focused_pane_id, path, ui::TabOpenMode::InPlace);
+}
+
+void WindowQuickBarServices::run_command(std::string_view id, const ops::CommandContext& context) {
+  ui::run_custom_command(window_.ui, id, context, ops::system_command_starter());
+}
+
+ui::FocusedSelection WindowQuickBarServices::focused_selection() const {
+  ui::FocusedSelection selection;
+  selection.items = selected_real_paths(window_.ui);
+  for (const std::string& path : selection.items) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) ++selection.folder_count;
+  }
+  selection.location = focused_folder_path(window_.ui).value_or(std::string{});
+  return selection;
+}
+
+std::uint64_t quick_bar_enable_word(const ui::UiState& ui) {
+  namespace qb = ui::quick_bar_enable;
+  const std::uint32_t bits = action_enable_states(ui);
+  std::uint64_t word = 0;
+  if ((bits & enable_bits::kSelectionActions) != 0) word |= qb::kSelection;
+  if ((bits & enable_bits::kCanGoBack) != 0) word |= qb::kCanGoBack;
+  if ((bits & enable_bits::kCanGoForward) != 0) word |= qb::kCanGoForward;
+  if ((bits & enable_bits::kFolderTab) != 0) word |= qb::kFolderTab;
+  if (ops::undo_stack_has_records()) word |= qb::kUndoRecord;
+  if ((bits & enable_bits::kAbsoluteLocation) != 0) word |= qb::kAbsoluteLocation;
+  return word;
+}
+
+ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width) {
+  // The sidebar takes no room at the window's left yet.
+  return ui::QuickBarPaintContext{.palette = store::theme_palette(),
+                                  .ellipsis = ui.shared_labels.ellipsis,
+                                  .window_width = width,
+                                  .sidebar_width = 0.0F,
+                                  .metrics = ui::current_quick_bar_metrics(),
+                                  .enable = quick_bar_enable_word(ui)};
+}
+
+void refresh_window_quick_bar(App& app, AppWindow& window) {
+  WindowQuickBarServices services(app, window);
+  ui::refresh_quick_bar(window.ui, services);
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,98 @@
+#include "ui/topband/top_band_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/easing.h"
+#include "gpu/shapes.h"
+#include "ui/frame/label_hover.h"
+#include "ui/frame/text_painting.h"
+#include "ui/menus/small_menus.h"
+#include "ui/overlay/overlay_fade.h"
+#include "ui/topband/top_band.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+constexpr std::size_t kLayer = 1;
+
+bool inside(const Rect& r, float x, float y) {
+  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+gpu::Color button_icon_colour(const store::ThemePalette& p, bool active) {
+  return p[active ? PaletteEntry::text : PaletteEntry::text_2];
+}
+
+void draw_main_menu_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool active) {
+  if (active) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  const gpu::Color colour = button_icon_colour(p, active);
+  const float cx = r.x + r.width / 2.0F;
+  const float cy = r.y + r.height / 2.0F;
+  for (int k = -1; k <= 1; ++k) {
+    list.rects.push_back(gpu::rect_instance(colour, std::round(cx) - 8.0F,
+                                            std::round(cy - 1.0F + 5.0F * static_cast<float>(k)), 16, 2, 1));
+  }
+}
+
+// A framed window with its left strip filled while the sidebar shows.
+void draw_sidebar_toggle(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool hovered,
+                         float shown) {
+  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  const gpu::Color colour = button_icon_colour(p, hovered);
+  const float x = std::round(r.x + r.width / 2.0F - 7.5F);
+  const float y = std::round(r.y + r.height / 2.0F - 6.0F);
+  gpu::outline_into(colour, list.rects, x, y, 15, 12, 1, 0);
+  const float divider = std::round(x + 5.0F);
+  list.rects.push_back(gpu::rect_instance(colour, divider, y, 1, 12, 0));
+  const float s = base::smoothstep(std::clamp(shown, 0.0F, 1.0F));
+  if (s > 0.001F) list.rects.push_back(gpu::rect_instance(colour, x + 1, y + 1, (divider - x - 1) * s, 10, 0));
+}
+
+void draw_main_menu(gpu::DrawList& list, const store::ThemePalette& p, const SmallMenu& menu, float row_height,
+                    std::uint16_t pixel_size, float px, float py) {
+  const float reveal = menu.anim;
+  if (!(reveal > 0.001F) && !menu.open) return;
+  const float a = std::clamp(reveal, 0.0F, 1.0F);
+  const float c = std::clamp((reveal - 0.35F) / 0.65F, 0.0F, 1.0F);
+  const Rect rect = main_menu_rect(menu.items, row_height);
+  const Rect frame = zoom_rect_anchored(rect, reveal, rect.x, rect.y);
+  occlude_hover(frame.x, frame.y, frame.width, frame.height);
+  list.rects.push_back(
+      gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::border], a), frame.x, frame.y, frame.width, frame.height, 8));
+  list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::bg_float], a), frame.x + 1, frame.y + 1,
+                                          frame.width - 2, frame.height - 2, 7));
+  const MainMenuHit hit = main_menu_hit(menu, row_height, px, py);
+  const gpu::Color hovered_text = p.is_light ? p[PaletteEntry::text] : gpu::Color{0xFFFFFFFFu};
+  for (std::size_t k = 0; k < menu.items.size(); ++k) {
+    const float top = rect.y + kSmallMenuTopMargin + kSmallMenuRowHeight * static_cast<float>(k);
+    const bool hovered = hit.kind == MainMenuHit::Kind::Item && hit.item == k;
+    if (hovered) {
+      list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], c), rect.x + 3, top + 1,
+                                              rect.width - 6, 26, 6));
+    }
+    const gpu::Color colour = gpu::scale_alpha(hovered ? hovered_text : p[PaletteEntry::text_2], c);
+    draw_text_buffer(list, menu.items[k], colour, pixel_size, rect.x + 12.0F, top + 19.6F);
+  }
+}
+
+}  // namespace
+
+void draw_top_band_controls(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
+                            float row_height, std::uint16_t pixel_size) {
+  gpu::DrawList& list = frame.layers[kLayer];
+  const auto px = static_cast<float>(ui.pointer_x);
+  const auto py = static_cast<float>(ui.pointer_y);
+  const SmallMenu& menu = ui.small_menus.main;
+  const Rect menu_button = main_menu_button_rect(row_height);
+  draw_main_menu_button(list, palette, menu_button, menu.open || inside(menu_button, px, py));
+  const Rect toggle = sidebar_toggle_rect(row_height);
+  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), ui.sidebar_shown ? 1.0F : 0.0F);
+  draw_main_menu(list, palette, menu, row_height, pixel_size, px, py);
+}
+
+}  // namespace quorin::ui

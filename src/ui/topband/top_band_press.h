@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "ui/quickbar/quick_bar.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What a press on the top band hands to the window.
+struct TopBandPressServices {
+  // The enable states the bar's items are tested against.
+  std::function<std::uint64_t()> quick_bar_enable;
+  // Carries out a quick-bar hit; true when something changed.
+  std::function<bool(QuickBarHitKind, std::size_t)> quick_bar_activate;
+  // A main-menu row was chosen.
+  std::function<void(std::size_t)> main_menu_item;
+  // The sidebar toggle was pressed.
+  std::function<void()> toggle_sidebar;
+};
+
+// Where the top band sits in a window `width` wide.
+struct TopBandGeometry {
+  float width = 0;
+  float row_height = 0;  // the quick bar's first row
+};
+
+// Each takes the press at (x, y) (the value says whether something changed)
+// or lets it go on (none).
+
+// Quick-bar lists the press misses close; never takes the press.
+std::optional<bool> close_missed_quick_bar_lists(UiState& ui, const TopBandGeometry& g, float x, float y);
+// The main-menu button flips the menu; a row acts and closes it; while it
+// is open, any other press only closes it.
+std::optional<bool> press_main_menu(UiState& ui, const TopBandGeometry& g, float x, float y,
+                                    const TopBandPressServices& s);
+// A row of the bar's open overflow list or folder drop-down.
+std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, float x, float y,
+                                         const TopBandPressServices& s);
+std::optional<bool> press_sidebar_toggle(UiState& ui, const TopBandGeometry& g, float x, float y,
+                                         const TopBandPressServices& s);
+// The bar's overflow button and items; a disabled item is taken and does
+// nothing.
+std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
+                                    const TopBandPressServices& s);
+
+// What a top-band control under (x, y) shows hovered: 0 nothing, 1 the
+// main-menu button, 2 the sidebar toggle, 3 + k the open main menu's row k.
+// The painters read the pointer directly, so a change needs a redraw.
+std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y);
+
+// The bar's hover for the pointer at (x, y); true when it changed.
+bool hover_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable);
+
+}  // namespace quorin::ui
