@@ -16,6 +16,7 @@
 #include "ui/input/wheel_routing.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_view.h"
+#include "ui/details/refit_pane_columns.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/file_view_geometry.h"
 #include "ui/frame/frame_clock.h"
@@ -170,6 +171,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);

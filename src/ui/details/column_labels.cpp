@@ -20,6 +20,15 @@ constexpr std::array<TextId, 13> kTitles{
 constexpr std::array<std::size_t, store::kColumnKindCount> kThisPcLabels{7, 8, 9, 10, 11, 5, 6};
 constexpr std::size_t kDeletedDateLabel = 12;
 
+// Which of the 13 labels a column shows in a context.
+std::size_t label_index(ColumnTitleContext context, store::ColumnKind kind) {
+  const auto k = static_cast<std::size_t>(kind);
+  if (k >= store::kColumnKindCount) return 0;
+  if (context == ColumnTitleContext::ThisPc) return kThisPcLabels[k];
+  if (context != ColumnTitleContext::Folder && kind == store::ColumnKind::Date) return kDeletedDateLabel;
+  return k;
+}
+
 }  // namespace
 
 ColumnTitleContext location_class(std::string_view location) {
@@ -35,10 +44,24 @@ void shape_column_labels(ColumnLabels& labels, text::FontContext& fonts) {
 }
 
 const text::TextLayout& column_label(const ColumnLabels& labels, ColumnTitleContext context, store::ColumnKind kind) {
-  const auto k = static_cast<std::size_t>(kind);
-  if (context == ColumnTitleContext::ThisPc && k < kThisPcLabels.size()) return labels[kThisPcLabels[k]];
-  if (context != ColumnTitleContext::Folder && kind == store::ColumnKind::Date) return labels[kDeletedDateLabel];
-  return labels[k < store::kColumnKindCount ? k : 0];
+  return labels[label_index(context, kind)];
+}
+
+std::string_view column_title(store::ColumnKind kind, ColumnTitleContext context) {
+  return i18n::tr(kTitles[label_index(context, kind)]);
+}
+
+store::SortKey sort_key_of_column(store::ColumnKind kind) {
+  switch (kind) {
+    case store::ColumnKind::Date:
+    case store::ColumnKind::Age: return store::SortKey::Modified;
+    case store::ColumnKind::Type: return store::SortKey::Type;
+    case store::ColumnKind::Folders: return store::SortKey::Folders;
+    case store::ColumnKind::Files: return store::SortKey::Files;
+    case store::ColumnKind::Size: return store::SortKey::Size;
+    case store::ColumnKind::Drive: return store::SortKey::Drive;
+  }
+  return store::SortKey::Name;
 }
 
 }  // namespace quorin::ui

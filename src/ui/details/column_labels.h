@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "store/folder_views/view_enums.h"
 #include "store/settings/column_kind.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
@@ -24,6 +25,16 @@ enum class ColumnTitleContext : std::uint8_t { Folder = 0, ThisPc = 1, Trash = 2
 ColumnTitleContext location_class(std::string_view location);
 
 void shape_column_labels(ColumnLabels& labels, text::FontContext& fonts);
+
+// The title of a column of `kind` in `context`, in the current language:
+// This PC names its columns after the drives they describe, and the merged
+// Trash calls the first column "Date Deleted".
+std::string_view column_title(store::ColumnKind kind, ColumnTitleContext context);
+
+// What a click on the column's header sorts by. It follows the kind, not
+// the title: This PC's "Size" column (kind Files) sorts by files, and the
+// Age column sorts by modified time like Date Modified.
+store::SortKey sort_key_of_column(store::ColumnKind kind);
 
 // The title a column of `kind` shows in `context`.
 const text::TextLayout& column_label(const ColumnLabels& labels, ColumnTitleContext context, store::ColumnKind kind);

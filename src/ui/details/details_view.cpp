@@ -20,25 +20,6 @@
 #include "ui/shared/process_flags.h"
 
 namespace quorin::ui {
-namespace {
-
-using store::PaletteEntry;
-
-// The sort key a column sorts by; Age sorts like Date Modified.
-fs::SortKey sort_key_of_column(ColumnKind kind) {
-  switch (kind) {
-    case ColumnKind::Date:
-    case ColumnKind::Age: return fs::SortKey::Modified;
-    case ColumnKind::Type: return fs::SortKey::Type;
-    case ColumnKind::Folders: return fs::SortKey::Folders;
-    case ColumnKind::Files: return fs::SortKey::Files;
-    case ColumnKind::Size: return fs::SortKey::Size;
-    case ColumnKind::Drive: return fs::SortKey::Drive;
-  }
-  return fs::SortKey::Name;
-}
-
-}  // namespace
 
 std::optional<ColumnKind> sort_column(fs::SortKey key) {
   if (key == fs::SortKey::Name) {
@@ -53,6 +34,8 @@ std::optional<ColumnKind> sort_column(fs::SortKey key) {
 }
 
 namespace {
+
+using store::PaletteEntry;
 
 // The Age column's clock: the window's time stamp when it holds one (tests,
 // a frozen frame), else the system clock.

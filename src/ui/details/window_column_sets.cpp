@@ -12,16 +12,13 @@ namespace quorin::ui {
 
 namespace {
 
-void apply_in(PaneNode& node, const UiState& ui) {
-  if (Pane* pane = node.leaf()) {
-    const bool this_pc = !pane->tabs.empty() && active_tab(*pane).location.empty();
-    pane->columns = window_column_set(ui, this_pc);
-    pane->name_column_width =
-        pane->columns_width > 0.0F ? fit_name_column(pane->columns, pane->column_widths, pane->columns_width) : 0.0F;
-  } else if (PaneSplit* split = node.split()) {
-    apply_in(*split->first, ui);
-    apply_in(*split->second, ui);
+bool apply_in(PaneNode& node, const UiState& ui) {
+  if (Pane* pane = node.leaf()) return apply_window_column_set(ui, *pane);
+  if (PaneSplit* split = node.split()) {
+    const bool first = apply_in(*split->first, ui);
+    return apply_in(*split->second, ui) || first;
   }
+  return false;
 }
 
 }  // namespace
@@ -51,6 +48,19 @@ void use_window_column_sets(UiState& ui, store::ColumnsBook sets) {
 
 std::optional<store::ColumnsBook> window_column_sets(const UiState& ui) { return ui.window_columns; }
 
-void apply_columns_to_panes(UiState& ui) { apply_in(ui.pane_root, ui); }
+bool apply_window_column_set(const UiState& ui, Pane& pane) {
+  const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();
+  store::ColumnSet set = window_column_set(ui, this_pc);
+  if (set == pane.columns) return false;
+  pane.columns = std::move(set);
+  // The stored widths stay; the name column takes what is left of the
+  // width the columns were laid out for.
+  if (pane.columns_width > 0.0F && pane.name_column_width > 0.0F) {
+    pane.name_column_width = fit_name_column(pane.columns, pane.column_widths, pane.columns_width);
+  }
+  return true;
+}
+
+bool apply_columns_to_panes(UiState& ui) { return apply_in(ui.pane_root, ui); }
 
 }  // namespace quorin::ui

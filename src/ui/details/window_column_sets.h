@@ -9,6 +9,7 @@
 namespace quorin::ui {
 
 struct UiState;
+struct Pane;
 
 // The set a window shows for folders (`this_pc` false) or for This PC: its
 // own copy when it has one ("This window only"), else the global book's.
@@ -25,9 +26,14 @@ void use_window_column_sets(UiState& ui, store::ColumnsBook sets);
 // A copy of the window's own pair, or none.
 std::optional<store::ColumnsBook> window_column_sets(const UiState& ui);
 
-// Every pane takes the set for what its active tab shows and refits its
-// name column to the width its columns were laid out for; a pane that was
-// never laid out keeps no fitted width.
-void apply_columns_to_panes(UiState& ui);
+// A pane whose set differs from the window's set for what its active tab
+// shows (folders or This PC) takes that set; it keeps its column widths
+// and its name column is fitted again to the width the columns were laid
+// out for (a pane never laid out is fitted when it is). True when the pane
+// changed.
+bool apply_window_column_set(const UiState& ui, Pane& pane);
+
+// Every pane takes its window's set; true when some pane changed.
+bool apply_columns_to_panes(UiState& ui);
 
 }  // namespace quorin::ui

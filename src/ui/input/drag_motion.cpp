@@ -1,5 +1,6 @@
 #include "ui/input/drag_motion.h"
 
+#include "ui/details/column_resize.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_tree.h"
 
@@ -27,6 +28,12 @@ bool drag_update(UiState& ui, const Rect& content) {
     }
     return divider->vertical ? drag_split_divider(*split, y - divider->y, divider->height)
                              : drag_split_divider(*split, x - divider->x, divider->width);
+  }
+  if (const auto* resize = std::get_if<capture::ColumnResize>(&p.capture)) {
+    Pane* pane = find_pane_cached(ui, resize->pane_id);
+    const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), resize->pane_id);
+    if (pane == nullptr || !at) return false;
+    return drag_column_resize(*pane, *resize, x - at->x);
   }
   if (auto* move = std::get_if<capture::TabMove>(&p.capture)) {
     if (move->started || !far_enough(move->press_x, move->press_y, x, y)) return false;

@@ -6,7 +6,7 @@
 namespace quorin::ui {
 
 // A pointer move while a drag capture is active (the pointer position is
-// already stored): a divider follows the pointer; a pressed tab, file or
+// already stored): a divider or a column edge follows the pointer; a pressed tab, file or
 // rubber band becomes a drag once the pointer is 6 px from the press, and
 // a starting file drag or rubber band drops what its press armed for the
 // release. `content` is where the panes are laid out. True when a repaint

@@ -23,9 +23,10 @@ using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
 // The name column's right edge in the details header of a 900-px window at
-// the default metrics and scale 1: the name column fills the list, so its
-// edge lies 6 px left of the Age column.
-constexpr int kNameEdgeX = 216;
+// the default metrics and scale 1: the columns are fitted to the 896-px
+// pane, which gives the name column about 253 px, and its edge lies 6 px
+// right of it.
+constexpr int kNameEdgeX = 273;
 constexpr int kHeaderY = 75;
 
 using Pixels = std::vector<char>;

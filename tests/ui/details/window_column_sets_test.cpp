@@ -48,15 +48,27 @@ TEST_F(WindowColumnSetsTest, TheGlobalBookServesUntilTheWindowHasItsOwnPair) {
   EXPECT_EQ(window_column_set(ui, true), store::default_column_set(true));
 }
 
-TEST_F(WindowColumnSetsTest, OnlyALaidOutPaneGetsAFittedNameColumn) {
+TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsAndRefitsTheNameColumn) {
   Pane& pane = focused_pane(ui);
-  pane.columns_width = 0.0F;
+  pane.columns_width = 900.0F;
+  pane.name_column_width = 200.0F;
+  set_detail_column_width(pane.column_widths, ColumnKind::Files, 150.0F);
+  store::ColumnSet without_type = store::default_column_set(false);
+  without_type.hidden = *store::column_kind_bit(static_cast<std::uint8_t>(ColumnKind::Type));
+
+  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, without_type));
+  EXPECT_EQ(pane.columns, without_type);
+  EXPECT_EQ(detail_column_width(pane.column_widths, ColumnKind::Files), 150.0F);
+  // The name column fills the room the columns leave: 900 less the margins
+  // and, for each shown column, its width and its 12-px gap.
+  const float used = 24.0F + (84 + 12) + (160 + 12) + (70 + 12) + (150 + 12) + (100 + 12);
+  EXPECT_FLOAT_EQ(pane.name_column_width, 900.0F - used);
+
+  // The same set again changes no pane; a pane never laid out stays unfitted.
+  EXPECT_FALSE(apply_columns_to_panes(ui));
   pane.name_column_width = 0.0F;
-  apply_columns_to_panes(ui);
+  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
   EXPECT_EQ(pane.name_column_width, 0.0F);
-  pane.columns_width = 600.0F;
-  apply_columns_to_panes(ui);
-  EXPECT_GT(pane.name_column_width, 0.0F);
 }
 
 }  // namespace
