@@ -77,8 +77,10 @@ TEST_F(ColumnsViewPressTest, AnEdgePressStartsResizingThatColumnAndForgetsItsFit
   ASSERT_EQ(tab().column_paths.size(), 1U);
   tab().column_fit_undo = fs::ColumnFitUndo{.column = 0, .folder = tab().column_paths[0], .width = 300.0F};
   const float edge = columns_view_column_width(tab(), 0);
-  for (const float dx : {-4.0F, 0.0F, 4.0F}) {
-    down(edge + dx, middle_y());
+  // Above the preview toggle, right of the column's own scrollbar.
+  const float y = band().top + 20.0F;
+  for (const float dx : {0.0F, 4.0F}) {
+    down(edge + dx, y);
     const auto* resize = std::get_if<capture::ColumnsColumnWidth>(&ui.pointer.capture);
     ASSERT_TRUE(resize) << dx;
     EXPECT_EQ(resize->column, 0U);
@@ -88,7 +90,7 @@ TEST_F(ColumnsViewPressTest, AnEdgePressStartsResizingThatColumnAndForgetsItsFit
     up();
   }
   EXPECT_FALSE(tab().column_fit_undo) << "a resize ends what a fit remembered";
-  down(edge + 5.0F, middle_y());
+  down(edge + 5.0F, y);
   EXPECT_FALSE(std::holds_alternative<capture::ColumnsColumnWidth>(ui.pointer.capture)) << "5 px off is no edge";
   up();
 }
@@ -96,13 +98,15 @@ TEST_F(ColumnsViewPressTest, AnEdgePressStartsResizingThatColumnAndForgetsItsFit
 TEST_F(ColumnsViewPressTest, TheGripFitsTheColumnAndASecondPressGivesItsWidthBack) {
   tab().columns_active_edge = 0;
   const auto grip = [&] { return *columns_view_grip_rect(tab(), 0, band()); };
-  // Without a shaper every name measures 0: the fit is the 100-px least.
-  click(grip().x + 2.0F, grip().y + 2.0F);
+  // The grip's right part, beside the column's scrollbar. Without a shaper
+  // every name measures 0: the fit is the 100-px least.
+  const auto press_grip = [&] { click(grip().x + grip().width - 2.0F, grip().y + 2.0F); };
+  press_grip();
   EXPECT_FLOAT_EQ(tab().column_widths.at(0).width, 100.0F);
   EXPECT_FALSE(capture_active(ui.pointer.capture)) << "the fit acts at the press";
-  click(grip().x + 2.0F, grip().y + 2.0F);
+  press_grip();
   EXPECT_FLOAT_EQ(tab().column_widths.at(0).width, 220.0F);
-  click(grip().x + 2.0F, grip().y + 2.0F);
+  press_grip();
   EXPECT_FLOAT_EQ(tab().column_widths.at(0).width, 100.0F) << "and fits again";
 }
 
@@ -142,11 +146,8 @@ TEST(ColumnsGripFit, RestoresOnlyTheSameColumnOfTheSameFolderAtItsFittedWidth) {
 }
 
 TEST_F(ColumnsViewPressTest, ScrollbarPressesJumpOffTheThumbAndHoldItOnIt) {
-  tab().column_widths.at(0).width = 1500.0F;  // wider than the view: the columns scroll sideways
   const auto vbar = columns_view_vscrollbar(tab(), 0, band());
-  const auto hbar = columns_view_hscrollbar(tab(), band());
   ASSERT_TRUE(vbar);
-  ASSERT_TRUE(hbar);
 
   down(vbar->track.x + 4.0F, vbar->track.y + vbar->track.height - 40.0F);
   auto* grab = std::get_if<capture::ViewScrollbar>(&ui.pointer.capture);
@@ -157,6 +158,9 @@ TEST_F(ColumnsViewPressTest, ScrollbarPressesJumpOffTheThumbAndHoldItOnIt) {
   EXPECT_GT(tab().column_scrolls.at(0), 0.0F) << "the column jumped down";
   up();
 
+  tab().column_widths.at(0).width = 1500.0F;  // wider than the view: the columns scroll sideways
+  const auto hbar = columns_view_hscrollbar(tab(), band());
+  ASSERT_TRUE(hbar);
   down(hbar->thumb.x + 5.0F, hbar->track.y + 2.0F);
   grab = std::get_if<capture::ViewScrollbar>(&ui.pointer.capture);
   ASSERT_TRUE(grab);
@@ -168,6 +172,10 @@ TEST_F(ColumnsViewPressTest, ScrollbarPressesJumpOffTheThumbAndHoldItOnIt) {
 
 TEST_F(ColumnsViewPressTest, ThePreviewColumnsEdgeAndToggle) {
   show_preview();
+  // A user's width leaves room between the column and the preview, whose
+  // edge otherwise lies on the column's.
+  tab().column_preview_user_set = true;
+  tab().column_preview_user_width = tab().column_preview_width = 400.0F;
   const float preview_x = *columns_view_preview_x(tab(), band().width);
   down(preview_x + 3.0F, middle_y());
   const auto* drag = std::get_if<capture::ColumnsPreviewWidth>(&ui.pointer.capture);
@@ -177,7 +185,7 @@ TEST_F(ColumnsViewPressTest, ThePreviewColumnsEdgeAndToggle) {
 
   const auto toggle = columns_preview_toggle_rect(tab(), band().width, band().visible_height());
   ASSERT_TRUE(toggle);
-  click(toggle->x + 1.0F, band().top + toggle->y + 1.0F);
+  click(toggle->x + toggle->width - 1.0F, band().top + toggle->y + 1.0F);
   EXPECT_TRUE(tab().column_preview_hidden);
   EXPECT_FALSE(capture_active(ui.pointer.capture));
 }
