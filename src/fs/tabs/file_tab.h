@@ -61,6 +61,15 @@ struct ColumnWidth {
   float width = 220.0F;
 };
 
+// The width a columns-view column had before its grip fitted it to its
+// content, with the column and the folder it showed then: a second press
+// on the grip of the same column gives that width back.
+struct ColumnFitUndo {
+  std::size_t column = 0;
+  Location folder;
+  float width = 220.0F;
+};
+
 // One tab of a pane. Every kind of tab is this record: a folder tab lists
 // its location; preview, terminal and sidebar-section tabs sit on a virtual
 // location and carry a sub-view (or nothing more, for a section). Only the
@@ -225,6 +234,8 @@ struct FileTab {
   TabLabel status_label;
   std::optional<TabLabel> listing_status_label;
   std::optional<TabLabel> loading_label;
+
+  std::optional<ColumnFitUndo> column_fit_undo;
 };
 
 // A tab on a location with a listing: not This PC, not a preview and not a

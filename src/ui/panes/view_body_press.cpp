@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "store/settings/look_settings.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/details/fit_detail_column.h"
 #include "ui/frame/scrollbar_geometry.h"
 #include "ui/gallery/gallery_press.h"
 #include "ui/input/double_click.h"
+#include "ui/panes/info_panel_rects.h"
 
 namespace quorin::ui {
 
@@ -61,23 +63,41 @@ std::optional<bool> press_on_gallery_controls(UiState& ui, Pane& pane, const Vie
   return press_gallery_controls(ui, pane, press);
 }
 
-// The columns view's scrollbars, grips, column edges and preview column;
-// their geometry comes with the columns view's layout, until then the press
-// goes on.
-std::optional<bool> press_on_columns_controls(UiState&, Pane&, const ViewPress&) { return std::nullopt; }
+// The divider above the info panel at the bottom of the tab's panel: the
+// bottom of the panel's preview content, and the panel's x range; none
+// where the view shows no such panel.
+struct InfoDivider {
+  float y = 0.0F;
+  float left = 0.0F;
+  float width = 0.0F;
+};
 
-// Where the divider above the bottom info panel lies; none until the info
-// panel's rectangles are laid out for the pane.
-std::optional<float> info_panel_divider_y(const Pane&, const ViewPress&) { return std::nullopt; }
+std::optional<InfoDivider> info_panel_divider(const Pane& pane, const ViewPress& press) {
+  const fs::FileTab& tab = active_tab(pane);
+  const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, press.pane_width, press.pane_height},
+                           .header = pane_header_metrics(pane.tab_strip_height),
+                           .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
+                           .split = body_split(pane, press)};
+  const std::optional<Rect> area = info_panel_area(tab, g);
+  const std::optional<Rect> content = info_panel_rect(tab, g);
+  if (!area || !content) return std::nullopt;
+  return InfoDivider{.y = content->y + content->height, .left = area->x, .width = area->width};
+}
 
 std::optional<bool> press_on_info_divider(UiState& ui, const Pane& pane, const ViewPress& press) {
-  const std::optional<float> divider = info_panel_divider_y(pane, press);
+  const std::optional<InfoDivider> divider = info_panel_divider(pane, press);
   if (!divider) return std::nullopt;
-  const auto grab =
-      info_divider_grab(!active_tab(pane).info_strip_hidden, press.pane_width, *divider, press.local_x, press.local_y);
+  const auto grab = info_divider_grab(!active_tab(pane).info_strip_hidden, divider->width, divider->y,
+                                      press.local_x - divider->left, press.local_y);
   if (!grab) return std::nullopt;
   ui.pointer.capture = capture::InfoPanelHeight{.pane_id = pane.id, .grab = *grab};
   return true;
+}
+
+std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+                                              const ViewPress& press, const ListArea& list) {
+  if (const auto taken = press_on_columns_view(ui, pane, ctx, press, list)) return taken;
+  return press_on_info_divider(ui, pane, press);
 }
 
 std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const fs::TabContext& ctx,
@@ -140,7 +160,7 @@ std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabCon
   const PanelSplit split = body_split(pane, press);
   const float x = press.local_x;
   const float y = press.local_y;
-  if (tab.view_mode == fs::ViewMode::Columns) return press_on_columns_controls(ui, pane, press);
+  if (tab.view_mode == fs::ViewMode::Columns) return press_on_columns_controls(ui, pane, ctx, press, split.list);
   if (const auto taken = press_on_list_scrollbar(ui, pane, split.list, press)) return taken;
   if (tab.view_mode == fs::ViewMode::Gallery) return press_on_gallery_controls(ui, pane, press);
 

@@ -1,0 +1,40 @@
+#include "ui/columns/columns_grip_fit.h"
+
+#include <cmath>
+
+#include "fs/layouts/view_metrics.h"
+#include "fs/tabs/column_view.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+MeasureName item_name_measure(const fs::FileTab& tab, const fs::TabContext& ctx) {
+  const fs::ItemMetrics metrics{.font_size = fs::zoomed_font_size(tab), .line_height = fs::item_size(tab),
+                                .max_width = 4096.0F};
+  return [shape = ctx.shape_item_label, metrics](std::string_view name) -> std::optional<float> {
+    if (!shape) return std::nullopt;
+    const auto layout = shape(name, metrics);
+    if (!layout) return std::nullopt;
+    return text::text_width(*layout);
+  };
+}
+
+bool fit_or_restore_column(fs::FileTab& tab, std::size_t column, const MeasureName& measure) {
+  if (column >= tab.column_paths.size()) return false;
+  const std::optional<float> natural = fit_column_width(tab, measure, column);
+  if (!natural) return false;
+  if (tab.column_widths.size() <= column) tab.column_widths.resize(column + 1, fs::ColumnWidth{fs::kNewColumnWidth});
+  float& width = tab.column_widths[column].width;
+  const std::optional<fs::ColumnFitUndo>& undo = tab.column_fit_undo;
+  if (std::fabs(width - *natural) <= 0.5F && undo && undo->column == column &&
+      undo->folder == tab.column_paths[column]) {
+    width = undo->width;
+    tab.column_fit_undo.reset();
+    return true;
+  }
+  tab.column_fit_undo = fs::ColumnFitUndo{.column = column, .folder = tab.column_paths[column], .width = width};
+  width = *natural;
+  return true;
+}
+
+}  // namespace quorin::ui

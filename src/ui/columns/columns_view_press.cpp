@@ -1,0 +1,93 @@
+#include "ui/columns/columns_view_press.h"
+
+#include "fs/tabs/column_view.h"
+#include "store/settings/look_settings.h"
+#include "ui/columns/columns_grip_fit.h"
+#include "ui/columns/columns_view_paint.h"
+#include "ui/nav/pane_header_metrics.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+
+// Where along the bar the drag holds the thumb: the pointer's offset into
+// it, or its middle when pressed beside it (the view then jumps there).
+float grab_offset(float pointer, float thumb_start, float thumb_length) {
+  const bool on_thumb = pointer >= thumb_start && pointer <= thumb_start + thumb_length;
+  return on_thumb ? pointer - thumb_start : thumb_length / 2.0F;
+}
+
+bool press_on_hscrollbar(UiState& ui, Pane& pane, const ColumnsBand& band, float x, float y) {
+  fs::FileTab& tab = active_tab(pane);
+  if (!columns_view_hscrollbar_hit(tab, x, y, band)) return false;
+  const ScrollbarGeometry bar = *columns_view_hscrollbar(tab, band);
+  const float grab = grab_offset(x, bar.thumb.x, bar.thumb.width);
+  ui.pointer.capture = capture::ViewScrollbar{.variant = 2, .column = 0, .pane_id = pane.id, .grab = grab};
+  tab.columns_scroll_x = columns_view_hscroll_from_drag(tab, band, x - grab);
+  return true;
+}
+
+bool press_on_vscrollbar(UiState& ui, Pane& pane, const ColumnsBand& band, float x, float y) {
+  fs::FileTab& tab = active_tab(pane);
+  const std::optional<std::size_t> column = columns_view_vscrollbar_at(tab, x, y, band);
+  if (!column) return false;
+  const ScrollbarGeometry bar = *columns_view_vscrollbar(tab, *column, band);
+  const float grab = grab_offset(y, bar.thumb.y, bar.thumb.height);
+  ui.pointer.capture = capture::ViewScrollbar{.variant = 1, .column = *column, .pane_id = pane.id, .grab = grab};
+  const float scroll = columns_view_vscroll_from_drag(tab, *column, band, y - grab);
+  if (tab.column_scrolls.size() <= *column) tab.column_scrolls.resize(*column + 1, 0.0F);
+  tab.column_scrolls[*column] = scroll;
+  return true;
+}
+
+bool press_on_preview_toggle(fs::FileTab& tab, const ColumnsBand& band, float x, float y) {
+  const std::optional<Rect> toggle = columns_preview_toggle_rect(tab, band.width, band.visible_height());
+  if (!toggle || !inside(*toggle, x, y - band.top)) return false;
+  tab.column_preview_hidden = !tab.column_preview_hidden;
+  return true;
+}
+
+void start_column_resize(UiState& ui, Pane& pane, std::size_t column, float pane_x) {
+  fs::FileTab& tab = active_tab(pane);
+  if (tab.column_fit_undo && tab.column_fit_undo->column == column) tab.column_fit_undo.reset();
+  const float width = column < tab.column_widths.size() ? tab.column_widths[column].width : fs::kNewColumnWidth;
+  ui.pointer.capture =
+      capture::ColumnsColumnWidth{.column = column, .pane_id = pane.id, .press_x = pane_x, .width_at_press = width};
+}
+
+}  // namespace
+
+ColumnsBand columns_band(const Pane& pane, const ListArea& list) {
+  const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
+  return ColumnsBand{.width = list.width, .height = list.height, .bottom = list.bottom, .top = top};
+}
+
+std::optional<bool> press_on_columns_view(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+                                          const ViewPress& press, const ListArea& list) {
+  fs::FileTab& tab = active_tab(pane);
+  const ColumnsBand band = columns_band(pane, list);
+  const float x = press.local_x - list.left;
+  const float y = press.local_y;
+  if (press_on_hscrollbar(ui, pane, band, x, y) || press_on_vscrollbar(ui, pane, band, x, y)) return true;
+  if (columns_view_grip_hit(tab, x, y, band)) {
+    if (fit_or_restore_column(tab, *tab.columns_active_edge, item_name_measure(tab, ctx))) {
+      columns_view_update_preview_width(tab, band.width);
+    }
+    return true;
+  }
+  if (press_on_preview_toggle(tab, band, x, y)) return true;
+  if (const std::optional<std::size_t> edge = columns_view_edge_at(tab, x, y, band)) {
+    start_column_resize(ui, pane, *edge, press.local_x);
+    return true;
+  }
+  if (columns_view_preview_divider_hit(tab, x, y, band)) {
+    ui.pointer.capture =
+        capture::ColumnsPreviewWidth{.pane_id = pane.id, .grab = x - *columns_view_preview_x(tab, band.width)};
+    return true;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "fs/tabs/tab_context.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/input/row_press.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// The band the columns view's lists take in a pane whose body is `list`:
+// below the header and its 4 x spacing gap, above the footer band.
+ColumnsBand columns_band(const Pane& pane, const ListArea& list);
+
+// The columns view's own controls, in this order: the horizontal
+// scrollbar, a column's vertical scrollbar (both jump when pressed off the
+// thumb and then hold it), the active column's resize grip (fits the column
+// to its content, or gives back its width from before the fit), the
+// preview-column toggle, a column's right edge (starts resizing it) and
+// the preview column's edge. None when the press goes on.
+std::optional<bool> press_on_columns_view(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+                                          const ViewPress& press, const ListArea& list);
+
+}  // namespace quorin::ui
