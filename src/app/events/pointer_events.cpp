@@ -16,6 +16,7 @@
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/footer/dock_chooser_hover.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -139,6 +140,7 @@ void pointer_moved(App& app, AppWindow& w) {
   if (w.ui.context_menu.open) {
     context_menu_pointer_moved(app, w, px, py);
   }
+  if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
   if (!ui::capture_active(w.ui.pointer.capture)) return;
   if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
 }

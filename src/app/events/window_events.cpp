@@ -13,6 +13,7 @@
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
+#include "ui/footer/dock_chooser_hover.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
 #include "ui/watch/watch_set.h"
@@ -84,6 +85,10 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           w.ui.pointer_x = kPointerAway;
           w.ui.pointer_y = kPointerAway;
           refresh_top_band_hover(w, old_x, old_y);
+          if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, static_cast<float>(kPointerAway),
+                                            static_cast<float>(kPointerAway))) {
+            w.window->request_redraw();
+          }
         }
       },
       event);

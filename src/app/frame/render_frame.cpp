@@ -13,6 +13,7 @@
 #include "store/settings/look_settings.h"
 #include "fs/rows/row_shaping.h"
 #include "store/settings/settings_table.h"
+#include "store/settings/sidebar_settings.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_view.h"
@@ -28,6 +29,7 @@
 #include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/tabs/tab_strip_phase.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/frame/label_hover.h"
 #include "ui/toplayer/label_tooltip.h"
@@ -170,9 +172,11 @@ void render_ui_frame(App& app, AppWindow& w) {
   refresh_window_quick_bar(app, w);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
+  ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
+  unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);

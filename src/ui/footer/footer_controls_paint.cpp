@@ -11,6 +11,7 @@
 #include "text/text_layout.h"
 #include "ui/actions/view_mode_actions.h"
 #include "ui/footer/footer_controls_geometry.h"
+#include "ui/footer/side_panel_toggle_paint.h"
 #include "ui/frame/label_hover.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
@@ -404,6 +405,8 @@ void draw_pane_footer_controls(gpu::FrameLayers& layers, const FooterControlsCon
                     pane.variant_change.old_variant, pane.variant_change.progress, pane.variant_change.direction,
                     labels.gallery_layout_labels,
                     [&](gpu::Color c, float x, float cy) { draw_arrangement_icon(p, c, x, cy); });
+
+  draw_side_panel_toggle(layers, ctx);
 
   if (l.sort_width > 0) {
     std::array<const text::TextLayout*, 6> rows{};

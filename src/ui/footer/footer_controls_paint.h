@@ -29,7 +29,8 @@ void draw_view_mode_icon(gpu::DrawList& list, fs::ViewMode mode, int size_class,
                          float cy);
 
 // The view, sort, group and arrangement buttons of the pane's footer with
-// their pop-overs, in layer 1; every clip pushed is popped.
+// their pop-overs, and the side-panel toggle with its dock-side chooser, in
+// layer 1; every clip pushed is popped.
 void draw_pane_footer_controls(gpu::FrameLayers& layers, const FooterControlsContext& ctx);
 
 }  // namespace quorin::ui

@@ -102,6 +102,11 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   return l;
 }
 
+float side_panel_reveal(const fs::FileTab& tab) {
+  const bool panel_view = tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
+  return panel_view && !tab.preview_hidden ? 1.0F : 0.0F;
+}
+
 ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height) {
   const fs::FileTab& tab = active_tab(pane);
   return build_toolbar_layout(ToolbarInputs{
@@ -114,8 +119,7 @@ ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height) {
       .folder_label_width = label_width(tab.folder_count_label),
       .file_label_width = label_width(tab.file_count_label),
       .hidden_label_width = tab.hidden_count_label ? label_width(*tab.hidden_count_label) : 0.0F,
-      // The docked details panel is not built: its button stays hidden.
-      .details_progress = 0.0F,
+      .details_progress = side_panel_reveal(tab),
   });
 }
 

@@ -88,4 +88,9 @@ std::uint8_t dock_button_at(const ToolbarLayout& t, float reveal, float x, float
   return kNoDockSide;
 }
 
+std::uint8_t dock_button_of_preview_side(std::uint8_t preview_side) {
+  constexpr std::array<std::uint8_t, 4> kButtonOfSide = {2, 3, 1, 0};
+  return preview_side < kButtonOfSide.size() ? kButtonOfSide[preview_side] : kButtonOfSide.back();
+}
+
 }  // namespace quorin::ui

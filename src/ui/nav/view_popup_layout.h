@@ -53,5 +53,8 @@ bool view_popup_contains(const ToolbarLayout& toolbar, float x, float y);
 // half revealed and the details-panel button shows.
 inline constexpr std::uint8_t kNoDockSide = 255;
 std::uint8_t dock_button_at(const ToolbarLayout& toolbar, float reveal, float x, float y);
+// The chooser button of a tab's preview side (0 left, 1 right, 2 top,
+// 3 bottom): left 2, right 3, top 1, bottom 0.
+std::uint8_t dock_button_of_preview_side(std::uint8_t preview_side);
 
 }  // namespace quorin::ui

@@ -145,6 +145,13 @@ struct Pane {
   // Sizes.
   float width = 0.0F;          // the pane's current width
   float columns_width = 0.0F;  // the width the detail columns were laid out for
+
+  // The side-panel toggle of the footer and its dock-side chooser: the
+  // toggle under the pointer, the chooser wanted open (its reveal eases
+  // towards it) and the dock button under the pointer (255 none).
+  bool side_panel_toggle_hovered = false;
+  bool dock_chooser_open = false;
+  std::uint8_t dock_chooser_hot = 255;
 };
 
 // A pane holding one tab; strip height from the current UI metrics.

@@ -73,6 +73,7 @@ bool animate_one_pane_state(Pane& pane, float step) {
   moving |= ease_open_level(pane.sort_menu.open_level, pane.sort_menu.open, popup_k);
   moving |= ease_open_level(pane.group_menu.open_level, pane.group_menu.open, popup_k);
   moving |= ease_open_level(pane.variant_menu.open_level, pane.variant_menu.open, popup_k);
+  moving |= ease_open_level(pane.dock_chooser_reveal, pane.dock_chooser_open, popup_k);
   moving |= ease_progress(pane.view_change.progress, transition_k);
   moving |= ease_progress(pane.sort_change.progress, transition_k);
   moving |= ease_progress(pane.group_change.progress, transition_k);
@@ -92,7 +93,9 @@ bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool nu
     const std::uint64_t number = numbers_shown ? pane_ordinal(rects, shown_pane).value_or(0) : 0;
     const std::array<std::uint64_t, 2> key{numbers_shown ? 1U : 0U, number};
     if (key != pane.badge_key) {
-      if (pane.badge_key[0] != 0) pane.badge_flash = 1.0F;
+      // Only a number replaced by another flashes: not one that appears,
+      // nor one that goes away.
+      if (pane.badge_key[1] != 0 && key[1] != 0) pane.badge_flash = 1.0F;
       pane.badge_key = key;
     }
     if (pane.badge_flash > 0.0F) {

@@ -29,8 +29,8 @@ bool animate_one_pane_state(Pane& pane, float step);
 
 // Each pane's badge: whether numbers show and the pane's number (its place
 // in reading order; a preview following another pane of the window shows
-// that pane's number). A badge that was shown and changes flashes, the
-// flash fading over 0.7 s of frame time `dt`.
+// that pane's number). A shown number that changes to another shown
+// number flashes, the flash fading over 0.7 s of frame time `dt`.
 bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool numbers_shown, float dt);
 
 }  // namespace quorin::ui

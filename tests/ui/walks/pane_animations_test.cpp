@@ -106,5 +106,29 @@ TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
   EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
 }
 
+TEST(PaneBadges, OnlyANumberReplacedByAnotherFlashes) {
+  struct Case {
+    const char* what;
+    bool shown_before;
+    bool shown_after;
+    bool swapped;  // the panes trade places in reading order
+    bool flashes;
+  };
+  const Case cases[] = {
+      {"numbers appear", false, true, false, false},
+      {"numbers go away", true, false, false, false},
+      {"a number changes", true, true, true, true},
+      {"nothing changes", true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
+    const std::vector<PaneRect> rects{{1, Rect{0, 0, 100, 100}}, {2, Rect{100, 0, 100, 100}}};
+    const std::vector<PaneRect> swapped{{1, Rect{100, 0, 100, 100}}, {2, Rect{0, 0, 100, 100}}};
+    update_pane_badges(root, rects, c.shown_before, kFrame);
+    update_pane_badges(root, c.swapped ? swapped : rects, c.shown_after, kFrame);
+    EXPECT_EQ(find_pane(root, 2)->badge_flash > 0.0F, c.flashes) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quorin::ui

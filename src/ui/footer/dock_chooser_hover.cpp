@@ -1,0 +1,46 @@
+#include "ui/footer/dock_chooser_hover.h"
+
+#include "ui/nav/view_popup_layout.h"
+#include "ui/panes/pane_layout.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kButton = 22.0F;
+constexpr float kPitch = 26.0F;
+constexpr float kMargin = 4.0F;
+
+bool within(float v, float low, float high) { return v >= low && v <= high; }
+
+}  // namespace
+
+DockChooserHover dock_chooser_hover(const ToolbarLayout& t, float reveal, float x, float y) {
+  DockChooserHover hover;
+  if (!(t.details_width > 0.0F)) return hover;
+  hover.toggle = within(x, t.details_x, t.details_x + kButton) && within(y, t.button_y, t.button_y + kButton);
+  const bool on_column = reveal > 0.0F && within(x, t.details_x - kMargin, t.details_x + kButton + kMargin) &&
+                         within(y, t.button_y - 4.0F * kPitch - kMargin, t.top + t.row_height);
+  hover.open = hover.toggle || on_column;
+  hover.hot = dock_button_at(t, reveal, x, y);
+  return hover;
+}
+
+bool track_dock_chooser_hover(UiState& ui, const Rect& content, float x, float y) {
+  bool changed = false;
+  for (const PaneRect& r : layout_panes(ui, content).rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr) continue;
+    const ToolbarLayout toolbar = pane_toolbar_layout(*pane, r.rect.width, r.rect.height);
+    const DockChooserHover hover = dock_chooser_hover(toolbar, pane->dock_chooser_reveal, x - r.rect.x, y - r.rect.y);
+    const DockChooserHover old{pane->side_panel_toggle_hovered, pane->dock_chooser_open, pane->dock_chooser_hot};
+    if (hover == old) continue;
+    pane->side_panel_toggle_hovered = hover.toggle;
+    pane->dock_chooser_open = hover.open;
+    pane->dock_chooser_hot = hover.hot;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace quorin::ui
