@@ -8,6 +8,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "fs/rows/row_shaping.h"
+#include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/details/details_view.h"
@@ -26,6 +27,7 @@
 #include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
+#include "ui/walks/frame_walks.h"
 #include "app/events/text_input.h"
 #include "app/frame/window_gpu.h"
 #include "app/actions/file_clipboard.h"
@@ -138,6 +140,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   ui::follow_view_levels(w.ui);
+  ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);
