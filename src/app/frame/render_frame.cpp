@@ -12,6 +12,7 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "fs/rows/row_shaping.h"
+#include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/sidebar_settings.h"
 #include "ui/input/wheel_routing.h"
@@ -36,6 +37,7 @@
 #include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
+#include "ui/walks/frame_walks.h"
 #include "app/events/text_input.h"
 #include "app/frame/window_gpu.h"
 #include "app/actions/file_clipboard.h"
@@ -177,6 +179,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
+  ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);

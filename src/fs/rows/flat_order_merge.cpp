@@ -1,5 +1,6 @@
 #include "fs/rows/flat_order_merge.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "fs/rows/entry_sort.h"
@@ -17,21 +18,21 @@ bool merge_into_flat_order(FileTab& tab, std::span<const std::size_t> added, con
     return compare_dir_entries(tab.entries[old_index], tab.entries[new_index], tab.sort_names[old_index],
                                tab.sort_names[new_index], tab.sort_key, tab.sort_ascending, tab.placement) > 0;
   };
+  // Each new entry finds its place by binary search, so a few hundred new
+  // entries cost a few thousand comparisons however long the list is.
   std::vector<std::uint32_t> merged;
   merged.reserve(tab.entries.size());
-  std::size_t old_at = 0;
-  std::size_t new_at = 0;
-  // Equal keys keep the old entry first, as a stable sort of all entries
-  // (new ones having the higher indices) would.
-  while (old_at < tab.flat_order.size() && new_at < fresh.size()) {
-    if (after(tab.flat_order[old_at], fresh[new_at])) {
-      merged.push_back(static_cast<std::uint32_t>(fresh[new_at++]));
-    } else {
-      merged.push_back(tab.flat_order[old_at++]);
-    }
+  auto old_at = tab.flat_order.begin();
+  for (const std::size_t entry : fresh) {
+    // Equal keys keep the old entry first, as a stable sort of all entries
+    // (new ones having the higher indices) would.
+    const auto place =
+        std::partition_point(old_at, tab.flat_order.end(), [&](std::uint32_t old) { return !after(old, entry); });
+    merged.insert(merged.end(), old_at, place);
+    merged.push_back(static_cast<std::uint32_t>(entry));
+    old_at = place;
   }
-  merged.insert(merged.end(), tab.flat_order.begin() + static_cast<std::ptrdiff_t>(old_at), tab.flat_order.end());
-  for (; new_at < fresh.size(); ++new_at) merged.push_back(static_cast<std::uint32_t>(fresh[new_at]));
+  merged.insert(merged.end(), old_at, tab.flat_order.end());
   tab.flat_order = std::move(merged);
   tab.layout_generation += 1;
   tab.filter_invalid = false;

@@ -50,7 +50,9 @@ void make_first_rows(FileTab& tab) {
   tab.layout_generation += 1;
 }
 
-std::optional<WelcomeHints> build_welcome_hints(const TabContext& ctx) {
+}  // namespace
+
+WelcomeHints build_welcome_hints(const TabContext& ctx) {
   WelcomeHints out;
   out.language = std::string(i18n::current_language_code());
   if (ctx.welcome_hints) {
@@ -63,8 +65,6 @@ std::optional<WelcomeHints> build_welcome_hints(const TabContext& ctx) {
   }
   return out;
 }
-
-}  // namespace
 
 void refill_icon_keys(FileTab& tab) {
   tab.icon_keys.clear();

@@ -38,6 +38,9 @@ FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section);
 // hovered row are dropped. The caller rebuilds the rows.
 void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra);
 
+// The start page's hints in the current language, shaped.
+WelcomeHints build_welcome_hints(const TabContext& ctx);
+
 // Refills the icon keys every entry needs.
 void refill_icon_keys(FileTab& tab);
 

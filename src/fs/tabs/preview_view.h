@@ -49,6 +49,9 @@ struct PreviewView {
   PreviewFollow follow;
   TextPreviewSelection text_selection{};
   SheetSelection sheet_selection{};
+  // For a preview following a pane of another window: the item last taken
+  // from that pane (none until one is taken).
+  std::optional<std::string> taken_item{};
 };
 
 }  // namespace quorin::fs

@@ -1,5 +1,8 @@
 #include "ui/frame/window_animations.h"
 
+#include <optional>
+#include <variant>
+
 #include "fs/rows/view_rows.h"
 #include "store/settings/animation.h"
 #include "ui/frame/animation.h"
@@ -55,6 +58,14 @@ bool animate_panes(PaneNode& root, const FrameStep& step, const fs::TabContext& 
   return moving;
 }
 
+// The pane whose detail column is being moved or resized keeps its column
+// animation for the drag.
+std::optional<std::uint32_t> column_drag_pane(const UiState& ui) {
+  if (const auto* move = std::get_if<capture::ColumnMove>(&ui.pointer.capture)) return move->pane_id;
+  if (const auto* resize = std::get_if<capture::ColumnResize>(&ui.pointer.capture)) return resize->pane_id;
+  return std::nullopt;
+}
+
 // The pop-up menu springs open and closed; whoever opens or closes it sets
 // where the spring starts.
 bool animate_context_menu(ContextMenu& menu, float step) {
@@ -72,6 +83,7 @@ bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ct
   // No batch-rename bar belongs to a pane yet.
   moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, std::nullopt, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
+  moving |= animate_detail_columns(ui.pane_root, column_drag_pane(ui), step.animation_step);
   if (ui.picker) {
     moving |= animate_one_pane_state(ui.picker->pane, step.animation_step);
     moving |= animate_tabs(ui.picker->pane, step.dt, ctx);

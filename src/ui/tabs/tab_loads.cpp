@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -221,6 +222,26 @@ std::vector<fs::DirEntry> next_chunk(PendingChildren& pending) {
   return chunk;
 }
 
+// Makes room at once for every sub-folder entry waiting for a tab, so a
+// flood does not move the whole listing several times as it grows, each
+// move stalling one frame.
+void reserve_for_waiting(const std::vector<Pane*>& panes, const std::vector<PendingChildren>& pending) {
+  std::unordered_map<std::uint64_t, std::size_t> waiting;
+  for (const PendingChildren& p : pending) waiting[p.result.generation] += p.remaining();
+  for (const auto& [generation, count] : waiting) {
+    const std::optional<TabPlace> place = place_of_generation(panes, generation);
+    if (!place) continue;
+    fs::FileTab& tab = place->pane->tabs[place->index];
+    const std::size_t wanted = tab.entries.size() + count;
+    if (tab.entries.capacity() >= wanted) continue;
+    // Still at least doubling, so results that trickle in move it rarely.
+    const std::size_t room = std::max(wanted, tab.entries.capacity() * 2);
+    tab.entries.reserve(room);
+    tab.sort_names.reserve(room);
+    tab.row_cache.reserve(room);
+  }
+}
+
 fs::FileTab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
   Pane* pane = find_pane_cached(ui, pane_id);
   return pane != nullptr && index < pane->tabs.size() ? &pane->tabs[index] : nullptr;
@@ -235,6 +256,7 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
   ChildLanding landing;
   if (pending.empty()) return landing;
   const std::vector<Pane*> panes = visited_panes(ui);
+  reserve_for_waiting(panes, pending);
   std::vector<TouchedTab> touched;
   const base::SteadyTime started = clock.now();
   std::size_t processed = 0;

@@ -15,6 +15,8 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kRenameBarHeight = 30.0F;
+// Column places and widths land within half a pixel.
+constexpr float kColumnSnap = 0.5F;
 
 // Lands on the target when within `snap` (no further frame then); else one
 // exponential step, true while the value has not arrived.
@@ -79,6 +81,34 @@ bool animate_one_pane_state(Pane& pane, float step) {
   moving |= ease_progress(pane.group_change.progress, transition_k);
   moving |= ease_progress(pane.variant_change.progress, transition_k);
   moving |= fs::step_gallery_frame(active_tab(pane), step);
+  return moving;
+}
+
+bool animate_detail_columns(PaneNode& root, std::optional<std::uint32_t> dragging_pane, float step) {
+  const float k = slide_factor(step, 0.06F, step);
+  bool moving = false;
+  walk_panes(root, [&](Pane& pane) {
+    if (!pane.column_animation) return;
+    ColumnAnimation& animation = *pane.column_animation;
+    const DetailColumnPositions target = detail_column_positions(
+        pane.columns, pane.column_widths, nullptr, kNoDraggedColumn, pane.width, pane.name_column_width, 0.0F);
+    bool pane_moving = false;
+    if (animation.name_width) pane_moving |= glide(*animation.name_width, target.name_width, k, kColumnSnap);
+    for (std::size_t i = 0; i < store::kColumnKindCount; ++i) {
+      const auto kind = static_cast<ColumnKind>(i);
+      const auto laid = std::find_if(target.columns.begin(), target.columns.end(),
+                                     [&](const ColumnPosition& c) { return c.kind == kind; });
+      // A column that is not laid out shrinks to nothing where it stands.
+      if (animation.width[i]) {
+        pane_moving |= glide(*animation.width[i], laid != target.columns.end() ? laid->width : 0.0F, k, kColumnSnap);
+      }
+      if (animation.x[i] && laid != target.columns.end()) {
+        pane_moving |= glide(*animation.x[i], laid->x, k, kColumnSnap);
+      }
+    }
+    moving |= pane_moving;
+    if (!pane_moving && dragging_pane != pane.id) pane.column_animation.reset();
+  });
   return moving;
 }
 

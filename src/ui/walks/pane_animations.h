@@ -27,6 +27,12 @@ bool animate_pane_state(PaneNode& root, float step);
 // The same for one pane outside the tree.
 bool animate_one_pane_state(Pane& pane, float step);
 
+// Each pane's running detail-column animation moves its name width and its
+// columns' places and widths toward where the columns are laid out; it ends
+// once everything has arrived, unless a column of that pane is being
+// dragged.
+bool animate_detail_columns(PaneNode& root, std::optional<std::uint32_t> dragging_pane, float step);
+
 // Each pane's badge: whether numbers show and the pane's number (its place
 // in reading order; a preview following another pane of the window shows
 // that pane's number). A shown number that changes to another shown

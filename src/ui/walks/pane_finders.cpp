@@ -61,12 +61,12 @@ std::optional<std::uint32_t> other_plain_folder_pane(const PaneNode& root, std::
       root, [&](const Pane& pane) { return pane.id != except && fs::is_plain_folder_tab(active_tab(pane)); }));
 }
 
-std::optional<TabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id) {
-  std::optional<TabPlace> found;
+std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id) {
+  std::optional<TreeTabPlace> found;
   std::size_t position = 0;
   walk_panes(root, [&](const Pane& pane) {
     for (std::size_t i = 0; !found && i < pane.tabs.size(); ++i) {
-      if (pane.tabs[i].tab_id == tab_id && fs::is_plain_folder_tab(pane.tabs[i])) found = TabPlace{position, i};
+      if (pane.tabs[i].tab_id == tab_id && fs::is_plain_folder_tab(pane.tabs[i])) found = TreeTabPlace{position, i};
     }
     ++position;
   });

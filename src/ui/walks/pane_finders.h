@@ -29,12 +29,12 @@ std::optional<std::uint32_t> other_plain_folder_pane(const PaneNode& root, std::
 
 // Where the first plain folder tab with the tab id sits: the pane's position
 // in tree order and the tab's index in the pane.
-struct TabPlace {
+struct TreeTabPlace {
   std::size_t pane_position = 0;
   std::size_t tab_index = 0;
-  bool operator==(const TabPlace&) const = default;
+  bool operator==(const TreeTabPlace&) const = default;
 };
-std::optional<TabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id);
+std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id);
 
 // The first pane whose active tab shows the location at that load
 // generation.

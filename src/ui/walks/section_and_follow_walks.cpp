@@ -53,6 +53,13 @@ std::vector<std::uint8_t> hosted_section_kinds(const PaneNode& root) {
   return kinds;
 }
 
+std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask) {
+  return tabs_where(root, [&](const fs::FileTab& tab) {
+    const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location);
+    return slot && *slot < kSectionKinds.size() && (refresh_mask >> *slot & 1U) != 0;
+  });
+}
+
 std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
                                         const std::function<std::optional<std::uint32_t>(std::uint32_t)>& number_of) {
   std::vector<PaneTabs> panes;

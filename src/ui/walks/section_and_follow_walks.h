@@ -15,6 +15,17 @@ namespace quorin::ui {
 // The sidebar section kinds that tabs show, each once, in tree order.
 std::vector<std::uint8_t> hosted_section_kinds(const PaneNode& root);
 
+// A tab by its pane and its index there.
+struct TabRef {
+  std::uint32_t pane_id = 0;
+  std::size_t tab_index = 0;
+  bool operator==(const TabRef&) const = default;
+};
+
+// The tabs showing a sidebar section whose bit is set in `refresh_mask`
+// (bit n for section slot n).
+std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask);
+
 // One pane's tabs for the sidebar's open-tabs section (start pages left
 // out).
 struct ListedTab {
@@ -37,11 +48,6 @@ std::vector<fs::Location> search_scope_folders(const PaneNode& root);
 
 // Preview tabs following panes: (pane id, tab index) of those following
 // the given pane, and the panes followed, each once.
-struct TabRef {
-  std::uint32_t pane_id = 0;
-  std::size_t tab_index = 0;
-  bool operator==(const TabRef&) const = default;
-};
 std::vector<TabRef> tabs_following_pane(const PaneNode& root, std::uint32_t pane_id);
 std::vector<std::uint32_t> followed_panes(const PaneNode& root);
 

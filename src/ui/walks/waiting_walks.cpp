@@ -9,6 +9,5 @@ void clear_one_frame_flags(PaneNode&) {}
 bool animate_item_moves(PaneNode&, float) { return false; }
 bool animate_cursor_pulses(PaneNode&, float) { return false; }
 void shape_tab_notices(PaneNode&) {}
-bool any_changed_section_tabs(const PaneNode&) { return false; }
 
 }  // namespace quorin::ui

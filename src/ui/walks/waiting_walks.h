@@ -25,7 +25,5 @@ bool animate_item_moves(PaneNode& root, float step);
 bool animate_cursor_pulses(PaneNode& root, float dt);
 // Tabs receive no notice texts yet.
 void shape_tab_notices(PaneNode& root);
-// The sidebar keeps no mask of sections to refresh yet.
-bool any_changed_section_tabs(const PaneNode& root);
 
 }  // namespace quorin::ui

@@ -7,7 +7,7 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/listing_fingerprint.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/panes/pane_walk.h"
 
 namespace quorin::ui {
 
@@ -50,13 +50,9 @@ fs::DirWatcher& dir_watcher(UiState& ui) {
 
 fs::WatchRecords collect_watch_records(const UiState& ui, bool prompt) {
   fs::WatchRecords records;
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
-  for (const std::uint32_t id : ids) {
-    if (const Pane* pane = find_pane(ui.pane_root, id); pane != nullptr && !pane->tabs.empty()) {
-      add_record(ui, active_tab(*pane), prompt, records);
-    }
-  }
+  walk_panes(ui.pane_root, [&](const Pane& pane) {
+    if (!pane.tabs.empty()) add_record(ui, active_tab(pane), prompt, records);
+  });
   if (ui.picker && !ui.picker->pane.tabs.empty()) add_record(ui, active_tab(ui.picker->pane), prompt, records);
   return records;
 }

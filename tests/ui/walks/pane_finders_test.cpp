@@ -49,7 +49,7 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   EXPECT_EQ(pane_of_tab_id(root, 77), 3U);
   ASSERT_NE(find_tab_by_id(root, 77), nullptr);
   EXPECT_EQ(find_tab_by_id(root, 77)->location, "/data");
-  EXPECT_EQ(locate_plain_folder_tab(root, 77), (TabPlace{2, 1}));
+  EXPECT_EQ(locate_plain_folder_tab(root, 77), (TreeTabPlace{2, 1}));
   EXPECT_EQ(pane_of_tab_id(root, 78), std::nullopt);
 
   EXPECT_EQ(tabs_showing_location(root, "/data"), (std::vector<TabShowing>{{1, 3, false}}));

@@ -26,6 +26,8 @@ TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTr
   first.tabs.push_back(following({.kind = Kind::Group, .pane_id = 2, .tab_id = 0, .remote_window = {}, .path = {}}));
 
   EXPECT_EQ(hosted_section_kinds(root), (std::vector<std::uint8_t>{3, 1}));
+  EXPECT_EQ(changed_section_tabs(root, 1U << 4), (std::vector<TabRef>{{1, 1}, {2, 2}}));
+  EXPECT_EQ(changed_section_tabs(root, 1U << 0 | 1U << 6), (std::vector<TabRef>{{2, 1}}));
   // The remote follower of pane 1 in window 7 is no follower of this pane 1.
   EXPECT_EQ(tabs_following_pane(root, 1), (std::vector<TabRef>{{2, 5}}));
   EXPECT_EQ(followed_panes(root), (std::vector<std::uint32_t>{2, 1}));

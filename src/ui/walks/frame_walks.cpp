@@ -1,0 +1,57 @@
+#include "ui/walks/frame_walks.h"
+
+#include <algorithm>
+
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
+#include "i18n/language.h"
+#include "ui/panes/pane_walk.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The active tab; an index past the last tab counts as the last tab.
+fs::FileTab& shown_tab(Pane& pane) { return pane.tabs[std::min(pane.active, pane.tabs.size() - 1)]; }
+
+bool hints_current(const fs::WelcomeHints& hints, std::uint64_t keymap_revision) {
+  return hints.keymap_revision == keymap_revision && hints.language == i18n::current_language_code();
+}
+
+}  // namespace
+
+void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision) {
+  walk_panes(root, [&](Pane& pane) {
+    if (pane.tabs.empty()) return;
+    fs::FileTab& tab = shown_tab(pane);
+    if (!fs::is_welcome_location(tab.location)) {
+      tab.welcome_hints.reset();
+      return;
+    }
+    if (tab.welcome_hints && hints_current(*tab.welcome_hints, keymap_revision)) return;
+    tab.welcome_hints = fs::build_welcome_hints(ctx);
+    // Built for the revision asked about, so a source that reports another
+    // one cannot make every frame build them again.
+    tab.welcome_hints->keymap_revision = keymap_revision;
+  });
+}
+
+void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys) {
+  walk_panes(root, [&](const Pane& pane) {
+    const fs::FileTab& tab = active_tab(pane);
+    keys.insert(tab.icon_keys.begin(), tab.icon_keys.end());
+    keys.insert(tab.shaped_icon_keys.begin(), tab.shaped_icon_keys.end());
+  });
+}
+
+std::vector<StaleColumnSet> stale_column_set_panes(const PaneNode& root, const store::ColumnSet& folders,
+                                                   const store::ColumnSet& this_pc) {
+  std::vector<StaleColumnSet> stale;
+  walk_panes(root, [&](const Pane& pane) {
+    const store::ColumnSet& wanted = active_tab(pane).location.empty() ? this_pc : folders;
+    if (pane.columns != wanted) stale.push_back({pane.id, wanted});
+  });
+  return stale;
+}
+
+}  // namespace quorin::ui

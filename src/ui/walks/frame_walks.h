@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "fs/listing/icon_key.h"
+#include "fs/tabs/tab_context.h"
+#include "store/settings/column_set.h"
+#include "ui/panes/pane_node.h"
+
+namespace quorin::ui {
+
+// Walks the frame runs over the window's panes.
+
+// Each pane's active tab keeps start-page hints only while it shows the
+// start page, and builds them again when they were made for another key-map
+// revision or language.
+void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision);
+
+// Adds the icon keys the active tabs need and have shaped to the frame's set.
+void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys);
+
+// The panes whose detail columns differ from the window's column set for
+// their active tab's location (This PC or folders), with that set.
+struct StaleColumnSet {
+  std::uint32_t pane_id = 0;
+  store::ColumnSet columns;
+  bool operator==(const StaleColumnSet&) const = default;
+};
+std::vector<StaleColumnSet> stale_column_set_panes(const PaneNode& root, const store::ColumnSet& folders,
+                                                   const store::ColumnSet& this_pc);
+
+}  // namespace quorin::ui

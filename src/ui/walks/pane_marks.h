@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/panes/pane_node.h"
+#include "ui/walks/pane_popups.h"
+
+namespace quorin::ui {
+
+// Hover marks kept in the panes. Each reports whether something changed,
+// which asks for a repaint.
+
+// The pop-up's highlighted entry, in every pane where it is open, becomes
+// `entry` in the hovered pane and none elsewhere.
+bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_t> hovered_pane,
+                     std::optional<std::uint8_t> entry);
+
+// A flag of each active tab, chosen by the caller, becomes whether its pane
+// is the given one.
+bool set_pane_flag(PaneNode& root, bool fs::FileTab::*flag, std::optional<std::uint32_t> pane_id);
+
+// Forgets what the pointer was over in the pane: its header element, its
+// tab strip's hovers and presses, and the active tab's hovered row.
+bool clear_pane_hover(Pane& pane);
+
+}  // namespace quorin::ui
