@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <iterator>
+#include <optional>
 
+#include "base/split_work.h"
 #include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
@@ -99,32 +103,53 @@ std::optional<std::string> trash_origin(std::string_view recorded, const platfor
   return origin;
 }
 
+std::optional<TrashItem> read_trash_item(const platform::TrashFolder& folder, const std::string& files, int files_fd,
+                                         int info_fd, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(files_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  const platform::TrashInfo record = platform::parse_trash_info(read_record(info_fd, name));
+  TrashItem found;
+  found.path = files + "/" + name;
+  if (record.path) found.origin = trash_origin(*record.path, folder);
+  if (const auto date = record.deletion_date ? platform::parse_deletion_date(*record.deletion_date) : std::nullopt) {
+    found.deleted = FileTime{.seconds = *date, .nanoseconds = 0};
+  } else {
+    found.deleted = FileTime{.seconds = st.st_ctim.tv_sec, .nanoseconds = static_cast<std::uint32_t>(st.st_ctim.tv_nsec)};
+  }
+  found.size = static_cast<std::uint64_t>(st.st_size);
+  found.is_folder = S_ISDIR(st.st_mode);
+  return found;
+}
+
+// Each item costs a status call and the reading of its record; a large
+// Trash reads them on a few threads so the listing stays quick.
+constexpr std::size_t kItemsPerThread = 512;
+constexpr std::size_t kReadThreads = 4;
+
 void list_trash_folder(const platform::TrashFolder& folder, std::vector<TrashItem>& items) {
   const std::string files = (folder.root / "files").string();
   DIR* dir = ::opendir(files.c_str());
   if (dir == nullptr) return;
+  std::vector<std::string> names;
+  while (const dirent* item = ::readdir(dir)) {
+    std::string name = item->d_name;
+    if (name == "." || name == ".." || !base::is_valid_utf8(name)) continue;
+    names.push_back(std::move(name));
+  }
   const std::string info = (folder.root / "info").string();
   Fd info_fd(::open(info.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const int files_fd = ::dirfd(dir);
-  while (const dirent* item = ::readdir(dir)) {
-    const std::string name = item->d_name;
-    if (name == "." || name == ".." || !base::is_valid_utf8(name)) continue;
-    struct stat st {};
-    if (::fstatat(files_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    const platform::TrashInfo record = platform::parse_trash_info(read_record(info_fd.get(), name));
-    TrashItem found;
-    found.path = files + "/" + name;
-    if (record.path) found.origin = trash_origin(*record.path, folder);
-    if (const auto date = record.deletion_date ? platform::parse_deletion_date(*record.deletion_date) : std::nullopt) {
-      found.deleted = FileTime{.seconds = *date, .nanoseconds = 0};
-    } else {
-      found.deleted = FileTime{.seconds = st.st_ctim.tv_sec, .nanoseconds = static_cast<std::uint32_t>(st.st_ctim.tv_nsec)};
-    }
-    found.size = static_cast<std::uint64_t>(st.st_size);
-    found.is_folder = S_ISDIR(st.st_mode);
-    items.push_back(std::move(found));
-  }
+  std::vector<std::vector<TrashItem>> read(base::split_work_chunks(names.size(), kReadThreads, kItemsPerThread));
+  base::split_work(names.size(), kReadThreads, kItemsPerThread, "trash-read",
+                   [&](std::size_t begin, std::size_t end, std::size_t chunk) {
+                     for (std::size_t i = begin; i < end; ++i) {
+                       if (auto found = read_trash_item(folder, files, files_fd, info_fd.get(), names[i])) {
+                         read[chunk].push_back(std::move(*found));
+                       }
+                     }
+                   });
   ::closedir(dir);
+  for (std::vector<TrashItem>& part : read) std::ranges::move(part, std::back_inserter(items));
 }
 
 TrashSources trash_sources() {
