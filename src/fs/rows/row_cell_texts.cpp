@@ -34,8 +34,11 @@ RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text) {
   out.cells[0] = entry.name;
   out.cells[1] = std::string(type_text);
   if (entry.volume) {
+    // This PC titles its columns Type, File System, Free Space, Size and
+    // % Used; each text goes to the cell its column shows.
     const VolumeInfo& v = *entry.volume;
-    out.cells[3] = v.fs_label;
+    out.cells[2] = std::string(type_text);
+    out.cells[1] = v.fs_label;
     out.cells[4] = v.total_bytes == 0 ? std::string(kDash) : format_byte_size(v.free_bytes);
     out.cells[5] = v.total_bytes == 0 ? std::string(kDash) : format_byte_size(v.total_bytes);
     out.extra = std::string(kDash);

@@ -12,8 +12,9 @@ namespace quorin::fs {
 
 // The texts of an entry's details row: 0 name, 1 type, 2 modified time,
 // 3 detail text, 4 and 5 the folder and file counts below a folder, 6 its
-// size; on volume rows 2 to 5 carry the volume's figures. Cell 7 exists on
-// volume rows only. Formatting only: nothing is read from disk.
+// size. A volume row has its drive text in 2 (This PC's "Type" column), its
+// file-system label in 1, free and total space in 4 and 5, and an extra
+// dash. Formatting only: nothing is read from disk.
 struct RowCellTexts {
   std::array<std::string, 7> cells;
   std::optional<std::string> extra;

@@ -11,6 +11,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/details/age_cell.h"
+#include "ui/details/column_labels.h"
 #include "ui/details/group_header.h"
 #include "ui/details/row_decorations.h"
 #include "ui/details/row_icons.h"
@@ -103,6 +104,9 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
   const text::TextLayout& ellipsis = item_ellipsis(tab, a.labels);
   const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
   const AgeLook look = age_look(colours);
+  // This PC's columns carry the volumes' texts, all left-aligned, and a
+  // usage bar where folders have their size.
+  const bool drive_list = location_class(tab.location) == ColumnTitleContext::ThisPc;
   for (std::size_t i = first; i < end; ++i) {
     const float y = row_y(i);
     if (!(std::min(y + a.row_height, a.y_max) > std::max(y, a.y_min))) {
@@ -140,6 +144,16 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
     for (const ColumnPosition& c : a.columns.columns) {
       const float cx = a.view_x + c.x;
+      if (drive_list && c.kind == ColumnKind::Size) {
+        if (c.width - 12.0F > 0.5F && entry != nullptr && entry->volume) {
+          const fs::VolumeInfo& v = *entry->volume;
+          const float used = v.total_bytes == 0 ? 0.0F
+                                                : static_cast<float>(static_cast<double>(v.total_bytes - std::min(v.free_bytes, v.total_bytes)) /
+                                                                     static_cast<double>(v.total_bytes));
+          draw_usage_bar(list, cx + 6.0F, y + (a.row_height - 3.0F) / 2.0F, c.width - 12.0F, used);
+        }
+        continue;
+      }
       if (c.kind == ColumnKind::Age) {
         const AgeCell age{.x = cx,
                           .width = c.width,
@@ -163,7 +177,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       if (!cell) {
         continue;
       }
-      if (right_aligned(c.kind)) {
+      if (right_aligned(c.kind) && !drive_list) {
         const float w = text::text_width(*cell);
         if (w <= c.width) {
           draw_text_buffer(list, *cell, colours.detail, a.pixel_size, cx + c.width - w, baseline);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
+#include "fs/rows/row_cell_texts.h"
 #include "fs/rows/shaped_row.h"
+#include "fs/rows/size_texts.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "text/text_layout.h"
@@ -183,6 +185,33 @@ TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
   EXPECT_NE(tab.row_cache[599], nullptr);
   ensure_rows_shaped(tab, ctx, 0, 10);
   EXPECT_EQ(tab.row_cache_order.size(), 266U);
+}
+
+}  // namespace
+}  // namespace quorin::fs
+
+namespace quorin::fs {
+namespace {
+
+// This PC titles kind 0 "Type", kind 1 "File System", kinds 2 and 3 "Free
+// Space" and "Size": each volume text lands in the cell those columns show.
+TEST(VolumeRowCells, EachVolumeTextSitsUnderItsThisPcColumn) {
+  DirEntry root;
+  root.name = "File System";
+  root.path = "/";
+  root.is_folder = true;
+  root.volume = VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
+  const RowCellTexts unmeasured = row_cell_texts(root, "Local Disk");
+  EXPECT_EQ(unmeasured.cells[2], "Local Disk");  // the Date kind's cell
+  EXPECT_EQ(unmeasured.cells[1], "EXT4");        // the Type kind's cell
+  EXPECT_EQ(unmeasured.cells[4], "\u2014");
+  EXPECT_EQ(unmeasured.cells[5], "\u2014");
+
+  root.volume->free_bytes = 1024;
+  root.volume->total_bytes = 4096;
+  const RowCellTexts measured = row_cell_texts(root, "Local Disk");
+  EXPECT_EQ(measured.cells[4], format_byte_size(1024));
+  EXPECT_EQ(measured.cells[5], format_byte_size(4096));
 }
 
 }  // namespace
