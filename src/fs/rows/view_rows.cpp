@@ -105,16 +105,41 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
   rebuild_column_lists(tab, clock);
 }
 
+namespace {
+
+// The rows of the flat order. With both kinds shown no entry is read: the
+// flat order of a large tree jumps all over the entries, and reading each
+// one costs more than the rest of the rebuild. The rows are rebuilt in
+// their own buffer, since a flood of landing results rebuilds them every
+// frame and fresh memory costs more than filling it.
+void fill_rows_from_flat_order(FileTab& tab) {
+  tab.rows.clear();
+  // Growing by doubling: a list that grows a little every frame would
+  // otherwise get a new buffer every frame.
+  if (tab.rows.capacity() < tab.flat_order.size()) {
+    tab.rows.reserve(std::max(tab.flat_order.size(), tab.rows.capacity() * 2));
+  }
+  const bool all_kinds = tab.show_folders && tab.show_files;
+  for (const std::uint32_t i : tab.flat_order) {
+    if (all_kinds || shown_kind(tab, tab.entries[i])) tab.rows.push_back(row_of(i, 0));
+  }
+}
+
+}  // namespace
+
 void rows_from_flat_order(FileTab& tab, const base::Clock& clock) {
   tab.folder_count = 0;
   tab.file_count = 0;
   count_kinds(tab, tab.flat_order, [](std::uint32_t i) { return i; });
-  std::vector<ViewRow> rows;
-  rows.reserve(tab.flat_order.size());
-  for (const std::uint32_t i : tab.flat_order) {
-    if (shown_kind(tab, tab.entries[i])) rows.push_back(row_of(i, 0));
-  }
-  tab.rows = std::move(rows);
+  fill_rows_from_flat_order(tab);
+  group_rows(tab, clock);
+  rebuild_column_lists(tab, clock);
+}
+
+void rows_after_merge(FileTab& tab, std::uint64_t folders_added, std::uint64_t files_added, const base::Clock& clock) {
+  tab.folder_count += folders_added;
+  tab.file_count += files_added;
+  fill_rows_from_flat_order(tab);
   group_rows(tab, clock);
   rebuild_column_lists(tab, clock);
 }

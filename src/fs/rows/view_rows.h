@@ -20,6 +20,11 @@ void rebuild_view(FileTab& tab, const base::Clock& clock = base::system_clock())
 // The rows of an unfiltered expanded-mode tab from its flat order as it
 // stands (already sorted): the shown kinds, the counts and the groups.
 void rows_from_flat_order(FileTab& tab, const base::Clock& clock = base::system_clock());
+// The same after entries were merged into a flat order whose counts were
+// right before: the counts grow by the merged folders and files instead of
+// being recounted over every entry.
+void rows_after_merge(FileTab& tab, std::uint64_t folders_added, std::uint64_t files_added,
+                      const base::Clock& clock = base::system_clock());
 
 // `rebuild_view`, then the count and footer labels.
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());

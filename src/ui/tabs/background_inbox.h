@@ -36,5 +36,9 @@ struct BackgroundInbox {
 inline constexpr std::chrono::milliseconds kFlushInterval{16};
 inline constexpr std::chrono::milliseconds kStatsBudget{8};
 inline constexpr std::chrono::milliseconds kChildrenBudget{6};
+// Every entry landed must also be sorted into its tab's rows in the same
+// run, which costs more than taking it in; so a run also stops after this
+// many sub-folder entries, keeping the whole run within a frame.
+inline constexpr std::size_t kChildEntriesPerRun = 2048;
 
 }  // namespace quorin::ui

@@ -239,6 +239,8 @@ void reserve_for_waiting(const std::vector<Pane*>& panes, const std::vector<Pend
     tab.entries.reserve(room);
     tab.sort_names.reserve(room);
     tab.row_cache.reserve(room);
+    tab.flat_order.reserve(room);
+    tab.rows.reserve(room);
   }
 }
 
@@ -261,7 +263,7 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
   const base::SteadyTime started = clock.now();
   std::size_t processed = 0;
   while (!pending.empty()) {
-    if (processed != 0 && clock.now() - started >= kChildrenBudget) break;
+    if (processed != 0 && (processed >= kChildEntriesPerRun || clock.now() - started >= kChildrenBudget)) break;
     PendingChildren message = std::move(pending.back());
     pending.pop_back();
     const std::optional<TabPlace> place = place_of_generation(panes, message.result.generation);
