@@ -180,6 +180,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::follow_view_levels(w.ui);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
+  ui::sync_column_breadcrumbs(w.ui.pane_root, app.tab_context);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);

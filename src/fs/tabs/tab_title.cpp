@@ -2,9 +2,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "base/utf8.h"
+#include "fs/locations/breadcrumbs.h"
 #include "fs/locations/volume_roots.h"
+#include "fs/tabs/column_view.h"
+#include "fs/tabs/navigation.h"
 #include "i18n/text_id.h"
 #include "i18n/text_lookup.h"
 
@@ -82,6 +86,30 @@ void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx) {
   for (const Location& part : tab.breadcrumb_parts) {
     tab.breadcrumb_labels.push_back(make_label(ctx.shape_label, breadcrumb_title(part, ctx)));
   }
+}
+
+bool sync_column_breadcrumb(FileTab& tab, const TabContext& ctx) {
+  if (tab.view_mode != ViewMode::Columns) return false;
+  const std::optional<std::size_t> column = active_column(tab);
+  if (!column || *column >= tab.column_paths.size()) return false;
+  const Location& folder = tab.column_paths[*column];
+  if (folder == tab.breadcrumb_base || !location_at_or_under(folder, tab.location)) return false;
+  std::vector<Location> parts = breadcrumb_parts_for(folder);
+  const bool all_shown = tab.breadcrumb_shown == tab.breadcrumb_parts.size();
+  std::size_t kept = 0;
+  while (kept < parts.size() && kept < tab.breadcrumb_parts.size() && kept < tab.breadcrumb_labels.size() &&
+         parts[kept] == tab.breadcrumb_parts[kept]) {
+    ++kept;
+  }
+  tab.breadcrumb_labels.resize(kept);
+  for (std::size_t i = kept; i < parts.size(); ++i) {
+    tab.breadcrumb_labels.push_back(make_label(ctx.shape_label, breadcrumb_title(parts[i], ctx)));
+  }
+  tab.breadcrumb_parts = std::move(parts);
+  tab.breadcrumb_base = folder;
+  tab.breadcrumb_shown = all_shown ? tab.breadcrumb_parts.size() : breadcrumb_shown_count(tab.breadcrumb_parts);
+  tab.breadcrumb_scroll = 0.0F;
+  return true;
 }
 
 void update_tab_title(FileTab& tab, const TabContext& ctx) {

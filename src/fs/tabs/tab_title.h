@@ -24,4 +24,9 @@ void update_tab_title(FileTab& tab, const TabContext& ctx);
 // The breadcrumb labels of the tab's parts.
 void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx);
 
+// In the columns view the breadcrumb runs down to the active column's
+// folder when that lies below the tab's folder: the parts it shares with
+// the old trail keep their labels. True when the trail changed.
+bool sync_column_breadcrumb(FileTab& tab, const TabContext& ctx);
+
 }  // namespace quorin::fs

@@ -4,6 +4,7 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/tab_title.h"
 #include "i18n/language.h"
 #include "ui/panes/pane_walk.h"
 
@@ -19,6 +20,14 @@ bool hints_current(const fs::WelcomeHints& hints, std::uint64_t keymap_revision)
 }
 
 }  // namespace
+
+bool sync_column_breadcrumbs(PaneNode& root, const fs::TabContext& ctx) {
+  bool changed = false;
+  walk_panes(root, [&](Pane& pane) {
+    if (!pane.tabs.empty()) changed |= fs::sync_column_breadcrumb(shown_tab(pane), ctx);
+  });
+  return changed;
+}
 
 void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision) {
   walk_panes(root, [&](Pane& pane) {

@@ -18,6 +18,10 @@ namespace quorin::ui {
 // revision or language.
 void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision);
 
+// Each pane's active tab in the columns view runs its breadcrumb down to its
+// active column's folder. True when a trail changed.
+bool sync_column_breadcrumbs(PaneNode& root, const fs::TabContext& ctx);
+
 // Adds the icon keys the active tabs need and have shaped to the frame's set.
 void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys);
 

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/cursor_reveal.h"
+#include "fs/locations/breadcrumbs.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/selection.h"
+#include "fs/tabs/tab_title.h"
 #include "fs/tabs/view_mode_switch.h"
 
 namespace quorin::fs {
@@ -231,6 +233,36 @@ TEST(ColumnView, FolderOfAColumnFallsBackToTheLocation) {
   EXPECT_EQ(column_folder_of(tab, false, 7), "/r");
   tab.view_mode = ViewMode::Details;
   EXPECT_EQ(column_folder_of(tab, true, 0), "/r");
+}
+
+}  // namespace
+}  // namespace quorin::fs
+
+namespace quorin::fs {
+namespace {
+
+TEST(ColumnBreadcrumb, TheTrailFollowsTheActiveColumnBelowTheTabsFolder) {
+  FileTab tab = tree_tab();
+  const std::vector<Location> own = tab.breadcrumb_parts;
+  tab.column_paths = {"/r", "/r/a", "/r/a/x"};
+  tab.active_column_index = 2;
+  ASSERT_TRUE(sync_column_breadcrumb(tab, TabContext{}));
+  EXPECT_EQ(tab.breadcrumb_parts, breadcrumb_parts_for("/r/a/x"));
+  EXPECT_EQ(tab.breadcrumb_base, "/r/a/x");
+  EXPECT_EQ(tab.breadcrumb_shown, tab.breadcrumb_parts.size());
+  ASSERT_EQ(tab.breadcrumb_labels.size(), tab.breadcrumb_parts.size());
+  EXPECT_EQ(tab.breadcrumb_labels.back().text, "x");
+  EXPECT_FALSE(sync_column_breadcrumb(tab, TabContext{}));  // already there
+
+  // Back in the first column the trail ends at the tab's folder again.
+  tab.active_column_index = 0;
+  ASSERT_TRUE(sync_column_breadcrumb(tab, TabContext{}));
+  EXPECT_EQ(tab.breadcrumb_parts, own);
+
+  // Only the columns view follows its columns.
+  tab.view_mode = ViewMode::Details;
+  tab.active_column_index = 2;
+  EXPECT_FALSE(sync_column_breadcrumb(tab, TabContext{}));
 }
 
 }  // namespace
