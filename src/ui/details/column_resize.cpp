@@ -12,8 +12,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kMinimumColumn = 32.0F;
-constexpr float kMinimumName = 50.0F;
 
 struct RightColumn {
   ColumnKind kind;
@@ -29,14 +27,14 @@ void spread(std::vector<RightColumn>& right, float over) {
   for (int pass = 0; pass < 6 && std::fabs(over) >= 0.5F; ++pass) {
     float weight = 0.0F;
     for (const RightColumn& c : right) {
-      if (over <= 0.0F || c.width > kMinimumColumn + 0.001F) weight += c.start;
+      if (over <= 0.0F || c.width > kMinimumDetailColumn + 0.001F) weight += c.start;
     }
     if (!(weight > 0.0F)) return;
     float moved = 0.0F;
     for (RightColumn& c : right) {
-      if (over > 0.0F && !(c.width > kMinimumColumn + 0.001F)) continue;
+      if (over > 0.0F && !(c.width > kMinimumDetailColumn + 0.001F)) continue;
       const float old = c.width;
-      c.width = std::max(kMinimumColumn, c.width - over * c.start / weight);
+      c.width = std::max(kMinimumDetailColumn, c.width - over * c.start / weight);
       moved += old - c.width;
     }
     over -= moved;
@@ -77,14 +75,14 @@ bool drag_column_resize(Pane& pane, const capture::ColumnResize& resize, float x
   float right_total = 0.0F;
   for (auto it = first_right; it != shown.end(); ++it) {
     right.push_back({*it, start_of(*it), start_of(*it)});
-    shrinkable += std::max(0.0F, start_of(*it) - kMinimumColumn);
+    shrinkable += std::max(0.0F, start_of(*it) - kMinimumDetailColumn);
     right_total += start_of(*it);
   }
   float total = name ? resize.width_at_press : details_name_width(pane, pane.columns_width);
   for (const ColumnKind kind : shown) total += start_of(kind) + 12.0F;
   const float free =
       pane.columns_width > 0.0F ? std::max(0.0F, pane.columns_width - 24.0F * store::spacing() - total) : 0.0F;
-  const float minimum = name ? kMinimumName : kMinimumColumn;
+  const float minimum = name ? kMinimumNameColumn : kMinimumDetailColumn;
   // The lower bound wins when the two cross.
   const float delta = std::max(std::min(x - resize.press_x, free + shrinkable), minimum - resize.width_at_press);
   if (right_total > 0.0F) spread(right, delta > 0.0F ? std::max(0.0F, delta - free) : delta);

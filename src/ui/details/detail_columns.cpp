@@ -19,7 +19,7 @@ float detail_column_width(const DetailColumnWidths& widths, ColumnKind kind) {
 }
 
 void set_detail_column_width(DetailColumnWidths& widths, ColumnKind kind, float width) {
-  widths.stored[index_of(kind)] = std::isnan(width) ? 32.0F : std::max(width, 32.0F);
+  widths.stored[index_of(kind)] = std::isnan(width) ? kMinimumDetailColumn : std::max(width, kMinimumDetailColumn);
 }
 
 bool column_shown(const store::ColumnSet& set, ColumnKind kind) {
@@ -111,7 +111,7 @@ float fit_name_column(const store::ColumnSet& set, const DetailColumnWidths& wid
       used += 12.0F + detail_column_width(widths, kind);
     }
   }
-  return std::max(50.0F, list_width - used);
+  return std::max(kMinimumNameColumn, list_width - used);
 }
 
 float clamp_list_scroll(float scroll, float content_height, float height, float bottom, float top) {

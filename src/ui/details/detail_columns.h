@@ -39,6 +39,11 @@ struct DetailColumnLayout {
 DetailColumnLayout layout_detail_columns(const store::ColumnSet& set, const DetailColumnWidths& widths,
                                          float name_width);
 
+// No detail column is narrower than this, and the name column not narrower
+// than the second.
+inline constexpr float kMinimumDetailColumn = 32.0F;
+inline constexpr float kMinimumNameColumn = 50.0F;
+
 // Which edge the pointer is on: the name column's, a kind's, or none.
 inline constexpr std::uint8_t kNameColumnEdge = 255;
 inline constexpr std::uint8_t kNoColumn = 254;

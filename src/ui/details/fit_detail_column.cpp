@@ -8,6 +8,7 @@
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/details/column_labels.h"
+#include "ui/details/detail_columns.h"
 #include "ui/details/details_view.h"
 
 namespace quorin::ui {
@@ -61,12 +62,12 @@ float fitted_column_width(fs::FileTab& tab, const fs::TabContext& ctx, const Sha
   const float header = header_width(tab, labels, column);
   if (!is_name(column) && static_cast<ColumnKind>(column) == ColumnKind::Age) {
     const float label = text::text_width(column_label(labels.column_labels, location_class(tab.location), ColumnKind::Age));
-    return std::clamp(std::max(label + 16.0F, header) + 1.0F, 32.0F, std::max(list_width, 32.0F));
+    return std::clamp(std::max(label + 16.0F, header) + 1.0F, kMinimumDetailColumn, std::max(list_width, kMinimumDetailColumn));
   }
   const std::size_t rows = std::min(tab.rows.size(), kMeasuredRows);
   fs::ensure_rows_shaped(tab, ctx, 0, rows);
   const float widest = std::max(header, content_width(tab, column, rows)) + 1.0F;
-  const float minimum = is_name(column) ? 50.0F : 32.0F;
+  const float minimum = is_name(column) ? kMinimumNameColumn : kMinimumDetailColumn;
   const float maximum = list_width - 24.0F * store::spacing() - 12.0F;
   return std::max(minimum, std::min(widest, maximum));
 }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kNominalNameWidth = 280.0F;
 constexpr float kColumnGap = 12.0F;
-constexpr float kMinimumColumn = 32.0F;
-constexpr float kMinimumName = 50.0F;
 
 std::vector<ColumnKind> shown_kinds(const store::ColumnSet& set) {
   std::vector<ColumnKind> shown;
@@ -44,11 +42,11 @@ FittedDetailColumns fit_detail_columns(const store::ColumnSet& set, float availa
   FittedDetailColumns fitted{0.0F, default_detail_widths()};
   float sum = 0.0F;
   for (const ColumnKind kind : shown) {
-    const float w = std::max(store::default_column_width(kind) * scale, kMinimumColumn);
+    const float w = std::max(store::default_column_width(kind) * scale, kMinimumDetailColumn);
     fitted.widths.stored[static_cast<std::size_t>(kind)] = w;
     sum += w;
   }
-  fitted.name_width = std::max(room - sum, kMinimumName);
+  fitted.name_width = std::max(room - sum, kMinimumNameColumn);
   return fitted;
 }
 
@@ -63,11 +61,11 @@ FittedDetailColumns rescale_detail_columns(const store::ColumnSet& set, const De
   FittedDetailColumns scaled{0.0F, widths};
   float sum = 0.0F;
   for (const ColumnKind kind : shown) {
-    const float w = std::max(kMinimumColumn, detail_column_width(widths, kind) * factor);
+    const float w = std::max(kMinimumDetailColumn, detail_column_width(widths, kind) * factor);
     set_detail_column_width(scaled.widths, kind, w);
     sum += w;
   }
-  scaled.name_width = std::max(kMinimumName, room - sum);
+  scaled.name_width = std::max(kMinimumNameColumn, room - sum);
   return scaled;
 }
 
