@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace quorin::fs {
+
+// The one check every relative path from outside (archive members, names of
+// items promised in a drag, paths named by a plug-in package) passes before
+// anything is written under a destination. Gives the accepted components as
+// a relative path, or none when the text is refused as a whole: a bad
+// component is never repaired, only refused. Empty and "." components are
+// skipped, so a leading "/" never makes the result absolute. Callers that
+// take "\" as a separator turn it into "/" first.
+std::optional<std::filesystem::path> sanitize_entry_path(std::string_view text);
+
+}  // namespace quorin::fs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ops/archivers/external_archiver.h"
+
+namespace quorin::ops {
+
+// The arguments after the program and what goes to its standard input.
+// A password goes on standard input where the archiver reads it from there
+// (7-Zip asks for it when no "-p" is given); unrar only takes it in the
+// arguments. Without a password the empty forms keep the archiver from
+// asking. The arguments may hold a password: never log them.
+struct ArchiverCommand {
+  std::vector<std::string> args;
+  std::optional<std::string> input;
+};
+
+ArchiverCommand archiver_list_command(ArchiverFamily family, std::string_view archive,
+                                      const std::optional<std::string>& password);
+
+ArchiverCommand archiver_extract_command(ArchiverFamily family, std::string_view archive,
+                                         const std::optional<std::string>& password, std::string_view destination);
+
+}  // namespace quorin::ops
