@@ -16,7 +16,9 @@
 #include "ui/actions/focused_tab_actions.h"
 #include "ui/actions/view_mode_actions.h"
 #include "ui/details/expanded_mode.h"
+#include "ui/panes/location_title.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_history.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/focused_tab_wrappers.h"
@@ -94,6 +96,23 @@ bool go_home(UiState& ui, const fs::TabContext& ctx) {
   if (tab == nullptr || !home || tab->location == *home) return false;
   fs::enter_folder(*tab, ctx, *home);
   after_pane_navigated(ui, ui.focused_pane_id, *home, ctx);
+  return true;
+}
+
+// Opens the focused pane's history drop-down on the current entry, or
+// closes it.
+bool toggle_history_dropdown(UiState& ui, const fs::TabContext& ctx) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return false;
+  if (pane.history_open) {
+    close_history_dropdown(pane);
+    return true;
+  }
+  const std::size_t current = active_tab(pane).history_index;
+  pane.history_open = true;
+  pane.history_highlight = current;
+  pane.history_scroll = history_scroll_for(pane, current);
+  pane.history_labels = history_dropdown_labels(pane, ctx).value_or(std::vector<fs::TabLabel>{});
   return true;
 }
 
@@ -181,6 +200,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
   fs::FileTab* tab = focused_tab(ui);
   switch (id) {
     case c::GoHome: return go_home(ui, ctx);
+    case c::HistoryDropdown: return toggle_history_dropdown(ui, ctx);
     case c::ToggleCheckAdvance: {
       toggle_cursor_selection(ui, ctx);
       move_cursor_by_rows(ui, 1, hooks.geometry, hooks.starters);
