@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/layouts/view_metrics.h"
 #include "fs/tabs/selection.h"
+#include "fs/tabs/view_settings.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
+#include "store/settings/view_levels.h"
 #include "support/temp_dir.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
@@ -49,6 +52,7 @@ class FileViewCommandsTest : public ::testing::Test {
  protected:
   FileViewCommandsTest() {
     store::reset_all_settings_for_tests();
+    store::reset_view_levels();
     for (int i = 1; i <= 8; ++i) dir.write("a/f" + std::to_string(i), "x");
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
   }
@@ -59,6 +63,9 @@ class FileViewCommandsTest : public ::testing::Test {
   FileCommandOutcome run(std::uint8_t command, std::int32_t count = 0, float list_rows = 10) {
     hooks.list_height = list_rows * (store::font_size() + 8.0F * store::spacing());
     return run_file_command(ui, ctx, {.command = command, .argument = 0, .count = count}, hooks);
+  }
+  FileCommandOutcome run_with(std::uint8_t command, std::uint8_t argument) {
+    return run_file_command(ui, ctx, {.command = command, .argument = argument, .count = 0}, hooks);
   }
   std::size_t cursor() { return fs::cursor_row(tab()).value_or(999); }
   std::string selected() {
@@ -112,6 +119,37 @@ TEST_F(FileViewCommandsTest, VisualModeExtendsTheSelectionUntilACommandEndsIt) {
   EXPECT_FALSE(ui.visual_anchor.has_value());
   run(c::CursorRows, 1);
   EXPECT_EQ(selected(), "f1 f2 f8");
+}
+
+TEST_F(FileViewCommandsTest, ViewSizeAndGroupCommands) {
+  const std::uint32_t last_icon_level = fs::clamp_icon_level(1000);
+  run_with(c::SetView, 1);  // icons
+  ASSERT_EQ(tab().view_mode, fs::ViewMode::Icons);
+  run(c::Zoom, 1000);
+  EXPECT_EQ(tab().icon_level, last_icon_level);
+  EXPECT_FALSE(run(c::Zoom, 1).changed);  // already the largest
+  EXPECT_TRUE(run(c::ZoomReset).changed);  // the first size of the largest class
+  EXPECT_EQ(tab().icon_level, store::icon_step_for_class(fs::icon_level_class(last_icon_level)));
+  EXPECT_LT(tab().icon_level, last_icon_level);
+
+  run(c::ViewCycle);  // icons wraps to the gallery
+  EXPECT_EQ(tab().view_mode, fs::ViewMode::Gallery);
+  run_with(c::SetView, 0);
+  run(c::ViewCycle);
+  EXPECT_EQ(tab().view_mode, fs::ViewMode::Icons);
+
+  run_with(c::SetView, 0);
+  EXPECT_FALSE(run(c::ZoomReset).changed);  // already 100
+  run(c::Zoom, 5);
+  EXPECT_EQ(tab().zoom_percent[fs::kDetailsZoomSlot], 130);  // clamped to the last level
+  EXPECT_TRUE(run(c::ZoomReset).changed);
+  EXPECT_EQ(tab().zoom_percent[fs::kDetailsZoomSlot], 100);
+
+  fs::set_group_by(tab(), fs::GroupBy::Extension);
+  run(c::ToggleGroup);
+  EXPECT_EQ(tab().group_by, fs::GroupBy::None);
+  run(c::ToggleGroup);
+  EXPECT_EQ(tab().group_by, fs::GroupBy::Extension);
 }
 
 TEST_F(FileViewCommandsTest, FileEditsRunTheirActionAndEndVisualMode) {
