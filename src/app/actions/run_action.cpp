@@ -29,14 +29,6 @@ std::size_t page_rows(const AppWindow& window) {
   return static_cast<std::size_t>(std::max(1.0F, std::floor(list / row)));
 }
 
-ui::CursorMoveGeometry cursor_move_geometry(const AppWindow& window) {
-  const auto [lw, lh] = logical_window_size(window);
-  const auto w = static_cast<float>(lw);
-  const auto h = static_cast<float>(lh);
-  return ui::CursorMoveGeometry{.page_rows = page_rows(window),
-                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(w, h))};
-}
-
 bool is_search_mode_action(store::Action action) {
   return action == store::Action::SearchModeGlob || action == store::Action::SearchModeRegex;
 }
@@ -50,6 +42,14 @@ void refilter_other_windows(App& app, const AppWindow& changed) {
 }
 
 }  // namespace
+
+ui::CursorMoveGeometry cursor_move_geometry(const AppWindow& window) {
+  const auto [lw, lh] = logical_window_size(window);
+  const auto w = static_cast<float>(lw);
+  const auto h = static_cast<float>(lh);
+  return ui::CursorMoveGeometry{.page_rows = page_rows(window),
+                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(w, h))};
+}
 
 void run_action(App& app, AppWindow& window, store::Action action) {
   if (action == store::Action::NewWindow) {

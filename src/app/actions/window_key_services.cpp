@@ -1,6 +1,7 @@
 #include "app/actions/window_key_services.h"
 
 #include "app/actions/context_menu_input.h"
+#include "app/actions/file_view_key_action.h"
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_dialog.h"
@@ -72,7 +73,7 @@ void WindowKeyServices::drop_delayed_folder_press() { window_.ui.pointer.delayed
 void WindowKeyServices::hide_vim_key_reference() { window_.ui.key_reference.open = false; }
 
 bool WindowKeyServices::vim_key(const platform::KeyInput& key) {
-  const ui::FileViewVimHooks hooks{.run_action = [this](store::Action action) { run_action(action); },
+  const ui::FileViewVimHooks hooks{.run_command = [this](store::FileCommand command) { file_view_key_action(app_, window_, command); },
                                    .show_key_reference = [this] { ui::open_vim_key_reference(window_.ui, app_.fonts); },
                                    .repaint = [this] { repaint(); }};
   return ui::file_view_vim_key(window_.ui, app_.tab_context, key, window_.ui.keyboard.modifiers, hooks);

@@ -102,7 +102,8 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
   return true;
 }
 
-// The neighbouring size level of the tab's view; none at either end.
+// The size level `step` levels on from the tab's (kept within the
+// configured levels); none when that is the level it has.
 std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
   if (const auto kind = zoom_kind_of(tab.view_mode)) {
     const auto levels = percent_levels(*kind);
@@ -144,20 +145,40 @@ bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, s
   return change_views(ui, pane_id, [&](fs::FileTab& tab) { fs::set_zoom_percent(tab, kind, percent); });
 }
 
-bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step) {
-  if (capture_active(ui.pointer.capture)) return false;
+bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane || refuses_view_changes(active_tab(*pane))) return false;
   const fs::FileTab& tab = active_tab(*pane);
   const ViewMode mode = tab.view_mode;
-
-  if (const auto size = next_size(tab, step)) {
-    if (const auto kind = zoom_kind_of(mode)) {
-      return set_pane_size_level(ui, pane_id, *kind, static_cast<std::uint16_t>(*size));
-    }
-    return set_pane_view_mode(ui, pane_id, {.mode = mode, .icon_level = static_cast<std::uint32_t>(*size), .zoom_percent = std::nullopt});
+  const auto size = next_size(tab, steps);
+  if (!size) return false;
+  if (const auto kind = zoom_kind_of(mode)) {
+    return set_pane_size_level(ui, pane_id, *kind, static_cast<std::uint16_t>(*size));
   }
+  return set_pane_view_mode(ui, pane_id, {.mode = mode, .icon_level = static_cast<std::uint32_t>(*size), .zoom_percent = std::nullopt});
+}
 
+bool reset_pane_size(UiState& ui, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (!pane || refuses_view_changes(active_tab(*pane))) return false;
+  const fs::FileTab& tab = active_tab(*pane);
+  if (const auto kind = zoom_kind_of(tab.view_mode)) {
+    if (tab.zoom_percent[*kind] == 100) return false;
+    return set_pane_size_level(ui, pane_id, *kind, 100);
+  }
+  const auto level = static_cast<std::uint32_t>(store::icon_step_for_class(fs::icon_level_class(tab.icon_level)));
+  if (level == tab.icon_level) return false;
+  return set_pane_view_mode(ui, pane_id, {.mode = ViewMode::Icons, .icon_level = level, .zoom_percent = std::nullopt});
+}
+
+fs::ViewMode next_view_mode_wrapping(fs::ViewMode mode) { return step_view_mode(mode, 1).value_or(kStepOrder.front()); }
+
+bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step) {
+  if (capture_active(ui.pointer.capture)) return false;
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (!pane || refuses_view_changes(active_tab(*pane))) return false;
+  if (step_pane_size(ui, pane_id, step)) return true;
+  const ViewMode mode = active_tab(*pane).view_mode;
   auto next = step_view_mode(mode, step);
   if (next == ViewMode::Gallery && is_picker_pane(ui, pane_id)) next = step_view_mode(*next, step);
   if (!next || *next == mode) return false;

@@ -32,6 +32,20 @@ bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange
 // same rules.
 bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, std::uint16_t percent);
 
+// Moves the size of a pane's view by `steps` configured levels (icon levels
+// in the icons view), kept within the levels. False when the pane refuses
+// view changes, or the size stays (a kind with fewer than two levels).
+bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps);
+
+// The default size of a pane's view: zoom 100 %, or in the icons view the
+// first configured icon size of the current size class. False when it
+// already has it.
+bool reset_pane_size(UiState& ui, std::uint32_t pane_id);
+
+// The mode after `mode` in the stepping order, wrapping from icons to the
+// gallery.
+fs::ViewMode next_view_mode_wrapping(fs::ViewMode mode);
+
 // One step of a pane's view, +1 or -1: first the size of the current view
 // moves to its neighbouring configured level; at the last level the mode
 // steps on, entering icons at level 0 and another view at its first level

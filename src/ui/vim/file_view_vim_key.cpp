@@ -1,6 +1,8 @@
 #include "ui/vim/file_view_vim_key.h"
 
 #include "base/utf8_iter.h"
+#include "store/keys/chord.h"
+#include "store/keys/key_map.h"
 #include "store/keys/vim_key_lookup.h"
 #include "store/keys/vim_key_table.h"
 #include "ui/input/key_predicates.h"
@@ -23,18 +25,24 @@ std::optional<store::VimKey> vim_character(const platform::KeyInput& key) {
   return static_cast<store::VimKey>(c);
 }
 
-// Visual mode switched by an entry: entering it saves where it started,
-// leaving it drops that; each action then stretches the selection.
-void follow_visual(UiState& ui, const fs::TabContext& ctx, bool was_visual) {
-  if (ui.file_vim.visual && !was_visual) start_visual_mode(ui);
-  if (!ui.file_vim.visual && was_visual) take_visual_anchor(ui, ctx, false);
-  extend_visual_selection(ui, ctx);
+// Control+D / Control+U: half a page down / up, unless the key map binds
+// the chord.
+std::optional<std::int32_t> control_half_page(const platform::KeyInput& key, std::uint32_t modifiers) {
+  if (modifiers != platform::kModControl) return std::nullopt;
+  const auto code = key.physical_key.code();
+  if (code != platform::KeyCode::KeyD && code != platform::KeyCode::KeyU) return std::nullopt;
+  if (store::action_for_chord(store::chord_from_key(modifiers, *code))) return std::nullopt;
+  return code == platform::KeyCode::KeyD ? 1 : -1;
 }
 
 }  // namespace
 
 bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
                        const FileViewVimHooks& hooks) {
+  if (const auto half = control_half_page(key, modifiers)) {
+    hooks.run_command(store::FileCommand{.command = store::file_cmd::HalfPages, .argument = 0, .count = *half});
+    return true;
+  }
   if ((modifiers & kPassingModifiers) != 0) return false;
   VimPendingKeys& pending = ui.file_vim;
   if (is_key(key, platform::KeyCode::Escape)) {
@@ -57,17 +65,15 @@ bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::K
     return false;
   }
   const bool hinted = pending.pending();
-  const bool was_visual = pending.visual;
   const std::uint32_t outcome =
       vim_key_step(pending, store::VimScope::FileView, *c, [&](VimPendingKeys& p, std::uint8_t entry) {
-        return run_vim_entry(p, entry, hooks.run_action);
+        return run_vim_entry(p, entry, hooks.run_command);
       });
   if (outcome == kVimNotAKey) {
     if (hinted) hooks.repaint();
     return false;
   }
-  if (outcome == kVimEntryRan) follow_visual(ui, ctx, was_visual);
-  hooks.repaint();
+  if (outcome != kVimEntryRan) hooks.repaint();
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "platform/key_input.h"
-#include "store/keys/action.h"
+#include "store/keys/file_command.h"
 
 namespace quorin::ui {
 
@@ -13,7 +13,8 @@ struct UiState;
 
 // What the file view's vim keys reach outside the window state.
 struct FileViewVimHooks {
-  std::function<void(store::Action)> run_action;
+  // Carries out a file-view command (and draws the window again).
+  std::function<void(store::FileCommand)> run_command;
   std::function<void()> show_key_reference;
   std::function<void()> repaint;
 };
@@ -22,7 +23,8 @@ struct FileViewVimHooks {
 // field took it). True when the layer took the key, so it runs no binding:
 // a count digit, the first key of a sequence, a finished or failed
 // sequence, a single-key entry, "?" and an Escape that dropped pending
-// keys. Keys with Alt or Super, Control keys, keys that type nothing or
+// keys. Control+D and Control+U move half a page down and up unless the
+// key map binds them. Keys with Alt or Super, other Control keys, keys that type nothing or
 // more than one character, repeats of keys that do not repeat, and keys
 // bound to nothing go on (Escape after leaving visual mode too).
 bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,

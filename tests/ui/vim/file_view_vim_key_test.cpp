@@ -12,7 +12,8 @@ namespace quorin::ui {
 namespace {
 
 using platform::KeyCode;
-using store::Action;
+using store::FileCommand;
+namespace c = store::file_cmd;
 
 platform::KeyInput typed(std::string text, KeyCode code = KeyCode::KeyA) {
   platform::KeyInput key;
@@ -39,9 +40,9 @@ class FileViewVimKeyTest : public ::testing::Test {
 
   fs::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
-  std::vector<Action> ran;
+  std::vector<FileCommand> ran;
   int references = 0;
-  FileViewVimHooks hooks{.run_action = [this](Action a) { ran.push_back(a); },
+  FileViewVimHooks hooks{.run_command = [this](FileCommand command) { ran.push_back(command); },
                          .show_key_reference = [this] { ++references; },
                          .repaint = [] {}};
 };
@@ -55,28 +56,28 @@ TEST_F(FileViewVimKeyTest, TakenKeysRunOnlyTheirEntry) {
   };
   struct Case {
     std::vector<Step> keys;
-    std::vector<Action> ran;
+    std::vector<FileCommand> ran;
   };
   const std::vector<Case> cases = {
-      {{{"3", true}, {"j", true}}, {Action::MoveFocusDown, Action::MoveFocusDown, Action::MoveFocusDown}},
-      {{{"g", true}, {"g", true}}, {Action::MoveFocusFirst}},
-      {{{"5", true}, {"G", true}}, {Action::MoveFocusLast}},  // a jump runs once
-      {{{"g", true}, {"q", true}}, {}},                         // no such pair: the pending key took it
-      {{{"0", false}}, {}},                                     // no count starts with 0
-      {{{"Q", false}}, {}},                                     // bound to nothing: the bindings get it
-      {{{"jj", false}}, {}},                                    // more than one character
-      {{{"d", true}}, {Action::Delete}},
-      {{{"v", true}, {"j", true}, {"v", true}, {"k", true}}, {Action::ExtendSelectionDown, Action::MoveFocusUp}},
+      {{{"3", true}, {"j", true}}, {{.command = c::CursorRows, .argument = 0, .count = 3}}},
+      {{{"g", true}, {"g", true}}, {{.command = c::JumpTop, .argument = 0, .count = 0}}},
+      {{{"5", true}, {"G", true}}, {{.command = c::JumpRow, .argument = 0, .count = 5}}},
+      {{{"g", true}, {"q", true}}, {}},  // no such pair: the pending key took it
+      {{{"0", false}}, {}},              // no count starts with 0
+      {{{"Q", false}}, {}},              // bound to nothing: the bindings get it
+      {{{"jj", false}}, {}},             // more than one character
+      {{{"d", true}}, {{.command = c::Trash, .argument = 0, .count = 0}}},
+      {{{"z", true}, {"c", true}}, {{.command = c::SetView, .argument = 2, .count = 0}}},
   };
-  for (const Case& c : cases) {
+  for (const Case& k : cases) {
     ran.clear();
     ui.file_vim = {};
     std::string keys;
-    for (const Step& s : c.keys) {
+    for (const Step& s : k.keys) {
       keys += s.text;
       EXPECT_EQ(send(s.text), s.taken) << keys;
     }
-    EXPECT_EQ(ran, c.ran) << keys;
+    EXPECT_EQ(ran, k.ran) << keys;
     EXPECT_FALSE(ui.file_vim.pending()) << keys;
   }
 }
@@ -89,8 +90,7 @@ TEST_F(FileViewVimKeyTest, EscapeDropsPendingKeysThenLeavesVisualModeForTheBindi
   EXPECT_FALSE(ui.file_vim.pending());
   EXPECT_FALSE(send(escape()));  // nothing pending: CancelOrClear may run
 
-  send("v");
-  ASSERT_TRUE(ui.file_vim.visual);
+  ui.file_vim.visual = true;
   EXPECT_FALSE(send(escape()));
   EXPECT_FALSE(ui.file_vim.visual);
 }
@@ -99,6 +99,12 @@ TEST_F(FileViewVimKeyTest, ModifiedKeysGoOnAndAQuestionMarkShowsTheReference) {
   EXPECT_FALSE(send(typed("j"), platform::kModControl));
   EXPECT_FALSE(send(typed("j"), platform::kModOption));
   EXPECT_TRUE(ran.empty());
+  // Control+D and Control+U move half a page.
+  EXPECT_TRUE(send(typed("", KeyCode::KeyD), platform::kModControl));
+  EXPECT_TRUE(send(typed("", KeyCode::KeyU), platform::kModControl));
+  EXPECT_EQ(ran, (std::vector<FileCommand>{{.command = c::HalfPages, .argument = 0, .count = 1},
+                                           {.command = c::HalfPages, .argument = 0, .count = -1}}));
+  ran.clear();
 
   send("4");
   send("g");
@@ -113,7 +119,7 @@ TEST_F(FileViewVimKeyTest, ModifiedKeysGoOnAndAQuestionMarkShowsTheReference) {
   held = typed("d");
   held.repeat = true;
   EXPECT_FALSE(send(held));
-  EXPECT_EQ(ran, std::vector<Action>{Action::MoveFocusDown});
+  EXPECT_EQ(ran, (std::vector<FileCommand>{{.command = c::CursorRows, .argument = 0, .count = 1}}));
 }
 
 }  // namespace
