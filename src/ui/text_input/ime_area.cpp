@@ -8,7 +8,9 @@ namespace quorin::ui {
 namespace {
 
 // The caret's column at the caret, never past the span's end.
-float caret_x(CaretSpan span, float caret) { return std::min(span.start + std::max(caret, 0.0F), span.start + span.limit); }
+float caret_x(CaretSpan span, float caret) {
+  return std::min(span.start + std::max(caret, 0.0F), span.start + span.limit);
+}
 
 template <class Int>
 Int rounded(float value, Int low) {
@@ -34,7 +36,9 @@ Rect menu_search_ime_area(const Rect& panel, float caret) {
 
 Rect palette_query_ime_area(const std::optional<Rect>& query_row, CaretSpan fallback_span, float palette_top,
                             float caret) {
-  if (query_row) return caret_ime_area({query_row->x + 28.0F, query_row->width}, caret, query_row->y, query_row->height);
+  if (query_row) {
+    return caret_ime_area({query_row->x + 28.0F, query_row->width}, caret, query_row->y, query_row->height);
+  }
   return Rect{caret_x(fallback_span, caret), palette_top + 6.0F, 2.0F, 40.0F};
 }
 
