@@ -1,18 +1,17 @@
 #include "app/events/text_input.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 #include "app/frame/render_frame.h"
 #include "platform/pasteboard.h"
 #include "store/settings/display_scale.h"
+#include "ui/text_input/ime_area.h"
 #include "ui/text_input/route_text_edit.h"
 #include "ui/text_input/text_field_click.h"
 
 namespace quorin::app {
 namespace {
-
-std::int32_t to_physical(float logical, float scale) { return static_cast<std::int32_t>(std::round(logical * scale)); }
 
 // Routes one input-method edit to the field that takes text; after a change
 // the candidate window follows the caret (the menu's search keeps it where
@@ -52,12 +51,15 @@ void sync_ime_area(App& app, AppWindow& w) {
   sync_ime_allowed(app, w);
   WindowTextInput input(app, w);
   const ui::TextInputOwner owner = ui::focused_text_input(w.ui, input.routing().owners);
+  // The terminal's cursor cell needs its cell grid, which the window does
+  // not lay out yet; until then the candidates stay where they were.
   if (owner.field == ui::TextFocusKind::None) return;
   const std::optional<ui::Rect> area = ui::text_field_ime_area(input.routing(), owner.field, window_pane_area(w));
   if (!area) return;
-  const float scale = store::effective_ui_scale();
-  w.window->set_ime_area(to_physical(area->x, scale), to_physical(area->y, scale),
-                         std::max(to_physical(area->width, scale), 1), std::max(to_physical(area->height, scale), 1));
+  const ui::PhysicalImeArea p = ui::to_physical_ime_area(*area, store::effective_ui_scale());
+  constexpr auto kMaxInt = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+  w.window->set_ime_area(p.x, p.y, static_cast<std::int32_t>(std::min(p.width, kMaxInt)),
+                         static_cast<std::int32_t>(std::min(p.height, kMaxInt)));
 }
 
 void ime_preedit(App& app, AppWindow& w, const platform::ev::ImePreedit& event) {

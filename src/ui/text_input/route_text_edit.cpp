@@ -141,6 +141,9 @@ bool page_field_edit(text::TextField& field, const TextEdit& e, text::FontContex
 }  // namespace
 
 bool route_text_edit(const TextRouting& r, TextFocusKind kind, const TextEdit& e) {
+  // A password is never composed and a cut takes nothing from it, even when
+  // its owner did not mark the field secret.
+  if (password_input(kind) && (e.kind == E::set_preedit || e.kind == E::delete_selection)) return false;
   switch (kind) {
     case K::BatchRenameField: return batch_rename_edit(r, e);
     case K::RenameEditor: {

@@ -9,6 +9,7 @@
 #include "ui/menus/context_menu_layout.h"
 #include "ui/nav/toolbar_layout.h"
 #include "ui/panes/pane.h"
+#include "ui/text_input/ime_area.h"
 
 namespace quorin::ui {
 namespace {
@@ -57,11 +58,6 @@ InlineEditor* editor_of(const TextRouting& r, TextFocusKind kind) {
   if (kind == K::RenameEditor) return r.owners.rename_editor();
   if (kind == K::BatchRenameField) return r.owners.batch_rename_row_editor();
   return nullptr;
-}
-
-// The caret rule: beside the caret, within the text's width limit.
-Rect caret_area(float text_start, float limit, float caret_offset, float top, float height) {
-  return Rect{std::min(text_start + caret_offset, text_start + limit), top, 2.0F, height};
 }
 
 }  // namespace
@@ -118,26 +114,25 @@ bool end_text_field_drag(const TextRouting& r) {
 std::optional<Rect> text_field_ime_area(const TextRouting& r, TextFocusKind kind, const PaneArea& area) {
   if (const InlineEditor* editor = editor_of(r, kind)) return inline_editor_ime_rect(*editor);
   const text::TextField* field = focused_text_field(r, kind);
+  const float caret = field == nullptr ? 0.0F : text::caret_view_x(*field);
   switch (kind) {
     case K::MenuSearch: {
       const auto panel = menu_search_panel(r.ui.context_menu, area);
       if (!panel || field == nullptr) return std::nullopt;
-      return caret_area(panel->x + 10.0F, std::max(panel->width - 20.0F, 0.0F), text::caret_view_x(*field),
-                        panel->y + 4.0F, 22.0F);
+      return menu_search_ime_area(Rect{panel->x, panel->y, panel->width, panel->height}, caret);
     }
     case K::PaneFilter: {
       const auto box = focused_filter_box(r.ui, area);
       if (!box || field == nullptr) return std::nullopt;
       const Rect& b = box->toolbar.filter_box;
-      return caret_area(box->pane.x + box->toolbar.filter_text_x, box->toolbar.filter_text_width,
-                        text::caret_view_x(*field), box->pane.y + b.y + 4.0F, std::max(b.height - 8.0F, 1.0F));
+      return caret_ime_area({box->pane.x + box->toolbar.filter_text_x, box->toolbar.filter_text_width}, caret,
+                            box->pane.y + b.y, b.height);
     }
     case K::ArchivePassword:
     case K::HidePattern: {
       const auto box = dialog_field_box(r.ui, kind, area);
       if (!box || field == nullptr) return std::nullopt;
-      return caret_area(box->x + kDialogTextInset, box->width - 2 * kDialogTextInset, text::caret_view_x(*field),
-                        box->y + 4.0F, box->height - 8.0F);
+      return inset_field_ime_area(*box, kDialogTextInset, caret);
     }
     case K::RenameEditor:
     case K::None: return std::nullopt;

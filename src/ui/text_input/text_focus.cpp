@@ -91,9 +91,12 @@ bool text_input_active(const UiState& ui, const TextOwners& owners) {
   return owner.field != K::None || owner.terminal;
 }
 
+bool password_input(TextFocusKind kind) { return kind == K::ArchivePassword || kind == K::PreviewPassword; }
+
 bool ime_wanted(const TextRouting& r) {
   const TextInputOwner owner = focused_text_input(r.ui, r.owners);
   if (owner.terminal) return true;
+  if (password_input(owner.field)) return false;
   const text::TextField* field = focused_text_field(r, owner.field);
   return field != nullptr && !field->secret;
 }

@@ -45,8 +45,10 @@ struct TextInputOwner {
 TextInputOwner focused_text_input(const UiState& ui, const TextOwners& owners);
 // Some input (the terminal too) takes text: the input method may work.
 bool text_input_active(const UiState& ui, const TextOwners& owners);
-// The input method is to be off: nothing takes text, or the field is a
-// password.
+// The inputs that hold a password (the archive's and a preview's): they
+// give nothing to copy or cut and never compose, whatever their field says.
+bool password_input(TextFocusKind kind);
+// The input method is on: some input takes text and it is not a password.
 bool ime_wanted(const TextRouting& r);
 
 }  // namespace quorin::ui

@@ -13,7 +13,7 @@ using E = TextEdit::Kind;
 // What a copy takes from the field: the selection, but nothing from the
 // menu's search or a password.
 std::optional<std::string> copied_text(const TextRouting& r, TextFocusKind kind) {
-  if (kind == TextFocusKind::MenuSearch) return std::nullopt;
+  if (kind == TextFocusKind::MenuSearch || password_input(kind)) return std::nullopt;
   const text::TextField* field = focused_text_field(r, kind);
   if (field == nullptr) return std::nullopt;
   std::optional<std::string> text = text::selected_text(*field);

@@ -54,7 +54,8 @@ class TextOwners {
   virtual bool activity_search_input(std::string_view /*text*/) { return false; }
 
   // Geometry, for a window of the given logical size: the window x where
-  // the kind's text starts, and where the input method's candidates go.
+  // the kind's text starts, and where the input method's candidates go (by
+  // the kind's rule in ime_area.h over the owner's layout).
   virtual std::optional<float> field_text_x(TextFocusKind /*kind*/, float /*window_w*/, float /*window_h*/) const {
     return std::nullopt;
   }

@@ -10,6 +10,7 @@
 #include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
 #include "ui/fields/inline_editor.h"
+#include "fs/tabs/terminal_session.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/pane_test_support.h"
 #include "ui/panes/pane.h"
@@ -295,6 +296,62 @@ TEST_F(TextRoutingTest, PasswordsGiveNothingAwayAndPastesAreMadeUtf8) {
   EXPECT_EQ(hide.pattern.text, "a\xEF\xBF\xBD" "b");
   clipboard.reset();
   EXPECT_FALSE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
+}
+
+// A preview's password field gives nothing away either, even when its owner
+// hands over a field that is not marked secret.
+TEST_F(TextRoutingTest, APreviewPasswordIsNeverCopiedCutOrComposed) {
+  owners.open = {K::PreviewPassword};
+  owners.fields.emplace(K::PreviewPassword, field_with("s3cret"));
+  const text::TextField& field = owners.fields.at(K::PreviewPassword);
+  EXPECT_TRUE(key(K::PreviewPassword, press(KeyCode::KeyA), kCtrl));
+  EXPECT_FALSE(key(K::PreviewPassword, press(KeyCode::KeyC), kCtrl));
+  EXPECT_FALSE(key(K::PreviewPassword, press(KeyCode::KeyX), kCtrl));
+  EXPECT_FALSE(route(K::PreviewPassword, TextEdit::of(E::delete_selection)));
+  EXPECT_FALSE(route(K::PreviewPassword, TextEdit::preedit("ni")));
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(field.text, "s3cret");
+  EXPECT_TRUE(field.preedit.empty());
+  EXPECT_TRUE(key(K::PreviewPassword, press(KeyCode::Backspace)));
+  EXPECT_EQ(field.text, "");
+}
+
+// The input method is on for every input that takes text but the two
+// password fields, and for the focused tab's terminal while its shell runs.
+TEST_F(TextRoutingTest, TheInputMethodIsOnForEveryInputButThePasswords) {
+  for (int code = 0; code <= static_cast<int>(K::BookmarkFormField); ++code) {
+    const auto kind = static_cast<K>(code);
+    owners.open.clear();
+    owners.fields.clear();
+    owners.rename.reset();
+    close_menu_if_open(ui);
+    ui.archive_password_dialog.open = ui.hide_pattern_dialog.open = false;
+    set_filter_focus_pane(ui, false, 1);
+    switch (kind) {
+      case K::RenameEditor: owners.rename = new_inline_editor({1, 2, 3}, "a", fonts); break;
+      case K::MenuSearch: open_menu(); break;
+      case K::PaneFilter: set_filter_focus_pane(ui, true, 1); break;
+      case K::ArchivePassword: ui.archive_password_dialog.open = true; break;
+      case K::HidePattern: ui.hide_pattern_dialog.open = true; break;
+      default:
+        owners.open = {kind};
+        owners.fields.emplace(kind, field_with("a"));
+    }
+    ASSERT_EQ(text_focus_kind(ui, owners), kind);
+    EXPECT_EQ(ime_wanted(routing), kind != K::ArchivePassword && kind != K::PreviewPassword) << code;
+  }
+  owners.open.clear();
+  EXPECT_FALSE(ime_wanted(routing));
+
+  fs::FileTab& tab = active_tab(focused_pane(ui));
+  tab.terminal = std::make_unique<fs::TerminalSession>(fs::new_terminal_session({}, "/"));
+  tab.terminal->state = fs::SessionState::Running;
+  EXPECT_TRUE(ime_wanted(routing));
+  ui.key_reference.open = true;
+  EXPECT_FALSE(ime_wanted(routing));
+  ui.key_reference.open = false;
+  tab.terminal->state = fs::SessionState::Exited;
+  EXPECT_FALSE(ime_wanted(routing));
 }
 
 TEST_F(TextRoutingTest, TheRenameEditorSelectsItsWholeNameAndEditsClearItsError) {
