@@ -114,6 +114,10 @@ std::optional<bool> press_sidebar_button(PressContext& c) {
   return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
 
+std::optional<bool> press_activity(PressContext& c) {
+  return press_activity_button(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
+}
+
 std::optional<bool> press_bar(PressContext& c) {
   return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
@@ -149,10 +153,10 @@ std::optional<bool> press_pane_area(PressContext& c) {
 // The window chrome and last the pane area. Layers to come sit in this
 // order: before closing missed pop-ups the activity panel's auto-close;
 // the palette before the corner menu; the activity panel after it; the
-// sidebar before its toggle; the activity button before the quick bar.
-constexpr std::array<Consumer, 8> kChromeConsumers = {
-    close_missed_popups, close_missed_bar_lists, press_corner_menu, press_open_bar_list,
-    press_sidebar_button, press_bar,             press_title_bar_zone, press_pane_area};
+// sidebar before its toggle.
+constexpr std::array<Consumer, 9> kChromeConsumers = {
+    close_missed_popups,  close_missed_bar_lists, press_corner_menu,    press_open_bar_list, press_sidebar_button,
+    press_activity,       press_bar,              press_title_bar_zone, press_pane_area};
 
 template <std::size_t N>
 std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {

@@ -80,6 +80,12 @@ std::optional<bool> press_sidebar_toggle(UiState&, const TopBandGeometry& g, flo
   return true;
 }
 
+std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y) {
+  if (!inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return std::nullopt;
+  ui.activity_panel_open = !ui.activity_panel_open;
+  return true;
+}
+
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
                                     const TopBandPressServices& s) {
   const QuickBarHit hit = hit_at(ui, g, x, y, enable_word(s));
@@ -94,8 +100,9 @@ std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float
 std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y) {
   const MainMenuHit hit = main_menu_hit(ui.small_menus.main, g.row_height, x, y);
   if (hit.kind == MainMenuHit::Kind::Button) return 1;
-  if (hit.kind == MainMenuHit::Kind::Item) return 3 + hit.item;
+  if (hit.kind == MainMenuHit::Kind::Item) return 4 + hit.item;
   if (inside_rect(sidebar_toggle_rect(g.row_height), x, y)) return 2;
+  if (inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return 3;
   return 0;
 }
 

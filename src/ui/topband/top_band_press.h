@@ -42,13 +42,16 @@ std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, 
                                          const TopBandPressServices& s);
 std::optional<bool> press_sidebar_toggle(UiState& ui, const TopBandGeometry& g, float x, float y,
                                          const TopBandPressServices& s);
+// The activity button opens or closes the activity panel.
+std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y);
 // The bar's overflow button and items; a disabled item is taken and does
 // nothing.
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
                                     const TopBandPressServices& s);
 
 // What a top-band control under (x, y) shows hovered: 0 nothing, 1 the
-// main-menu button, 2 the sidebar toggle, 3 + k the open main menu's row k.
+// main-menu button, 2 the sidebar toggle, 3 the activity button, 4 + k the
+// open main menu's row k.
 // The painters read the pointer directly, so a change needs a redraw.
 std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y);
 

@@ -74,7 +74,7 @@ TEST_F(TopBandPress, MainMenuButtonRowsAndPressesElsewhere) {
 
   EXPECT_EQ(press_main_menu(ui, kBand, button.x + 5, 10, services), true);
   EXPECT_TRUE(menu.open);
-  EXPECT_EQ(top_band_hover_key(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5), 4U) << "the second row";
+  EXPECT_EQ(top_band_hover_key(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5), 5U) << "the second row";
 
   EXPECT_EQ(press_main_menu(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5, services), true);
   EXPECT_FALSE(menu.open);
@@ -100,6 +100,23 @@ TEST_F(TopBandPress, SidebarToggleSitsRightOfTheMenuButton) {
   EXPECT_EQ(press_sidebar_toggle(ui, kBand, toggle.x + 1, 10, services), true);
   EXPECT_EQ(press_sidebar_toggle(ui, kBand, toggle.x + toggle.width + 1, 10, services), std::nullopt);
   EXPECT_EQ(sidebar_toggles, 1);
+}
+
+TEST_F(TopBandPress, ActivityButtonAtTheRightEdgeFlipsThePanel) {
+  const Rect button = activity_button_rect(kWidth, kRow);
+  EXPECT_EQ(button, (Rect{kWidth - 42, 2, 40, kRow}));
+  struct Case {
+    float x, y;
+    std::uint64_t hover;
+  };
+  for (const Case c : {Case{kWidth - 42, 2, 3}, Case{kWidth - 2.5F, 2 + kRow - 0.5F, 3}, Case{kWidth - 43, 10, 0},
+                       Case{kWidth - 20, 2 + kRow, 0}, Case{kWidth - 1, 10, 0}}) {
+    EXPECT_EQ(top_band_hover_key(ui, kBand, c.x, c.y), c.hover) << c.x << "," << c.y;
+    const bool was_open = ui.activity_panel_open;
+    const std::optional<bool> taken = press_activity_button(ui, kBand, c.x, c.y);
+    EXPECT_EQ(taken.has_value(), c.hover == 3) << c.x << "," << c.y;
+    EXPECT_EQ(ui.activity_panel_open, taken ? !was_open : was_open);
+  }
 }
 
 TEST_F(TopBandPress, OverflowButtonOpensItsListWhoseRowsAct) {
