@@ -107,7 +107,7 @@ std::optional<bool> press_corner_menu(PressContext& c) {
 }
 
 std::optional<bool> press_open_bar_list(PressContext& c) {
-  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 std::optional<bool> press_sidebar_button(PressContext& c) {
@@ -119,7 +119,7 @@ std::optional<bool> press_activity(PressContext& c) {
 }
 
 std::optional<bool> press_bar(PressContext& c) {
-  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 // A double press zooms the window, a single one starts moving it.
@@ -201,6 +201,7 @@ ButtonRole button_role(const PressedButton& button) {
 }
 
 bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y) {
+  if (on_empty_quick_bar(ui, static_cast<float>(area.window_width), x, y)) return true;
   const PaneLayout layout = layout_panes(ui, area.content);
   if (split_divider_hit(layout, x, y)) return false;
   for (const PaneRect& r : layout.rects) {
