@@ -15,7 +15,9 @@
 #include "store/settings/display_scale.h"
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/panes/pane_hit.h"
 #include "ui/footer/dock_chooser_hover.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
@@ -70,6 +72,22 @@ ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
   // page.
   services.main_menu_item = [&](std::size_t) { run_action(app, w, store::Action::TogglePalette); };
   services.toggle_sidebar = [&] { run_action(app, w, store::Action::ToggleSidebar); };
+  services.open_in_new_tab = [&](std::string_view path) {
+    ui::open_paths_in_focused_pane(w.ui, app.tab_context, {fs::Location(path)});
+  };
+  return services;
+}
+
+ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
+  const ui::PaneArea area = window_pane_area(w);
+  ui::QuickBarReleaseServices services;
+  services.window_width = static_cast<float>(area.window_width);
+  services.activate = top_band_press_services(app, w).quick_bar_activate;
+  services.open_at_pointer = [&app, &w, area](std::string_view path) {
+    const auto at = ui::pane_at(ui::layout_panes(w.ui, area.content), static_cast<float>(w.ui.pointer_x),
+                                static_cast<float>(w.ui.pointer_y));
+    return at && ui::open_paths_in_pane(w.ui, app.tab_context, at->pane_id, {fs::Location(path)});
+  };
   return services;
 }
 
@@ -117,7 +135,8 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
           },
       .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
-      .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file},
+      .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file,
+                                     .quick_bar = quick_bar_release_services(app, w)},
       .pane = pane_press_services(app, w),
       .top_band = top_band_press_services(app, w),
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/frame/quick_bar_frame.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "base/clock.h"
 #include "base/exit_log.h"
@@ -174,6 +175,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   refresh_window_quick_bar(app, w);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
+  unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   ui::refit_pane_columns(w.ui, layout);

@@ -59,7 +59,8 @@ ui::FramePainters window_painters() {
   // The top band's buttons and the main menu are the last of the drag
   // feedback layer's work.
   painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
-    ui::draw_top_band_controls(layers, ui, store::theme_palette(), ui::quick_bar_row_height(),
+    ui::draw_top_band_controls(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
+                               ui::quick_bar_row_height(),
                                ui::frame_glyph_size(store::font_size()));
   };
   painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {

@@ -125,6 +125,12 @@ std::vector<ActivityEntry> activity_entries() {
   return {shared.log.entries.begin(), shared.log.entries.end()};
 }
 
+void view_activity_log(const std::function<void(const ActivityLog&)>& read) {
+  SharedLog& shared = shared_log();
+  std::shared_lock lock(shared.mutex);
+  read(shared.log);
+}
+
 std::optional<ActivityEntry> activity_entry(std::uint64_t id) {
   SharedLog& shared = shared_log();
   std::shared_lock lock(shared.mutex);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ void clear_activity_history();
 
 // Copies for readers.
 std::vector<ActivityEntry> activity_entries();
+// Lets `read` look at the log under the read lock, without copying it.
+void view_activity_log(const std::function<void(const ActivityLog&)>& read);
 std::optional<ActivityEntry> activity_entry(std::uint64_t id);
 std::uint64_t activity_revision();
 bool activity_dirty();

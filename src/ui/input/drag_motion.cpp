@@ -3,6 +3,7 @@
 #include "ui/details/column_resize.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 
 namespace quorin::ui {
 
@@ -60,6 +61,7 @@ bool drag_update(UiState& ui, const Rect& content) {
     drop_pending_release_actions(ui, band->pane_id);
     return true;
   }
+  if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) return quick_bar_item_drag_moved(ui, *item);
   return false;
 }
 

@@ -107,15 +107,19 @@ std::optional<bool> press_corner_menu(PressContext& c) {
 }
 
 std::optional<bool> press_open_bar_list(PressContext& c) {
-  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 std::optional<bool> press_sidebar_button(PressContext& c) {
   return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
 
+std::optional<bool> press_activity(PressContext& c) {
+  return press_activity_button(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
+}
+
 std::optional<bool> press_bar(PressContext& c) {
-  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 // A double press zooms the window, a single one starts moving it.
@@ -149,10 +153,10 @@ std::optional<bool> press_pane_area(PressContext& c) {
 // The window chrome and last the pane area. Layers to come sit in this
 // order: before closing missed pop-ups the activity panel's auto-close;
 // the palette before the corner menu; the activity panel after it; the
-// sidebar before its toggle; the activity button before the quick bar.
-constexpr std::array<Consumer, 8> kChromeConsumers = {
-    close_missed_popups, close_missed_bar_lists, press_corner_menu, press_open_bar_list,
-    press_sidebar_button, press_bar,             press_title_bar_zone, press_pane_area};
+// sidebar before its toggle.
+constexpr std::array<Consumer, 9> kChromeConsumers = {
+    close_missed_popups,  close_missed_bar_lists, press_corner_menu,    press_open_bar_list, press_sidebar_button,
+    press_activity,       press_bar,              press_title_bar_zone, press_pane_area};
 
 template <std::size_t N>
 std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {
@@ -197,6 +201,7 @@ ButtonRole button_role(const PressedButton& button) {
 }
 
 bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y) {
+  if (on_empty_quick_bar(ui, static_cast<float>(area.window_width), x, y)) return true;
   const PaneLayout layout = layout_panes(ui, area.content);
   if (split_divider_hit(layout, x, y)) return false;
   for (const PaneRect& r : layout.rects) {

@@ -84,6 +84,8 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& 
     changed = finish_tab_click(ui, *move);
   } else if (const auto* band = std::get_if<capture::RubberBand>(&taken)) {
     changed = finish_rubber_band(ui, ctx, *band);
+  } else if (const auto* item = std::get_if<capture::QuickBarItemDrag>(&taken)) {
+    changed = finish_quick_bar_item_drag(ui, *item, services.quick_bar);
   } else if (std::holds_alternative<capture::FileDrag>(taken)) {
     // Dropping dragged files belongs to the drop code; a drag that never
     // started is a click and carries nothing further.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -12,6 +13,8 @@ namespace quorin::ui {
 struct ReleaseServices {
   // Opens a file with the desktop's default application.
   std::function<void(const std::string& path)> open_with_default_app;
+  // The release of a pressed quick-bar item.
+  QuickBarReleaseServices quick_bar;
 };
 
 // The release of the button whose press went through the press chain: ends

@@ -9,6 +9,7 @@
 #include "ui/frame/text_painting.h"
 #include "ui/menus/small_menus.h"
 #include "ui/overlay/overlay_fade.h"
+#include "ui/topband/activity_badges.h"
 #include "ui/topband/top_band.h"
 #include "ui/ui_state.h"
 
@@ -53,6 +54,23 @@ void draw_sidebar_toggle(gpu::DrawList& list, const store::ThemePalette& p, cons
   if (s > 0.001F) list.rects.push_back(gpu::rect_instance(colour, x + 1, y + 1, (divider - x - 1) * s, 10, 0));
 }
 
+// A clock with a turning-back arrow; the badges sit at its right.
+void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool hovered, bool open,
+                          const ActivityBadges& badges) {
+  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  const gpu::Color colour = button_icon_colour(p, hovered || open);
+  const float cx = std::round(r.x + r.width / 2.0F);
+  const float cy = std::round(r.height / 2.0F + r.y);
+  constexpr float kStroke = 1.265625F;
+  draw_rounded_segment(list, colour, cx - 5.4375F, cy - 4.5F, cx - 5.4375F, cy - 1.40625F, kStroke);
+  draw_rounded_segment(list, colour, cx - 5.4375F, cy - 1.40625F, cx - 2.34375F, cy - 1.40625F, kStroke);
+  draw_rounded_segment(list, colour, cx, cy - 2.71875F, cx, cy + 0.28125F, kStroke);
+  list.rects.push_back(gpu::line_instance(colour, cx, cy + 0.28125F, cx + 2.0625F, cy + 1.5F, kStroke));
+  list.rects.push_back(gpu::arc_instance(colour, cx, cy, 5.25F, kStroke, 0.0556F, 2.9093F));
+  if (badges.unread_failure) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::danger], cx + 5, cy - 8.1F, 5, 5, 2.5F));
+  if (badges.unread_other) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], cx + 5, cy + 3.1F, 5, 5, 2.5F));
+}
+
 void draw_main_menu(gpu::DrawList& list, const store::ThemePalette& p, const SmallMenu& menu, float row_height,
                     std::uint16_t pixel_size, float px, float py) {
   const float reveal = menu.anim;
@@ -82,8 +100,17 @@ void draw_main_menu(gpu::DrawList& list, const store::ThemePalette& p, const Sma
 
 }  // namespace
 
+void draw_rounded_segment(gpu::DrawList& list, gpu::Color colour, float x0, float y0, float x1, float y1,
+                          float width) {
+  const float half = width / 2.0F;
+  const float left = std::min(x0, x1) - half;
+  const float top = std::min(y0, y1) - half;
+  list.rects.push_back(gpu::rect_instance(colour, left, top, std::max(x0, x1) + half - left,
+                                          std::max(y0, y1) + half - top, half));
+}
+
 void draw_top_band_controls(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
-                            float row_height, std::uint16_t pixel_size) {
+                            float window_width, float row_height, std::uint16_t pixel_size) {
   gpu::DrawList& list = frame.layers[kLayer];
   const auto px = static_cast<float>(ui.pointer_x);
   const auto py = static_cast<float>(ui.pointer_y);
@@ -92,6 +119,9 @@ void draw_top_band_controls(gpu::FrameLayers& frame, const UiState& ui, const st
   draw_main_menu_button(list, palette, menu_button, menu.open || inside(menu_button, px, py));
   const Rect toggle = sidebar_toggle_rect(row_height);
   draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), ui.sidebar_shown ? 1.0F : 0.0F);
+  const Rect activity = activity_button_rect(window_width, row_height);
+  draw_activity_button(list, palette, activity, inside(activity, px, py), ui.activity_panel_open,
+                       current_activity_badges());
   draw_main_menu(list, palette, menu, row_height, pixel_size, px, py);
 }
 

@@ -1,7 +1,11 @@
 #include "ui/topband/top_band_press.h"
 
+#include <string>
+#include <variant>
+
 #include "ui/menus/small_menus.h"
 #include "ui/quickbar/quick_bar_hit.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band.h"
@@ -10,16 +14,40 @@ namespace quorin::ui {
 
 namespace {
 
-// The sidebar takes no room at the window's left yet.
-constexpr float kSidebarWidth = 0.0F;
-
 std::uint64_t enable_word(const TopBandPressServices& s) { return s.quick_bar_enable ? s.quick_bar_enable() : 0; }
 
 QuickBarHit hit_at(const UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable) {
-  const QuickBarMetrics m = current_quick_bar_metrics();
-  const QuickBarLayout layout = layout_item_strip(ui.quick_bar, g.width, kSidebarWidth, m);
-  return quick_bar_hit(QuickBarView{.bar = ui.quick_bar, .layout = layout, .width = g.width, .metrics = m}, x, y,
-                       enable);
+  const QuickBarLayout layout = window_quick_bar_layout(ui.quick_bar, g.width);
+  return quick_bar_hit(
+      QuickBarView{.bar = ui.quick_bar, .layout = layout, .width = g.width, .metrics = current_quick_bar_metrics()}, x,
+      y, enable);
+}
+
+// The bookmark a hit names: an item or overflow row of a bookmark, or a
+// bookmark row of the drop-down.
+std::optional<std::string> hit_bookmark_path(const QuickBar& bar, const QuickBarHit& hit) {
+  switch (hit.kind) {
+    case QuickBarHitKind::item:
+    case QuickBarHitKind::disabled_item:
+    case QuickBarHitKind::overflow_row:
+      if (hit.payload < bar.items.size()) {
+        if (const auto* bookmark = std::get_if<store::QuickBarBookmark>(&bar.items[hit.payload])) return bookmark->path;
+      }
+      return std::nullopt;
+    case QuickBarHitKind::dropdown_row:
+      if (bar.dropdown && hit.payload < bar.dropdown->entries.size()) return bar.dropdown->entries[hit.payload].path;
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+// Control opens what the hit names in a new tab; none when it names no
+// bookmark.
+std::optional<bool> open_hit_in_new_tab(const QuickBar& bar, const QuickBarHit& hit, const TopBandPressServices& s) {
+  const std::optional<std::string> path = hit_bookmark_path(bar, hit);
+  if (!path) return std::nullopt;
+  if (s.open_in_new_tab) s.open_in_new_tab(*path);
+  return true;
 }
 
 bool activate(const TopBandPressServices& s, const QuickBarHit& hit) {
@@ -31,9 +59,9 @@ bool activate(const TopBandPressServices& s, const QuickBarHit& hit) {
 std::optional<bool> close_missed_quick_bar_lists(UiState& ui, const TopBandGeometry& g, float x, float y) {
   QuickBar& bar = ui.quick_bar;
   if (!bar.overflow_open && !bar.dropdown) return std::nullopt;
-  const QuickBarMetrics m = current_quick_bar_metrics();
-  const QuickBarLayout layout = layout_item_strip(bar, g.width, kSidebarWidth, m);
-  if (pointer_over_quick_bar(QuickBarView{.bar = bar, .layout = layout, .width = g.width, .metrics = m}, x, y)) {
+  const QuickBarLayout layout = window_quick_bar_layout(bar, g.width);
+  if (pointer_over_quick_bar(
+          QuickBarView{.bar = bar, .layout = layout, .width = g.width, .metrics = current_quick_bar_metrics()}, x, y)) {
     return std::nullopt;
   }
   close_quick_bar_popups(bar);
@@ -65,10 +93,16 @@ std::optional<bool> press_main_menu(UiState& ui, const TopBandGeometry& g, float
 }
 
 std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, float x, float y,
-                                         const TopBandPressServices& s) {
+                                         const TopBandPressServices& s, bool command) {
   if (!ui.quick_bar.overflow_open && !ui.quick_bar.dropdown) return std::nullopt;
   const QuickBarHit hit = hit_at(ui, g, x, y, enable_word(s));
   if (hit.kind != QuickBarHitKind::overflow_row && hit.kind != QuickBarHitKind::dropdown_row) return std::nullopt;
+  if (command) {
+    if (const auto opened = open_hit_in_new_tab(ui.quick_bar, hit, s)) {
+      close_quick_bar_popups(ui.quick_bar);
+      return opened;
+    }
+  }
   activate(s, hit);
   return true;
 }
@@ -80,22 +114,44 @@ std::optional<bool> press_sidebar_toggle(UiState&, const TopBandGeometry& g, flo
   return true;
 }
 
+std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y) {
+  if (!inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return std::nullopt;
+  ui.activity_panel_open = !ui.activity_panel_open;
+  return true;
+}
+
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
-                                    const TopBandPressServices& s) {
+                                    const TopBandPressServices& s, bool command) {
   const QuickBarHit hit = hit_at(ui, g, x, y, enable_word(s));
+  if (command) {
+    if (const auto opened = open_hit_in_new_tab(ui.quick_bar, hit, s)) return opened;
+  }
   switch (hit.kind) {
-    case QuickBarHitKind::overflow_button:
-    case QuickBarHitKind::item: return activate(s, hit);
+    case QuickBarHitKind::overflow_button: return activate(s, hit);
+    case QuickBarHitKind::item:
+      if (hit.payload < ui.quick_bar.items.size() && std::holds_alternative<store::Action>(ui.quick_bar.items[hit.payload])) {
+        return activate(s, hit);
+      }
+      press_quick_bar_item(ui, window_quick_bar_layout(ui.quick_bar, g.width), hit.payload, x, y);
+      return false;
     case QuickBarHitKind::disabled_item: return false;
     default: return std::nullopt;
   }
 }
 
+bool on_empty_quick_bar(const UiState& ui, float width, float x, float y) {
+  const QuickBarLayout layout = window_quick_bar_layout(ui.quick_bar, width);
+  if (!(layout.bar.height > 0.0F) || !inside_rect(layout.bar, x, y)) return false;
+  const QuickBarView view{.bar = ui.quick_bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
+  return quick_bar_hit(view, x, y, 0).kind == QuickBarHitKind::nothing;
+}
+
 std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y) {
   const MainMenuHit hit = main_menu_hit(ui.small_menus.main, g.row_height, x, y);
   if (hit.kind == MainMenuHit::Kind::Button) return 1;
-  if (hit.kind == MainMenuHit::Kind::Item) return 3 + hit.item;
+  if (hit.kind == MainMenuHit::Kind::Item) return 4 + hit.item;
   if (inside_rect(sidebar_toggle_rect(g.row_height), x, y)) return 2;
+  if (inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return 3;
   return 0;
 }
 

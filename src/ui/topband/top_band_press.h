@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "ui/quickbar/quick_bar.h"
 #include "ui/ui_state.h"
@@ -20,6 +21,8 @@ struct TopBandPressServices {
   std::function<void(std::size_t)> main_menu_item;
   // The sidebar toggle was pressed.
   std::function<void()> toggle_sidebar;
+  // Opens a path as a new tab of the focused pane.
+  std::function<void(std::string_view)> open_in_new_tab;
 };
 
 // Where the top band sits in a window `width` wide.
@@ -37,18 +40,28 @@ std::optional<bool> close_missed_quick_bar_lists(UiState& ui, const TopBandGeome
 // is open, any other press only closes it.
 std::optional<bool> press_main_menu(UiState& ui, const TopBandGeometry& g, float x, float y,
                                     const TopBandPressServices& s);
-// A row of the bar's open overflow list or folder drop-down.
+// A row of the bar's open overflow list or folder drop-down. With Control
+// (`command`), a row that names a bookmark opens it in a new tab.
 std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, float x, float y,
-                                         const TopBandPressServices& s);
+                                         const TopBandPressServices& s, bool command = false);
 std::optional<bool> press_sidebar_toggle(UiState& ui, const TopBandGeometry& g, float x, float y,
                                          const TopBandPressServices& s);
+// The activity button opens or closes the activity panel.
+std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y);
 // The bar's overflow button and items; a disabled item is taken and does
-// nothing.
+// nothing. The overflow button and action items act at once; any other item
+// waits for the release, which makes the press a click or a drag of it.
+// With Control (`command`), an item that names a bookmark opens it in a new
+// tab.
 std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float x, float y,
-                                    const TopBandPressServices& s);
+                                    const TopBandPressServices& s, bool command = false);
+
+// The bar's empty part, which stands in for a title bar.
+bool on_empty_quick_bar(const UiState& ui, float width, float x, float y);
 
 // What a top-band control under (x, y) shows hovered: 0 nothing, 1 the
-// main-menu button, 2 the sidebar toggle, 3 + k the open main menu's row k.
+// main-menu button, 2 the sidebar toggle, 3 the activity button, 4 + k the
+// open main menu's row k.
 // The painters read the pointer directly, so a change needs a redraw.
 std::uint64_t top_band_hover_key(const UiState& ui, const TopBandGeometry& g, float x, float y);
 

@@ -1,6 +1,7 @@
 #include "ui/topband/top_band_press.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,12 +43,14 @@ class TopBandPress : public ::testing::Test {
   NotingServices bar_services;
   std::vector<std::size_t> menu_rows;
   int sidebar_toggles = 0;
+  std::vector<std::string> new_tabs;
   TopBandPressServices services{
       .quick_bar_enable = [] { return ~std::uint64_t{0}; },
       .quick_bar_activate = [this](QuickBarHitKind kind,
                                    std::size_t payload) { return activate_quick_bar(ui, kind, payload, bar_services); },
       .main_menu_item = [this](std::size_t row) { menu_rows.push_back(row); },
-      .toggle_sidebar = [this] { ++sidebar_toggles; }};
+      .toggle_sidebar = [this] { ++sidebar_toggles; },
+      .open_in_new_tab = [this](std::string_view path) { new_tabs.emplace_back(path); }};
 
   void SetUp() override { ui.small_menus.main.items = main_menu_items(fonts); }
 
@@ -74,7 +77,7 @@ TEST_F(TopBandPress, MainMenuButtonRowsAndPressesElsewhere) {
 
   EXPECT_EQ(press_main_menu(ui, kBand, button.x + 5, 10, services), true);
   EXPECT_TRUE(menu.open);
-  EXPECT_EQ(top_band_hover_key(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5), 4U) << "the second row";
+  EXPECT_EQ(top_band_hover_key(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5), 5U) << "the second row";
 
   EXPECT_EQ(press_main_menu(ui, kBand, panel.x + 10, panel.y + 4 + 28 + 5, services), true);
   EXPECT_FALSE(menu.open);
@@ -100,6 +103,23 @@ TEST_F(TopBandPress, SidebarToggleSitsRightOfTheMenuButton) {
   EXPECT_EQ(press_sidebar_toggle(ui, kBand, toggle.x + 1, 10, services), true);
   EXPECT_EQ(press_sidebar_toggle(ui, kBand, toggle.x + toggle.width + 1, 10, services), std::nullopt);
   EXPECT_EQ(sidebar_toggles, 1);
+}
+
+TEST_F(TopBandPress, ActivityButtonAtTheRightEdgeFlipsThePanel) {
+  const Rect button = activity_button_rect(kWidth, kRow);
+  EXPECT_EQ(button, (Rect{kWidth - 42, 2, 40, kRow}));
+  struct Case {
+    float x, y;
+    std::uint64_t hover;
+  };
+  for (const Case c : {Case{kWidth - 42, 2, 3}, Case{kWidth - 2.5F, 2 + kRow - 0.5F, 3}, Case{kWidth - 43, 10, 0},
+                       Case{kWidth - 20, 2 + kRow, 0}, Case{kWidth - 1, 10, 0}}) {
+    EXPECT_EQ(top_band_hover_key(ui, kBand, c.x, c.y), c.hover) << c.x << "," << c.y;
+    const bool was_open = ui.activity_panel_open;
+    const std::optional<bool> taken = press_activity_button(ui, kBand, c.x, c.y);
+    EXPECT_EQ(taken.has_value(), c.hover == 3) << c.x << "," << c.y;
+    EXPECT_EQ(ui.activity_panel_open, taken ? !was_open : was_open);
+  }
 }
 
 TEST_F(TopBandPress, OverflowButtonOpensItsListWhoseRowsAct) {
@@ -144,6 +164,39 @@ TEST_F(TopBandPress, DisabledItemsAreTakenButDoNothing) {
   EXPECT_EQ(bar_services.actions, (std::vector{store::Action::GoBack}));
   EXPECT_EQ(press_quick_bar(ui, kBand, item.x + item.width + 30, item.y + 2, services), std::nullopt)
       << "the empty bar is left to the title-bar zone";
+}
+
+TEST_F(TopBandPress, ControlOpensABookmarkInANewTabAndAPlainPressWaitsForTheRelease) {
+  store::QuickBarSettings s;
+  s.items = {store::Action::NewTab};
+  const std::vector<QuickBarFavourite> favourites = {{.is_folder = false, .path = "/srv/photos", .name = "photos"}};
+  rebuild_quick_bar(ui.quick_bar, QuickBarSources{s, favourites, {}, {}}, fonts, current_quick_bar_metrics());
+  const QuickBarLayout bar = layout();
+  ASSERT_EQ(bar.items.size(), 3U) << "tool, group separator, favourite";
+  const Rect tool = bar.items[0].rect;
+  const Rect bookmark = bar.items[2].rect;
+
+  EXPECT_EQ(press_quick_bar(ui, kBand, bookmark.x + 2, bookmark.y + 2, services, /*command=*/true), true);
+  EXPECT_EQ(new_tabs, (std::vector<std::string>{"/srv/photos"}));
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+
+  EXPECT_EQ(press_quick_bar(ui, kBand, bookmark.x + 2, bookmark.y + 3, services), false);
+  const auto* pressed = std::get_if<capture::QuickBarItemDrag>(&ui.pointer.capture);
+  ASSERT_NE(pressed, nullptr) << "a plain press arms a click or drag of the item";
+  EXPECT_EQ(pressed->item, 2U);
+  EXPECT_FLOAT_EQ(pressed->grab_x, 2);
+  EXPECT_FLOAT_EQ(pressed->grab_y, 3);
+  ui.pointer.capture = {};
+
+  EXPECT_EQ(press_quick_bar(ui, kBand, tool.x + 2, tool.y + 2, services, /*command=*/true), true);
+  EXPECT_EQ(bar_services.actions, (std::vector{store::Action::NewTab})) << "an action item acts at once";
+  EXPECT_EQ(new_tabs.size(), 1U);
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+
+  EXPECT_FALSE(on_empty_quick_bar(ui, kWidth, bookmark.x + 2, bookmark.y + 2));
+  EXPECT_TRUE(on_empty_quick_bar(ui, kWidth, bookmark.x + bookmark.width + 40, bookmark.y + 2))
+      << "the bar's empty part moves the window";
+  EXPECT_FALSE(on_empty_quick_bar(ui, kWidth, 400, bar.bar.y + bar.bar.height + 5));
 }
 
 }  // namespace

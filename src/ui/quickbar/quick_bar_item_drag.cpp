@@ -1,0 +1,144 @@
+#include "ui/quickbar/quick_bar_item_drag.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_signals.h"
+#include "ui/quickbar/quick_bar_drag.h"
+#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The sidebar takes no room at the window's left yet.
+constexpr float kSidebarWidth = 0.0F;
+// How fast a sliding item closes on its target (per second, exponential).
+constexpr float kSlideRate = 18.0F;
+// Closer than this an item has arrived.
+constexpr float kSlideSettle = 0.5F;
+
+const Rect* rect_of(const QuickBarLayout& layout, std::size_t cell) {
+  const auto it = std::ranges::find(layout.items, cell, &QuickBarItemRect::cell);
+  return it == layout.items.end() ? nullptr : &it->rect;
+}
+
+void start_slides(QuickBar& bar, const QuickBarLayout& layout) {
+  std::vector<QuickBarSlidePos> slides;
+  for (const QuickBarItemRect& item : layout.items) slides.push_back({item.cell, item.rect.x, item.rect.y});
+  bar.slide = std::move(slides);
+}
+
+// After the item at `from` moved to `to` (its final index), the slides
+// follow their items.
+void renumber_slides(QuickBar& bar, std::size_t from, std::size_t to) {
+  if (!bar.slide) return;
+  for (QuickBarSlidePos& pos : *bar.slide) {
+    if (pos.cell == from) {
+      pos.cell = to;
+    } else if (from < to && pos.cell > from && pos.cell <= to) {
+      --pos.cell;
+    } else if (to < from && pos.cell >= to && pos.cell < from) {
+      ++pos.cell;
+    }
+  }
+}
+
+std::optional<std::string_view> bookmark_path(const QuickBar& bar, std::size_t cell) {
+  if (cell >= bar.items.size()) return std::nullopt;
+  if (const auto* bookmark = std::get_if<store::QuickBarBookmark>(&bar.items[cell])) return bookmark->path;
+  return std::nullopt;
+}
+
+float ease(float from, float to, float k) { return from + (to - from) * k; }
+
+}  // namespace
+
+QuickBarLayout window_quick_bar_layout(const QuickBar& bar, float width) {
+  return layout_item_strip(bar, width, kSidebarWidth, current_quick_bar_metrics());
+}
+
+void press_quick_bar_item(UiState& ui, const QuickBarLayout& layout, std::size_t cell, float x, float y) {
+  const Rect* rect = rect_of(layout, cell);
+  ui.pointer.capture = capture::QuickBarItemDrag{.item = cell,
+                                                 .press_x = x,
+                                                 .press_y = y,
+                                                 .grab_x = rect != nullptr ? x - rect->x : 0.0F,
+                                                 .grab_y = rect != nullptr ? y - rect->y : 0.0F};
+}
+
+bool quick_bar_item_drag_moved(const UiState& ui, capture::QuickBarItemDrag& drag) {
+  if (drag.started) return true;  // the dragged item follows the pointer
+  const float dx = static_cast<float>(ui.pointer_x) - drag.press_x;
+  const float dy = static_cast<float>(ui.pointer_y) - drag.press_y;
+  if (dx * dx + dy * dy < kDragStartDistanceSquared) return false;
+  drag.started = true;
+  return true;
+}
+
+bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& drag,
+                                const QuickBarReleaseServices& services) {
+  QuickBar& bar = ui.quick_bar;
+  const std::size_t cell = drag.item;
+  if (!drag.started) return services.activate && services.activate(QuickBarHitKind::item, cell);
+  const QuickBarLayout layout = window_quick_bar_layout(bar, services.window_width);
+  const QuickBarView view{
+      .bar = bar, .layout = layout, .width = services.window_width, .metrics = current_quick_bar_metrics()};
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  const auto drawn = quick_bar_drag_pos(view, cell, x, y, drag.grab_x, drag.grab_y);
+  const auto [kind, value] = quick_bar_drop_target(view, cell, x, y);
+  std::size_t home = cell;
+  if (kind == QuickBarDropKind::among_tools) {
+    const auto slot = static_cast<std::size_t>(value);
+    if (store::move_quickbar_item(cell, slot)) {
+      store::mark_settings_changed();
+      home = cell < slot ? slot - 1 : slot;
+      renumber_slides(bar, cell, home);
+    }
+  } else if (kind == QuickBarDropKind::away) {
+    if (const auto path = bookmark_path(bar, cell); path && services.open_at_pointer) services.open_at_pointer(*path);
+  }
+  if (drawn) set_quick_bar_slide_pos(bar, home, drawn->first, drawn->second);
+  close_quick_bar_popups(bar);
+  return true;
+}
+
+bool step_quick_bar_slides(QuickBar& bar, std::span<const QuickBarItemRect> items, const QuickBarDropSlot& slot,
+                           float dt) {
+  if (!bar.slide) return false;
+  const bool dragging = slot.kind != QuickBarDropKind::no_drag;
+  const float k = 1.0F - std::exp(-kSlideRate * std::max(dt, 0.0F));
+  bool moving = false;
+  for (const QuickBarSlidePos& target : quick_bar_slide_targets(bar, items, slot)) {
+    if (dragging && target.cell == slot.cell) continue;
+    const auto it = std::ranges::find(*bar.slide, target.cell, &QuickBarSlidePos::cell);
+    if (it == bar.slide->end()) continue;
+    it->x = ease(it->x, target.x, k);
+    it->y = ease(it->y, target.y, k);
+    if (std::abs(it->x - target.x) < kSlideSettle && std::abs(it->y - target.y) < kSlideSettle) {
+      it->x = target.x;
+      it->y = target.y;
+    } else {
+      moving = true;
+    }
+  }
+  if (!moving && !dragging) bar.slide.reset();
+  return moving || dragging;
+}
+
+bool animate_quick_bar_slides(UiState& ui, float width, float dt) {
+  QuickBar& bar = ui.quick_bar;
+  const QuickBarLayout layout = window_quick_bar_layout(bar, width);
+  const QuickBarView view{.bar = bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
+  const QuickBarDropSlot slot = quick_bar_drop_slot(ui, LaidOutQuickBar(view));
+  if (slot.kind != QuickBarDropKind::no_drag && !bar.slide) start_slides(bar, layout);
+  return step_quick_bar_slides(bar, layout.items, slot, dt);
+}
+
+}  // namespace quorin::ui
