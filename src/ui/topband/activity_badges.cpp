@@ -1,23 +1,16 @@
 #include "ui/topband/activity_badges.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-
 #include "store/activity/activity_log.h"
 
 namespace quorin::ui {
 
 namespace {
 
-// Kind codes whose entries the user cannot take back; an unread one shows
-// the failure dot like a failed operation does.
-constexpr std::array<std::uint32_t, 4> kNotUndoableKinds = {15, 17, 18, 53};
-// Codes from here on are not shown as activity.
-constexpr std::uint32_t kShownKindLimit = 56;
-
-bool not_undoable(std::uint32_t code) {
-  return std::find(kNotUndoableKinds.begin(), kNotUndoableKinds.end(), code) != kNotUndoableKinds.end();
+// Kinds that only ever record something that went wrong (a theme that
+// could not be read, a user command that failed): an unread one shows the
+// failure dot like a failed operation does.
+bool failure_kind(store::ActivityKind kind) {
+  return kind == store::ActivityKind::theme_bad || kind == store::ActivityKind::usercmd_fail;
 }
 
 }  // namespace
@@ -26,10 +19,9 @@ ActivityBadges activity_badges(const std::deque<store::ActivityEntry>& entries) 
   ActivityBadges badges;
   for (const store::ActivityEntry& entry : entries) {
     if (entry.seen) continue;
-    const auto code = static_cast<std::uint32_t>(entry.kind);
-    if (entry.failed > 0 || not_undoable(code)) {
+    if (entry.failed > 0 || failure_kind(entry.kind)) {
       badges.unread_failure = true;
-    } else if (code < kShownKindLimit) {
+    } else {
       badges.unread_other = true;
     }
     if (badges.unread_failure && badges.unread_other) break;

@@ -26,9 +26,11 @@ TEST(ActivityBadges, UnreadEntriesLightTheirDot) {
       {"all read, even failures", {entry(ActivityKind::copy, true), entry(ActivityKind::move, true, 3)}, {false, false}},
       {"unread success", {entry(ActivityKind::copy, false)}, {false, true}},
       {"unread failure", {entry(ActivityKind::move, false, 1)}, {true, false}},
-      {"a kind that cannot be undone counts as a failure", {entry(ActivityKind::tag_add, false)}, {true, false}},
+      {"a kind that records a failure counts as one", {entry(ActivityKind::theme_bad, false)}, {true, false}},
+      {"a failed user command too", {entry(ActivityKind::usercmd_fail, false)}, {true, false}},
+      {"tagging is ordinary activity", {entry(ActivityKind::tag_add, false)}, {false, true}},
       {"both at once",
-       {entry(ActivityKind::paste, true, 2), entry(ActivityKind::rule_show, false), entry(ActivityKind::newdir, false)},
+       {entry(ActivityKind::paste, true, 2), entry(ActivityKind::theme_bad, false), entry(ActivityKind::newdir, false)},
        {true, true}},
   };
   for (const Case& c : cases) EXPECT_EQ(activity_badges(c.log), c.badges) << c.name;
