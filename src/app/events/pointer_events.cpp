@@ -17,7 +17,7 @@
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/footer/dock_chooser_hover.h"
-#include "ui/input/drag_motion.h"
+#include "ui/input/pointer_dispatch.h"
 #include "ui/input/pointer_press.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band_press.h"
@@ -137,12 +137,13 @@ void pointer_moved(App& app, AppWindow& w) {
       return;
     }
   }
-  if (w.ui.context_menu.open) {
-    context_menu_pointer_moved(app, w, px, py);
-  }
   if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
-  if (!ui::capture_active(w.ui.pointer.capture)) return;
-  if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
+  ui::PointerDispatchServices services;
+  services.menu_hover = [&] {
+    context_menu_pointer_moved(app, w, px, py);
+    return false;  // the menu asks for its own redraw
+  };
+  if (ui::dispatch_pointer_moved(w.ui, window_pane_area(w), services)) w.window->request_redraw();
 }
 
 }  // namespace quorin::app
