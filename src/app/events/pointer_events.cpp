@@ -56,6 +56,14 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
   return services;
 }
 
+// The hover refresh and the cursor shape are hooked in by the hover
+// tracking; column settling by the header motion.
+ui::ReleaseServices release_services() {
+  ui::ReleaseServices services;
+  services.open_with_default_app = ui::system_open_services().open_file;
+  return services;
+}
+
 ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
   ui::TopBandPressServices services;
   services.quick_bar_enable = [&] { return quick_bar_enable_word(w.ui); };
@@ -117,7 +125,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
           },
       .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
-      .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file},
+      .release = release_services(),
       .pane = pane_press_services(app, w),
       .top_band = top_band_press_services(app, w),
   };
