@@ -32,6 +32,7 @@
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
 #include "ui/sidebar/sidebar_hover_tip.h"
+#include "ui/tabs/tab_transfer.h"
 #include "ui/rect.h"
 #include "ui/toasts/toast.h"
 #include "ui/toplayer/top_layer_state.h"
@@ -139,6 +140,12 @@ struct UiState {
   // element.
   std::optional<BatchRenameSession> batch_rename{};
   RenameBarHover rename_hover{};
+  // A tab dragged out of the window; the application places it. At most
+  // one: a newer one replaces it.
+  std::optional<PendingTabTransfer> pending_tab_transfer{};
+  // Set by the application while a tab drag hovers another of its windows:
+  // this window's hover stays as it was.
+  bool pointer_over_other_window = false;
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -19,7 +19,7 @@
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/footer/dock_chooser_hover.h"
-#include "ui/input/drag_motion.h"
+#include "ui/input/pointer_dispatch.h"
 #include "ui/input/pointer_press.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band_press.h"
@@ -91,6 +91,16 @@ ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
   return services;
 }
 
+// The hover refresh and the cursor shape are hooked in by the hover
+// tracking; column settling by the header motion.
+ui::ReleaseServices release_services(App& app, AppWindow& w) {
+  ui::ReleaseServices services;
+  services.open_with_default_app = ui::system_open_services().open_file;
+  services.quick_bar = quick_bar_release_services(app, w);
+  return services;
+}
+
+
 ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
   return ui::TopBandGeometry{.width = static_cast<float>(window_pane_area(w).window_width),
                              .row_height = ui::quick_bar_row_height()};
@@ -135,8 +145,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
           },
       .start_window_drag = [&] { return w.window->begin_move_drag(); },
       .toggle_zoom = [&] { w.window->set_maximized(!w.window->is_maximized()); },
-      .release = ui::ReleaseServices{.open_with_default_app = ui::system_open_services().open_file,
-                                     .quick_bar = quick_bar_release_services(app, w)},
+      .release = release_services(app, w),
       .pane = pane_press_services(app, w),
       .top_band = top_band_press_services(app, w),
   };
@@ -156,12 +165,13 @@ void pointer_moved(App& app, AppWindow& w) {
       return;
     }
   }
-  if (w.ui.context_menu.open) {
-    context_menu_pointer_moved(app, w, px, py);
-  }
   if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
-  if (!ui::capture_active(w.ui.pointer.capture)) return;
-  if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
+  ui::PointerDispatchServices services;
+  services.menu_hover = [&] {
+    context_menu_pointer_moved(app, w, px, py);
+    return false;  // the menu asks for its own redraw
+  };
+  if (ui::dispatch_pointer_moved(w.ui, window_pane_area(w), services)) w.window->request_redraw();
 }
 
 }  // namespace quorin::app

@@ -1,6 +1,8 @@
 #include "ui/input/drag_motion.h"
 
+#include "ui/details/column_move_drag.h"
 #include "ui/details/column_resize.h"
+#include "ui/input/divider_bounds.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
@@ -25,10 +27,18 @@ bool drag_update(UiState& ui, const Rect& content) {
     PaneSplit* split = find_split(ui.pane_root, divider->split_id);
     if (split == nullptr) {
       p.capture = DragCapture{};
-      return true;
+      return false;
     }
-    return divider->vertical ? drag_split_divider(*split, y - divider->y, divider->height)
-                             : drag_split_divider(*split, x - divider->x, divider->width);
+    const RatioBounds bounds = divider_bounds(*divider);
+    return divider->vertical
+               ? drag_split_divider(*split, y - divider->y, divider->height, bounds.lo, bounds.hi)
+               : drag_split_divider(*split, x - divider->x, divider->width, bounds.lo, bounds.hi);
+  }
+  if (auto* move = std::get_if<capture::ColumnMove>(&p.capture)) {
+    Pane* pane = find_pane_cached(ui, move->pane_id);
+    const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), move->pane_id);
+    if (pane == nullptr || pane->tabs.empty() || !at) return false;
+    return drag_column_move(ui, *pane, *move, x - at->x, y - at->y, at->width, at->height);
   }
   if (const auto* resize = std::get_if<capture::ColumnResize>(&p.capture)) {
     Pane* pane = find_pane_cached(ui, resize->pane_id);

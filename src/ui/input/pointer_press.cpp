@@ -1,5 +1,7 @@
 #include "ui/input/pointer_press.h"
 
+#include "ui/input/pointer_dispatch.h"
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -182,9 +184,11 @@ bool primary_press(PressContext& c) {
   return c.changed || taken.value_or(false);
 }
 
-bool primary_release(UiState& ui, const fs::TabContext& ctx, const PointerPressHooks& hooks) {
+bool primary_release(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const PointerPressHooks& hooks) {
   if (hooks.menu_open && hooks.menu_open()) return hooks.release_on_menu && hooks.release_on_menu();
-  return drag_finish(ui, ctx, hooks.release);
+  const PointerDispatchServices services{
+      .menu_hover = {}, .release_on_menu = hooks.release_on_menu, .run_pending_action = {}, .release = hooks.release};
+  return dispatch_pointer_released(ui, ctx, area, services);
 }
 
 }  // namespace
@@ -228,7 +232,7 @@ bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea&
       return false;
     }
     p.pressed_button.reset();
-    return primary_release(ui, ctx, hooks);
+    return primary_release(ui, ctx, area, hooks);
   }
   switch (button_role(event.button)) {
     case ButtonRole::ContextMenu: return hooks.context_click && hooks.context_click();

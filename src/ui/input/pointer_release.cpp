@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "fs/tabs/navigation.h"
+#include "store/settings/settings_signals.h"
 #include "ui/actions/selection_edits.h"
+#include "ui/details/column_labels.h"
+#include "ui/input/tab_move_finish.h"
+#include "ui/panes/pane_view_changes.h"
 
 namespace quorin::ui {
 
@@ -17,11 +21,23 @@ bool gesture_started(const DragCapture& c) {
 }
 
 bool finish_tab_click(UiState& ui, const capture::TabMove& move) {
-  if (move.started) return true;  // moving tabs between places is the tab drag's own
   Pane* pane = find_pane_cached(ui, move.pane_id);
   if (pane == nullptr || move.tab_index >= pane->tabs.size() || move.tab_index == pane->active) return false;
   pane->active = move.tab_index;
   pane->reveal_tab = pane->active;
+  return true;
+}
+
+// A header that moved keeps the order its drag reached; one that did not
+// was clicked and sorts by its column.
+bool finish_column_move(UiState& ui, const capture::ColumnMove& move, const ReleaseServices& services) {
+  Pane* pane = find_pane_cached(ui, move.pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  if (move.started) {
+    if (services.settle_dragged_column) services.settle_dragged_column(*pane, move.kind);
+    return true;
+  }
+  set_sort_key_animated(*pane, sort_key_of_column(move.kind));
   return true;
 }
 
@@ -58,6 +74,9 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
     case PendingOpen::Kind::Navigate:
     case PendingOpen::Kind::EnterArchive: fs::enter_folder(tab, ctx, open->path); return true;
     case PendingOpen::Kind::OpenDefault:
+      // Only an absolute path goes to the system, so that no name can be
+      // taken for an option of the opener.
+      if (!open->path.starts_with('/')) return false;
       if (services.open_with_default_app) services.open_with_default_app(open->path);
       return true;
   }
@@ -66,7 +85,7 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
 
 }  // namespace
 
-bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& services) {
+bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const ReleaseServices& services) {
   PointerState& p = ui.pointer;
   std::optional<PendingColumnOpen> column_open = std::exchange(p.pending_column_open, std::nullopt);
   std::optional<PendingSingleClickOpen> single_open = std::exchange(p.pending_single_click_open, std::nullopt);
@@ -81,7 +100,14 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& 
 
   bool changed = false;
   if (const auto* move = std::get_if<capture::TabMove>(&taken)) {
-    changed = finish_tab_click(ui, *move);
+    changed = move->started ? finish_tab_move(ui, ctx, area, *move) : finish_tab_click(ui, *move);
+  } else if (const auto* column = std::get_if<capture::ColumnMove>(&taken)) {
+    changed = finish_column_move(ui, *column, services);
+  } else if (std::holds_alternative<capture::ActivityWidth>(taken) ||
+             std::holds_alternative<capture::PickerListWidth>(taken)) {
+    // The width was written while dragging; it is saved once, now.
+    store::mark_settings_changed();
+    changed = true;
   } else if (const auto* band = std::get_if<capture::RubberBand>(&taken)) {
     changed = finish_rubber_band(ui, ctx, *band);
   } else if (const auto* item = std::get_if<capture::QuickBarItemDrag>(&taken)) {
@@ -98,6 +124,7 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& 
   column_open.reset();
   changed |= run_pending_single_click_open(ui, ctx, std::move(single_open));
   changed |= run_pending_open(ui, ctx, services, std::move(open));
+  if (services.update_hover) changed |= services.update_hover();
   return changed;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
+#include "store/settings/column_kind.h"
+#include "ui/panes/pane_press.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/ui_state.h"
 
@@ -15,13 +17,23 @@ struct ReleaseServices {
   std::function<void(const std::string& path)> open_with_default_app;
   // The release of a pressed quick-bar item.
   QuickBarReleaseServices quick_bar;
+  // A moved column header was let go (the column order is final): its
+  // column glides from the pointer into its slot.
+  std::function<void(Pane&, store::ColumnKind)> settle_dragged_column;
+  // Recomputes what lies under the pointer (panes, dialogs, menus); true
+  // when that changed.
+  std::function<bool()> update_hover;
+  // Sets the pointer's shape for what lies under it.
+  std::function<void()> cursor_icon_for;
 };
 
 // The release of the button whose press went through the press chain: ends
-// the drag capture, performs the click a press that never moved stood for
-// (activate a tab, clear the selection), then carries out the pending
-// release actions unless a file drag or rubber band started. True when a
-// repaint is needed.
-bool drag_finish(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& services);
+// the drag capture and commits what it prepared (a tab moved or split off,
+// a column order settled, a panel width saved), or performs the click a
+// press that never moved stood for (activate a tab, sort by a column,
+// clear the selection), then carries out the pending release actions
+// unless a file drag or rubber band started, and refreshes the hover. True
+// when a repaint is needed.
+bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const ReleaseServices& services);
 
 }  // namespace quorin::ui

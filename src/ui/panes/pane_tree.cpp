@@ -227,8 +227,8 @@ void swap_split_children(PaneSplit& split) {
   split.swap_velocity = 0.0F;
 }
 
-bool drag_split_divider(PaneSplit& split, float along, float extent) {
-  const float ratio = std::clamp(along / std::max(extent - kDividerThickness, 1.0F), kMinRatio, kMaxRatio);
+bool drag_split_divider(PaneSplit& split, float along, float extent, float lo, float hi) {
+  const float ratio = std::clamp(along / std::max(extent - kDividerThickness, 1.0F), lo, std::max(lo, hi));
   if (std::fabs(ratio - split.ratio) < 0.0005F) return false;
   split.ratio = ratio;
   split.current_ratio = ratio;

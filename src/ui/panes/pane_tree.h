@@ -61,7 +61,8 @@ void swap_split_children(PaneSplit& split);
 
 // Moves a split's divider to the pointer: `along` is the pointer position
 // minus the split's origin in its direction, `extent` the split's size in
-// it. False when the ratio moved by less than 0.0005.
-bool drag_split_divider(PaneSplit& split, float along, float extent);
+// it; the ratio stays within lo..hi. False when the ratio moved by less than
+// 0.0005.
+bool drag_split_divider(PaneSplit& split, float along, float extent, float lo = kMinRatio, float hi = kMaxRatio);
 
 }  // namespace quorin::ui

@@ -37,6 +37,13 @@ void settle_emptied_pane(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
 
 }  // namespace
 
+bool settle_pane_if_empty(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || !pane->tabs.empty()) return false;
+  settle_emptied_pane(ui, *pane, ctx);
+  return find_pane_cached(ui, pane_id) != nullptr;
+}
+
 std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return std::nullopt;

@@ -20,6 +20,12 @@ enum class TabCloseKind : std::uint8_t { This = 0, Others = 1, Left = 2, Right =
 // None when there is no such pane or tab.
 std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx);
 
+// A pane whose last tab was moved elsewhere: it leaves the tree and the
+// pane that takes its place gets the focus, or, as the root (or the folder
+// picker's pane), it gets a start page. True when the pane was reset rather
+// than removed; nothing for a pane that still has tabs or is gone.
+bool settle_pane_if_empty(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx);
+
 // Closes the tab at the index of the pane (the folder picker's pane when it
 // has the id, else the tree's). The last tab of a pane removes the pane and
 // focuses the pane that takes its place; the root pane instead gets one

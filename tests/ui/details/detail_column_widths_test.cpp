@@ -111,6 +111,13 @@ TEST_F(DetailColumnWidthsTest, DraggingAnEdgeSqueezesTheColumnsToItsRightAndKeep
   drag_column_resize(pane, name_edge, -5000.0F);
   EXPECT_EQ(pane.name_column_width, 50.0F);
   EXPECT_NEAR(total_width(pane), total, 0.5F);
+  // Back at the press point every width is what it was at the press.
+  drag_column_resize(pane, name_edge, 300.0F);
+  EXPECT_NEAR(pane.name_column_width, name, 0.5F);
+  for (const ColumnKind kind : pane.columns.order) {
+    EXPECT_NEAR(detail_column_width(pane.column_widths, kind),
+                name_edge.widths_at_press[static_cast<std::size_t>(kind)], 0.5F);
+  }
 
   // The last column has nothing to its right: it cannot grow past the pane.
   capture::ColumnResize size_edge = name_edge;

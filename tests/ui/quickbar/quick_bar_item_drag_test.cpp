@@ -68,7 +68,11 @@ class QuickBarItemDrag : public store::SettingsTest {
     drag_update(ui, Rect{0, 0, kWidth, 600});
   }
 
-  bool release() { return drag_finish(ui, fs::TabContext{}, ReleaseServices{.open_with_default_app = {}, .quick_bar = services}); }
+  bool release() {
+    ReleaseServices release;
+    release.quick_bar = services;
+    return drag_finish(ui, fs::TabContext{}, PaneArea{.content = Rect{0, 0, kWidth, 600}}, release);
+  }
 
   std::vector<store::QuickBarItem> stored() const { return store::quick_bar_settings().items; }
 };

@@ -1,0 +1,60 @@
+#include "ui/details/column_move_drag.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "store/settings/column_set.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/details/detail_columns.h"
+#include "ui/details/window_column_sets.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The shown neighbour the dragged header has passed the middle of, if any.
+std::optional<ColumnKind> passed_neighbour(const DetailColumnPositions& at, const store::ColumnSet& set,
+                                           ColumnKind kind) {
+  const auto dragged = std::find_if(at.columns.begin(), at.columns.end(),
+                                    [&](const ColumnPosition& c) { return c.kind == kind; });
+  if (dragged == at.columns.end()) return std::nullopt;
+  const auto middle_of = [&](ColumnKind k) -> std::optional<float> {
+    for (const ColumnPosition& c : at.columns) {
+      if (c.kind == k) return c.x + c.width / 2.0F;
+    }
+    return std::nullopt;
+  };
+  if (const auto right = store::neighbour_visible_column(set, kind, true)) {
+    if (const auto mid = middle_of(*right); mid && *mid <= dragged->x + dragged->width) return right;
+  }
+  if (const auto left = store::neighbour_visible_column(set, kind, false)) {
+    if (const auto mid = middle_of(*left); mid && *mid >= dragged->x) return left;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float x, float y, float pane_width,
+                      float pane_height) {
+  if (!move.started) {
+    const float dx = x - move.press_x;
+    const float dy = y - move.press_y;
+    if (dx * dx + dy * dy < kDragStartDistanceSquared) return false;
+    move.started = true;
+  }
+  const float name_width = details_list_geometry(pane, pane_width, pane_height).columns.name_width;
+  const DetailColumnPositions at =
+      detail_column_positions(pane.columns, pane.column_widths, nullptr, static_cast<std::uint8_t>(move.kind),
+                              pane_width, name_width, x);
+  if (const auto other = passed_neighbour(at, pane.columns, move.kind)) {
+    store::ColumnSet set = pane.columns;
+    store::move_column(set, move.kind, *other);
+    const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();
+    pane.columns = set;
+    set_column_set(ui, this_pc ? 1 : 0, std::move(set));
+  }
+  return true;
+}
+
+}  // namespace quorin::ui

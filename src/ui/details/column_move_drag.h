@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/input/drag_capture.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// One pointer move of a pressed column header, the pointer `x`, `y`
+// pane-relative. The header starts following the pointer once it is 6 px
+// from the press; from then on it trades places with a shown neighbour
+// whose middle it has passed, and the new order becomes the window's
+// column set (folders or This PC, by what the pane shows). True when a
+// repaint is needed: always once the move started.
+bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float x, float y, float pane_width,
+                      float pane_height);
+
+}  // namespace quorin::ui

@@ -1,0 +1,61 @@
+#include "ui/input/pointer_dispatch.h"
+
+#include "ui/input/drag_motion.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool call(const std::function<bool()>& f) { return f && f(); }
+
+// Dialogs whose buttons follow the pointer and that keep the panes' hover
+// as it was.
+bool hover_dialog_open(const UiState& ui) {
+  return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+         (ui.picker.has_value() && !capture_active(ui.pointer.capture)) || ui.confirm_dialog.open ||
+         ui.small_menus.drop_confirm.open || ui.small_menus.text_area.open;
+}
+
+bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& services) {
+  if (ui.context_menu.open) return call(services.menu_hover);
+  // The bookmarks pop-up and form wait for their owners.
+  if (hover_dialog_open(ui)) return call(services.release.update_hover);
+  // The palette's lists and sliders, the sidebar's press-drags, the
+  // colour-scheme editor and dragging files out to the system wait for
+  // their owners.
+  const bool had_capture = capture_active(ui.pointer.capture);
+  bool changed = had_capture && drag_update(ui, area.content);
+  if (!changed && !ui.pointer_over_other_window) changed = call(services.release.update_hover);
+  if (had_capture) ui.pointer.delayed_folder_press.reset();
+  return changed;
+}
+
+bool released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
+              const PointerDispatchServices& services) {
+  // Abandoning a sidebar panel-tab drag, the bookmarks pop-up and form and
+  // the sidebar's press-drags wait for their owners.
+  if (ui.context_menu.open) return call(services.release_on_menu);
+  if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) return false;
+  // The folder picker's view ends its drags like the panes do. The palette's
+  // press-drags wait for the palette.
+  bool changed = drag_finish(ui, ctx, area, services.release);
+  if (services.run_pending_action) services.run_pending_action();
+  return changed;
+}
+
+}  // namespace
+
+bool dispatch_pointer_moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& services) {
+  const bool changed = moved(ui, area, services);
+  if (services.release.cursor_icon_for) services.release.cursor_icon_for();
+  return changed;
+}
+
+bool dispatch_pointer_released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
+                               const PointerDispatchServices& services) {
+  const bool changed = released(ui, ctx, area, services);
+  if (services.release.cursor_icon_for) services.release.cursor_icon_for();
+  return changed;
+}
+
+}  // namespace quorin::ui

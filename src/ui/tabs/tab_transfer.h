@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fs/tabs/file_tab.h"
+
+namespace quorin::ui {
+
+// A tab dragged out of its window, waiting for the application to put it
+// into the window under the pointer (or a new one). Its sub-folder loads
+// were cancelled here; `child_load_folders` are the folders to load again
+// where it lands. `pane_reset` tells that its pane was the root and got a
+// start page in its place.
+struct PendingTabTransfer {
+  fs::FileTab tab;
+  std::vector<std::string> child_load_folders;
+  bool pane_reset = false;
+};
+
+}  // namespace quorin::ui
