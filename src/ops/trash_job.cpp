@@ -38,7 +38,12 @@ TrashOutcome run_trash(FileJob& job, const std::vector<std::filesystem::path>& i
       if (at == moved.end()) {
         ++gone_without_record;
       } else {
-        out.records.push_back(TransferRecord{.source = item, .destination = at->second, .extra = std::nullopt, .moved = true, .replaced = false});
+        // Putting the item back also drops its record from the Trash.
+        out.records.push_back(TransferRecord{.source = item,
+                                             .destination = at->second,
+                                             .extra = trash_info_path_of(at->second),
+                                             .moved = true,
+                                             .replaced = false});
       }
     }
   }
