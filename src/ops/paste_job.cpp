@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "ops/file_job_list.h"
+#include "ops/finished_transfers.h"
 #include "ops/job_thread.h"
 #include "ops/record_activity.h"
 #include "ops/retry_slot.h"
@@ -26,16 +27,21 @@ std::uint64_t saturating_sub(std::uint64_t a, std::uint64_t b) { return a > b ? 
 
 }  // namespace
 
-TransferOutcome run_paste(FileJob& job, const PasteRequest& request) {
+TransferOutcome run_paste(FileJob& job, const PasteRequest& request, MoveByRename rename) {
   std::vector<std::byte> buffer(kCopyBufferSize);
   const bool moving = request.cut;
   // A Replace across kinds moves the old item to the Trash; an item the Trash
   // refuses stays, and the new one is skipped.
   TransferContext context(job, request.conflict_policy >= 4 ? 0 : request.conflict_policy, moving, trash_items);
+  context.move_by_rename = std::move(rename);
   TransferOutcome outcome = transfer_items(context, request.items, request.destination, buffer);
-  // Tags follow what moved, a cancelled job's finished items included.
+  // Tags follow the items, a cancelled job's finished items included.
   for (const TransferRecord& record : outcome.records) {
-    if (record.moved) store::move_path_tags(record.source.string(), record.destination.string());
+    if (record.moved) {
+      store::move_path_tags(record.source.string(), record.destination.string());
+    } else {
+      store::copy_path_tags(record.source.string(), record.destination.string());
+    }
   }
 
   const std::uint64_t succeeded = outcome.records.size();
@@ -49,6 +55,11 @@ TransferOutcome run_paste(FileJob& job, const PasteRequest& request) {
                                      .records = {},
                                      .cut = request.cut,
                                      .conflict_policy = request.conflict_policy});
+  }
+  if (request.selection_token && !outcome.records.empty()) {
+    FinishedTransfer finished{.selection_token = *request.selection_token, .destination = request.destination, .paths = {}};
+    for (const TransferRecord& r : outcome.records) finished.paths.push_back(r.destination);
+    push_finished_transfer(std::move(finished));
   }
   std::optional<std::uint64_t> undo_id;
   if (!outcome.records.empty()) undo_id = push_undo_record(UndoKind::Transfer, outcome.records);
@@ -87,7 +98,8 @@ FileJobRef paste_files(const std::filesystem::path& destination, std::vector<std
                                       .items = std::move(items),
                                       .cut = cut,
                                       .as_copy = false,
-                                      .conflict_policy = store::conflict_policy()},
+                                      .conflict_policy = store::conflict_policy(),
+                                      .selection_token = std::nullopt},
                          std::move(waker));
 }
 

@@ -64,7 +64,10 @@ void move_items(TransferContext& context, std::span<const sfs::path> items, cons
       ++outcome.skipped;
       continue;
     }
-    if (try_move_by_rename(items[i], target.target, target.replace_in_place)) {
+    const bool renamed_now = context.move_by_rename
+                                 ? context.move_by_rename(items[i], target.target, target.replace_in_place)
+                                 : try_move_by_rename(items[i], target.target, target.replace_in_place);
+    if (renamed_now) {
       outcome.records.push_back({items[i], target.target, std::nullopt, true, target.replace_in_place});
       ++outcome.succeeded;
       ++renamed;

@@ -34,6 +34,11 @@ struct TransferTarget {
 using TrashItems = std::function<std::vector<std::pair<std::filesystem::path, std::filesystem::path>>(
     std::span<const std::filesystem::path>)>;
 
+// Moves an item by one rename when the volume allows (try_move_by_rename);
+// false leaves it to be copied.
+using MoveByRename = std::function<bool(const std::filesystem::path& source, const std::filesystem::path& target,
+                                        bool replace_in_place)>;
+
 // What a batch carries from item to item.
 struct TransferContext {
   TransferContext(FileJob& job_ref, ConflictPolicy policy_value, bool moving_items = false, TrashItems trash_items = {})
@@ -46,6 +51,7 @@ struct TransferContext {
   // a Replace is a Skip, so nothing is overwritten by an item of the other kind.
   TrashItems trash;
   TakenNames taken;  // targets given out earlier in this batch
+  MoveByRename move_by_rename;  // none: try_move_by_rename
 };
 
 // The identity of a file: a clash with the item itself is never a Replace.

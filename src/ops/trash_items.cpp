@@ -95,6 +95,13 @@ std::vector<std::pair<sfs::path, sfs::path>> trash_items(std::span<const sfs::pa
   return moved;
 }
 
+std::optional<sfs::path> trash_info_path_of(const sfs::path& in_trash) {
+  const sfs::path name = in_trash.filename();
+  const sfs::path files = in_trash.parent_path();
+  if (name.empty() || name == "." || name == ".." || files.filename() != "files") return std::nullopt;
+  return files.parent_path() / "info" / (name.string() + ".trashinfo");
+}
+
 std::string encode_trash_path(std::string_view path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

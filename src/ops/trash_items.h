@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ namespace quorin::ops {
 // for each item that went; the others are left where they were.
 std::vector<std::pair<std::filesystem::path, std::filesystem::path>> trash_items(
     std::span<const std::filesystem::path> items);
+
+// The record of an item at "<Trash>/files/<name>": "<Trash>/info/<name>.trashinfo",
+// derived from the Trash folder and the name only; none for a path that is
+// not directly inside a "files" folder.
+std::optional<std::filesystem::path> trash_info_path_of(const std::filesystem::path& in_trash);
 
 // A ".trashinfo" record: the original path (percent-encoded as a URL path)
 // and the deletion time as local "YYYY-MM-DDThh:mm:ss".

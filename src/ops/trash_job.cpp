@@ -10,6 +10,7 @@
 #include "ops/sibling_name.h"
 #include "ops/trash_items.h"
 #include "ops/undo_stack.h"
+#include "store/settings/path_tags.h"
 
 namespace quorin::ops {
 namespace {
@@ -36,9 +37,16 @@ TrashOutcome run_trash(FileJob& job, const std::vector<std::filesystem::path>& i
       }
       const auto at = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == item; });
       if (at == moved.end()) {
+        // Gone, but nowhere to put it back from: its tags go with it.
+        store::forget_path_tags(item.string());
         ++gone_without_record;
       } else {
-        out.records.push_back(TransferRecord{.source = item, .destination = at->second, .extra = std::nullopt, .moved = true, .replaced = false});
+        // Putting the item back also drops its record from the Trash.
+        out.records.push_back(TransferRecord{.source = item,
+                                             .destination = at->second,
+                                             .extra = trash_info_path_of(at->second),
+                                             .moved = true,
+                                             .replaced = false});
       }
     }
   }

@@ -3,6 +3,9 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <linux/capability.h>
 
 #include <chrono>
 #include <filesystem>
@@ -79,6 +82,25 @@ inline bool with_private_tmpfs(const sfs::path& mount_point, const std::string& 
     ::umount2(mount_point.c_str(), MNT_DETACH);
   }).join();
   return mounted;
+}
+
+// Runs `body` on a thread whose file-permission privileges are dropped (its
+// own effective capabilities only), so mode bits refuse access even to
+// root; false when they could not be dropped, and the caller skips.
+inline bool without_file_privileges(const std::function<void()>& body) {
+  bool dropped = false;
+  std::thread([&] {
+    if (::geteuid() == 0) {
+      __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+      __user_cap_data_struct data[2]{};
+      if (::syscall(SYS_capget, &header, data) != 0) return;
+      for (auto& d : data) d.effective = 0;
+      if (::syscall(SYS_capset, &header, data) != 0) return;
+    }
+    dropped = true;
+    body();
+  }).join();
+  return dropped;
 }
 
 }  // namespace quorin::ops

@@ -1,9 +1,14 @@
 #include "ops/paste_job.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "ops/ops_fixture.h"
 #include "ops/trash_items.h"
+#include "ops/finished_transfers.h"
+#include "ops/job_question.h"
+#include "ops/retry_slot.h"
 #include "store/activity/activity_log.h"
 #include "support/env_guard.h"
 
@@ -15,7 +20,7 @@ using PasteJob = OpsTest;
 PasteRequest request(const sfs::path& destination, std::vector<sfs::path> items, bool cut,
                      std::uint8_t conflict_policy = 3) {
   return PasteRequest{.destination = destination, .items = std::move(items), .cut = cut, .as_copy = false,
-                      .conflict_policy = conflict_policy};
+                      .conflict_policy = conflict_policy, .selection_token = std::nullopt};
 }
 
 constexpr std::uint8_t kAlwaysReplace = 1;
@@ -129,6 +134,152 @@ TEST_F(PasteReplace, WhenTheTrashCannotBeWrittenTheItemIsSkippedAndNothingIsLost
     EXPECT_TRUE(take_undo_records(5).empty());
   }
   EXPECT_EQ(read_file(trash()), "not a folder");
+}
+
+
+std::string inode_text(const sfs::path& path) {
+  const std::optional<FileIdentity> id = identity_of(path);
+  return id ? std::to_string(id->inode) : "none";
+}
+
+TEST_F(PasteJob, AMoveRenamesOnOneVolumeAndCopiesWhenTheRenameCrossesVolumes) {
+  struct Case {
+    const char* name;
+    bool cross_volume;
+  };
+  for (const Case c : {Case{"one volume", false}, Case{"rename refused with EXDEV", true}}) {
+    SCOPED_TRACE(c.name);
+    reset();
+    sfs::remove_all(root() / "src");
+    sfs::remove_all(root() / "dst");
+    write("src/a.txt", "A");
+    write("src/f/in.txt", "in");
+    mkdir("dst");
+    const auto before = inode_text(at("src/a.txt"));
+    MoveByRename rename;
+    if (c.cross_volume) {
+      rename = [](const sfs::path&, const sfs::path&, bool) {
+        errno = EXDEV;
+        return false;
+      };
+    }
+    const FileJobRef j = job(FileJobKind::Move);
+    const TransferOutcome out = run_paste(*j, request(at("dst"), {at("src/a.txt"), at("src/f")}, true), rename);
+    EXPECT_EQ(out.succeeded, 2u);
+    EXPECT_EQ(read_file(at("dst/a.txt")), "A");
+    EXPECT_EQ(read_file(at("dst/f/in.txt")), "in");
+    EXPECT_FALSE(sfs::exists(at("src/a.txt")));
+    EXPECT_FALSE(sfs::exists(at("src/f")));
+    // A rename keeps the file itself; a copy makes a new one and counts its bytes.
+    EXPECT_EQ(inode_text(at("dst/a.txt")) == before, !c.cross_volume);
+    EXPECT_EQ(j->total_bytes.load(), c.cross_volume ? 3u : 0u);
+    EXPECT_EQ(j->done_items.load(), c.cross_volume ? 3u : 2u);
+    ASSERT_EQ(store::activity_entries().size(), 1u);
+    EXPECT_EQ(store::activity_entries()[0].kind, store::ActivityKind::move);
+  }
+}
+
+TEST_F(PasteJob, AClashUnderAskWaitsForTheAnswer) {
+  struct Case {
+    const char* name;
+    ConflictChoice choice;
+    const char* kept;      // dst/a.txt afterwards
+    bool second_copy;      // dst/a (2).txt made
+    std::size_t entries;
+  };
+  const Case cases[] = {
+      {"replace", ConflictChoice::Replace, "new", false, 1},
+      {"keep both", ConflictChoice::KeepBoth, "old", true, 1},
+      {"skip", ConflictChoice::Skip, "old", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    sfs::remove_all(root() / "dst");
+    write("src/a.txt", "new");
+    write("dst/a.txt", "old");
+    const FileJobRef j = job();
+    std::optional<ConflictQuestion> asked;
+    std::thread answerer([&] {
+      ASSERT_TRUE(eventually([&] { return job_pending_question(*j).has_value(); }));
+      const auto question = job_pending_question(*j);
+      asked = question->second;
+      answer_job_question(*j, ConflictAnswer{.question_id = question->first, .apply_to_all = false, .choice = c.choice});
+    });
+    run_paste(*j, request(at("dst"), {at("src/a.txt")}, false, /*ask*/ 0));
+    answerer.join();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->target, at("dst/a.txt").string());
+    EXPECT_EQ(asked->suggested_name, "a (2).txt");
+    EXPECT_EQ(read_file(at("dst/a.txt")), c.kept);
+    EXPECT_EQ(sfs::exists(at("dst/a (2).txt")), c.second_copy);
+    EXPECT_EQ(store::activity_entries().size(), c.entries);
+  }
+}
+
+TEST_F(PasteJob, ADropsPasteQueuesItsNewPathsUnderItsToken) {
+  (void)take_finished_transfers();
+  write("src/a.txt", "A");
+  write("src/b.txt", "B");
+  mkdir("dst");
+  PasteRequest dropped = request(at("dst"), {at("src/a.txt"), at("src/b.txt")}, false);
+  dropped.selection_token = 7;
+  run_paste(*job(), dropped);
+  run_paste(*job(), request(at("dst"), {at("src/a.txt")}, false));  // from the clipboard: nothing queued
+  const std::vector<FinishedTransfer> queued = take_finished_transfers();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0], (FinishedTransfer{.selection_token = 7,
+                                         .destination = at("dst"),
+                                         .paths = {at("dst/a.txt"), at("dst/b.txt")}}));
+  EXPECT_TRUE(take_finished_transfers().empty());
+
+  // The queue keeps the newest 32.
+  for (std::uint64_t token = 1; token <= kMaxFinishedTransfers + 1; ++token) {
+    push_finished_transfer({.selection_token = token, .destination = at("dst"), .paths = {}});
+  }
+  const std::vector<FinishedTransfer> kept = take_finished_transfers();
+  ASSERT_EQ(kept.size(), kMaxFinishedTransfers);
+  EXPECT_EQ(kept.front().selection_token, 2u);
+  EXPECT_EQ(kept.back().selection_token, kMaxFinishedTransfers + 1);
+}
+
+TEST_F(PasteJob, ARetryRequestIsKeptOnlyWhenEveryItemFailedForPermission) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> readable;  // the rest are unreadable
+    std::vector<const char*> unreadable;
+    bool missing_too;  // an item that does not exist comes first
+    bool retry;
+  };
+  const Case cases[] = {
+      {"all refused", {}, {"a", "b"}, false, true},
+      {"one copied", {"a"}, {"b"}, false, false},
+      {"first failure is not permission", {}, {"b"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    (void)take_retry_request();
+    sfs::remove_all(root() / "src");
+    sfs::remove_all(root() / "dst");
+    mkdir("dst");
+    std::vector<sfs::path> items;
+    if (c.missing_too) items.push_back(at("src/missing"));
+    for (const char* name : c.readable) items.push_back(write(std::string("src/") + name, "x"));
+    for (const char* name : c.unreadable) {
+      items.push_back(write(std::string("src/") + name, "x"));
+      sfs::permissions(items.back(), sfs::perms::none);
+    }
+    const bool ran = without_file_privileges([&] { run_paste(*job(), request(at("dst"), items, false)); });
+    if (!ran) GTEST_SKIP() << "cannot drop file privileges here";
+    const std::optional<RetryRequest> retry = take_retry_request();
+    EXPECT_EQ(retry.has_value(), c.retry);
+    if (retry) {
+      EXPECT_EQ(retry->kind, RetryKind::Paste);
+      EXPECT_EQ(retry->destination, at("dst"));
+      EXPECT_EQ(retry->items, items);
+    }
+  }
 }
 
 }  // namespace

@@ -39,10 +39,31 @@ TEST_F(TagsFollow, ACutAndPastedFileKeepsItsTags) {
   tag(at("docs/notes.txt"), 3);
   run_paste(*job(FileJobKind::Move),
             PasteRequest{.destination = at("docs/archive"), .items = {at("docs/report.txt")}, .cut = true,
-                         .as_copy = false, .conflict_policy = 3});
+                         .as_copy = false, .conflict_policy = 3, .selection_token = std::nullopt});
   EXPECT_TRUE(has(at("docs/archive/report.txt"), 2));
   EXPECT_FALSE(has(at("docs/report.txt"), 2));
   EXPECT_TRUE(has(at("docs/notes.txt"), 3));
+  EXPECT_TRUE(store::tags_dirty());
+}
+
+TEST_F(TagsFollow, ACopyCarriesTheTagsOfEverythingBelowTheSourceAndTheSourceKeepsThem) {
+  write("docs/f/in.txt", "i");
+  write("docs/fx.txt", "not below f");
+  write("docs/dst/f (2)/stray", "");
+  tag(at("docs/f"), 1);
+  tag(at("docs/f/in.txt"), 2);
+  tag(at("docs/fx.txt"), 3);
+  mkdir("docs/dst/f");
+  tag(at("docs/dst/f"), 3);  // the folder copied into already has a tag
+  run_paste(*job(), PasteRequest{.destination = at("docs/dst"), .items = {at("docs/f")}, .cut = false,
+                                 .as_copy = false, .conflict_policy = 3, .selection_token = std::nullopt});
+  // Kept both: the copy is "f (3)", since "f" and "f (2)" are taken.
+  EXPECT_TRUE(has(at("docs/dst/f (3)"), 1));
+  EXPECT_TRUE(has(at("docs/dst/f (3)/in.txt"), 2));
+  EXPECT_FALSE(has(at("docs/dst/f (3)"), 3));
+  EXPECT_TRUE(has(at("docs/f"), 1));
+  EXPECT_TRUE(has(at("docs/f/in.txt"), 2));
+  EXPECT_FALSE(has(at("docs/dst/f"), 1));
   EXPECT_TRUE(store::tags_dirty());
 }
 

@@ -82,6 +82,38 @@ TEST_F(TrashJob, AnItemStillThereFailedAndAMissingOneNeverGoes) {
   EXPECT_FALSE(sfs::exists(trash() / "info" / "missing.txt.trashinfo"));
 }
 
+TEST_F(TrashJob, ItemsGoInBatchesOfThirtyTwo) {
+  std::vector<sfs::path> items;
+  for (int i = 0; i < 70; ++i) items.push_back(write("many/" + std::to_string(i), "x"));
+  std::vector<std::size_t> batches;
+  const TrashOutcome out = run_trash(*job(FileJobKind::Trash), items, [&](std::span<const sfs::path> batch) {
+    batches.push_back(batch.size());
+    return trash_items(batch);
+  });
+  EXPECT_EQ(batches, (std::vector<std::size_t>{32, 32, 6}));
+  EXPECT_EQ(out.succeeded, 70u);
+  EXPECT_EQ(out.records.size(), 70u);
+}
+
+TEST_F(TrashJob, ATrashedDanglingLinkCountsAndUndoDropsTheRecordFile) {
+  mkdir("docs");
+  sfs::create_symlink(at("docs/nowhere"), at("docs/link"));
+  const std::vector<sfs::path> items = {at("docs/link")};
+  const TrashOutcome out = run_trash(*job(FileJobKind::Trash), items, trash_items);
+  EXPECT_EQ(out.succeeded, 1u);
+  EXPECT_EQ(out.failed, 0u);
+  ASSERT_EQ(out.records.size(), 1u);
+  EXPECT_EQ(out.records[0].extra, trash() / "info" / "link.trashinfo");
+  EXPECT_TRUE(sfs::is_symlink(trash() / "files" / "link"));
+  ASSERT_TRUE(sfs::exists(trash() / "info" / "link.trashinfo"));
+
+  const UndoOutcome undone = run_undo(take_undo_records(1));
+  EXPECT_EQ(undone.succeeded, 1u);
+  EXPECT_TRUE(sfs::is_symlink(at("docs/link")));
+  EXPECT_FALSE(sfs::exists(sfs::symlink_status(trash() / "files" / "link")));
+  EXPECT_FALSE(sfs::exists(trash() / "info" / "link.trashinfo"));
+}
+
 TEST(TrashInfo, PathsArePercentEncoded) {
   EXPECT_EQ(encode_trash_path("/home/u/a b%c/ü.txt"), "/home/u/a%20b%25c/%C3%BC.txt");
   EXPECT_EQ(trash_info_text("/x", "2024-01-02T03:04:05"), "[Trash Info]\nPath=/x\nDeletionDate=2024-01-02T03:04:05\n");

@@ -20,6 +20,9 @@ struct RecordingTags final : store::PathTags {
     calls.push_back("move " + std::string(from) + " -> " + std::string(to));
   }
   void forget_path_tags(std::string_view path) override { calls.push_back("forget " + std::string(path)); }
+  void copy_path_tags(std::string_view from, std::string_view to) override {
+    calls.push_back("copy " + std::string(from) + " -> " + std::string(to));
+  }
 };
 
 class Undo : public OpsTest {

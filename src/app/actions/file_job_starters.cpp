@@ -48,17 +48,6 @@ std::optional<std::string> focused_folder(const ui::UiState& ui) {
   return tab.location;
 }
 
-// The window has no dialog yet that could answer a job's name-clash
-// question, and a job that asks would wait for ever. Until it has one, a
-// paste under the "ask" policy keeps both items: nothing is overwritten and
-// nothing is lost.
-std::uint8_t paste_conflict_policy() {
-  constexpr std::uint8_t kAsk = 0;
-  constexpr std::uint8_t kKeepBoth = 1 + static_cast<std::uint8_t>(ops::ConflictChoice::KeepBoth);
-  const std::uint8_t policy = store::conflict_policy();
-  return policy == kAsk || policy >= 4 ? kKeepBoth : policy;
-}
-
 }  // namespace
 
 std::vector<std::string> focused_file_targets(const ui::UiState& ui) {
@@ -82,12 +71,7 @@ bool start_paste_into(AppWindow& window, const std::string& folder) {
   if (!is_folder_on_disk(folder)) return false;
   const std::optional<FileClipboardContent> content = read_file_clipboard();
   if (!content || content->paths.empty()) return false;
-  ops::spawn_paste_job(ops::PasteRequest{.destination = folder,
-                                         .items = as_paths(content->paths),
-                                         .cut = content->cut,
-                                         .as_copy = false,
-                                         .conflict_policy = paste_conflict_policy()},
-                       waker_of(window));
+  ops::paste_files(folder, as_paths(content->paths), content->cut, waker_of(window));
   // A cut is pasted once; the next paste of the same items copies them.
   if (content->cut) clear_file_clipboard();
   return true;

@@ -38,4 +38,8 @@ void forget_path_tags(std::string_view path) {
   if (const auto tags = current()) tags->forget_path_tags(path);
 }
 
+void copy_path_tags(std::string_view old_path, std::string_view new_path) {
+  if (const auto tags = current()) tags->copy_path_tags(old_path, new_path);
+}
+
 }  // namespace quorin::store

@@ -13,6 +13,7 @@ class PathTags {
   virtual ~PathTags() = default;
   virtual void move_path_tags(std::string_view old_path, std::string_view new_path) = 0;
   virtual void forget_path_tags(std::string_view path) = 0;
+  virtual void copy_path_tags(std::string_view old_path, std::string_view new_path) = 0;
 };
 
 // The tag store registers itself here when it is loaded; until then (and in
@@ -21,5 +22,7 @@ void set_path_tags(std::shared_ptr<PathTags> tags);
 
 void move_path_tags(std::string_view old_path, std::string_view new_path);
 void forget_path_tags(std::string_view path);
+// A copy carries the tags of what it was copied from.
+void copy_path_tags(std::string_view old_path, std::string_view new_path);
 
 }  // namespace quorin::store

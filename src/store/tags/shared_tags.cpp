@@ -25,6 +25,9 @@ class SharedTagPaths final : public PathTags {
   void forget_path_tags(std::string_view path) override {
     change_tags([&](TagStore& store) { return drop_path_tags(store, path); });
   }
+  void copy_path_tags(std::string_view old_path, std::string_view new_path) override {
+    change_tags([&](TagStore& store) { return store::copy_path_tags(store, old_path, new_path); });
+  }
 };
 
 void replace_store(TagStore store) {

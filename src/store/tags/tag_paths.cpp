@@ -112,6 +112,27 @@ bool rekey_path_tags(TagStore& store, std::string_view old_path, std::string_vie
   return true;
 }
 
+bool copy_path_tags(TagStore& store, std::string_view old_path, std::string_view new_path) {
+  const std::string from = normal_tag_path(old_path);
+  const std::string to = normal_tag_path(new_path);
+  if (from.empty() || to.empty() || from == to) return false;
+  // Collected first: the copy may lie below its source.
+  std::vector<std::pair<std::string, std::vector<std::uint32_t>>> copies;
+  for_each_below(store.path_tags, from,
+                 [&](PathMap::iterator it) { copies.emplace_back(moved_key(it->first, from, to), it->second); });
+  bool added = false;
+  for (auto& [key, ids] : copies) {
+    std::vector<std::uint32_t>& carried = store.path_tags[key];
+    for (const std::uint32_t id : ids) {
+      if (std::ranges::find(carried, id) != carried.end()) continue;
+      carried.push_back(id);
+      added = true;
+    }
+  }
+  if (added) ++store.revision;
+  return added;
+}
+
 bool drop_path_tags(TagStore& store, std::string_view path) {
   const std::string key = normal_tag_path(path);
   if (key.empty()) return false;

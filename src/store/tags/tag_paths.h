@@ -28,6 +28,10 @@ std::vector<std::string> paths_with_tag(const TagStore& store, std::uint32_t id)
 // "/a/bc" is not below "/a/b") to the same place under `new_path`. A moved
 // entry replaces what was kept for its new path. Whether any entry moved.
 bool rekey_path_tags(TagStore& store, std::string_view old_path, std::string_view new_path);
+// Gives the copy at `new_path` (and everything below it) the tags of the
+// path and everything below it, added to what the copy carries already.
+// Whether any tag was added.
+bool copy_path_tags(TagStore& store, std::string_view old_path, std::string_view new_path);
 // Drops the path and everything below it. Whether any entry went.
 bool drop_path_tags(TagStore& store, std::string_view path);
 

@@ -13,6 +13,7 @@
 #include "fs/locations/volume_kind.h"
 #include "fs/rows/row_shaping.h"
 #include "fs/rows/view_rows.h"
+#include "fs/stats/auto_folder_size.h"
 #include "fs/stats/schedule_dir_stats.h"
 #include "fs/tabs/folder_stats.h"
 #include "store/dirstats/dir_stats_cache.h"
@@ -37,8 +38,6 @@ bool sorts_by_stats(const fs::FileTab& tab) {
          tab.sort_key == store::SortKey::Size;
 }
 
-bool counts_folder(std::string_view path) { return store::calc_folder_size() && !fs::is_cloud_storage_path(path); }
-
 // A cached result stands for a folder whose own time has not changed (or
 // whose time is unknown on either side).
 bool still_valid(const store::DirStats& cached, const std::optional<base::FileTime>& listed) {
@@ -55,7 +54,7 @@ Sorted sort_candidates(const fs::FileTab& tab, std::span<const std::size_t> cand
   Sorted out;
   std::vector<std::string> stale;
   const auto classify_uncached = [&](std::size_t i) {
-    (counts_folder(tab.entries[i].path) ? out.compute : out.not_calculated).push_back(i);
+    (fs::auto_folder_size_allowed(tab.entries[i].path) ? out.compute : out.not_calculated).push_back(i);
   };
   {
     std::vector<std::string_view> paths;

@@ -13,9 +13,11 @@
 #include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
 #include "fs/english_texts.h"
+#include "ops/file_job.h"
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
+#include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_system_items.h"
@@ -126,10 +128,23 @@ class ContextMenuFiles : public ::testing::Test {
     EXPECT_FALSE(source().ui.context_menu.open);
   }
 
-  void paste_into_dest() {
+  // Pastes the clipboard into "dst"; a name clash is answered with `answer`.
+  void paste_into_dest(std::optional<ops::ConflictChoice> answer = std::nullopt) {
     open_context_menu_at(app, dest(), 200, 560);  // below every row
     ASSERT_EQ(dest().ui.context_menu.kind, ui::MenuKind::background);
     choose(dest(), ui::SystemMenuAction::Paste);
+    if (answer) {
+      ops::FileJobRef asking;
+      ASSERT_TRUE(eventually([&] {
+        for (const ops::FileJobRef& j : ops::file_jobs_snapshot()) {
+          if (ops::job_pending_question(*j)) asking = j;
+        }
+        return asking != nullptr;
+      }));
+      const auto question = ops::job_pending_question(*asking);
+      ops::answer_job_question(*asking, ops::ConflictAnswer{.question_id = question->first, .apply_to_all = false,
+                                                            .choice = *answer});
+    }
     ASSERT_TRUE(eventually(all_jobs_finished));
   }
 
@@ -181,8 +196,11 @@ TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
   EXPECT_EQ(read_file(at("src/a.txt")), "A");
   EXPECT_TRUE(read_file_clipboard().has_value());  // a copy can be pasted again
-  // With no dialog to ask, a clash keeps both items.
-  paste_into_dest();
+  // Under the "ask" policy the clash is asked, here answered with keep both.
+  const std::uint8_t policy = store::conflict_policy();
+  store::conflict_policy.set(0);
+  paste_into_dest(ops::ConflictChoice::KeepBoth);
+  store::conflict_policy.set(policy);
   EXPECT_EQ(read_file(at("dst/a (2).txt")), "A");
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
 
