@@ -30,14 +30,14 @@ struct Opener {
   AppWindow& window;
   float x = 0, y = 0;
 
-  // Shows the items whose actions can run here; false when none is left
-  // but the title.
+  // Shows the items whose actions can run here; false when nothing is left
+  // that acts (only the title).
   bool show(std::vector<ui::MenuItem> items) {
     ui::keep_menu_items(items, menu_command_available);
     const bool any = std::any_of(items.begin(), items.end(), [](const ui::MenuItem& m) {
-      return !m.is_separator() && (m.id || m.column != ui::kNoMenuColumn) && m.enabled;
+      return !m.is_separator() && (m.id || m.column != ui::kNoMenuColumn);
     });
-    if (!any && items.size() <= 1) return false;
+    if (!any) return false;
     ui::ContextMenu& menu = window.ui.context_menu;
     ui::show_menu(menu, std::move(items), x, y);
     menu.texts = ui::shape_context_menu_texts(app.fonts);

@@ -46,6 +46,7 @@ std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopB
 std::optional<ContextClickTarget> tab_strip_target(const Pane& pane, const PaneLayout& layout, const PaneRect& rect,
                                                    std::uint32_t window_width, float lx, float ly) {
   if (!(pane.tab_strip_height > 0.0F) || ly > pane.tab_strip_height) return std::nullopt;
+  // Everything in the strip's band is the strip's, menu or not.
   const TabStripInsets insets = pane_strip_insets(layout, rect, window_width);
   const TabStripHit hit = tab_strip_hit(true, tab_strip_tabs(pane), pane.active, pane.hovered_tab, lx, ly,
                                         rect.rect.width, insets.right, insets.left, pane.tab_strip_scroll);
@@ -55,7 +56,7 @@ std::optional<ContextClickTarget> tab_strip_target(const Pane& pane, const PaneL
     case TabStripHitKind::new_tab: return cc::Nothing{};
     case TabStripHitKind::none: break;
   }
-  if (lx > rect.rect.width - insets.right) return std::nullopt;
+  if (lx > rect.rect.width - insets.right) return cc::Nothing{};
   if (const auto badge = pane_badge_rect(layout, insets.left); badge && inside_rect(*badge, lx, ly)) {
     return cc::Nothing{};
   }
@@ -93,6 +94,12 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const fs::FileTab& tab = active_tab(*pane);
   if (tab.terminal) return ly > pane->tab_strip_height ? ContextClickTarget{cc::Terminal{pane->id}} : cc::Nothing{};
   if (on_details_header(*pane, *rect, lx, ly)) return cc::ColumnChooser{pane->id};
+  // The navigation band above the view (its breadcrumb segments get the
+  // local menus of their folders once those exist) and the footer band
+  // below it offer no file menu.
+  const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
+  const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
+  if (ly < header.tab_strip + header.toolbar_row || ly >= rect->rect.height - footer) return cc::Nothing{};
   if (tab.preview || fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location) ||
       fs::is_archive_location(tab.location)) {
     return cc::Nothing{};

@@ -76,6 +76,8 @@ TEST_F(ContextClickAt, WhichMenuOpensWherePaneByPane) {
   EXPECT_TRUE(std::holds_alternative<cc::PaneBand>(at(tabs.new_tab_x + 60.0F, tabs.new_tab_y + 11.0F)));
   EXPECT_TRUE(std::holds_alternative<cc::Nothing>(at(tabs.new_tab_x + 8.0F, tabs.new_tab_y + 11.0F)));
 
+  // The navigation band under the strip has no file menu.
+  EXPECT_TRUE(std::holds_alternative<cc::Nothing>(at(200.0F, pane().tab_strip_height + 4.0F)));
   EXPECT_TRUE(std::holds_alternative<cc::ColumnChooser>(at_header()));
   EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(0)));
   EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(30)));  // the blank area below the rows
