@@ -40,6 +40,8 @@ struct Opener {
     if (!any) return false;
     ui::ContextMenu& menu = window.ui.context_menu;
     ui::show_menu(menu, std::move(items), x, y);
+    window.menu_tab_index.reset();
+    window.menu_quick_bar_item.reset();
     menu.texts = ui::shape_context_menu_texts(app.fonts);
     return true;
   }
@@ -64,7 +66,7 @@ struct Opener {
         store::read_custom_commands([](const store::CustomCommandStore& s) { return s.commands; });
     const std::string label = ui::quick_bar_item_label(bar.items[target.index], commands, {});
     if (!show(ui::quick_bar_item_menu_items(app.fonts, label))) return false;
-    window.ui.context_menu.quick_bar_item = target.index;
+    window.menu_quick_bar_item = target.index;
     return true;
   }
 
@@ -84,7 +86,7 @@ struct Opener {
     }
     if (!show(ui::tab_menu_items(app.fonts, facts))) return false;
     window.ui.context_menu.source_pane = target.pane_id;
-    window.ui.context_menu.tab_index = target.index;
+    window.menu_tab_index = target.index;
     return true;
   }
 
@@ -93,7 +95,6 @@ struct Opener {
     const std::vector<ui::ColumnChooserItem> columns = ui::column_menu_items(window.ui, target.pane_id);
     if (!show(ui::column_chooser_menu_items(app.fonts, columns))) return false;
     window.ui.context_menu.source_pane = target.pane_id;
-    window.ui.context_menu.keep_open = true;
     return true;
   }
 
@@ -144,7 +145,7 @@ bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_b
 
 void refresh_open_column_chooser(AppWindow& window) {
   ui::ContextMenu& menu = window.ui.context_menu;
-  if (!menu.open || !menu.keep_open || !menu.source_pane) return;
+  if (!menu.open || !menu.source_pane) return;
   ui::refresh_column_items(menu.items, ui::column_menu_items(window.ui, *menu.source_pane));
 }
 

@@ -158,7 +158,9 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   ui::ContextMenu& menu = window.ui.context_menu;
   if (std::holds_alternative<ui::menu_action::Nothing>(action)) return false;
   if (std::holds_alternative<ui::menu_action::SubmenuOpened>(action)) return true;
-  if (const auto* column = std::get_if<ui::menu_action::Column>(&action); column && menu.keep_open) {
+  // Column items exist only in the column chooser, which stays open while
+  // columns are shown and hidden.
+  if (const auto* column = std::get_if<ui::menu_action::Column>(&action)) {
     run_column_choice(window, column->column, menu.source_pane);
     return true;
   }
@@ -166,8 +168,8 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
                           .open_paths = menu.open_paths,
                           .folder = menu.folder,
                           .source_pane = menu.source_pane,
-                          .tab_index = menu.tab_index,
-                          .quick_bar_item = menu.quick_bar_item};
+                          .tab_index = window.menu_tab_index,
+                          .quick_bar_item = window.menu_quick_bar_item};
   const std::vector<std::uint8_t> system_actions = menu.system_actions;
   ui::close_context_menu(menu);
 

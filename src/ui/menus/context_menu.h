@@ -179,14 +179,6 @@ struct ContextMenu {
   float spinner_angle = 0;
   std::uint8_t wait_state = 0;
   float wait_value = 0;
-  // What a menu opened on a tab (with `source_pane`) or on a quick-bar item
-  // acts on.
-  std::optional<std::size_t> tab_index;
-  std::optional<std::size_t> quick_bar_item;
-  // Choosing an item leaves the menu open (the column chooser).
-  bool keep_open = false;
-  // A file menu opened on the info card rather than the listing.
-  bool on_info_card = false;
 };
 
 // Shapes the menu's fixed texts in the current language.

@@ -72,10 +72,6 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.spinner_angle = 0.0F;
   menu.wait_state = 0;
   menu.wait_value = 0.0F;
-  menu.tab_index.reset();
-  menu.quick_bar_item.reset();
-  menu.keep_open = false;
-  menu.on_info_card = false;
   // The window's animations spring it open from here.
   menu.open_anim = 0.0F;
   menu.open_anim_velocity = 0.0F;
@@ -184,10 +180,6 @@ void close_context_menu(ContextMenu& menu) {
   menu.anchor_rect.reset();
   menu.item_path.reset();
   menu.source_pane.reset();
-  menu.tab_index.reset();
-  menu.quick_bar_item.reset();
-  menu.keep_open = false;
-  menu.on_info_card = false;
   menu.pressed_item.reset();
   menu.drag = {};
   menu.row_motion.reset();

@@ -101,7 +101,7 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   // A second secondary press outside the open menu opens the new one at once.
   secondary_click(on_tab(1));
   ASSERT_TRUE(w().ui.context_menu.open);
-  EXPECT_EQ(w().ui.context_menu.tab_index, 1U);
+  EXPECT_EQ(w().menu_tab_index, 1U);
   choose("tab_close_others");
   EXPECT_FALSE(w().ui.context_menu.open);
   ASSERT_EQ(pane().tabs.size(), 1U);
@@ -114,7 +114,6 @@ TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
   ui::ContextMenu& menu = w().ui.context_menu;
   ASSERT_TRUE(menu.open);
   EXPECT_EQ(texts().front(), "Columns shown");
-  EXPECT_TRUE(menu.keep_open);
   // The first column item after the locked name.
   const std::size_t first = 4;
   const bool shown = menu.items[first].checked;
