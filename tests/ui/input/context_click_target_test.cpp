@@ -80,7 +80,7 @@ TEST_F(ContextClickAt, WhichMenuOpensWherePaneByPane) {
   EXPECT_TRUE(std::holds_alternative<cc::Nothing>(at(200.0F, pane().tab_strip_height + 4.0F)));
   EXPECT_TRUE(std::holds_alternative<cc::ColumnChooser>(at_header()));
   EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(0)));
-  EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(30)));  // the blank area below the rows
+  EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(10)));  // the blank area below the rows
 
   // Outside every pane.
   EXPECT_TRUE(std::holds_alternative<cc::Nothing>(
