@@ -98,7 +98,10 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
   ui::open_new_tab(w().ui, app.tab_context, (dir.path() / "a").string(), false);
   ASSERT_EQ(pane().tabs.size(), 3U);
-  // A second secondary press outside the open menu opens the new one at once.
+  // A secondary press outside an open menu (here the blank area's, low in
+  // the pane) closes it and opens the new one at once.
+  secondary_click({400.0F, 500.0F});
+  ASSERT_EQ(w().ui.context_menu.kind, ui::MenuKind::background);
   secondary_click(on_tab(1));
   ASSERT_TRUE(w().ui.context_menu.open);
   EXPECT_EQ(w().menu_tab_index, 1U);
