@@ -44,6 +44,12 @@ struct AppWindow {
   // The physical size of the surface.
   std::uint32_t width = 1;
   std::uint32_t height = 1;
+
+  // What the window's open tab menu or quick-bar item menu acts on: the
+  // tab's index in the menu's source pane, or the item's index in the
+  // stored quick-bar list.
+  std::optional<std::size_t> menu_tab_index;
+  std::optional<std::size_t> menu_quick_bar_item;
 };
 
 // The earliest instant the window wants the loop to wake; none when it

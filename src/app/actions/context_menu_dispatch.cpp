@@ -4,17 +4,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/actions/context_click.h"
 #include "app/actions/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
 #include "platform/open_with_default_app.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/columns_book.h"
+#include "ui/details/column_chooser.h"
+#include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
+#include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
 
 namespace quorin::app {
@@ -22,8 +28,9 @@ namespace {
 
 using ui::SystemMenuAction;
 
-constexpr std::array<std::string_view, 3> kAvailableCommands = {"open_in_new_tab", "select_all",
-                                                                "invert_selection"};
+constexpr std::array<std::string_view, 8> kAvailableCommands = {
+    "open_in_new_tab", "select_all",       "invert_selection", "tab_close", "tab_close_others",
+    "tab_close_left",  "tab_close_right", "qb_remove"};
 
 bool is_folder(const std::string& path) {
   std::error_code ec;
@@ -36,7 +43,25 @@ struct MenuTarget {
   std::vector<std::string> open_paths;
   std::optional<std::string> folder;
   std::optional<std::uint32_t> source_pane;
+  std::optional<std::size_t> tab_index;
+  std::optional<std::size_t> quick_bar_item;
 };
+
+// A column of the chooser is shown or hidden, or the widths are fitted
+// to the pane afresh; the chooser stays open.
+void run_column_choice(AppWindow& window, std::uint8_t column, std::optional<std::uint32_t> pane_id) {
+  ui::Pane* pane = pane_id ? ui::find_pane_cached(window.ui, *pane_id) : nullptr;
+  if (pane == nullptr || pane->tabs.empty()) return;
+  if (column == ui::kFitColumnsMenuColumn) {
+    // A name column never laid out makes the next layout fit every width
+    // afresh to the list.
+    pane->name_column_width = 0.0F;
+    return;
+  }
+  const std::uint8_t variant = ui::active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
+  ui::toggle_column(window.ui, variant, static_cast<store::ColumnKind>(column));
+  refresh_open_column_chooser(window);
+}
 
 // Open: one folder is entered in its tab, further folders open in new tabs,
 // files open in their default application.
@@ -77,6 +102,17 @@ void run_system_action(App& app, AppWindow& window, SystemMenuAction action, con
 }
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  if (const auto kind = ui::tab_close_kind(id)) {
+    if (t.source_pane && t.tab_index) {
+      ui::close_tabs_by_kind(window.ui, *t.source_pane, *t.tab_index, *kind, app.tab_context);
+    }
+    return true;
+  }
+  if (id == "qb_remove") {
+    // The bar is rebuilt from the store when its revision moves.
+    if (t.quick_bar_item) store::remove_quickbar_item(*t.quick_bar_item);
+    return true;
+  }
   if (id == "open_in_new_tab") {
     ui::open_paths_in_focused_pane(window.ui, app.tab_context, t.open_paths);
     return true;
@@ -122,10 +158,18 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   ui::ContextMenu& menu = window.ui.context_menu;
   if (std::holds_alternative<ui::menu_action::Nothing>(action)) return false;
   if (std::holds_alternative<ui::menu_action::SubmenuOpened>(action)) return true;
+  // Column items exist only in the column chooser, which stays open while
+  // columns are shown and hidden.
+  if (const auto* column = std::get_if<ui::menu_action::Column>(&action)) {
+    run_column_choice(window, column->column, menu.source_pane);
+    return true;
+  }
   const MenuTarget target{.targets = menu.targets,
                           .open_paths = menu.open_paths,
                           .folder = menu.folder,
-                          .source_pane = menu.source_pane};
+                          .source_pane = menu.source_pane,
+                          .tab_index = window.menu_tab_index,
+                          .quick_bar_item = window.menu_quick_bar_item};
   const std::vector<std::uint8_t> system_actions = menu.system_actions;
   ui::close_context_menu(menu);
 

@@ -1,5 +1,6 @@
 #include "app/events/pointer_events.h"
 
+#include "app/actions/context_click.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
@@ -133,11 +134,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
       .release_on_menu = [&] { return context_menu_pointer_release(app, w, px, py); },
-      .context_click =
-          [&] {
-            open_context_menu_at(app, w, px, py);
-            return true;
-          },
+      .context_click = [&] { return context_click(app, w, top_band_geometry(w)); },
       .run_action =
           [&](store::Action action) {
             run_action(app, w, action);

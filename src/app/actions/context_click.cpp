@@ -1,0 +1,152 @@
+#include "app/actions/context_click.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "app/actions/context_menu_dispatch.h"
+#include "app/actions/context_menu_input.h"
+#include "app/actions/context_menu_target.h"
+#include "app/events/text_input.h"
+#include "fs/locations/location.h"
+#include "store/bookmarks/bookmark_store.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/commands/shared_commands.h"
+#include "ui/details/column_chooser.h"
+#include "ui/input/context_click_target.h"
+#include "ui/menus/context_click_menus.h"
+#include "ui/menus/context_menu_layout.h"
+#include "ui/menus/context_menu_nav.h"
+#include "ui/menus/context_menu_open.h"
+#include "ui/panes/pane.h"
+#include "ui/quickbar/quick_bar_rebuild.h"
+
+namespace quorin::app {
+namespace {
+
+namespace cc = ui::context_click;
+
+struct Opener {
+  App& app;
+  AppWindow& window;
+  float x = 0, y = 0;
+
+  // Shows the items whose actions can run here; false when nothing is left
+  // that acts (only the title).
+  bool show(std::vector<ui::MenuItem> items) {
+    ui::keep_menu_items(items, menu_command_available);
+    const bool any = std::any_of(items.begin(), items.end(), [](const ui::MenuItem& m) {
+      return !m.is_separator() && (m.id || m.column != ui::kNoMenuColumn);
+    });
+    if (!any) return false;
+    ui::ContextMenu& menu = window.ui.context_menu;
+    ui::show_menu(menu, std::move(items), x, y);
+    window.menu_tab_index.reset();
+    window.menu_quick_bar_item.reset();
+    menu.texts = ui::shape_context_menu_texts(app.fonts);
+    return true;
+  }
+
+  bool operator()(const cc::Blocked&) const { return false; }
+  bool operator()(const cc::Nothing&) const { return false; }
+  // A favourite's path and a bookmark folder get the local menu of a path
+  // and the bookmark-folder menu once those menus exist; the empty part of
+  // a tab strip gets the pane's menu, a local menu of its folders, then too.
+  bool operator()(const cc::QuickBarPath&) const { return false; }
+  bool operator()(const cc::QuickBarFolder&) const { return false; }
+  bool operator()(const cc::PaneBand&) const { return false; }
+  // The terminal's copy, paste, select-all and clear wait for the window's
+  // terminal services.
+  bool operator()(const cc::Terminal&) const { return false; }
+
+  bool operator()(const cc::QuickBarBand&) { return show(ui::quick_bar_menu_items(app.fonts)); }
+
+  bool operator()(const cc::QuickBarItem& target) {
+    const ui::QuickBar& bar = window.ui.quick_bar;
+    const std::vector<store::CustomCommand> commands =
+        store::read_custom_commands([](const store::CustomCommandStore& s) { return s.commands; });
+    const std::string label = ui::quick_bar_item_label(bar.items[target.index], commands, {});
+    if (!show(ui::quick_bar_item_menu_items(app.fonts, label))) return false;
+    window.menu_quick_bar_item = target.index;
+    return true;
+  }
+
+  bool operator()(const cc::Tab& target) {
+    const ui::Pane* pane = ui::find_pane_cached(window.ui, target.pane_id);
+    if (pane == nullptr) return false;
+    const std::span<const fs::FileTab> tabs = ui::tab_strip_tabs(*pane);
+    if (target.index >= tabs.size()) return false;
+    const fs::FileTab& tab = tabs[target.index];
+    ui::TabMenuFacts facts{.title = tab.display_name, .index = target.index, .count = tabs.size()};
+    if (tab.terminal) {
+      facts.kind = ui::TabMenuKind::terminal;
+    } else if (fs::is_sidebar_section_location(tab.location)) {
+      facts.kind = ui::TabMenuKind::sidebar_section;
+    } else {
+      facts.bookmarked = store::is_bookmarked(store::copy_bookmark_store().bookmarks, tab.location);
+    }
+    if (!show(ui::tab_menu_items(app.fonts, facts))) return false;
+    window.ui.context_menu.source_pane = target.pane_id;
+    window.menu_tab_index = target.index;
+    return true;
+  }
+
+  bool operator()(const cc::ColumnChooser& target) {
+    window.ui.focused_pane_id = target.pane_id;
+    const std::vector<ui::ColumnChooserItem> columns = ui::column_menu_items(window.ui, target.pane_id);
+    if (!show(ui::column_chooser_menu_items(app.fonts, columns))) return false;
+    window.ui.context_menu.source_pane = target.pane_id;
+    return true;
+  }
+
+  bool operator()(const cc::Body& target) {
+    window.ui.focused_pane_id = target.pane_id;
+    // The breadcrumb segments' local menus wait for the local menus of
+    // paths; the body's rows and blank area have theirs.
+    open_context_menu_at(app, window, x, y);
+    return window.ui.context_menu.open;
+  }
+};
+
+// An open menu takes a press on one of its panels; a press outside closes
+// it and goes on to what lies beneath. True when the menu took the press.
+bool press_on_open_menu(App& app, AppWindow& window, float x, float y, bool& changed) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  if (!menu.open) return false;
+  const auto [w, h] = logical_window_size(window);
+  if (ui::hit_test_menu(menu, w, h, x, y).kind != ui::MenuHit::Kind::Outside) return true;
+  ui::close_context_menu(menu);
+  sync_ime_allowed(app, window);
+  changed = true;
+  return false;
+}
+
+}  // namespace
+
+bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_band) {
+  const auto x = static_cast<float>(window.ui.pointer_x);
+  const auto y = static_cast<float>(window.ui.pointer_y);
+  window.ui.pointer.delayed_folder_press.reset();
+  bool changed = false;
+  if (press_on_open_menu(app, window, x, y, changed)) return changed;
+  // The copy menu of text and sheet previews joins here once previews
+  // offer it.
+
+  const ui::ContextClickTarget target = ui::context_click_target(window.ui, window_pane_area(window), top_band, x, y);
+  Opener opener{.app = app, .window = window, .x = x, .y = y};
+  if (std::visit(opener, target)) {
+    const auto [w, h] = logical_window_size(window);
+    ui::menu_pointer_moved(window.ui.context_menu, ui::MenuViewport{.width = w, .height = h}, x, y);
+    sync_ime_allowed(app, window);
+  }
+  // Whatever opened or not, the hover and the pointer's surroundings are
+  // drawn anew.
+  return true;
+}
+
+void refresh_open_column_chooser(AppWindow& window) {
+  ui::ContextMenu& menu = window.ui.context_menu;
+  if (!menu.open || !menu.source_pane) return;
+  ui::refresh_column_items(menu.items, ui::column_menu_items(window.ui, *menu.source_pane));
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,110 @@
+#include "ui/input/context_click_target.h"
+
+#include "fs/locations/location.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_hit.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/tabs/tab_strip_layout.h"
+
+namespace quorin::ui {
+namespace {
+
+namespace cc = context_click;
+
+// The sidebar takes no room at the window's left yet.
+constexpr float kSidebarWidth = 0.0F;
+
+bool modal_layer_open(const UiState& ui) {
+  return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
+         ui.confirm_dialog.open || ui.small_menus.drop_confirm.open;
+}
+
+std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopBandGeometry& g, float x, float y) {
+  const QuickBar& bar = ui.quick_bar;
+  const QuickBarMetrics m = current_quick_bar_metrics();
+  const QuickBarLayout layout = layout_item_strip(bar, g.width, kSidebarWidth, m);
+  const QuickBarView view{.bar = bar, .layout = layout, .width = g.width, .metrics = m};
+  if (!pointer_over_quick_bar(view, x, y)) return std::nullopt;
+  const std::optional<std::size_t> cell = quick_bar_item_at(bar, layout.items, x, y);
+  if (!cell || *cell >= bar.items.size()) return cc::QuickBarBand{};
+  const store::QuickBarItem& item = bar.items[*cell];
+  if (std::holds_alternative<store::QuickBarBookmark>(item)) return cc::QuickBarPath{*cell};
+  if (const auto* folder = std::get_if<store::QuickBarFolder>(&item)) return cc::QuickBarFolder{folder->id};
+  // The stored items come first, one cell each; favourites follow them.
+  const bool stored = *cell < bar.tools_end;
+  if (stored && (std::holds_alternative<store::Action>(item) || std::holds_alternative<store::QuickBarCommand>(item))) {
+    return cc::QuickBarItem{*cell};
+  }
+  return cc::QuickBarBand{};
+}
+
+std::optional<ContextClickTarget> tab_strip_target(const Pane& pane, const PaneLayout& layout, const PaneRect& rect,
+                                                   std::uint32_t window_width, float lx, float ly) {
+  if (!(pane.tab_strip_height > 0.0F) || ly > pane.tab_strip_height) return std::nullopt;
+  // Everything in the strip's band is the strip's, menu or not.
+  const TabStripInsets insets = pane_strip_insets(layout, rect, window_width);
+  const TabStripHit hit = tab_strip_hit(true, tab_strip_tabs(pane), pane.active, pane.hovered_tab, lx, ly,
+                                        rect.rect.width, insets.right, insets.left, pane.tab_strip_scroll);
+  switch (hit.kind) {
+    case TabStripHitKind::tab:
+    case TabStripHitKind::close: return cc::Tab{.pane_id = pane.id, .index = hit.index};
+    case TabStripHitKind::new_tab: return cc::Nothing{};
+    case TabStripHitKind::none: break;
+  }
+  if (lx > rect.rect.width - insets.right) return cc::Nothing{};
+  if (const auto badge = pane_badge_rect(layout, insets.left); badge && inside_rect(*badge, lx, ly)) {
+    return cc::Nothing{};
+  }
+  return cc::PaneBand{pane.id};
+}
+
+bool on_details_header(const Pane& pane, const PaneRect& rect, float lx, float ly) {
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Details) return false;
+  const DetailsListGeometry g = details_list_geometry(pane, rect.rect.width, rect.rect.height);
+  if (ly < g.header_top || ly >= g.header_top + g.header_height) return false;
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  const PanelSplit split =
+      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), rect.rect.width, rect.rect.height, band);
+  return lx >= split.list.left && lx <= split.list.left + split.list.width;
+}
+
+}  // namespace
+
+ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
+                                        float x, float y) {
+  if (modal_layer_open(ui)) return cc::Blocked{};
+  if (auto target = quick_bar_target(ui, top_band, x, y)) return *target;
+
+  const PaneLayout layout = layout_panes(ui, area.content);
+  const std::optional<PaneRect> rect = pane_at(layout, x, y);
+  if (!rect) return cc::Nothing{};
+  const Pane* pane = find_pane_cached(ui, rect->pane_id);
+  if (pane == nullptr || pane->tabs.empty() || pane->active >= pane->tabs.size()) return cc::Nothing{};
+  const float lx = x - rect->rect.x;
+  const float ly = y - rect->rect.y;
+  if (auto target = tab_strip_target(*pane, layout, *rect, area.window_width, lx, ly)) return *target;
+
+  if (is_welcome_only(pane->tabs)) return cc::Nothing{};
+  const fs::FileTab& tab = active_tab(*pane);
+  if (tab.terminal) return ly > pane->tab_strip_height ? ContextClickTarget{cc::Terminal{pane->id}} : cc::Nothing{};
+  if (on_details_header(*pane, *rect, lx, ly)) return cc::ColumnChooser{pane->id};
+  // The navigation band above the view (its breadcrumb segments get the
+  // local menus of their folders once those exist) and the footer band
+  // below it offer no file menu.
+  const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
+  const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
+  if (ly < header.tab_strip + header.toolbar_row || ly >= rect->rect.height - footer) return cc::Nothing{};
+  if (tab.preview || fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location) ||
+      fs::is_archive_location(tab.location)) {
+    return cc::Nothing{};
+  }
+  return cc::Body{pane->id};
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+#include "ui/panes/pane_press.h"
+#include "ui/topband/top_band_press.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Which menu a secondary press opens, decided from the window state and the
+// point alone. Pane ids name panes of the window's tree.
+namespace context_click {
+// A modal layer is open (a dialog or the drop menu): nothing opens.
+struct Blocked {};
+// Nothing menu-worthy under the point.
+struct Nothing {};
+// An action or custom command of the quick bar, by its index in the stored
+// item list.
+struct QuickBarItem { std::size_t index = 0; };
+// A favourite: the saved path it opens.
+struct QuickBarPath { std::size_t cell = 0; };
+// A bookmark folder of the quick bar.
+struct QuickBarFolder { std::uint32_t folder_id = 0; };
+// The rest of the quick bar's band.
+struct QuickBarBand {};
+struct Tab {
+  std::uint32_t pane_id = 0;
+  std::size_t index = 0;
+  bool operator==(const Tab&) const = default;
+};
+// The empty part of a pane's tab strip.
+struct PaneBand { std::uint32_t pane_id = 0; };
+// The content of a pane whose active tab runs a terminal.
+struct Terminal { std::uint32_t pane_id = 0; };
+// The details view's column header row.
+struct ColumnChooser { std::uint32_t pane_id = 0; };
+// The rest of a pane showing a folder view: its rows or blank area.
+struct Body { std::uint32_t pane_id = 0; };
+}  // namespace context_click
+
+using ContextClickTarget =
+    std::variant<context_click::Blocked, context_click::Nothing, context_click::QuickBarItem,
+                 context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
+                 context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
+                 context_click::Body>;
+
+// The first of these that lies under (x, y), window-logical: a modal layer,
+// the quick bar, a tab (or its close button), the empty part of a tab
+// strip, a terminal, the details column header, the pane body. The start
+// page, preview tabs, sidebar-section tabs and archive locations offer no
+// body menu.
+ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
+                                        float x, float y);
+
+}  // namespace quorin::ui

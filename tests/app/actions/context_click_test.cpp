@@ -1,0 +1,145 @@
+#include "app/actions/context_click.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/actions/context_menu_input.h"
+#include "app/actions/context_menu_target.h"
+#include "app/events/pointer_events.h"
+#include "app/events/text_input.h"
+#include "app/fake_window_system.h"
+#include "fs/english_texts.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/tabs/open_tabs.h"
+#include "ui/tabs/tab_strip_layout.h"
+
+namespace quorin::app {
+namespace {
+
+// One 800 x 600 window on folder "a" (f1, f2) with the quick bar hidden;
+// the secondary button goes through the window's pointer handling.
+class ContextClick : public ::testing::Test {
+ protected:
+  ContextClick() : app(testing::make_app({1})) {
+    store::reset_all_settings_for_tests();
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
+    dir.write("a/f1", "1");
+    dir.write("a/f2", "2");
+    w().ui = ui::new_ui_state(app.tab_context, (dir.path() / "a").string(), [] {}, 800.0F);
+    w().width = 800;
+    w().height = 600;
+  }
+  ~ContextClick() override { store::reset_all_settings_for_tests(); }
+
+  AppWindow& w() { return *app.windows[0]; }
+  ui::Pane& pane() { return ui::focused_pane(w().ui); }
+  ui::PaneRect rect() { return ui::layout_panes(w().ui, window_pane_area(w()).content).rects.front(); }
+  // Window point over tab `index`.
+  std::pair<float, float> on_tab(std::size_t index) {
+    const ui::PaneArea area = window_pane_area(w());
+    const ui::PaneLayout layout = ui::layout_panes(w().ui, area.content);
+    const ui::TabStripInsets insets = ui::pane_strip_insets(layout, layout.rects.front(), area.window_width);
+    const ui::TabStripLayout strip =
+        ui::layout_tab_strip(ui::tab_strip_tabs(pane()), rect().rect.width, insets.left, insets.right);
+    return {rect().rect.x + strip.tabs[index].x + 10.0F, rect().rect.y + strip.tabs[index].y + 11.0F};
+  }
+  std::pair<float, float> on_header() {
+    const ui::DetailsListGeometry g = ui::details_list_geometry(pane(), rect().rect.width, rect().rect.height);
+    return {rect().rect.x + g.columns.margin + 60.0F, rect().rect.y + g.header_top + g.header_height / 2.0F};
+  }
+  void secondary_click(std::pair<float, float> at) {
+    w().ui.pointer_x = at.first;
+    w().ui.pointer_y = at.second;
+    pointer_moved(app, w());
+    mouse_input(app, w(), platform::ev::MouseInput{.button = 1, .pressed = true});
+    mouse_input(app, w(), platform::ev::MouseInput{.button = 1, .pressed = false});
+  }
+  // Runs the open menu's item with that id, by the keyboard.
+  void choose(std::string_view id) {
+    ui::ContextMenu& menu = w().ui.context_menu;
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+      if (menu.items[i].id != id) continue;
+      menu.highlight = std::vector<std::size_t>{i};
+      platform::KeyInput enter;
+      enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
+      context_menu_key(app, w(), enter);
+      return;
+    }
+    FAIL() << "no item " << id;
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const ui::MenuItem& m : app.windows[0]->ui.context_menu.items) out.push_back(m.is_separator() ? "-" : m.text);
+    return out;
+  }
+
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
+  App app;
+};
+
+TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
+  secondary_click(on_tab(0));
+  ASSERT_TRUE(w().ui.context_menu.open);
+  // The bookmark items wait for the bookmark form.
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "Close Tab", "Close Other Tabs", "Close Tabs to the Left",
+                                               "Close Tabs to the Right"}));
+  EXPECT_TRUE(w().ui.context_menu.items[2].enabled);
+  EXPECT_FALSE(w().ui.context_menu.items[3].enabled);
+
+  ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
+  ui::open_new_tab(w().ui, app.tab_context, (dir.path() / "a").string(), false);
+  ASSERT_EQ(pane().tabs.size(), 3U);
+  // A secondary press outside an open menu (here the blank area's, low in
+  // the pane) closes it and opens the new one at once.
+  secondary_click({400.0F, 500.0F});
+  ASSERT_EQ(w().ui.context_menu.kind, ui::MenuKind::background);
+  secondary_click(on_tab(1));
+  ASSERT_TRUE(w().ui.context_menu.open);
+  EXPECT_EQ(w().menu_tab_index, 1U);
+  choose("tab_close_others");
+  EXPECT_FALSE(w().ui.context_menu.open);
+  ASSERT_EQ(pane().tabs.size(), 1U);
+  EXPECT_EQ(pane().tabs[0].location, dir.path().string());
+}
+
+TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
+  const std::pair<float, float> header = on_header();
+  secondary_click(header);
+  ui::ContextMenu& menu = w().ui.context_menu;
+  ASSERT_TRUE(menu.open);
+  EXPECT_EQ(texts().front(), "Columns shown");
+  // The first column item after the locked name.
+  const std::size_t first = 4;
+  const bool shown = menu.items[first].checked;
+  menu.highlight = std::vector<std::size_t>{first};
+  platform::KeyInput enter;
+  enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
+  context_menu_key(app, w(), enter);
+  EXPECT_TRUE(menu.open);
+  EXPECT_NE(menu.items[first].checked, shown);
+}
+
+TEST_F(ContextClick, ARowOpensTheFileMenuAndTheDialogBlocksIt) {
+  const ui::DetailsListGeometry g = ui::details_list_geometry(pane(), rect().rect.width, rect().rect.height);
+  const std::pair<float, float> row{rect().rect.x + g.columns.margin + 60.0F,
+                                    rect().rect.y + g.list_top + 0.5F * g.row_height};
+  w().ui.confirm_dialog.open = true;
+  secondary_click(row);
+  EXPECT_FALSE(w().ui.context_menu.open);
+  w().ui.confirm_dialog.open = false;
+  secondary_click(row);
+  ASSERT_TRUE(w().ui.context_menu.open);
+  EXPECT_EQ(w().ui.context_menu.kind, ui::MenuKind::files);
+}
+
+}  // namespace
+}  // namespace quorin::app

@@ -1,0 +1,125 @@
+#include "ui/input/context_click_target.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/tabs/file_tab_build.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/tabs/open_tabs.h"
+#include "ui/tabs/tab_strip_layout.h"
+
+namespace quorin::ui {
+namespace {
+
+namespace cc = context_click;
+
+// A window on folder "a" (files f1, f2) in the details view, the quick bar
+// hidden so that the panes meet the window's top.
+class ContextClickAt : public ::testing::Test {
+ protected:
+  ContextClickAt() {
+    store::reset_all_settings_for_tests();
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
+    for (const char* name : {"a/f1", "a/f2"}) dir.write(name, "x");
+    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
+  }
+  ~ContextClickAt() override { store::reset_all_settings_for_tests(); }
+
+  Pane& pane() { return focused_pane(ui); }
+  PaneRect rect() { return layout_panes(ui, area.content).rects.front(); }
+  TabStripLayout strip() {
+    const PaneLayout layout = layout_panes(ui, area.content);
+    const TabStripInsets insets = pane_strip_insets(layout, layout.rects.front(), area.window_width);
+    return layout_tab_strip(tab_strip_tabs(pane()), layout.rects.front().rect.width, insets.left, insets.right);
+  }
+  // At a pane-local point.
+  ui::ContextClickTarget at(float lx, float ly) {
+    const PaneRect r = rect();
+    return context_click_target(ui, area, TopBandGeometry{.width = 804, .row_height = 30}, r.rect.x + lx,
+                                r.rect.y + ly);
+  }
+  ui::ContextClickTarget at_row(std::size_t row) {
+    const DetailsListGeometry g = details_list_geometry(pane(), rect().rect.width, rect().rect.height);
+    return at(g.columns.margin + 60.0F, g.list_top + (static_cast<float>(row) + 0.5F) * g.row_height);
+  }
+  ui::ContextClickTarget at_header() {
+    const DetailsListGeometry g = details_list_geometry(pane(), rect().rect.width, rect().rect.height);
+    return at(g.columns.margin + 60.0F, g.header_top + g.header_height / 2.0F);
+  }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
+};
+
+TEST_F(ContextClickAt, WhichMenuOpensWherePaneByPane) {
+  open_new_tab(ui, ctx, (dir.path() / "a").string(), false);
+  const std::uint32_t id = pane().id;
+  const TabStripLayout tabs = strip();
+  ASSERT_EQ(tabs.tabs.size(), 2U);
+
+  // Either tab, its close button included.
+  EXPECT_EQ(std::get<cc::Tab>(at(tabs.tabs[1].x + 10.0F, tabs.tabs[1].y + 11.0F)), (cc::Tab{id, 1}));
+  const float close_x = tabs.tabs[0].x + tabs.tabs[0].width - 20.0F;
+  EXPECT_EQ(std::get<cc::Tab>(at(close_x, tabs.tabs[0].y + 11.0F)), (cc::Tab{id, 0}));
+  // The strip's empty part is the pane's; its new-tab button is nobody's.
+  EXPECT_TRUE(std::holds_alternative<cc::PaneBand>(at(tabs.new_tab_x + 60.0F, tabs.new_tab_y + 11.0F)));
+  EXPECT_TRUE(std::holds_alternative<cc::Nothing>(at(tabs.new_tab_x + 8.0F, tabs.new_tab_y + 11.0F)));
+
+  // The navigation band under the strip has no file menu.
+  EXPECT_TRUE(std::holds_alternative<cc::Nothing>(at(200.0F, pane().tab_strip_height + 4.0F)));
+  EXPECT_TRUE(std::holds_alternative<cc::ColumnChooser>(at_header()));
+  EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(0)));
+  EXPECT_TRUE(std::holds_alternative<cc::Body>(at_row(10)));  // the blank area below the rows
+
+  // Outside every pane.
+  EXPECT_TRUE(std::holds_alternative<cc::Nothing>(
+      context_click_target(ui, area, TopBandGeometry{.width = 804, .row_height = 30}, 900.0F, 700.0F)));
+}
+
+TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
+  struct Case {
+    const char* name;
+    fs::FileTab tab;
+    bool terminal;
+  };
+  Case cases[] = {
+      {"terminal", fs::new_terminal_tab(ctx, fs::ShellProfile{}, dir.path().string()), true},
+      {"sidebar section", fs::new_sidebar_section_tab(ctx, 0), false},
+      {"preview", fs::new_preview_tab(ctx, fs::PreviewFollow{}), false},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pane().tabs.push_back(std::move(c.tab));
+    pane().active = pane().tabs.size() - 1;
+    const ui::ContextClickTarget below = at_row(1);
+    if (c.terminal) {
+      EXPECT_EQ(std::get<cc::Terminal>(below).pane_id, pane().id);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<cc::Nothing>(below));
+    }
+    const TabStripLayout tabs = strip();
+    EXPECT_EQ(std::get<cc::Tab>(at(tabs.tabs.back().x + 10.0F, tabs.tabs.back().y + 11.0F)).index, pane().active);
+  }
+}
+
+TEST_F(ContextClickAt, AnOpenDialogBlocksEveryMenu) {
+  ui.confirm_dialog.open = true;
+  EXPECT_TRUE(std::holds_alternative<cc::Blocked>(at_row(0)));
+  ui.confirm_dialog.open = false;
+  ui.small_menus.drop_confirm.open = true;
+  EXPECT_TRUE(std::holds_alternative<cc::Blocked>(at_header()));
+}
+
+}  // namespace
+}  // namespace quorin::ui
