@@ -63,7 +63,8 @@ TEST_F(FileClipboard, CopyPathPutsTextAndEmptiesTheClipboard) {
 
 TEST_F(FileClipboard, OtherProgramsFilesWinAndOddUrlsAreSkipped) {
   set_file_clipboard(pasteboard, {"/mine"}, true);
-  pasteboard.set_files({.uris = {"file://localhost/their%2Ffile", "http://host/x", "file://nohost"}, .text = "", .cut = false});
+  pasteboard.set_files(
+      {.uris = {"file://localhost/their%2Ffile", "http://host/x", "file://nohost"}, .text = "", .cut = false});
   EXPECT_EQ(read_file_clipboard(pasteboard), (FileClipboardContent{.paths = {"/their/file"}, .cut = false}));
   // Text only on the pasteboard: our cut still stands.
   pasteboard.set_text("hello");

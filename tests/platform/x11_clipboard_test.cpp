@@ -51,7 +51,8 @@ TEST(X11Clipboard, OtherProgramsReadWhatWeOffer) {
   }
   EXPECT_TRUE(xclip_out("image/png").out.empty()) << "a target we do not offer";
   // Our own reads go through the same server and get the same bytes.
-  EXPECT_EQ(read_clipboard_target({"text/uri-list"}, 5s), (std::pair<std::string, std::string>{"text/uri-list", "file:///a\r\n"}));
+  EXPECT_EQ(read_clipboard_target({"text/uri-list"}, 5s),
+            (std::pair<std::string, std::string>{"text/uri-list", "file:///a\r\n"}));
   ASSERT_TRUE(owner->current().has_value());
 
   // Another program takes the clipboard: the offer is no longer ours.

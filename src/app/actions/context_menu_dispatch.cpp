@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_clipboard/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"

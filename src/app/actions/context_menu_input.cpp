@@ -4,11 +4,11 @@
 
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
-#include "file_clipboard/file_clipboard.h"
 #include "app/events/text_input.h"
-#include "ui/text_input/text_field_click.h"
+#include "file_clipboard/file_clipboard.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/text_input/text_field_click.h"
 
 namespace quorin::app {
 namespace {

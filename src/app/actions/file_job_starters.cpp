@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "file_clipboard/file_clipboard.h"
 #include "app/actions/selection_paths.h"
 #include "base/fatal.h"
 #include "base/named_thread.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "i18n/text_accessors.h"
 #include "ops/delete_job.h"

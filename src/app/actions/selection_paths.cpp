@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "file_clipboard/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "ops/undo_stack.h"

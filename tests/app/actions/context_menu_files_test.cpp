@@ -8,10 +8,10 @@
 
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
-#include "file_clipboard/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
 #include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/english_texts.h"
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
@@ -171,12 +171,14 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
   primary_button(source(), *copy, true);
   primary_button(source(), *copy, false);
   EXPECT_FALSE(source().ui.context_menu.open);
-  EXPECT_EQ(file_clipboard::read_file_clipboard(), (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+  EXPECT_EQ(file_clipboard::read_file_clipboard(),
+            (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
 }
 
 TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
   copy_or_cut(ui::SystemMenuAction::Copy, at("src/a.txt"));
-  EXPECT_EQ(file_clipboard::read_file_clipboard(), (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+  EXPECT_EQ(file_clipboard::read_file_clipboard(),
+            (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
   paste_into_dest();
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
   EXPECT_EQ(read_file(at("src/a.txt")), "A");

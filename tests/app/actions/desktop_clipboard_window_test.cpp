@@ -62,7 +62,8 @@ TEST(DesktopClipboardWindow, CopyAndCutOfferTheSelectionToOtherPrograms) {
   Program p = open_folder(home, home.path() / "files");
   ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
 
-  const std::string uris = "file://" + one.string() + "\r\nfile://" + home.path().string() + "/files/two%20words.txt\r\n";
+  const std::string uris =
+      "file://" + one.string() + "\r\nfile://" + home.path().string() + "/files/two%20words.txt\r\n";
   xdotool({"windowfocus", "--sync", p.window});
   xdotool({"key", "--delay", "100", "ctrl+a", "ctrl+c"});
   EXPECT_EQ(clipboard_once("text/uri-list", uris), uris);

@@ -46,7 +46,8 @@ TEST_F(SelectionPathsTest, OnlyListedRealItemsAreCopied) {
   tab().selection = {at("a/f2"), at("a/gone")};
   EXPECT_EQ(selected_real_paths(ui), std::vector<std::string>{at("a/f2")});
   EXPECT_TRUE(copy_selection(ui, true));
-  EXPECT_EQ(file_clipboard::read_file_clipboard(), (file_clipboard::FileClipboardContent{.paths = {at("a/f2")}, .cut = true}));
+  EXPECT_EQ(file_clipboard::read_file_clipboard(),
+            (file_clipboard::FileClipboardContent{.paths = {at("a/f2")}, .cut = true}));
   EXPECT_EQ(focused_folder_path(ui), at("a"));
 }
 
