@@ -58,8 +58,9 @@ TEST(X11Clipboard, OtherProgramsReadWhatWeOffer) {
   // Another program takes the clipboard: the offer is no longer ours.
   quorin::testing::TempDir dir;
   const auto file = dir.write("text", "theirs");
-  auto xclip = quorin::testing::start_program(
-      "/usr/bin/timeout", {"20", "/usr/bin/xclip", "-quiet", "-i", "-selection", "clipboard", file.string()});
+  // Started without a wrapper, so that ending it ends xclip itself.
+  auto xclip =
+      quorin::testing::start_program("/usr/bin/xclip", {"-quiet", "-i", "-selection", "clipboard", file.string()});
   for (int i = 0; i < 500 && owner->current(); ++i) std::this_thread::sleep_for(10ms);  // bounded: another process
   quorin::testing::kill_program(xclip);
   EXPECT_FALSE(owner->current().has_value());

@@ -85,9 +85,9 @@ TEST(DesktopClipboardWindow, FilesAnotherProgramCopiedPasteWithControlV) {
   home.mkdir("files");
   const auto list = home.write("list", "# from another program\r\nfile://localhost" + home.path().string() +
                                            "/elsewhere/a%20b.txt\r\n");
+  // Started without a wrapper, so that ending it ends xclip itself.
   auto xclip = quorin::testing::start_program(
-      "/usr/bin/timeout",
-      {"60", "/usr/bin/xclip", "-quiet", "-i", "-selection", "clipboard", "-t", "text/uri-list", list.string()});
+      "/usr/bin/xclip", {"-quiet", "-i", "-selection", "clipboard", "-t", "text/uri-list", list.string()});
   Program p = open_folder(home, home.path() / "files");
   ASSERT_FALSE(p.window.empty()) << quorin::testing::finish_program(p.running).err;
 
