@@ -98,6 +98,8 @@ void X11SelectionOwner::State::claim(SelectionOffer offer, std::uint64_t id) {
   if (ours) {
     owned_since = when;
     owned = std::make_shared<const SelectionOffer>(std::move(offer));
+  } else {
+    owned.reset();  // the server refused: what the clipboard holds is not ours
   }
   claimed = std::max(claimed, id);
   claimed_cv.notify_all();
