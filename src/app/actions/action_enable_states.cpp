@@ -1,6 +1,6 @@
 #include "app/actions/action_enable_states.h"
 
-#include "app/actions/file_clipboard.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "ui/panes/pane.h"
@@ -9,7 +9,7 @@ namespace quorin::app {
 
 std::uint32_t action_enable_states(const ui::UiState& ui) {
   using namespace enable_bits;
-  std::uint32_t bits = read_file_clipboard() ? kClipboardHasFiles : 0U;
+  std::uint32_t bits = file_clipboard::file_clipboard_has_paths() ? kClipboardHasFiles : 0U;
   const ui::Pane& pane = ui::focused_pane_ro(ui);
   if (pane.tabs.empty()) return bits;
   const fs::FileTab& tab = ui::active_tab(pane);

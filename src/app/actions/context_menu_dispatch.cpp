@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/actions/context_click.h"
-#include "app/actions/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
@@ -85,9 +85,9 @@ void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
 void run_system_action(App& app, AppWindow& window, SystemMenuAction action, const MenuTarget& t) {
   switch (action) {
     case SystemMenuAction::Open: open_targets(app, window, t); break;
-    case SystemMenuAction::CopyPath: copy_paths_as_text(t.targets); break;
-    case SystemMenuAction::Copy: set_file_clipboard(t.targets, false); break;
-    case SystemMenuAction::Cut: set_file_clipboard(t.targets, true); break;
+    case SystemMenuAction::CopyPath: file_clipboard::copy_paths_as_text(t.targets); break;
+    case SystemMenuAction::Copy: file_clipboard::set_file_clipboard(t.targets, false); break;
+    case SystemMenuAction::Cut: file_clipboard::set_file_clipboard(t.targets, true); break;
     case SystemMenuAction::MoveToTrash: start_trash(window, t.targets); break;
     case SystemMenuAction::Paste:
       if (t.folder) start_paste_into(window, *t.folder);

@@ -4,11 +4,11 @@
 
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
-#include "app/actions/file_clipboard.h"
 #include "app/events/text_input.h"
-#include "ui/text_input/text_field_click.h"
+#include "file_clipboard/file_clipboard.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/text_input/text_field_click.h"
 
 namespace quorin::app {
 namespace {
@@ -21,7 +21,7 @@ ui::MenuViewport viewport_of(const AppWindow& window) {
 }
 
 void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
-  const std::optional<FileClipboardContent> clipboard = read_file_clipboard();
+  const std::optional<file_clipboard::FileClipboardContent> clipboard = file_clipboard::read_file_clipboard();
   const ui::FileMenuServices services{.fonts = app.fonts,
                                       .tabs = app.tab_context,
                                       .clipboard_has_files = clipboard && !clipboard->paths.empty(),

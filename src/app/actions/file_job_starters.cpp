@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/actions/file_clipboard.h"
 #include "app/actions/selection_paths.h"
 #include "base/fatal.h"
 #include "base/named_thread.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "i18n/text_accessors.h"
 #include "ops/delete_job.h"
@@ -14,7 +14,6 @@
 #include "ops/new_folder.h"
 #include "ops/paste_job.h"
 #include "ops/trash_job.h"
-#include "platform/pasteboard.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/pane.h"
 
@@ -69,11 +68,11 @@ std::vector<std::string> focused_file_targets(const ui::UiState& ui) {
 
 bool start_paste_into(AppWindow& window, const std::string& folder) {
   if (!is_folder_on_disk(folder)) return false;
-  const std::optional<FileClipboardContent> content = read_file_clipboard();
+  const std::optional<file_clipboard::FileClipboardContent> content = file_clipboard::read_file_clipboard();
   if (!content || content->paths.empty()) return false;
   ops::paste_files(folder, as_paths(content->paths), content->cut, waker_of(window));
   // A cut is pasted once; the next paste of the same items copies them.
-  if (content->cut) clear_file_clipboard();
+  if (content->cut) file_clipboard::clear_file_clipboard();
   return true;
 }
 
@@ -96,16 +95,6 @@ void start_new_folder(AppWindow& window, const std::string& folder) {
     wake();
   });
   if (!started) base::fatal("failed to spawn thread");
-}
-
-void copy_paths_as_text(const std::vector<std::string>& paths) {
-  std::string text;
-  for (const std::string& p : paths) {
-    if (!text.empty()) text += '\n';
-    text += p;
-  }
-  if (!text.empty()) platform::set_pasteboard_text(text);
-  clear_file_clipboard();
 }
 
 bool run_file_action(App& /*app*/, AppWindow& window, Action action) {

@@ -29,8 +29,5 @@ void start_delete_permanently(AppWindow& window, const std::vector<std::string>&
 // Creates "untitled folder" (or the next free numbered name) in the folder,
 // off the UI thread.
 void start_new_folder(AppWindow& window, const std::string& folder);
-// Copy Path: the paths, one per line, as plain text on the desktop's
-// clipboard; the file clipboard is emptied since it no longer holds them.
-void copy_paths_as_text(const std::vector<std::string>& paths);
 
 }  // namespace quorin::app

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/actions/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "ops/undo_stack.h"
@@ -34,7 +34,7 @@ std::vector<std::string> selected_real_paths(const ui::UiState& ui) {
 bool copy_selection(const ui::UiState& ui, bool cut) {
   std::vector<std::string> paths = selected_real_paths(ui);
   if (paths.empty()) return false;
-  set_file_clipboard(std::move(paths), cut);
+  file_clipboard::set_file_clipboard(std::move(paths), cut);
   return true;
 }
 

@@ -41,7 +41,7 @@
 #include "ui/walks/frame_walks.h"
 #include "app/events/text_input.h"
 #include "app/frame/window_gpu.h"
-#include "app/actions/file_clipboard.h"
+#include "file_clipboard/file_clipboard.h"
 #include "app/frame/window_painters.h"
 #include "app/startup_trace.h"
 
@@ -206,8 +206,9 @@ void render_ui_frame(App& app, AppWindow& w) {
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
   // One look at the clipboard per frame: the painters fade the cut items.
-  w.ui.frame.cut_contains = file_clipboard_is_cut() ? std::function<bool(std::string_view)>(file_clipboard_cut_contains)
-                                                    : std::function<bool(std::string_view)>{};
+  w.ui.frame.cut_contains = file_clipboard::file_clipboard_is_cut()
+                                ? std::function<bool(std::string_view)>(file_clipboard::file_clipboard_cut_contains)
+                                : std::function<bool(std::string_view)>{};
 
   const ui::FrameTheme theme = frame_theme();
   const auto collect_start = std::chrono::steady_clock::now();

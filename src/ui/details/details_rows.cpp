@@ -62,6 +62,24 @@ void draw_group_headers(gpu::DrawList& list, const DetailsRowsArgs& a, const tex
   }
 }
 
+// How far each instance list had grown when a row's content began.
+struct ListMarks {
+  std::size_t rects = 0, icons = 0, glyphs = 0;
+};
+
+ListMarks marks_of(const gpu::DrawList& list) {
+  return ListMarks{.rects = list.rects.size(), .icons = list.icons.size(), .glyphs = list.glyphs.size()};
+}
+
+// Dims everything drawn since the marks: icon, name, marks and cells of a
+// row alike.
+void fade_since(gpu::DrawList& list, const ListMarks& from, float fade) {
+  if (fade >= 1.0F) return;
+  for (std::size_t i = from.rects; i < list.rects.size(); ++i) list.rects[i].a *= fade;
+  for (std::size_t i = from.icons; i < list.icons.size(); ++i) list.icons[i].a *= fade;
+  for (std::size_t i = from.glyphs; i < list.glyphs.size(); ++i) list.glyphs[i].a *= fade;
+}
+
 }  // namespace
 
 const text::TextLayout& item_ellipsis(const fs::FileTab& tab, const SharedLabels& labels) {
@@ -119,6 +137,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
     const std::optional<std::string> path = path_of(i);
     const bool selected = path && tab.selection.contains(*path);
+    const ListMarks row_start = marks_of(list);
     const float baseline = y + 0.75F * a.row_height;
     const float name_x = a.view_x + a.columns.name_x;
     const float indent = static_cast<float>(row.depth) * 16.0F;
@@ -189,6 +208,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
                             std::max(0.0F, c.width - 4.0F), baseline);
       }
     }
+    if (a.cut != nullptr && path) fade_since(list, row_start, cut_fade(*a.cut, *path));
   }
   draw_group_headers(list, a, ellipsis);
 }

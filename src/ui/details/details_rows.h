@@ -10,6 +10,7 @@
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/details/detail_columns.h"
+#include "ui/icons/icon_cells.h"
 #include "ui/labels/shared_labels.h"
 
 namespace quorin::ui {
@@ -39,6 +40,9 @@ struct DetailsRowsArgs {
   std::optional<std::int64_t>* repaint = nullptr;
   // The group whose header is highlighted (the pointer is on it).
   std::optional<std::size_t> highlighted_group;
+  // Whether a path is cut to the file clipboard; such rows are dimmed.
+  // None while nothing is cut.
+  const CutQuery* cut = nullptr;
 };
 
 // The "…" that cuts row and group labels: the tab's own, shaped at its

@@ -139,7 +139,8 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
                                       .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
                                       .spaced_ages = ui_language_is_not_zh(),
                                       .repaint = &repaint,
-                                      .highlighted_group = std::nullopt},
+                                      .highlighted_group = std::nullopt,
+                                      .cut = ui.frame.cut_contains ? &ui.frame.cut_contains : nullptr},
                       first, end);
     gpu::pop_clip(layers, layer);
   };

@@ -8,10 +8,10 @@
 
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
-#include "app/actions/file_clipboard.h"
 #include "app/actions/file_job_starters.h"
 #include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
+#include "file_clipboard/file_clipboard.h"
 #include "fs/english_texts.h"
 #include "ops/file_job.h"
 #include "ops/file_job_list.h"
@@ -55,11 +55,11 @@ class ContextMenuFiles : public ::testing::Test {
     show(*app.windows[1], "dst");
     ops::reset_file_jobs_for_tests();
     ops::reset_undo_stack_for_tests();
-    clear_file_clipboard();
+    file_clipboard::clear_file_clipboard();
   }
   ~ContextMenuFiles() override {
     eventually(all_jobs_finished);
-    clear_file_clipboard();
+    file_clipboard::clear_file_clipboard();
   }
 
   void show(AppWindow& w, std::string_view folder) {
@@ -178,24 +178,26 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
 
   primary_button(source(), *copy, true);
   EXPECT_TRUE(source().ui.context_menu.open) << "nothing runs at the press";
-  EXPECT_FALSE(read_file_clipboard());
+  EXPECT_FALSE(file_clipboard::read_file_clipboard());
   primary_button(source(), *cut, false);
   EXPECT_TRUE(source().ui.context_menu.open) << "released over another item";
-  EXPECT_FALSE(read_file_clipboard());
+  EXPECT_FALSE(file_clipboard::read_file_clipboard());
 
   primary_button(source(), *copy, true);
   primary_button(source(), *copy, false);
   EXPECT_FALSE(source().ui.context_menu.open);
-  EXPECT_EQ(read_file_clipboard(), (FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+  EXPECT_EQ(file_clipboard::read_file_clipboard(),
+            (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
 }
 
 TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
   copy_or_cut(ui::SystemMenuAction::Copy, at("src/a.txt"));
-  EXPECT_EQ(read_file_clipboard(), (FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+  EXPECT_EQ(file_clipboard::read_file_clipboard(),
+            (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
   paste_into_dest();
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
   EXPECT_EQ(read_file(at("src/a.txt")), "A");
-  EXPECT_TRUE(read_file_clipboard().has_value());  // a copy can be pasted again
+  EXPECT_TRUE(file_clipboard::read_file_clipboard().has_value());  // a copy can be pasted again
   // Under the "ask" policy the clash is asked, here answered with keep both.
   const std::uint8_t policy = store::conflict_policy();
   store::conflict_policy.set(0);
@@ -212,11 +214,11 @@ TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
 
 TEST_F(ContextMenuFiles, CutThenPasteMovesAndEmptiesTheClipboard) {
   copy_or_cut(ui::SystemMenuAction::Cut, at("src/b.txt"));
-  EXPECT_TRUE(file_clipboard_cut_contains(at("src/b.txt")));
+  EXPECT_TRUE(file_clipboard::file_clipboard_cut_contains(at("src/b.txt")));
   paste_into_dest();
   EXPECT_EQ(read_file(at("dst/b.txt")), "B");
   EXPECT_FALSE(sfs::exists(at("src/b.txt")));
-  EXPECT_FALSE(read_file_clipboard().has_value());
+  EXPECT_FALSE(file_clipboard::read_file_clipboard().has_value());
   // The job asks for the folders to be listed again.
   EXPECT_TRUE(ops::take_fs_changed());
 }

@@ -158,6 +158,20 @@ TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
   EXPECT_FLOAT_EQ(g.y, 84 + 0.75F * details_row_height(tab));
 }
 
+TEST_F(DetailsPaint, RowsCutToTheFileClipboardAreDimmed) {
+  ui.frame.cut_contains = [](std::string_view path) { return path.ends_with("/beta.txt"); };
+  gpu::FrameLayers frame = paint();
+  const gpu::DrawList& list = frame.layers[0];
+  // After the "Name" header come the names in order: alpha, beta, gamma.
+  const std::size_t alpha = labels().name_header.glyphs.size();
+  const std::size_t beta = alpha + std::string_view("alpha.txt").size();
+  const std::size_t gamma = beta + std::string_view("beta.txt").size();
+  ASSERT_GT(list.glyphs.size(), gamma);
+  EXPECT_FLOAT_EQ(list.glyphs[beta].a, 0.4F * list.glyphs[alpha].a);
+  EXPECT_FLOAT_EQ(list.glyphs[gamma - 1].a, 0.4F * list.glyphs[alpha].a);
+  EXPECT_FLOAT_EQ(list.glyphs[gamma].a, list.glyphs[alpha].a);
+}
+
 TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
   fs::FileTab& tab = active_tab(focused_pane(ui));
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {

@@ -1,13 +1,17 @@
-#include "app/actions/file_clipboard.h"
+#include "file_clipboard/file_clipboard.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <shared_mutex>
 
+#include "file_clipboard/file_url.h"
+#include "file_clipboard/paste_choice.h"
+#include "file_clipboard/pasteboard_lock.h"
 #include "ops/record_activity.h"
+#include "platform/pasteboard.h"
 
-namespace quorin::app {
+namespace quorin::file_clipboard {
 namespace {
 
 struct FileClipboard {
@@ -32,10 +36,30 @@ std::vector<std::string> components_of(std::string_view path) {
   return parts;
 }
 
+std::string one_a_line(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const std::string& p : paths) {
+    if (!text.empty()) text += '\n';
+    text += p;
+  }
+  return text;
+}
+
 }  // namespace
 
 void set_file_clipboard(std::vector<std::string> paths, bool cut) {
+  set_file_clipboard(platform::desktop_pasteboard(), std::move(paths), cut);
+}
+
+void set_file_clipboard(platform::Pasteboard& pasteboard, std::vector<std::string> paths, bool cut) {
   if (paths.empty()) return;
+  {
+    platform::PasteboardFiles files{.uris = {}, .text = one_a_line(paths), .cut = cut};
+    files.uris.reserve(paths.size());
+    for (const std::string& p : paths) files.uris.push_back(file_url_from_path(p));
+    std::lock_guard lock(pasteboard_lock());
+    pasteboard.set_files(files);
+  }
   ops::ActivityPayload payload;
   for (const std::string& p : paths) {
     if (payload.names.size() == store::kActivityMaxNames) break;
@@ -52,15 +76,49 @@ void set_file_clipboard(std::vector<std::string> paths, bool cut) {
 }
 
 std::optional<FileClipboardContent> read_file_clipboard() {
-  FileClipboard& c = clipboard();
-  std::shared_lock lock(c.mutex);
-  return c.content;
+  return read_file_clipboard(platform::desktop_pasteboard());
+}
+
+std::optional<FileClipboardContent> read_file_clipboard(platform::Pasteboard& pasteboard) {
+  std::optional<FileClipboardContent> own;
+  {
+    FileClipboard& c = clipboard();
+    std::shared_lock lock(c.mutex);
+    own = c.content;
+  }
+  std::vector<std::string> pasted;
+  {
+    std::lock_guard lock(pasteboard_lock());
+    for (const std::string& uri : pasteboard.file_uris()) {
+      if (auto path = path_from_file_url(uri)) pasted.push_back(std::move(*path));
+    }
+  }
+  return paste_choice(own, std::move(pasted));
+}
+
+void copy_paths_as_text(const std::vector<std::string>& paths) {
+  copy_paths_as_text(platform::desktop_pasteboard(), paths);
+}
+
+void copy_paths_as_text(platform::Pasteboard& pasteboard, const std::vector<std::string>& paths) {
+  const std::string text = one_a_line(paths);
+  if (!text.empty()) {
+    std::lock_guard lock(pasteboard_lock());
+    pasteboard.set_text(text);
+  }
+  clear_file_clipboard();
 }
 
 void clear_file_clipboard() {
   FileClipboard& c = clipboard();
   std::unique_lock lock(c.mutex);
   c.content.reset();
+}
+
+bool file_clipboard_has_paths() {
+  FileClipboard& c = clipboard();
+  std::shared_lock lock(c.mutex);
+  return c.content.has_value();
 }
 
 bool file_clipboard_is_cut() {
@@ -78,4 +136,4 @@ bool file_clipboard_cut_contains(std::string_view path) {
                      [&](const std::string& p) { return components_of(p) == wanted; });
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::file_clipboard
