@@ -176,7 +176,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
-  ui::refit_pane_columns(w.ui, layout);
+  unsettled |= ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
