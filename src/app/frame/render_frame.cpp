@@ -178,7 +178,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
-  ui::refit_pane_columns(w.ui, layout);
+  unsettled |= ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());

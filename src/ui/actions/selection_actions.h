@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstddef>
-
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
+#include "ui/actions/cursor_moves.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/ui_state.h"
 
@@ -11,9 +10,11 @@ namespace quorin::ui {
 
 // The selection actions on the focused tab: inverting, checking the cursor
 // item and the six range extensions, which move the cursor as the plain
-// cursor moves do (`page_rows` rows a page) while the range from the
-// anchor follows it. Other actions are not handled here.
+// cursor moves of its view do (in the columns view within the active
+// column, starting a listing with `start` when the move opens a folder)
+// while the range from the anchor follows it. Other actions are not
+// handled here.
 ActionEffect run_selection_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
-                                  std::size_t page_rows);
+                                  const CursorMoveGeometry& geometry, const LoadStarters& start = {});
 
 }  // namespace quorin::ui

@@ -1,11 +1,19 @@
 #include "ui/actions/selection_range.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace quorin::ui {
 
 bool select_range_to_cursor(fs::FileTab& tab, const fs::TabContext& ctx) {
-  const auto to = cursor_row(tab);
+  const auto to = fs::focused_item_index(tab);
   if (!to) return false;
-  if (!tab.range_anchor || !has_row_named(tab, *tab.range_anchor)) tab.range_anchor = tab.cursor;
+  const std::vector<std::string> items = fs::items_in_view_order(tab);
+  if (*to >= items.size()) return false;
+  if (!tab.range_anchor || std::find(items.begin(), items.end(), *tab.range_anchor) == items.end()) {
+    tab.range_anchor = items[*to];
+  }
   const auto before = tab.selection;
   fs::extend_range_to(tab, ctx, *to);
   return tab.selection != before;

@@ -28,7 +28,7 @@ ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Ac
     default: break;
   }
   ActionEffect effect = run_pane_action(ui, ctx, action, geometry, starters);
-  if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, geometry.page_rows);
+  if (effect == ActionEffect::NotHandled) effect = run_selection_action(ui, ctx, action, geometry, starters);
   if (effect == ActionEffect::NotHandled) effect = run_expand_collapse_action(ui, ctx, action, geometry, starters);
   if (effect == ActionEffect::NotHandled) effect = run_panel_toggle_action(ui, action);
   return effect;

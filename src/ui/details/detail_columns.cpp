@@ -72,16 +72,16 @@ std::optional<ColumnPosition> detail_column_at(const DetailColumnLayout& layout,
 }
 
 DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const DetailColumnWidths& widths,
-                                              const ColumnAnimation* animation, std::uint8_t dragged, float view_width,
+                                              const ColumnMotion* motion, std::uint8_t dragged, float view_width,
                                               float name_width, float pointer_offset) {
   const float gap = margin();
   DetailColumnPositions out;
   out.name_x = gap;
-  out.name_width = animation && animation->name_width ? *animation->name_width : name_width;
+  out.name_width = motion && motion->name_width_override ? *motion->name_width_override : name_width;
   float cursor = gap + out.name_width;
   for (const ColumnKind kind : set.order) {
     const float w = detail_column_width(widths, kind);
-    const std::optional<float> animated = animation ? animation->width[index_of(kind)] : std::nullopt;
+    const std::optional<float> animated = motion ? motion->widths[index_of(kind)] : std::nullopt;
     const float g = animated ? *animated : (column_shown(set, kind) ? w : 0.0F);
     if (g < 0.5F) {
       continue;
@@ -97,8 +97,8 @@ DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const
       const float w = detail_column_width(widths, c.kind);
       const float lo = gap + out.name_width;
       c.x = std::clamp(pointer_offset - w / 2.0F, lo, std::max(lo, view_width - gap - w));
-    } else if (animation && animation->x[k]) {
-      c.x = *animation->x[k];
+    } else if (motion && motion->positions[k]) {
+      c.x = *motion->positions[k];
     }
   }
   return out;

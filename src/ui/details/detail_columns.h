@@ -51,12 +51,16 @@ std::uint8_t detail_header_edge_at(const DetailColumnLayout& layout, float x);
 std::uint8_t name_header_cell(const DetailColumnLayout& layout, float x);
 std::optional<ColumnPosition> detail_column_at(const DetailColumnLayout& layout, float x);
 
-// Column animation of a pane: the animated name width and, per kind, an
-// animated x and width.
-struct ColumnAnimation {
-  std::optional<float> name_width;
-  std::array<std::optional<float>, store::kColumnKindCount> x{};
-  std::array<std::optional<float>, store::kColumnKindCount> width{};
+// A pane's detail columns while they move: per kind where it is drawn now
+// and where it heads, its drawn width and the width it heads for (0 for a
+// hidden kind), and a name width the columns start from instead of the
+// pane's while one is set.
+struct ColumnMotion {
+  std::optional<float> name_width_override;
+  std::array<std::optional<float>, store::kColumnKindCount> positions{};
+  std::array<std::optional<float>, store::kColumnKindCount> target_positions{};
+  std::array<std::optional<float>, store::kColumnKindCount> widths{};
+  std::array<std::optional<float>, store::kColumnKindCount> target_widths{};
 };
 
 inline constexpr std::uint8_t kNoDraggedColumn = 255;
@@ -66,11 +70,11 @@ struct DetailColumnPositions {
   float name_x = 0;
   float name_width = 0;
 };
-// Positions as painted: animated widths grow or shrink their gaps, and a
-// dragged column follows the pointer between the name column and the view's
+// Positions as painted: the motion's drawn widths grow or shrink their
+// gaps, its drawn places hold, and a dragged column follows the pointer between the name column and the view's
 // right margin.
 DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const DetailColumnWidths& widths,
-                                              const ColumnAnimation* animation, std::uint8_t dragged, float view_width,
+                                              const ColumnMotion* motion, std::uint8_t dragged, float view_width,
                                               float name_width, float pointer_offset);
 
 // The name column width that fills a list of the given width beside the

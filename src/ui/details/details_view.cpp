@@ -69,10 +69,10 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
   const float line = metrics.text_line;
   const float top = details_header_top(view.y, metrics);
   const float name_width = details_name_width(pane, view.width);
-  const ColumnAnimation* animation = pane.column_animation ? &*pane.column_animation : nullptr;
+  const ColumnMotion* motion = pane.column_motion ? &*pane.column_motion : nullptr;
   // Column drags are tracked by the pointer handlers; with none in this
   // pane both position sets agree.
-  const DetailColumnPositions columns = detail_column_positions(pane.columns, pane.column_widths, animation,
+  const DetailColumnPositions columns = detail_column_positions(pane.columns, pane.column_widths, motion,
                                                                 kNoDraggedColumn, view.width, name_width, 0.0F);
 
   list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], view.x + 4, top, view.width - 8, line, 6));

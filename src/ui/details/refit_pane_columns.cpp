@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "ui/details/column_motion.h"
 #include "ui/details/fit_detail_columns.h"
 #include "ui/details/window_column_sets.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -20,22 +21,26 @@ bool refit_detail_columns(Pane& pane, float list_width) {
   pane.column_widths = fitted.widths;
   pane.name_column_width = fitted.name_width;
   pane.columns_width = list_width;
+  // Columns on their way somewhere head for where the new width puts them.
+  retarget_column_motion(pane);
   return true;
 }
 
-void refit_pane_columns(UiState& ui, const PaneLayout& layout) {
-  if (std::holds_alternative<capture::ColumnResize>(ui.pointer.capture)) return;
+bool refit_pane_columns(UiState& ui, const PaneLayout& layout) {
+  if (std::holds_alternative<capture::ColumnResize>(ui.pointer.capture)) return false;
+  bool changed = false;
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
     pane->width = r.rect.width;
     if (pane->tabs.empty()) continue;
-    apply_window_column_set(ui, *pane);
+    changed |= apply_window_column_set(ui, *pane);
     const PaneHeaderMetrics metrics = pane_header_metrics(pane->tab_strip_height);
     const float band = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
     const PanelSplit split = split_preview_panel(active_tab(*pane), metrics, r.rect.width, r.rect.height, band);
     refit_detail_columns(*pane, split.list.width);
   }
+  return changed;
 }
 
 }  // namespace quorin::ui

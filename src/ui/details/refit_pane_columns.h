@@ -12,7 +12,7 @@ bool refit_detail_columns(Pane& pane, float list_width);
 // Every laid-out pane stores its width, takes the window's column set for
 // what its active tab shows, and refits its detail columns to its list;
 // nothing while a column edge is being dragged, which sets the widths
-// itself.
-void refit_pane_columns(UiState& ui, const PaneLayout& layout);
+// itself. True when a pane took a new set, whose columns then move.
+bool refit_pane_columns(UiState& ui, const PaneLayout& layout);
 
 }  // namespace quorin::ui

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "store/settings/settings_signals.h"
-#include "ui/details/detail_columns.h"
+#include "ui/details/column_motion.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/ui_state.h"
@@ -52,12 +52,7 @@ bool apply_window_column_set(const UiState& ui, Pane& pane) {
   const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();
   store::ColumnSet set = window_column_set(ui, this_pc);
   if (set == pane.columns) return false;
-  pane.columns = std::move(set);
-  // The stored widths stay; the name column takes what is left of the
-  // width the columns were laid out for.
-  if (pane.columns_width > 0.0F && pane.name_column_width > 0.0F) {
-    pane.name_column_width = fit_name_column(pane.columns, pane.column_widths, pane.columns_width);
-  }
+  change_pane_column_set(pane, std::move(set));
   return true;
 }
 

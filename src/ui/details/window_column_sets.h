@@ -27,10 +27,10 @@ void use_window_column_sets(UiState& ui, store::ColumnsBook sets);
 std::optional<store::ColumnsBook> window_column_sets(const UiState& ui);
 
 // A pane whose set differs from the window's set for what its active tab
-// shows (folders or This PC) takes that set; it keeps its column widths
-// and its name column is fitted again to the width the columns were laid
-// out for (a pane never laid out is fitted when it is). True when the pane
-// changed.
+// shows (folders or This PC) takes that set; it keeps its column widths,
+// its name column is fitted again to the width the columns were laid out
+// for, and its columns move to their new places (a pane never laid out is
+// fitted when it is). True when the pane changed.
 bool apply_window_column_set(const UiState& ui, Pane& pane);
 
 // Every pane takes its window's set; true when some pane changed.

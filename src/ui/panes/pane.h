@@ -136,11 +136,12 @@ struct Pane {
   float link_pulse = 0.0F;       // 0..1 while the pane is pointed at from a link
 
   // Details columns: order and shown kinds, stored widths, the name column
-  // (0 until fitted to the list width) and a running column animation.
+  // (0 until fitted to the list width) and the motion of columns moving
+  // to new places or widths.
   store::ColumnSet columns = store::default_column_set(false);
   DetailColumnWidths column_widths;
   float name_column_width = 0.0F;
-  std::optional<ColumnAnimation> column_animation;
+  std::optional<ColumnMotion> column_motion;
 
   // Sizes.
   float width = 0.0F;          // the pane's current width

@@ -6,6 +6,7 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/gallery_position.h"
+#include "ui/details/column_motion.h"
 #include "ui/frame/animation.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/tabs/tab_strip_layout.h"
@@ -88,26 +89,10 @@ bool animate_detail_columns(PaneNode& root, std::optional<std::uint32_t> draggin
   const float k = slide_factor(step, 0.06F, step);
   bool moving = false;
   walk_panes(root, [&](Pane& pane) {
-    if (!pane.column_animation) return;
-    ColumnAnimation& animation = *pane.column_animation;
-    const DetailColumnPositions target = detail_column_positions(
-        pane.columns, pane.column_widths, nullptr, kNoDraggedColumn, pane.width, pane.name_column_width, 0.0F);
-    bool pane_moving = false;
-    if (animation.name_width) pane_moving |= glide(*animation.name_width, target.name_width, k, kColumnSnap);
-    for (std::size_t i = 0; i < store::kColumnKindCount; ++i) {
-      const auto kind = static_cast<ColumnKind>(i);
-      const auto laid = std::find_if(target.columns.begin(), target.columns.end(),
-                                     [&](const ColumnPosition& c) { return c.kind == kind; });
-      // A column that is not laid out shrinks to nothing where it stands.
-      if (animation.width[i]) {
-        pane_moving |= glide(*animation.width[i], laid != target.columns.end() ? laid->width : 0.0F, k, kColumnSnap);
-      }
-      if (animation.x[i] && laid != target.columns.end()) {
-        pane_moving |= glide(*animation.x[i], laid->x, k, kColumnSnap);
-      }
-    }
+    if (!pane.column_motion) return;
+    const bool pane_moving = step_column_motion(*pane.column_motion, pane.name_column_width, k, kColumnSnap);
     moving |= pane_moving;
-    if (!pane_moving && dragging_pane != pane.id) pane.column_animation.reset();
+    if (!pane_moving && dragging_pane != pane.id) pane.column_motion.reset();
   });
   return moving;
 }

@@ -12,6 +12,7 @@
 #include "store/keys/action.h"
 #include "support/temp_dir.h"
 #include "ui/actions/expand_collapse_actions.h"
+#include "ui/actions/selection_actions.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/tabs/tab_loads.h"
@@ -183,6 +184,41 @@ TEST_F(ColumnsKeyboard, PagesNeedTheLaidOutViewAndEndsNeedAColumn) {
   tab().column_paths.clear();
   EXPECT_EQ(run(Action::MoveFocusFirst), ActionEffect::None);
   EXPECT_EQ(run(Action::MoveFocusPageDown, laid_out), ActionEffect::None);
+}
+
+TEST_F(ColumnsKeyboard, ShiftMovesExtendTheSelectionWithinTheActiveColumn) {
+  run(Action::MoveFocusDown);
+  finish_started_loads();
+  run(Action::ExpandOrFirstChild);  // into the second column, on the folder x
+  finish_started_loads();
+  ASSERT_EQ(tab().cursor, at("r/a/x"));
+  struct Step {
+    Action action;
+    const char* cursor;
+    std::vector<std::string> selected;
+  };
+  const std::vector<Step> steps = {
+      {Action::ExtendSelectionDown, "r/a/y.txt", {"r/a/x", "r/a/y.txt"}},
+      {Action::ExtendSelectionDown, "r/a/y.txt", {"r/a/x", "r/a/y.txt"}},  // held at the last row
+      {Action::ExtendSelectionUp, "r/a/x", {"r/a/x"}},                     // gives back what it leaves
+      {Action::ExtendSelectionLast, "r/a/y.txt", {"r/a/x", "r/a/y.txt"}},
+      {Action::ExtendSelectionFirst, "r/a/x", {"r/a/x"}},
+  };
+  const LoadStarters start = recording();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    EXPECT_EQ(run_selection_action(ui, ctx, s.action, CursorMoveGeometry{}, start), ActionEffect::Repaint)
+        << "step " << i;
+    EXPECT_EQ(tab().cursor, at(s.cursor)) << "step " << i;
+    std::vector<std::string> expected;
+    for (const std::string& path : s.selected) expected.push_back(at(path));
+    EXPECT_EQ(std::vector<std::string>(tab().selection.begin(), tab().selection.end()), expected) << "step " << i;
+    EXPECT_EQ(tab().active_column_index, 1U) << "step " << i;
+    EXPECT_EQ(tab().range_anchor, at("r/a/x")) << "step " << i;
+  }
+  // At the first row with nothing new, a Shift+Home asks for nothing.
+  EXPECT_EQ(run_selection_action(ui, ctx, Action::ExtendSelectionFirst, CursorMoveGeometry{}, start),
+            ActionEffect::None);
 }
 
 }  // namespace

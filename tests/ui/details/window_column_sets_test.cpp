@@ -48,7 +48,7 @@ TEST_F(WindowColumnSetsTest, TheGlobalBookServesUntilTheWindowHasItsOwnPair) {
   EXPECT_EQ(window_column_set(ui, true), store::default_column_set(true));
 }
 
-TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsAndRefitsTheNameColumn) {
+TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsRefitsTheNameColumnAndMovesTheColumns) {
   Pane& pane = focused_pane(ui);
   pane.columns_width = 900.0F;
   pane.name_column_width = 200.0F;
@@ -63,6 +63,9 @@ TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsAndRefitsTheNameColum
   // and, for each shown column, its width and its 12-px gap.
   const float used = 24.0F + (84 + 12) + (160 + 12) + (70 + 12) + (150 + 12) + (100 + 12);
   EXPECT_FLOAT_EQ(pane.name_column_width, 900.0F - used);
+  // The hidden column shrinks away rather than vanishing.
+  ASSERT_TRUE(pane.column_motion);
+  EXPECT_EQ(pane.column_motion->target_widths[static_cast<std::size_t>(ColumnKind::Type)], 0.0F);
 
   // The same set again changes no pane; a pane never laid out stays unfitted.
   EXPECT_FALSE(apply_columns_to_panes(ui));

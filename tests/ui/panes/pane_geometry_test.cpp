@@ -146,9 +146,9 @@ TEST_F(PaneGeometry, DetailColumnsLayoutEdgesAndDrag) {
 
   // A hidden column animating in at half its width grows half its gap; one
   // below half a pixel is skipped.
-  ColumnAnimation anim;
-  anim.width[static_cast<std::size_t>(ColumnKind::Files)] = 35;
-  anim.width[static_cast<std::size_t>(ColumnKind::Folders)] = 0.4F;
+  ColumnMotion anim;
+  anim.widths[static_cast<std::size_t>(ColumnKind::Files)] = 35;
+  anim.widths[static_cast<std::size_t>(ColumnKind::Folders)] = 0.4F;
   const DetailColumnPositions growing = detail_column_positions(set, widths, &anim, kNoDraggedColumn, 800, 200, 0);
   ASSERT_EQ(growing.columns.size(), 4u);
   EXPECT_EQ(growing.columns[2], (ColumnPosition{486, 35, ColumnKind::Files}));

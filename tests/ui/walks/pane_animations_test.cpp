@@ -22,15 +22,16 @@ TEST(PaneAnimations, WithAnimationsOffEveryValueLandsInOneFrame) {
   pane.group_change.progress = 0.3F;
   pane.toolbar_reveal = 1.0F;  // not focused: hides
   pane.name_column_width = 300.0F;
-  pane.column_animation = ColumnAnimation{};
-  pane.column_animation->name_width = 120.0F;
-  pane.column_animation->width[0] = 0.0F;  // the date column grows in
+  pane.column_motion = ColumnMotion{};
+  pane.column_motion->name_width_override = 120.0F;
+  pane.column_motion->widths[0] = 0.0F;
+  pane.column_motion->target_widths[0] = detail_column_width(pane.column_widths, ColumnKind::Date);  // the date column grows in
 
   animate_toolbars(root, 1, std::nullopt, kAnimationsOff);
   animate_pane_state(root, kAnimationsOff);
   // Arrived columns end their animation in the frame they land.
   EXPECT_FALSE(animate_detail_columns(root, std::nullopt, kAnimationsOff));
-  EXPECT_FALSE(pane.column_animation.has_value());
+  EXPECT_FALSE(pane.column_motion.has_value());
   EXPECT_EQ(pane.sort_menu.open_level, 1.0F);
   EXPECT_EQ(pane.view_options.open_level, 0.0F);
   EXPECT_EQ(pane.view_change.progress, 1.0F);
@@ -99,20 +100,21 @@ TEST(PaneAnimations, DetailColumnsGlideToTheirLayoutAndStayWhileAColumnIsDragged
   Pane& pane = *find_pane(root, 1);
   pane.name_column_width = 300.0F;
   const float date_width = detail_column_width(pane.column_widths, ColumnKind::Date);
-  pane.column_animation = ColumnAnimation{};
-  pane.column_animation->width[0] = 0.0F;
+  pane.column_motion = ColumnMotion{};
+  pane.column_motion->widths[0] = 0.0F;
+  pane.column_motion->target_widths[0] = detail_column_width(pane.column_widths, ColumnKind::Date);
 
   EXPECT_TRUE(animate_detail_columns(root, std::nullopt, kFrame));
-  const float first = *pane.column_animation->width[0];
+  const float first = *pane.column_motion->widths[0];
   EXPECT_GT(first, 0.0F);
   EXPECT_LT(first, date_width);
 
   // Landed but dragged: the state stays for the drag to use.
   EXPECT_FALSE(animate_detail_columns(root, 1, kAnimationsOff));
-  ASSERT_TRUE(pane.column_animation.has_value());
-  EXPECT_EQ(*pane.column_animation->width[0], date_width);
+  ASSERT_TRUE(pane.column_motion.has_value());
+  EXPECT_EQ(*pane.column_motion->widths[0], date_width);
   EXPECT_FALSE(animate_detail_columns(root, std::nullopt, kFrame));
-  EXPECT_FALSE(pane.column_animation.has_value());
+  EXPECT_FALSE(pane.column_motion.has_value());
 }
 
 TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
