@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "store/settings/column_set.h"
+#include "ui/details/column_motion.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/detail_columns.h"
 #include "ui/details/window_column_sets.h"
@@ -33,6 +34,14 @@ std::optional<ColumnKind> passed_neighbour(const DetailColumnPositions& at, cons
   return std::nullopt;
 }
 
+// The columns as drawn while `kind` follows the pointer at `x`.
+DetailColumnPositions dragged_positions(const Pane& pane, ColumnKind kind, float x, float pane_width,
+                                        float pane_height) {
+  const float name_width = details_list_geometry(pane, pane_width, pane_height).columns.name_width;
+  return detail_column_positions(pane.columns, pane.column_widths, nullptr, static_cast<std::uint8_t>(kind),
+                                 pane_width, name_width, x);
+}
+
 }  // namespace
 
 bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float x, float y, float pane_width,
@@ -43,18 +52,23 @@ bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float 
     if (dx * dx + dy * dy < kDragStartDistanceSquared) return false;
     move.started = true;
   }
-  const float name_width = details_list_geometry(pane, pane_width, pane_height).columns.name_width;
-  const DetailColumnPositions at =
-      detail_column_positions(pane.columns, pane.column_widths, nullptr, static_cast<std::uint8_t>(move.kind),
-                              pane_width, name_width, x);
+  const DetailColumnPositions at = dragged_positions(pane, move.kind, x, pane_width, pane_height);
   if (const auto other = passed_neighbour(at, pane.columns, move.kind)) {
     store::ColumnSet set = pane.columns;
     store::move_column(set, move.kind, *other);
     const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();
     pane.columns = set;
     set_column_set(ui, this_pc ? 1 : 0, std::move(set));
+    retarget_column_motion(pane);
   }
   return true;
+}
+
+void settle_column_move(Pane& pane, ColumnKind kind, float x, float pane_width, float pane_height) {
+  const DetailColumnPositions at = dragged_positions(pane, kind, x, pane_width, pane_height);
+  for (const ColumnPosition& c : at.columns) {
+    if (c.kind == kind) start_column_reorder_motion(pane, kind, c.x);
+  }
 }
 
 }  // namespace quorin::ui

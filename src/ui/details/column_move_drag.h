@@ -14,4 +14,9 @@ namespace quorin::ui {
 bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float x, float y, float pane_width,
                       float pane_height);
 
+// The release of a moved header: the columns glide to the places the
+// order the drag reached gives them, the dragged one from where the
+// pointer (`x`, pane-relative) let it go.
+void settle_column_move(Pane& pane, ColumnKind kind, float x, float pane_width, float pane_height);
+
 }  // namespace quorin::ui

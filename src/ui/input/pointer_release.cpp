@@ -7,6 +7,7 @@
 #include "store/settings/settings_signals.h"
 #include "ui/actions/selection_edits.h"
 #include "ui/details/column_labels.h"
+#include "ui/details/column_move_drag.h"
 #include "ui/input/tab_move_finish.h"
 #include "ui/panes/pane_view_changes.h"
 
@@ -30,11 +31,13 @@ bool finish_tab_click(UiState& ui, const capture::TabMove& move) {
 
 // A header that moved keeps the order its drag reached; one that did not
 // was clicked and sorts by its column.
-bool finish_column_move(UiState& ui, const capture::ColumnMove& move, const ReleaseServices& services) {
+bool finish_column_move(UiState& ui, const PaneArea& area, const capture::ColumnMove& move) {
   Pane* pane = find_pane_cached(ui, move.pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
   if (move.started) {
-    if (services.settle_dragged_column) services.settle_dragged_column(*pane, move.kind);
+    if (const std::optional<Rect> at = pane_rect_of(layout_panes(ui, area.content), move.pane_id)) {
+      settle_column_move(*pane, move.kind, static_cast<float>(ui.pointer_x) - at->x, at->width, at->height);
+    }
     return true;
   }
   set_sort_key_animated(*pane, sort_key_of_column(move.kind));
@@ -102,7 +105,7 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, c
   if (const auto* move = std::get_if<capture::TabMove>(&taken)) {
     changed = move->started ? finish_tab_move(ui, ctx, area, *move) : finish_tab_click(ui, *move);
   } else if (const auto* column = std::get_if<capture::ColumnMove>(&taken)) {
-    changed = finish_column_move(ui, *column, services);
+    changed = finish_column_move(ui, area, *column);
   } else if (std::holds_alternative<capture::ActivityWidth>(taken) ||
              std::holds_alternative<capture::PickerListWidth>(taken)) {
     // The width was written while dragging; it is saved once, now.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
-#include "store/settings/column_kind.h"
 #include "ui/panes/pane_press.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/ui_state.h"
@@ -17,9 +16,6 @@ struct ReleaseServices {
   std::function<void(const std::string& path)> open_with_default_app;
   // The release of a pressed quick-bar item.
   QuickBarReleaseServices quick_bar;
-  // A moved column header was let go (the column order is final): its
-  // column glides from the pointer into its slot.
-  std::function<void(Pane&, store::ColumnKind)> settle_dragged_column;
   // Recomputes what lies under the pointer (panes, dialogs, menus); true
   // when that changed.
   std::function<bool()> update_hover;

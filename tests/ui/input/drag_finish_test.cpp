@@ -222,10 +222,12 @@ TEST_F(DragFinishTest, AClickedHeaderSortsAndAMovedHeaderReorders) {
   };
   EXPECT_GT(order_of(first.kind), order_of(second.kind));
   const fs::SortKey sorted = tab().sort_key;
-  bool settled = false;
-  services.settle_dragged_column = [&](Pane&, ColumnKind kind) { settled = kind == first.kind; };
   EXPECT_TRUE(drag_finish(ui, ctx, area, services));
-  EXPECT_TRUE(settled);
+  // The dragged column glides from where it was let go into its new slot.
+  ASSERT_TRUE(pane.column_motion.has_value());
+  const auto slot = static_cast<std::size_t>(first.kind);
+  ASSERT_TRUE(pane.column_motion->positions[slot] && pane.column_motion->target_positions[slot]);
+  EXPECT_NE(*pane.column_motion->positions[slot], *pane.column_motion->target_positions[slot]);
   EXPECT_EQ(tab().sort_key, sorted) << "a moved header does not sort";
   EXPECT_GT(order_of(first.kind), order_of(second.kind));
 }
