@@ -10,6 +10,7 @@
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
 #include "platform/event_loop.h"
+#include "ui/drag/drag_in.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -44,6 +45,9 @@ struct AppWindow {
   // The physical size of the surface.
   std::uint32_t width = 1;
   std::uint32_t height = 1;
+
+  // Files dropped in from other programs, gathered until the drop is whole.
+  ui::DragInShared drag_in_shared;
 };
 
 // The earliest instant the window wants the loop to wake; none when it
