@@ -3,13 +3,34 @@
 #include <filesystem>
 #include <mutex>
 
+#include "app/events/drag_in_description.h"
 #include "app/events/text_input.h"
 #include "base/log.h"
 #include "ops/paste_job.h"
 
 namespace quorin::app {
 
+bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragInEvent& event,
+                     const ui::PaneArea& area) {
+  ui::DragInTarget found = ui::drag_in_target(ui, event, area);
+  if (!found.target) {
+    ui::log_drag_in_refusal(ui, static_cast<std::uint8_t>(found.target.error()), ui::DragInPhase::Hover,
+                            std::pair{event.x, event.y});
+    ui::drag_in_set_feedback(shared, 0, {});
+    return ui::drag_in_leave(ui);
+  }
+  ui::drag_in_set_feedback(shared, ui::drop_effect_code(found.action),
+                           drag_in_description(found.action, found.target->folder).text);
+  const bool changed = !ui.drag_in.hover || ui.drag_in.hover->target != *found.target ||
+                       ui.drag_in.hover->action != found.action;
+  ui.drag_in.hover = ui::DragInHover{std::move(*found.target), found.action};
+  return changed;
+}
+
 void file_dropped(AppWindow& w, std::string path) {
+  // Dropped names are outside input: only plain absolute paths go on.
+  std::optional<std::string> plain = ui::dropped_path(path);
+  if (!plain) return;
   const std::lock_guard lock(w.drag_in_shared.mutex);
   if (!w.drag_in_shared.dropped) {
     w.drag_in_shared.dropped = ui::DroppedFiles{.paths = {},
@@ -17,7 +38,7 @@ void file_dropped(AppWindow& w, std::string path) {
                                                 .y = static_cast<float>(w.ui.pointer_y),
                                                 .modifiers = w.ui.keyboard.modifiers};
   }
-  w.drag_in_shared.dropped->paths.push_back(std::move(path));
+  w.drag_in_shared.dropped->paths.push_back(std::move(*plain));
 }
 
 void drop_completed(AppWindow& w) {

@@ -79,6 +79,15 @@ std::uint8_t drop_effect_code(DropAction action) {
   return 1;
 }
 
+std::optional<std::string> dropped_path(std::string_view raw) {
+  if (raw.empty() || raw.front() != '/' || raw.find('\0') != std::string_view::npos) return std::nullopt;
+  std::filesystem::path path = std::filesystem::path(raw).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  const std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == ".." || path == path.root_path()) return std::nullopt;
+  return path.string();
+}
+
 void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description) {
   const std::lock_guard lock(shared.mutex);
   shared.effect = effect;

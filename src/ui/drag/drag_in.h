@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,11 @@ DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const P
 // What the dragging program is told while hovering: 1 copy (or ask), 2 move,
 // 4 link, 0 no target.
 std::uint8_t drop_effect_code(DropAction action);
+
+// A path another program dropped, made plain: absolute, lexically normal,
+// no trailing slash and ending in a real name; none for anything else
+// (a relative path, a root, a "." or ".." end, a NUL byte).
+std::optional<std::string> dropped_path(std::string_view raw);
 
 // Files left by the window system at a drop.
 struct DroppedFiles {

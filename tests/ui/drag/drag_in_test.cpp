@@ -94,6 +94,21 @@ TEST(DragInRefusalLogTest, HoverReasonsOncePerDragDropsAndHighReasonsEveryTime) 
   EXPECT_NE(drag_in_refusal_line(ui.drag_in, 1, DragInPhase::Hover, std::nullopt), std::nullopt);
 }
 
+TEST(DroppedPathTest, OnlyPlainAbsolutePathsEndingInANameGoOn) {
+  const std::tuple<std::string, std::optional<std::string>> cases[] = {
+      {"/home/u/a.txt", "/home/u/a.txt"},
+      {"/home/u/dir/", "/home/u/dir"},
+      {"/home/u/./x/../b", "/home/u/b"},
+      {"/home/u/..", "/home"},
+      {"relative/a", std::nullopt},
+      {"", std::nullopt},
+      {"/", std::nullopt},
+      {"/..", std::nullopt},
+      {std::string("/a\0b", 4), std::nullopt},
+  };
+  for (const auto& [raw, expected] : cases) EXPECT_EQ(dropped_path(raw), expected) << raw;
+}
+
 TEST(DragInSharedTest, FeedbackIsStoredAndTheDropTakenOnce) {
   DragInShared shared;
   drag_in_set_feedback(shared, 2, "Move to “a”");
