@@ -2,13 +2,24 @@
 
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 
 #include "app/events/drag_in_description.h"
 #include "app/events/text_input.h"
 #include "base/log.h"
+#include "fs/locations/location.h"
 #include "ops/paste_job.h"
 
 namespace quorin::app {
+
+namespace {
+
+bool is_folder_on_disk(const std::string& path) {
+  std::error_code ec;
+  return fs::is_absolute_real_path(path) && std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
 
 bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragInEvent& event,
                      const ui::PaneArea& area) {
@@ -61,6 +72,10 @@ void drop_completed(AppWindow& w) {
   switch (found.action) {
     case ui::DropAction::Copy:
     case ui::DropAction::Move:
+      if (!is_folder_on_disk(target.folder)) {
+        base::log_warn("[quorin::ui::drag::drag_in] drop into " + target.folder + " refused: not a folder on disk");
+        return;
+      }
       ops::paste_files(target.folder, {event.paths.begin(), event.paths.end()}, found.action == ui::DropAction::Move,
                        [wake = w.ui.wake] {
                          if (wake && *wake) (*wake)();
@@ -71,6 +86,8 @@ void drop_completed(AppWindow& w) {
                      " item(s) into " + target.folder + " is not carried out");
       return;
     case ui::DropAction::Ask: {
+      // A drop still waiting for its answer gives way to the new one.
+      ui::cancel_pending_drop(w.ui, "a new drop");
       ui::SmallMenu& menu = w.ui.small_menus.drop_confirm;
       menu.open = true;
       menu.anchor_x = event.x;
