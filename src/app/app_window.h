@@ -10,6 +10,7 @@
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
 #include "platform/event_loop.h"
+#include "ui/drag/drag_in.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -50,6 +51,8 @@ struct AppWindow {
   // stored quick-bar list.
   std::optional<std::size_t> menu_tab_index;
   std::optional<std::size_t> menu_quick_bar_item;
+  // Files dropped in from other programs, gathered until the drop is whole.
+  ui::DragInShared drag_in_shared;
 };
 
 // The earliest instant the window wants the loop to wake; none when it

@@ -332,6 +332,7 @@ class SdlEventLoop final : public EventLoop {
           SDL_free(e.drop.file);
         }
         return;
+      case SDL_DROPCOMPLETE: to_window(handler, e.drop.windowID, ev::DropComplete{}); return;
       default: return;
     }
   }

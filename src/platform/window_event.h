@@ -24,6 +24,8 @@ struct Moved { std::int32_t x = 0, y = 0; };
 struct CloseRequested {};
 struct Destroyed {};
 struct DroppedFile { std::string path; };
+// The files of one drop have all been reported.
+struct DropComplete {};
 struct Focused { bool gained = false; };
 struct KeyboardInput {
   std::int32_t scancode = 0;  // the physical key (SDL scancode numbering)
@@ -69,7 +71,7 @@ struct Occluded { bool occluded = false; };
 struct RedrawRequested {};
 }  // namespace ev
 
-using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile,
+using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile, ev::DropComplete,
                                  ev::Focused, ev::KeyboardInput, ev::ModifiersChanged, ev::ImePreedit, ev::ImeCommit,
                                  ev::ImeEnd, ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel,
                                  ev::Pinch, ev::MouseInput, ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;

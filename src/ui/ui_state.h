@@ -17,6 +17,7 @@
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
 #include "ui/dialogs/archive_password_dialog.h"
+#include "ui/drag/drag_in_state.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/hide_pattern_dialog.h"
 #include "ui/dialogs/paste_conflict_dialog.h"
@@ -146,6 +147,9 @@ struct UiState {
   // Set by the application while a tab drag hovers another of its windows:
   // this window's hover stays as it was.
   bool pointer_over_other_window = false;
+  // Files dragged in from other programs: the hover, the refusals logged
+  // and a drop waiting for the confirmation menu.
+  DragInState drag_in{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/drag/drag_in_state.h"
+
 namespace quorin::app {
 
 // What a drop of files onto a folder will do, as the drag feedback states it.
-enum class DropKind : std::uint8_t { Copy = 0, Move = 1, Link = 2, Ask = 3 };
+using DropKind = ui::DropAction;
 
 // Operation bits offered to the dragging source.
 inline constexpr std::uint8_t kDropCopy = 1;

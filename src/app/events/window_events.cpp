@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/events/drag_in_events.h"
 #include "app/events/pointer_events.h"
 #include "app/events/text_input.h"
 #include "app/events/wheel_events.h"
@@ -53,6 +54,10 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
             w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
           }
           if (!e.gained) sync_ime_allowed(app, w);
+        } else if constexpr (std::is_same_v<E, platform::ev::DroppedFile>) {
+          file_dropped(w, std::move(e.path));
+        } else if constexpr (std::is_same_v<E, platform::ev::DropComplete>) {
+          drop_completed(w);
         } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
           key_pressed(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::ImePreedit>) {

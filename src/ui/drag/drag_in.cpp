@@ -1,0 +1,142 @@
+#include "ui/drag/drag_in.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "base/log.h"
+#include "platform/window_event.h"
+#include "store/settings/settings_table.h"
+#include "ui/panes/pane_press.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+std::optional<dev_t> device_of(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st.st_dev;
+}
+
+}  // namespace
+
+std::array<bool, 4> drag_in_flags(std::uint32_t modifier_flags) {
+  return {(modifier_flags & platform::kModControl) != 0, (modifier_flags & platform::kModShift) != 0,
+          (modifier_flags & platform::kModCommand) != 0, (modifier_flags & platform::kModOption) != 0};
+}
+
+bool same_volume(std::span<const std::string> paths, const std::string& folder) {
+  const std::optional<dev_t> target = device_of(folder);
+  if (!target) return false;
+  for (const std::string& path : paths) {
+    if (device_of(path) != target) return false;
+  }
+  return true;
+}
+
+DropAction drag_in_action(const DragInEvent& event, bool same_volume, std::uint8_t plain_setting) {
+  if (event.forced == 1) return DropAction::Copy;
+  if (event.forced != 0) return DropAction::Ask;
+  const auto& f = event.flags;
+  if (f[3]) return DropAction::Ask;
+  if (f[2]) return DropAction::Link;
+  if (f[0]) return f[1] ? DropAction::Link : DropAction::Copy;
+  if (f[1]) return DropAction::Move;
+  if (event.default_action <= static_cast<std::uint8_t>(DropAction::Ask)) {
+    return static_cast<DropAction>(event.default_action);
+  }
+  if (plain_setting > 1) return DropAction::Ask;
+  return same_volume ? DropAction::Move : DropAction::Copy;
+}
+
+DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const PaneArea& area) {
+  if (event.paths.empty()) return {std::unexpected(DropRefusal::NothingToDrop), DropAction::Copy};
+  // Another program's items count as coming from the folders they lie in.
+  OtherProgramSource source;
+  for (const std::string& path : event.paths) {
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    if (std::ranges::find(source.folders, parent) == source.folders.end()) source.folders.push_back(std::move(parent));
+  }
+  DropTargetResult target = drop_target_at(ui, source, event.paths, area, event.x, event.y);
+  if (!target) return {std::move(target), DropAction::Copy};
+  const bool same = event.forced == 0 && same_volume(event.paths, target->folder);
+  const DropAction action = drag_in_action(event, same, store::drag_action_plain());
+  return {std::move(target), action};
+}
+
+std::uint8_t drop_effect_code(DropAction action) {
+  switch (action) {
+    case DropAction::Move: return 2;
+    case DropAction::Link: return 4;
+    case DropAction::Copy:
+    case DropAction::Ask: return 1;
+  }
+  return 1;
+}
+
+std::optional<std::string> dropped_path(std::string_view raw) {
+  if (raw.empty() || raw.front() != '/' || raw.find('\0') != std::string_view::npos) return std::nullopt;
+  std::filesystem::path path = std::filesystem::path(raw).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  const std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == ".." || path == path.root_path()) return std::nullopt;
+  return path.string();
+}
+
+void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description) {
+  const std::lock_guard lock(shared.mutex);
+  shared.effect = effect;
+  shared.description = std::move(description);
+}
+
+std::optional<DroppedFiles> drag_in_take_drop(DragInShared& shared) {
+  const std::lock_guard lock(shared.mutex);
+  return std::exchange(shared.dropped, std::nullopt);
+}
+
+void drag_in_entered(UiState& ui) { ui.drag_in.logged_refusals = 0; }
+
+bool drag_in_leave(UiState& ui) { return std::exchange(ui.drag_in.hover, std::nullopt).has_value(); }
+
+std::optional<std::string> drag_in_refusal_line(DragInState& state, std::uint8_t reason, DragInPhase phase,
+                                                std::optional<std::pair<float, float>> position) {
+  if (phase == DragInPhase::Hover && reason < 8) {
+    const auto bit = static_cast<std::uint8_t>(1U << reason);
+    if ((state.logged_refusals & bit) != 0) return std::nullopt;
+    state.logged_refusals |= bit;
+  }
+  const std::string_view name = drop_refusal_name(static_cast<DropRefusal>(reason));
+  const std::string where = position ? "at (" + std::to_string(std::lround(position->first)) + ", " +
+                                           std::to_string(std::lround(position->second)) + ") px"
+                                     : std::string("the focused pane was used");
+  return std::string("[quorin::ui::drag::drag_in] drag-in ") + (phase == DragInPhase::Hover ? "hover" : "drop") +
+         " refused: reason " + std::to_string(reason) + " (" + std::string(name.empty() ? "?" : name) + "), " + where;
+}
+
+void log_drag_in_refusal(UiState& ui, std::uint8_t reason, DragInPhase phase,
+                         std::optional<std::pair<float, float>> position) {
+  if (auto line = drag_in_refusal_line(ui.drag_in, reason, phase, position)) base::log_warn(*line);
+}
+
+void cancel_pending_drop(UiState& ui, std::string_view reason) {
+  SmallMenu& menu = ui.small_menus.drop_confirm;
+  if (!menu.open) return;
+  base::log_warn("[quorin::ui::menus_bridge] drop confirmation menu closed (" + std::string(reason) +
+                 "); the kept drop is discarded");
+  menu.open = false;
+  menu.anchor_x = 0;
+  menu.anchor_y = 0;
+  const std::optional<PendingDrop> drop = std::exchange(ui.drag_in.pending_drop, std::nullopt);
+  if (!drop || !drop->staging_folder) return;
+  std::error_code ec;
+  std::filesystem::remove_all(*drop->staging_folder, ec);
+  base::log_warn("[quorin::ui::drag::file_drag] staging folder of the discarded drop removed: " +
+                 *drop->staging_folder);
+}
+
+}  // namespace quorin::ui

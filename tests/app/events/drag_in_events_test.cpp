@@ -1,0 +1,70 @@
+#include "app/events/drag_in_events.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "support/temp_dir.h"
+#include "ui/ui_state.h"
+
+namespace quorin::app {
+namespace {
+
+// A window on folder "a" of a temporary folder; files come from "src" on
+// the same volume.
+class DragInHoverTest : public ::testing::Test {
+ protected:
+  DragInHoverTest() {
+    store::reset_all_settings_for_tests();
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
+    dir.mkdir("a");
+    dropped = dir.write("src/f", "x").string();
+    ui = ui::new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
+  }
+  ~DragInHoverTest() override {
+    store::reset_all_settings_for_tests();
+  }
+  ui::DragInEvent over_pane() const {
+    return ui::DragInEvent{.paths = {dropped}, .x = 300, .y = 300};
+  }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  std::string dropped;
+  fs::TabContext ctx;
+  ui::UiState ui;
+  ui::DragInShared shared;
+  ui::PaneArea area{ui::Rect{2, 2, 800, 600}, 804, 604};
+};
+
+TEST_F(DragInHoverTest, ATargetIsAnsweredWithItsOperationAndARefusalWithNone) {
+  store::drag_action_plain.set(0);
+  EXPECT_TRUE(drag_in_hovered(ui, shared, over_pane(), area));
+  EXPECT_EQ(shared.effect, 2);
+  EXPECT_EQ(shared.description, "Move to a");
+  ASSERT_TRUE(ui.drag_in.hover.has_value());
+  EXPECT_EQ(ui.drag_in.hover->action, ui::DropAction::Move);
+  EXPECT_FALSE(drag_in_hovered(ui, shared, over_pane(), area));  // nothing new to draw
+
+  store::drag_action_plain.set(2);
+  EXPECT_TRUE(drag_in_hovered(ui, shared, over_pane(), area));
+  EXPECT_EQ(shared.effect, 1);
+  EXPECT_EQ(shared.description, "Drop in a");
+
+  ui::DragInEvent outside = over_pane();
+  outside.x = 2000;
+  EXPECT_TRUE(drag_in_hovered(ui, shared, outside, area));
+  EXPECT_EQ(shared.effect, 0);
+  EXPECT_EQ(shared.description, "");
+  EXPECT_FALSE(ui.drag_in.hover.has_value());
+  EXPECT_EQ(ui.drag_in.logged_refusals, 1U << 1);
+}
+
+}  // namespace
+}  // namespace quorin::app
