@@ -26,6 +26,7 @@
 #include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/footer/batch_rename_session.h"
+#include "ui/hover/hover_marks.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
@@ -139,6 +140,9 @@ struct UiState {
   // element.
   std::optional<BatchRenameSession> batch_rename{};
   RenameBarHover rename_hover{};
+  // What lies under the pointer (toolbar element, dividers, header cells,
+  // pop-up zones) and the pointer shape last set.
+  HoverMarks hover{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;
