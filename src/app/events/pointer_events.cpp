@@ -3,6 +3,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
+#include "app/events/hover_refresh.h"
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
@@ -16,10 +17,8 @@
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/tab_loads.h"
-#include "ui/footer/dock_chooser_hover.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_press.h"
-#include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band_press.h"
 
 namespace quorin::app {
@@ -73,22 +72,7 @@ ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
   return services;
 }
 
-ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
-  return ui::TopBandGeometry{.width = static_cast<float>(window_pane_area(w).window_width),
-                             .row_height = ui::quick_bar_row_height()};
-}
-
 }  // namespace
-
-void refresh_top_band_hover(AppWindow& w, double old_x, double old_y) {
-  const ui::TopBandGeometry g = top_band_geometry(w);
-  const auto px = static_cast<float>(w.ui.pointer_x);
-  const auto py = static_cast<float>(w.ui.pointer_y);
-  bool changed = ui::top_band_hover_key(w.ui, g, static_cast<float>(old_x), static_cast<float>(old_y)) !=
-                 ui::top_band_hover_key(w.ui, g, px, py);
-  changed |= ui::hover_quick_bar(w.ui, g, px, py, quick_bar_enable_word(w.ui));
-  if (changed) w.window->request_redraw();
-}
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
@@ -140,9 +124,12 @@ void pointer_moved(App& app, AppWindow& w) {
   if (w.ui.context_menu.open) {
     context_menu_pointer_moved(app, w, px, py);
   }
-  if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
-  if (!ui::capture_active(w.ui.pointer.capture)) return;
-  if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
+  if (ui::capture_active(w.ui.pointer.capture)) {
+    if (ui::drag_update(w.ui, window_pane_area(w).content)) w.window->request_redraw();
+  } else if (!w.ui.hover.pointer_over_other_window) {
+    refresh_hover(w);
+  }
+  refresh_cursor(w);
 }
 
 }  // namespace quorin::app

@@ -49,6 +49,15 @@ struct PopupZone {
   bool operator==(const PopupZone&) const = default;
 };
 
+// How long the pointer has rested on one footer pop-over button (toolbar
+// element) of one pane; element 255 while it rests on none.
+struct PopoverHoverTimer {
+  std::uint32_t pane_id = 0;
+  std::uint8_t element = kNoHoverElement;
+  float held = 0.0F;  // seconds
+  bool operator==(const PopoverHoverTimer&) const = default;
+};
+
 // The window-level hover markers kept by the hover tracker, and the last
 // pointer shape it set.
 struct HoverMarks {
@@ -61,6 +70,9 @@ struct HoverMarks {
   // The pointer is over another of the program's windows: this one keeps
   // no hover.
   bool pointer_over_other_window = false;
+  // What the top band's controls showed hovered at the last update.
+  std::uint64_t top_band_key = 0;
+  PopoverHoverTimer popover_timer{};
   std::optional<CursorIcon> last_cursor;
 };
 
