@@ -90,8 +90,9 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   const ListArea& list = split.list;
   const float x = p.x;
   const float y = p.y;
-  if (x < list.left || x > list.left + list.width || y < list.top || y > list.bottom) return out;
   const DetailsListGeometry g = details_list_geometry(pane, width, height);
+  // `list.bottom` is the band kept free below the list.
+  if (x < list.left || x > list.left + list.width || y < g.header_top || y > list.height - list.bottom) return out;
 
   // Header row: a column edge first, else the cell.
   if (y >= g.header_top && y < g.header_top + g.header_height) {
