@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,17 +25,31 @@ using namespace quorin;
 constexpr float kW = 1280.0F;
 constexpr float kH = 800.0F;
 
-std::filesystem::path make_folder(int entries) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("quorin-hover-bench-" + std::to_string(getpid()) + "-" + std::to_string(entries));
-  std::filesystem::create_directories(dir);
-  for (int i = 0; i < entries; ++i) std::ofstream(dir / ("entry " + std::to_string(i) + ".txt"));
-  return dir;
+// A folder of `entries` empty files, made once per size for the whole run
+// and removed at exit.
+struct Folder {
+  explicit Folder(int entries)
+      : path(std::filesystem::temp_directory_path() /
+             ("quorin-hover-bench-" + std::to_string(getpid()) + "-" + std::to_string(entries))) {
+    std::filesystem::create_directories(path);
+    for (int i = 0; i < entries; ++i) std::ofstream(path / ("entry " + std::to_string(i) + ".txt"));
+  }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+const std::filesystem::path& folder_of(int entries) {
+  static std::map<int, std::unique_ptr<Folder>> folders;
+  auto& slot = folders[entries];
+  if (!slot) slot = std::make_unique<Folder>(entries);
+  return slot->path;
 }
 
 void BM_UpdateHoverFourPanes(benchmark::State& state) {
   const auto entries = static_cast<int>(state.range(0));
-  const std::filesystem::path dir = make_folder(entries);
+  const std::filesystem::path& dir = folder_of(entries);
   fs::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, dir.string(), [] {}, kW);
   // Four panes: two side by side, each split top and bottom.
@@ -55,8 +71,6 @@ void BM_UpdateHoverFourPanes(benchmark::State& state) {
     benchmark::DoNotOptimize(ui::update_hover(ui, area, 0));
   }
   state.counters["panes"] = static_cast<double>(layout.rects.size());
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_UpdateHoverFourPanes)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
