@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "app/events/hover_refresh.h"
 #include "app/events/wake.h"
 #include "app/events/window_events.h"
 #include "app/app_command.h"
@@ -61,6 +62,8 @@ void toggle_expanded_in_focused_window(App& app) {
   make_display_current(w);
   ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
   w.window->request_redraw();
+  // The rows under a still pointer changed.
+  refresh_hover(w);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/footer/batch_rename_session.h"
+#include "ui/hover/hover_marks.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
@@ -150,6 +151,9 @@ struct UiState {
   // Files dragged in from other programs: the hover, the refusals logged
   // and a drop waiting for the confirmation menu.
   DragInState drag_in{};
+  // What lies under the pointer (toolbar element, dividers, header cells,
+  // pop-up zones) and the pointer shape last set.
+  HoverMarks hover{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -4,6 +4,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
+#include "app/events/hover_refresh.h"
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
@@ -19,8 +20,8 @@
 #include "ui/tabs/open_tabs.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
-#include "ui/footer/dock_chooser_hover.h"
 #include "ui/input/pointer_dispatch.h"
+#include "ui/hover/update_hover.h"
 #include "ui/input/pointer_press.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band_press.h"
@@ -92,32 +93,21 @@ ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
   return services;
 }
 
-// The hover refresh and the cursor shape are hooked in by the hover
-// tracking; column settling by the header motion.
-ui::ReleaseServices release_services(App& app, AppWindow& w) {
-  ui::ReleaseServices services;
-  services.open_with_default_app = ui::system_open_services().open_file;
-  services.quick_bar = quick_bar_release_services(app, w);
-  return services;
-}
-
-
 ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
   return ui::TopBandGeometry{.width = static_cast<float>(window_pane_area(w).window_width),
                              .row_height = ui::quick_bar_row_height()};
 }
 
-}  // namespace
-
-void refresh_top_band_hover(AppWindow& w, double old_x, double old_y) {
-  const ui::TopBandGeometry g = top_band_geometry(w);
-  const auto px = static_cast<float>(w.ui.pointer_x);
-  const auto py = static_cast<float>(w.ui.pointer_y);
-  bool changed = ui::top_band_hover_key(w.ui, g, static_cast<float>(old_x), static_cast<float>(old_y)) !=
-                 ui::top_band_hover_key(w.ui, g, px, py);
-  changed |= ui::hover_quick_bar(w.ui, g, px, py, quick_bar_enable_word(w.ui));
-  if (changed) w.window->request_redraw();
+ui::ReleaseServices release_services(App& app, AppWindow& w) {
+  ui::ReleaseServices services;
+  services.open_with_default_app = ui::system_open_services().open_file;
+  services.quick_bar = quick_bar_release_services(app, w);
+  services.update_hover = [&w] { return ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui)); };
+  services.cursor_icon_for = [&w] { refresh_cursor(w); };
+  return services;
 }
+
+}  // namespace
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
@@ -162,12 +152,12 @@ void pointer_moved(App& app, AppWindow& w) {
       return;
     }
   }
-  if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
   ui::PointerDispatchServices services;
   services.menu_hover = [&] {
     context_menu_pointer_moved(app, w, px, py);
     return false;  // the menu asks for its own redraw
   };
+  services.release = release_services(app, w);
   if (ui::dispatch_pointer_moved(w.ui, window_pane_area(w), services)) w.window->request_redraw();
 }
 

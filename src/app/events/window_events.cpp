@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/events/drag_in_events.h"
+#include "app/events/hover_refresh.h"
 #include "app/events/pointer_events.h"
 #include "app/events/text_input.h"
 #include "app/events/wheel_events.h"
@@ -14,7 +15,6 @@
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
-#include "ui/footer/dock_chooser_hover.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
 #include "ui/watch/watch_set.h"
@@ -72,11 +72,8 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           on_occluded(app, w, e.occluded);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
           const float scale = store::effective_ui_scale();
-          const double old_x = w.ui.pointer_x;
-          const double old_y = w.ui.pointer_y;
           w.ui.pointer_x = e.x / scale;
           w.ui.pointer_y = e.y / scale;
-          refresh_top_band_hover(w, old_x, old_y);
           pointer_moved(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
           mouse_input(app, w, e);
@@ -85,15 +82,9 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
         } else if constexpr (std::is_same_v<E, platform::ev::Pinch>) {
           pinch(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
-          const double old_x = w.ui.pointer_x;
-          const double old_y = w.ui.pointer_y;
           w.ui.pointer_x = kPointerAway;
           w.ui.pointer_y = kPointerAway;
-          refresh_top_band_hover(w, old_x, old_y);
-          if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, static_cast<float>(kPointerAway),
-                                            static_cast<float>(kPointerAway))) {
-            w.window->request_redraw();
-          }
+          refresh_hover(w);
         }
       },
       event);

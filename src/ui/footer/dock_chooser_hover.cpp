@@ -26,21 +26,4 @@ DockChooserHover dock_chooser_hover(const ToolbarLayout& t, float reveal, float 
   return hover;
 }
 
-bool track_dock_chooser_hover(UiState& ui, const Rect& content, float x, float y) {
-  bool changed = false;
-  for (const PaneRect& r : layout_panes(ui, content).rects) {
-    Pane* pane = find_pane_cached(ui, r.pane_id);
-    if (pane == nullptr) continue;
-    const ToolbarLayout toolbar = pane_toolbar_layout(*pane, r.rect.width, r.rect.height);
-    const DockChooserHover hover = dock_chooser_hover(toolbar, pane->dock_chooser_reveal, x - r.rect.x, y - r.rect.y);
-    const DockChooserHover old{pane->side_panel_toggle_hovered, pane->dock_chooser_open, pane->dock_chooser_hot};
-    if (hover == old) continue;
-    pane->side_panel_toggle_hovered = hover.toggle;
-    pane->dock_chooser_open = hover.open;
-    pane->dock_chooser_hot = hover.hot;
-    changed = true;
-  }
-  return changed;
-}
-
 }  // namespace quorin::ui

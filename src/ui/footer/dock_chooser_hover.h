@@ -20,8 +20,4 @@ struct DockChooserHover {
 // the top button down to the footer row's bottom, 4 px wider on each side.
 DockChooserHover dock_chooser_hover(const ToolbarLayout& toolbar, float reveal, float x, float y);
 
-// Follows the pointer at window (x, y) over every pane's toggle and
-// chooser in the content rect; true when a pane's state changed.
-bool track_dock_chooser_hover(UiState& ui, const Rect& content, float x, float y);
-
 }  // namespace quorin::ui

@@ -1,0 +1,54 @@
+#include "ui/hover/clear_hover.h"
+
+#include "ui/panes/pane_walk.h"
+#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/walks/pane_marks.h"
+
+namespace quorin::ui {
+
+namespace {
+
+template <typename T>
+bool assign(T& slot, T value) {
+  if (slot == value) return false;
+  slot = std::move(value);
+  return true;
+}
+
+// The footer's side-panel toggle and its chooser follow the pointer too.
+bool clear_dock_chooser_hover(Pane& pane) {
+  bool changed = assign(pane.side_panel_toggle_hovered, false);
+  changed |= assign(pane.dock_chooser_open, false);
+  changed |= assign(pane.dock_chooser_hot, std::uint8_t{255});
+  return changed;
+}
+
+}  // namespace
+
+bool clear_hover(UiState& ui) {
+  HoverMarks& h = ui.hover;
+  bool changed = set_quick_bar_hover(ui.quick_bar, QuickBarHit{});
+  changed |= assign(h.divider, std::optional<std::uint32_t>{});
+  changed |= assign(h.column_edge, ColumnHover{});
+  changed |= assign(h.column_header, ColumnHover{});
+  if (ui.hovered_scrollbar) {
+    ui.hovered_scrollbar.reset();
+    changed = true;
+  }
+  if (!same_hover_target(h.target, HoverTarget{})) {
+    h.target = HoverTarget{};
+    changed = true;
+  }
+  h.popup_zones = {};
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    changed |= clear_pane_hover(pane);
+    changed |= clear_dock_chooser_hover(pane);
+  });
+  if (ui.picker) {
+    changed |= clear_pane_hover(ui.picker->pane);
+    changed |= clear_dock_chooser_hover(ui.picker->pane);
+  }
+  return changed;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,124 @@
+#include "ui/hover/pane_hover.h"
+
+#include "store/settings/look_settings.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/details/details_view.h"
+#include "fs/locations/location.h"
+#include "ui/footer/dock_chooser_hover.h"
+#include "ui/frame/scrollbar_geometry.h"
+#include "ui/nav/pane_header_hit.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/nav/toolbar_layout.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/tabs/tab_strip_layout.h"
+
+namespace quorin::ui {
+
+namespace {
+
+template <typename T>
+bool assign(T& slot, T value) {
+  if (slot == value) return false;
+  slot = std::move(value);
+  return true;
+}
+
+bool inside(float x, float y, float left, float top, float width, float height) {
+  return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+}  // namespace
+
+bool hover_tab_strip(Pane& pane, const PanePoint& p) {
+  const TabStripInsets insets = pane_strip_insets(p.layout, p.rect, p.window_width);
+  const auto hit_with = [&](std::optional<std::size_t> hovered) {
+    return tab_strip_hit(pane.tab_strip_height > 0.0F, tab_strip_tabs(pane), pane.active, hovered, p.x, p.y,
+                         p.rect.rect.width, insets.right, insets.left, pane.tab_strip_scroll);
+  };
+  TabStripHit hit = hit_with(std::nullopt);
+  // A hovered tab shows its close button, so test again with it hovered.
+  if (hit.kind == TabStripHitKind::tab) hit = hit_with(hit.index);
+  const bool on_tab = hit.kind == TabStripHitKind::tab || hit.kind == TabStripHitKind::close;
+  bool changed = assign(pane.hovered_tab, on_tab ? std::optional<std::size_t>{hit.index} : std::nullopt);
+  changed |= assign(pane.close_hovered, hit.kind == TabStripHitKind::close);
+  changed |= assign(pane.new_tab_hovered, hit.kind == TabStripHitKind::new_tab);
+  return changed;
+}
+
+bool hover_pane_header(Pane& pane, const PanePoint& p) {
+  HeaderHover next;
+  if (!is_welcome_only(pane.tabs)) {
+    const HeaderHit hit = pane_header_hit(pane, p.x, p.y, p.rect.rect.width);
+    if (hit.element != HeaderElement::None) next = HeaderHover{static_cast<std::int64_t>(hit.element), hit.payload};
+  }
+  if (same_pane_hover(pane.header_hover, next)) return false;
+  pane.header_hover = next;
+  return true;
+}
+
+HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p) {
+  const ToolbarLayout layout = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
+  const ToolbarHit hit = toolbar_hit(layout, p.x, p.y);
+  if (hit.element == ToolbarElement::Outside || hit.element == ToolbarElement::Background) return {};
+  return HoverTarget{.pane_id = pane.id, .element = static_cast<std::uint8_t>(hit.element), .sub_index = hit.sub};
+}
+
+bool hover_dock_chooser(Pane& pane, const PanePoint& p) {
+  const ToolbarLayout layout = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
+  const DockChooserHover next = dock_chooser_hover(layout, pane.dock_chooser_reveal, p.x, p.y);
+  const DockChooserHover old{pane.side_panel_toggle_hovered, pane.dock_chooser_open, pane.dock_chooser_hot};
+  if (next == old) return false;
+  pane.side_panel_toggle_hovered = next.toggle;
+  pane.dock_chooser_open = next.open;
+  pane.dock_chooser_hot = next.hot;
+  return true;
+}
+
+ListHover list_hover(const Pane& pane, const PanePoint& p) {
+  ListHover out;
+  if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Details || tab.preview || tab.terminal ||
+      fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location)) {
+    return out;
+  }
+  const float width = p.rect.rect.width;
+  const float height = p.rect.rect.height;
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  const PanelSplit split =
+      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), width, height, footer.band);
+  const ListArea& list = split.list;
+  const float x = p.x;
+  const float y = p.y;
+  const DetailsListGeometry g = details_list_geometry(pane, width, height);
+  // `list.bottom` is the band kept free below the list.
+  if (x < list.left || x > list.left + list.width || y < g.header_top || y > list.height - list.bottom) return out;
+
+  // Header row: a column edge first, else the cell.
+  if (y >= g.header_top && y < g.header_top + g.header_height) {
+    const std::uint8_t edge = detail_header_edge_at(g.columns, x - list.left);
+    if (edge != kNoColumn) {
+      out.edge = ColumnHover{pane.id, edge};
+    } else {
+      out.header = ColumnHover{pane.id, name_header_cell(g.columns, x - list.left)};
+    }
+    return out;
+  }
+
+  const std::optional<VerticalScrollbar> bar =
+      scrollbar_thumb(tab.list_scroll, details_list_layout(tab).content_height(), list.left + list.width, list.height,
+                      list.bottom, g.list_top, store::spacing());
+  if (bar && inside(x, y, bar->track_x, bar->track_y, bar->track_width, bar->track_height)) {
+    if (y >= bar->thumb_y && y <= bar->thumb_y + bar->thumb_height) {
+      out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::View, .column = 0};
+    }
+    return out;
+  }
+
+  const RowHit hit = list_row_at(tab, g, y);
+  if (hit.kind == RowHitKind::GroupHeader) out.group = GroupHeaderHover{pane.id, hit.index};
+  if (hit.kind == RowHitKind::Item) out.row = hit.index;
+  return out;
+}
+
+}  // namespace quorin::ui

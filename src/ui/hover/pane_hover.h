@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/hover/hover_marks.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/scrollbars/scrollbar_key.h"
+
+namespace quorin::ui {
+
+// The pointer over one pane: the layout it belongs to, the pane's
+// rectangle, the window width (for the tab strip's insets) and the
+// pointer in pane-local coordinates.
+struct PanePoint {
+  const PaneLayout& layout;
+  const PaneRect& rect;
+  std::uint32_t window_width = 0;
+  float x = 0.0F;
+  float y = 0.0F;
+};
+
+// The tab strip's hovers of the pane under the pointer: the tab, its
+// close button, the new-tab button. True when one changed.
+bool hover_tab_strip(Pane& pane, const PanePoint& p);
+
+// The navigation band's element under the pointer (none on a pane that
+// shows only the start page). True when it changed.
+bool hover_pane_header(Pane& pane, const PanePoint& p);
+
+// The footer's element under the pointer; none on its empty part.
+HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p);
+
+// The footer's side-panel toggle and its dock chooser. True when changed.
+bool hover_dock_chooser(Pane& pane, const PanePoint& p);
+
+// What the body of a pane's details list shows under the pointer.
+struct ListHover {
+  ColumnHover edge{};
+  ColumnHover header{};
+  std::optional<ScrollbarKey> scrollbar;
+  std::optional<GroupHeaderHover> group;
+  std::optional<std::size_t> row;
+};
+ListHover list_hover(const Pane& pane, const PanePoint& p);
+
+}  // namespace quorin::ui

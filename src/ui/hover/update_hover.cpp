@@ -1,0 +1,124 @@
+#include "ui/hover/update_hover.h"
+
+#include "ui/dialogs/confirm_dialog_geometry.h"
+#include "ui/hover/clear_hover.h"
+#include "ui/hover/pane_hover.h"
+#include "ui/hover/popup_hover.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/panes/pane_hit.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/topband/top_band_press.h"
+#include "ui/walks/pane_marks.h"
+
+namespace quorin::ui {
+
+namespace {
+
+template <typename T>
+bool assign(T& slot, T value) {
+  if (slot == value) return false;
+  slot = std::move(value);
+  return true;
+}
+
+// A layer above the panes holds the pointer: its own hover (when it keeps
+// one here) follows the pointer and every other marker is dropped.
+std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, float y) {
+  if (ui.context_menu.open || ui.small_menus.text_area.open) return clear_hover(ui);
+  if (ui.confirm_dialog.open) {
+    const ConfirmDialogHit hit =
+        confirm_dialog_hit(ui.confirm_dialog, static_cast<float>(area.window_width),
+                           static_cast<float>(area.window_height), x, y);
+    const std::optional<std::uint8_t> hover =
+        hit.kind == ConfirmDialogHit::Kind::Button ? std::optional<std::uint8_t>{hit.button} : std::nullopt;
+    const bool changed = assign(ui.confirm_dialog.hover, hover);
+    return clear_hover(ui) || changed;
+  }
+  // These dialogs keep their own hover, which their press handling sets.
+  if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) {
+    return clear_hover(ui);
+  }
+  return std::nullopt;
+}
+
+bool top_band_hover(UiState& ui, const PaneArea& area, float x, float y, std::uint64_t enable) {
+  const TopBandGeometry g{.width = static_cast<float>(area.window_width), .row_height = quick_bar_row_height()};
+  bool changed = assign(ui.hover.top_band_key, top_band_hover_key(ui, g, x, y));
+  changed |= hover_quick_bar(ui, g, x, y, enable);
+  return changed;
+}
+
+bool store_target(HoverMarks& h, const HoverTarget& next) {
+  if (same_hover_target(h.target, next)) return false;
+  h.target = next;
+  return true;
+}
+
+// The list hovers of the pane under the pointer; the window-level ones are
+// stored once, the row in the pane's active tab.
+bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
+  HoverMarks& h = ui.hover;
+  bool changed = assign(h.column_edge, list.edge);
+  changed |= assign(h.column_header, list.header);
+  changed |= assign(h.group_header, list.group);
+  const bool same_bar = ui.hovered_scrollbar.has_value() == list.scrollbar.has_value() &&
+                        (!list.scrollbar || scrollbar_key_eq(*ui.hovered_scrollbar, *list.scrollbar));
+  if (!same_bar) {
+    ui.hovered_scrollbar = list.scrollbar;
+    changed = true;
+  }
+  if (pane != nullptr && !pane->tabs.empty()) changed |= assign(active_tab(*pane).hovered_row, list.row);
+  return changed;
+}
+
+}  // namespace
+
+bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable) {
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  if (const std::optional<bool> taken = overlay_hover(ui, area, x, y)) return *taken;
+
+  const bool capture = capture_active(ui.pointer.capture);
+  bool changed = top_band_hover(ui, area, x, y, quick_bar_enable);
+
+  const PaneLayout layout = layout_panes(ui, area.content);
+  std::optional<std::uint32_t> divider;
+  if (!capture) {
+    if (const std::optional<SplitDivider> d = split_divider_hit(layout, x, y)) divider = d->split_id;
+  }
+  changed |= assign(ui.hover.divider, divider);
+
+  const PaneRect* hit_rect = nullptr;
+  for (const PaneRect& r : layout.rects) {
+    if (pane_rect_contains(r, x, y)) {
+      hit_rect = &r;
+      break;
+    }
+  }
+  Pane* hit_pane = hit_rect != nullptr ? find_pane_cached(ui, hit_rect->pane_id) : nullptr;
+  HoverTarget target;
+  ListHover list;
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr) continue;
+    if (pane != hit_pane) {
+      changed |= clear_pane_hover(*pane);
+      changed |= hover_dock_chooser(*pane, PanePoint{layout, r, area.window_width, -1.0e5F, -1.0e5F});
+      continue;
+    }
+    const PanePoint p{layout, r, area.window_width, x - r.rect.x, y - r.rect.y};
+    changed |= hover_dock_chooser(*pane, p);
+    if (capture) continue;  // a drag keeps the pane's markers as they were
+    changed |= hover_tab_strip(*pane, p);
+    changed |= hover_pane_header(*pane, p);
+    target = toolbar_hover_target(*pane, p);
+    if (!popup_zone_contains(*pane, p)) list = list_hover(*pane, p);
+  }
+  changed |= store_target(ui.hover, target);
+  if (!capture) changed |= store_list_hover(ui, hit_pane, list);
+  changed |= hover_popups(ui, hit_pane, hit_rect, layout, area.window_width, x, y, capture);
+  return changed;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/panes/pane_press.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Recomputes every hover marker of the window from the stored pointer
+// position: an open menu or dialog takes the pointer from everything
+// below it; otherwise the top band and quick bar, the split dividers and
+// the panes (tab strip, navigation band, footer and its pop-ups, details
+// header, scrollbar, rows) say what lies under it. `quick_bar_enable` is
+// the quick bar's enable word. True when any marker changed, so the
+// window is drawn again only then.
+bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_enable);
+
+}  // namespace quorin::ui

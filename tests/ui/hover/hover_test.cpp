@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fs/english_texts.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/hover/cursor_icon.h"
+#include "ui/hover/update_hover.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kWidth = 1000.0F;
+constexpr float kHeight = 600.0F;
+
+class HoverTest : public ::testing::Test {
+ protected:
+  HoverTest() {
+    store::reset_all_settings_for_tests();
+    for (int i = 0; i < 40; ++i) dir.write("f" + std::to_string(i), "x");
+    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kWidth, ctx);
+  }
+  ~HoverTest() override { store::reset_all_settings_for_tests(); }
+
+  bool move_to(float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    return update_hover(ui, area, 0);
+  }
+  PaneLayout layout() const { return layout_panes(ui, area.content); }
+  const fs::FileTab& tab_of(std::uint32_t id) { return active_tab(*find_pane(ui.pane_root, id)); }
+  // Walks down the middle of a pane until a row is hovered; the y found.
+  float row_y(const PaneRect& r) {
+    for (float y = r.rect.y; y < r.rect.y + r.rect.height; y += 2.0F) {
+      move_to(r.rect.x + r.rect.width / 2.0F, y);
+      if (tab_of(r.pane_id).hovered_row) return y;
+    }
+    ADD_FAILURE() << "no row found in pane " << r.pane_id;
+    return 0.0F;
+  }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  std::uint32_t first = 1;
+  std::uint32_t second = 0;
+  PaneArea area{.content = Rect{0, 0, kWidth, kHeight},
+                .window_width = static_cast<std::uint32_t>(kWidth),
+                .window_height = static_cast<std::uint32_t>(kHeight)};
+};
+
+TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
+  const PaneLayout l = layout();
+  ASSERT_EQ(l.rects.size(), 2U);
+  const float y = row_y(l.rects[0]);
+  EXPECT_TRUE(tab_of(first).hovered_row.has_value());
+  // A second move to the same spot changes nothing.
+  EXPECT_FALSE(move_to(l.rects[0].rect.x + l.rects[0].rect.width / 2.0F, y));
+
+  const PaneRect& b = l.rects[1];
+  EXPECT_TRUE(move_to(b.rect.x + b.rect.width / 2.0F, y));
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+  EXPECT_TRUE(tab_of(second).hovered_row.has_value());
+}
+
+TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {
+  const PaneRect a = layout().rects[0];
+  const float y = row_y(a);
+  ui.confirm_dialog.open = true;
+  EXPECT_TRUE(move_to(a.rect.x + 20.0F, y));
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+  EXPECT_FALSE(move_to(a.rect.x + 24.0F, y));
+}
+
+TEST_F(HoverTest, LeavingTheWindowDropsEveryMarker) {
+  const PaneRect a = layout().rects[0];
+  row_y(a);
+  EXPECT_TRUE(move_to(-100000.0F, -100000.0F));
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+  EXPECT_FALSE(move_to(-100000.0F, -100000.0F));
+}
+
+TEST_F(HoverTest, EachCursorRuleGivesItsShape) {
+  const SplitDivider divider = layout().dividers.at(0);
+  const float dx = divider.rect.x + divider.rect.width / 2.0F;
+  const float dy = divider.rect.y + divider.rect.height / 2.0F;
+  struct Case {
+    const char* name;
+    void (*arrange)(UiState&);
+    bool on_divider;
+    CursorIcon want;
+  };
+  const Case cases[] = {
+      {"nothing under the pointer", [](UiState&) {}, false, CursorIcon::Default},
+      {"a quick-bar item is dragged", [](UiState& u) { u.pointer.capture = capture::QuickBarItemDrag{}; }, false,
+       CursorIcon::Grabbing},
+      {"a zoomed preview is panned", [](UiState& u) { u.pointer.capture = capture::PreviewPan{}; }, false,
+       CursorIcon::Grabbing},
+      {"the context menu is open with nothing highlighted", [](UiState& u) { u.context_menu.open = true; }, true,
+       CursorIcon::Default},
+      {"a confirm button is hovered",
+       [](UiState& u) {
+         u.confirm_dialog.open = true;
+         u.confirm_dialog.hover = 1;
+       },
+       true, CursorIcon::Pointer},
+      {"a confirm dialog without a hovered button", [](UiState& u) { u.confirm_dialog.open = true; }, true,
+       CursorIcon::Default},
+      {"a split divider is under the pointer", [](UiState&) {}, true, CursorIcon::ResizeEw},
+      {"a stacked split is dragged off its divider",
+       [](UiState& u) { u.pointer.capture = capture::DividerDrag{.vertical = true}; }, false, CursorIcon::ResizeNs},
+      {"the filter field is hovered", [](UiState& u) { u.hover.target = HoverTarget{1, 0, 0}; }, false,
+       CursorIcon::Text},
+      {"the sort button is hovered", [](UiState& u) { u.hover.target = HoverTarget{1, 7, 0}; }, false,
+       CursorIcon::Pointer},
+      {"text is being selected", [](UiState& u) { u.pointer.capture = capture::TextSelection{}; }, false,
+       CursorIcon::Text},
+  };
+  for (const Case& c : cases) {
+    UiState u = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    split_pane(u.pane_root, u.focused_pane_id, SplitDirection::SideBySide, u.next_pane_id, kWidth, ctx);
+    u.pointer_x = c.on_divider ? dx : 5.0F;
+    u.pointer_y = c.on_divider ? dy : kHeight - 5.0F;
+    c.arrange(u);
+    EXPECT_EQ(cursor_icon_for(u, area), c.want) << c.name;
+  }
+}
+
+TEST_F(HoverTest, TheSameShapeIsSetOnlyOnce) {
+  EXPECT_TRUE(note_cursor_icon(ui, CursorIcon::Text));
+  EXPECT_FALSE(note_cursor_icon(ui, CursorIcon::Text));
+  EXPECT_TRUE(note_cursor_icon(ui, CursorIcon::Default));
+}
+
+}  // namespace
+}  // namespace quorin::ui
