@@ -15,6 +15,7 @@
 #include "store/settings/display_scale.h"
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
+#include "ui/dialogs/paste_conflict_input.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/footer/dock_chooser_hover.h"
 #include "ui/input/drag_motion.h"
@@ -139,6 +140,13 @@ void pointer_moved(App& app, AppWindow& w) {
   }
   if (w.ui.context_menu.open) {
     context_menu_pointer_moved(app, w, px, py);
+  }
+  if (w.ui.paste_conflict_dialog.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (ui::paste_conflict_hover(w.ui.paste_conflict_dialog, static_cast<float>(area.window_width),
+                                 static_cast<float>(area.window_height), px, py)) {
+      w.window->request_redraw();
+    }
   }
   if (ui::track_dock_chooser_hover(w.ui, window_pane_area(w).content, px, py)) w.window->request_redraw();
   if (!ui::capture_active(w.ui.pointer.capture)) return;
