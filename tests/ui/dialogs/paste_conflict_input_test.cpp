@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/english_texts.h"
 #include "ops/job_question.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/modal_geometry.h"
@@ -60,6 +61,7 @@ platform::KeyInput key(KeyCode code) {
 
 class PasteConflictInput : public ::testing::Test {
  protected:
+  testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
   PasteConflictDialog dialog;
   ops::FileJobRef job = make_job(1);
