@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
+#include "app/events/conflict_questions.h"
 #include "ui/tabs/window_relayout.h"
 #include "base/exit_log.h"
 #include "app/gpu_switch.h"
@@ -134,8 +135,10 @@ void check_generations(App& app) {
   DrainMarks& marks = app.drain;
   bool redraw = moved(marks.settings_generation, store::settings_generation());
   redraw |= moved(marks.theme_generation, store::theme_generation());
-  redraw |= moved(marks.file_job_generation, ops::file_job_generation());
-  if (redraw) redraw_every_window(app);
+  const bool jobs_moved = moved(marks.file_job_generation, ops::file_job_generation());
+  if (redraw || jobs_moved) redraw_every_window(app);
+  // An answered question may leave another job's question to be shown.
+  if (jobs_moved) sync_conflict_questions(app);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ops/file_job_list.h"
+
 namespace quorin::ops {
 namespace {
 
@@ -57,9 +59,19 @@ void set_job_waker(FileJob& job, Waker waker) {
   Waker old = job.with_mailbox([&](JobMailbox& mailbox) { return std::exchange(mailbox.waker, std::move(waker)); });
 }
 
-void answer_job_question(FileJob& job, ConflictAnswer answer) {
-  job.with_mailbox([&](JobMailbox& mailbox) { mailbox.answer = answer; });
+bool answer_job_question(FileJob& job, ConflictAnswer answer) {
+  const bool taken = job.with_mailbox([&](JobMailbox& mailbox) {
+    if (!mailbox.pending_question || mailbox.pending_question->first != answer.question_id) return false;
+    mailbox.answer = answer;
+    // Answered: the question is no longer shown to anyone, even before the
+    // worker wakes to take the answer.
+    mailbox.pending_question.reset();
+    return true;
+  });
+  if (!taken) return false;
   job.notify_change();
+  bump_file_job_generation();
+  return true;
 }
 
 std::optional<std::pair<std::uint64_t, ConflictQuestion>> job_pending_question(FileJob& job) {

@@ -101,9 +101,10 @@ using FileJobRef = std::shared_ptr<FileJob>;
 
 void set_job_waker(FileJob& job, Waker waker);
 
-// The UI's answer to the open question; an answer to an older question is
-// dropped by the worker.
-void answer_job_question(FileJob& job, ConflictAnswer answer);
+// The UI's answer to the open question, taken only while that question is
+// still pending (false otherwise); taking it withdraws the question and
+// raises the job-list generation.
+bool answer_job_question(FileJob& job, ConflictAnswer answer);
 // The open question with its id, copied.
 std::optional<std::pair<std::uint64_t, ConflictQuestion>> job_pending_question(FileJob& job);
 

@@ -5,6 +5,7 @@
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_dialog.h"
+#include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/key_predicates.h"
 #include "ui/panes/pane_filter.h"
 #include "ui/vim/file_view_vim_key.h"
@@ -15,6 +16,7 @@ namespace quorin::app {
 bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
   switch (layer) {
     case ui::KeyLayer::ContextMenu: return window_.ui.context_menu.open;
+    case ui::KeyLayer::PasteConflict: return window_.ui.paste_conflict_dialog.open;
     case ui::KeyLayer::ArchivePassword: return window_.ui.archive_password_dialog.open;
     case ui::KeyLayer::HidePattern: return window_.ui.hide_pattern_dialog.open;
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
@@ -44,6 +46,10 @@ void WindowKeyServices::dialog_field_key(ui::KeyLayer layer, const platform::Key
 void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& key) {
   switch (layer) {
     case ui::KeyLayer::ContextMenu: context_menu_key(app_, window_, key); return;
+    case ui::KeyLayer::PasteConflict:
+      ui::paste_conflict_key(window_.ui.paste_conflict_dialog, key, window_.ui.keyboard.modifiers);
+      repaint();
+      return;
     case ui::KeyLayer::ArchivePassword:
     case ui::KeyLayer::HidePattern: dialog_field_key(layer, key); return;
     default: return;

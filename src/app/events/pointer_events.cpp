@@ -18,6 +18,7 @@
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/dialogs/paste_conflict_input.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/input/pointer_dispatch.h"
@@ -157,6 +158,14 @@ void pointer_moved(App& app, AppWindow& w) {
     context_menu_pointer_moved(app, w, px, py);
     return false;  // the menu asks for its own redraw
   };
+  // The name-clash dialog's buttons follow the pointer.
+  if (w.ui.paste_conflict_dialog.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (ui::paste_conflict_hover(w.ui.paste_conflict_dialog, static_cast<float>(area.window_width),
+                                 static_cast<float>(area.window_height), px, py)) {
+      w.window->request_redraw();
+    }
+  }
   services.release = release_services(app, w);
   if (ui::dispatch_pointer_moved(w.ui, window_pane_area(w), services)) w.window->request_redraw();
 }

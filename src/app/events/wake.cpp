@@ -1,5 +1,6 @@
 #include "app/events/wake.h"
 
+#include "app/events/conflict_questions.h"
 #include "app/events/intake.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
@@ -54,6 +55,7 @@ void wake(App& app) {
       if (ui::withdraw_toast_buttons(w->ui.toasts, is_stale_settings_reset_undo)) w->window->request_redraw();
     }
   }
+  sync_conflict_questions(app);
 }
 
 }  // namespace

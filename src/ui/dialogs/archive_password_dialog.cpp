@@ -7,8 +7,8 @@ namespace quorin::ui {
 namespace {
 
 float label_button_width(const ArchivePasswordDialog& d, bool ok) {
-  if (!d.texts) return dialog_button_width(text::TextLayout{});
-  return dialog_button_width(ok ? d.texts->ok : d.texts->cancel);
+  if (!d.texts) return modal_button_width(text::TextLayout{});
+  return modal_button_width(ok ? d.texts->ok : d.texts->cancel);
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ void close_archive_password_dialog(ArchivePasswordDialog& d) {
 }
 
 Rect archive_password_field_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
-  const Rect body = modal_body_rect(modal_rect(window_width, window_height, d.content_height));
+  const Rect body = modal_content_rect(modal_rect(window_width, window_height, d.content_height));
   return Rect{body.x, body.y + 44 + 12, body.width, 30};
 }
 

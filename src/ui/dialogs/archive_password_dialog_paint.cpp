@@ -26,7 +26,7 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
   open_modal_frame(c, r, zoom_rect_centered(r, d.appear), fade.frame);
   draw_modal_title(c, r, t.title, t.ellipsis, a2);
 
-  const Rect body = modal_body_rect(r);
+  const Rect body = modal_content_rect(r);
   draw_modal_line(c, t.prompt, t.ellipsis, body.x, body.width, body.y + 15.84F,
                   gpu::scale_alpha(p[PaletteEntry::text_2], a2));
   draw_modal_line(c, t.archive_name, t.ellipsis, body.x, body.width, body.y + 37.84F,

@@ -12,7 +12,7 @@ Rect frame_of(const HidePatternDialog& d, float window_width, float window_heigh
 }
 
 float button_width(const HidePatternDialog& d, const text::TextLayout HidePatternTexts::*label) {
-  return dialog_button_width(d.texts ? d.texts.value().*label : text::TextLayout{});
+  return modal_button_width(d.texts ? d.texts.value().*label : text::TextLayout{});
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ bool hide_pattern_can_submit(std::string_view pattern) {
 }
 
 Rect hide_pattern_field_rect(const HidePatternDialog& d, float window_width, float window_height) {
-  const Rect body = modal_body_rect(frame_of(d, window_width, window_height));
+  const Rect body = modal_content_rect(frame_of(d, window_width, window_height));
   return Rect{body.x, body.y + 22 + 12, body.width, 30};
 }
 

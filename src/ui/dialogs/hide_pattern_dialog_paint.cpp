@@ -44,7 +44,7 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
   open_modal_frame(c, r, zoom_rect_centered(r, d.progress), fade.frame);
   draw_modal_title(c, r, t.title, t.ellipsis, a2);
 
-  const Rect body = modal_body_rect(r);
+  const Rect body = modal_content_rect(r);
   draw_modal_line(c, t.folder_line, t.ellipsis, body.x, body.width, body.y + 15.84F,
                   gpu::scale_alpha(p[PaletteEntry::text_2], a2));
 

@@ -23,11 +23,11 @@ Rect modal_rect(float window_width, float window_height, float content_height) {
   return Rect{x, y, width, height};
 }
 
-Rect modal_body_rect(const Rect& m) {
+Rect modal_content_rect(const Rect& m) {
   return Rect{m.x + 20, m.y + 44, std::max(m.width - 40, 0.0F), std::max(m.height - 104, 0.0F)};
 }
 
-float dialog_button_width(const text::TextLayout& label) { return std::max(text::text_width(label) + 32, 96.0F); }
+float modal_button_width(const text::TextLayout& label) { return std::max(text::text_width(label) + 32, 96.0F); }
 
 Rect modal_primary_button_rect(const Rect& m, float width) {
   return Rect{m.x + m.width - kButtonRight - width, m.y + m.height - kButtonBottom - kButtonHeight, width,

@@ -12,10 +12,10 @@ namespace quorin::ui {
 Rect modal_rect(float window_width, float window_height, float content_height);
 
 // Between the 44-px title band and the 60-px button band.
-Rect modal_body_rect(const Rect& modal);
+Rect modal_content_rect(const Rect& modal);
 
 // A button's width for its label: 16 px each side, at least 96.
-float dialog_button_width(const text::TextLayout& label);
+float modal_button_width(const text::TextLayout& label);
 
 // Buttons are 30 px high, 16 px above the dialog's bottom. The primary one
 // ends 20 px from the right edge; the secondary one sits 8 px to its left.

@@ -10,7 +10,7 @@ namespace quorin::ui {
 namespace {
 
 Rect body_of(const PasteConflictDialog& d, float window_width, float window_height) {
-  return modal_body_rect(modal_rect(window_width, window_height, d.content_height));
+  return modal_content_rect(modal_rect(window_width, window_height, d.content_height));
 }
 
 }  // namespace
@@ -34,8 +34,32 @@ std::optional<Rect> conflict_apply_all_rect(const PasteConflictDialog& d, float 
   return Rect{last.x, last.y + last.height + 12, label + 32, 20};
 }
 
+float paste_conflict_content_height(const ops::ConflictQuestion& question) {
+  // 44 above the body, 60 below it; in the body the third option ends
+  // 100 + 2 × 53 + 46 px down, and the apply-to-all row adds 12 + 20.
+  constexpr float kBands = 44 + 60;
+  constexpr float kOptions = 100 + 2 * 53 + 46;
+  constexpr float kApplyAll = 12 + 20;
+  return kBands + kOptions + (question.more_follow ? kApplyAll : 0.0F);
+}
+
+PasteConflictHit paste_conflict_hit(const PasteConflictDialog& d, float window_width, float window_height, float x,
+                                    float y) {
+  if (!d.open) return PasteConflictHit::outside;
+  const auto inside = [x, y](const Rect& r) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; };
+  if (inside(conflict_cancel_batch_rect(d, window_width, window_height))) return PasteConflictHit::cancel_batch;
+  if (const auto box = conflict_apply_all_rect(d, window_width, window_height); box && inside(*box)) {
+    return PasteConflictHit::apply_all;
+  }
+  for (std::uint8_t i = 0; i < 3; ++i) {
+    if (inside(conflict_option_rect(d, window_width, window_height, i))) return static_cast<PasteConflictHit>(i);
+  }
+  if (inside(modal_rect(window_width, window_height, d.content_height))) return PasteConflictHit::inside;
+  return PasteConflictHit::outside;
+}
+
 Rect conflict_cancel_batch_rect(const PasteConflictDialog& d, float window_width, float window_height) {
-  const float width = dialog_button_width(d.texts ? d.texts->label_cancel_batch : text::TextLayout{});
+  const float width = modal_button_width(d.texts ? d.texts->label_cancel_batch : text::TextLayout{});
   return modal_primary_button_rect(modal_rect(window_width, window_height, d.content_height), width);
 }
 

@@ -28,7 +28,7 @@ struct PasteConflictTexts {
   text::TextLayout label_cancel_batch;
   text::TextLayout ellipsis;
   // In the order the answers are numbered: Replace (or Merge), Skip, Keep
-  // both. A clash kind may offer fewer.
+  // both; a card without its texts is drawn empty.
   std::array<std::optional<ConflictOption>, 3> options;
 };
 
@@ -58,6 +58,28 @@ struct PasteConflictDialog {
 };
 
 inline constexpr float kConflictShakeSeconds = 0.22F;
+
+// What lies under a point of the window while the dialog is open.
+enum class PasteConflictHit : std::uint8_t {
+  option_0 = 0,
+  option_1 = 1,
+  option_2 = 2,
+  apply_all = 3,
+  cancel_batch = 4,
+  inside = 5,
+  outside = 6,
+};
+
+// The part under (x, y), tested in this order: the cancel button, the
+// apply-to-all box, the three options, the rest of the dialog. A closed
+// dialog has nothing inside.
+PasteConflictHit paste_conflict_hit(const PasteConflictDialog& dialog, float window_width, float window_height,
+                                     float x, float y);
+
+// The height the dialog asks of the modal frame for a question: the title
+// band, the subtitle, both sides, the three options, the apply-to-all row
+// when more items follow, and the button band.
+float paste_conflict_content_height(const ops::ConflictQuestion& question);
 
 // How far right the dialog is moved while it shakes: 5 px decaying to 0
 // over the shake, one and a half swings.

@@ -82,7 +82,7 @@ void draw_paste_conflict_dialog(const PasteConflictDialog& d, const OverlayCanva
   open_modal_frame(c, r, zoom_rect_centered(r, d.progress), fade.frame);
   draw_modal_title(c, r, t.title, t.ellipsis, a2);
 
-  const Rect body = modal_body_rect(r);
+  const Rect body = modal_content_rect(r);
   draw_modal_line(c, t.subtitle, t.ellipsis, body.x, body.width, body.y + 15.84F,
                   gpu::scale_alpha(p[PaletteEntry::text_2], a2));
   draw_sides(c, t, body, a2);

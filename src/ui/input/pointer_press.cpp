@@ -10,6 +10,7 @@
 #include "platform/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
+#include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -67,15 +68,24 @@ std::optional<bool> cancel_lost_capture(PressContext& c) {
   return std::nullopt;
 }
 
+// The open name-clash dialog takes every press.
+std::optional<bool> press_paste_conflict(PressContext& c) {
+  if (!c.ui.paste_conflict_dialog.open) return std::nullopt;
+  return paste_conflict_press(c.ui.paste_conflict_dialog, static_cast<float>(c.area.window_width),
+                              static_cast<float>(c.area.window_height), static_cast<float>(c.ui.pointer_x),
+                              static_cast<float>(c.ui.pointer_y));
+}
+
 // The window's transient and modal layers, most modal first. Layers this
 // window does not have yet sit in this order when they come: the vim key
 // reference before the toasts; the transfer pill, the inline rename field
-// and the batch-rename bar before the context menu; after the lost capture the
-// bookmarks pop-up, the paste-conflict, archive-password and hide-pattern
-// dialogs, the preview follow menu, the preview placement, the folder
-// picker, the layout template dialog, the bookmark form, the confirm
-// dialog, the drop-confirm menu and the text menu.
-constexpr std::array<Consumer, 3> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture};
+// and the batch-rename bar before the context menu; the bookmarks pop-up
+// between the lost capture and the paste-conflict dialog; after it the
+// archive-password and hide-pattern dialogs, the preview follow menu, the
+// preview placement, the folder picker, the layout template dialog, the
+// bookmark form, the confirm dialog, the drop-confirm menu and the text menu.
+constexpr std::array<Consumer, 4> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture,
+                                                       press_paste_conflict};
 
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {

@@ -1,6 +1,7 @@
 #include "ui/tabs/window_relayout.h"
 
 #include "text/ui_fonts.h"
+#include "ui/dialogs/paste_conflict_texts.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/menus/menu_relayout.h"
 #include "ui/menus/small_menus.h"
@@ -28,8 +29,9 @@ void relayout_main_menu(UiState& ui, text::FontContext& fonts) { ui.small_menus.
 void relayout_context_menu(UiState&, text::FontContext&) {}
 // The folder picker's dialog is not part of the window state yet.
 void relayout_folder_picker(UiState&, text::FontContext&) {}
-// The paste conflict dialog shapes its labels when it opens; no relayout yet.
-void relayout_paste_conflict_dialog(UiState&, text::FontContext&) {}
+void relayout_paste_conflict_dialog(UiState& ui, text::FontContext& fonts) {
+  reshape_paste_conflict_labels(ui.paste_conflict_dialog, fonts);
+}
 // The password dialog shapes its labels when it opens; no relayout yet.
 void relayout_archive_password_dialog(UiState&, text::FontContext&) {}
 // The hide-by-pattern dialog shapes its labels when it opens; no relayout yet.

@@ -54,7 +54,7 @@ class ArchivePasswordLook : public ::testing::Test {
 
 TEST_F(ArchivePasswordLook, AWrongPasswordShowsTheErrorInPlaceOfTheNote) {
   ArchivePasswordDialog d = dialog();
-  const Rect body = modal_body_rect(modal_rect(800, 600, 0));
+  const Rect body = modal_content_rect(modal_rect(800, 600, 0));
   const Rect field = archive_password_field_rect(d, 800, 600);
   EXPECT_EQ(field, (Rect{body.x, body.y + 56, body.width, 30}));
   const float below = field.y + 30 + 8 + 12.96F;

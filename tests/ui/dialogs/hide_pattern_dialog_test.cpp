@@ -102,7 +102,7 @@ TEST_F(HidePatternLook, ABarTurnsFieldAndStatusRedAndDisablesHide) {
 
 TEST_F(HidePatternLook, GeometryFollowsTheBody) {
   const HidePatternDialog d = dialog("");
-  const Rect body = modal_body_rect(modal_rect(800, 600, 0));
+  const Rect body = modal_content_rect(modal_rect(800, 600, 0));
   const Rect field = hide_pattern_field_rect(d, 800, 600);
   EXPECT_EQ(field, (Rect{body.x, body.y + 34, body.width, 30}));
   const auto scopes = hide_pattern_scope_rects(d, 800, 600);

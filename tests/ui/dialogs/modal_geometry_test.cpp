@@ -33,16 +33,16 @@ TEST(ModalGeometry, SizeRuleAcrossWindows) {
       EXPECT_FLOAT_EQ(r.y, c.expected.y) << c.w;
     }
   }
-  EXPECT_EQ(modal_body_rect(Rect{100, 50, 600, 400}), (Rect{120, 94, 560, 296}));
-  EXPECT_EQ(modal_body_rect(Rect{0, 0, 30, 90}), (Rect{20, 44, 0, 0}));
+  EXPECT_EQ(modal_content_rect(Rect{100, 50, 600, 400}), (Rect{120, 94, 560, 296}));
+  EXPECT_EQ(modal_content_rect(Rect{0, 0, 30, 90}), (Rect{20, 44, 0, 0}));
 }
 
 TEST(ModalGeometry, ButtonsAreAtLeast96WideAndRightAligned) {
   text::FontContext fonts = text::testing::pinned_fonts();
   const text::TextLayout short_label = text::shape_ui_label(fonts, "OK");
   const text::TextLayout long_label = text::shape_ui_label(fonts, "A rather long button label");
-  EXPECT_FLOAT_EQ(dialog_button_width(short_label), 96);
-  EXPECT_FLOAT_EQ(dialog_button_width(long_label), text::text_width(long_label) + 32);
+  EXPECT_FLOAT_EQ(modal_button_width(short_label), 96);
+  EXPECT_FLOAT_EQ(modal_button_width(long_label), text::text_width(long_label) + 32);
   const Rect m{100, 50, 600, 400};
   EXPECT_EQ(modal_primary_button_rect(m, 120), (Rect{560, 404, 120, 30}));
   EXPECT_EQ(modal_secondary_button_rect(m, 120, 96), (Rect{456, 404, 96, 30}));
