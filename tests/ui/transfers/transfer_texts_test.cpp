@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/english_texts.h"
+
 namespace quorin::ui {
 namespace {
 
 constexpr std::uint64_t kMB = 1'000'000;
 
-TEST(TransferTexts, TimeLeft) {
+class TransferTexts : public ::testing::Test {
+  testing::EnglishTexts english_;
+};
+
+TEST_F(TransferTexts, TimeLeft) {
   const struct {
     std::uint64_t remaining;
     float speed;
@@ -26,7 +32,7 @@ TEST(TransferTexts, TimeLeft) {
   for (const auto& c : cases) EXPECT_EQ(transfer_time_left_text(c.remaining, c.speed), c.text) << c.remaining;
 }
 
-TEST(TransferTexts, TitleByKindAndCount) {
+TEST_F(TransferTexts, TitleByKindAndCount) {
   EXPECT_EQ(transfer_title_text(ops::FileJob(1, ops::FileJobKind::Copy, "a.txt", "Docs", 1)),
             "Copying \"a.txt\" to Docs");
   EXPECT_EQ(transfer_title_text(ops::FileJob(1, ops::FileJobKind::Move, "a.txt", "Docs", 3)),
@@ -37,7 +43,7 @@ TEST(TransferTexts, TitleByKindAndCount) {
             "Extracting \"z.zip\" → out");
 }
 
-TEST(TransferTexts, StatusFollowsTheJob) {
+TEST_F(TransferTexts, StatusFollowsTheJob) {
   ops::FileJob job(1, ops::FileJobKind::Copy, "a", "b", 1);
   job.done_items = 7;
   EXPECT_EQ(transfer_status_text(job, 0.0F), "Counting… 7 items found");
@@ -60,7 +66,7 @@ TEST(TransferTexts, StatusFollowsTheJob) {
   EXPECT_EQ(transfer_status_text(job, 0.0F), "Done · 2.0 KB · 4 items");
 }
 
-TEST(TransferTexts, Summary) {
+TEST_F(TransferTexts, Summary) {
   EXPECT_EQ(transfer_summary_text(0, 0.0F), "All done");
   EXPECT_EQ(transfer_summary_text(1, 0.5F), "1 task · Counting…");
   EXPECT_EQ(transfer_summary_text(2, 3.0F * 1024 * 1024), "2 tasks · 3.0 MB/s");
