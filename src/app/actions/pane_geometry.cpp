@@ -9,7 +9,7 @@
 namespace quorin::app {
 
 ui::PaneLayout layout_at_size(const ui::UiState& ui, float logical_width, float logical_height) {
-  return ui::layout_panes(ui, content_rect(logical_width, logical_height));
+  return ui::layout_panes(ui, content_rect(ui, logical_width, logical_height));
 }
 
 ListArea details_list_area(const ui::Pane& pane, const ui::Rect& r) {

@@ -48,7 +48,7 @@ ui::CursorMoveGeometry cursor_move_geometry(const AppWindow& window) {
   const auto w = static_cast<float>(lw);
   const auto h = static_cast<float>(lh);
   return ui::CursorMoveGeometry{.page_rows = page_rows(window),
-                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(w, h))};
+                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(window.ui, w, h))};
 }
 
 void run_action(App& app, AppWindow& window, store::Action action) {

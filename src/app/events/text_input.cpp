@@ -36,7 +36,7 @@ ui::TextPasteboard system_pasteboard() {
 
 ui::PaneArea window_pane_area(const AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
-  return ui::PaneArea{content_rect(static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
+  return ui::PaneArea{content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh)), lw, lh};
 }
 
 void sync_ime_allowed(App& app, AppWindow& w) {

@@ -38,6 +38,8 @@
 #include "ui/toplayer/top_layer_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
+#include "ui/transfers/transfer_pill_step.h"
+#include "ui/transfers/transfer_pill_texts.h"
 #include "ui/walks/frame_walks.h"
 #include "app/events/text_input.h"
 #include "app/frame/window_gpu.h"
@@ -128,6 +130,10 @@ ui::Rect content_rect(float logical_width, float logical_height) {
                   std::max(std::max(logical_height - 4.0f, 0.0f) - bar, 0.0f)};
 }
 
+ui::Rect content_rect(const ui::UiState& ui, float logical_width, float logical_height) {
+  return content_rect(logical_width, ui::transfer_pill_reserve(ui.transfer_pill, logical_width, logical_height));
+}
+
 namespace {
 
 // Toasts fade and count down while shown, so a window with toasts keeps
@@ -167,6 +173,9 @@ void render_ui_frame(App& app, AppWindow& w) {
       ui::advance_frame_clock(w.ui.frame.previous_start, frame_start, store::look_settings().animations);
   bool unsettled = ui::animate_window(w.ui, step, app.tab_context);
   unsettled |= ui::step_tooltip(w.ui.top_layer.tooltip, step.dt);
+  // The pill follows the file jobs and keeps drawing while it shows any.
+  unsettled |= ui::step_transfer_pill(w.ui.transfer_pill, step);
+  ui::refresh_transfer_pill_texts(w.ui.transfer_pill, w.ui.top_layer.transfer_summary, app.fonts, step.dt);
   // Wheel steps over the sort and grouping selectors rebuild their rows
   // once a frame, however many notches arrived.
   ui::commit_wheel_sort(w.ui);
@@ -174,7 +183,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
   refresh_window_quick_bar(app, w);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
-  const ui::Rect area = content_rect(static_cast<float>(lw), static_cast<float>(lh));
+  const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);

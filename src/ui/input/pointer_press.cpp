@@ -17,6 +17,7 @@
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/toasts/toast_layout.h"
+#include "ui/transfers/transfer_pill_press.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/walks/pane_popups.h"
 
@@ -55,6 +56,19 @@ std::optional<bool> press_toast(PressContext& c) {
   return true;
 }
 
+// The transfer pill takes a press on it; a press elsewhere collapses it
+// when it is expanded and goes on.
+std::optional<bool> press_transfer_pill(PressContext& c) {
+  switch (transfer_pill_press(c.ui.transfer_pill, static_cast<float>(c.area.window_width),
+                              static_cast<float>(c.area.window_height), static_cast<float>(c.ui.pointer_x),
+                              static_cast<float>(c.ui.pointer_y))) {
+    case TransferPillPress::Taken: return true;
+    case TransferPillPress::Collapsed: c.changed = true; return std::nullopt;
+    case TransferPillPress::Missed: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<bool> press_context_menu(PressContext& c) {
   if (!c.hooks.menu_open || !c.hooks.menu_open()) return std::nullopt;
   if (c.hooks.press_on_menu) c.hooks.press_on_menu();
@@ -78,14 +92,14 @@ std::optional<bool> press_paste_conflict(PressContext& c) {
 
 // The window's transient and modal layers, most modal first. Layers this
 // window does not have yet sit in this order when they come: the vim key
-// reference before the toasts; the transfer pill, the inline rename field
-// and the batch-rename bar before the context menu; the bookmarks pop-up
-// between the lost capture and the paste-conflict dialog; after it the
+// reference before the toasts; the inline rename field and the
+// batch-rename bar before the context menu; the bookmarks pop-up between
+// the lost capture and the paste-conflict dialog; after it the
 // archive-password and hide-pattern dialogs, the preview follow menu, the
 // preview placement, the folder picker, the layout template dialog, the
 // bookmark form, the confirm dialog, the drop-confirm menu and the text menu.
-constexpr std::array<Consumer, 4> kOverlayConsumers = {press_toast, press_context_menu, cancel_lost_capture,
-                                                       press_paste_conflict};
+constexpr std::array<Consumer, 5> kOverlayConsumers = {press_toast, press_transfer_pill, press_context_menu,
+                                                       cancel_lost_capture, press_paste_conflict};
 
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {

@@ -6,6 +6,7 @@
 #include "ui/menus/menu_relayout.h"
 #include "ui/menus/small_menus.h"
 #include "ui/tabs/pane_reloads.h"
+#include "ui/transfers/transfer_pill_texts.h"
 #include "ui/ui_state.h"
 #include "ui/walks/tab_changes.h"
 
@@ -109,7 +110,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabCont
   empty_preview_textures(ui);
   relayout_tab_texts(ui.pane_root, ctx, fonts, scroll_factor);
   for_picker_tabs(ui, [&](fs::FileTab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
-  ui.transfer_pill.labels.reset();
+  drop_transfer_pill_texts(ui.transfer_pill, ui.top_layer.transfer_summary);
   shape_shared_labels(ui.shared_labels, fonts);
   relayout_toasts(ui, fonts);
   relayout_find_and_rename_bars(ui, fonts);

@@ -94,7 +94,8 @@ void draw_expanded(const TopLayerPaint& p, const UiState& ui, const Rect& r, flo
       const float cut = (layout.hovered ? layout.action_x : layout.right_column_x) - 8.0F - x;
       draw_text_truncated(p.layer, *row.title, ellipsis, bright, p.glyph_size, x, cut, top + 18);
     }
-    if (layout.hovered) {
+    // A finished row has no pause action: its place is Cancel's.
+    if (layout.hovered && !ops::is_finished(state)) {
       draw_text_buffer(p.layer, row.job->paused() ? labels.resume : labels.pause, p.color(PaletteEntry::accent, d),
                        p.glyph_size, layout.action_x + 6, top + 18);
     }

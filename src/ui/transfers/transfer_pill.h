@@ -49,6 +49,9 @@ struct TransferPill {
   TargetSpring expansion;  // 0 collapsed … 1 expanded
   TargetSpring appear;     // 0 hidden … 1 shown
   bool auto_expanded = false;
+  // Seconds since the row texts were last composed; they follow the jobs
+  // four times a second so that the numbers stay readable.
+  float text_timer = 0;
 };
 
 inline constexpr std::size_t kTransferRowsShown = 5;
