@@ -57,6 +57,7 @@ bool hover_pane_header(Pane& pane, const PanePoint& p) {
 }
 
 HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return {};  // a pane between losing its last tab and being removed
   const ToolbarLayout layout = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
   const ToolbarHit hit = toolbar_hit(layout, p.x, p.y);
   if (hit.element == ToolbarElement::Outside || hit.element == ToolbarElement::Background) return {};
@@ -64,6 +65,7 @@ HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p) {
 }
 
 bool hover_dock_chooser(Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return false;
   const ToolbarLayout layout = pane_toolbar_layout(pane, p.rect.rect.width, p.rect.rect.height);
   const DockChooserHover next = dock_chooser_hover(layout, pane.dock_chooser_reveal, p.x, p.y);
   const DockChooserHover old{pane.side_panel_toggle_hovered, pane.dock_chooser_open, pane.dock_chooser_hot};

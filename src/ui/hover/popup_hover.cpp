@@ -57,6 +57,7 @@ bool store_view_popover_hover(PaneNode& root, std::optional<std::uint32_t> pane_
 }  // namespace
 
 bool popup_zone_contains(const Pane& pane, const PanePoint& p) {
+  if (pane.tabs.empty()) return false;
   const ToolbarLayout toolbar = layout_of(pane, p);
   if (pane.view_options.open && view_popup_contains(toolbar, p.x, p.y)) return true;
   for (const ListPopup& popup : kListPopups) {
@@ -72,7 +73,7 @@ bool hover_popups(UiState& ui, Pane* hit_pane, const PaneRect* hit_rect, const P
   std::optional<std::uint32_t> pane_id;
   ViewPopoverHover view_hover;
   std::array<std::optional<std::uint8_t>, 3> items{};
-  if (hit_pane != nullptr && hit_rect != nullptr) {
+  if (hit_pane != nullptr && hit_rect != nullptr && !hit_pane->tabs.empty()) {
     pane_id = hit_pane->id;
     const PanePoint p{layout, *hit_rect, window_width, x - hit_rect->rect.x, y - hit_rect->rect.y};
     const ToolbarLayout toolbar = layout_of(*hit_pane, p);
