@@ -1,5 +1,6 @@
 #include "ui/hover/clear_hover.h"
 
+#include "base/assign_changed.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/walks/pane_marks.h"
@@ -8,18 +9,11 @@ namespace quorin::ui {
 
 namespace {
 
-template <typename T>
-bool assign(T& slot, T value) {
-  if (slot == value) return false;
-  slot = std::move(value);
-  return true;
-}
-
 // The footer's side-panel toggle and its chooser follow the pointer too.
 bool clear_dock_chooser_hover(Pane& pane) {
-  bool changed = assign(pane.side_panel_toggle_hovered, false);
-  changed |= assign(pane.dock_chooser_open, false);
-  changed |= assign(pane.dock_chooser_hot, std::uint8_t{255});
+  bool changed = base::assign_changed(pane.side_panel_toggle_hovered, false);
+  changed |= base::assign_changed(pane.dock_chooser_open, false);
+  changed |= base::assign_changed(pane.dock_chooser_hot, std::uint8_t{255});
   return changed;
 }
 
@@ -28,9 +22,9 @@ bool clear_dock_chooser_hover(Pane& pane) {
 bool clear_hover(UiState& ui) {
   HoverMarks& h = ui.hover;
   bool changed = set_quick_bar_hover(ui.quick_bar, QuickBarHit{});
-  changed |= assign(h.divider, std::optional<std::uint32_t>{});
-  changed |= assign(h.column_edge, ColumnHover{});
-  changed |= assign(h.column_header, ColumnHover{});
+  changed |= base::assign_changed(h.divider, std::optional<std::uint32_t>{});
+  changed |= base::assign_changed(h.column_edge, ColumnHover{});
+  changed |= base::assign_changed(h.column_header, ColumnHover{});
   if (ui.hovered_scrollbar) {
     ui.hovered_scrollbar.reset();
     changed = true;

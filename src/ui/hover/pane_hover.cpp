@@ -1,5 +1,6 @@
 #include "ui/hover/pane_hover.h"
 
+#include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
@@ -15,13 +16,6 @@
 namespace quorin::ui {
 
 namespace {
-
-template <typename T>
-bool assign(T& slot, T value) {
-  if (slot == value) return false;
-  slot = std::move(value);
-  return true;
-}
 
 bool inside(float x, float y, float left, float top, float width, float height) {
   return x >= left && x <= left + width && y >= top && y <= top + height;
@@ -39,9 +33,9 @@ bool hover_tab_strip(Pane& pane, const PanePoint& p) {
   // A hovered tab shows its close button, so test again with it hovered.
   if (hit.kind == TabStripHitKind::tab) hit = hit_with(hit.index);
   const bool on_tab = hit.kind == TabStripHitKind::tab || hit.kind == TabStripHitKind::close;
-  bool changed = assign(pane.hovered_tab, on_tab ? std::optional<std::size_t>{hit.index} : std::nullopt);
-  changed |= assign(pane.close_hovered, hit.kind == TabStripHitKind::close);
-  changed |= assign(pane.new_tab_hovered, hit.kind == TabStripHitKind::new_tab);
+  bool changed = base::assign_changed(pane.hovered_tab, on_tab ? std::optional<std::size_t>{hit.index} : std::nullopt);
+  changed |= base::assign_changed(pane.close_hovered, hit.kind == TabStripHitKind::close);
+  changed |= base::assign_changed(pane.new_tab_hovered, hit.kind == TabStripHitKind::new_tab);
   return changed;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hover/update_hover.h"
 
+#include "base/assign_changed.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
 #include "ui/hover/clear_hover.h"
 #include "ui/hover/pane_hover.h"
@@ -15,13 +16,6 @@ namespace quorin::ui {
 
 namespace {
 
-template <typename T>
-bool assign(T& slot, T value) {
-  if (slot == value) return false;
-  slot = std::move(value);
-  return true;
-}
-
 // A layer above the panes holds the pointer: its own hover (when it keeps
 // one here) follows the pointer and every other marker is dropped.
 std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, float y) {
@@ -32,7 +26,7 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
                            static_cast<float>(area.window_height), x, y);
     const std::optional<std::uint8_t> hover =
         hit.kind == ConfirmDialogHit::Kind::Button ? std::optional<std::uint8_t>{hit.button} : std::nullopt;
-    const bool changed = assign(ui.confirm_dialog.hover, hover);
+    const bool changed = base::assign_changed(ui.confirm_dialog.hover, hover);
     return clear_hover(ui) || changed;
   }
   // These dialogs keep their own hover, which their press handling sets.
@@ -44,7 +38,7 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
 
 bool top_band_hover(UiState& ui, const PaneArea& area, float x, float y, std::uint64_t enable) {
   const TopBandGeometry g{.width = static_cast<float>(area.window_width), .row_height = quick_bar_row_height()};
-  bool changed = assign(ui.hover.top_band_key, top_band_hover_key(ui, g, x, y));
+  bool changed = base::assign_changed(ui.hover.top_band_key, top_band_hover_key(ui, g, x, y));
   changed |= hover_quick_bar(ui, g, x, y, enable);
   return changed;
 }
@@ -59,16 +53,16 @@ bool store_target(HoverMarks& h, const HoverTarget& next) {
 // stored once, the row in the pane's active tab.
 bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
   HoverMarks& h = ui.hover;
-  bool changed = assign(h.column_edge, list.edge);
-  changed |= assign(h.column_header, list.header);
-  changed |= assign(h.group_header, list.group);
+  bool changed = base::assign_changed(h.column_edge, list.edge);
+  changed |= base::assign_changed(h.column_header, list.header);
+  changed |= base::assign_changed(h.group_header, list.group);
   const bool same_bar = ui.hovered_scrollbar.has_value() == list.scrollbar.has_value() &&
                         (!list.scrollbar || scrollbar_key_eq(*ui.hovered_scrollbar, *list.scrollbar));
   if (!same_bar) {
     ui.hovered_scrollbar = list.scrollbar;
     changed = true;
   }
-  if (pane != nullptr && !pane->tabs.empty()) changed |= assign(active_tab(*pane).hovered_row, list.row);
+  if (pane != nullptr && !pane->tabs.empty()) changed |= base::assign_changed(active_tab(*pane).hovered_row, list.row);
   return changed;
 }
 
@@ -87,7 +81,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   if (!capture) {
     if (const std::optional<SplitDivider> d = split_divider_hit(layout, x, y)) divider = d->split_id;
   }
-  changed |= assign(ui.hover.divider, divider);
+  changed |= base::assign_changed(ui.hover.divider, divider);
 
   const PaneRect* hit_rect = nullptr;
   for (const PaneRect& r : layout.rects) {

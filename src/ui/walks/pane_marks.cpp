@@ -1,21 +1,11 @@
 #include "ui/walks/pane_marks.h"
 
+#include "base/assign_changed.h"
 #include <utility>
 
 #include "ui/panes/pane_walk.h"
 
 namespace quorin::ui {
-
-namespace {
-
-template <typename T>
-bool assign(T& slot, T value) {
-  if (slot == value) return false;
-  slot = std::move(value);
-  return true;
-}
-
-}  // namespace
 
 bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_t> hovered_pane,
                      std::optional<std::uint8_t> entry) {
@@ -23,33 +13,33 @@ bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_
   walk_panes(root, [&](Pane& pane) {
     const bool here = hovered_pane == pane.id && entry.has_value();
     if (popup == PanePopup::ViewOptions) {
-      if (pane.view_options.open) changed |= assign(pane.view_options.hot, here ? *entry : kNoPopoverElement);
+      if (pane.view_options.open) changed |= base::assign_changed(pane.view_options.hot, here ? *entry : kNoPopoverElement);
       return;
     }
     ToolbarMenu& menu = popup == PanePopup::SortMenu    ? pane.sort_menu
                         : popup == PanePopup::GroupMenu ? pane.group_menu
                                                         : pane.variant_menu;
-    if (menu.open) changed |= assign(menu.highlighted, here ? *entry : kNoMenuRow);
+    if (menu.open) changed |= base::assign_changed(menu.highlighted, here ? *entry : kNoMenuRow);
   });
   return changed;
 }
 
 bool set_pane_flag(PaneNode& root, bool fs::FileTab::*flag, std::optional<std::uint32_t> pane_id) {
   bool changed = false;
-  walk_panes(root, [&](Pane& pane) { changed |= assign(active_tab(pane).*flag, pane_id == pane.id); });
+  walk_panes(root, [&](Pane& pane) { changed |= base::assign_changed(active_tab(pane).*flag, pane_id == pane.id); });
   return changed;
 }
 
 bool clear_pane_hover(Pane& pane) {
   bool changed = false;
-  changed |= assign(pane.header_hover.code, std::int64_t{-1});
+  changed |= base::assign_changed(pane.header_hover.code, std::int64_t{-1});
   pane.header_hover.payload = 0;
-  changed |= assign(pane.tab_strip_press, std::uint64_t{0});
-  changed |= assign(pane.header_press, std::array<std::uint8_t, 2>{0, 0});
-  changed |= assign(pane.hovered_tab, std::optional<std::size_t>{});
-  changed |= assign(pane.close_hovered, false);
-  changed |= assign(pane.new_tab_hovered, false);
-  if (!pane.tabs.empty()) changed |= assign(active_tab(pane).hovered_row, std::optional<std::size_t>{});
+  changed |= base::assign_changed(pane.tab_strip_press, std::uint64_t{0});
+  changed |= base::assign_changed(pane.header_press, std::array<std::uint8_t, 2>{0, 0});
+  changed |= base::assign_changed(pane.hovered_tab, std::optional<std::size_t>{});
+  changed |= base::assign_changed(pane.close_hovered, false);
+  changed |= base::assign_changed(pane.new_tab_hovered, false);
+  if (!pane.tabs.empty()) changed |= base::assign_changed(active_tab(pane).hovered_row, std::optional<std::size_t>{});
   return changed;
 }
 
