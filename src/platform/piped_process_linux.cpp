@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/launch_argv.h"
+
 extern char** environ;
 
 namespace quorin::platform {
@@ -169,10 +171,7 @@ std::expected<PipedProcess, std::string> start_piped_process(const ProcessLaunch
   if (rc == 0) rc = ::posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETPGROUP);
   if (rc != 0) return std::unexpected(failure(launch.program, rc));
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(launch.program.c_str()));
-  for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = launch_argv(launch);
   pid_t pid = 0;
   rc = ::posix_spawnp(&pid, launch.program.c_str(), actions, &setup.attr, argv.data(), environ);
   if (rc != 0) return std::unexpected(failure(launch.program, rc));

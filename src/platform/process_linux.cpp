@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/launch_argv.h"
+
 extern char** environ;
 
 namespace quorin::platform {
@@ -48,10 +50,7 @@ class FileActions {
 };
 
 std::expected<pid_t, std::string> spawn(const ProcessLaunch& launch) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(launch.program.c_str()));
-  for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = launch_argv(launch);
   FileActions actions;
   if (const int rc = actions.apply(launch)) return std::unexpected(launch.program + ": " + std::strerror(rc));
   pid_t pid = 0;

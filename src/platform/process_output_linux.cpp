@@ -1,4 +1,5 @@
 #include <fcntl.h>
+
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/launch_argv.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -52,10 +54,7 @@ std::expected<ProcessOutput, std::string> run_process_output(const ProcessLaunch
     rc = ::posix_spawn_file_actions_addchdir_np(&sa.actions, launch.working_folder->c_str());
   }
   if (rc != 0) return std::unexpected(failure(launch.program, rc));
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(launch.program.c_str()));
-  for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+  std::vector<char*> argv = launch_argv(launch);
   pid_t pid = 0;
   rc = ::posix_spawnp(&pid, launch.program.c_str(), &sa.actions, nullptr, argv.data(), environ);
   if (rc != 0) return std::unexpected(failure(launch.program, rc));
