@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <string>
+
+#include "base/log_escape.h"
 
 namespace quorin::base {
 
@@ -15,7 +18,8 @@ void log_record(LogLevel level, std::string_view message) {
   const int lvl = static_cast<int>(level);
   if (lvl > g_max_level.load() || lvl > static_cast<int>(LogLevel::Warn)) return;
   const char* name = level == LogLevel::Error ? "ERROR" : "WARN";
-  std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
+  const std::string line = escape_log_controls(message);
+  std::fprintf(stderr, "[%s] %s\n", name, line.c_str());
 }
 
 }  // namespace quorin::base
