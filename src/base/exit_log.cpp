@@ -11,6 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "base/log_escape.h"
+#include "base/write_target.h"
+
 namespace quorin::base {
 
 std::chrono::steady_clock::time_point process_start() {
@@ -34,21 +37,36 @@ std::string local_timestamp() { return local_timestamp(std::chrono::system_clock
 std::string format_log_line(std::string_view message) {
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - process_start()).count();
-  return fmt::format("{} +{:>7}ms  {}", local_timestamp(), ms, message);
+  return fmt::format("{} +{:>7}ms  {}", local_timestamp(), ms, escape_log_controls(message));
 }
 
 LogFile open_exit_log_file(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
+  // A link is followed only to the user's own regular file; the log then
+  // rotates and grows beside that target, and the link stays.
+  const auto file = resolve_write_target(folder / kExitLogName);
+  if (!file) {
+    std::fputs(fmt::format("[exit] {}\n", escape_log_controls(file.error())).c_str(), stderr);
+    return nullptr;
+  }
   std::error_code ec;
-  const fs::path file = folder / kExitLogName;
-  const auto size = fs::file_size(file, ec);
-  if (!ec && size > kExitLogRotateBytes) fs::rename(file, folder / kExitLogOldName, ec);
+  const auto size = fs::file_size(*file, ec);
+  if (!ec && size > kExitLogRotateBytes) {
+    fs::path old_name = file->filename();
+    old_name += kExitLogOldName.substr(kExitLogName.size());
+    fs::rename(*file, file->parent_path() / old_name, ec);
+  }
 
   // The log holds paths the user visited: keep it private to the user.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // O_NOFOLLOW: a link put there since the check is not written through.
+  const int fd = ::open(file->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   struct stat st{};
-  const bool was_empty = ::fstat(fd, &st) == 0 && st.st_size == 0;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  const bool was_empty = st.st_size == 0;
   LogFile out(::fdopen(fd, "a"));
   if (!out) {
     ::close(fd);

@@ -1,0 +1,44 @@
+#include "base/write_target.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <fmt/format.h>
+
+namespace quorin::base {
+
+namespace {
+
+std::unexpected<std::string> refuse(const std::filesystem::path& path, std::string_view why) {
+  return std::unexpected(fmt::format("refusing to write {}: {}", path.string(), why));
+}
+
+}  // namespace
+
+std::expected<std::filesystem::path, std::string> resolve_write_target(const std::filesystem::path& path) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return path;
+    return refuse(path, std::strerror(errno));
+  }
+  if (S_ISREG(st.st_mode)) return path;
+  if (!S_ISLNK(st.st_mode)) return refuse(path, "not a regular file");
+
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+  if (!real) return refuse(path, fmt::format("a link that leads nowhere ({})", std::strerror(errno)));
+  const std::filesystem::path target(real.get());
+  struct stat target_st{};
+  if (::stat(target.c_str(), &target_st) != 0) return refuse(path, std::strerror(errno));
+  if (!S_ISREG(target_st.st_mode)) return refuse(path, fmt::format("a link to {}, not a regular file", target.string()));
+  if (target_st.st_uid != ::geteuid()) {
+    return refuse(path, fmt::format("a link to {}, which another user owns", target.string()));
+  }
+  return target;
+}
+
+}  // namespace quorin::base
