@@ -9,9 +9,11 @@
 
 #include <fmt/format.h>
 
-#include "base/read_whole_file.h"
+#include "base/exit_log.h"
 #include "base/utf8.h"
+#include "base/write_target.h"
 #include "platform/user_dirs.h"
+#include "store/keep_unreadable.h"
 
 namespace quorin::store {
 
@@ -48,6 +50,48 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes, const
   return {};
 }
 
+// The bytes of a store file; none when there is no file (a dangling link
+// counts as none). An error says why a file that is there cannot be read.
+std::expected<std::optional<std::string>, std::string> read_store_bytes(const fs::path& file) {
+  // O_NONBLOCK: a pipe put in a store's place must not hold the start.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return std::unexpected(std::string(std::strerror(errno)));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return std::unexpected(std::string(std::strerror(errno)));
+  if (S_ISDIR(st.st_mode)) return std::unexpected(std::string("a folder, not a file"));
+  if (!S_ISREG(st.st_mode)) return std::unexpected(std::string("not a regular file"));
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::unexpected(std::string(std::strerror(errno)));
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+std::optional<std::string> read_checked(const fs::path& file) {
+  auto bytes = read_store_bytes(file);
+  if (!bytes) {
+    keep_unreadable_beside(file, "cannot be read: " + bytes.error());
+    return std::nullopt;
+  }
+  if (*bytes && !base::is_valid_utf8(**bytes)) {
+    keep_unreadable_beside(file, "is not UTF-8 text");
+    return std::nullopt;
+  }
+  return std::move(*bytes);
+}
+
 }  // namespace
 
 std::optional<fs::path> app_data_dir() {
@@ -63,21 +107,42 @@ std::expected<fs::path, std::string> ensure_app_data_dir() {
   return *dir;
 }
 
+std::optional<std::string> read_store_file(const fs::path& folder, std::string_view name) {
+  const fs::path file = folder / fs::path(name);
+  // No stored file, whatever its state, may stop the start: this is the
+  // edge every store's read goes through.
+  try {
+    return read_checked(file);
+  } catch (const std::exception& e) {
+    base::exit_log(fmt::format("store {}: reading failed: {}; using defaults", name, e.what()));
+  } catch (...) {
+    base::exit_log(fmt::format("store {}: reading failed; using defaults", name));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> read_app_file(std::string_view name) {
   auto dir = app_data_dir();
   if (!dir) return std::nullopt;
-  auto text = base::read_whole_file(*dir / fs::path(name));
-  if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
-  return text;
+  return read_store_file(*dir, name);
 }
 
 std::expected<void, std::string> write_file_atomically(const fs::path& folder, std::string_view name,
                                                        std::string_view bytes) {
   if (auto made = create_private_dirs(folder); !made) return made;
-  const fs::path target = folder / fs::path(name);
+  const fs::path named = folder / fs::path(name);
+  if (is_kept_unreadable(named)) {
+    return std::unexpected(fmt::format("{} could not be read nor kept aside; left as it is", named.string()));
+  }
+  // A link to the user's own file is written beside its target and stays;
+  // any other link is refused.
+  const auto resolved = base::resolve_write_target(named);
+  if (!resolved) return std::unexpected(resolved.error());
+  const fs::path& target = *resolved;
+  const fs::path target_folder = target.parent_path();
   // A name unique to this write, so two processes saving the same store never
   // mix their bytes in one temporary file.
-  std::string tmpl = (folder / fmt::format(".{}.XXXXXX", name)).string();
+  std::string tmpl = (target_folder / fmt::format(".{}.XXXXXX", target.filename().string())).string();
   const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return std::unexpected(errno_text("create temporary for", target, errno));
   const fs::path tmp(tmpl);
@@ -100,7 +165,7 @@ std::expected<void, std::string> write_file_atomically(const fs::path& folder, s
     return std::unexpected(errno_text("rename onto", target, err));
   }
   // Make the rename itself durable.
-  if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+  if (const int dfd = ::open(target_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }

@@ -16,13 +16,21 @@ std::optional<std::filesystem::path> app_data_dir();
 std::expected<std::filesystem::path, std::string> ensure_app_data_dir();
 
 // The whole content of a store file by bare name. None when there is no data
-// folder, the file cannot be read, or its bytes are not valid UTF-8.
+// folder or no such file. Never throws: a file that is there but cannot be
+// read (a folder in its place, a read error) or is not valid UTF-8 is kept
+// beside as "<name>.unreadable" with a line in the exit log, and the store
+// starts from its defaults.
 std::optional<std::string> read_app_file(std::string_view name);
+
+// The same, for an explicit folder (used by the above and by tests).
+std::optional<std::string> read_store_file(const std::filesystem::path& folder, std::string_view name);
 
 // Replaces a store file by the given bytes so that a crash or a full disk
 // never leaves a half-written file: a temporary file of this process in the
 // same folder, flushed to disk, then renamed over the target. The error text
-// names what failed; the old file is untouched then.
+// names what failed; the old file is untouched then. A symbolic link in the
+// store's place is followed only to the user's own regular file, which is
+// replaced beside itself (the link stays); any other link is refused.
 std::expected<void, std::string> write_app_file(std::string_view name, std::string_view bytes);
 
 // The same, for an explicit folder (used by the above and by tests).

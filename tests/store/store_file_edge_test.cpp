@@ -1,0 +1,80 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "store/app_data.h"
+#include "support/temp_dir.h"
+
+namespace quorin::store {
+namespace {
+
+namespace fs = std::filesystem;
+using quorin::testing::read_file;
+using quorin::testing::TempDir;
+
+TEST(StoreFileEdge, AFolderInAStoresPlaceGivesDefaultsIsKeptBesideAndTheNextSaveWrites) {
+  TempDir dir;
+  dir.write("config.ini/inside", "user data");
+  EXPECT_FALSE(read_store_file(dir.path(), "config.ini"));
+  EXPECT_EQ(read_file(dir.path() / "config.ini.unreadable/inside"), "user data");
+  ASSERT_TRUE(write_file_atomically(dir.path(), "config.ini", "fresh\n"));
+  EXPECT_EQ(read_store_file(dir.path(), "config.ini"), "fresh\n");
+}
+
+TEST(StoreFileEdge, BytesThatAreNotTextAreKeptBesideWithoutReplacingAnEarlierCopy) {
+  TempDir dir;
+  const std::string bad = "key = \xFF\xFE\n";
+  dir.write("session.ini.unreadable", "older copy");
+  dir.write("session.ini", bad);
+  EXPECT_FALSE(read_store_file(dir.path(), "session.ini"));
+  EXPECT_FALSE(fs::exists(dir.path() / "session.ini"));
+  EXPECT_EQ(read_file(dir.path() / "session.ini.unreadable"), "older copy");
+  EXPECT_EQ(read_file(dir.path() / "session.ini.unreadable.2"), bad);
+}
+
+TEST(StoreFileEdge, AMissingFileOrADanglingLinkIsNoStoreAndNothingIsMoved) {
+  TempDir dir;
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "tags.ini");
+  EXPECT_FALSE(read_store_file(dir.path(), "absent.ini"));
+  EXPECT_FALSE(read_store_file(dir.path(), "tags.ini"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "tags.ini"));
+  EXPECT_FALSE(fs::exists(dir.path() / "tags.ini.unreadable"));
+}
+
+TEST(StoreFileEdge, APipeInAStoresPlaceDoesNotHoldTheRead) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "layouts.ini").c_str(), 0600), 0);
+  EXPECT_FALSE(read_store_file(dir.path(), "layouts.ini"));
+  EXPECT_TRUE(fs::exists(dir.path() / "layouts.ini.unreadable"));
+}
+
+TEST(StoreFileEdge, ALinkedStoreIsReplacedBesideItsTargetAndStaysALink) {
+  TempDir dir;
+  const fs::path target = dir.write("dotfiles/config.ini", "old\n");
+  const fs::path data = dir.mkdir("data");
+  fs::create_symlink(target, data / "config.ini");
+  ASSERT_TRUE(write_file_atomically(data, "config.ini", "new\n"));
+  EXPECT_TRUE(fs::is_symlink(data / "config.ini"));
+  EXPECT_EQ(read_file(target), "new\n");
+  // The temporary lived beside the target and is gone.
+  EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+}
+
+TEST(StoreFileEdge, AnyOtherLinkIsNeverWrittenThrough) {
+  TempDir dir;
+  const fs::path data = dir.mkdir("data");
+  fs::create_symlink(dir.path() / "would-be-created", data / "session.ini");
+  fs::create_symlink(dir.path(), data / "tags.ini");
+  EXPECT_FALSE(write_file_atomically(data, "session.ini", "x"));
+  EXPECT_FALSE(write_file_atomically(data, "tags.ini", "x"));
+  EXPECT_FALSE(fs::exists(dir.path() / "would-be-created"));
+  EXPECT_TRUE(fs::is_symlink(data / "session.ini"));
+  EXPECT_TRUE(fs::is_symlink(data / "tags.ini"));
+}
+
+}  // namespace
+}  // namespace quorin::store
