@@ -5,6 +5,7 @@
 #include "store/config/config_lists.h"
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
+#include "store/config/text_cap.h"
 #include "store/keys/key_overrides.h"
 #include "store/keys/vim_key_overrides.h"
 #include "store/menus/menu_customization_lines.h"
@@ -52,16 +53,18 @@ void assign_with(ConfigFile& f, std::string_view v) {
 }
 
 // Texts that must not be empty: an empty value keeps the earlier one.
-template <auto Member>
+template <auto Member, TextKind Kind = TextKind::name>
 void assign_non_empty(ConfigFile& f, std::string_view v) {
-  if (!v.empty()) {
+  if (!v.empty() && within_text_cap(v, Kind)) {
     f.*Member = std::string(v);
   }
 }
 
-template <auto Member>
+template <auto Member, TextKind Kind>
 void assign_text(ConfigFile& f, std::string_view v) {
-  f.*Member = std::string(v);
+  if (within_text_cap(v, Kind)) {
+    f.*Member = std::string(v);
+  }
 }
 
 template <bool ThisPc>
@@ -74,7 +77,7 @@ std::optional<std::uint32_t> section_mask_of(std::string_view v) { return parse_
 std::optional<std::vector<std::string>> hide_patterns_of(std::string_view v) { return parse_hide_patterns(v); }
 
 std::optional<std::string> language_of(std::string_view v) {
-  return v.empty() ? std::nullopt : std::optional<std::string>(v);
+  return v.empty() || !within_text_cap(v, TextKind::name) ? std::nullopt : std::optional<std::string>(v);
 }
 
 void read_telemetry(ConfigFile& f, std::string_view v) {
@@ -92,13 +95,13 @@ void read_hide_rule(ConfigFile& f, std::string_view v) {
 }
 
 void read_hidden_storage(ConfigFile& f, std::string_view v) {
-  if (!v.empty()) {
+  if (!v.empty() && within_text_cap(v, TextKind::path)) {
     f.hidden_storage.push_back(unescape_field(v));
   }
 }
 
 void read_network_place(ConfigFile& f, std::string_view v) {
-  if (!v.empty()) {
+  if (!v.empty() && within_text_cap(v, TextKind::path)) {
     f.network_places.push_back(unescape_field(v));
   }
 }
@@ -179,7 +182,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {"font_weight", &assign<&ConfigFile::font_weight>},
         {"font_hinting", &assign_with<&ConfigFile::font_hinting, parse_font_hinting>},
         {"font_family", &assign_non_empty<&ConfigFile::font_family>},
-        {"new_tab_custom_dir", &assign_text<&ConfigFile::new_tab_custom_dir>},
+        {"new_tab_custom_dir", &assign_text<&ConfigFile::new_tab_custom_dir, TextKind::path>},
         {"gpu_adapter", &assign_non_empty<&ConfigFile::gpu_adapter>},
         {"auto_install_failed_version", &assign_non_empty<&ConfigFile::auto_install_failed_version>},
         {"telemetry_id", &assign_non_empty<&ConfigFile::telemetry_id>},
@@ -202,6 +205,11 @@ void read_line(ConfigFile& file, std::string_view line) {
   }
   const std::string_view key = trim_white_space(line.substr(0, eq));
   const std::string_view value = trim_white_space(line.substr(eq + 1));
+  // Every value is at most a list; the handlers below hold names and paths
+  // to their own, shorter caps.
+  if (!within_text_cap(value, TextKind::list)) {
+    return;
+  }
   if (key.starts_with(kScreenScalePrefix)) {
     if (auto entry = parse_screen_scale(key.substr(kScreenScalePrefix.size()), value)) {
       file.screen_scales.push_back(*entry);

@@ -129,5 +129,24 @@ TEST(ConfigParse, RegexHideRuleEscapingRoundTrips) {
   EXPECT_EQ(parse_hide_rule_value(value), rule);
 }
 
+TEST(ConfigParse, TextValuesOverTheirCapAreIgnored) {
+  const std::string name(1024, 'n');
+  const std::string path = "/" + std::string(4095, 'p');
+  const std::string huge(20 * 1024 * 1024, 'f');
+  const ConfigFile kept = parse_config("font_family = " + name + "\nnew_tab_custom_dir = " + path + "\n");
+  EXPECT_EQ(kept.font_family, name);
+  EXPECT_EQ(kept.new_tab_custom_dir, path);
+
+  const ConfigFile capped = parse_config("font_family = Inter\nfont_family = " + huge + "\ngpu_adapter = " + name +
+                                         "x\nlanguage = " + name + "x\nnew_tab_custom_dir = " + path +
+                                         "x\nhidden_storage = " + path + "x\nhide_patterns = " + huge + "\n");
+  EXPECT_EQ(capped.font_family, "Inter");  // the earlier value stays
+  EXPECT_FALSE(capped.gpu_adapter);
+  EXPECT_FALSE(capped.language);
+  EXPECT_FALSE(capped.new_tab_custom_dir);
+  EXPECT_TRUE(capped.hidden_storage.empty());
+  EXPECT_FALSE(capped.hide_patterns);
+}
+
 }  // namespace
 }  // namespace quorin::store
