@@ -5,6 +5,7 @@
 #include "app/language_store_load.h"
 #include "app/ping/usage_ping.h"
 #include "app/settings_load.h"
+#include "app/startup/claim_data_folder.h"
 #include "app/startup/daily_checks.h"
 #include "app/update/app_bundle.h"
 #include "app/update/update_check.h"
@@ -92,6 +93,9 @@ StepEnd send_usage_ping(StoreLoad& load) {
 }
 
 constexpr std::array kStoreSteps = {
+    // Before any store is read or written: a second instance must know it
+    // is one, and a dead process's temporary files go first.
+    StoreStep{"data folder claim", plain<claim_data_folder>},
     // Language files first: the system's preferred languages may name a
     // custom language one of them adds.
     StoreStep{"language files", plain<load_language_store>},

@@ -29,6 +29,7 @@ constexpr int kSchema = 2;
 constexpr std::uint8_t kLastSidebarSlot = 6;
 
 std::atomic<bool> g_session_dirty{false};
+std::atomic<bool> g_session_writes_allowed{true};
 
 template <typename... Args>
 void append(std::string& out, fmt::format_string<Args...> format, Args&&... args) {
@@ -265,6 +266,7 @@ std::optional<Session> read_session(const SnapshotCodec& codec) {
 }
 
 std::expected<void, std::string> save_session(const Session& session, const SnapshotCodec& codec) {
+  if (!g_session_writes_allowed.load()) return {};
   auto written = write_app_file(kSessionFileName, format_session(session, codec));
   g_session_dirty.store(!written);
   if (!written) {
@@ -274,5 +276,7 @@ std::expected<void, std::string> save_session(const Session& session, const Snap
 }
 
 bool session_dirty() { return g_session_dirty.load(); }
+
+void set_session_writes_allowed(bool allowed) { g_session_writes_allowed.store(allowed); }
 
 }  // namespace quorin::store

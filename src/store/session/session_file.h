@@ -63,4 +63,9 @@ std::expected<void, std::string> save_session(const Session& session, const Snap
 // Whether the last session write failed and is still owed.
 bool session_dirty();
 
+// Off while another instance shares the data folder and owns session.ini:
+// save_session then writes nothing, so the last instance to quit never
+// drops the other's windows. On by default.
+void set_session_writes_allowed(bool allowed);
+
 }  // namespace quorin::store

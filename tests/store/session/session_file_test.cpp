@@ -235,5 +235,20 @@ TEST(SessionFile, SavesThroughTheDataFolderAndStaysDirtyWhenTheWriteFails) {
   EXPECT_FALSE(session_dirty());
 }
 
+TEST(SessionFile, AnInstanceThatDoesNotOwnTheSessionLeavesTheFileAlone) {
+  TempDir home;
+  EnvGuard env;
+  env.set("XDG_CONFIG_HOME", (home.path() / "cfg").string());
+  const Session theirs = three_windows();
+  ASSERT_TRUE(save_session(theirs, kPlainCodec));
+
+  set_session_writes_allowed(false);
+  const auto saved = save_session(Session{}, kPlainCodec);
+  set_session_writes_allowed(true);
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(session_dirty());
+  EXPECT_EQ(read_file(*app_data_dir() / "session.ini"), format_session(theirs, kPlainCodec));
+}
+
 }  // namespace
 }  // namespace quorin::store
