@@ -29,6 +29,7 @@
 #include "ui/labels/window_texts.h"
 #include "ui/actions/focused_tab_actions.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/welcome_page.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
@@ -114,6 +115,7 @@ const fs::TabContext& tab_context(App& app) {
           text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
     };
   }
+  if (!app.tab_context.welcome_hints) app.tab_context.welcome_hints = ui::welcome_hint_texts;
   return app.tab_context;
 }
 

@@ -9,6 +9,7 @@
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/text_input/text_field_click.h"
+#include "ui/panes/welcome_page.h"
 #include "platform/process.h"
 #include "app/frame/render_frame.h"
 #include "store/page_reset/settings_page.h"
@@ -55,6 +56,7 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
     WindowTextInput input(app, w);
     ui::text_field_click(input.routing(), ui::TextFocusKind::PaneFilter, window_pane_area(w), x, y);
   };
+  services.welcome_card_at = ui::welcome_card_at;
   services.toggle_expand_all = [&] {
     return ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
   };

@@ -20,6 +20,8 @@
 #include "ui/actions/selection_edits.h"
 #include "ui/actions/selection_range.h"
 #include "fs/tabs/selection.h"
+#include "fs/tabs/tree_expansion.h"
+#include "ui/tabs/tab_loads.h"
 
 namespace quorin::ui {
 
@@ -250,8 +252,13 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
     return true;
   }
   if (part == kRowPartExpander) {
-    // Opening a folder in place in the tree belongs to the child listing,
-    // which has no press entry yet: the press only ends a click chain.
+    // A folder whose children are not known yet starts their listing now;
+    // they join the tree when it lands.
+    fs::ExpandResult expanded = fs::toggle_expanded(tab, ctx, path);
+    if (expanded.load) {
+      const LoadStarters starters = window_load_starters(ui);
+      if (starters.child) starters.child(tab.load_generation, std::move(*expanded.load));
+    }
     p.row_click_records.erase(pane.id);
     return true;
   }

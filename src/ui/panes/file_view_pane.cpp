@@ -15,6 +15,7 @@
 #include "ui/icons/icons_view.h"
 #include "ui/columns/columns_view_paint.h"
 #include "ui/nav/nav_band_layout.h"
+#include "ui/panes/welcome_page.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 
@@ -33,8 +34,9 @@ bool hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> 
 // bookmark slots.
 constexpr std::array<std::int64_t, 5> kSlotHover = {0, 1, 2, 3, 5};
 
-void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab, const Rect& r,
-                   const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const fs::FileTab& tab,
+                   const Rect& r, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+  gpu::DrawList& list = layers.layers[layer];
   const store::ThemePalette& p = store::theme_palette();
   const NavBandLayout band = nav_band_layout(metrics.tab_strip, pane.header_controls, r.width);
   for (std::size_t i = 0; i < kSlotHover.size(); ++i) {
@@ -68,6 +70,10 @@ void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab
   const std::optional<std::size_t> at = fs::breadcrumb_index_of_current(tab);
   const std::optional<std::size_t> current = at && *at < tab.breadcrumb_shown ? at : std::nullopt;
   const float baseline = r.y + band.breadcrumbs.y + 16.5F;
+  // A trail wider than its area is right-aligned: its first crumbs run out
+  // to the left, where they must not cover the buttons.
+  const Rect& trail = band.breadcrumb_list;
+  gpu::push_clip_rect(layers, layer, r.x + trail.x, r.y + trail.y, trail.width, trail.height);
   for (std::size_t i = 0; i < crumbs.size(); ++i) {
     const Rect seg = crumbs[i].segment;
     const float sx = r.x + seg.x;
@@ -101,6 +107,7 @@ void draw_nav_band(gpu::DrawList& list, const Pane& pane, const fs::FileTab& tab
                                 c.width, c.height, p[PaletteEntry::text_dim], icon_size());
     }
   }
+  gpu::pop_clip(layers, layer);
 }
 
 // A one-line message in the area: left edge at the centred x but never
@@ -188,7 +195,7 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
     return;
   }
   gpu::DrawList& list = layers.layers[layer];
-  draw_nav_band(list, pane, tab, r, header_metrics, glyph_key);
+  draw_nav_band(layers, layer, pane, tab, r, header_metrics, glyph_key);
 
   const bool details = tab.view_mode == fs::ViewMode::Details;
   const float header = pane_header_height(header_metrics, details);
@@ -215,7 +222,8 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
     return;
   }
   if (fs::is_welcome_location(tab.location)) {
-    return;  // the start page's table is not prepared by any frame phase yet
+    draw_welcome_page(layers, layer, pane, r, header_metrics, glyph_key);
+    return;
   }
   // The docked details panel is not built yet: the list keeps the whole area.
   if (const text::TextLayout* message = empty_state_message(ui.shared_labels, tab)) {

@@ -14,6 +14,7 @@
 #include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane_history.h"
+#include "ui/panes/welcome_page.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/toasts/toast.h"
 
@@ -188,10 +189,8 @@ bool welcome_page_press(const BarPress& p) {
   if (!p.services.welcome_card_at) return false;
   const Pane& pane = p.pane;
   const fs::FileTab& tab = active_tab(pane);
-  const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
-  const float top = is_welcome_only(pane.tabs) ? metrics.tab_strip : metrics.tab_strip + metrics.toolbar_row;
-  const float bottom = p.height - pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
-  const WelcomeCardQuery query{.tab = &tab, .page = Rect{0, top, p.width, std::max(0.0F, bottom - top)}, .x = p.x, .y = p.y};
+  const Rect page = welcome_page_area(pane, Rect{0, 0, p.width, p.height}, pane_header_metrics(pane.tab_strip_height));
+  const WelcomeCardQuery query{.tab = &tab, .page = page, .x = p.x, .y = p.y};
   const std::optional<std::uint8_t> action = p.services.welcome_card_at(query);
   if (!action) return false;
   using store::Action;

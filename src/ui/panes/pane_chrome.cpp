@@ -7,6 +7,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/file_view_pane.h"
+#include "ui/panes/welcome_page.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/frame/text_painting.h"
@@ -157,8 +158,7 @@ void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {
 
   const PaneHeaderMetrics metrics = pane_header_metrics(strip_height);
   if (is_welcome_only(pane.tabs)) {
-    // The start page's table is painted from the window's welcome hints,
-    // which no frame phase prepares yet.
+    draw_welcome_page(layers, kLayer, pane, r, metrics, ctx.glyph_size);
   } else {
     draw_file_view_pane(ctx.ui, layers, kLayer, pane, ctx.rect, metrics, ctx.glyph_size);
   }

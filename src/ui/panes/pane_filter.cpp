@@ -40,6 +40,14 @@ PaneFilterKey pane_filter_key(const TextRouting& r, const platform::KeyInput& ke
     return PaneFilterKey{.action = std::nullopt, .changed = true};
   }
   if (is_key(key, platform::KeyCode::Escape)) return PaneFilterKey{.action = std::nullopt, .changed = clear_pane_filter(r.ui, r.tabs)};
+  // A bound chord the box has no use for (new tab, next tab, quit) leaves
+  // the box with its text and runs.
+  if (code && !key.repeat && !is_text_editing_key(key, modifiers)) {
+    if (const auto bound = store::action_for_chord(store::chord_from_key(modifiers, *code))) {
+      set_filter_focus_pane(r.ui, false, 0);
+      return PaneFilterKey{.action = static_cast<store::Action>(*bound), .changed = true};
+    }
+  }
   return PaneFilterKey{.action = std::nullopt,
                        .changed = edit_text_input(r, TextFocusKind::PaneFilter, key, modifiers, pasteboard)};
 }

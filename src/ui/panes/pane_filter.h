@@ -18,10 +18,12 @@ bool clear_pane_filter(UiState& ui, const fs::TabContext& ctx);
 
 // A key while a pane's filter box has the keyboard: the list moves bound to
 // the key (without Control, Alt or Super) are left for the caller to run,
-// Enter leaves the box with its text, Escape clears and leaves it, and every
-// other key edits the field. While the box composes, keys do nothing.
+// Enter leaves the box with its text, Escape clears and leaves it, a bound
+// chord that edits nothing leaves the box with its text and is left for the
+// caller to run, and every other key edits the field. While the box
+// composes, keys do nothing.
 struct PaneFilterKey {
-  std::optional<store::Action> action;  // a list move to run; the box keeps the focus
+  std::optional<store::Action> action;  // to run; after a list move the box keeps the focus
   bool changed = false;                 // something is to be drawn again
 };
 PaneFilterKey pane_filter_key(const TextRouting& r, const platform::KeyInput& key, std::uint32_t modifiers,

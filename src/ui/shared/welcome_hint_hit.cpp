@@ -1,5 +1,8 @@
 #include "ui/shared/welcome_hint_hit.h"
 
+#include <algorithm>
+
+#include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 
 namespace quorin::ui {
@@ -9,6 +12,17 @@ namespace {
 float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 }  // namespace
+
+std::optional<WelcomeHintLayout> welcome_table_layout(const Rect& area, std::size_t rows) {
+  if (rows == 0 || !(area.height > 0.0F)) return std::nullopt;
+  const float line = store::font_size() + 8.0F * store::spacing();
+  const float pitch = 1.55F * line;
+  const float block = static_cast<float>(rows) * pitch;
+  return WelcomeHintLayout{.top = area.y + std::max(0.0F, (area.height - block) * 0.45F),
+                           .pitch = pitch,
+                           .row_height = line,
+                           .centre_x = area.x + area.width / 2.0F};
+}
 
 std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const fs::WelcomeHints& hints, float x,
                                            float y) {

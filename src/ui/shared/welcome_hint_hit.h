@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
+#include "ui/rect.h"
 
 namespace quorin::ui {
 
@@ -16,6 +17,12 @@ struct WelcomeHintLayout {
   float row_height = 0;
   float centre_x = 0;
 };
+
+// The start page's table in its area (below the pane's header, above its
+// footer band): rows one and a half lines apart, the block set a little
+// above the middle, the centre line halving the area. None when there is
+// no row or no room.
+std::optional<WelcomeHintLayout> welcome_table_layout(const Rect& area, std::size_t rows);
 
 // The hint under (x, y): its row, from 20 px plus the action label's width
 // left of the centre to 36 px plus the chord label's width right of it.

@@ -31,12 +31,30 @@ std::optional<text::CaretMove> caret_move_of(KeyCode code) {
   }
 }
 
+bool is_command_edit_key(KeyCode code) {
+  return code == KeyCode::KeyA || code == KeyCode::KeyC || code == KeyCode::KeyX || code == KeyCode::KeyV;
+}
+
+bool command_held(std::uint32_t modifiers) {
+  return (modifiers & (platform::kModControl | platform::kModCommand)) != 0;
+}
+
 }  // namespace
+
+bool is_text_editing_key(const platform::KeyInput& key, std::uint32_t modifiers) {
+  if (const std::optional<KeyCode> code = key.physical_key.code()) {
+    if (code == KeyCode::Backspace || code == KeyCode::Delete || caret_move_of(*code)) return true;
+    if (command_held(modifiers)) return is_command_edit_key(*code);
+  } else if (command_held(modifiers)) {
+    return false;
+  }
+  return typed_text(key, modifiers).has_value();
+}
 
 bool edit_text_input(const TextRouting& r, TextFocusKind kind, const platform::KeyInput& key,
                      std::uint32_t modifiers, const TextPasteboard& pasteboard) {
   if (key.released || kind == TextFocusKind::None) return false;
-  const bool command = (modifiers & (platform::kModControl | platform::kModCommand)) != 0;
+  const bool command = command_held(modifiers);
   const bool shift = (modifiers & platform::kModShift) != 0;
   const std::optional<KeyCode> code = key.physical_key.code();
   if (code == KeyCode::Backspace) return route_text_edit(r, kind, TextEdit::of(E::backspace));

@@ -25,4 +25,8 @@ struct TextPasteboard {
 bool edit_text_input(const TextRouting& r, TextFocusKind kind, const platform::KeyInput& key,
                      std::uint32_t modifiers, const TextPasteboard& pasteboard);
 
+// Whether `edit_text_input` gives the key a meaning in a field (an editing,
+// caret or clipboard key, or one that types text), whatever the field holds.
+bool is_text_editing_key(const platform::KeyInput& key, std::uint32_t modifiers);
+
 }  // namespace quorin::ui

@@ -42,6 +42,7 @@ class PointerPressTest : public ::testing::Test {
     store::set_quick_bar_settings(bar);
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4"}) dir.write(name, "x");
     dir.mkdir("a/sub");
+    dir.write("a/sub/inner", "x");
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
@@ -256,6 +257,29 @@ TEST_F(PointerPressTest, AGroupHeaderSelectsItsItemsByItsCheckBoxAndFoldsElsewhe
   ASSERT_TRUE(tab().group_animation);
   EXPECT_EQ(tab().group_animation->key, tab().groups[1].key);
   EXPECT_EQ(tab().group_animation->target, 0.0F) << "the group folds";
+}
+
+// The disclosure chevron opens and shuts a folder in the tree; the rest of
+// the row is untouched by it (no selection, no cursor move).
+TEST_F(PointerPressTest, TheChevronOpensAndShutsAFolderInTheTree) {
+  const std::string sub = at("a/sub");
+  std::size_t row = 0;
+  while (row < tab().rows.size() && fs::entry_path_at_row(tab(), row) != sub) ++row;
+  ASSERT_LT(row, tab().rows.size());
+  ASSERT_TRUE(fs::can_expand_entry(tab(), row));
+  const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
+  const auto press_chevron = [&] {
+    ui.pointer_x = area.content.x + g.columns.margin + 6.0F;
+    ui.pointer_y = area.content.y + g.list_top + (static_cast<float>(row) + 0.5F) * g.row_height;
+    button(true);
+    button(false);
+    clock.advance(milliseconds(600));
+  };
+  press_chevron();
+  EXPECT_TRUE(tab().expanded.contains(sub));
+  EXPECT_TRUE(tab().selection.empty());
+  press_chevron();
+  EXPECT_FALSE(tab().expanded.contains(sub));
 }
 
 TEST_F(PointerPressTest, ADividerSwapsOnADoubleClickAndFollowsADrag) {

@@ -15,6 +15,8 @@
 #include "ui/nav/toolbar_layout.h"
 #include "ui/nav/view_popup_layout.h"
 #include "ui/panes/header_press.h"
+#include "ui/panes/welcome_page.h"
+#include "ui/shared/welcome_hint_hit.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/tabs/tab_strip_metrics.h"
 #include "fs/tabs/navigation.h"
@@ -232,6 +234,25 @@ TEST_F(BarPressTest, WelcomeCardsRunWhatTheyCarry) {
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(sidebar_searches, c.sidebar_searches);
   }
+  EXPECT_FALSE(fs::is_welcome_location(tab().location));
+}
+
+// The start page lists the bound ones of its three actions; a press on the
+// New Tab row leaves the page for a folder, a press between rows does not.
+TEST_F(BarPressTest, TheStartPageHintsLeadOut) {
+  ctx.welcome_hints = welcome_hint_texts;
+  UiState welcome = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+  std::swap(ui, welcome);
+  hooks.pane.welcome_card_at = welcome_card_at;
+  ASSERT_TRUE(tab().welcome_hints);
+  ASSERT_EQ(tab().welcome_hints->hints.size(), 3U);
+  const Rect page = welcome_page_area(pane(), Rect{0, 0, rect().width, rect().height},
+                                      pane_header_metrics(pane().tab_strip_height));
+  const std::optional<WelcomeHintLayout> table = welcome_table_layout(page, 3);
+  ASSERT_TRUE(table);
+  press(table->centre_x, table->top + table->pitch - 1.0F);
+  EXPECT_TRUE(fs::is_welcome_location(tab().location));
+  press(table->centre_x, table->top + table->pitch + 1.0F);
   EXPECT_FALSE(fs::is_welcome_location(tab().location));
 }
 

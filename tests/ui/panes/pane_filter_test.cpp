@@ -78,5 +78,33 @@ TEST_F(PaneFilterTest, ListMovesPassAndACompositionTakesEveryKey) {
   EXPECT_EQ(filter_focus_pane(ui), 1u);
 }
 
+// Chords the box has no use for leave it, keeping its text, and run; the
+// editing chords (even where a file command is bound to them) stay in the
+// box.
+TEST_F(PaneFilterTest, BoundChordsOutsideEditingLeaveTheBoxAndRun) {
+  send(press(KeyCode::KeyR, "r"));
+  const struct {
+    KeyCode code;
+    std::uint32_t modifiers;
+    std::optional<store::Action> action;
+  } cases[] = {
+      {KeyCode::Tab, platform::kModControl, store::Action::NextTab},
+      {KeyCode::KeyQ, platform::kModControl, store::Action::QuitApp},
+      {KeyCode::KeyT, platform::kModControl, store::Action::NewTab},
+      {KeyCode::KeyA, platform::kModControl, std::nullopt},          // selects the box's text
+      {KeyCode::Backspace, platform::kModControl, std::nullopt},     // never sends files to the Trash
+      {KeyCode::ArrowLeft, 0, std::nullopt},                         // moves the caret
+  };
+  for (const auto& c : cases) {
+    focus_filter_box(ui);
+    const PaneFilterKey outcome = send(press(c.code), c.modifiers);
+    EXPECT_EQ(outcome.action, c.action) << static_cast<int>(c.code);
+    EXPECT_EQ(filter_focus_pane(ui).has_value(), !c.action.has_value()) << static_cast<int>(c.code);
+    if (c.action) {
+      EXPECT_EQ(tab().filter_text, "r");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorin::ui
