@@ -20,6 +20,7 @@
 #include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
+#include "ops/file_job_list.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
@@ -262,6 +263,9 @@ void AppHandler::about_to_wait() {
 
 namespace {
 
+// How long the exit waits for cancelled file jobs to clean up.
+constexpr std::chrono::milliseconds kJobCancelWait{1500};
+
 // Every window that shows a saved layout puts its current panes back into
 // it (a locked layout keeps its own), before the library is written.
 void write_back_active_layouts(const App& app) {
@@ -278,6 +282,9 @@ void write_back_active_layouts(const App& app) {
 // so the session keeps it too.
 void run_exit_sequence(App& app) {
   base::exit_log("[2] exiting(): 进入");
+  // Running copies stop and take their partial files with them; the wait is
+  // bounded well inside the exit watchdog's time.
+  (void)ops::cancel_unfinished_jobs(kJobCancelWait);
   if (app.options.startup_bench() || app.options.frames_mode()) {
     base::exit_log("[2] exiting(): 跳过持久化（bench/shot 测量进程）");
     return;

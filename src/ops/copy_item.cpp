@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ops/failure_reason.h"
 #include "ops/file_copy.h"
 #include "ops/folder_names.h"
 #include "ops/place_file.h"
@@ -139,6 +140,8 @@ class Copier {
   }
 
   OpResult copy_folder(const Side& from, const Side& to, const struct stat& st, std::vector<sfs::path>* copied) {
+    const LevelGuard level(depth_);
+    if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
     UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
     if (::mkdirat(to.dir, to.name.c_str(), 0700) != 0) return last_os_error();
@@ -169,6 +172,8 @@ class Copier {
   // decided on its own; what was placed before a failure stays placed.
   OpResult merge(const Side& from, const Side& to, bool moving) {
     if (env_.context == nullptr) return os_error(EEXIST);
+    const LevelGuard level(depth_);
+    if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
     UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return last_os_error();
     UniqueFd source = open_folder_at(from.dir, from.name);
@@ -178,6 +183,7 @@ class Copier {
     for (const std::string& name : *names) {
       const TransferTarget decided = transfer_one_checked(*env_.context, from.path / name, to.path, true);
       if (decided.kind == TransferTarget::Kind::Cancelled) return os_error(ECANCELED);
+      if (decided.kind == TransferTarget::Kind::Refused) return std::unexpected(decided.refusal);
       if (decided.kind == TransferTarget::Kind::Skip) continue;
       const Side child_to{target.get(), decided.target.filename().string(), decided.target};
       if (auto done = place(from.child(source.get(), name), child_to, decided.replace_in_place, moving); !done) {
@@ -197,8 +203,18 @@ class Copier {
     }
   }
 
+  // One folder level down for as long as it lives.
+  struct LevelGuard {
+    explicit LevelGuard(int& depth) : depth_ref(depth) { ++depth_ref; }
+    ~LevelGuard() { --depth_ref; }
+    LevelGuard(const LevelGuard&) = delete;
+    LevelGuard& operator=(const LevelGuard&) = delete;
+    int& depth_ref;
+  };
+
   CopyEnv& env_;
   TransferRecords& placed_;
+  int depth_ = 0;  // folder levels entered below the item
 };
 
 UniqueFd open_parent(const sfs::path& path) {

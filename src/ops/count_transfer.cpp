@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ops/failure_reason.h"
 #include "ops/path_within.h"
 
 namespace quorin::ops {
@@ -14,9 +15,9 @@ namespace {
 
 namespace sfs = std::filesystem;
 
-// Adds one entry (and, for a folder, everything below it); false when the
-// job was cancelled.
-bool count_tree(int dir_fd, const char* name, FileJob& job, TransferCount& count) {
+// Adds one entry (and, for a folder, everything below it down to the depth
+// file jobs go); false when the job was cancelled.
+bool count_tree(int dir_fd, const char* name, FileJob& job, TransferCount& count, int depth = 0) {
   if (job.cancelled()) return false;
   struct stat st {};
   if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
@@ -25,6 +26,7 @@ bool count_tree(int dir_fd, const char* name, FileJob& job, TransferCount& count
     count.bytes += static_cast<std::uint64_t>(st.st_size);
     return true;
   }
+  if (depth >= kMaxTreeDepth) return true;  // the copy fails there as too deep
   const int folder = ::openat(dir_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return true;
   DIR* dir = ::fdopendir(folder);
@@ -36,7 +38,7 @@ bool count_tree(int dir_fd, const char* name, FileJob& job, TransferCount& count
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view child = entry->d_name;
     if (child == "." || child == "..") continue;
-    if (!count_tree(::dirfd(dir), entry->d_name, job, count)) {
+    if (!count_tree(::dirfd(dir), entry->d_name, job, count, depth + 1)) {
       going = false;
       break;
     }
@@ -51,7 +53,7 @@ std::optional<TransferCount> count_transfer(std::span<const std::filesystem::pat
                                             const std::filesystem::path& destination, FileJob& job) {
   TransferCount count;
   for (const sfs::path& item : items) {
-    if (path_within(destination, item)) continue;
+    if (pasted_into_itself(item, destination)) continue;
     if (!count_tree(AT_FDCWD, item.c_str(), job, count)) return std::nullopt;
   }
   return count;

@@ -6,6 +6,29 @@
 #include "i18n/text_lookup.h"
 
 namespace quorin::ops {
+namespace {
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file job"; }
+  std::string message(int value) const override {
+    switch (static_cast<JobRefusal>(value)) {
+      case JobRefusal::inside_source: return "a folder cannot go into itself";
+      case JobRefusal::too_deep: return "the folder tree is nested too deeply";
+      case JobRefusal::changed_since: return "changed since it was copied";
+    }
+    return "refused";
+  }
+};
+
+const std::error_category& refusal_category() {
+  static const RefusalCategory category;
+  return category;
+}
+
+}  // namespace
+
+std::error_code refusal_error(JobRefusal refusal) { return {static_cast<int>(refusal), refusal_category()}; }
 
 FailureReason failure_reason_of(int error_number) {
   switch (error_number) {
@@ -22,6 +45,13 @@ FailureReason failure_reason_of(int error_number) {
 }
 
 FailureReason failure_reason_of(const std::error_code& error) {
+  if (error.category() == refusal_category()) {
+    switch (static_cast<JobRefusal>(error.value())) {
+      case JobRefusal::inside_source: return {.code = FailureCode::inside};
+      case JobRefusal::too_deep: return {.code = FailureCode::deep};
+      case JobRefusal::changed_since: return {.code = FailureCode::changed};
+    }
+  }
   if (error.category() == std::generic_category() || error.category() == std::system_category()) {
     return failure_reason_of(error.value());
   }
@@ -43,6 +73,9 @@ std::string failure_reason_text(FailureReason reason) {
     case FailureCode::timeout: return std::string(i18n::tr(TextId::fail_timeout));
     case FailureCode::os:
       return i18n::fill_placeholder(i18n::tr(TextId::fail_os_error), "code", std::to_string(reason.os_error));
+    case FailureCode::inside: return std::string(i18n::tr(TextId::fail_inside_source));
+    case FailureCode::deep: return std::string(i18n::tr(TextId::fail_too_deep));
+    case FailureCode::changed: return std::string(i18n::tr(TextId::fail_changed_since));
     case FailureCode::perm: break;
   }
   return std::string(i18n::tr(TextId::fail_permission));

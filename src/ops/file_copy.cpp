@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ops/op_result.h"
 
@@ -87,12 +88,101 @@ std::expected<std::uint64_t, std::error_code> buffered_copy(int from, int to, st
   }
 }
 
+// Whether the file has fewer blocks than its size needs: only then is a walk
+// over its holes worth it.
+bool looks_sparse(const struct stat& st) {
+  return st.st_size > 0 && static_cast<std::uint64_t>(st.st_blocks) * 512 < static_cast<std::uint64_t>(st.st_size);
+}
+
+OpResult pwrite_all(int to, const std::byte* data, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t written = ::pwrite(to, data, size, offset);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+    offset += written;
+  }
+  return {};
+}
+
+// One data extent [offset, offset + length) of `from` written at the same
+// offset of `to`, through copy_file_range where it works, else `buffer`.
+OpResult copy_extent(int from, int to, off_t offset, off_t length, std::span<std::byte> buffer, FileJob* job) {
+  bool ranged = true;
+  while (length > 0) {
+    if (stopped(job)) return os_error(ECANCELED);
+    const auto piece = static_cast<std::size_t>(std::min<off_t>(length, ranged ? kRangeChunk : buffer.size()));
+    ssize_t moved = 0;
+    if (ranged) {
+      off_t in = offset;
+      off_t out = offset;
+      moved = ::copy_file_range(from, &in, to, &out, piece, 0);
+      if (moved < 0 && range_copy_unsupported(errno)) {
+        ranged = false;
+        continue;
+      }
+    } else {
+      moved = ::pread(from, buffer.data(), piece, offset);
+      if (moved > 0) {
+        if (auto written = pwrite_all(to, buffer.data(), static_cast<std::size_t>(moved), offset); !written) {
+          return written;
+        }
+      }
+    }
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    if (moved == 0) return os_error(EIO);  // the file shrank under the copy
+    offset += moved;
+    length -= moved;
+    add_progress(job, static_cast<std::uint64_t>(moved));
+  }
+  return {};
+}
+
+// Copies only the data extents, leaving the holes as holes (a hole counts as
+// done progress when it is passed); none when the file system cannot tell
+// holes, and the caller then copies every byte.
+std::optional<std::expected<std::uint64_t, std::error_code>> sparse_copy(int from, int to, std::span<std::byte> buffer,
+                                                                         FileJob* job) {
+  struct stat st {};
+  if (::fstat(from, &st) != 0 || !looks_sparse(st)) return std::nullopt;
+  const off_t size = st.st_size;
+  const auto next_data = [&](off_t from_offset) -> std::optional<off_t> {
+    const off_t found = ::lseek(from, from_offset, SEEK_DATA);
+    if (found < 0) return errno == ENXIO ? std::optional<off_t>(size) : std::nullopt;
+    return std::min(found, size);
+  };
+  std::optional<off_t> data = next_data(0);
+  if (!data) return std::nullopt;  // no SEEK_DATA on this file system
+  add_progress(job, static_cast<std::uint64_t>(*data));
+  while (*data < size) {
+    const off_t hole = ::lseek(from, *data, SEEK_HOLE);
+    if (hole < 0) return last_os_error();
+    const off_t end = std::min(hole, size);
+    if (auto done = copy_extent(from, to, *data, end - *data, buffer, job); !done) return std::unexpected(done.error());
+    if (end >= size) break;
+    data = next_data(end);
+    if (!data) return last_os_error();
+    add_progress(job, static_cast<std::uint64_t>(*data - end));
+  }
+  // The size includes a hole at the end.
+  if (::ftruncate(to, size) != 0) return last_os_error();
+  if (::lseek(from, size, SEEK_SET) < 0 || ::lseek(to, size, SEEK_SET) < 0) return last_os_error();
+  return static_cast<std::uint64_t>(size);
+}
+
 }  // namespace
 
 std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, std::span<std::byte> buffer,
                                                              FileJob* job) {
   if (stopped(job)) return os_error(ECANCELED);
   if (auto cloned = clone(from, to, job)) return cloned;
+  if (auto sparse = sparse_copy(from, to, buffer, job)) return *sparse;
   if (auto ranged = range_copy(from, to, job)) return *ranged;
   return buffered_copy(from, to, buffer, job);
 }

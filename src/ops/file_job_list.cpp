@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 
 namespace quorin::ops {
 namespace {
@@ -55,6 +56,23 @@ void dismiss_file_job(std::uint64_t id) {
     list.jobs.erase(found);
   }
   bump_file_job_generation();
+}
+
+bool cancel_unfinished_jobs(std::chrono::milliseconds limit) {
+  const std::vector<FileJobRef> jobs = file_jobs_snapshot();
+  const auto unfinished = [&jobs] {
+    return std::ranges::any_of(jobs, [](const FileJobRef& job) { return !is_finished(job->state()); });
+  };
+  for (const FileJobRef& job : jobs) {
+    if (!is_finished(job->state())) job->cancel();
+  }
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  constexpr auto kPoll = std::chrono::milliseconds(10);
+  while (unfinished()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return true;
 }
 
 std::uint64_t file_job_generation() { return job_list().generation.load(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ FileJobRef begin_file_job(FileJobKind kind, std::string source_label, std::strin
 std::vector<FileJobRef> file_jobs_snapshot();
 // Removes a finished job; a running job or an unknown id is left alone.
 void dismiss_file_job(std::uint64_t id);
+
+// At exit: cancels every job not finished yet and waits up to `limit` for
+// their workers to end, so a cancelled copy has removed its partial files
+// before the process goes. True when every job finished in time.
+bool cancel_unfinished_jobs(std::chrono::milliseconds limit);
 
 // Rises whenever the list, a job's question or its finished state changed;
 // the UI re-reads the list when it differs from the value it last saw.

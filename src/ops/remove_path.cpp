@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ops/failure_reason.h"
 #include "ops/folder_names.h"
 #include "ops/sibling_name.h"
 #include "ops/unique_fd.h"
@@ -13,24 +14,26 @@
 namespace quorin::ops {
 namespace {
 
-
-}  // namespace
-
-OpResult remove_at(int dir_fd, const std::string& name) {
+OpResult remove_below(int dir_fd, const std::string& name, int depth) {
   if (::unlinkat(dir_fd, name.c_str(), 0) == 0) return {};
   if (errno != EISDIR && errno != EPERM) return last_os_error();
+  if (depth >= kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
   // A folder (unlink reports EISDIR on Linux, EPERM elsewhere): empty it first.
   UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.valid()) return last_os_error();
   auto names = names_in_folder(folder.get());
   if (!names) return std::unexpected(names.error());
   for (const std::string& child : *names) {
-    if (auto removed = remove_at(folder.get(), child); !removed) return removed;
+    if (auto removed = remove_below(folder.get(), child, depth + 1); !removed) return removed;
   }
   folder.reset();
   if (::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR) != 0) return last_os_error();
   return {};
 }
+
+}  // namespace
+
+OpResult remove_at(int dir_fd, const std::string& name) { return remove_below(dir_fd, name, 0); }
 
 OpResult remove_path(const std::filesystem::path& path) {
   const std::filesystem::path name = path.filename();

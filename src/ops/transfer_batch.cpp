@@ -27,6 +27,21 @@ void set_totals(FileJob& job, const std::optional<TransferCount>& count, std::ui
   if (job.state() != FileJobState::Paused) job.set_state_unless_finished(FileJobState::Running);
 }
 
+// Counts an item that is not to be placed: a skip, or a refusal that fails
+// the item with its reason. False for an item to place.
+bool skipped_or_refused(const TransferTarget& target, const sfs::path& item, TransferOutcome& outcome,
+                        const FileJob& job) {
+  if (target.kind == TransferTarget::Kind::Skip) {
+    ++outcome.skipped;
+    return true;
+  }
+  if (target.kind != TransferTarget::Kind::Refused) return false;
+  base::log_warn("paste of " + item.string() + " refused: " + target.refusal.message());
+  note_first_failure(outcome.first_failure, target.refusal, job);
+  ++outcome.failed;
+  return true;
+}
+
 void copy_one(TransferContext& context, const sfs::path& source, TransferTarget target, const sfs::path& destination,
               CopyEnv& env, TransferOutcome& outcome) {
   if (!target.replace_in_place && path_exists(target.target)) {
@@ -60,10 +75,7 @@ void move_items(TransferContext& context, std::span<const sfs::path> items, cons
   for (std::size_t i = 0; i < items.size() && !job.cancelled(); ++i) {
     TransferTarget target = transfer_one_checked(context, items[i], destination, i + 1 < items.size());
     if (target.kind == TransferTarget::Kind::Cancelled) break;
-    if (target.kind == TransferTarget::Kind::Skip) {
-      ++outcome.skipped;
-      continue;
-    }
+    if (skipped_or_refused(target, items[i], outcome, job)) continue;
     const bool renamed_now = context.move_by_rename
                                  ? context.move_by_rename(items[i], target.target, target.replace_in_place)
                                  : try_move_by_rename(items[i], target.target, target.replace_in_place);
@@ -94,10 +106,7 @@ void copy_items(TransferContext& context, std::span<const sfs::path> items, cons
   for (std::size_t i = 0; i < items.size() && !job.cancelled(); ++i) {
     TransferTarget target = transfer_one_checked(context, items[i], destination, i + 1 < items.size());
     if (target.kind == TransferTarget::Kind::Cancelled) break;
-    if (target.kind == TransferTarget::Kind::Skip) {
-      ++outcome.skipped;
-      continue;
-    }
+    if (skipped_or_refused(target, items[i], outcome, job)) continue;
     copy_one(context, items[i], std::move(target), destination, env, outcome);
   }
 }

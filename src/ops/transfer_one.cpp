@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ops/failure_reason.h"
 #include "ops/job_question.h"
 #include "ops/path_within.h"
 
@@ -64,7 +65,11 @@ TransferTarget transfer_one_checked(TransferContext& context, const std::filesys
                                     const std::filesystem::path& destination, bool more_follow) {
   const sfs::path name = source.lexically_normal().filename();
   if (name.empty() || name == "." || name == "..") return TransferTarget::skip();
-  if (path_within(destination, source)) return TransferTarget::skip();
+  // A folder into itself or below itself (by path, or through a link that
+  // leads back into it) would copy itself without end.
+  if (pasted_into_itself(source, destination)) {
+    return TransferTarget::refused(refusal_error(JobRefusal::inside_source));
+  }
   if (context.moving && normal_folder(source).parent_path() == normal_folder(destination)) return TransferTarget::skip();
   return transfer_one(context, name.string(), destination, more_follow, conflict_info_of_path(source.string()),
                       identity_of(source));

@@ -8,8 +8,9 @@
 
 namespace quorin::ops {
 
-// Skips an item without a name, a folder pasted into itself or below itself,
-// and an item moved into the folder it is in; otherwise transfer_one with the
+// Skips an item without a name and an item moved into the folder it is in;
+// refuses (inside_source) a folder pasted into itself or below itself, by
+// path or by the destination's real ancestors; otherwise transfer_one with the
 // item's own facts (a final link not followed).
 TransferTarget transfer_one_checked(TransferContext& context, const std::filesystem::path& source,
                                     const std::filesystem::path& destination, bool more_follow);

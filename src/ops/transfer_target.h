@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,14 +19,18 @@ namespace quorin::ops {
 // Where one item goes. replace_in_place: the item overwrites an existing item
 // of its kind (a file) or merges into an existing folder.
 struct TransferTarget {
-  enum class Kind : std::uint8_t { Place, Skip, Cancelled };
+  enum class Kind : std::uint8_t { Place, Skip, Cancelled, Refused };
   Kind kind = Kind::Skip;
   std::filesystem::path target;
   bool replace_in_place = false;
+  std::error_code refusal;  // why, for Refused: the item fails with it
 
-  static TransferTarget place(std::filesystem::path path, bool replace) { return {Kind::Place, std::move(path), replace}; }
+  static TransferTarget place(std::filesystem::path path, bool replace) {
+    return {Kind::Place, std::move(path), replace, {}};
+  }
   static TransferTarget skip() { return {}; }
-  static TransferTarget cancelled() { return {Kind::Cancelled, {}, false}; }
+  static TransferTarget cancelled() { return {Kind::Cancelled, {}, false, {}}; }
+  static TransferTarget refused(std::error_code why) { return {Kind::Refused, {}, false, why}; }
   bool operator==(const TransferTarget&) const = default;
 };
 

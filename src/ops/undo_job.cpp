@@ -51,7 +51,11 @@ ItemResult move_back(const TransferRecord& item) {
   return ItemResult::done();
 }
 
-ItemResult delete_copy(const TransferRecord& item) {
+ItemResult delete_copy(const TransferRecord& item, const std::optional<WrittenStamp>& written) {
+  // A copy the user changed since is theirs now: it stays.
+  if (written && path_exists(item.destination) && written_stamp_of(item.destination) != written) {
+    return ItemResult::failed(refusal_error(JobRefusal::changed_since));
+  }
   const OpResult removed = remove_path(item.destination);
   if (!removed && path_exists(item.destination)) return ItemResult::failed(removed.error());
   store::forget_path_tags(item.destination.string());
@@ -69,17 +73,22 @@ void undo_renames(const UndoRecord& record, UndoOutcome& outcome, bool& any) {
 }
 
 void undo_transfer(const UndoRecord& record, UndoOutcome& outcome, bool& any) {
-  for (auto it = record.items.rbegin(); it != record.items.rend(); ++it) {
-    const ItemResult result = it->moved ? move_back(*it) : delete_copy(*it);
+  for (std::size_t i = record.items.size(); i-- > 0;) {
+    const TransferRecord& item = record.items[i];
+    const std::optional<WrittenStamp> written = i < record.written.size() ? record.written[i] : std::nullopt;
+    const ItemResult result = item.moved ? move_back(item) : delete_copy(item, written);
     if (result.ok) {
       ++outcome.succeeded;
-      outcome.undone.push_back(*it);
+      outcome.undone.push_back(item);
       any = true;
       continue;
     }
     ++outcome.failed;
-    outcome.failures.push_back(*it);
-    if (result.error && !outcome.first_failure) outcome.first_failure = failure_reason_of(*result.error);
+    const std::optional<FailureReason> reason =
+        result.error ? std::optional(failure_reason_of(*result.error)) : std::nullopt;
+    // A changed copy is left on purpose: nothing to retry.
+    if (!reason || reason->code != FailureCode::changed) outcome.failures.push_back(item);
+    if (reason && !outcome.first_failure) outcome.first_failure = reason;
   }
 }
 

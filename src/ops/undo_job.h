@@ -20,7 +20,8 @@ struct UndoOutcome {
 
 // Reverts the records, newest first: renames back, moved items back to their
 // old place (the next free numbered name when it was taken meanwhile), copies
-// deleted. Records the undo activity, marks the linked entries undone (only
+// deleted unless they were changed since their job wrote them (such a copy
+// stays and fails with the `changed` reason). Records the undo activity, marks the linked entries undone (only
 // those of which something was undone), keeps a retry request when
 // everything failed for lack of permission, and sets the file-change flag.
 UndoOutcome run_undo(std::vector<UndoRecord> records);

@@ -27,10 +27,15 @@ UndoStack& undo_stack() {
 
 std::optional<std::uint64_t> push_undo_record(UndoKind kind, TransferRecords items) {
   if (std::ranges::any_of(items, &TransferRecord::replaced)) return std::nullopt;
+  std::vector<std::optional<WrittenStamp>> written;
+  for (const TransferRecord& item : items) {
+    written.push_back(kind == UndoKind::Transfer && !item.moved ? written_stamp_of(item.destination) : std::nullopt);
+  }
   UndoStack& stack = undo_stack();
   const std::uint64_t id = stack.next_id.fetch_add(1);
   std::unique_lock lock(stack.mutex);
-  stack.records.push_back({.activity = std::nullopt, .items = std::move(items), .id = id, .kind = kind});
+  stack.records.push_back(
+      {.activity = std::nullopt, .items = std::move(items), .id = id, .kind = kind, .written = std::move(written)});
   return id;
 }
 

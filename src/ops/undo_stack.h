@@ -8,6 +8,7 @@
 
 #include "ops/file_job.h"
 #include "ops/transfer_record.h"
+#include "ops/written_stamp.h"
 
 namespace quorin::ops {
 
@@ -19,9 +20,13 @@ struct UndoRecord {
   TransferRecords items;
   std::uint64_t id = 0;
   UndoKind kind = UndoKind::Transfer;
+  // Beside each item, for a copy: how the job left it (none when it could
+  // not be read, or for a move). Undo deletes a copy only while it matches.
+  std::vector<std::optional<WrittenStamp>> written;
 };
 
-// Pushes a record and gives its id. An operation that replaced existing
+// Pushes a record and gives its id; each copy's stamp is taken now, as its
+// job left it. An operation that replaced existing
 // items (a file overwritten, by copy or by rename) cannot be put back as it
 // was, so it is not offered for undo: none then, and nothing is pushed.
 std::optional<std::uint64_t> push_undo_record(UndoKind kind, TransferRecords items);

@@ -1,10 +1,18 @@
 #include "ops/paste_job.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "i18n/text_lookup.h"
+
+#include "ops/failure_reason.h"
 #include "ops/ops_fixture.h"
+#include "ops/remove_path.h"
+#include "ops/unique_fd.h"
 #include "ops/trash_items.h"
 #include "ops/finished_transfers.h"
 #include "ops/job_question.h"
@@ -80,8 +88,8 @@ TEST_F(PasteJob, ACopyAndAMoveEachLeaveOneEntryAndOneUndoRecord) {
 
 TEST_F(PasteJob, OnlySkipsOrACancelLeaveNoEntry) {
   mkdir("f/inner");
-  // A folder pasted into itself is skipped.
-  run_paste(*job(), request(at("f/inner"), {at("f")}, false));
+  // An item moved into the folder it is in is skipped.
+  run_paste(*job(FileJobKind::Move), request(at("f"), {at("f/inner")}, true));
   write("a.txt", "A");
   mkdir("dst");
   const FileJobRef cancelled = job();
@@ -90,6 +98,80 @@ TEST_F(PasteJob, OnlySkipsOrACancelLeaveNoEntry) {
   EXPECT_TRUE(store::activity_entries().empty());
   EXPECT_TRUE(take_undo_records(5).empty());
   EXPECT_FALSE(sfs::exists(at("dst/a.txt")));
+}
+
+// Into itself by path, or through a link that leads back into it: the item
+// fails with its own reason and nothing is created.
+TEST_F(PasteJob, AFolderIntoItselfIsRefusedWithAReason) {
+  write("a/sub/f.txt", "x");
+  sfs::create_directory_symlink("a", at("link"));
+  const char* destinations[] = {"a", "a/sub", "link", "link/sub"};
+  for (const bool cut : {false, true}) {
+    for (const char* destination : destinations) {
+      SCOPED_TRACE(std::string(destination) + (cut ? " (cut)" : " (copy)"));
+      store::reset_activity_log_for_tests();
+      const TransferOutcome outcome =
+          run_paste(*job(cut ? FileJobKind::Move : FileJobKind::Copy), request(at(destination), {at("a")}, cut));
+      EXPECT_TRUE(outcome.records.empty());
+      EXPECT_EQ(outcome.failed, 1u);
+      EXPECT_EQ(outcome.first_failure, (store::FailureReason{store::FailureCode::inside, 0}));
+      const auto entries = store::activity_entries();
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0].reason, outcome.first_failure);
+      EXPECT_EQ(failure_reason_text(*outcome.first_failure), i18n::tr(i18n::TextId::fail_inside_source));
+    }
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : sfs::recursive_directory_iterator(at("a"))) left.push_back(entry.path().string());
+  EXPECT_EQ(left, (std::vector<std::string>{at("a/sub").string(), at("a/sub/f.txt").string()}));
+}
+
+// A folder chain `levels` deep under `top`, made through descriptors so no
+// path gets long.
+void make_chain(const sfs::path& top, int levels) {
+  ASSERT_TRUE(sfs::create_directory(top));
+  UniqueFd at(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (int i = 1; i < levels; ++i) {
+    ASSERT_EQ(::mkdirat(at.get(), "d", 0700), 0);
+    at = UniqueFd(::openat(at.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(at.valid());
+  }
+}
+
+TEST_F(PasteJob, ATreeNestedTooDeeplyFailsWithAReasonAndLeavesNothing) {
+  make_chain(at("deep"), kMaxTreeDepth + 5);
+  mkdir("dst");
+  const TransferOutcome outcome = run_paste(*job(), request(at("dst"), {at("deep")}, false));
+  EXPECT_EQ(outcome.failed, 1u);
+  EXPECT_EQ(outcome.first_failure, (store::FailureReason{store::FailureCode::deep, 0}));
+  EXPECT_TRUE(sfs::is_empty(at("dst")));
+  const OpResult removed = remove_path(at("deep"));
+  ASSERT_FALSE(removed);
+  EXPECT_EQ(failure_reason_of(removed.error()).code, store::FailureCode::deep);
+
+  // As deep as the jobs go still copies and removes.
+  make_chain(at("fits"), kMaxTreeDepth);
+  const TransferOutcome fits = run_paste(*job(), request(at("dst"), {at("fits")}, false));
+  EXPECT_EQ(fits.records.size(), 1u);
+  EXPECT_TRUE(remove_path(at("dst/fits")));
+}
+
+// Quitting cancels a running paste and waits for it: a folder cut short goes
+// whole, its partial file included, and nothing is left to undo.
+TEST_F(PasteJob, CancellingAtExitLeavesNothingOfAnUnfinishedFolderCopy) {
+  for (const char* name : {"1.bin", "2.bin", "3.bin", "4.bin", "5.bin"}) {
+    write(std::string("src/tree/") + name, std::string(16u << 20, 'z'));
+  }
+  mkdir("dst");
+  const FileJobRef j = spawn_paste_job(request(at("dst"), {at("src/tree")}, false), {});
+  ASSERT_TRUE(eventually([&] { return j->done_bytes.load() > 0 || is_finished(j->state()); }));
+  j->toggle_pause();
+  if (j->state() == FileJobState::Done) GTEST_SKIP() << "the copy finished before it could be paused";
+
+  EXPECT_TRUE(cancel_unfinished_jobs(std::chrono::seconds(30)));
+  EXPECT_EQ(j->state(), FileJobState::Cancelled);
+  if (!take_undo_records(5).empty()) GTEST_SKIP() << "the copy finished as it was cancelled";
+  EXPECT_TRUE(sfs::is_empty(at("dst")));
 }
 
 TEST_F(PasteReplace, TheOldItemOfTheOtherKindGoesToTheTrashAndTheNewOneTakesItsPlace) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ops/failure_reason.h"
 #include "ops/sibling_name.h"
 #include "ops/ops_fixture.h"
 
@@ -43,14 +44,22 @@ class Answerer {
   std::thread thread_;
 };
 
-TEST_F(TransferOne, SkipsPastesIntoThemselvesAndMovesInPlace) {
+TEST_F(TransferOne, RefusesPastesIntoThemselvesAndSkipsMovesInPlace) {
   const FileJobRef j = job();
   const sfs::path folder = mkdir("a");
   mkdir("a/sub");
   const sfs::path file = write("a/f.txt", "x");
   TransferContext copying(*j, 1);
-  EXPECT_EQ(transfer_one_checked(copying, folder, folder, false), TransferTarget::skip());
-  EXPECT_EQ(transfer_one_checked(copying, folder, folder / "sub", false), TransferTarget::skip());
+  const TransferTarget refused = TransferTarget::refused(refusal_error(JobRefusal::inside_source));
+  EXPECT_EQ(transfer_one_checked(copying, folder, folder, false), refused);
+  EXPECT_EQ(transfer_one_checked(copying, folder, folder / "sub", false), refused);
+  // Through links: to the folder, and to a folder below it.
+  sfs::create_directory_symlink(folder, at("to_a"));
+  sfs::create_directory_symlink(folder / "sub", at("to_sub"));
+  EXPECT_EQ(transfer_one_checked(copying, folder, at("to_a"), false), refused);
+  EXPECT_EQ(transfer_one_checked(copying, folder, at("to_sub"), false), refused);
+  // A link to the folder is copied as a link, so it may go inside.
+  EXPECT_EQ(transfer_one_checked(copying, at("to_a"), folder, false), place(at("a/to_a"), false));
   TransferContext moving(*j, 1, true);
   EXPECT_EQ(transfer_one_checked(moving, file, folder, false), TransferTarget::skip());
   // A sibling whose name merely starts the same is not inside.

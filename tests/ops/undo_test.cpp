@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/text_lookup.h"
+
+#include "fs/locations/path_utils.h"
 #include "ops/activity_notice.h"
 #include "ops/apply_renames.h"
 #include "ops/record_activity.h"
@@ -90,6 +93,36 @@ TEST_F(Undo, UndoOfACopyDeletesOnlyTheCopies) {
   EXPECT_EQ(outcome.failed, 0u);
   EXPECT_TRUE(sfs::is_empty(at("dst")));
   EXPECT_EQ(read_file(at("src/d/x.txt")), "x");
+}
+
+// What the user changed after the copy is theirs: a new size, new content of
+// the same size (a newer time), an entry added inside a copied folder.
+TEST_F(Undo, UndoLeavesCopiesChangedSinceAndSaysSo) {
+  write("src/grown.txt", "g");
+  write("src/same_size.txt", "s");
+  write("src/d/x.txt", "x");
+  write("src/plain.txt", "p");
+  mkdir("dst");
+  paste({at("src/grown.txt"), at("src/same_size.txt"), at("src/d"), at("src/plain.txt")}, at("dst"), false);
+  write("dst/grown.txt", "grown by the user");
+  write("dst/same_size.txt", "S");
+  ASSERT_TRUE(fs::set_modified_time(at("dst/same_size.txt"), {.seconds = 2'000'000'000, .nanoseconds = 0}));
+  write("dst/d/added.txt", "a");
+  take_activity_notices();
+
+  const UndoOutcome outcome = run_undo(take_undo_records(1));
+  EXPECT_EQ(outcome.succeeded, 1u);
+  EXPECT_EQ(outcome.failed, 3u);
+  EXPECT_TRUE(outcome.failures.empty());  // nothing to retry
+  EXPECT_EQ(outcome.first_failure, (FailureReason{FailureCode::changed, 0}));
+  EXPECT_FALSE(sfs::exists(at("dst/plain.txt")));
+  EXPECT_EQ(read_file(at("dst/grown.txt")), "grown by the user");
+  EXPECT_EQ(read_file(at("dst/same_size.txt")), "S");
+  EXPECT_EQ(read_file(at("dst/d/added.txt")), "a");
+  const std::vector<ActivityNotice> notices = take_activity_notices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].reason, outcome.first_failure);
+  EXPECT_EQ(failure_reason_text(*notices[0].reason), i18n::tr(i18n::TextId::fail_changed_since));
 }
 
 TEST_F(Undo, UndoOfAMergeTakesBackOnlyWhatItAdded) {

@@ -1,6 +1,7 @@
 #include "fs/locations/path_utils.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -30,6 +31,15 @@ std::pair<std::string_view, std::optional<std::string_view>> split_extension(std
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return {name, std::nullopt};
   return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+// The longest start of `text` of at most `max_bytes` bytes that does not
+// end inside a UTF-8 sequence.
+std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return text;
+  std::size_t end = max_bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -88,9 +98,18 @@ bool is_valid_file_name(std::string_view name) {
 }
 
 std::string numbered_name(std::string_view name, std::uint64_t n) {
+  // A directory entry holds at most NAME_MAX bytes: the stem gives way, never
+  // the number or the extension (unless the extension alone leaves no room).
+  const std::string number = " (" + std::to_string(n) + ")";
   const auto [stem, ext] = split_extension(name);
-  if (ext && !stem.empty()) return std::string(stem) + " (" + std::to_string(n) + ")." + std::string(*ext);
-  return std::string(name) + " (" + std::to_string(n) + ")";
+  std::string_view base = name;
+  std::string suffix = number;
+  if (ext && !stem.empty() && number.size() + 1 + ext->size() < NAME_MAX) {
+    base = stem;
+    suffix += "." + std::string(*ext);
+  }
+  const std::size_t room = NAME_MAX > suffix.size() ? NAME_MAX - suffix.size() : 0;
+  return std::string(utf8_prefix(base, room)) + suffix;
 }
 
 std::expected<void, std::error_code> set_modified_time(const std::filesystem::path& path, FileTime time) {

@@ -45,7 +45,8 @@ std::string dot_extension(std::string_view text);
 // first dot.
 bool is_valid_file_name(std::string_view name);
 
-// "report.pdf", 2 -> "report (2).pdf"; ".bashrc", 2 -> ".bashrc (2)".
+// "report.pdf", 2 -> "report (2).pdf"; ".bashrc", 2 -> ".bashrc (2)". The
+// result fits NAME_MAX bytes: a long stem is cut at a character boundary.
 std::string numbered_name(std::string_view name, std::uint64_t n);
 
 // Sets the modification time and leaves the access time as it is.

@@ -16,8 +16,9 @@ constexpr std::array<std::string_view, kActivityKindCount> kKindNames = {
     "cfg_reset",
 };
 
-constexpr std::array<std::string_view, 8> kReasonWords = {"perm", "gone",  "full",     "toobig",
-                                                          "inuse", "ro",   "longname", "timeout"};
+// By code; `os` has no word of its own (it is written with its number).
+constexpr std::array<std::string_view, 12> kReasonWords = {"perm",     "gone",    "full", "toobig", "inuse", "ro",
+                                                           "longname", "timeout", "",     "inside", "deep",  "changed"};
 
 constexpr std::string_view kOsPrefix = "os:";
 
@@ -34,13 +35,13 @@ std::optional<ActivityKind> activity_kind_from_name(std::string_view name) {
 
 std::string failure_reason_word(FailureReason reason) {
   const auto index = static_cast<std::size_t>(reason.code);
-  if (index < kReasonWords.size()) return std::string(kReasonWords[index]);
+  if (reason.code != FailureCode::os && index < kReasonWords.size()) return std::string(kReasonWords[index]);
   return std::string(kOsPrefix) + std::to_string(reason.os_error);
 }
 
 std::optional<FailureReason> failure_reason_from_word(std::string_view word) {
   for (std::size_t i = 0; i < kReasonWords.size(); ++i) {
-    if (kReasonWords[i] == word) return FailureReason{.code = static_cast<FailureCode>(i)};
+    if (!kReasonWords[i].empty() && kReasonWords[i] == word) return FailureReason{.code = static_cast<FailureCode>(i)};
   }
   if (!word.starts_with(kOsPrefix)) return std::nullopt;
   const std::string_view number = word.substr(kOsPrefix.size());

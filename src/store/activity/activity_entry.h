@@ -38,6 +38,9 @@ enum class FailureCode : std::int32_t {
   longname = 6,
   timeout = 7,
   os = 8,
+  inside = 9,  // a folder into itself or below itself
+  deep = 10,   // a folder tree nested deeper than file jobs go
+  changed = 11,  // undo left a copy the user changed since
 };
 
 struct FailureReason {

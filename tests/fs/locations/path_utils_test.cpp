@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "support/temp_dir.h"
 
 namespace quorin::fs {
@@ -17,6 +18,30 @@ TEST(PathUtils, FileNameValidity) {
                    "what?", "a|b"}) {
     EXPECT_FALSE(is_valid_file_name(bad)) << bad;
   }
+}
+
+// A numbered name still fits one directory entry: the stem gives way, at a
+// character boundary, and the extension stays.
+TEST(PathUtils, NumberedNamesFitTheNameLimit) {
+  const std::string ascii_stem(251, 'a');
+  const std::string ascii = numbered_name(ascii_stem + ".txt", 2);
+  EXPECT_EQ(ascii, std::string(247, 'a') + " (2).txt");
+
+  // "é" is two bytes: a cut through it would leave invalid text.
+  std::string wide_stem;
+  while (wide_stem.size() < 250) wide_stem += "\xc3\xa9";
+  const std::string wide = numbered_name(wide_stem + ".md", 10);
+  EXPECT_LE(wide.size(), 255u);
+  EXPECT_TRUE(wide.ends_with(" (10).md"));
+  EXPECT_TRUE(quorin::base::is_valid_utf8(wide));
+
+  const std::string plain = numbered_name(std::string(255, 'b'), 9999);
+  EXPECT_EQ(plain, std::string(248, 'b') + " (9999)");
+
+  // An extension too long to keep is treated as part of the name.
+  const std::string long_ext = numbered_name("a." + std::string(253, 'x'), 2);
+  EXPECT_EQ(long_ext.size(), 255u);
+  EXPECT_TRUE(long_ext.ends_with(" (2)"));
 }
 
 TEST(PathUtils, TypedValueClean) {

@@ -151,5 +151,15 @@ TEST_F(ActivityLogStore, AFailedSaveStaysPendingForTheNextOne) {
   EXPECT_NE(read_app_file("activity.ini").value_or("").find("k = newdir\n"), std::string::npos);
 }
 
+// Every reason survives its stored word, and "os" is never a word of its own.
+TEST(ActivityReasonWords, EveryCodeRoundTrips) {
+  for (int code = 0; code <= static_cast<int>(FailureCode::changed); ++code) {
+    const FailureReason reason{static_cast<FailureCode>(code), code == static_cast<int>(FailureCode::os) ? 13 : 0};
+    EXPECT_EQ(failure_reason_from_word(failure_reason_word(reason)), reason) << failure_reason_word(reason);
+  }
+  EXPECT_FALSE(failure_reason_from_word(""));
+  EXPECT_FALSE(failure_reason_from_word("os"));
+}
+
 }  // namespace
 }  // namespace quorin::store

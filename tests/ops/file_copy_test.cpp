@@ -1,0 +1,65 @@
+#include "ops/file_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "ops/ops_fixture.h"
+#include "ops/unique_fd.h"
+
+namespace quorin::ops {
+namespace {
+
+using FileCopy = OpsTest;
+
+constexpr off_t kHole = 64 << 20;
+constexpr off_t kSize = kHole + (1 << 20);
+
+struct stat stat_of(const sfs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st;
+}
+
+TEST_F(FileCopy, ASparseFileStaysSparseWithTheSameBytes) {
+  // data, a 64 MiB hole, data, and a hole at the end.
+  const sfs::path source = at("sparse.img");
+  {
+    UniqueFd fd(::open(source.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(fd.valid());
+    ASSERT_EQ(::pwrite(fd.get(), "head", 4, 0), 4);
+    ASSERT_EQ(::pwrite(fd.get(), "tail", 4, kHole), 4);
+    ASSERT_EQ(::ftruncate(fd.get(), kSize), 0);
+  }
+  if (stat_of(source).st_blocks * 512 >= kHole) GTEST_SKIP() << "this file system does not keep holes";
+
+  const FileJobRef j = job();
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd to(::open(at("copy.img").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  const auto copied = copy_file_data(from.get(), to.get(), buffer_, j.get());
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(*copied, static_cast<std::uint64_t>(kSize));
+  EXPECT_EQ(j->done_bytes.load(), static_cast<std::uint64_t>(kSize));
+  to.reset();
+
+  const struct stat written = stat_of(at("copy.img"));
+  EXPECT_EQ(written.st_size, kSize);
+  EXPECT_LT(written.st_blocks * 512, 4 << 20);
+  EXPECT_EQ(read_file(at("copy.img")), read_file(source));
+}
+
+TEST_F(FileCopy, AFileWithoutHolesCopiesWhole) {
+  const sfs::path source = write("plain.txt", std::string(200'000, 'p') + "end");
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  const auto copied = copy_file_data(from.get(), to.get(), buffer_, nullptr);
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(*copied, 200'003u);
+  to.reset();
+  EXPECT_EQ(read_file(at("copy.txt")), read_file(source));
+}
+
+}  // namespace
+}  // namespace quorin::ops
