@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "fs/rows/natural_compare.h"
 #include "fs/rows/sort_key_store.h"
@@ -86,6 +88,7 @@ namespace {
 // sort's direction, then its name's natural key, then its place.
 struct SortRecord {
   std::uint64_t primary = 0;
+  std::uint64_t name_prefix = 0;  // the key's first bytes, once it is made
   std::uint32_t secondary = 0;
   std::uint32_t index = 0;
   std::uint32_t key_slot = kNoKey;
@@ -111,15 +114,17 @@ class NameKeys {
   NameKeys(const std::vector<std::string>& sort_names, bool ascending) : names_(sort_names), ascending_(ascending) {}
 
   void ensure(SortRecord& r) {
-    if (r.key_slot == SortRecord::kNoKey) r.key_slot = store_.add(names_[r.index], append_natural_key);
+    if (r.key_slot != SortRecord::kNoKey) return;
+    r.key_slot = store_.add(names_[r.index], append_natural_key);
+    r.name_prefix = store_.prefix(r.key_slot);
   }
   // Within one head: the names in the sort's direction, then the place.
   bool tail_less(const SortRecord& a, const SortRecord& b) const {
+    if (a.name_prefix != b.name_prefix) return ascending_ == (a.name_prefix < b.name_prefix);
     const int c = store_.key(a.key_slot).compare(store_.key(b.key_slot));
     if (c != 0) return ascending_ ? c < 0 : c > 0;
     return a.index < b.index;
   }
-  std::uint64_t prefix(const SortRecord& r) const { return store_.prefix(r.key_slot); }
 
  private:
   const std::vector<std::string>& names_;
@@ -160,12 +165,25 @@ void invert_head(SortRecord& r) {
   r.secondary = ~r.secondary;
 }
 
-// Keys that compare the entries' own fields one by one: volumes (This PC)
-// and type texts are few or rare enough.
+// Volumes (This PC) compare other fields and are few: they take the entry
+// comparison itself.
 bool needs_full_compare(const std::vector<DirEntry>& entries, SortKey key, const std::vector<std::size_t>& indices) {
-  if (key == SortKey::Type) return true;
   if (key == SortKey::Drive) return false;
   return std::ranges::any_of(indices, [&](std::size_t i) { return entries[i].volume.has_value(); });
+}
+
+// The place of each distinct type text in the natural order: a folder has
+// few of them, so sorting them once turns each entry's text into a number.
+std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector<DirEntry>& entries,
+                                                               const std::vector<std::size_t>& indices) {
+  std::unordered_map<std::string_view, std::uint64_t> ranks;
+  for (const std::size_t i : indices) ranks.emplace(entries[i].kind_text, 0);
+  std::vector<std::string_view> texts;
+  texts.reserve(ranks.size());
+  for (const auto& [text, rank] : ranks) texts.push_back(text);
+  std::ranges::sort(texts, [](std::string_view a, std::string_view b) { return natural_compare(a, b) < 0; });
+  for (std::size_t r = 0; r < texts.size(); ++r) ranks[texts[r]] = r;
+  return ranks;
 }
 
 }  // namespace
@@ -179,6 +197,8 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
     return;
   }
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
+  std::unordered_map<std::string_view, std::uint64_t> ranks;
+  if (key == SortKey::Type) ranks = type_ranks(entries, indices);
   NameKeys keys(sort_names, ascending);
   std::vector<SortRecord> records(indices.size());
   for (std::size_t p = 0; p < indices.size(); ++p) {
@@ -188,8 +208,11 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
     r.group = group_of(e, placement);
     if (by_name) {
       keys.ensure(r);
-      r.primary = keys.prefix(r);
+      r.primary = r.name_prefix;
       r.present = 1;
+    } else if (key == SortKey::Type) {
+      r.present = 1;
+      r.primary = ranks.find(e.kind_text)->second;
     } else {
       fill_head(r, e, key);
     }

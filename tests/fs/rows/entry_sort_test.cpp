@@ -107,6 +107,8 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
     if (r % 7 != 0) e.modified = FileTime{static_cast<std::int64_t>(next() % 5) - 2, static_cast<std::uint32_t>(next() % 3)};
     if (r % 3 == 0) e.count_state = kCountPending;
     e.files_below = next() % 3;
+    const char* kinds[] = {"Folder", "JPG file", "jpg file", "File 10", "File 9", ""};
+    e.kind_text = kinds[next() % 6];
     lower.push_back(e.name);
     for (auto& c : lower.back()) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     entries.push_back(std::move(e));
