@@ -4,21 +4,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
+#include "fs/rows/natural_compare.h"
 #include "fs/rows/view_rows.h"
 
 namespace {
 
 constexpr std::size_t kEntryCount = 100'000;
+constexpr std::size_t kHeaderClickCount = 500'000;
 
 // A reproducible folder: numbered camera files, documents and folders with
 // mixed case, digits in the middle and a few Chinese names, sizes spread
 // over every size group and dates over a year.
-quorin::fs::FileTab generated_tab() {
+quorin::fs::FileTab generated_tab(std::size_t count = kEntryCount) {
   quorin::fs::FileTab tab;
   tab.location = "/bench";
   std::uint64_t seed = 88172645463325252ULL;
@@ -31,7 +37,7 @@ quorin::fs::FileTab generated_tab() {
   const char* stems[] = {"IMG_", "Report ", "notes-", "Backup", "文档", "draft_v", "Photo ", "data"};
   const char* exts[] = {".jpg", ".pdf", ".txt", "", ".tar.gz", ".md", ".PNG", ".csv"};
   auto& children = tab.children[tab.location];
-  for (std::size_t i = 0; i < kEntryCount; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint64_t r = next();
     quorin::fs::DirEntry e;
     e.is_folder = r % 10 == 0;
@@ -85,6 +91,77 @@ BENCHMARK(BM_SortBySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortBySizeGroupBySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByNameGroupByModified)->Unit(benchmark::kMillisecond);
 
+// The best of a few runs, in milliseconds.
+template <class Work>
+double best_ms(Work&& work) {
+  double best = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+void print_goal(const char* work, double ours, double anchor, const char* goal, bool met) {
+  std::printf("%-40s %8.1fms %8.1fms %6.2f %-8s %s\n", work, ours, anchor, ours / anchor, goal, met ? "yes" : "no");
+}
+
+// The tab's sorts against the same comparison over bare keys: names by the
+// natural comparison alone, sizes as (size, index) pairs.
+void print_goal_table() {
+  using quorin::fs::SortKey;
+  quorin::fs::FileTab tab = generated_tab();
+  std::printf("%-40s %10s %10s %6s %-8s %s\n", "work", "ours", "anchor", "ratio", "goal", "met");
+
+  std::vector<std::size_t> bare(kEntryCount);
+  const double name_anchor = best_ms([&] {
+    std::iota(bare.begin(), bare.end(), std::size_t{0});
+    std::ranges::stable_sort(bare, [&](std::size_t a, std::size_t b) {
+      return quorin::fs::natural_compare(tab.sort_names[a], tab.sort_names[b]) < 0;
+    });
+  });
+  tab.sort_key = SortKey::Name;
+  const double by_name = best_ms([&] {
+    tab.sort_ascending = !tab.sort_ascending;  // a header click: never the order already there
+    quorin::fs::rebuild_view(tab);
+  });
+  print_goal("sort 100,000 by name", by_name, name_anchor, "<=40ms", by_name <= 40.0);
+
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> pairs(kEntryCount);
+  const double size_anchor = best_ms([&] {
+    for (std::uint32_t i = 0; i < kEntryCount; ++i) pairs[i] = {tab.entries[i].size, i};
+    std::ranges::sort(pairs);
+  });
+  tab.sort_key = SortKey::Size;
+  const double by_size = best_ms([&] {
+    tab.sort_ascending = !tab.sort_ascending;
+    quorin::fs::rebuild_view(tab);
+  });
+  print_goal("sort 100,000 by size", by_size, size_anchor, "<=10ms", by_size <= 10.0);
+
+  quorin::fs::FileTab big = generated_tab(kHeaderClickCount);
+  std::vector<std::size_t> big_bare(kHeaderClickCount);
+  const double click_anchor = best_ms([&] {
+    std::iota(big_bare.begin(), big_bare.end(), std::size_t{0});
+    std::ranges::stable_sort(big_bare, [&](std::size_t a, std::size_t b) {
+      return quorin::fs::natural_compare(big.sort_names[a], big.sort_names[b]) < 0;
+    });
+  });
+  big.sort_key = SortKey::Name;
+  const double click = best_ms([&] {
+    big.sort_ascending = !big.sort_ascending;
+    quorin::fs::rebuild_view(big);
+  });
+  print_goal("header click at 500,000 (by name)", click, click_anchor, "<=150ms", click <= 150.0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  print_goal_table();
+  return 0;
+}

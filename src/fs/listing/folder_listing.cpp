@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <memory>
 
+#include "base/pool_assist.h"
 #include "base/utf8.h"
+#include "base/worker_pool.h"
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
 
@@ -37,41 +40,66 @@ struct PassingItem {
   unsigned char type;
 };
 
+// What a listing reads of an item: kind, size and modification time.
+constexpr unsigned kStatxFields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME;
+
+// The metadata of an item, or nullopt when it cannot be read.
+std::optional<struct statx> stat_item(int folder_fd, const char* name, bool follow) {
+  struct statx st {};
+  const int flags = AT_STATX_SYNC_AS_STAT | (follow ? 0 : AT_SYMLINK_NOFOLLOW);
+  if (::statx(folder_fd, name, flags, kStatxFields, &st) != 0) return std::nullopt;
+  return st;
+}
+
+// Below this many items the stat calls run on the calling thread alone;
+// above it the stats pool helps, in blocks of kStatBlock items.
+constexpr std::size_t kParallelListingFrom = 2000;
+constexpr std::size_t kStatBlock = 256;
+constexpr std::size_t kStatHelpers = 7;
+
 }  // namespace
 
 DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services) {
-  const std::string name_c(item.file_name);  // NUL-terminated for the system calls
   DirEntry entry;
-  entry.name = base::utf8_lossy(item.file_name);
+  // The system calls want the name NUL-terminated: the shown name is that
+  // string whenever the name is valid UTF-8.
+  std::string raw_name;
+  const char* name_c = nullptr;
+  if (base::is_valid_utf8(item.file_name)) {
+    entry.name.assign(item.file_name);
+    name_c = entry.name.c_str();
+  } else {
+    entry.name = base::utf8_lossy(item.file_name);
+    raw_name.assign(item.file_name);
+    name_c = raw_name.c_str();
+  }
   entry.path = join_path(item.folder, item.file_name);
 
-  struct stat st {};
-  bool have_meta = false;
+  std::optional<struct statx> st;
   bool followed = false;
   bool is_link = item.type == DT_LNK;
   if (item.type == DT_UNKNOWN) {
-    have_meta = ::fstatat(item.folder_fd, name_c.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    is_link = have_meta && S_ISLNK(st.st_mode);
+    st = stat_item(item.folder_fd, name_c, false);
+    is_link = st && S_ISLNK(st->stx_mode);
   }
   if (is_link) {
-    struct stat target {};
-    if (::fstatat(item.folder_fd, name_c.c_str(), &target, 0) == 0) {
+    if (auto target = stat_item(item.folder_fd, name_c, true)) {
       st = target;
-      have_meta = followed = true;
+      followed = true;
     }
   }
-  if (!have_meta) have_meta = ::fstatat(item.folder_fd, name_c.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!st) st = stat_item(item.folder_fd, name_c, false);
 
-  if (have_meta) {
-    entry.is_folder = S_ISDIR(st.st_mode);
-    entry.size = static_cast<std::uint64_t>(st.st_size);
-    entry.modified = FileTime{.seconds = st.st_mtim.tv_sec, .nanoseconds = static_cast<std::uint32_t>(st.st_mtim.tv_nsec)};
+  if (st) {
+    entry.is_folder = S_ISDIR(st->stx_mode);
+    entry.size = st->stx_size;
+    entry.modified = FileTime{.seconds = st->stx_mtime.tv_sec, .nanoseconds = st->stx_mtime.tv_nsec};
   } else {
     entry.is_folder = item.type == DT_DIR;
   }
 
   if (followed && !entry.is_folder) {
-    if (auto target = read_link_text(item.folder_fd, name_c.c_str())) {
+    if (auto target = read_link_text(item.folder_fd, name_c)) {
       entry.link_target = target->starts_with('/') ? std::move(*target) : join_path(item.folder, *target);
     }
   }
@@ -84,6 +112,13 @@ DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& service
 std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view folder, const HiddenRules& rules,
                                                                ListingExtra* extra,
                                                                const ListingServices& services) {
+  return list_folder_path_split(folder, rules, extra, services, kParallelListingFrom);
+}
+
+std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string_view folder,
+                                                                     const HiddenRules& rules, ListingExtra* extra,
+                                                                     const ListingServices& services,
+                                                                     std::size_t parallel_from) {
   if (extra) extra->rule_mask = rules.rule_mask;
   // A NUL would cut the path short and list some other folder.
   if (folder.find('\0') != std::string_view::npos) {
@@ -99,29 +134,43 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view 
     return std::unexpected(io_error_from_errno(error));
   }
 
-  // Names are filtered before any metadata is read.
+  // Names are filtered before any metadata is read; a name is converted
+  // only when it is not valid UTF-8 already.
   std::vector<PassingItem> passing;
+  std::string converted;
   for (;;) {
     errno = 0;
     const dirent* d = ::readdir(dir.get());
     if (d == nullptr) break;  // the end, or a read error: keep what was read
     const std::string_view file_name(d->d_name);
     if (file_name == "." || file_name == "..") continue;
-    const std::string name = base::utf8_lossy(file_name);
+    std::string_view name = file_name;
+    if (!base::is_valid_utf8(file_name)) {
+      converted = base::utf8_lossy(file_name);
+      name = converted;
+    }
     if (!is_hidden(rules, name)) {
       passing.push_back({std::string(file_name), d->d_type});
     } else if (extra && is_rule_hidden(rules, name)) {
       ++extra->hidden_count;
-      if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.push_back(name);
+      if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
     }
   }
 
-  std::vector<DirEntry> entries;
-  entries.reserve(passing.size());
-  for (const auto& item : passing) {
-    entries.push_back(entry_from_dir_item(
-        DirItem{.folder_fd = ::dirfd(dir.get()), .folder = folder, .file_name = item.file_name, .type = item.type},
-        services));
+  std::vector<DirEntry> entries(passing.size());
+  const int folder_fd = ::dirfd(dir.get());
+  const auto make_entries = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const PassingItem& item = passing[i];
+      entries[i] = entry_from_dir_item(
+          DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = item.file_name, .type = item.type},
+          services);
+    }
+  };
+  if (passing.size() >= parallel_from) {
+    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_entries);
+  } else {
+    make_entries(0, passing.size());
   }
   sort_folders_first(entries, services);
   return entries;

@@ -43,4 +43,12 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view 
                                                                ListingExtra* extra,
                                                                const ListingServices& services);
 
+// The same listing, with the items' metadata read on the stats pool's
+// threads too once the folder has `parallel_from` items or more (the caller
+// still waits for the whole listing).
+std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string_view folder,
+                                                                     const HiddenRules& rules, ListingExtra* extra,
+                                                                     const ListingServices& services,
+                                                                     std::size_t parallel_from);
+
 }  // namespace quorin::fs

@@ -1,14 +1,60 @@
 #include "fs/rows/entry_order.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
+
+#include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
 
-void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services) {
-  std::stable_sort(entries.begin(), entries.end(), [&](const DirEntry& a, const DirEntry& b) {
-    if (a.is_folder != b.is_folder) return a.is_folder;
-    return services.name_order(a.name, b.name) < 0;
+namespace {
+
+// The place of each entry in the order; ties keep the order they came in.
+std::vector<std::uint32_t> folders_first_order(const std::vector<DirEntry>& entries, const ListingServices& services) {
+  std::vector<std::uint32_t> order(entries.size());
+  std::iota(order.begin(), order.end(), std::uint32_t{0});
+  if (!services.name_key) {
+    std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
+      const DirEntry& x = entries[a];
+      const DirEntry& y = entries[b];
+      if (x.is_folder != y.is_folder) return x.is_folder;
+      return services.name_order(x.name, y.name) < 0;
+    });
+    return order;
+  }
+  // Compact records over byte keys: the sort never touches the entries.
+  struct Record {
+    std::uint64_t prefix;
+    std::uint32_t index;
+    bool file;
+  };
+  SortKeyStore keys;
+  std::vector<Record> records(entries.size());
+  for (std::uint32_t i = 0; i < entries.size(); ++i) {
+    keys.add(entries[i].name, services.name_key);  // slot i
+    records[i] = Record{.prefix = keys.prefix(i), .index = i, .file = !entries[i].is_folder};
+  }
+  std::ranges::sort(records, [&](const Record& a, const Record& b) {
+    if (a.file != b.file) return b.file;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    if (const int c = keys.key(a.index).compare(keys.key(b.index)); c != 0) return c < 0;
+    return a.index < b.index;
   });
+  for (std::size_t p = 0; p < records.size(); ++p) order[p] = records[p].index;
+  return order;
+}
+
+}  // namespace
+
+void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services) {
+  const std::vector<std::uint32_t> order = folders_first_order(entries, services);
+  if (std::ranges::is_sorted(order)) return;
+  // Each entry moves once, to its place.
+  std::vector<DirEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const std::uint32_t i : order) sorted.push_back(std::move(entries[i]));
+  entries = std::move(sorted);
 }
 
 }  // namespace quorin::fs

@@ -81,6 +81,63 @@ class CharStream {
   std::size_t pending_len_ = 0;
 };
 
+// An all-ASCII text as the comparison sees it, one byte at a time.
+class AsciiStream {
+ public:
+  explicit AsciiStream(std::string_view text) : text_(text) {}
+  bool at_end() const { return pos_ == text_.size(); }
+  char32_t peek() const { return static_cast<unsigned char>(fold(text_[pos_])); }
+  void advance() { ++pos_; }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Appends a value so that byte-wise order is the order of the values: the
+// bit layout of UTF-8, taken up to 21 bits.
+void append_ordered(std::string& out, std::uint32_t v) {
+  if (v < 0x80) {
+    out.push_back(static_cast<char>(v));
+  } else if (v < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (v >> 6)));
+    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+  } else if (v < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (v >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | ((v >> 18) & 0x07)));
+    out.push_back(static_cast<char>(0x80 | ((v >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((v >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (v & 0x3F)));
+  }
+}
+
+// The walk's view of a text as one string of ordered values: a digit run
+// becomes '0' (any digit orders against a non-digit as '0' does), its
+// length without leading zeros plus one, then those digits.
+template <class Stream>
+void append_walk_key(Stream s, std::string& out) {
+  std::string digits;
+  while (!s.at_end()) {
+    if (!is_digit(s.peek())) {
+      append_ordered(out, static_cast<std::uint32_t>(s.peek()));
+      s.advance();
+      continue;
+    }
+    while (!s.at_end() && s.peek() == '0') s.advance();
+    digits.clear();
+    while (!s.at_end() && is_digit(s.peek())) {
+      digits.push_back(static_cast<char>(s.peek()));
+      s.advance();
+    }
+    out.push_back('0');
+    append_ordered(out, static_cast<std::uint32_t>(digits.size() + 1));
+    out += digits;
+  }
+}
+
 std::strong_ordering stream_walk(std::string_view a, std::string_view b) {
   CharStream sa(a), sb(b);
   while (!sa.at_end() && !sb.at_end()) {
@@ -125,6 +182,18 @@ std::strong_ordering natural_compare(std::string_view a, std::string_view b) {
   const std::strong_ordering r = is_ascii(ra) && is_ascii(rb) ? ascii_walk(ra, rb) : stream_walk(ra, rb);
   if (r != 0) return r;
   return ra.compare(rb) <=> 0;
+}
+
+void append_natural_key(std::string_view text, std::string& out) {
+  if (is_ascii(text)) {
+    append_walk_key(AsciiStream(text), out);
+  } else {
+    append_walk_key(CharStream(text), out);
+  }
+  // The walk's values are never zero, so a text whose walk is a prefix of
+  // another's ends first; equal walks fall to the bytes.
+  out.push_back('\0');
+  out += text;
 }
 
 }  // namespace quorin::fs

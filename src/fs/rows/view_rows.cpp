@@ -47,6 +47,7 @@ void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t
   sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
   for (const std::size_t child : order) {
     rows.push_back(row_of(child, depth));
+    if (tab.expanded.empty()) continue;  // nothing below: no need to read the entry
     const DirEntry& entry = tab.entries[child];
     if (is_expanded_folder(tab, entry)) append_tree_rows(tab, entry.path, depth + 1, rows);
   }

@@ -2,10 +2,12 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -241,6 +243,46 @@ TEST(Listing, NamesThatAreNotUtf8KeepTheirBytesInThePath) {
   // The path still names the file, so opening or deleting the entry acts on it.
   EXPECT_EQ((*entries)[0].path, folder + "/" + raw);
   EXPECT_TRUE(stdfs::exists((*entries)[0].path));
+}
+
+// Many copies of every kind of item, so the stats pool's blocks each get a
+// mix: files, folders, links to both, dangling and looping links, entries
+// without permissions, fifos and names that are not UTF-8.
+TEST(Listing, ParallelMetadataReadsGiveTheSameListing) {
+  TempDir dir;
+  const stdfs::path root = dir.path();
+  dir.write("target.txt", "target");
+  dir.mkdir("target-dir");
+  for (int i = 0; i < 120; ++i) {
+    const std::string n = std::to_string(i);
+    dir.write("file" + n + ".txt", std::string(static_cast<std::size_t>(i), 'x'));
+    dir.mkdir("Folder " + n);
+    stdfs::create_symlink("target.txt", root / ("link" + n));
+    stdfs::create_symlink("target-dir", root / ("dirlink" + n));
+    stdfs::create_symlink("missing" + n, root / ("dangling" + n));
+    stdfs::create_symlink("loop" + n, root / ("loop" + n));
+    ASSERT_EQ(::mkfifo((root / ("fifo" + n)).c_str(), 0644), 0);
+    dir.write("caf\xE9" + n, "");
+    dir.write(".hidden" + n, "");
+    dir.write("locked" + n, "");
+    ::chmod((root / ("locked" + n)).c_str(), 0);
+    ::chmod(dir.mkdir("shut" + n).c_str(), 0);
+  }
+  const std::string folder = root.string();
+  const HiddenRules rules = hidden_rules_from(rule_set({hide_rule("*.txt")}), 0, folder);
+  for (const ListingServices* services : {&test_services(), &default_listing_services()}) {
+    ListingExtra plain_extra;
+    ListingExtra split_extra;
+    const auto plain = list_folder_path_split(folder, rules, &plain_extra, *services, SIZE_MAX);
+    const auto split = list_folder_path_split(folder, rules, &split_extra, *services, 0);
+    ASSERT_TRUE(plain.has_value());
+    ASSERT_TRUE(split.has_value());
+    EXPECT_GT(plain->size(), 1000U);
+    EXPECT_TRUE(*split == *plain);
+    EXPECT_EQ(split_extra, plain_extra);
+    EXPECT_EQ(plain_extra.hidden_count, 121U);
+  }
+  for (int i = 0; i < 120; ++i) ::chmod((root / ("shut" + std::to_string(i))).c_str(), 0755);
 }
 
 TEST(Listing, MissingFolderFailsWithOneDiagnosticLine) {

@@ -1,5 +1,7 @@
 #include "fs/rows/entry_sort.h"
 
+#include <algorithm>
+#include <cctype>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -83,6 +85,54 @@ TEST(EntrySort, StableAndTotalOnManyEqualKeys) {
   for (int i = 0; i < 2000; ++i) entries.push_back(file("f" + std::to_string(i % 37), static_cast<std::uint64_t>(i % 5)));
   const auto once = sorted_names(entries, SortKey::Size, true, FolderPlacement::Mixed);
   EXPECT_EQ(sorted_names(entries, SortKey::Size, true, FolderPlacement::Mixed), once);
+}
+
+// The fast sort must give exactly the order of the entry comparison, ties
+// kept in their place, for every key, direction and placement.
+TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
+  std::vector<DirEntry> entries;
+  std::vector<std::string> lower;
+  std::uint64_t seed = 88172645463325252ULL;
+  const auto next = [&] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  const char* stems[] = {"IMG_", "img_", "Report ", "文档", "a", "B"};
+  for (int i = 0; i < 600; ++i) {
+    const std::uint64_t r = next();
+    DirEntry e = r % 5 == 0 ? folder(std::string(stems[r % 6]) + std::to_string(next() % 40), next() % 4)
+                            : file(std::string(stems[r % 6]) + std::to_string(next() % 40), next() % 6);
+    if (r % 7 != 0) e.modified = FileTime{static_cast<std::int64_t>(next() % 5) - 2, static_cast<std::uint32_t>(next() % 3)};
+    if (r % 3 == 0) e.count_state = kCountPending;
+    e.files_below = next() % 3;
+    const char* kinds[] = {"Folder", "JPG file", "jpg file", "File 10", "File 9", ""};
+    e.kind_text = kinds[next() % 6];
+    lower.push_back(e.name);
+    for (auto& c : lower.back()) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    entries.push_back(std::move(e));
+  }
+  for (const SortKey key : {SortKey::Name, SortKey::Drive, SortKey::Size, SortKey::Modified, SortKey::Folders,
+                            SortKey::Files, SortKey::Type}) {
+    for (const bool ascending : {true, false}) {
+      for (const FolderPlacement placement :
+           {FolderPlacement::FoldersFirst, FolderPlacement::FilesFirst, FolderPlacement::Mixed}) {
+        std::vector<std::size_t> expected(entries.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::ranges::stable_sort(expected, [&](std::size_t i, std::size_t j) {
+          return compare_dir_entries(entries[i], entries[j], lower[i], lower[j], key, ascending, placement) < 0;
+        });
+        std::vector<std::size_t> got(entries.size());
+        std::iota(got.begin(), got.end(), 0);
+        sort_entry_indices(entries, lower, key, ascending, placement, got);
+        EXPECT_EQ(got, expected) << static_cast<int>(key) << " " << ascending << " " << static_cast<int>(placement);
+        // Sorting the sorted order again keeps it.
+        sort_entry_indices(entries, lower, key, ascending, placement, got);
+        EXPECT_EQ(got, expected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "fs/rows/natural_compare.h"
 
+#include <compare>
+#include <cstdint>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -46,6 +48,42 @@ TEST(NaturalCompare, CaseIsIgnoredBeforeTheBytesDecide) {
   // İ folds to two characters: i and a combining dot.
   EXPECT_TRUE(natural_compare("İx", "i\u0307y") < 0);
   EXPECT_TRUE(natural_compare("i\u0307x", "İx") < 0);
+}
+
+// The byte key must order every pair exactly as the comparison does,
+// including numbers, leading zeros, case, Chinese readings and mixed scripts.
+TEST(NaturalKey, OrdersEveryPairAsTheComparisonDoes) {
+  std::vector<std::string> names = {"a01", "a1", "a2", "a10", "a", "a0", "a00", "a-", "a.", "a~", "b1", "File",
+                                    "file", "file007", "file7", "file9", "file10", "x1y", "x01y2", "Zeta", "zeta",
+                                    "文档", "文档2", "行业", "中文", "é", "e", "É1", "\xC4\xB0x", "ix", "9", "09",
+                                    "", " ", "a b", "ab", "Ä", "z\x01", "photo 99.jpg", "photo 100.jpg"};
+  std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+  const char* pieces[] = {"a", "B", "0", "00", "7", "12", "文", "é", "_", " ", "Z", "9"};
+  for (int i = 0; i < 400; ++i) {
+    std::string name;
+    for (int n = 0; n < 5; ++n) {
+      seed ^= seed << 13;
+      seed ^= seed >> 7;
+      seed ^= seed << 17;
+      name += pieces[seed % 12];
+      if ((seed >> 20) % 3 == 0) break;
+    }
+    names.push_back(name);
+  }
+  std::vector<std::string> keys;
+  for (const auto& name : names) {
+    std::string key;
+    append_natural_key(name, key);
+    keys.push_back(key);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      const auto expected = natural_compare(names[i], names[j]);
+      const int c = keys[i].compare(keys[j]);
+      const auto got = c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+      ASSERT_EQ(got, expected) << names[i] << " vs " << names[j];
+    }
+  }
 }
 
 TEST(Pinyin, ReadingsAndInitials) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin::fs {
+
+// Byte keys made for a sort, one buffer for all, so comparing two of them
+// reads two short runs of bytes instead of two whole records.
+class SortKeyStore {
+ public:
+  using MakeKey = void (*)(std::string_view text, std::string& out);
+
+  void reserve(std::size_t keys, std::size_t bytes) {
+    spans_.reserve(keys + 1);
+    bytes_.reserve(bytes);
+  }
+  // Makes the key of `text` and returns its slot.
+  template <class Make>
+  std::uint32_t add(std::string_view text, const Make& make) {
+    if (spans_.empty()) spans_.push_back(0);
+    make(text, bytes_);
+    spans_.push_back(bytes_.size());
+    return static_cast<std::uint32_t>(spans_.size() - 2);
+  }
+  std::string_view key(std::uint32_t slot) const {
+    return std::string_view(bytes_).substr(spans_[slot], spans_[slot + 1] - spans_[slot]);
+  }
+  // The first eight bytes as a number (zeros past the end): comparing two
+  // prefixes decides most comparisons without reading the keys.
+  std::uint64_t prefix(std::uint32_t slot) const {
+    const std::string_view k = key(slot);
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i) v = (v << 8) | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0U);
+    return v;
+  }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> spans_;
+};
+
+}  // namespace quorin::fs
