@@ -20,6 +20,7 @@
 #include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
+#include "platform/quit_signals.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
@@ -328,5 +329,13 @@ void leave_event_loop(App& app, const ProgramLauncher& launch) {
 }
 
 void AppHandler::loop_exiting() { leave_event_loop(app_, detached_launcher()); }
+
+// A quit signal (a terminal's Ctrl+C, `kill`, logging out, a hang-up) quits
+// as the program's own quit does, so the stores are written before the end.
+void AppHandler::quit_requested(int signal) {
+  base::exit_log(fmt::format("[1] {} received: quitting", platform::quit_signal_name(signal)));
+  app_.commands.emplace_back(cmd::QuitApp{});
+  drain_pending(app_, loop_);
+}
 
 }  // namespace quorin::app

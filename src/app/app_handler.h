@@ -24,6 +24,7 @@ class AppHandler final : public platform::EventHandler {
   void user_event(std::uint8_t code) override;
   void about_to_wait() override;
   void loop_exiting() override;
+  void quit_requested(int signal) override;
 
  private:
   void first_window_failed();
