@@ -39,13 +39,15 @@ int end_early(const EarlyExit& e) {
 }
 
 // Without a display there is nothing to show: the reason goes to standard
-// error and the exit log, and the status says the start failed.
-int end_without_display(std::string_view reason) {
+// error and the exit log, and the status says the start failed. The
+// warm-up threads already run, so the process ends without static
+// destructors under them.
+[[noreturn]] void end_without_display(std::string_view reason) {
   const std::string message = "quorin: cannot open the display: " + std::string(reason);
   std::fprintf(stderr, "%s\n", message.c_str());
   base::exit_log(message);
   std::fflush(nullptr);
-  return 1;
+  std::_Exit(1);
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ int run_main(int argc, char** argv) {
   startup_mark(trace, "main: enter");
 
   auto loop = platform::create_event_loop();
-  if (!loop) return end_without_display(loop.error());
+  if (!loop) end_without_display(loop.error());
   startup_mark(trace, "main: EventLoop::new");
   base::set_startup_stage(1);
 

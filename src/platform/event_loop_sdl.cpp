@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -388,6 +389,13 @@ class SdlEventLoop final : public EventLoop {
   bool exiting_ = false;
 };
 
+// SDL's reason, with the display the program was told to use.
+std::string display_failure(const char* reason) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return std::string(reason) + " (DISPLAY is not set)";
+  return std::string(reason) + " (DISPLAY=" + display + ")";
+}
+
 bool on_main_thread() { return ::getpid() == static_cast<pid_t>(::syscall(SYS_gettid)); }
 
 }  // namespace
@@ -403,7 +411,11 @@ std::expected<std::unique_ptr<EventLoop>, std::string> create_event_loop() {
   // closes (the program decides that).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::unexpected(std::string(SDL_GetError()));
+  // Only a real display will do: SDL would otherwise fall back to its
+  // off-screen driver, where no window can be shown. A driver named in the
+  // environment is still taken.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::unexpected(display_failure(SDL_GetError()));
   const Uint32 first = SDL_RegisterEvents(3);
   if (first == static_cast<Uint32>(-1)) {
     SDL_Quit();
