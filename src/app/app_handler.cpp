@@ -86,9 +86,10 @@ std::optional<std::string> resolve_start_location(std::string_view argument, con
     if (!here) return std::nullopt;
     path = absolute_lexically(path, *here);
   }
+  // A path that cannot be read (missing, a link loop, too long) is still
+  // opened: its tab then says why it shows nothing.
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISDIR(st.st_mode)) return path;
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return path;
   return lexical_parent(path);
 }
 
