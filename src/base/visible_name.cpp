@@ -8,9 +8,13 @@ namespace quorin::base {
 
 namespace {
 
-bool is_bidi_or_break_control(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-         c == 0x2028 || c == 0x2029;
+// The control pictures (U+2400..) would be the nicer marks for C0, but the
+// usual UI fonts lack them and the fonts that have them are not always
+// installed: a mark drawn as nothing would hide the control again, so every
+// such character is shown by its code.
+bool shown_by_code(char32_t c) {
+  return c < 0x20 || c == 0x7F || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
 }
 
 }  // namespace
@@ -22,11 +26,7 @@ std::string visible_name(std::string_view name) {
   while (pos < name.size()) {
     const std::size_t start = pos;
     const char32_t c = next_code_point(name, pos);
-    if (c < 0x20) {
-      append_utf8(out, 0x2400 + c);
-    } else if (c == 0x7F) {
-      append_utf8(out, 0x2421);
-    } else if (is_bidi_or_break_control(c)) {
+    if (shown_by_code(c)) {
       out += fmt::format("\u2039U+{:04X}\u203A", static_cast<std::uint32_t>(c));
     } else {
       out.append(name.substr(start, pos - start));

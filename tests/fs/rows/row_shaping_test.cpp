@@ -222,7 +222,7 @@ TEST(NameCell, ShowsControlsInTheNameAsMarks) {
   entry.path = "/d/rtl\u202Etxt.exe";
   EXPECT_EQ(row_cell_texts(entry, "").cells[0], "rtl\u2039U+202E\u203Atxt.exe");
   entry.name = "a\nb";
-  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "a\u240Ab");
+  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "a\u2039U+000A\u203Ab");
   EXPECT_EQ(entry.name, "a\nb");
 }
 
