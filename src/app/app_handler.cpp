@@ -21,6 +21,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "ops/file_job_list.h"
+#include "platform/quit_signals.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
@@ -86,9 +87,10 @@ std::optional<std::string> resolve_start_location(std::string_view argument, con
     if (!here) return std::nullopt;
     path = absolute_lexically(path, *here);
   }
+  // A path that cannot be read (missing, a link loop, too long) is still
+  // opened: its tab then says why it shows nothing.
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISDIR(st.st_mode)) return path;
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return path;
   return lexical_parent(path);
 }
 
@@ -335,5 +337,13 @@ void leave_event_loop(App& app, const ProgramLauncher& launch) {
 }
 
 void AppHandler::loop_exiting() { leave_event_loop(app_, detached_launcher()); }
+
+// A quit signal (a terminal's Ctrl+C, `kill`, logging out, a hang-up) quits
+// as the program's own quit does, so the stores are written before the end.
+void AppHandler::quit_requested(int signal) {
+  base::exit_log(fmt::format("[1] {} received: quitting", platform::quit_signal_name(signal)));
+  app_.commands.emplace_back(cmd::QuitApp{});
+  drain_pending(app_, loop_);
+}
 
 }  // namespace quorin::app

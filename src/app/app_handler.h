@@ -24,6 +24,7 @@ class AppHandler final : public platform::EventHandler {
   void user_event(std::uint8_t code) override;
   void about_to_wait() override;
   void loop_exiting() override;
+  void quit_requested(int signal) override;
 
  private:
   void first_window_failed();
@@ -44,7 +45,8 @@ class AppHandler final : public platform::EventHandler {
 void leave_event_loop(App& app, const ProgramLauncher& launch);
 
 // The folder the first window opens for the first positional argument: a
-// folder itself, the folder holding a file, none for anything unreadable;
+// folder itself, the folder holding a file, the path itself when it cannot
+// be read (its tab shows why);
 // the empty location for This PC and the merged Trash for the Recycle Bin.
 // A relative path is taken from the working folder `cwd` gives.
 std::optional<std::string> resolve_start_location(std::string_view argument,

@@ -20,6 +20,7 @@
 #include "gpu/vulkan/vk_instance.h"
 #include "i18n/language.h"
 #include "i18n/system_language.h"
+#include "platform/display_lost.h"
 #include "platform/event_loop.h"
 #include "app/settings_load.h"
 #include "store/config/config_ini.h"
@@ -35,6 +36,18 @@ namespace {
 int end_early(const EarlyExit& e) {
   if (!e.message.empty()) std::fputs(e.message.c_str(), stderr);
   return e.status;
+}
+
+// Without a display there is nothing to show: the reason goes to standard
+// error and the exit log, and the status says the start failed. The
+// warm-up threads already run, so the process ends without static
+// destructors under them.
+[[noreturn]] void end_without_display(std::string_view reason) {
+  const std::string message = "quorin: cannot open the display: " + std::string(reason);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  base::exit_log(message);
+  std::fflush(nullptr);
+  std::_Exit(1);
 }
 
 }  // namespace
@@ -88,7 +101,7 @@ int run_main(int argc, char** argv) {
   startup_mark(trace, "main: enter");
 
   auto loop = platform::create_event_loop();
-  if (!loop) base::fatal("event loop: " + loop.error());
+  if (!loop) end_without_display(loop.error());
   startup_mark(trace, "main: EventLoop::new");
   base::set_startup_stage(1);
 
@@ -115,7 +128,14 @@ int run_main(int argc, char** argv) {
     base::set_startup_stage(2);
 
     AppHandler handler(app, **loop);
+    // A lost display connection ends the process from inside the window
+    // system; the stores are written first, as at any other end.
+    platform::set_display_lost_handler([&handler] {
+      base::exit_log("[1] display connection lost: saving and ending");
+      handler.loop_exiting();
+    });
     (*loop)->run(handler);
+    platform::set_display_lost_handler(nullptr);
     base::exit_log("[3] run_app 返回（事件循环已拆；窗口对象未销毁，析构在下面）");
     if (app.options.startup_bench()) emit_bench_report(startup_report(app.trace.steps), app.options.bench_out);
     if (app.options.frames_mode() && !app.bench.rows.empty()) {

@@ -31,6 +31,9 @@ class EventHandler {
   virtual void user_event(std::uint8_t code) = 0;
   virtual void about_to_wait() = 0;
   virtual void loop_exiting() = 0;
+  // The system asked the program to end (a quit signal such as SIGTERM,
+  // named by its number); the program quits the way its own quit does.
+  virtual void quit_requested(int /*signal*/) {}
 };
 
 // Posts one-byte user events into the loop from any thread. A code marked

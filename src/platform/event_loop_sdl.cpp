@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +15,9 @@
 #include <mutex>
 
 #include "platform/desktop_settings.h"
+#include "platform/display_lost.h"
 #include "platform/event_loop.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl_wheel.h"
 #include "platform/window_move_x11.h"
 #include "platform/x11_key_text.h"
@@ -23,10 +26,12 @@ namespace quorin::platform {
 
 namespace {
 
-// SDL event types registered for the loop: user events and redraw requests.
+// SDL event types registered for the loop: user events, redraw requests
+// and quit signals (the signal's number in the user code).
 struct LoopEventTypes {
   Uint32 user = 0;
   Uint32 redraw = 0;
+  Uint32 quit = 0;
 };
 
 // Shared between the loop and its proxies; a proxy outliving the loop
@@ -294,7 +299,13 @@ class SdlEventLoop final : public EventLoop {
       to_window(handler, e.user.windowID, ev::RedrawRequested{});
       return;
     }
+    if (e.type == channel_->types.quit) {
+      handler.quit_requested(e.user.code);
+      return;
+    }
     switch (e.type) {
+      // Some other part of the system asked SDL to quit.
+      case SDL_QUIT: handler.quit_requested(0); return;
       case SDL_WINDOWEVENT: window_event(handler, e.window); return;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -378,6 +389,13 @@ class SdlEventLoop final : public EventLoop {
   bool exiting_ = false;
 };
 
+// SDL's reason, with the display the program was told to use.
+std::string display_failure(const char* reason) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return std::string(reason) + " (DISPLAY is not set)";
+  return std::string(reason) + " (DISPLAY=" + display + ")";
+}
+
 bool on_main_thread() { return ::getpid() == static_cast<pid_t>(::syscall(SYS_gettid)); }
 
 }  // namespace
@@ -388,17 +406,34 @@ std::expected<std::unique_ptr<EventLoop>, std::string> create_event_loop() {
   const std::string double_click = std::to_string(double_click_interval_ms(desktop));
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, double_click.c_str());
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::unexpected(std::string(SDL_GetError()));
-  const Uint32 first = SDL_RegisterEvents(2);
+  // The quit signals (SIGHUP too) are watched below and arrive as the
+  // loop's own event; SDL posts no quit of its own when the last window
+  // closes (the program decides that).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Only a real display will do: SDL would otherwise fall back to its
+  // off-screen driver, where no window can be shown. A driver named in the
+  // environment is still taken.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::unexpected(display_failure(SDL_GetError()));
+  const Uint32 first = SDL_RegisterEvents(3);
   if (first == static_cast<Uint32>(-1)) {
     SDL_Quit();
     return std::unexpected(std::string("no room for the loop's own events"));
   }
+  install_display_lost_hook();
+  const LoopEventTypes types{first, first + 1, first + 2};
+  watch_quit_signals([quit_type = types.quit](int signal) {
+    SDL_Event quit{};
+    quit.type = quit_type;
+    quit.user.code = signal;
+    SDL_PushEvent(&quit);
+  });
   // The input method starts off, as every window's wish does; a window
   // turns it on while one of its text fields has the focus.
   SDL_StopTextInput();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  return std::make_unique<SdlEventLoop>(LoopEventTypes{first, first + 1});
+  return std::make_unique<SdlEventLoop>(types);
 }
 
 }  // namespace quorin::platform

@@ -109,6 +109,17 @@ TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   EXPECT_TRUE(log.starts_with("\xEF\xBB\xBF\n==== quorin 0.24.2 pid=")) << log;
   EXPECT_NE(log.find("[4] main 返回 → 运行时收尾 → 进程退出"), std::string::npos) << log;
+
+  // With no display at all (and no driver asked for) the run fails plainly
+  // instead of drawing nowhere and reporting success.
+  auto no_display = env;
+  no_display.push_back("DISPLAY=");
+  no_display.push_back("WAYLAND_DISPLAY=");
+  auto headless = run_program(QUORIN_BINARY, {}, home.path().string(), no_display);
+  EXPECT_EQ(headless.status, 1) << headless.err;
+  EXPECT_NE(headless.err.find("quorin: cannot open the display: "), std::string::npos) << headless.err;
+  EXPECT_NE(read_file(home.path() / "cfg/quorin/exit.log").find("quorin: cannot open the display: "),
+            std::string::npos);
 }
 
 TEST(CommandLine, LaunchEntryIsMadeAbsoluteAndValidated) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ TEST(ResolveStartLocation, FoldersFilesAndShellNames) {
   dir.write("Docs/report.txt", "r");
   const std::string root = dir.path().string();
   const CwdSource cwd = [&] { return std::optional<std::string>(root); };
+  std::filesystem::create_symlink("loop", dir.path() / "loop");
+  const std::string too_long = root + "/" + std::string(300, 'n') + "/x";
   struct Row {
     std::string argument;
     std::optional<std::string> location;
@@ -24,7 +27,10 @@ TEST(ResolveStartLocation, FoldersFilesAndShellNames) {
            Row{root + "/Docs/", root + "/Docs/"},            // a folder comes back as written
            Row{root + "/Docs/report.txt", root + "/Docs"},    // a file gives its folder
            Row{" " + root + "/Docs ", root + "/Docs"},        // trimmed
-           Row{root + "/missing", std::nullopt},
+           Row{root + "/missing", root + "/missing"},  // opened to say it is missing
+           Row{"gone", root + "/gone"},
+           Row{root + "/loop", root + "/loop"},
+           Row{too_long, too_long},
            Row{"", std::nullopt},
            Row{"shell:RECYCLEBINFOLDER", fs::trash_location()},
            Row{"::{20d04fe0-3aea-1069-a2d8-08002b30309d}", std::string()},
@@ -40,12 +46,11 @@ TEST(ResolveStartLocation, FoldersFilesAndShellNames) {
 
 TEST(ResolveStartLocation, BytesThatAreNotUtf8AreReadWithReplacementCharacters) {
   quorin::testing::TempDir dir;
-  // A folder whose name is Latin-1: read as text it becomes "caf\uFFFD",
-  // which names nothing.
+  // A folder whose name is Latin-1 is read as "caf\uFFFD"; a file of that
+  // name gives its folder, so the text was looked up, not the raw bytes.
   dir.mkdir("caf\xE9");
-  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), std::nullopt);
-  dir.mkdir("caf\uFFFD");
-  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), dir.path().string() + "/caf\uFFFD");
+  dir.write("caf\uFFFD", "x");
+  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), dir.path().string());
 }
 
 TEST(ResolveStartLocation, ARelativePathWithoutAWorkingFolderIsNone) {

@@ -1,5 +1,9 @@
 #include "platform/event_loop.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -66,6 +70,40 @@ TEST(EventLoop, CoalescedUserEventsDeadlinesAndExit) {
   // After the loop is gone the proxy refuses.
   loop->reset();
   EXPECT_FALSE(h.proxy->send(1));
+}
+
+// Sends itself the three quit signals once the loop runs and records the
+// quit requests they turn into.
+class QuitSignalHandler : public EventHandler {
+ public:
+  EventLoop* loop = nullptr;
+  std::vector<int> requests;
+
+  void new_events(StartCause) override {}
+  void resumed() override {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::kill(::getpid(), signal);
+  }
+  void window_event(WindowId, WindowEvent&&) override {}
+  void user_event(std::uint8_t) override {}
+  void about_to_wait() override { loop->wait_until(std::nullopt); }
+  void loop_exiting() override {}
+  void quit_requested(int signal) override {
+    requests.push_back(signal);
+    if (requests.size() == 3) loop->exit();
+  }
+};
+
+// None of them ends the process by itself (SIGHUP's default would): each
+// becomes a quit request naming it, so the program can save and quit.
+TEST(EventLoop, QuitSignalsBecomeQuitRequests) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  auto loop = create_event_loop();
+  ASSERT_TRUE(loop) << loop.error();
+  QuitSignalHandler h;
+  h.loop = loop->get();
+  (*loop)->run(h);
+  std::ranges::sort(h.requests);  // another thread may take a signal first
+  EXPECT_EQ(h.requests, (std::vector<int>{SIGHUP, SIGINT, SIGTERM}));
 }
 
 TEST(EventLoop, WindowsAreCreatedHiddenWithTheirSize) {

@@ -85,7 +85,8 @@ void kill_program(RunningProgram& running) {
 }
 
 bool missed_the_display(const ProgramResult& result) {
-  return result.err.find("video driver (offscreen)") != std::string::npos;
+  return result.err.find("video driver (offscreen)") != std::string::npos ||
+         result.err.find("cannot open the display") != std::string::npos;
 }
 
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,

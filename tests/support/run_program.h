@@ -31,9 +31,9 @@ bool exited_within(RunningProgram& running, std::chrono::milliseconds timeout);
 // Ends a program that did not end by itself.
 void kill_program(RunningProgram& running);
 
-// True when the program could not reach the X server and fell back to a
-// window system without windows: a hiccup of the test display, not of the
-// program, worth one more try.
+// True when the program could not reach the X server (it fell back to a
+// window system without windows, or said it cannot open the display): a
+// hiccup of the test display, not of the program, worth one more try.
 bool missed_the_display(const ProgramResult& result);
 
 // The environment entries that give a started program its own home in the

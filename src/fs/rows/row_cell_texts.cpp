@@ -1,5 +1,6 @@
 #include "fs/rows/row_cell_texts.h"
 
+#include "base/visible_name.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
 #include "i18n/text_lookup.h"
@@ -31,7 +32,7 @@ std::array<std::string, 3> stat_cell_texts(const DirEntry& entry) {
 
 RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text) {
   RowCellTexts out;
-  out.cells[0] = entry.name;
+  out.cells[0] = base::visible_name(entry.name);
   out.cells[1] = std::string(type_text);
   if (entry.volume) {
     // This PC titles its columns Type, File System, Free Space, Size and

@@ -10,7 +10,7 @@
 
 namespace quorin::fs {
 
-// The texts of an entry's details row: 0 name, 1 type, 2 modified time,
+// The texts of an entry's details row: 0 name (as drawn, see visible_name), 1 type, 2 modified time,
 // 3 detail text, 4 and 5 the folder and file counts below a folder, 6 its
 // size. A volume row has its drive text in 2 (This PC's "Type" column), its
 // file-system label in 1, free and total space in 4 and 5, and an extra

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "base/visible_name.h"
 #include "fs/locations/breadcrumbs.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/tabs/column_view.h"
@@ -22,7 +23,7 @@ using i18n::tr;
 // A path that names no file (the root, a trailing "..") is called this.
 constexpr std::string_view kNoComponentName = "(root)";
 
-// The last component of a path; none when it has none.
+// The last component of a path as it is shown; none when it has none.
 std::optional<std::string> last_component(std::string_view path) {
   while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   while (path.ends_with("/.")) {
@@ -32,7 +33,7 @@ std::optional<std::string> last_component(std::string_view path) {
   const auto slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
   if (last.empty() || last == "." || last == "..") return std::nullopt;
-  return base::utf8_lossy(last);
+  return base::visible_name(base::utf8_lossy(last));
 }
 
 // Sidebar-section locations number the sections in their own order; this is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/visible_name.h"
 #include "fs/listing/dir_listing.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
@@ -159,7 +160,7 @@ std::vector<SubfolderRow> list_subfolder_rows(std::string_view folder, const fs:
   if (!listed) return rows;
   for (const fs::DirEntry& entry : *listed) {
     if (!entry.is_folder) continue;
-    rows.push_back(SubfolderRow{.name = fs::make_label(ctx.shape_label, entry.name), .path = entry.path});
+    rows.push_back(SubfolderRow{.name = fs::make_label(ctx.shape_label, base::visible_name(entry.name)), .path = entry.path});
     if (rows.size() == kSubfolderLimit) break;
   }
   return rows;

@@ -1,6 +1,7 @@
 #include "ui/panes/location_title.h"
 
 #include "base/utf8.h"
+#include "base/visible_name.h"
 #include "fs/locations/breadcrumbs.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_title.h"
@@ -27,10 +28,15 @@ std::optional<std::string> last_component(std::string_view path) {
 // A path's title: its last component; without one, the whole text, cut
 // before the first separator that follows some text when `cut` is set.
 std::string path_title(std::string_view path, bool cut) {
-  if (auto name = last_component(path)) return *name;
+  // A folder's name is drawn with its controls made visible; the program's
+  // own location tokens are kept as they are.
+  const auto shown = [virtual_text = fs::is_virtual_location(path)](std::string text) {
+    return virtual_text ? text : base::visible_name(text);
+  };
+  if (auto name = last_component(path)) return shown(std::move(*name));
   const auto sep = path.find_first_of("/\\");
-  if (cut && sep != std::string_view::npos && sep > 0) return base::utf8_lossy(path.substr(0, sep));
-  return base::utf8_lossy(path);
+  if (cut && sep != std::string_view::npos && sep > 0) return shown(base::utf8_lossy(path.substr(0, sep)));
+  return shown(base::utf8_lossy(path));
 }
 
 }  // namespace

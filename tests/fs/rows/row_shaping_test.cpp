@@ -214,5 +214,17 @@ TEST(VolumeRowCells, EachVolumeTextSitsUnderItsThisPcColumn) {
   EXPECT_EQ(measured.cells[5], format_byte_size(4096));
 }
 
+// The row draws the name with its controls made visible; the entry keeps
+// the real name for file operations.
+TEST(NameCell, ShowsControlsInTheNameAsMarks) {
+  DirEntry entry;
+  entry.name = "rtl\u202Etxt.exe";
+  entry.path = "/d/rtl\u202Etxt.exe";
+  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "rtl\u2039U+202E\u203Atxt.exe");
+  entry.name = "a\nb";
+  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "a\u2039U+000A\u203Ab");
+  EXPECT_EQ(entry.name, "a\nb");
+}
+
 }  // namespace
 }  // namespace quorin::fs

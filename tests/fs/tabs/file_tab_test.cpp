@@ -156,6 +156,9 @@ TEST(LocationDisplayName, EveryKindOfLocation) {
       {"/home/u/src", "src"},
       {"/home/u/src/", "src"},
       {"/home/..", "(root)"},
+      // A name is titled as drawn: no bidi control reorders it, no line feed breaks it.
+      {"/d/rtl\u202Etxt.exe", "rtl\u2039U+202E\u203Atxt.exe"},
+      {"/d/two\nlines", "two\u2039U+000A\u203Alines"},
   };
   for (const auto& c : cases) EXPECT_EQ(location_display_name(c.location, ctx), c.name) << c.name;
 }

@@ -42,6 +42,7 @@ TEST_F(LocationTitleTest, Titles) {
       {"/", "/"},
       {"/home/me/Music/", "Music"},
       {"foo/..", "foo"},
+      {"/d/rtl\u202Etxt", "rtl\u2039U+202E\u203Atxt"},  // a name's controls show as marks
   };
   for (const Case& c : cases) EXPECT_EQ(location_title(c.location, ctx), c.title) << c.location;
 }

@@ -1,0 +1,38 @@
+#include "base/visible_name.h"
+
+#include <fmt/format.h>
+
+#include "base/utf8_iter.h"
+
+namespace quorin::base {
+
+namespace {
+
+// The control pictures (U+2400..) would be the nicer marks for C0, but the
+// usual UI fonts lack them and the fonts that have them are not always
+// installed: a mark drawn as nothing would hide the control again, so every
+// such character is shown by its code.
+bool shown_by_code(char32_t c) {
+  return c < 0x20 || c == 0x7F || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
+std::string visible_name(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const std::size_t start = pos;
+    const char32_t c = next_code_point(name, pos);
+    if (shown_by_code(c)) {
+      out += fmt::format("\u2039U+{:04X}\u203A", static_cast<std::uint32_t>(c));
+    } else {
+      out.append(name.substr(start, pos - start));
+    }
+  }
+  return out;
+}
+
+}  // namespace quorin::base

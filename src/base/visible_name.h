@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorin::base {
+
+// The text a file name is drawn as. Characters that would change how the
+// name reads instead of being read themselves are shown as their code
+// between single guillemets ("‹U+202E›"): the C0 controls and DEL, so a name
+// always stays on one line ("‹U+000A›" for a line feed); the bidirectional
+// controls (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069), so
+// "rtl\u202Etxt.exe" cannot pass for "rtlexe.txt"; and the line and
+// paragraph separators.
+// Every other byte, malformed UTF-8 included, is kept as it is. The name
+// itself (used for file operations) is never changed: this is for display.
+std::string visible_name(std::string_view name);
+
+}  // namespace quorin::base
