@@ -10,8 +10,8 @@
 #include <fmt/format.h>
 
 #include "base/read_whole_file.h"
-#include "base/utf8.h"
 #include "platform/user_dirs.h"
+#include "store/cut_tail.h"
 
 namespace quorin::store {
 
@@ -67,8 +67,8 @@ std::optional<std::string> read_app_file(std::string_view name) {
   auto dir = app_data_dir();
   if (!dir) return std::nullopt;
   auto text = base::read_whole_file(*dir / fs::path(name));
-  if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
-  return text;
+  if (!text) return std::nullopt;
+  return utf8_text_without_cut_tail(std::move(*text));
 }
 
 std::expected<void, std::string> write_file_atomically(const fs::path& folder, std::string_view name,

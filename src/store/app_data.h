@@ -16,7 +16,8 @@ std::optional<std::filesystem::path> app_data_dir();
 std::expected<std::filesystem::path, std::string> ensure_app_data_dir();
 
 // The whole content of a store file by bare name. None when there is no data
-// folder, the file cannot be read, or its bytes are not valid UTF-8.
+// folder, the file cannot be read, or its bytes are not valid UTF-8 (a last
+// line cut short inside a character is dropped first: see cut_tail.h).
 std::optional<std::string> read_app_file(std::string_view name);
 
 // Replaces a store file by the given bytes so that a crash or a full disk
