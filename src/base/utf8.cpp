@@ -1,4 +1,5 @@
 #include "base/utf8.h"
+#include "base/utf8_sequence.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,11 @@ std::size_t sequence_length(std::string_view s, std::size_t at, std::size_t* bad
 }
 
 }  // namespace
+
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at) {
+  std::size_t bad = 0;
+  return sequence_length(bytes, at, &bad);
+}
 
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t i = 0, bad = 0;

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "base/exit_log.h"
-#include "base/utf8.h"
 #include "base/write_target.h"
 #include "platform/user_dirs.h"
+#include "store/cut_tail.h"
 #include "store/keep_unreadable.h"
 
 namespace quorin::store {
@@ -85,11 +85,10 @@ std::optional<std::string> read_checked(const fs::path& file) {
     keep_unreadable_beside(file, "cannot be read: " + bytes.error());
     return std::nullopt;
   }
-  if (*bytes && !base::is_valid_utf8(**bytes)) {
-    keep_unreadable_beside(file, "is not UTF-8 text");
-    return std::nullopt;
-  }
-  return std::move(*bytes);
+  if (!*bytes) return std::nullopt;
+  auto text = utf8_text_without_cut_tail(std::move(**bytes));
+  if (!text) keep_unreadable_beside(file, "is not UTF-8 text");
+  return text;
 }
 
 }  // namespace

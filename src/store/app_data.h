@@ -19,7 +19,8 @@ std::expected<std::filesystem::path, std::string> ensure_app_data_dir();
 // folder or no such file. Never throws: a file that is there but cannot be
 // read (a folder in its place, a read error) or is not valid UTF-8 is kept
 // beside as "<name>.unreadable" with a line in the exit log, and the store
-// starts from its defaults.
+// starts from its defaults. A last line cut short inside a character is
+// dropped first (see cut_tail.h).
 std::optional<std::string> read_app_file(std::string_view name);
 
 // The same, for an explicit folder (used by the above and by tests).

@@ -102,9 +102,23 @@ bool is_safe_archive_inner_path(std::string_view inner) {
   return !holds_any(inner, kSplitBytes) && !inner.starts_with('/') && !has_dot_dot_component(inner);
 }
 
+namespace {
+
+// The archive part the parser takes back: not empty, no NUL.
+bool is_safe_archive_part(std::string_view archive) {
+  return !archive.empty() && archive.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
 std::optional<Location> archive_location(std::string_view archive, std::string_view inner) {
-  if (archive.find('\0') != std::string_view::npos || !is_safe_archive_inner_path(inner)) return std::nullopt;
-  return fmt::format("{}{}{}{}", kArchivePrefix, base::utf8_lossy(archive), kLocationSeparator, inner);
+  // Every location text is UTF-8; replacing bytes here would name another
+  // file, so parts that are not are refused like the parser refuses them.
+  if (!is_safe_archive_part(archive) || !is_safe_archive_inner_path(inner) || !base::is_valid_utf8(archive) ||
+      !base::is_valid_utf8(inner)) {
+    return std::nullopt;
+  }
+  return fmt::format("{}{}{}{}", kArchivePrefix, archive, kLocationSeparator, inner);
 }
 
 std::optional<Location> trash_item_location(std::string_view origin, std::string_view item) {
@@ -173,10 +187,11 @@ std::optional<ArchiveParts> parse_archive_location(std::string_view location) {
   const auto rest = rest_after(location, kArchivePrefix);
   if (!rest) return std::nullopt;
   const std::size_t sep = rest->rfind(kLocationSeparator);
-  if (sep == std::string_view::npos || sep == 0) return std::nullopt;
+  if (sep == std::string_view::npos) return std::nullopt;
+  const std::string_view archive = rest->substr(0, sep);
   const std::string_view inner = rest->substr(sep + 1);
-  if (!is_safe_archive_inner_path(inner)) return std::nullopt;
-  return ArchiveParts{.archive = std::string(rest->substr(0, sep)), .inner = std::string(inner)};
+  if (!is_safe_archive_part(archive) || !is_safe_archive_inner_path(inner)) return std::nullopt;
+  return ArchiveParts{.archive = std::string(archive), .inner = std::string(inner)};
 }
 
 bool is_archive_location(std::string_view location) { return parse_archive_location(location).has_value(); }

@@ -50,8 +50,12 @@ Location device_location(std::string_view device_id, std::string_view inner);
 // program (member names of an archive, origins recorded by a Trash), so these
 // builders refuse parts that would change how the location splits or where it
 // leads: none for an inner path holding NUL, 0x01 or 0x02, a ".." component
-// or a leading "/", for an archive part holding NUL, and for a Trash origin
-// or item path holding NUL, 0x01, 0x02 or a ".." component.
+// or a leading "/", for an empty archive part or one holding NUL, for
+// either part when it is not valid UTF-8 (as the parsers require), and for a
+// Trash origin or item path holding NUL, 0x01, 0x02 or a ".." component.
+// An archive location and its parts are the same thing in two forms:
+// parsing a built location gives its parts back, and building from parsed
+// parts gives the text back.
 std::optional<Location> archive_location(std::string_view archive, std::string_view inner);
 std::optional<Location> trash_item_location(std::string_view origin, std::string_view item);
 
@@ -100,8 +104,8 @@ struct ArchiveParts {
   bool operator==(const ArchiveParts&) const = default;
 };
 // Split at the last 0x02, so a nested archive part keeps its separators; the
-// archive part must not be empty. An inner path that archive_location would
-// refuse makes the text no archive location.
+// archive part must not be empty. Parts that archive_location would refuse
+// (NUL in either, an unsafe inner path) make the text no archive location.
 std::optional<ArchiveParts> parse_archive_location(std::string_view location);
 bool is_archive_location(std::string_view location);
 

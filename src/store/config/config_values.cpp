@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
+#include <limits>
 
 #include "store/settings/sidebar_settings.h"
 #include "store/settings/text_rules.h"
@@ -71,13 +73,24 @@ std::optional<float> parse_config_float(std::string_view text) { return parse_co
 
 std::optional<double> parse_config_double(std::string_view text) { return parse_config_real<double>(text); }
 
-std::string format_config_float(float value) {
-  // Fixed notation of any float, the smallest subnormal included, needs
-  // fewer than 64 characters.
-  std::array<char, 64> buf{};
+namespace {
+
+template <class Real>
+std::string format_config_real(Real value) {
+  if (std::isnan(value)) return "0";
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<Real>::max(), value);
+  // Fixed notation of any double, the smallest subnormal and the largest
+  // finite value included, needs fewer than 400 characters.
+  std::array<char, 400> buf{};
   const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
   return std::string(buf.data(), result.ptr);
 }
+
+}  // namespace
+
+std::string format_config_float(float value) { return format_config_real(value); }
+
+std::string format_config_double(double value) { return format_config_real(value); }
 
 std::string_view palette_kind_name(PaletteKind kind) {
   switch (kind) {

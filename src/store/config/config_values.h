@@ -45,8 +45,13 @@ std::optional<std::int64_t> parse_config_signed(std::string_view text);
 std::optional<float> parse_config_float(std::string_view text);
 std::optional<double> parse_config_double(std::string_view text);
 // The shortest plain decimal (never an exponent) that reads back to the same
-// 32-bit value: "1", "1.25", "240".
+// value: "1", "1.25", "240", "0.3". Every number with a fraction that a store
+// writes goes through these, so what is written reads back unchanged. A
+// value without a number cannot: not-a-number is written as "0" and an
+// infinity as the largest finite value of its sign, both of which every
+// reader takes.
 std::string format_config_float(float value);
+std::string format_config_double(double value);
 
 // "dark", "light", "dark2", "gray", "light2", "custom"; the reader also takes
 // the names of retired themes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "base/utf8_sequence.h"
 
 namespace quorin::store {
 namespace {
@@ -47,9 +48,26 @@ void append_escaped_field(std::string& out, std::string_view field, std::string_
       ++i;
       continue;
     }
-    // The run up to the next byte that needs escaping goes in as it stands.
-    std::size_t stop = std::min(core_end, field.find_first_of("%\n\r", i));
-    if (!also.empty()) stop = std::min(stop, field.find_first_of(also, i));
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // A name need not be UTF-8, but the file must be: a byte that starts
+      // no well-formed character is written escaped.
+      const std::size_t length = base::utf8_sequence_length(field, i);
+      if (length == 0) {
+        append_escaped(out, c);
+        ++i;
+      } else {
+        out.append(field.substr(i, length));
+        i += length;
+      }
+      continue;
+    }
+    // The run of plain ASCII up to the next byte that may need escaping goes
+    // in as it stands.
+    std::size_t stop = i + 1;
+    while (stop < core_end && static_cast<unsigned char>(field[stop]) < 0x80 && field[stop] != '%' &&
+           field[stop] != '\n' && field[stop] != '\r' && also.find(field[stop]) == std::string_view::npos) {
+      ++stop;
+    }
     out.append(field.substr(i, stop - i));
     i = stop;
   }

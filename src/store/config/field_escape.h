@@ -10,7 +10,9 @@ namespace quorin::store {
 // of its own, and the readers trim every line, which would cut white space
 // off the ends of a field that closes its line. So such a field is written
 // with "%" and two upper-case hexadecimal digits in place of: every "%", line
-// feed and carriage return, and every byte of the white space at either end.
+// feed and carriage return, every byte of the white space at either end, and
+// every byte that is not part of a well-formed UTF-8 character (a name need
+// not be UTF-8, but the store files must be, or they are not read at all).
 // A field holding none of these is written as it stands. Bytes in `also`
 // are escaped too, for a field that a separator of its line follows.
 std::string escape_field(std::string_view field, std::string_view also = {});

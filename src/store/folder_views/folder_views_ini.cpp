@@ -16,7 +16,6 @@
 #include "store/config/line_words.h"
 #include "store/session/snapshot_tokens.h"
 #include "store/settings/view_levels.h"
-#include "store/settings/whole_number.h"
 
 namespace quorin::store {
 namespace {
@@ -43,7 +42,7 @@ class FieldList {
   }
   void add_number(std::string_view name, std::uint64_t value) { add(name, fmt::format("{}", value)); }
   void add_size(std::string_view name, float value, float fallback) {
-    if (value != fallback || std::isnan(value)) add(name, fmt::format("{}", whole_number(value)));
+    if (value != fallback || std::isnan(value)) add(name, format_config_float(value));
   }
   std::string_view text() const { return text_.empty() ? std::string_view("-") : std::string_view(text_); }
 

@@ -34,7 +34,8 @@ std::string recent_folder_section(const std::vector<RecentFolder>& folders) {
   if (folders.empty()) return {};
   std::string out = fmt::format("\n{}\n", kSectionComment);
   for (const RecentFolder& folder : folders) {
-    out += fmt::format("recent = {:.4f} {} {}\n", folder.score, folder.last_visit, escape_field(folder.path));
+    out += fmt::format("recent = {} {} {}\n", format_config_double(folder.score), folder.last_visit,
+                       escape_field(folder.path));
   }
   return out;
 }

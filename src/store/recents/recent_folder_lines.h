@@ -1,7 +1,8 @@
 #pragma once
 
 // The recent-folder run of config.ini: one `recent` line per folder in rank
-// order, "score last-visit path", the score with four decimals and the path
+// order, "score last-visit path", the score as the shortest decimal that
+// reads back to it (older files have four decimals) and the path
 // escaped.
 
 #include <optional>

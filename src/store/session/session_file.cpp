@@ -17,7 +17,6 @@
 #include "store/config/line_source.h"
 #include "store/config/line_words.h"
 #include "store/session/snapshot_text.h"
-#include "store/settings/whole_number.h"
 
 namespace quorin::store {
 namespace {
@@ -53,7 +52,7 @@ void write_window_line(std::string& out, const WindowGeometry& g) {
 }
 
 std::string width_text(const std::optional<float>& width) {
-  return width ? fmt::format("{}", whole_number(*width)) : std::string("-");
+  return width ? format_config_float(*width) : std::string("-");
 }
 
 void write_sidebar(std::string& out, const SidebarRecord& sidebar) {
@@ -62,7 +61,7 @@ void write_sidebar(std::string& out, const SidebarRecord& sidebar) {
   append(out, "sidebar {} {} {} {} {}\n", flag_text(sidebar.open), width_text(sidebar.width), sidebar.collapsed_mask,
          order, width_text(sidebar.wide_width));
   for (const SidebarPanelRecord& panel : sidebar.panels) {
-    append(out, "sidebar-pane {} {} {:.3f} {}\n", panel.section_count, panel.slot, panel.weight,
+    append(out, "sidebar-pane {} {} {} {}\n", panel.section_count, panel.slot, format_config_float(panel.weight),
            flag_text(panel.collapsed));
   }
 }
@@ -178,7 +177,8 @@ WindowGeometry parse_window_line(std::string_view line) {
 
 // One block: the window line and the lines up to the next window line. None
 // when its pane tree is malformed.
-std::optional<SessionWindow> read_window_block(std::span<const std::string_view> block, const SnapshotCodec& codec) {
+std::optional<SessionWindow> read_window_block(std::span<const std::string_view> block, bool ends_file,
+                                               const SnapshotCodec& codec) {
   SessionWindow window;
   std::vector<SidebarPanelRecord> panels;
   std::size_t i = 1;
@@ -195,7 +195,7 @@ std::optional<SessionWindow> read_window_block(std::span<const std::string_view>
     }
   }
   if (window.sidebar) window.sidebar->panels = std::move(panels);
-  LineSource lines(block.subspan(i));
+  LineSource lines(block.subspan(i), ends_file);
   auto snapshot = read_window_snapshot(lines, codec);
   if (!snapshot) return std::nullopt;
   window.snapshot = std::move(*snapshot);
@@ -215,7 +215,7 @@ Session parse_current_form(std::span<const std::string_view> lines, const Snapsh
   for (std::uint64_t block_number = 0; i < lines.size(); ++block_number) {
     std::size_t end = i + 1;
     while (end < lines.size() && !is_window_line(lines[end])) ++end;
-    if (auto window = read_window_block(lines.subspan(i, end - i), codec)) {
+    if (auto window = read_window_block(lines.subspan(i, end - i), end == lines.size(), codec)) {
       if (block_number == focused_block) session.focused = session.windows.size();
       session.windows.push_back(std::move(*window));
     }
@@ -227,7 +227,7 @@ Session parse_current_form(std::span<const std::string_view> lines, const Snapsh
 // A file without window lines: one window, no envelope.
 Session parse_older_form(std::span<const std::string_view> lines, const SnapshotCodec& codec) {
   if (!lines.empty() && lines.front().starts_with("schema ")) lines = lines.subspan(1);
-  LineSource source(lines);
+  LineSource source(lines, true);
   auto snapshot = read_window_snapshot(source, codec);
   if (!snapshot) return {};
   Session session;

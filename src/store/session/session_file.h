@@ -49,8 +49,9 @@ std::string format_session(const Session& session, const SnapshotCodec& codec);
 
 // Never fails: bad envelope lines lose what they carried, a block whose
 // pane tree is malformed is dropped (and the focused position follows the
-// blocks that remain). A file without window lines is the older one-window
-// form.
+// blocks that remain). The last block's tree, cut short by the end of the
+// file, keeps what was read of it. A file without window lines is the older
+// one-window form.
 Session parse_session(std::string_view text, const SnapshotCodec& codec);
 
 // None when the file is missing or unreadable.

@@ -12,7 +12,6 @@
 #include "store/config/field_escape.h"
 #include "store/config/line_words.h"
 #include "store/session/snapshot_tokens.h"
-#include "store/settings/whole_number.h"
 
 namespace quorin::store {
 namespace {
@@ -95,12 +94,13 @@ void write_tab(std::string& out, const TabSnapshot& tab, const SnapshotCodec& co
 
   if (tab.view == kViewGallery && !gallery_panels_default(tab)) {
     append(out, "G {} {} {} {} {}\n", pin_or_off(tab.gallery_panel_hidden), side_token(tab.gallery_panel_side),
-           whole_number(tab.gallery_panel_width), whole_number(tab.strip_size), tab.strip_float ? "float" : "docked");
+           format_config_float(tab.gallery_panel_width), format_config_float(tab.strip_size),
+           tab.strip_float ? "float" : "docked");
   }
   if (!docked_panels_default(tab)) {
     append(out, "D {} {} {} {} {} {}\n", pin_or_off(tab.docked_panel_hidden), side_token(tab.docked_panel_side),
-           whole_number(tab.docked_panel_size), pin_or_off(tab.column_preview_hidden), pin_or_off(tab.info_hidden),
-           whole_number(tab.info_height));
+           format_config_float(tab.docked_panel_size), pin_or_off(tab.column_preview_hidden),
+           pin_or_off(tab.info_hidden), format_config_float(tab.info_height));
   }
   if (tab.group_by != kGroupNone) append(out, "P {}\n", group_by_token(tab.group_by));
   if (tab.gallery_layout != GalleryLayout::Grid) append(out, "A {}\n", gallery_layout_token(tab.gallery_layout));
@@ -143,8 +143,8 @@ void write_leaf(std::string& out, const SnapshotLeaf& leaf, const SnapshotCodec&
   append(out, "L {} {}", leaf.active, leaf.tabs.size());
   if (leaf.columns) {
     const SnapshotColumns& c = *leaf.columns;
-    append(out, " w={},{}", whole_number(c.fitted_width), whole_number(c.name_width));
-    for (const float width : c.widths) append(out, ",{}", whole_number(width));
+    append(out, " w={},{}", format_config_float(c.fitted_width), format_config_float(c.name_width));
+    for (const float width : c.widths) append(out, ",{}", format_config_float(width));
   }
   out += '\n';
   for (const TabSnapshot& tab : leaf.tabs) write_tab(out, tab, codec);
@@ -319,8 +319,11 @@ std::optional<SnapshotNode> read_leaf(std::string_view rest, LineSource& lines, 
   for (std::size_t i = 2; i < words.size(); ++i) {
     if (words[i].starts_with("w=")) leaf.columns = parse_columns_word(words[i].substr(2));
   }
+  // A file cut short before the count loses only the tabs it would have
+  // held.
   for (std::uint64_t i = 0; i < *count; ++i) {
     const auto line = lines.take();
+    if (!line && lines.cut_short()) break;
     if (!line) return std::nullopt;
     if (auto tab = read_tab(*line, lines, codec)) leaf.tabs.push_back(std::move(*tab));
   }
@@ -341,6 +344,9 @@ std::optional<SnapshotNode> read_split(std::string_view rest, LineSource& lines,
   auto first = read_node(lines, codec, depth + 1);
   if (!first) return std::nullopt;
   auto second = read_node(lines, codec, depth + 1);
+  // A file cut short inside the second child: the split stands for what was
+  // read, its first child.
+  if (!second && lines.cut_short()) return first;
   if (!second) return std::nullopt;
   return SnapshotNode{SnapshotSplit(std::move(*first), std::move(*second), std::clamp(*ratio, kRatioMin, kRatioMax),
                                     direction_word == "H" ? SplitDirection::Horizontal : SplitDirection::Vertical)};

@@ -26,7 +26,9 @@ inline constexpr std::size_t kSnapshotDepthLimit = 256;
 // An optional "focused " line and one tree. None when the tree is malformed,
 // which includes a tree nested deeper than kSnapshotDepthLimit; inside a tab
 // group a bad tab line loses only its tab and bad words on the other lines
-// leave defaults. Takes the lines it read from the source.
+// leave defaults. A tree cut short by the end of a source that ends its file
+// keeps what was read: a tab group its tabs so far, a split without its
+// second child its first. Takes the lines it read from the source.
 std::optional<WindowSnapshot> read_window_snapshot(LineSource& lines, const SnapshotCodec& codec);
 std::optional<SnapshotNode> read_snapshot_node(LineSource& lines, const SnapshotCodec& codec);
 

@@ -52,7 +52,7 @@ TEST(Location, BuildersWriteTheExactTexts) {
   EXPECT_EQ(sidebar_section_location(7), "\x01side:7");
   EXPECT_EQ(device_location("phone", "DCIM/a"), "\x01" "dev:phone\x02" "DCIM/a");
   EXPECT_EQ(archive_location("/x/a.zip", "docs"), "\x01" "ar:/x/a.zip\x02" "docs");
-  EXPECT_EQ(archive_location("/x/\xff.zip"s, ""), "\x01" "ar:/x/\xEF\xBF\xBD.zip\x02");
+  EXPECT_EQ(archive_location("/x/\xff.zip"s, ""), std::nullopt);  // not UTF-8: refused, not renamed
   EXPECT_EQ(trash_item_location("", "/t/files/a"), "\x01trash:\x02/t/files/a");
 
   EXPECT_EQ(parse_tag_location(tag_location(42)), 42u);

@@ -28,7 +28,7 @@ TEST(FolderViewsIni, WritesOnlyWhatDiffersFromTheDefaultAndReadsItBack) {
   every.group_by = GroupBy::Extension;
   every.gallery_strip_side = 2;
   every.gallery_strip_sliding = true;
-  every.gallery_strip_size = 80.5F;  // written whole: 81
+  every.gallery_strip_size = 80.5F;
   every.gallery_details_hidden = true;
   every.gallery_details_side = 1;
   every.gallery_panel_width = 300;
@@ -43,12 +43,10 @@ TEST(FolderViewsIni, WritesOnlyWhatDiffersFromTheDefaultAndReadsItBack) {
   const std::string text = format(views);
   EXPECT_EQ(text, std::string(kHeader) +
                       "v = 99 m:gallery,ipx:72,ar:mosaic,zg:130,zc:85,zl:200,sk:size,sa:0,dfo:mixed,gb:ext,gsd:l,gsf:1,"
-                      "gth:81,gim:off,gis:t,giz:300,sdm:pin,sdc:off,sdd:l,sds:333,smm:off,sms:120 /a b\n"
+                      "gth:80.5,gim:off,gis:t,giz:300,sdm:pin,sdc:off,sdd:l,sds:333,smm:off,sms:120 /a b\n"
                       "v = 5 - /z\n");
 
-  FolderViewMap expected = views;
-  expected["/a b"].view.gallery_strip_size = 81;
-  EXPECT_EQ(parse(text), expected);
+  EXPECT_EQ(parse(text), views);
 }
 
 TEST(FolderViewsIni, KeysStayOneLineAndKeepTheirBlanks) {

@@ -61,7 +61,7 @@ constexpr std::string_view kThreeWindowBlocks =
     "window -8 30 1280 800 1\n"
     "active-layout 3\n"
     "sidebar 1 240 5 3,0,1 320\n"
-    "sidebar-pane 2 3 0.333 0\n"
+    "sidebar-pane 2 3 0.3333 0\n"
     "sidebar-pane 1 1 0.667 1\n"
     "columns normal -age,date,type,folders,files,size\n"
     "columns this-pc date,type,folders,files,size\n"
@@ -82,9 +82,6 @@ TEST(SessionFile, WritesTheGoldenFileAndReadsItBack) {
   Session session = three_windows();
   const std::string text = format_session(session, kPlainCodec);
   EXPECT_EQ(text, std::string(kHeader) + std::string(kThreeWindowBlocks));
-
-  // The weight keeps three decimals.
-  session.windows[0].sidebar->panels[0].weight = 0.333f;
   EXPECT_EQ(parse_session(text, kPlainCodec), session);
 }
 
@@ -101,9 +98,7 @@ TEST(SessionFile, TheFirstWindowFocusedWritesNoFocusLine) {
 TEST(SessionFile, LinesAreTrimmedAndCommentsSkippedBeforeAnythingElse) {
   std::string text = "\r\n   # a comment\n";
   for (const std::string_view line : lines_of(kThreeWindowBlocks)) text += "  \t" + std::string(line) + " \r\n\n";
-  Session expected = three_windows();
-  expected.windows[0].sidebar->panels[0].weight = 0.333f;
-  EXPECT_EQ(parse_session(text, kPlainCodec), expected);
+  EXPECT_EQ(parse_session(text, kPlainCodec), three_windows());
 }
 
 std::optional<SidebarRecord> sidebar_of(std::string_view envelope) {
@@ -221,9 +216,7 @@ TEST(SessionFile, SavesThroughTheDataFolderAndStaysDirtyWhenTheWriteFails) {
   ASSERT_TRUE(save_session(session, kPlainCodec));
   EXPECT_FALSE(session_dirty());
   EXPECT_EQ(read_file(*app_data_dir() / "session.ini"), format_session(session, kPlainCodec));
-  Session expected = session;
-  expected.windows[0].sidebar->panels[0].weight = 0.333f;
-  EXPECT_EQ(read_session(kPlainCodec), expected);
+  EXPECT_EQ(read_session(kPlainCodec), session);
 
   // A data folder that cannot be made: the write fails and stays owed.
   const auto blocker = home.write("file", "x");

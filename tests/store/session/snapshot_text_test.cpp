@@ -127,7 +127,7 @@ TEST(SnapshotText, TabsWithDefaultValuesAreOneLine) {
   EXPECT_EQ(read->focused, 0u);
 }
 
-TEST(SnapshotText, SizesAreWrittenAsRoundedWholeNumbers) {
+TEST(SnapshotText, SizesAreWrittenAsTheyAreAndUnsetHeightsAsZero) {
   TabSnapshot tab = tab_at("/a");
   tab.docked_panel_size = 320.5f;
   tab.info_height = std::nanf("");
@@ -135,9 +135,9 @@ TEST(SnapshotText, SizesAreWrittenAsRoundedWholeNumbers) {
   std::get<SnapshotLeaf>(leaf.content).columns =
       SnapshotColumns{.fitted_width = 800.4f, .name_width = 240.5f, .widths = {160, 120, 70, 70, 100, 64, 84.5f}};
   EXPECT_EQ(snapshot_text({.root = leaf, .focused = 0}),
-            "focused 0\nL 0 1 w=800,241,160,120,70,70,100,64,85\n"
+            "focused 0\nL 0 1 w=800.4,240.5,160,120,70,70,100,64,84.5\n"
             "T list name asc mixed /a\n"
-            "D off r 321 pin pin 0\n");
+            "D off r 320.5 pin pin 0\n");
 }
 
 const TabSnapshot& only_tab(const std::optional<WindowSnapshot>& snapshot) {

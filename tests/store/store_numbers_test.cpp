@@ -1,0 +1,166 @@
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "store/config/config_values.h"
+#include "store/folder_views/folder_views_ini.h"
+#include "store/recents/recent_folder_lines.h"
+#include "store/session/session_file.h"
+#include "store/snapshot_fixtures.h"
+
+namespace quorin::store {
+namespace {
+
+// Every number a store writes reads back as the same value: a width below
+// one pixel written as 0 would be refused by the reader and take its whole
+// record with it.
+struct NumberCase {
+  float value;
+  bool negative = false;
+};
+constexpr std::array<NumberCase, 9> kNumbers = {{
+    {0.3f},
+    {0.49f},
+    {1e-7f},
+    {0.5f},
+    {240.25f},
+    {123456.789f},
+    {3.0e38f},
+    {-0.3f, true},
+    {-1e6f, true},
+}};
+
+// A store writer and reader pair for one number field: writes the value in
+// a record and gives what the reader makes of it (none when the record or
+// the field was dropped).
+struct Field {
+  std::string_view name;
+  bool takes_negative;
+  std::function<std::optional<float>(float)> round_trip;
+};
+
+std::optional<float> through_session(float value, const std::function<void(SessionWindow&, float)>& set,
+                                     const std::function<std::optional<float>(const SessionWindow&)>& get) {
+  SessionWindow window;
+  window.snapshot.root = leaf_of({tab_at("/a")});
+  set(window, value);
+  const Session read = parse_session(format_session(Session{.windows = {window}}, kPlainCodec), kPlainCodec);
+  if (read.windows.size() != 1) return std::nullopt;
+  return get(read.windows[0]);
+}
+
+TabSnapshot& tab_of(SessionWindow& window) { return std::get<SnapshotLeaf>(window.snapshot.root.content).tabs[0]; }
+const TabSnapshot& tab_of(const SessionWindow& window) {
+  return std::get<SnapshotLeaf>(window.snapshot.root.content).tabs[0];
+}
+
+std::optional<float> column_width(float value, std::size_t index) {
+  return through_session(
+      value,
+      [index](SessionWindow& w, float v) {
+        SnapshotColumns columns{.fitted_width = 800, .name_width = 200};
+        (index == 0 ? columns.name_width : columns.widths[index - 1]) = v;
+        std::get<SnapshotLeaf>(w.snapshot.root.content).columns = columns;
+      },
+      [index](const SessionWindow& w) -> std::optional<float> {
+        const auto& columns = std::get<SnapshotLeaf>(w.snapshot.root.content).columns;
+        if (!columns) return std::nullopt;
+        return index == 0 ? columns->name_width : columns->widths[index - 1];
+      });
+}
+
+std::optional<float> tab_size(float value, float TabSnapshot::* field) {
+  return through_session(
+      value,
+      [field](SessionWindow& w, float v) {
+        tab_of(w).view = kViewGallery;  // the gallery's sizes are written for it alone
+        tab_of(w).*field = v;
+      },
+      [field](const SessionWindow& w) -> std::optional<float> { return tab_of(w).*field; });
+}
+
+std::optional<float> sidebar_width(float value, std::optional<float> SidebarRecord::* field) {
+  return through_session(
+      value, [field](SessionWindow& w, float v) { (w.sidebar.emplace().*field) = v; },
+      [field](const SessionWindow& w) -> std::optional<float> {
+        return w.sidebar ? (*w.sidebar).*field : std::nullopt;
+      });
+}
+
+std::optional<float> sidebar_weight(float value) {
+  return through_session(
+      value,
+      [](SessionWindow& w, float v) {
+        w.sidebar.emplace().panels = {{.section_count = 1, .weight = v, .slot = 0, .collapsed = false}};
+      },
+      [](const SessionWindow& w) -> std::optional<float> {
+        if (!w.sidebar || w.sidebar->panels.size() != 1) return std::nullopt;
+        return w.sidebar->panels[0].weight;
+      });
+}
+
+std::optional<float> folder_view_size(float value, float FolderView::* field) {
+  constexpr std::array<std::uint16_t, 4> kIconLevels = {16, 32, 72, 152};
+  FolderViewMap views;
+  views["/a"].view = default_folder_view();
+  views["/a"].view.*field = value;
+  const FolderViewMap read = parse_folder_views(format_folder_views(views, kIconLevels), kIconLevels);
+  const auto found = read.find("/a");
+  if (found == read.end()) return std::nullopt;
+  return found->second.view.*field;
+}
+
+std::optional<float> recent_score(float value) {
+  const std::string section = recent_folder_section({RecentFolder{.path = "/a", .score = value, .last_visit = 1}});
+  const std::size_t at = section.find("recent = ");
+  if (at == std::string::npos) return std::nullopt;
+  const auto folder = parse_recent_line(std::string_view(section).substr(at + 9, section.size() - at - 10));
+  if (!folder) return std::nullopt;
+  const auto ranked = recent_folders_from_lines({*folder});
+  return ranked.empty() ? std::nullopt : std::optional(static_cast<float>(ranked[0].score));
+}
+
+TEST(StoreNumbers, EveryWrittenNumberReadsBackAsTheSameValue) {
+  const std::array<Field, 14> fields = {{
+      {"sidebar width", false, [](float v) { return sidebar_width(v, &SidebarRecord::width); }},
+      {"sidebar wide width", false, [](float v) { return sidebar_width(v, &SidebarRecord::wide_width); }},
+      {"sidebar pane weight", false, sidebar_weight},
+      {"name column", false, [](float v) { return column_width(v, 0); }},
+      {"first column", false, [](float v) { return column_width(v, 1); }},
+      {"last column", false, [](float v) { return column_width(v, kColumnKindCount); }},
+      {"gallery panel", true, [](float v) { return tab_size(v, &TabSnapshot::gallery_panel_width); }},
+      {"strip size", true, [](float v) { return tab_size(v, &TabSnapshot::strip_size); }},
+      {"docked panel", true, [](float v) { return tab_size(v, &TabSnapshot::docked_panel_size); }},
+      {"info height", true, [](float v) { return tab_size(v, &TabSnapshot::info_height); }},
+      {"folder strip size", false, [](float v) { return folder_view_size(v, &FolderView::gallery_strip_size); }},
+      {"folder preview size", false, [](float v) { return folder_view_size(v, &FolderView::preview_size); }},
+      {"folder info height", false, [](float v) { return folder_view_size(v, &FolderView::info_strip_height); }},
+      {"recent score", false, recent_score},
+  }};
+  for (const Field& field : fields) {
+    for (const NumberCase& number : kNumbers) {
+      if (number.negative && !field.takes_negative) continue;
+      EXPECT_EQ(field.round_trip(number.value), number.value) << field.name << " " << number.value;
+    }
+  }
+}
+
+TEST(StoreNumbers, TheSharedFormatIsShortestPlainDecimalAndNeverUnreadable) {
+  EXPECT_EQ(format_config_float(240.0f), "240");
+  EXPECT_EQ(format_config_float(0.3f), "0.3");
+  EXPECT_EQ(format_config_double(0.1), "0.1");
+  EXPECT_EQ(format_config_double(1e-300).find('e'), std::string::npos);
+  EXPECT_EQ(parse_config_double(format_config_double(1e-300)), 1e-300);
+  EXPECT_EQ(parse_config_double(format_config_double(-1.7976931348623157e308)), -1.7976931348623157e308);
+  // Values without a number stand for "not set": written as 0, or as the
+  // largest finite value of their sign, which every reader takes.
+  EXPECT_EQ(format_config_float(std::nanf("")), "0");
+  EXPECT_EQ(parse_config_float(format_config_float(INFINITY)), std::numeric_limits<float>::max());
+  EXPECT_EQ(parse_config_double(format_config_double(-INFINITY)), -std::numeric_limits<double>::max());
+}
+
+}  // namespace
+}  // namespace quorin::store
