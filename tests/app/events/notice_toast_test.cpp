@@ -50,6 +50,7 @@ TEST_F(NoticeToasts, EachKindGivesItsMessageToastKindAndButton) {
       {notice(ActivityKind::copy, 1, 0), ToastKind::Accent, "Copied 1 item", {}},
       {notice(ActivityKind::cut, 3, 0), ToastKind::Neutral, "Cut 3 items", {}},
       {notice(ActivityKind::paste, 4, 0), ToastKind::Accent, "Pasted 4 items", {}},
+      {notice(ActivityKind::paste, 1, 0), ToastKind::Accent, "Pasted 1 item", {}},
       {notice(ActivityKind::paste, 0, 2), ToastKind::Error, "Paste failed", {}},
       {notice(ActivityKind::move, 2, 1), ToastKind::Error, "Moved 2, 1 failed", {}},
       {notice(ActivityKind::del, 2, 0), ToastKind::Neutral, "Deleted 2 items", 9},
