@@ -127,11 +127,15 @@ TEST(WindowManager, TheEmptyTabStripMovesOnlyOnADragAndARestartKeepsThePlace) {
     EXPECT_EQ(client_origin(first->window), placed) << "a click moved the window";
   }
 
+  // The drag goes on in small steps until the window follows (the program
+  // may see the press late).
   xdotool_line({"mousemove", "--window", first->window, "600", "15", "mousedown", "1"});
-  xdotool_line({"mousemove_relative", "--", "20", "10"});
-  xdotool_line({"mousemove_relative", "--", "40", "30"});
+  const bool followed = poll_until([&] {
+    xdotool_line({"mousemove_relative", "--", "4", "3"});
+    return client_origin(first->window) != placed;
+  });
   xdotool_line({"mouseup", "1"});
-  EXPECT_TRUE(poll_until([&] { return client_origin(first->window) != placed; })) << "a drag did not move the window";
+  EXPECT_TRUE(followed) << "a drag did not move the window";
   const auto moved = client_origin(first->window);
   ASSERT_TRUE(moved);
 

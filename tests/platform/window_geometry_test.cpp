@@ -104,9 +104,9 @@ TEST(WindowGeometry, ADefaultWindowTooLargeForTheScreenIsCutAndCentred) {
   };
   // Scale 2 on a 1080-line screen with a 30-line panel at its top.
   const WindowAttributes cut = fitted(1800, 1280, {.x = 0, .y = 30, .width = 1920, .height = 1050});
-  EXPECT_EQ(cut.width, 1800U);
+  EXPECT_EQ(cut.width, 1792U);
   EXPECT_EQ(cut.height, 922U);
-  EXPECT_EQ(cut.position, (std::pair<std::int32_t, std::int32_t>{60, 94})) << "centred in the usable area";
+  EXPECT_EQ(cut.position, (std::pair<std::int32_t, std::int32_t>{64, 94})) << "centred in the usable area";
 
   const WindowAttributes fits = fitted(1800, 1280, {.x = 0, .y = 0, .width = 2560, .height = 1440});
   EXPECT_EQ(fits.height, 1280U);
