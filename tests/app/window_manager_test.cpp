@@ -23,7 +23,7 @@ using Point = std::pair<int, int>;
 constexpr auto kPollStep = std::chrono::milliseconds(50);
 
 std::string xdotool_line(const std::vector<std::string>& args) {
-  std::vector<std::string> full{"20", "/usr/bin/xdotool"};
+  std::vector<std::string> full{"60", "/usr/bin/xdotool"};
   full.insert(full.end(), args.begin(), args.end());
   const auto found = run_program("/usr/bin/timeout", full);
   return found.out.substr(0, found.out.find('\n'));

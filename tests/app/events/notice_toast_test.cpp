@@ -101,7 +101,7 @@ TEST_F(NoticeToasts, AFailureReasonIsAppendedAndCleanIntegrationResultsShowNothi
   failed.reason = store::FailureReason{store::FailureCode::full, 0};
   EXPECT_EQ(notice_toast(failed)->message, "Paste failed: not enough space on the destination disk");
   failed.reason = store::FailureReason{store::FailureCode::os, 5};
-  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: system error 5");
+  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: input/output error");
   EXPECT_EQ(notice_toast(notice(ActivityKind::sys_integ, 4, 0)), std::nullopt);
 }
 
