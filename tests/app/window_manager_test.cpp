@@ -29,8 +29,14 @@ std::string xdotool_line(const std::vector<std::string>& args) {
   return found.out.substr(0, found.out.find('\n'));
 }
 
+// A running manager names a check window on the root that names itself
+// again; a manager that ended may leave the root's property behind.
 bool root_has_window_manager() {
-  return run_program("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).out.find("window id") !=
+  const std::string root = run_program("/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).out;
+  const std::size_t hash = root.find("# ");
+  if (hash == std::string::npos) return false;
+  const std::string id = root.substr(hash + 2, root.find_first_of(" \n", hash + 2) - hash - 2);
+  return run_program("/usr/bin/xprop", {"-id", id, "_NET_SUPPORTING_WM_CHECK"}).out.find("# " + id) !=
          std::string::npos;
 }
 
