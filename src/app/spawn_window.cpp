@@ -44,6 +44,9 @@ namespace quorin::app {
 namespace {
 
 constexpr std::chrono::seconds kWarmupWait{10};
+// Logical pixels kept free on every side of a default window that had to
+// shrink to fit the screen.
+constexpr double kFrameRoom = 32;
 
 bool is_first_window(const App& app) { return app.windows.empty(); }
 
@@ -148,6 +151,11 @@ platform::WindowAttributes new_window_attributes() {
   attrs.height = static_cast<std::uint32_t>(std::lround(640 * scale));
   attrs.min_width = static_cast<std::uint32_t>(std::lround(480 * scale));
   attrs.min_height = static_cast<std::uint32_t>(std::lround(320 * scale));
+  // At a large scale the default size can exceed a small screen; leave room
+  // round the window for its frame and the panels.
+  if (const auto area = platform::primary_usable_area()) {
+    platform::fit_into_area(attrs, *area, static_cast<std::uint32_t>(std::lround(kFrameRoom * scale)));
+  }
   return attrs;
 }
 

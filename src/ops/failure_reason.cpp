@@ -1,6 +1,7 @@
 #include "ops/failure_reason.h"
 
 #include <cerrno>
+#include <optional>
 
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
@@ -61,6 +62,47 @@ FailureReason failure_reason_of(const std::error_code& error) {
                                : 0);
 }
 
+namespace {
+
+// Errors a file operation can meet beyond the kinds above: they keep the
+// os reason and its number, but say what went wrong in words.
+std::optional<i18n::TextId> os_error_text(int error_number) {
+  using i18n::TextId;
+  switch (error_number) {
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case ENODEV:
+    case ENXIO:
+    case ENOSYS: return TextId::fail_not_supported;
+    case EDQUOT: return TextId::fail_quota;
+    case ETIMEDOUT: return TextId::fail_timeout;
+    case ETXTBSY: return TextId::fail_in_use;
+    case EIO: return TextId::fail_io_error;
+    case EEXIST:
+    case ENOTEMPTY: return TextId::fail_exists;
+    case ELOOP: return TextId::fail_link_loop;
+    case ENOTDIR: return TextId::fail_not_folder;
+    case EISDIR: return TextId::fail_is_folder;
+    case EMFILE:
+    case ENFILE: return TextId::fail_too_many_open;
+    case ENOMEM: return TextId::fail_no_memory;
+    case EINVAL: return TextId::fail_invalid;
+    case ENOTCONN:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ESTALE: return TextId::fail_connection;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::string failure_reason_text(FailureReason reason) {
   using i18n::TextId;
   switch (reason.code) {
@@ -72,6 +114,7 @@ std::string failure_reason_text(FailureReason reason) {
     case FailureCode::longname: return std::string(i18n::tr(TextId::fail_name_too_long));
     case FailureCode::timeout: return std::string(i18n::tr(TextId::fail_timeout));
     case FailureCode::os:
+      if (const auto known = os_error_text(reason.os_error)) return std::string(i18n::tr(*known));
       return i18n::fill_placeholder(i18n::tr(TextId::fail_os_error), "code", std::to_string(reason.os_error));
     case FailureCode::inside: return std::string(i18n::tr(TextId::fail_inside_source));
     case FailureCode::deep: return std::string(i18n::tr(TextId::fail_too_deep));

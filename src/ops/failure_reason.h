@@ -36,7 +36,9 @@ inline constexpr int kMaxTreeDepth = 1024;
 FailureReason failure_reason_of(int error_number);
 FailureReason failure_reason_of(const std::error_code& error);
 
-// The UI text of a reason in the current language ("system error 28" for os).
+// The UI text of a reason in the current language. An os reason is put in
+// words when its error is one a file operation can meet ("not supported"
+// for EOPNOTSUPP), else it is "system error 28".
 std::string failure_reason_text(FailureReason reason);
 
 }  // namespace quorin::ops

@@ -19,6 +19,7 @@
 #include "platform/event_loop.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl_wheel.h"
+#include "platform/window_geometry.h"
 #include "platform/window_move_x11.h"
 #include "platform/x11_key_text.h"
 
@@ -130,15 +131,22 @@ class SdlWindow final : public Window {
     SDL_Vulkan_GetDrawableSize(window_, &w, &h);
     return {static_cast<std::uint32_t>(std::max(w, 0)), static_cast<std::uint32_t>(std::max(h, 0))};
   }
+  // SDL speaks of the client area's position, but a window manager places
+  // a new window by its frame's top-left; the outer position is the
+  // frame's, so that a stored place lands where it was read.
   std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override {
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
-    return std::pair{x, y};
+    const auto [left, top] = frame_offset();
+    return std::pair{x - left, y - top};
   }
   void request_inner_size(std::uint32_t width, std::uint32_t height) override {
     SDL_SetWindowSize(window_, static_cast<int>(width), static_cast<int>(height));
   }
-  void set_outer_position(std::int32_t x, std::int32_t y) override { SDL_SetWindowPosition(window_, x, y); }
+  void set_outer_position(std::int32_t x, std::int32_t y) override {
+    const auto [left, top] = frame_offset();
+    SDL_SetWindowPosition(window_, x + left, y + top);
+  }
   void set_visible(bool visible) override { visible ? SDL_ShowWindow(window_) : SDL_HideWindow(window_); }
   void set_title(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
   void set_maximized(bool maximized) override { maximized ? SDL_MaximizeWindow(window_) : SDL_RestoreWindow(window_); }
@@ -169,6 +177,14 @@ class SdlWindow final : public Window {
   }
 
   void redraw_delivered() { redraw_pending_.store(false); }
+
+  // The frame's left and top edges round the client area; none without a
+  // window manager or before it has framed the window.
+  std::pair<int, int> frame_offset() const {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return {0, 0};
+    return {std::max(left, 0), std::max(top, 0)};
+  }
   // The window got the keyboard: the input method follows its wish.
   void keyboard_focused() { apply_text_input(ime_allowed_); }
 
@@ -434,6 +450,14 @@ std::expected<std::unique_ptr<EventLoop>, std::string> create_event_loop() {
   SDL_StopTextInput();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   return std::make_unique<SdlEventLoop>(types);
+}
+
+std::optional<ScreenArea> primary_usable_area() {
+  SDL_Rect r;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
+    return std::nullopt;
+  }
+  return ScreenArea{.x = r.x, .y = r.y, .width = static_cast<std::uint32_t>(r.w), .height = static_cast<std::uint32_t>(r.h)};
 }
 
 }  // namespace quorin::platform

@@ -65,4 +65,18 @@ void move_window_by(Window& window, std::int32_t dx, std::int32_t dy) {
   window.set_outer_position(to_i32(static_cast<double>(position->first) + dx), to_i32(static_cast<double>(position->second) + dy));
 }
 
+void fit_into_area(WindowAttributes& attrs, const ScreenArea& area, std::uint32_t margin) {
+  const auto room = [margin](std::uint32_t side) { return side > 2 * margin ? side - 2 * margin : side; };
+  const std::uint32_t width = std::max(std::min(attrs.width, room(area.width)), attrs.min_width);
+  const std::uint32_t height = std::max(std::min(attrs.height, room(area.height)), attrs.min_height);
+  if (width == attrs.width && height == attrs.height) return;
+  attrs.width = width;
+  attrs.height = height;
+  const auto centred = [](std::int32_t start, std::uint32_t side, std::uint32_t size) {
+    const std::int64_t offset = side > size ? (std::int64_t{side} - size) / 2 : 0;
+    return static_cast<std::int32_t>(std::int64_t{start} + offset);
+  };
+  attrs.position = std::pair{centred(area.x, area.width, width), centred(area.y, area.height, height)};
+}
+
 }  // namespace quorin::platform

@@ -35,6 +35,24 @@ bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, st
 // Whether the screen point lies on one of the displays whose bounds are known.
 bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x, std::int32_t y);
 
+// The part of a display that windows may cover (without the panels), in
+// physical pixels.
+struct ScreenArea {
+  std::int32_t x = 0, y = 0;
+  std::uint32_t width = 0, height = 0;
+};
+
+// The usable area of the first display; none before the window system runs
+// or when it does not say.
+std::optional<ScreenArea> primary_usable_area();
+
+// Keeps a new window that has no saved place inside the usable area, with
+// `margin` pixels left on every side for the frame a window manager adds:
+// each side too large is cut (never below the minimum size) and a window
+// that had to be cut is centred in the area. A window that fits is left to
+// the system's placement.
+void fit_into_area(WindowAttributes& attrs, const ScreenArea& area, std::uint32_t margin);
+
 // Moves the window so that its outer top-left is at the screen point; the
 // program moves its windows itself from the title-bar zone.
 void move_window_to(Window& window, std::int32_t x, std::int32_t y);

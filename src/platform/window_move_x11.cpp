@@ -51,6 +51,9 @@ bool x11_begin_move_drag(SDL_Window* window) {
   int root_x = 0, root_y = 0, x = 0, y = 0;
   unsigned int buttons = 0;
   if (!XQueryPointer(display, own, &root, &child, &root_x, &root_y, &x, &y, &buttons)) return false;
+  // A button already up would leave the manager's move running with
+  // nothing to end it: the window would follow the pointer.
+  if ((buttons & Button1Mask) == 0) return false;
   if (!manager_supports(display, root, hint)) return false;
 
   // The press grabbed the pointer for this window; the window manager needs

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "base/clock.h"
@@ -69,6 +70,10 @@ struct PointerState {
   DragCapture capture;
   DragCompanions companions;
   PressTiming timing;
+  // Where a single press on the title-bar zone went down while its button
+  // is held: the window move starts only once the pointer leaves it by the
+  // drag distance, so a quick click never moves the window.
+  std::optional<std::pair<double, double>> title_press_point;
 };
 
 }  // namespace quorin::ui

@@ -92,5 +92,31 @@ TEST(WindowGeometry, MovingByAnOffsetStartsFromTheCurrentPosition) {
   EXPECT_EQ(w.position, std::nullopt);
 }
 
+TEST(WindowGeometry, ADefaultWindowTooLargeForTheScreenIsCutAndCentred) {
+  const auto fitted = [](std::uint32_t width, std::uint32_t height, const ScreenArea& area) {
+    WindowAttributes attrs;
+    attrs.width = width;
+    attrs.height = height;
+    attrs.min_width = 960;
+    attrs.min_height = 640;
+    fit_into_area(attrs, area, 64);
+    return attrs;
+  };
+  // Scale 2 on a 1080-line screen with a 30-line panel at its top.
+  const WindowAttributes cut = fitted(1800, 1280, {.x = 0, .y = 30, .width = 1920, .height = 1050});
+  EXPECT_EQ(cut.width, 1792U);
+  EXPECT_EQ(cut.height, 922U);
+  EXPECT_EQ(cut.position, (std::pair<std::int32_t, std::int32_t>{64, 94})) << "centred in the usable area";
+
+  const WindowAttributes fits = fitted(1800, 1280, {.x = 0, .y = 0, .width = 2560, .height = 1440});
+  EXPECT_EQ(fits.height, 1280U);
+  EXPECT_EQ(fits.position, std::nullopt) << "a window that fits keeps the system's placement";
+
+  const WindowAttributes tiny = fitted(1800, 1280, {.x = 1920, .y = 0, .width = 800, .height = 600});
+  EXPECT_EQ(tiny.width, 960U) << "never below the minimum size";
+  EXPECT_EQ(tiny.height, 640U);
+  EXPECT_EQ(tiny.position, (std::pair<std::int32_t, std::int32_t>{1920, 0}));
+}
+
 }  // namespace
 }  // namespace quorin::platform

@@ -10,7 +10,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "platform/open_with_default_app.h"
+#include "ui/actions/open_selection.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ui/details/column_chooser.h"
@@ -69,7 +69,7 @@ void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
   bool entered = false;
   for (const std::string& path : t.targets) {
     if (!is_folder(path)) {
-      (void)platform::open_with_default_app(path);
+      ui::open_file_or_tell(window.ui.toasts, path);
       continue;
     }
     ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;

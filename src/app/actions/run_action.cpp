@@ -64,7 +64,7 @@ void run_action(App& app, AppWindow& window, store::Action action) {
     return;
   }
   if (action == store::Action::Activate) {
-    if (ui::open_selection(window.ui, app.tab_context, ui::system_open_services())) window.window->request_redraw();
+    if (ui::open_selection(window.ui, app.tab_context, ui::system_open_services(window.ui.toasts))) window.window->request_redraw();
     return;
   }
   if (run_file_action(app, window, action)) {

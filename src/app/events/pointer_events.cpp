@@ -103,7 +103,7 @@ ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
 
 ui::ReleaseServices release_services(App& app, AppWindow& w) {
   ui::ReleaseServices services;
-  services.open_with_default_app = ui::system_open_services().open_file;
+  services.open_with_default_app = ui::system_open_services(w.ui.toasts).open_file;
   services.quick_bar = quick_bar_release_services(app, w);
   services.update_hover = [&w] { return ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui)); };
   services.cursor_icon_for = [&w] { refresh_cursor(w); };
@@ -147,6 +147,9 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
 void pointer_moved(App& app, AppWindow& w) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
+  // A press on the title-bar zone dragged away hands the window to the
+  // window manager, which then owns the pointer until the release.
+  if (ui::title_press_moved(w.ui, [&] { return w.window->begin_move_drag(); })) return;
   // A selection dragged in a text field takes the move from everything else.
   if (w.ui.keyboard.last_clicked_input != ui::TextFocusKind::None) {
     WindowTextInput input(app, w);

@@ -14,6 +14,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/toasts/toast.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -54,8 +55,13 @@ std::string open_many_title(std::size_t n) {
 
 }  // namespace
 
-OpenServices system_open_services() {
-  return OpenServices{.open_file = [](const std::string& path) { (void)platform::open_with_default_app(path); },
+void open_file_or_tell(ToastList& toasts, const std::string& path) {
+  if (platform::open_with_default_app(path)) return;
+  push_toast(toasts, ToastKind::Error, std::string(i18n::tr(i18n::TextId::toast_opener_missing)));
+}
+
+OpenServices system_open_services(ToastList& toasts) {
+  return OpenServices{.open_file = [&toasts](const std::string& path) { open_file_or_tell(toasts, path); },
                       .archive_browsable = {}};
 }
 

@@ -21,8 +21,15 @@ struct OpenServices {
   std::function<bool(std::string_view path)> archive_browsable;
 };
 
-// The services of a running window: files go to the desktop's opener.
-OpenServices system_open_services();
+struct ToastList;
+
+// Hands a file to the desktop's opener; when the opener cannot be started
+// (not installed), the window's toasts say so.
+void open_file_or_tell(ToastList& toasts, const std::string& path);
+
+// The services of a running window: files go to the desktop's opener, and
+// a failure to start it shows in `toasts`.
+OpenServices system_open_services(ToastList& toasts);
 
 // More selected items than this ask before they open.
 inline constexpr std::size_t kOpenWithoutAsking = 20;

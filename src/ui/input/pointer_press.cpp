@@ -12,6 +12,7 @@
 #include "store/keys/key_map.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/drag_cancel.h"
+#include "ui/input/drag_capture.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/tabs/tab_strip_layout.h"
@@ -148,7 +149,8 @@ std::optional<bool> press_bar(PressContext& c) {
   return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
-// A double press zooms the window, a single one starts moving it.
+// A double press zooms the window; a single one arms its move, which the
+// pointer starts by moving away with the button held.
 std::optional<bool> press_title_bar_zone(PressContext& c) {
   PointerState& p = c.ui.pointer;
   if (capture_active(p.capture)) return std::nullopt;
@@ -162,7 +164,7 @@ std::optional<bool> press_title_bar_zone(PressContext& c) {
     return true;
   }
   p.title_press_time = now;
-  p.title_drag_active = c.hooks.start_window_drag && c.hooks.start_window_drag();
+  p.title_press_point = std::pair{c.ui.pointer_x, c.ui.pointer_y};
   return true;
 }
 
@@ -244,10 +246,24 @@ bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y
   return false;
 }
 
+bool title_press_moved(UiState& ui, const std::function<bool()>& start_window_drag) {
+  PointerState& p = ui.pointer;
+  if (!p.title_press_point || !p.pressed_button) return false;
+  const double dx = ui.pointer_x - p.title_press_point->first;
+  const double dy = ui.pointer_y - p.title_press_point->second;
+  if (dx * dx + dy * dy < kDragStartDistanceSquared) return false;
+  p.title_press_point.reset();
+  // A moved press is no first half of a double click.
+  p.title_press_time.reset();
+  p.title_drag_active = start_window_drag && start_window_drag();
+  return p.title_drag_active;
+}
+
 bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
                          const PointerPressHooks& hooks) {
   PointerState& p = ui.pointer;
   p.title_drag_active = false;
+  p.title_press_point.reset();
   if (!event.pressed) {
     // Only the release of the button whose press went through the chain
     // counts.

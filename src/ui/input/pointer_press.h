@@ -64,6 +64,11 @@ struct MouseButtonEvent {
 bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
                          const PointerPressHooks& hooks);
 
+// A pointer move after a single press on the title-bar zone, its button
+// still held: once the pointer is the drag distance away from the press,
+// the window move starts (once per press). True when it started.
+bool title_press_moved(UiState& ui, const std::function<bool()>& start_window_drag);
+
 // The empty part of a pane's tab strip, which stands in for a title bar.
 bool in_title_bar_zone(const UiState& ui, const PaneArea& area, float x, float y);
 

@@ -50,6 +50,7 @@ TEST_F(NoticeToasts, EachKindGivesItsMessageToastKindAndButton) {
       {notice(ActivityKind::copy, 1, 0), ToastKind::Accent, "Copied 1 item", {}},
       {notice(ActivityKind::cut, 3, 0), ToastKind::Neutral, "Cut 3 items", {}},
       {notice(ActivityKind::paste, 4, 0), ToastKind::Accent, "Pasted 4 items", {}},
+      {notice(ActivityKind::paste, 1, 0), ToastKind::Accent, "Pasted 1 item", {}},
       {notice(ActivityKind::paste, 0, 2), ToastKind::Error, "Paste failed", {}},
       {notice(ActivityKind::move, 2, 1), ToastKind::Error, "Moved 2, 1 failed", {}},
       {notice(ActivityKind::del, 2, 0), ToastKind::Neutral, "Deleted 2 items", 9},
@@ -100,7 +101,7 @@ TEST_F(NoticeToasts, AFailureReasonIsAppendedAndCleanIntegrationResultsShowNothi
   failed.reason = store::FailureReason{store::FailureCode::full, 0};
   EXPECT_EQ(notice_toast(failed)->message, "Paste failed: not enough space on the destination disk");
   failed.reason = store::FailureReason{store::FailureCode::os, 5};
-  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: system error 5");
+  EXPECT_EQ(notice_toast(failed)->message, "Paste failed: input/output error");
   EXPECT_EQ(notice_toast(notice(ActivityKind::sys_integ, 4, 0)), std::nullopt);
 }
 

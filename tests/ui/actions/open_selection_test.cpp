@@ -1,5 +1,6 @@
 #include "ui/actions/open_selection.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,18 @@ TEST_F(OpenSelectionTest, ItemsInTheTrashAreRefusedWithAToast) {
     EXPECT_EQ(tab().location, before);
     EXPECT_EQ(focused_pane(ui).tabs.size(), 1U);
   }
+}
+
+// The desktop's opener missing from PATH: the file does not open and the
+// window says why, instead of nothing happening.
+TEST_F(OpenSelectionTest, AMissingOpenerIsToldInAToast) {
+  const char* saved = std::getenv("PATH");
+  const std::string old_path = saved != nullptr ? saved : "";
+  dir.mkdir("empty-bin");
+  ::setenv("PATH", at("empty-bin").c_str(), 1);
+  EXPECT_TRUE(open_paths(ui, ctx, {}, {at("a/f01")}, system_open_services(ui.toasts)));
+  ::setenv("PATH", old_path.c_str(), 1);
+  EXPECT_EQ(toasts(), std::vector<std::string>{"Can't open files: xdg-open is missing or could not start"});
 }
 
 }  // namespace

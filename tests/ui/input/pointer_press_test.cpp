@@ -353,14 +353,29 @@ TEST_F(PointerPressTest, TabsActivateAtReleaseCloseByTheirButtonAndTheEmptyStrip
   const TabStripLayout last = strip();
   ui.pointer_x = rect.rect.x + last.new_tab_x + 60.0F;
   ui.pointer_y = rect.rect.y + 5.0F;
+  // A quick click must not hand the window to the window manager: the move
+  // would follow the pointer after the button is already up.
   button(true);
-  EXPECT_TRUE(ui.pointer.title_drag_active);
   button(false);
+  EXPECT_FALSE(title_press_moved(ui, hooks.start_window_drag)) << "no press is held";
+  EXPECT_EQ(drags, 0) << "a click alone starts no window move";
   clock.advance(milliseconds(200));
   button(true);
   button(false);
-  EXPECT_EQ(drags, 1);
   EXPECT_EQ(zooms, 1) << "a double press on the empty strip zooms the window";
+
+  clock.advance(milliseconds(600));
+  button(true);
+  ui.pointer_x += 3.0;
+  ui.pointer_y += 3.0;
+  EXPECT_FALSE(title_press_moved(ui, hooks.start_window_drag)) << "within the drag distance";
+  EXPECT_EQ(drags, 0);
+  ui.pointer_x += 3.0;
+  EXPECT_TRUE(title_press_moved(ui, hooks.start_window_drag));
+  EXPECT_TRUE(ui.pointer.title_drag_active);
+  EXPECT_FALSE(title_press_moved(ui, hooks.start_window_drag)) << "one move per press";
+  EXPECT_EQ(drags, 1);
+  EXPECT_EQ(zooms, 1);
 }
 
 }  // namespace
