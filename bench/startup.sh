@@ -41,10 +41,9 @@ xvfb_pid=$!
 for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=":$(tr -d '[:space:]' <"$work/display")"
 
-quorin() {
-  DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 \
-    DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" "$binary" "$@"
-}
+run_env=(env DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8
+         DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}")
+quorin() { "${run_env[@]}" "$binary" "$@"; }
 
 now_ms() { date +%s.%N; }
 exec_ms=()
@@ -60,7 +59,8 @@ for i in $(seq 1 "$runs"); do
 done
 
 # Idle memory: a normal run, left alone once its window is up.
-quorin "$work/folder" >/dev/null 2>"$work/idle.log" &
+# Started directly, not through the function, so $! is the program itself.
+"${run_env[@]}" "$binary" "$work/folder" >/dev/null 2>"$work/idle.log" &
 app_pid=$!
 for _ in $(seq 1 100); do
   DISPLAY="$display" xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && break
@@ -69,6 +69,8 @@ done
 sleep 3
 rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status")
 kill "$app_pid" 2>/dev/null
+for _ in $(seq 1 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 
