@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_goals.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/panes/pane.h"
@@ -92,4 +93,9 @@ BENCHMARK(BM_LandExpandedFolders)->Unit(benchmark::kMillisecond)->Iterations(2)-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "background_flush_longest_run_ms", .benchmark = "BM_LandExpandedFolders", .at_most = 16,
+       .counter = "longest_ms"},
+  });
+}

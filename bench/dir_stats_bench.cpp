@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_goals.h"
 #include "base/fatal.h"
 #include "store/app_data.h"
 #include "store/dirstats/dir_stats_cache.h"
@@ -88,4 +89,9 @@ BENCHMARK(BM_ReadDirStats)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "dir_stats_write_ms", .benchmark = "BM_WriteDirStats", .at_most = 100},
+      {.work = "dir_stats_read_ms", .benchmark = "BM_ReadDirStats", .at_most = 100},
+  });
+}

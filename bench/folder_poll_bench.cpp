@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_line.h"
 #include "base/fatal.h"
 #include "fs/listing/hidden_rules.h"
 #include "fs/watch/listing_fingerprint.h"
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (g_ls_ns > 0) std::printf("poller scan / ls -f: %.2f (goal at most 1.5)\n", g_scan_ns / g_ls_ns);
+  quorin::bench::print_bench_ratio_line("folder_poll_scan_vs_ls_f_ms", g_scan_ns / 1e6, g_ls_ns / 1e6, 1.5);
   return 0;
 }

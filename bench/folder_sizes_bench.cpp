@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_goals.h"
 #include "fs/stats/dir_stats_walk.h"
 #include "fs/tabs/file_tab_build.h"
 #include "store/dirstats/dir_stats_cache.h"
@@ -133,4 +134,10 @@ BENCHMARK(BM_ApplyCachedFolderSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "folder_sizes_walk_ms_vs_du", .benchmark = "BM_WalkBesideDu", .at_most = 1.0, .counter = "walk_ms",
+       .anchor_counter = "du_ms"},
+      {.work = "folder_sizes_apply_cached_ms", .benchmark = "BM_ApplyCachedFolderSizes", .at_most = 10},
+  });
+}

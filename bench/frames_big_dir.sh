@@ -46,4 +46,7 @@ print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('g
 print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']}")
 verdict = "met" if p99 <= 2 * p50 else "missed"
 print(f"goal p99 <= 2 x p50: {verdict} (ratio {p99 / p50 if p50 else float('inf'):.2f})")
+ratio = p99 / p50 if p50 else float("inf")
+print(f"BENCH frames_big_dir_p99_vs_p50_ms ours={p99:.3f} anchor={p50:.3f} ratio={ratio:.2f} goal=ratio<=2 "
+      f"met={'yes' if p99 <= 2 * p50 else 'no'}")
 PY

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench_goals.h"
 #include "fs/layouts/grid_layout.h"
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/file_tab.h"
@@ -173,4 +174,21 @@ BENCHMARK(BM_GridMove)->DenseRange(0, 3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<quorin::bench::BenchGoal> goals;
+  for (const char* name : {"Justified", "JustifiedGrouped", "Masonry", "MasonryGrouped", "Mosaic", "MosaicGrouped"}) {
+    goals.push_back({.work = std::string("grid_arrange_") + name + "_ms", .benchmark = std::string("BM_Arrange") + name,
+                     .at_most = 30});
+  }
+  for (const char* name : {"BM_ListHitTest", "BM_ListVisibleRows", "BM_ListRowAfterOffset", "BM_ListRowsBetween"}) {
+    goals.push_back({.work = std::string(name + 3) + "_ns", .benchmark = name, .at_most = 1000});
+  }
+  for (const char* name : {"BM_GridItemOrigin", "BM_GridVisibleRange", "BM_GridMove"}) {
+    for (int layout = 0; layout <= 3; ++layout) {
+      const std::string bench = std::string(name) + "/" + std::to_string(layout);
+      goals.push_back({.work = std::string(name + 3) + "_" + std::to_string(layout) + "_ns", .benchmark = bench,
+                       .at_most = 1000});
+    }
+  }
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, std::move(goals));
+}

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_goals.h"
 #include "ui/hover/update_hover.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/ui_state.h"
@@ -77,4 +78,10 @@ BENCHMARK(BM_UpdateHoverFourPanes)->Arg(1000)->Arg(100000)->Unit(benchmark::kMic
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "hover_1000_entries_us", .benchmark = "BM_UpdateHoverFourPanes/1000", .at_most = 50, .aggregate = "median"},
+      {.work = "hover_100000_entries_us", .benchmark = "BM_UpdateHoverFourPanes/100000", .at_most = 50,
+       .aggregate = "median"},
+  });
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_goals.h"
 #include "fs/layouts/grid_layout.h"
 #include "fs/rows/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
@@ -92,4 +93,9 @@ BENCHMARK(BM_IconsViewFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "icons_view_100000_vs_1000_entries", .benchmark = "BM_IconsViewFrames", .at_most = 1.2,
+       .counter = "us_100000", .anchor_counter = "us_1000"},
+  });
+}

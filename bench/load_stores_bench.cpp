@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_goals.h"
 #include "app/app.h"
 #include "app/settings_load.h"
 #include "app/startup/load_all_stores.h"
@@ -134,4 +135,9 @@ BENCHMARK(BM_StoreReading)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "load_all_stores_ms", .benchmark = "BM_LoadAllStores", .at_most = 30},
+      {.work = "store_reading_ms", .benchmark = "BM_StoreReading", .at_most = 30},
+  });
+}

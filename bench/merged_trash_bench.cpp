@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_goals.h"
 #include "fs/listing/listing_services.h"
 #include "fs/places/merged_trash.h"
 
@@ -52,4 +53,8 @@ BENCHMARK(ListMergedTrash)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
+      {.work = "merged_trash_list_10000_ms", .benchmark = "ListMergedTrash", .at_most = 100},
+  });
+}

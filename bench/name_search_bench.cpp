@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bench_line.h"
 #include "base/worker_pool.h"
 #include "fs/search/search_walk.h"
 #include "platform/process.h"
@@ -83,5 +84,6 @@ int main() {
   stdfs::remove_all(root);
   std::printf("name search walk: %.3f s, %zu hits; find -name: %.3f s; ratio %.2f (goal <= 1.0)\n", walk, hits, find,
               walk / find);
+  quorin::bench::print_bench_ratio_line("name_search_walk_vs_find_s", walk, find, 1.0);
   return 0;
 }

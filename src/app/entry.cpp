@@ -17,6 +17,7 @@
 #include "app/bench_report.h"
 #include "base/fatal.h"
 #include "gpu/gpu_warmup.h"
+#include "gpu/vulkan/vk_driver_files.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "i18n/language.h"
 #include "i18n/system_language.h"
@@ -78,6 +79,9 @@ int run_main(int argc, char** argv) {
   connect_language_setting();
   i18n::detect_system_language();
 
+  // Set on this thread before the GPU thread starts: the loader reads the
+  // driver list from the environment, and setting it there would race.
+  gpu::vk::narrow_vulkan_drivers();
   // The GPU instance and device are made on their own thread while the
   // window system and the fonts start here.
   auto handover = gpu::make_gpu_handover();

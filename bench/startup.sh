@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Start-up cost and idle memory of the release build on a folder of 1,000
+# files, under a virtual X server with the software Vulkan driver.
+#
+#   bench/startup.sh [quorin binary] [runs]
+#
+# Each run is a "--bench-startup" run, which ends once the first window is
+# on screen; its start-up trace gives the time from the start of `main` to
+# the first rows drawn ("first frame presented") and to the window shown
+# ("bench: ready frame presented"). The time from exec to `main` is taken
+# from a run that is turned away at once (a mode this build lacks), and
+# added.
+# The median of the runs counts. Idle memory is the resident size of a
+# normal run 3 s after its window came up.
+#
+# The anchor is a fixed figure, not measured here: 126 ms from exec to a
+# mapped window, once measured on the reference machine for a light desktop
+# file manager on the same folder. Prints `BENCH` lines (see scripts/bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+binary="${1:-build/release/quorin}"
+runs="${2:-7}"
+[[ -x "$binary" ]] || { echo "no binary at $binary (build the release preset first)" >&2; exit 2; }
+anchor_ms=126
+idle_goal_mb=60
+
+work="$(mktemp -d)"
+xvfb_pid=
+app_pid=
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/config" "$work/folder"
+for i in $(seq -w 1 1000); do : >"$work/folder/file-$i.txt"; done
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+display=":$(tr -d '[:space:]' <"$work/display")"
+
+run_env=(env DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8
+         DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}")
+quorin() { "${run_env[@]}" "$binary" "$@"; }
+
+now_ms() { date +%s.%N; }
+exec_ms=()
+for i in $(seq 1 "$runs"); do
+  start=$(now_ms)
+  quorin --export-proto-tokens >/dev/null 2>&1 || true
+  end=$(now_ms)
+  exec_ms+=("$(python3 -c "print(($end - $start) * 1000)")")
+done
+for i in $(seq 1 "$runs"); do
+  quorin --bench-startup "--bench-out=$work/startup-$i.json" "$work/folder" >/dev/null 2>"$work/run-$i.log" ||
+    { cat "$work/run-$i.log" >&2; exit 1; }
+done
+
+# Idle memory: a normal run, left alone once its window is up.
+# Started directly, not through the function, so $! is the program itself.
+"${run_env[@]}" "$binary" "$work/folder" >/dev/null 2>"$work/idle.log" &
+app_pid=$!
+for _ in $(seq 1 100); do
+  DISPLAY="$display" xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 3
+rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status")
+kill "$app_pid" 2>/dev/null
+for _ in $(seq 1 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+
+python3 - "$work" "$runs" "$anchor_ms" "$idle_goal_mb" "$rss_kb" "${exec_ms[@]}" <<'PY'
+import json, statistics, sys
+work, runs, anchor, idle_goal, rss_kb = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+exec_ms = statistics.median(float(v) for v in sys.argv[6:])
+def step(report, label):
+    for s in report["steps"]:
+        if s["label"] == label:
+            return s["t_ms"]
+    raise SystemExit(f"no step {label!r} in the start-up report")
+reports = [json.load(open(f"{work}/startup-{i}.json")) for i in range(1, runs + 1)]
+for label in ("main: EventLoop::new", "resumed: gpu warmup joined", "first frame presented", "bench: ready frame presented"):
+    print(f"{label}: median {statistics.median(step(r, label) for r in reports):.1f} ms after main")
+print(f"exec to main (turned-away run, whole): median {exec_ms:.1f} ms")
+def line(work_name, ours, anchor_v, goal, lower_better=True):
+    ratio = ours / anchor_v if anchor_v else float("inf")
+    met = ours <= goal if lower_better else ours >= goal
+    op = "<=" if lower_better else ">="
+    print(f"BENCH {work_name} ours={ours:.1f} anchor={anchor_v:.1f} ratio={ratio:.2f} goal=ours{op}{goal:g} met={'yes' if met else 'no'}")
+first_rows = exec_ms + statistics.median(step(r, "first frame presented") for r in reports)
+mapped = exec_ms + statistics.median(step(r, "bench: ready frame presented") for r in reports)
+line("startup_first_rows_ms_vs_fixed_126ms", first_rows, anchor, anchor)
+line("startup_window_mapped_ms_vs_fixed_126ms", mapped, anchor, anchor)
+line("idle_rss_mb", rss_kb / 1024, idle_goal, idle_goal)
+PY
