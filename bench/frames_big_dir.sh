@@ -6,12 +6,16 @@
 #   bench/frames_big_dir.sh [quorin binary] [frames]
 #
 # The binary defaults to build/release/quorin. DISPLAY_NUM picks the Xvfb
-# display (default: a free one found by xvfb-run). The scenario's folder is
+# display (default: a free one found by xvfb-run). SCENARIO picks another
+# scenario of the frames benchmark (default big-dir), WINDOW_SIZE the window's
+# size as WIDTHxHEIGHT (default: the program's own). The scenario's folder is
 # made on the first run in the user's private temporary folder and reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="${1:-build/release/quorin}"
 frames="${2:-300}"
+scenario="${SCENARIO:-big-dir}"
+window_size="${WINDOW_SIZE:-}"
 [[ -x "$binary" ]] || { echo "no binary at $binary (build the release preset first)" >&2; exit 2; }
 
 work="$(mktemp -d)"
@@ -21,7 +25,8 @@ report="$work/frames.json"
 
 run() {
   HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 QUORIN_GPU_ADAPTER="${QUORIN_GPU_ADAPTER:-llvmpipe}" \
-    "$binary" "--bench-frames=$frames" --scenario=big-dir "--bench-out=$report"
+    "$binary" "--bench-frames=$frames" "--scenario=$scenario" "--bench-out=$report" \
+    ${window_size:+"--window-size=$window_size"}
 }
 
 if [[ -n "${DISPLAY_NUM:-}" ]]; then
@@ -32,13 +37,14 @@ if [[ -n "${DISPLAY_NUM:-}" ]]; then
   DISPLAY=":$DISPLAY_NUM" run
 else
   export -f run
-  export binary frames report work
+  export binary frames report work scenario window_size
   xvfb-run -a -s '-screen 0 1280x800x24' bash -c run
 fi
 
-python3 - "$report" <<'PY'
+python3 - "$report" "${BENCH_P99_GOAL_MS:-}" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
+p99_goal = float(sys.argv[2]) if sys.argv[2] else None
 stats = report["stats"]
 p50, p99 = stats["frame_p50"], stats["frame_p99"]
 meta = report["metadata"]
@@ -46,7 +52,13 @@ print(f"scenario={report['scenario']} frames={report['frames']} gpu={meta.get('g
 print(f"p50_ms={p50:.3f} p99_ms={p99:.3f} max_ms={stats['frame_max']:.3f} stutter={stats['stutter_count']}")
 verdict = "met" if p99 <= 2 * p50 else "missed"
 print(f"goal p99 <= 2 x p50: {verdict} (ratio {p99 / p50 if p50 else float('inf'):.2f})")
-ratio = p99 / p50 if p50 else float("inf")
-print(f"BENCH frames_big_dir_p99_vs_p50_ms ours={p99:.3f} anchor={p50:.3f} ratio={ratio:.2f} goal=ratio<=2 "
-      f"met={'yes' if p99 <= 2 * p50 else 'no'}")
+if p99_goal is None:
+    ratio = p99 / p50 if p50 else float("inf")
+    print(f"BENCH frames_big_dir_p99_vs_p50_ms ours={p99:.3f} anchor={p50:.3f} ratio={ratio:.2f} goal=ratio<=2 "
+          f"met={'yes' if p99 <= 2 * p50 else 'no'}")
+else:
+    ratio = p99 / p99_goal
+    met = "yes" if ratio <= 1.0 else "no"
+    print(f"BENCH frames_{report['scenario'].replace('-', '_')}_p99 ours={p99:.3f} anchor={p99_goal:g} "
+          f"ratio={ratio:.3f} goal=1.0 met={met}")
 PY

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/actions/run_action.h"
 #include "app/bench/scenario_files.h"
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/column_view.h"
@@ -47,14 +48,20 @@ void step_text_preview(App& app, AppWindow& w) {
   if (listed) (void)fs::open_in_column(tab, 0, file, false);
 }
 
-void step_big_dir(App& app, AppWindow& w) {
+// The big folder, made on first use; none while it cannot be made.
+const std::string* big_dir_folder(App& app) {
   if (!app.bench.big_dir_folder) {
     const auto root = scenario_root();
-    if (!root) return;
+    if (!root) return nullptr;
     app.bench.big_dir_folder = ensure_big_dir(*root);
-    if (!app.bench.big_dir_folder) return;
   }
-  const std::string& folder = *app.bench.big_dir_folder;
+  return app.bench.big_dir_folder ? &*app.bench.big_dir_folder : nullptr;
+}
+
+void step_big_dir(App& app, AppWindow& w) {
+  const std::string* found = big_dir_folder(app);
+  if (!found) return;
+  const std::string& folder = *found;
   fs::FileTab& tab = focused_tab(w);
   const std::size_t measured = app.bench.rows.size();
   const double fraction = big_dir_scroll_fraction(app.options.bench_frames, measured);
@@ -67,6 +74,21 @@ void step_big_dir(App& app, AppWindow& w) {
   } else if (tab.location == folder) {
     fs::enter_folder(tab, app.tab_context, platform::system_temp_root());
   }
+}
+
+// Holding Down in the big folder: once it is listed, every frame moves the
+// cursor one row, as a fresh press of the bound key does, so the list
+// scrolls by a row a frame once the cursor reaches its bottom edge.
+void step_hold_down(App& app, AppWindow& w) {
+  const std::string* folder = big_dir_folder(app);
+  if (!folder) return;
+  fs::FileTab& tab = focused_tab(w);
+  if (tab.location != *folder) {
+    fs::enter_folder(tab, app.tab_context, *folder);
+    return;
+  }
+  if (tab.entries.empty()) return;
+  run_action(app, w, store::Action::MoveFocusDown);
 }
 
 }  // namespace
@@ -82,6 +104,8 @@ void step_scenario(App& app, AppWindow& w) {
     step_text_preview(app, w);
   } else if (app.options.scenario == "big-dir") {
     step_big_dir(app, w);
+  } else if (app.options.scenario == "hold-down") {
+    step_hold_down(app, w);
   }
 }
 
