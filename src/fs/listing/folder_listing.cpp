@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <memory>
@@ -157,22 +158,35 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     }
   }
 
-  std::vector<DirEntry> entries(passing.size());
+  // Each block of items becomes entries in its own buffer, on whichever
+  // thread takes it; the entries then move once, to their place in the
+  // order. Making the whole list up front would write every page of it on
+  // this thread twice.
+  const std::size_t block_count = (passing.size() + kStatBlock - 1) / kStatBlock;
+  std::vector<std::vector<DirEntry>> blocks(block_count);
   const int folder_fd = ::dirfd(dir.get());
-  const auto make_entries = [&](std::size_t begin, std::size_t end) {
+  const auto make_block = [&](std::size_t begin, std::size_t end) {
+    std::vector<DirEntry>& block = blocks[begin / kStatBlock];
+    block.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
       const PassingItem& item = passing[i];
-      entries[i] = entry_from_dir_item(
+      block.push_back(entry_from_dir_item(
           DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = item.file_name, .type = item.type},
-          services);
+          services));
     }
   };
   if (passing.size() >= parallel_from) {
-    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_entries);
+    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_block);
   } else {
-    make_entries(0, passing.size());
+    for (std::size_t begin = 0; begin < passing.size(); begin += kStatBlock) {
+      make_block(begin, std::min(passing.size(), begin + kStatBlock));
+    }
   }
-  sort_folders_first(entries, services);
+  const auto entry_at = [&](std::size_t i) -> DirEntry& { return blocks[i / kStatBlock][i % kStatBlock]; };
+  const std::vector<std::uint32_t> order = folders_first_order(passing.size(), entry_at, services);
+  std::vector<DirEntry> entries;
+  entries.reserve(order.size());
+  for (const std::uint32_t i : order) entries.push_back(std::move(entry_at(i)));
   return entries;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "fs/listing/dir_entry.h"
@@ -10,5 +13,11 @@ namespace quorin::fs {
 // The order every listing returns: folders first, then by name; stable, so
 // equal names keep the order they came in.
 void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services);
+
+// The same order as positions: `entry_at(i)` reads entry i of `count`, so
+// entries kept in several buffers can be ordered before they are moved.
+std::vector<std::uint32_t> folders_first_order(std::size_t count,
+                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
+                                               const ListingServices& services);
 
 }  // namespace quorin::fs
