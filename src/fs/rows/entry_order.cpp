@@ -11,7 +11,7 @@ namespace quorin::fs {
 // The place of each entry in the order; ties keep the order they came in.
 std::vector<std::uint32_t> folders_first_order(std::size_t count,
                                                const std::function<const DirEntry&(std::size_t)>& entry_at,
-                                               const ListingServices& services) {
+                                               const ListingServices& services, const SortKeyStore* made_keys) {
   std::vector<std::uint32_t> order(count);
   std::iota(order.begin(), order.end(), std::uint32_t{0});
   if (!services.name_key) {
@@ -29,11 +29,12 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
     std::uint32_t index;
     bool file;
   };
-  SortKeyStore keys;
+  SortKeyStore own_keys;
+  const SortKeyStore& keys = made_keys ? *made_keys : own_keys;
   std::vector<Record> records(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     const DirEntry& entry = entry_at(i);
-    keys.add(entry.name, services.name_key);  // slot i
+    if (!made_keys) own_keys.add(entry.name, services.name_key);  // slot i
     records[i] = Record{.prefix = keys.prefix(i), .index = i, .file = !entry.is_folder};
   }
   std::ranges::sort(records, [&](const Record& a, const Record& b) {

@@ -7,6 +7,7 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/listing_services.h"
+#include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
 
@@ -16,8 +17,10 @@ void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& s
 
 // The same order as positions: `entry_at(i)` reads entry i of `count`, so
 // entries kept in several buffers can be ordered before they are moved.
+// `made_keys`, when given, holds the `name_key` of entry i in slot i.
 std::vector<std::uint32_t> folders_first_order(std::size_t count,
                                                const std::function<const DirEntry&(std::size_t)>& entry_at,
-                                               const ListingServices& services);
+                                               const ListingServices& services,
+                                               const SortKeyStore* made_keys = nullptr);
 
 }  // namespace quorin::fs
