@@ -103,8 +103,11 @@ double best_ms(Work&& work) {
   return best;
 }
 
-void print_goal(const char* work, double ours, double anchor, const char* goal, bool met) {
+// One table row, and one line for scripts: `BENCH <work> ours=… anchor=…`.
+void print_goal(const char* work, const char* slug, double ours, double anchor, const char* goal, bool met) {
   std::printf("%-40s %8.1fms %8.1fms %6.2f %-8s %s\n", work, ours, anchor, ours / anchor, goal, met ? "yes" : "no");
+  std::printf("BENCH %s ours=%.1f anchor=%.1f ratio=%.2f goal=%s met=%s\n", slug, ours, anchor, ours / anchor, goal,
+              met ? "yes" : "no");
 }
 
 // The tab's sorts against the same comparison over bare keys: names by the
@@ -126,7 +129,7 @@ void print_goal_table() {
     tab.sort_ascending = !tab.sort_ascending;  // a header click: never the order already there
     quorin::fs::rebuild_view(tab);
   });
-  print_goal("sort 100,000 by name", by_name, name_anchor, "<=40ms", by_name <= 40.0);
+  print_goal("sort 100,000 by name", "sort_100000_by_name", by_name, name_anchor, "<=40ms", by_name <= 40.0);
 
   std::vector<std::pair<std::uint64_t, std::uint32_t>> pairs(kEntryCount);
   const double size_anchor = best_ms([&] {
@@ -138,7 +141,7 @@ void print_goal_table() {
     tab.sort_ascending = !tab.sort_ascending;
     quorin::fs::rebuild_view(tab);
   });
-  print_goal("sort 100,000 by size", by_size, size_anchor, "<=10ms", by_size <= 10.0);
+  print_goal("sort 100,000 by size", "sort_100000_by_size", by_size, size_anchor, "<=10ms", by_size <= 10.0);
 
   quorin::fs::FileTab big = generated_tab(kHeaderClickCount);
   std::vector<std::size_t> big_bare(kHeaderClickCount);
@@ -153,7 +156,7 @@ void print_goal_table() {
     big.sort_ascending = !big.sort_ascending;
     quorin::fs::rebuild_view(big);
   });
-  print_goal("header click at 500,000 (by name)", click, click_anchor, "<=150ms", click <= 150.0);
+  print_goal("header click at 500,000 (by name)", "header_click_500000_by_name", click, click_anchor, "<=150ms", click <= 150.0);
 }
 
 }  // namespace

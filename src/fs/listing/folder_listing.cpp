@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "base/worker_pool.h"
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
+#include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
 namespace {
@@ -157,22 +159,47 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     }
   }
 
-  std::vector<DirEntry> entries(passing.size());
+  // Each block of items becomes entries in its own buffer, on whichever
+  // thread takes it; the entries then move once, to their place in the
+  // order. Making the whole list up front would write every page of it on
+  // this thread twice.
+  const std::size_t block_count = (passing.size() + kStatBlock - 1) / kStatBlock;
+  std::vector<std::vector<DirEntry>> blocks(block_count);
+  // The names' sort keys are made beside the entries, on the same threads.
+  std::vector<SortKeyStore> block_keys(services.name_key ? block_count : 0);
   const int folder_fd = ::dirfd(dir.get());
-  const auto make_entries = [&](std::size_t begin, std::size_t end) {
+  const auto make_block = [&](std::size_t begin, std::size_t end) {
+    std::vector<DirEntry>& block = blocks[begin / kStatBlock];
+    block.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
       const PassingItem& item = passing[i];
-      entries[i] = entry_from_dir_item(
+      block.push_back(entry_from_dir_item(
           DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = item.file_name, .type = item.type},
-          services);
+          services));
+      if (services.name_key) block_keys[begin / kStatBlock].add(block.back().name, services.name_key);
     }
   };
   if (passing.size() >= parallel_from) {
-    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_entries);
+    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_block);
   } else {
-    make_entries(0, passing.size());
+    for (std::size_t begin = 0; begin < passing.size(); begin += kStatBlock) {
+      make_block(begin, std::min(passing.size(), begin + kStatBlock));
+    }
   }
-  sort_folders_first(entries, services);
+  const auto entry_at = [&](std::size_t i) -> DirEntry& { return blocks[i / kStatBlock][i % kStatBlock]; };
+  SortKeyStore keys;
+  if (services.name_key) {
+    for (std::size_t b = 0; b < block_count; ++b) {
+      for (std::uint32_t slot = 0; slot < blocks[b].size(); ++slot) {
+        keys.add(block_keys[b].key(slot), [](std::string_view key, std::string& out) { out += key; });
+      }
+    }
+  }
+  const std::vector<std::uint32_t> order =
+      folders_first_order(passing.size(), entry_at, services, services.name_key ? &keys : nullptr);
+  std::vector<DirEntry> entries;
+  entries.reserve(order.size());
+  for (const std::uint32_t i : order) entries.push_back(std::move(entry_at(i)));
   return entries;
 }
 

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/listing_services.h"
+#include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
 
 // The order every listing returns: folders first, then by name; stable, so
 // equal names keep the order they came in.
 void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services);
+
+// The same order as positions: `entry_at(i)` reads entry i of `count`, so
+// entries kept in several buffers can be ordered before they are moved.
+// `made_keys`, when given, holds the `name_key` of entry i in slot i.
+std::vector<std::uint32_t> folders_first_order(std::size_t count,
+                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
+                                               const ListingServices& services,
+                                               const SortKeyStore* made_keys = nullptr);
 
 }  // namespace quorin::fs

@@ -108,28 +108,32 @@ bool head_less(const SortRecord& a, const SortRecord& b) {
   return a.secondary < b.secondary;
 }
 
-// The names' natural keys, made only for the records that need them.
+// The names' natural keys, made only for the records that need them and
+// kept in the listing's cache for the next sort.
 class NameKeys {
  public:
-  NameKeys(const std::vector<std::string>& sort_names, bool ascending) : names_(sort_names), ascending_(ascending) {}
+  NameKeys(const std::vector<std::string>& sort_names, NameKeyCache& cache, bool ascending)
+      : names_(sort_names), cache_(cache), ascending_(ascending) {
+    cache_.follow(names_.size());
+  }
 
   void ensure(SortRecord& r) {
     if (r.key_slot != SortRecord::kNoKey) return;
-    r.key_slot = store_.add(names_[r.index], append_natural_key);
-    r.name_prefix = store_.prefix(r.key_slot);
+    r.key_slot = cache_.slot(r.index, names_[r.index], append_natural_key);
+    r.name_prefix = cache_.prefix(r.key_slot);
   }
   // Within one head: the names in the sort's direction, then the place.
   bool tail_less(const SortRecord& a, const SortRecord& b) const {
     if (a.name_prefix != b.name_prefix) return ascending_ == (a.name_prefix < b.name_prefix);
-    const int c = store_.key(a.key_slot).compare(store_.key(b.key_slot));
+    const int c = cache_.key(a.key_slot).compare(cache_.key(b.key_slot));
     if (c != 0) return ascending_ ? c < 0 : c > 0;
     return a.index < b.index;
   }
 
  private:
   const std::vector<std::string>& names_;
+  NameKeyCache& cache_;
   bool ascending_;
-  SortKeyStore store_;
 };
 
 std::uint8_t group_of(const DirEntry& e, FolderPlacement placement) {
@@ -190,6 +194,13 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
 
 void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names, SortKey key,
                         bool ascending, FolderPlacement placement, std::vector<std::size_t>& indices) {
+  NameKeyCache keys;
+  sort_entry_indices(entries, sort_names, keys, key, ascending, placement, indices);
+}
+
+void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                        NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
+                        std::vector<std::size_t>& indices) {
   if (needs_full_compare(entries, key, indices)) {
     std::ranges::stable_sort(indices, [&](std::size_t i, std::size_t j) {
       return compare_dir_entries(entries[i], entries[j], sort_names[i], sort_names[j], key, ascending, placement) < 0;
@@ -199,7 +210,7 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
   const bool by_name = key == SortKey::Name || key == SortKey::Drive;
   std::unordered_map<std::string_view, std::uint64_t> ranks;
   if (key == SortKey::Type) ranks = type_ranks(entries, indices);
-  NameKeys keys(sort_names, ascending);
+  NameKeys keys(sort_names, name_keys, ascending);
   std::vector<SortRecord> records(indices.size());
   for (std::size_t p = 0; p < indices.size(); ++p) {
     SortRecord& r = records[p];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fs/listing/dir_entry.h"
+#include "fs/rows/name_key_cache.h"
 #include "fs/tabs/view_enums.h"
 
 namespace quorin::fs {
@@ -21,5 +22,10 @@ std::strong_ordering compare_dir_entries(const DirEntry& a, const DirEntry& b, s
 // Sorts entry indices in place, stably, by `compare_dir_entries`.
 void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names, SortKey key,
                         bool ascending, FolderPlacement placement, std::vector<std::size_t>& indices);
+
+// The same, with the names' keys taken from (and added to) a listing's cache.
+void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                        NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
+                        std::vector<std::size_t>& indices);
 
 }  // namespace quorin::fs

@@ -15,7 +15,7 @@ bool merge_into_flat_order(FileTab& tab, std::span<const std::size_t> added, con
   std::vector<std::size_t> fresh(added.begin(), added.end());
   std::uint64_t folders_added = 0;
   for (const std::size_t i : fresh) folders_added += tab.entries[i].is_folder ? 1 : 0;
-  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, fresh);
+  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, fresh);
   const auto after = [&](std::size_t old_index, std::size_t new_index) {
     return compare_dir_entries(tab.entries[old_index], tab.entries[new_index], tab.sort_names[old_index],
                                tab.sort_names[new_index], tab.sort_key, tab.sort_ascending, tab.placement) > 0;

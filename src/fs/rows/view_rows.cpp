@@ -33,6 +33,20 @@ bool shown_kind(const FileTab& tab, const DirEntry& entry) {
   return entry.is_folder ? tab.show_folders : tab.show_files;
 }
 
+// Counts the folders and files of a folder's tree as the details tree shows
+// it. Walking the children lists in their stored order reads the entries
+// front to back; counting the sorted rows would jump all over them.
+void count_tree_kinds(FileTab& tab, std::string_view folder) {
+  const auto found = tab.children.find(folder);
+  if (found == tab.children.end()) return;
+  count_kinds(tab, found->second, [](std::size_t i) { return i; });
+  if (tab.expanded.empty()) return;
+  for (const std::size_t child : found->second) {
+    const DirEntry& entry = tab.entries[child];
+    if (is_expanded_folder(tab, entry)) count_tree_kinds(tab, entry.path);
+  }
+}
+
 void drop_hidden_kinds(FileTab& tab, std::vector<ViewRow>& rows) {
   if (tab.show_folders && tab.show_files) return;
   std::erase_if(rows, [&](const ViewRow& r) { return !shown_kind(tab, tab.entries[r.entry]); });
@@ -44,7 +58,7 @@ void append_tree_rows(const FileTab& tab, std::string_view folder, std::uint32_t
   const auto found = tab.children.find(folder);
   if (found == tab.children.end() || found->second.empty()) return;
   std::vector<std::size_t> order = found->second;
-  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
   for (const std::size_t child : order) {
     rows.push_back(row_of(child, depth));
     if (tab.expanded.empty()) continue;  // nothing below: no need to read the entry
@@ -70,7 +84,10 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
   tab.groups.clear();
   tab.folder_count = 0;
   tab.file_count = 0;
-  std::vector<ViewRow> rows;
+  // The last rows' buffer is filled again: fresh memory for every row of a
+  // large folder costs more than the sort.
+  std::vector<ViewRow> rows = std::move(tab.rows);
+  rows.clear();
 
   if (!tab.filter_text.empty()) {
     const auto mode = static_cast<SearchMode>(store::search_mode());
@@ -86,18 +103,18 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
   } else if (tab.expanded_view) {
     std::vector<std::size_t> order(tab.entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
     tab.flat_order.assign(order.begin(), order.end());
     rows_from_flat_order(tab, clock);
     return;
   } else if (tab.group_by == GroupBy::None) {
+    count_tree_kinds(tab, tab.location);
     append_tree_rows(tab, tab.location, 0, rows);
-    count_kinds(tab, rows, [](const ViewRow& r) { return r.entry; });
   } else {
     std::vector<std::size_t> order;
     if (const auto found = tab.children.find(tab.location); found != tab.children.end()) order = found->second;
-    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
-    count_kinds(tab, order, [](std::size_t i) { return i; });
+    count_kinds(tab, order, [](std::size_t i) { return i; });  // before the sort: in the entries' own order
+    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
     for (const std::size_t i : order) rows.push_back(row_of(i, 0));
   }
   drop_hidden_kinds(tab, rows);

@@ -123,7 +123,7 @@ void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
         if (e < tab.entries.size() && (!passes || (*passes)[e])) candidates.push_back(e);
       }
     }
-    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, candidates);
+    sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, candidates);
     if (tab.group_by == GroupBy::None) {
       rows.emplace_back(candidates.begin(), candidates.end());
       groups.emplace_back();

@@ -26,6 +26,7 @@
 #include "fs/tabs/terminal_session.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/tabs/scroll_marks.h"
+#include "fs/rows/name_key_cache.h"
 #include "fs/rows/view_row.h"
 #include "text/editing/text_field.h"
 
@@ -236,6 +237,10 @@ struct FileTab {
   std::optional<TabLabel> loading_label;
 
   std::optional<ColumnFitUndo> column_fit_undo;
+
+  // The sort keys of `sort_names`, kept across sorts; sorting a const tab
+  // may still add keys to it.
+  mutable NameKeyCache sort_keys;
 };
 
 // A tab on a location with a listing: not This PC, not a preview and not a

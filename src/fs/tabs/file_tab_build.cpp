@@ -21,6 +21,7 @@ namespace {
 
 void rebuild_sort_names(FileTab& tab) {
   tab.sort_names.clear();
+  tab.sort_keys.clear();
   tab.sort_names.reserve(tab.entries.size());
   for (const DirEntry& entry : tab.entries) tab.sort_names.push_back(unicode_lower(entry.name));
 }
@@ -39,7 +40,7 @@ void map_children_to_location(FileTab& tab) {
 void make_first_rows(FileTab& tab) {
   std::vector<std::size_t> order;
   if (const auto it = tab.children.find(tab.location); it != tab.children.end()) order = it->second;
-  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, order);
+  sort_entry_indices(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement, order);
   tab.rows.clear();
   tab.folder_count = 0;
   tab.file_count = 0;

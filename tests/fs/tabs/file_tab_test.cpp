@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fs/listing/dir_listing.h"
+#include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_title.h"
@@ -280,6 +281,28 @@ TEST(FileTab, SetEntriesReplacesTheListingAndDropsTheSelection) {
   EXPECT_FALSE(tab.cursor);
   EXPECT_FALSE(tab.range_anchor);
   EXPECT_FALSE(tab.hovered_row);
+}
+
+// The names' sort keys are kept between sorts: a new listing of as many
+// entries must not sort by the old names' keys, and appended entries sort in.
+TEST(FileTab, SortsByTheCurrentNamesAfterTheListingChanges) {
+  const TabContext ctx;
+  FileTab tab = build_file_tab(ctx, "/d", {entry("b", false), entry("a", false)});
+  const auto order = [&] {
+    std::vector<std::uint32_t> out;
+    for (const ViewRow& row : tab.rows) out.push_back(row.entry);
+    return out;
+  };
+  rebuild_view(tab);
+  EXPECT_EQ(order(), (std::vector<std::uint32_t>{1, 0}));
+  set_entries(tab, {entry("a", false), entry("z", false)}, {});
+  rebuild_view(tab);
+  EXPECT_EQ(order(), (std::vector<std::uint32_t>{0, 1}));
+  tab.entries.push_back(entry("m", false));
+  tab.sort_names.push_back("m");
+  tab.children.at("/d").push_back(2);
+  rebuild_view(tab);
+  EXPECT_EQ(order(), (std::vector<std::uint32_t>{0, 2, 1}));
 }
 
 TEST(FileTab, TheStartPageCarriesItsHints) {

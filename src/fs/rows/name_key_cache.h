@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fs/rows/sort_key_store.h"
+
+namespace quorin::fs {
+
+// The natural sort keys of one listing's names, each made the first time a
+// sort needs it and kept for every later sort, so a header click or a tie
+// between sizes does not make them again. Whoever replaces the names calls
+// `clear`; names added at the end only need room, which `follow` gives.
+class NameKeyCache {
+ public:
+  static constexpr std::uint32_t kNoKey = 0xFFFFFFFF;
+
+  void clear() {
+    slots_.clear();
+    store_ = SortKeyStore{};
+  }
+  // Keeps one slot per name. Fewer names than slots means the names were
+  // replaced without a `clear`: the keys are dropped rather than trusted.
+  void follow(std::size_t name_count) {
+    if (slots_.size() > name_count) clear();
+    slots_.resize(name_count, kNoKey);
+  }
+  // The key slot of name `index`, made now if it has none yet.
+  template <class Make>
+  std::uint32_t slot(std::size_t index, std::string_view name, const Make& make) {
+    std::uint32_t& s = slots_[index];
+    if (s == kNoKey) s = store_.add(name, make);
+    return s;
+  }
+  std::string_view key(std::uint32_t slot) const { return store_.key(slot); }
+  std::uint64_t prefix(std::uint32_t slot) const { return store_.prefix(slot); }
+
+ private:
+  std::vector<std::uint32_t> slots_;
+  SortKeyStore store_;
+};
+
+}  // namespace quorin::fs
