@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,13 +25,14 @@ namespace {
 namespace stdfs = std::filesystem;
 using namespace quorin;
 
-struct LinuxDirent64 {
+// The fixed head of a getdents64 record; the name follows its type byte.
+struct LinuxDirent64Head {
   std::uint64_t d_ino;
   std::int64_t d_off;
   unsigned short d_reclen;
   unsigned char d_type;
-  char d_name[];
 };
+constexpr std::size_t kDirentNameOffset = offsetof(LinuxDirent64Head, d_type) + 1;
 
 void generate(const stdfs::path& folder, std::size_t count) {
   stdfs::create_directories(folder);
@@ -59,11 +61,12 @@ double time_bare_loop(const stdfs::path& folder, std::size_t& seen) {
     const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
     if (n <= 0) break;
     for (long at = 0; at < n;) {
-      const auto* d = reinterpret_cast<const LinuxDirent64*>(buffer + at);
+      const auto* d = reinterpret_cast<const LinuxDirent64Head*>(buffer + at);
+      const char* name = buffer + at + kDirentNameOffset;
       at += d->d_reclen;
-      if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+      if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
       struct statx st {};
-      if (::statx(fd, d->d_name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME, &st) == 0) {
+      if (::statx(fd, name, AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME, &st) == 0) {
         total += st.stx_size;
       }
       ++seen;
