@@ -1,7 +1,8 @@
 // How fast a paste copies: one file of 1 GiB, and a tree of 20,000 small
 // files in 100 folders. Each run also times `cp -r` of the same source into
 // the same kind of fresh folder (the anchor), with `sync` before every timed
-// copy so neither pays for the other's write-back, and reports cp's time
+// copy so neither pays for the other's write-back, the two taking turns at
+// going first, and reports cp's time
 // divided by ours as `vs_cp` (above 1: faster than cp) and as one line
 //   BENCH <work> ours=<ms> anchor=<ms> ratio=<anchor/ours> goal=1.0 met=<yes|no>
 // per case. The trees live under $QUORIN_BENCH_DIR, else the system temp
@@ -123,15 +124,27 @@ void run_copies(benchmark::State& state, const char* work, const sfs::path& item
                 std::uint64_t files) {
   double ours_total = 0;
   double cp_total = 0;
+  bool ours_first = true;
   for (auto _ : state) {
-    const sfs::path ours_folder = trees().fresh("ours");
-    ::sync();
-    const double ours = time_ours(item, ours_folder);
-    trees().drop("ours");
-    const sfs::path cp_folder = trees().fresh("cp");
-    ::sync();
-    const double cp = time_cp(item, cp_folder);
-    trees().drop("cp");
+    // Whichever copy runs first after the other's tree was removed is
+    // slower, so the two take turns at going first.
+    const auto timed = [&](const char* name, auto copy) {
+      const sfs::path folder = trees().fresh(name);
+      ::sync();
+      const double elapsed = copy(item, folder);
+      trees().drop(name);
+      return elapsed;
+    };
+    double ours = 0;
+    double cp = 0;
+    if (ours_first) {
+      ours = timed("ours", time_ours);
+      cp = timed("cp", time_cp);
+    } else {
+      cp = timed("cp", time_cp);
+      ours = timed("ours", time_ours);
+    }
+    ours_first = !ours_first;
     state.SetIterationTime(ours);
     ours_total += ours;
     cp_total += cp;
@@ -152,8 +165,8 @@ void BM_CopySmallFiles(benchmark::State& state) {
   run_copies(state, "copy_20000_small_files", trees().small(), bytes, kSmallFiles);
 }
 
-BENCHMARK(BM_CopyOneBigFile)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopySmallFiles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOneBigFile)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopySmallFiles)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
