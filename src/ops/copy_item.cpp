@@ -164,7 +164,14 @@ class Copier {
       } else if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
         return last_os_error();
       }
-      return copy_fresh(from.child(source.get(), name), to.child(target.get(), name), false, child, copied, seen);
+      auto done = copy_fresh(from.child(source.get(), name), to.child(target.get(), name), false, child, copied, seen);
+      // An entry removed since it was listed is skipped, as a fresh reading
+      // of the folder would have left it out.
+      if (!done && seen != nullptr && done.error() == std::errc::no_such_file_or_directory &&
+          ::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        return {};
+      }
+      return done;
     };
     if (listing != nullptr && listing->still_lists(st)) {
       for (const ListedEntry& entry : listing->children) {
