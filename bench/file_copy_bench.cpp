@@ -1,14 +1,19 @@
 // How fast a paste copies: one file of 1 GiB, and a tree of 20,000 small
 // files in 100 folders. Each run also times `cp -r` of the same source into
-// the same kind of fresh folder and reports cp's time divided by ours as
-// `vs_cp` (above 1: faster than cp). The trees live under $QUORIN_BENCH_DIR,
-// else the system temp folder, and are removed at the end.
+// the same kind of fresh folder (the anchor), with `sync` before every timed
+// copy so neither pays for the other's write-back, the two taking turns at
+// going first, and reports cp's time
+// divided by ours as `vs_cp` (above 1: faster than cp) and as one line
+//   BENCH <work> ours=<ms> anchor=<ms> ratio=<anchor/ours> goal=1.0 met=<yes|no>
+// per case. The trees live under $QUORIN_BENCH_DIR, else the system temp
+// folder, and are removed at the end.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,14 +111,40 @@ double time_cp(const sfs::path& item, const sfs::path& destination) {
   return seconds_since(start);
 }
 
-void run_copies(benchmark::State& state, const sfs::path& item, std::uint64_t bytes, std::uint64_t files) {
+constexpr double kGoal = 1.0;
+
+void print_bench_line(const char* work, double ours_ms, double anchor_ms) {
+  const double ratio = anchor_ms / ours_ms;
+  std::printf("BENCH %s ours=%.1f anchor=%.1f ratio=%.2f goal=%.1f met=%s\n", work, ours_ms, anchor_ms, ratio, kGoal,
+              ratio >= kGoal ? "yes" : "no");
+  std::fflush(stdout);
+}
+
+void run_copies(benchmark::State& state, const char* work, const sfs::path& item, std::uint64_t bytes,
+                std::uint64_t files) {
   double ours_total = 0;
   double cp_total = 0;
+  bool ours_first = true;
   for (auto _ : state) {
-    const double ours = time_ours(item, trees().fresh("ours"));
-    trees().drop("ours");
-    const double cp = time_cp(item, trees().fresh("cp"));
-    trees().drop("cp");
+    // Whichever copy runs first after the other's tree was removed is
+    // slower, so the two take turns at going first.
+    const auto timed = [&](const char* name, auto copy) {
+      const sfs::path folder = trees().fresh(name);
+      ::sync();
+      const double elapsed = copy(item, folder);
+      trees().drop(name);
+      return elapsed;
+    };
+    double ours = 0;
+    double cp = 0;
+    if (ours_first) {
+      ours = timed("ours", time_ours);
+      cp = timed("cp", time_cp);
+    } else {
+      cp = timed("cp", time_cp);
+      ours = timed("ours", time_ours);
+    }
+    ours_first = !ours_first;
     state.SetIterationTime(ours);
     ours_total += ours;
     cp_total += cp;
@@ -122,18 +153,20 @@ void run_copies(benchmark::State& state, const sfs::path& item, std::uint64_t by
   state.counters["files_per_s"] =
       benchmark::Counter(static_cast<double>(files * state.iterations()) / ours_total);
   state.counters["vs_cp"] = benchmark::Counter(cp_total / ours_total);
+  const double runs = static_cast<double>(state.iterations());
+  print_bench_line(work, ours_total * 1000 / runs, cp_total * 1000 / runs);
 }
 
-void BM_CopyOneBigFile(benchmark::State& state) { run_copies(state, trees().big(), kBigSize, 1); }
+void BM_CopyOneBigFile(benchmark::State& state) { run_copies(state, "copy_one_1GiB_file", trees().big(), kBigSize, 1); }
 
 void BM_CopySmallFiles(benchmark::State& state) {
   std::uint64_t bytes = 0;
   for (int i = 0; i < kSmallFiles; ++i) bytes += 512 + (i * 37) % 7680;
-  run_copies(state, trees().small(), bytes, kSmallFiles);
+  run_copies(state, "copy_20000_small_files", trees().small(), bytes, kSmallFiles);
 }
 
-BENCHMARK(BM_CopyOneBigFile)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopySmallFiles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyOneBigFile)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopySmallFiles)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

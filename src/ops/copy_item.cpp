@@ -29,8 +29,11 @@ struct Side {
   int dir = -1;
   std::string name;
   sfs::path path;
+  dev_t device = 0;  // of the folder `dir`; asked on the target side only
 
-  Side child(int child_dir, const std::string& child_name) const { return {child_dir, child_name, path / child_name}; }
+  Side child(int child_dir, const std::string& child_name) const {
+    return {child_dir, child_name, path / child_name, device};
+  }
 };
 
 void set_times(int fd, const struct stat& source) {
@@ -48,13 +51,13 @@ class Copier {
   Copier(CopyEnv& env, TransferRecords& placed) : env_(env), placed_(placed) {}
 
   // Places one item and records it (a merge records its inner items).
-  OpResult place(const Side& from, const Side& to, bool replace, bool moving) {
+  OpResult place(const Side& from, const Side& to, bool replace, bool moving, const ListedEntry* listing = nullptr) {
     if (stopped()) return os_error(ECANCELED);
     struct stat st {};
     if (::fstatat(from.dir, from.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return last_os_error();
     if (S_ISDIR(st.st_mode) && replace) return merge(from, to, moving);
     std::vector<sfs::path> copied;
-    if (auto done = copy_fresh(from, to, replace, st, moving ? &copied : nullptr); !done) return done;
+    if (auto done = copy_fresh(from, to, replace, st, moving ? &copied : nullptr, listing); !done) return done;
     if (moving) delete_sources(copied);
     placed_.push_back({from.path, to.path, std::nullopt, moving, replace && !S_ISDIR(st.st_mode)});
     return {};
@@ -70,10 +73,10 @@ class Copier {
   // behind when it fails. Collects the copied sources, children first, when
   // the caller is to delete them afterwards.
   OpResult copy_fresh(const Side& from, const Side& to, bool replace, const struct stat& st,
-                      std::vector<sfs::path>* copied) {
+                      std::vector<sfs::path>* copied, const ListedEntry* listing) {
     OpResult result;
     if (S_ISDIR(st.st_mode)) {
-      result = copy_folder(from, to, st, copied);
+      result = copy_folder(from, to, copied, listing);
     } else if (S_ISLNK(st.st_mode)) {
       result = copy_link(from, to, replace, st);
     } else if (S_ISREG(st.st_mode)) {
@@ -89,6 +92,8 @@ class Copier {
   OpResult copy_file(const Side& from, const Side& to, bool replace, bool moving) {
     UniqueFd source(::openat(from.dir, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!source.valid()) return last_os_error();
+    // The one look at the source's status: mode, times, size and whether it
+    // has holes all come from here.
     struct stat st {};
     if (::fstat(source.get(), &st) != 0) return last_os_error();
     const std::string temp = temporary_name();
@@ -100,17 +105,15 @@ class Copier {
       ::unlinkat(to.dir, temp.c_str(), 0);
       return std::unexpected(error);
     };
-    const auto copied = copy_file_data(source.get(), target.get(), env_.buffer, env_.job);
+    const KnownFiles known{.source = st, .target_device = to.device, .refusals = &env_.clone_refusals};
+    const auto copied = copy_file_data(source.get(), target.get(), known, env_.buffer, env_.job);
     if (!copied) return fail(copied.error());
-    // The copy must hold every byte read, and a source about to be deleted
-    // must not have changed size meanwhile.
-    struct stat written {};
+    // A source about to be deleted must not have changed size meanwhile.
     struct stat after {};
-    if (::fstat(target.get(), &written) != 0) return fail(std::error_code(errno, std::generic_category()));
-    const bool complete = static_cast<std::uint64_t>(written.st_size) == *copied &&
-                          (!moving || (::fstat(source.get(), &after) == 0 &&
-                                       static_cast<std::uint64_t>(after.st_size) == *copied));
-    if (!complete) return fail(std::error_code(EIO, std::generic_category()));
+    if (moving && (::fstat(source.get(), &after) != 0 || static_cast<std::uint64_t>(after.st_size) != *copied)) {
+      return fail(std::error_code(EIO, std::generic_category()));
+    }
+    // Mode and times on the open temporary, before it takes the name.
     ::fchmod(target.get(), st.st_mode & kPermissionBits);
     set_times(target.get(), st);
     target.reset();
@@ -139,11 +142,13 @@ class Copier {
     return {};
   }
 
-  OpResult copy_folder(const Side& from, const Side& to, const struct stat& st, std::vector<sfs::path>* copied) {
+  OpResult copy_folder(const Side& from, const Side& to, std::vector<sfs::path>* copied, const ListedEntry* listing) {
     const LevelGuard level(depth_);
     if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
     UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
+    struct stat st {};
+    if (::fstat(source.get(), &st) != 0) return last_os_error();
     if (::mkdirat(to.dir, to.name.c_str(), 0700) != 0) return last_os_error();
     const auto fail = [&](std::error_code error) -> OpResult {
       (void)remove_at(to.dir, to.name);
@@ -151,17 +156,33 @@ class Copier {
     };
     UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return fail(std::error_code(errno, std::generic_category()));
-    auto names = names_in_folder(source.get());
-    if (!names) return fail(names.error());
-    for (const std::string& name : *names) {
-      const Side child_from = from.child(source.get(), name);
-      const Side child_to = to.child(target.get(), name);
-      if (stopped()) return fail(std::error_code(ECANCELED, std::generic_category()));
+    const auto copy_child = [&](const std::string& name, const ListedEntry* seen) -> OpResult {
+      if (stopped()) return os_error(ECANCELED);
       struct stat child {};
-      if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
-        return fail(std::error_code(errno, std::generic_category()));
+      if (seen != nullptr && seen->mode != 0) {
+        child = seen->as_stat();
+      } else if (::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0) {
+        return last_os_error();
       }
-      if (auto done = copy_fresh(child_from, child_to, false, child, copied); !done) return fail(done.error());
+      auto done = copy_fresh(from.child(source.get(), name), to.child(target.get(), name), false, child, copied, seen);
+      // An entry removed since it was listed is skipped, as a fresh reading
+      // of the folder would have left it out.
+      if (!done && seen != nullptr && done.error() == std::errc::no_such_file_or_directory &&
+          ::fstatat(source.get(), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+        return {};
+      }
+      return done;
+    };
+    if (listing != nullptr && listing->still_lists(st)) {
+      for (const ListedEntry& entry : listing->children) {
+        if (auto done = copy_child(entry.name, &entry); !done) return fail(done.error());
+      }
+    } else {
+      auto names = names_in_folder(source.get());
+      if (!names) return fail(names.error());
+      for (const std::string& name : *names) {
+        if (auto done = copy_child(name, nullptr); !done) return fail(done.error());
+      }
     }
     ::fchmod(target.get(), st.st_mode & kPermissionBits);
     set_times(target.get(), st);
@@ -176,6 +197,9 @@ class Copier {
     if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
     UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return last_os_error();
+    // An existing folder may be another file system mounted there.
+    struct stat target_st {};
+    if (::fstat(target.get(), &target_st) != 0) return last_os_error();
     UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
     auto names = names_in_folder(source.get());
@@ -185,7 +209,7 @@ class Copier {
       if (decided.kind == TransferTarget::Kind::Cancelled) return os_error(ECANCELED);
       if (decided.kind == TransferTarget::Kind::Refused) return std::unexpected(decided.refusal);
       if (decided.kind == TransferTarget::Kind::Skip) continue;
-      const Side child_to{target.get(), decided.target.filename().string(), decided.target};
+      const Side child_to{target.get(), decided.target.filename().string(), decided.target, target_st.st_dev};
       if (auto done = place(from.child(source.get(), name), child_to, decided.replace_in_place, moving); !done) {
         return done;
       }
@@ -225,15 +249,18 @@ UniqueFd open_parent(const sfs::path& path) {
 }  // namespace
 
 OpResult copy_item(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_in_place,
-                   bool moving, CopyEnv& env, TransferRecords& placed) {
+                   bool moving, CopyEnv& env, TransferRecords& placed, const ListedEntry* listing) {
   if (!source.has_filename() || !target.has_filename()) return os_error(EINVAL);
   UniqueFd source_dir = open_parent(source);
   if (!source_dir.valid()) return last_os_error();
   UniqueFd target_dir = open_parent(target);
   if (!target_dir.valid()) return last_os_error();
+  struct stat target_st {};
+  if (::fstat(target_dir.get(), &target_st) != 0) return last_os_error();
   Copier copier(env, placed);
-  return copier.place({source_dir.get(), source.filename().string(), source},
-                      {target_dir.get(), target.filename().string(), target}, replace_in_place, moving);
+  return copier.place({source_dir.get(), source.filename().string(), source, 0},
+                      {target_dir.get(), target.filename().string(), target, target_st.st_dev}, replace_in_place, moving,
+                      listing);
 }
 
 }  // namespace quorin::ops

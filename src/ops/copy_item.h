@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <span>
 
+#include "ops/file_copy.h"
+#include "ops/listed_tree.h"
 #include "ops/op_result.h"
 #include "ops/transfer_record.h"
 #include "ops/transfer_target.h"
@@ -17,6 +19,8 @@ struct CopyEnv {
   FileJob* job = nullptr;
   TransferContext* context = nullptr;
   std::span<std::byte> buffer;
+  // Device pairs that refused a clone earlier in this copy.
+  CloneRefusals clone_refusals{};
 };
 
 // Copies a file, link or folder tree to `target` (moving: the source goes
@@ -31,7 +35,11 @@ struct CopyEnv {
 // removed again when it fails. Moving, a source file is deleted only after
 // its copy was renamed into place with the size checked; a source folder is
 // removed only when it ended empty. Links are copied as links.
+//
+// `listing`, when given, is what counting saw of the source: a folder whose
+// listing still holds (same folder, unchanged since) is copied from it
+// without reading its names and their status again.
 OpResult copy_item(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_in_place,
-                   bool moving, CopyEnv& env, TransferRecords& placed);
+                   bool moving, CopyEnv& env, TransferRecords& placed, const ListedEntry* listing = nullptr);
 
 }  // namespace quorin::ops

@@ -4,14 +4,19 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "ops/file_job.h"
+#include "ops/listed_tree.h"
 
 namespace quorin::ops {
 
 struct TransferCount {
   std::uint64_t bytes = 0;
   std::uint64_t items = 0;
+  // What was seen of each item, in the order of the items (an item left out
+  // has an entry with mode 0), for the copy to reuse.
+  std::vector<ListedEntry> listings;
 };
 
 // Counts the work ahead of a transfer: one item per file, link or folder and

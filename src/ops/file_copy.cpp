@@ -29,9 +29,13 @@ bool range_copy_unsupported(int error) {
          error == EPERM;
 }
 
-std::expected<std::uint64_t, std::error_code> clone(int from, int to, FileJob* job) {
-  struct stat st {};
-  if (::fstat(from, &st) != 0 || st.st_size <= 0) return os_error(EOPNOTSUPP);
+// Errors by which the file systems say they cannot clone between these two
+// devices at all; another file of the same pair fails the same way.
+bool clone_unsupported(int error) {
+  return error == EOPNOTSUPP || error == EXDEV || error == EINVAL || error == ENOTTY;
+}
+
+std::expected<std::uint64_t, std::error_code> clone(int from, int to, const struct stat& st, FileJob* job) {
   if (::ioctl(to, FICLONE, from) != 0) return last_os_error();
   const auto size = static_cast<std::uint64_t>(st.st_size);
   if (::lseek(from, 0, SEEK_END) < 0 || ::lseek(to, 0, SEEK_END) < 0) return last_os_error();
@@ -39,8 +43,16 @@ std::expected<std::uint64_t, std::error_code> clone(int from, int to, FileJob* j
   return size;
 }
 
+// A short piece that brings the copy to the size the file had when it was
+// opened is its end: no further call only to hear that. A file that grew
+// meanwhile is longer than that and goes on to its real end.
+bool reached_end(std::size_t piece, std::size_t asked, std::uint64_t copied, off_t known_size) {
+  return piece < asked && copied >= static_cast<std::uint64_t>(std::max<off_t>(known_size, 0));
+}
+
 // Through copy_file_range; none when it is unsupported before any byte moved.
-std::optional<std::expected<std::uint64_t, std::error_code>> range_copy(int from, int to, FileJob* job) {
+std::optional<std::expected<std::uint64_t, std::error_code>> range_copy(int from, int to, off_t known_size,
+                                                                        FileJob* job) {
   std::uint64_t copied = 0;
   while (true) {
     if (stopped(job)) return os_error(ECANCELED);
@@ -53,6 +65,7 @@ std::optional<std::expected<std::uint64_t, std::error_code>> range_copy(int from
     if (moved == 0) return copied;
     copied += static_cast<std::uint64_t>(moved);
     add_progress(job, static_cast<std::uint64_t>(moved));
+    if (reached_end(static_cast<std::size_t>(moved), kRangeChunk, copied, known_size)) return copied;
   }
 }
 
@@ -69,8 +82,8 @@ OpResult write_all(int to, const std::byte* data, std::size_t size) {
   return {};
 }
 
-std::expected<std::uint64_t, std::error_code> buffered_copy(int from, int to, std::span<std::byte> buffer,
-                                                            FileJob* job) {
+std::expected<std::uint64_t, std::error_code> buffered_copy(int from, int to, off_t known_size,
+                                                            std::span<std::byte> buffer, FileJob* job) {
   std::uint64_t copied = 0;
   while (true) {
     if (stopped(job)) return os_error(ECANCELED);
@@ -85,6 +98,7 @@ std::expected<std::uint64_t, std::error_code> buffered_copy(int from, int to, st
     }
     copied += static_cast<std::uint64_t>(count);
     add_progress(job, static_cast<std::uint64_t>(count));
+    if (reached_end(static_cast<std::size_t>(count), buffer.size(), copied, known_size)) return copied;
   }
 }
 
@@ -147,10 +161,9 @@ OpResult copy_extent(int from, int to, off_t offset, off_t length, std::span<std
 // Copies only the data extents, leaving the holes as holes (a hole counts as
 // done progress when it is passed); none when the file system cannot tell
 // holes, and the caller then copies every byte.
-std::optional<std::expected<std::uint64_t, std::error_code>> sparse_copy(int from, int to, std::span<std::byte> buffer,
-                                                                         FileJob* job) {
-  struct stat st {};
-  if (::fstat(from, &st) != 0 || !looks_sparse(st)) return std::nullopt;
+std::optional<std::expected<std::uint64_t, std::error_code>> sparse_copy(int from, int to, const struct stat& st,
+                                                                         std::span<std::byte> buffer, FileJob* job) {
+  if (!looks_sparse(st)) return std::nullopt;
   const off_t size = st.st_size;
   const auto next_data = [&](off_t from_offset) -> std::optional<off_t> {
     const off_t found = ::lseek(from, from_offset, SEEK_DATA);
@@ -178,13 +191,36 @@ std::optional<std::expected<std::uint64_t, std::error_code>> sparse_copy(int fro
 
 }  // namespace
 
+bool CloneRefusals::refused(dev_t from, dev_t to) const {
+  return std::ranges::find(pairs_, std::pair(from, to)) != pairs_.end();
+}
+
+void CloneRefusals::refuse(dev_t from, dev_t to) {
+  if (!refused(from, to)) pairs_.emplace_back(from, to);
+}
+
 std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, std::span<std::byte> buffer,
                                                              FileJob* job) {
+  struct stat st {};
+  if (::fstat(from, &st) != 0) return last_os_error();
+  return copy_file_data(from, to, KnownFiles{.source = st}, buffer, job);
+}
+
+std::expected<std::uint64_t, std::error_code> copy_file_data(int from, int to, const KnownFiles& known,
+                                                             std::span<std::byte> buffer, FileJob* job) {
   if (stopped(job)) return os_error(ECANCELED);
-  if (auto cloned = clone(from, to, job)) return cloned;
-  if (auto sparse = sparse_copy(from, to, buffer, job)) return *sparse;
-  if (auto ranged = range_copy(from, to, job)) return *ranged;
-  return buffered_copy(from, to, buffer, job);
+  const struct stat& st = known.source;
+  CloneRefusals* refusals = known.refusals;
+  if (st.st_size > 0 && (refusals == nullptr || !refusals->refused(st.st_dev, known.target_device))) {
+    auto cloned = clone(from, to, st, job);
+    if (cloned) return cloned;
+    if (refusals != nullptr && clone_unsupported(cloned.error().value())) {
+      refusals->refuse(st.st_dev, known.target_device);
+    }
+  }
+  if (auto sparse = sparse_copy(from, to, st, buffer, job)) return *sparse;
+  if (auto ranged = range_copy(from, to, st.st_size, job)) return *ranged;
+  return buffered_copy(from, to, st.st_size, buffer, job);
 }
 
 }  // namespace quorin::ops

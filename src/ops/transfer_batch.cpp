@@ -42,8 +42,13 @@ bool skipped_or_refused(const TransferTarget& target, const sfs::path& item, Tra
   return true;
 }
 
+// What counting saw of item `index`, when it counted.
+const ListedEntry* listing_of(const std::optional<TransferCount>& count, std::size_t index) {
+  return count && index < count->listings.size() ? &count->listings[index] : nullptr;
+}
+
 void copy_one(TransferContext& context, const sfs::path& source, TransferTarget target, const sfs::path& destination,
-              CopyEnv& env, TransferOutcome& outcome) {
+              CopyEnv& env, TransferOutcome& outcome, const ListedEntry* listing) {
   if (!target.replace_in_place && path_exists(target.target)) {
     // Something took the name since the decision: a free one, never a question.
     target.target = free_sibling_name(destination, source.filename().string(), &context.taken);
@@ -53,7 +58,7 @@ void copy_one(TransferContext& context, const sfs::path& source, TransferTarget 
     }
     context.taken.insert(target.target);
   }
-  const OpResult done = copy_item(source, target.target, target.replace_in_place, context.moving, env, outcome.records);
+  const OpResult done = copy_item(source, target.target, target.replace_in_place, context.moving, env, outcome.records, listing);
   if (done) {
     ++outcome.succeeded;
     return;
@@ -89,11 +94,11 @@ void move_items(TransferContext& context, std::span<const sfs::path> items, cons
   }
   std::vector<sfs::path> sources;
   for (const Pending& pending : to_copy) sources.push_back(pending.source);
-  set_totals(job, count_transfer(sources, destination, job), renamed);
+  const std::optional<TransferCount> count = count_transfer(sources, destination, job);
+  set_totals(job, count, renamed);
   job.done_items.fetch_add(renamed);
-  for (Pending& pending : to_copy) {
-    if (job.cancelled()) break;
-    copy_one(context, pending.source, std::move(pending.target), destination, env, outcome);
+  for (std::size_t i = 0; i < to_copy.size() && !job.cancelled(); ++i) {
+    copy_one(context, to_copy[i].source, std::move(to_copy[i].target), destination, env, outcome, listing_of(count, i));
   }
 }
 
@@ -107,7 +112,7 @@ void copy_items(TransferContext& context, std::span<const sfs::path> items, cons
     TransferTarget target = transfer_one_checked(context, items[i], destination, i + 1 < items.size());
     if (target.kind == TransferTarget::Kind::Cancelled) break;
     if (skipped_or_refused(target, items[i], outcome, job)) continue;
-    copy_one(context, items[i], std::move(target), destination, env, outcome);
+    copy_one(context, items[i], std::move(target), destination, env, outcome, listing_of(count, i));
   }
 }
 

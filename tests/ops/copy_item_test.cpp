@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_utils.h"
+#include "ops/count_transfer.h"
 #include "ops/remove_path.h"
 #include "ops/ops_fixture.h"
 
@@ -134,6 +135,57 @@ TEST_F(CopyItem, MergeRecordsOnlyWhatItPlaced) {
                         {at("src/d/same.txt"), at("dst/d/same (2).txt"), std::nullopt, false, false},
                     }));
   EXPECT_EQ(read_file(at("dst/d/same.txt")), "s1");
+}
+
+// The copy walks what counting listed, but a folder changed since then must
+// come out as it is now: new entries copied, removed ones not failing it.
+TEST_F(CopyItem, AFolderChangedSinceCountingIsCopiedAsItIsNow) {
+  write("src/tree/kept.txt", "kept");
+  write("src/tree/gone.txt", "gone");
+  write("src/tree/sub/inner.txt", "inner");
+  // An old time, so the changes below surely give the folder a new one.
+  ASSERT_TRUE(fs::set_modified_time(at("src/tree"), {.seconds = 1'000'000'000, .nanoseconds = 0}));
+  mkdir("dst");
+  const FileJobRef j = job();
+  const sfs::path items[] = {at("src/tree")};
+  const std::optional<TransferCount> count = count_transfer(items, at("dst"), *j);
+  ASSERT_TRUE(count);
+  ASSERT_EQ(count->listings.size(), 1u);
+  EXPECT_EQ(count->items, 5u);
+
+  sfs::remove(at("src/tree/gone.txt"));
+  write("src/tree/new.txt", "new");
+  write("src/tree/sub/later.txt", "later");
+
+  TransferContext context(*j, 0);
+  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  TransferRecords placed;
+  ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]));
+  EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"kept.txt", "new.txt", "sub"}));
+  EXPECT_EQ(names_in(at("dst/tree/sub")), (std::vector<std::string>{"inner.txt", "later.txt"}));
+  EXPECT_EQ(read_file(at("dst/tree/new.txt")), "new");
+}
+
+TEST_F(CopyItem, AnEntryRemovedUnnoticedSinceCountingIsSkipped) {
+  write("src/tree/kept.txt", "kept");
+  write("src/tree/gone.txt", "gone");
+  mkdir("dst");
+  const FileJobRef j = job();
+  const sfs::path items[] = {at("src/tree")};
+  std::optional<TransferCount> count = count_transfer(items, at("dst"), *j);
+  ASSERT_TRUE(count);
+  sfs::remove(at("src/tree/gone.txt"));
+  // As when the removal fell within the same clock tick as the listing: the
+  // folder's times still match what counting saw.
+  struct stat now = lstat_of(at("src/tree"));
+  count->listings[0].modified = now.st_mtim;
+  count->listings[0].changed = now.st_ctim;
+
+  TransferContext context(*j, 0);
+  CopyEnv env{.job = j.get(), .context = &context, .buffer = buffer_};
+  TransferRecords placed;
+  ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]));
+  EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"kept.txt"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ops/file_copy.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +61,48 @@ TEST_F(FileCopy, AFileWithoutHolesCopiesWhole) {
   EXPECT_EQ(*copied, 200'003u);
   to.reset();
   EXPECT_EQ(read_file(at("copy.txt")), read_file(source));
+}
+
+// The status passed in may be older than the file: bytes added after it was
+// taken are still copied.
+TEST_F(FileCopy, AFileThatGrewAfterItsStatusWasTakenCopiesWhole) {
+  const sfs::path source = write("growing.txt", std::string(5000, 'a'));
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat before {};
+  ASSERT_EQ(::fstat(from.get(), &before), 0);
+  {
+    UniqueFd append(::open(source.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    ASSERT_EQ(::write(append.get(), "more", 4), 4);
+  }
+  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  CloneRefusals refusals;
+  const auto copied = copy_file_data(from.get(), to.get(), KnownFiles{.source = before, .target_device = 0, .refusals = &refusals},
+                                     buffer_, nullptr);
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(*copied, 5004u);
+  to.reset();
+  EXPECT_EQ(read_file(at("copy.txt")), read_file(source));
+}
+
+// Where the file system cannot clone, the pair of devices is remembered so
+// the next file does not try again, and the bytes still arrive.
+TEST_F(FileCopy, ACloneRefusedOnceIsRememberedForTheDevices) {
+  const sfs::path source = write("one.txt", "one");
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  struct stat st {};
+  ASSERT_EQ(::fstat(from.get(), &st), 0);
+  if (::ioctl(to.get(), FICLONE, from.get()) == 0) GTEST_SKIP() << "this file system clones";
+  ASSERT_EQ(::ftruncate(to.get(), 0), 0);
+
+  CloneRefusals refusals;
+  ASSERT_FALSE(refusals.refused(st.st_dev, st.st_dev));
+  const auto copied = copy_file_data(from.get(), to.get(), KnownFiles{.source = st, .target_device = st.st_dev, .refusals = &refusals},
+                                     buffer_, nullptr);
+  ASSERT_TRUE(copied);
+  EXPECT_TRUE(refusals.refused(st.st_dev, st.st_dev));
+  to.reset();
+  EXPECT_EQ(read_file(at("copy.txt")), "one");
 }
 
 }  // namespace
