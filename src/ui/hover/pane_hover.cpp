@@ -7,6 +7,8 @@
 #include "fs/locations/location.h"
 #include "ui/footer/dock_chooser_hover.h"
 #include "ui/frame/scrollbar_geometry.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_strip.h"
 #include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/nav/toolbar_layout.h"
@@ -74,6 +76,12 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   ListHover out;
   if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
   const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode == fs::ViewMode::Gallery && !tab.preview && !tab.terminal) {
+    // The strip's thumbnails light up under the pointer; the stage does not.
+    const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
+    out.row = gallery_item_at(strip_frame_of(tab, at.area, at.bottom), tab.rows.size(), p.x, p.y, tab.gallery_index);
+    return out;
+  }
   if (tab.view_mode != fs::ViewMode::Details || tab.preview || tab.terminal ||
       fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location)) {
     return out;

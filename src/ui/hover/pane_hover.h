@@ -35,7 +35,8 @@ HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p);
 // The footer's side-panel toggle and its dock chooser. True when changed.
 bool hover_dock_chooser(Pane& pane, const PanePoint& p);
 
-// What the body of a pane's details list shows under the pointer.
+// What the body of a pane shows under the pointer: the details list's
+// header, scrollbar, group headers and rows, or a gallery strip's item.
 struct ListHover {
   ColumnHover edge{};
   ColumnHover header{};

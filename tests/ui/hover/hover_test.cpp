@@ -67,6 +67,17 @@ TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
   EXPECT_TRUE(tab_of(second).hovered_row.has_value());
 }
 
+TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
+  fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, first));
+  tab.view_mode = fs::ViewMode::Gallery;
+  const PaneRect& r = layout().rects[0];
+  const float y = row_y(r);
+  // The strip lies along the bottom: the upper half of the pane is stage.
+  EXPECT_GT(y, r.rect.y + r.rect.height / 2.0F);
+  move_to(r.rect.x + r.rect.width / 2.0F, r.rect.y + r.rect.height * 0.4F);
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+}
+
 TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {
   const PaneRect a = layout().rects[0];
   const float y = row_y(a);
