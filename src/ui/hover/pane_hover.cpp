@@ -9,6 +9,7 @@
 #include "ui/frame/scrollbar_geometry.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_strip.h"
+#include "ui/icons/icons_hit.h"
 #include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/nav/toolbar_layout.h"
@@ -76,16 +77,23 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   ListHover out;
   if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
   const fs::FileTab& tab = active_tab(pane);
-  if (tab.view_mode == fs::ViewMode::Gallery && !tab.preview && !tab.terminal) {
+  if (tab.preview || tab.terminal || fs::is_sidebar_section_location(tab.location) ||
+      fs::is_welcome_location(tab.location)) {
+    return out;
+  }
+  if (tab.view_mode == fs::ViewMode::Gallery) {
     // The strip's thumbnails light up under the pointer; the stage does not.
     const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
     out.row = gallery_item_at(strip_frame_of(tab, at.area, at.bottom), tab.rows.size(), p.x, p.y, tab.gallery_index);
     return out;
   }
-  if (tab.view_mode != fs::ViewMode::Details || tab.preview || tab.terminal ||
-      fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location)) {
+  if (tab.view_mode == fs::ViewMode::Icons) {
+    const RowHit hit = icons_item_at(pane, p.rect.rect.width, p.rect.rect.height, p.x, p.y);
+    if (hit.kind == RowHitKind::GroupHeader) out.group = GroupHeaderHover{pane.id, hit.index};
+    if (hit.kind == RowHitKind::Item) out.row = hit.index;
     return out;
   }
+  if (tab.view_mode != fs::ViewMode::Details) return out;
   const float width = p.rect.rect.width;
   const float height = p.rect.rect.height;
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);

@@ -36,7 +36,8 @@ HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p);
 bool hover_dock_chooser(Pane& pane, const PanePoint& p);
 
 // What the body of a pane shows under the pointer: the details list's
-// header, scrollbar, group headers and rows, or a gallery strip's item.
+// header, scrollbar, group headers and rows, an icons view's group headers
+// and items, or a gallery strip's item.
 struct ListHover {
   ColumnHover edge{};
   ColumnHover header{};

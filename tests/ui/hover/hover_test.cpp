@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fs/english_texts.h"
 #include "store/settings/settings_reset.h"
@@ -76,6 +77,23 @@ TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
   EXPECT_GT(y, r.rect.y + r.rect.height / 2.0F);
   move_to(r.rect.x + r.rect.width / 2.0F, r.rect.y + r.rect.height * 0.4F);
   EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+}
+
+TEST_F(HoverTest, WalkingAlongTheFirstIconsRowLightsItsItemsInOrder) {
+  active_tab(*find_pane(ui.pane_root, first)).view_mode = fs::ViewMode::Icons;
+  const PaneRect& r = layout().rects[0];
+  float y = r.rect.y;
+  for (; y < r.rect.y + r.rect.height && !tab_of(first).hovered_row; y += 2.0F) move_to(r.rect.x + 30.0F, y);
+  ASSERT_TRUE(tab_of(first).hovered_row.has_value());
+  EXPECT_EQ(*tab_of(first).hovered_row, 0U);
+  std::vector<std::size_t> seen;
+  for (float x = r.rect.x; x < r.rect.x + r.rect.width; x += 2.0F) {
+    move_to(x, y + 4.0F);
+    const auto row = tab_of(first).hovered_row;
+    if (row && (seen.empty() || seen.back() != *row)) seen.push_back(*row);
+  }
+  ASSERT_GE(seen.size(), 2U);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
 }
 
 TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {
