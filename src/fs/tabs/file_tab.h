@@ -16,6 +16,7 @@
 
 #include "base/cancel_token.h"
 #include "fs/listing/dir_entry.h"
+#include "fs/tabs/tab_hover.h"
 #include "fs/listing/folder_listing.h"
 #include "fs/layouts/arrangement_cache.h"
 #include "fs/tabs/folder_view.h"
@@ -236,6 +237,9 @@ struct FileTab {
   std::optional<TabLabel> loading_label;
 
   std::optional<ColumnFitUndo> column_fit_undo;
+
+  // The pointer's markers beside the hovered row, kept by hover tracking.
+  TabHoverMarks hover_marks;
 };
 
 // A tab on a location with a listing: not This PC, not a preview and not a
