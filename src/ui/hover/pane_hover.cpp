@@ -2,6 +2,8 @@
 
 #include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "fs/locations/location.h"
@@ -22,6 +24,27 @@ namespace {
 
 bool inside(float x, float y, float left, float top, float width, float height) {
   return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+// The columns view: its horizontal scrollbar, a column's scrollbar, else
+// the entry or group header under the pointer.
+ListHover columns_hover(const Pane& pane, const ListArea& list, const PanePoint& p) {
+  ListHover out;
+  const fs::FileTab& tab = active_tab(pane);
+  const ColumnsBand band = columns_band(pane, list);
+  const float x = p.x - list.left;
+  if (columns_view_hscrollbar_hit(tab, x, p.y, band)) {
+    out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::ColumnsStrip, .column = 0};
+    return out;
+  }
+  if (const std::optional<std::size_t> column = columns_view_vscrollbar_at(tab, x, p.y, band)) {
+    out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::Column, .column = *column};
+    return out;
+  }
+  const ColumnsRowHit hit = columns_view_row_at(tab, x, p.y, band);
+  if (hit.kind == ColumnsRowHit::Kind::Entry) out.columns_entry = fs::ColumnsCell{hit.column, hit.index};
+  if (hit.kind == ColumnsRowHit::Kind::Header) out.columns_group = fs::ColumnsCell{hit.column, hit.index};
+  return out;
 }
 
 }  // namespace
@@ -93,13 +116,14 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
     if (hit.kind == RowHitKind::Item) out.row = hit.index;
     return out;
   }
-  if (tab.view_mode != fs::ViewMode::Details) return out;
   const float width = p.rect.rect.width;
   const float height = p.rect.rect.height;
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const PanelSplit split =
       split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), width, height, footer.band);
   const ListArea& list = split.list;
+  if (tab.view_mode == fs::ViewMode::Columns) return columns_hover(pane, list, p);
+  if (tab.view_mode != fs::ViewMode::Details) return out;
   const float x = p.x;
   const float y = p.y;
   const DetailsListGeometry g = details_list_geometry(pane, width, height);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fs/english_texts.h"
+#include "fs/tabs/view_mode_switch.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/hover/cursor_icon.h"
@@ -94,6 +95,21 @@ TEST_F(HoverTest, WalkingAlongTheFirstIconsRowLightsItsItemsInOrder) {
   }
   ASSERT_GE(seen.size(), 2U);
   for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
+}
+
+TEST_F(HoverTest, AColumnsViewEntryIsHoveredAndClearedWhenThePointerLeavesThePane) {
+  fs::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
+  for (float y = r.rect.y; y < r.rect.y + r.rect.height && !tab_of(first).hover_marks.columns_entry; y += 2.0F) {
+    move_to(r.rect.x + 40.0F, y);
+  }
+  ASSERT_TRUE(tab_of(first).hover_marks.columns_entry.has_value());
+  EXPECT_EQ(tab_of(first).hover_marks.columns_entry->column, 0U);
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+  const PaneRect& b = l.rects[1];
+  EXPECT_TRUE(move_to(b.rect.x + 10.0F, b.rect.y + b.rect.height / 2.0F));
+  EXPECT_FALSE(tab_of(first).hover_marks.columns_entry.has_value());
 }
 
 TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {
