@@ -27,21 +27,6 @@ constexpr float kMinColumnWidth = 100.0F;
 constexpr float kMaxColumnWidth = 600.0F;
 constexpr float kPreviewKeepsColumn = 220.0F;
 
-// The pane a capture works in, with the pointer in its coordinates.
-struct DragPane {
-  Pane& pane;
-  Rect rect;
-  float x = 0.0F;
-  float y = 0.0F;
-};
-std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_t pane_id) {
-  Pane* pane = find_pane_cached(ui, pane_id);
-  if (pane == nullptr || pane->tabs.empty()) return std::nullopt;
-  const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), pane_id);
-  if (!at) return std::nullopt;
-  return DragPane{*pane, *at, static_cast<float>(ui.pointer_x) - at->x, static_cast<float>(ui.pointer_y) - at->y};
-}
-
 PanelSplit split_of(const DragPane& d) {
   const ToolbarHeight footer = pane_toolbar_height(d.pane.toolbar_reveal, d.pane.rename_bar_height);
   return split_preview_panel(active_tab(d.pane), pane_header_metrics(d.pane.tab_strip_height), d.rect.width,
@@ -121,6 +106,14 @@ bool drag_columns_preview(const DragPane& d, float grab) {
 
 }  // namespace
 
+std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return std::nullopt;
+  const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), pane_id);
+  if (!at) return std::nullopt;
+  return DragPane{*pane, *at, static_cast<float>(ui.pointer_x) - at->x, static_cast<float>(ui.pointer_y) - at->y};
+}
+
 bool store_if_moved(float& value, float next, float threshold) {
   if (std::fabs(value - next) < threshold) return false;
   value = next;
@@ -145,7 +138,7 @@ std::optional<bool> drag_value(UiState& ui, const Rect& content) {
   if (const auto* preview = std::get_if<capture::ColumnsPreviewWidth>(&c)) {
     return in_pane(preview->pane_id, [&](const DragPane& d) { return drag_columns_preview(d, preview->grab); });
   }
-  return std::nullopt;
+  return drag_gallery_value(ui, content);
 }
 
 }  // namespace quorin::ui

@@ -8,6 +8,9 @@
 #include "fs/layouts/view_metrics.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "fs/tabs/view_mode_switch.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
 #include "ui/input/drag_motion.h"
 #include "ui/panes/pane_tree.h"
 
@@ -111,6 +114,34 @@ TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
   ui.pointer.capture =
       capture::ColumnsColumnWidth{.column = 9, .pane_id = ui.focused_pane_id, .press_x = 200.0F, .width_at_press = 220.0F};
   EXPECT_FALSE(move(300.0F, 300.0F));
+}
+
+TEST_F(ValueDragTest, TheGalleryStripEdgeStaysUnderThePointerWithinItsBounds) {
+  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  const Rect pane = *pane_rect_of(layout_panes(ui, content), ui.focused_pane_id);
+  const auto strip = [&] {
+    const GalleryPaneArea at = gallery_pane_area(focused_pane(ui), pane.width, pane.height);
+    return gallery_split(tab(), at.area, at.bottom).strip;
+  };
+  for (const std::uint8_t side : {0, 2}) {
+    SCOPED_TRACE(int(side));
+    tab().gallery_strip_side = side;
+    tab().gallery_strip_size = 64.0F;
+    ui.pointer.capture = capture::GalleryStripSize{.pane_id = ui.focused_pane_id, .grab = 0.0F};
+    const Rect before = strip();
+    // Pull the inner edge 30 px towards the stage: the strip grows by that.
+    const float edge = side == 0 ? before.y : before.x + before.width;
+    EXPECT_TRUE(side == 0 ? move(pane.x + 300.0F, pane.y + edge - 30.0F) : move(pane.x + edge + 30.0F, pane.y + 300.0F));
+    const Rect after = strip();
+    EXPECT_NEAR(side == 0 ? after.height - before.height : after.width - before.width, 30.0F, 0.01F);
+    // Far into the strip it stops at the smallest thumbnails; far into the
+    // stage at the largest.
+    side == 0 ? move(pane.x + 300.0F, pane.y + pane.height) : move(pane.x, pane.y + 300.0F);
+    EXPECT_FLOAT_EQ(tab().gallery_strip_size, 44.0F);
+    side == 0 ? move(pane.x + 300.0F, pane.y) : move(pane.x + pane.width, pane.y + 300.0F);
+    EXPECT_LE(tab().gallery_strip_size, 150.0F);
+    EXPECT_GT(tab().gallery_strip_size, 64.0F);
+  }
 }
 
 }  // namespace
