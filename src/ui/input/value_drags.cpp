@@ -12,7 +12,9 @@
 #include "ui/details/details_view.h"
 #include "ui/frame/scrollbar_geometry.h"
 #include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/info_panel_rects.h"
 #include "ui/panes/pane_layout.h"
+#include "ui/panes/pane_view_geometry.h"
 #include "ui/panes/preview_panel_split.h"
 
 namespace quorin::ui {
@@ -78,6 +80,23 @@ bool drag_preview_split(const DragPane& d, float grab) {
   return store_if_moved(tab.preview_size, std::clamp(size, lo, hi), kSizeChange);
 }
 
+// The info panel's divider: the strip below the panel's picture takes what
+// the divider leaves under it, keeping at least a row and 26 px, and the
+// picture at least 96 px.
+bool drag_info_panel_height(const DragPane& d, float grab) {
+  fs::FileTab& tab = active_tab(d.pane);
+  const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, d.rect.width, d.rect.height},
+                           .header = pane_header_metrics(d.pane.tab_strip_height),
+                           .bottom_band = pane_toolbar_height(d.pane.toolbar_reveal, d.pane.rename_bar_height).band,
+                           .split = split_of(d)};
+  const std::optional<Rect> area = info_panel_area(tab, g);
+  if (!area) return false;
+  const float lo = fs::item_size(tab) + 26.0F;
+  const float hi = std::max(lo, std::max(0.0F, area->height - 32.0F) - 96.0F);
+  const float height = (area->y + area->height - 16.0F) - (d.y - grab);
+  return store_if_moved(tab.info_strip_height, std::clamp(height, lo, hi), kSizeChange);
+}
+
 bool drag_columns_column(const DragPane& d, const capture::ColumnsColumnWidth& drag) {
   fs::FileTab& tab = active_tab(d.pane);
   if (drag.column >= tab.column_widths.size()) return false;
@@ -131,6 +150,9 @@ std::optional<bool> drag_value(UiState& ui, const Rect& content) {
   }
   if (const auto* split = std::get_if<capture::PreviewSplitSize>(&c)) {
     return in_pane(split->pane_id, [&](const DragPane& d) { return drag_preview_split(d, split->grab); });
+  }
+  if (const auto* info = std::get_if<capture::InfoPanelHeight>(&c)) {
+    return in_pane(info->pane_id, [&](const DragPane& d) { return drag_info_panel_height(d, info->grab); });
   }
   if (const auto* column = std::get_if<capture::ColumnsColumnWidth>(&c)) {
     return in_pane(column->pane_id, [&](const DragPane& d) { return drag_columns_column(d, *column); });

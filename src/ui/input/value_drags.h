@@ -31,7 +31,7 @@ std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_
 std::optional<bool> drag_gallery_value(UiState& ui, const Rect& content);
 
 // The pointer moving a value held by the capture: a view's scrollbar thumb,
-// the docked preview panel's edge, a columns-view column's or its preview
+// the docked preview panel's edge, the info panel's divider, a columns-view column's or its preview
 // column's width, and the gallery's. Each value is clamped to its bounds and stored only when
 // it moved by its threshold; true then. None when the capture is not one
 // of these.
