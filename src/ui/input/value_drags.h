@@ -30,11 +30,11 @@ std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_
 // strip's thickness and its scrub line. None for other captures.
 std::optional<bool> drag_gallery_value(UiState& ui, const Rect& content);
 
-// The pointer moving a value held by the capture: a view's scrollbar thumb,
-// the docked preview panel's edge, the info panel's divider, a columns-view column's or its preview
-// column's width, and the gallery's. Each value is clamped to its bounds and stored only when
-// it moved by its threshold; true then. None when the capture is not one
-// of these.
+// The pointer moving a value held by the capture: a view's scrollbar
+// thumb, the docked preview panel's edge, the info panel's divider, a
+// columns-view column's or its preview column's width, and the gallery's.
+// Each value is clamped to its bounds and stored only when it moved by its
+// threshold; true then. None when the capture is not one of these.
 std::optional<bool> drag_value(UiState& ui, const Rect& content);
 
 }  // namespace quorin::ui
