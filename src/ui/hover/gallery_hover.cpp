@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/assign_changed.h"
+#include "store/settings/look_settings.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
 #include "ui/gallery/stage_controls.h"
@@ -22,14 +23,19 @@ bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.w
 
 // A floating strip counts as hovered over itself (and a little around it)
 // once it shows, and before that over the band along the edge it slides in
-// from.
-bool over_floating_strip(const fs::FileTab& tab, const Rect& strip, float x, float y) {
-  if (!tab.gallery_strip_sliding || strip.width < 1.0F || strip.height < 1.0F) return false;
+// from, measured on the place it takes when fully out.
+bool over_floating_strip(const fs::FileTab& tab, const GalleryPaneArea& at, const Rect& shown, float x, float y) {
+  if (!tab.gallery_strip_sliding) return false;
   if (tab.gallery_strip_reveal > kStartedToShow) {
-    return inside(Rect{strip.x - kRevealedSlop, strip.y - kRevealedSlop, strip.width + 2.0F * kRevealedSlop,
-                       strip.height + 2.0F * kRevealedSlop},
+    if (shown.width < 1.0F || shown.height < 1.0F) return false;
+    return inside(Rect{shown.x - kRevealedSlop, shown.y - kRevealedSlop, shown.width + 2.0F * kRevealedSlop,
+                       shown.height + 2.0F * kRevealedSlop},
                   x, y);
   }
+  const Rect strip = gallery_areas(tab.gallery_strip_side, at.area, at.bottom, gallery_thumbnail_size(tab),
+                                   tab.gallery_top_offset, store::font_size())
+                         .strip;
+  if (strip.width < 1.0F || strip.height < 1.0F) return false;
   const float w = std::min(kEdgeBand, strip.width);
   const float h = std::min(kEdgeBand, strip.height);
   switch (tab.gallery_strip_side) {
@@ -49,7 +55,7 @@ GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   if (tab.view_mode != fs::ViewMode::Gallery || tab.preview || tab.terminal) return out;
   const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
   const GallerySplit split = gallery_split(tab, at.area, at.bottom);
-  out.filmstrip = over_floating_strip(tab, split.strip, p.x, p.y);
+  out.filmstrip = over_floating_strip(tab, at, split.strip, p.x, p.y);
   const Rect& stage = split.image;
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return out;
   const StageButtons buttons = gallery_stage_buttons(stage);

@@ -6,6 +6,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/tabs/view_mode_switch.h"
+#include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/gallery/gallery_pane_area.h"
@@ -103,7 +104,11 @@ TEST_F(GalleryHoverTest, AHiddenFloatingStripIsHoveredOnlyAlongTheEdgeItSlidesIn
   for (std::uint8_t side = 0; side < 4; ++side) {
     SCOPED_TRACE(int(side));
     t.gallery_strip_side = side;
-    const Rect s = split_of_first(r).strip;
+    // Where the strip lies once out; hidden, it sits beyond that edge.
+    const GalleryPaneArea at = gallery_pane_area(pane(first), r.rect.width, r.rect.height);
+    const Rect s = gallery_areas(side, at.area, at.bottom, gallery_thumbnail_size(t), t.gallery_top_offset,
+                                 store::font_size())
+                       .strip;
     ASSERT_GT(s.width, 20.0F);
     ASSERT_GT(s.height, 20.0F);
     // A point 4 px inside the outer edge, and one 20 px inside it.

@@ -72,7 +72,8 @@ TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
 TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
   fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, first));
   tab.view_mode = fs::ViewMode::Gallery;
-  const PaneRect& r = layout().rects[0];
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
   const float y = row_y(r);
   // The strip lies along the bottom: the upper half of the pane is stage.
   EXPECT_GT(y, r.rect.y + r.rect.height / 2.0F);
@@ -82,7 +83,8 @@ TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
 
 TEST_F(HoverTest, WalkingAlongTheFirstIconsRowLightsItsItemsInOrder) {
   active_tab(*find_pane(ui.pane_root, first)).view_mode = fs::ViewMode::Icons;
-  const PaneRect& r = layout().rects[0];
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
   float y = r.rect.y;
   for (; y < r.rect.y + r.rect.height && !tab_of(first).hovered_row; y += 2.0F) move_to(r.rect.x + 30.0F, y);
   ASSERT_TRUE(tab_of(first).hovered_row.has_value());
