@@ -16,6 +16,7 @@
 
 #include "base/cancel_token.h"
 #include "fs/listing/dir_entry.h"
+#include "fs/tabs/tab_hover.h"
 #include "fs/listing/folder_listing.h"
 #include "fs/layouts/arrangement_cache.h"
 #include "fs/tabs/folder_view.h"
@@ -241,6 +242,9 @@ struct FileTab {
   // The sort keys of `sort_names`, kept across sorts; sorting a const tab
   // may still add keys to it.
   mutable NameKeyCache sort_keys;
+
+  // The pointer's markers beside the hovered row, kept by hover tracking.
+  TabHoverMarks hover_marks;
 };
 
 // A tab on a location with a listing: not This PC, not a preview and not a

@@ -6,6 +6,7 @@
 #include "fs/rows/view_rows.h"
 #include "store/settings/animation.h"
 #include "ui/frame/animation.h"
+#include "ui/hover/popover_hover_open.h"
 #include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_walk.h"
@@ -83,6 +84,7 @@ bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ct
   // No batch-rename bar belongs to a pane yet.
   moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, std::nullopt, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
+  moving |= hover_open_popovers(ui, step.dt);
   moving |= animate_detail_columns(ui.pane_root, column_drag_pane(ui), step.animation_step);
   if (ui.picker) {
     moving |= animate_one_pane_state(ui.picker->pane, step.animation_step);

@@ -307,6 +307,18 @@ void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryC
 
 }  // namespace
 
+GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks) {
+  using fs::SideChooserHover;
+  switch (marks.side_chooser) {
+    case SideChooserHover::StripButton: return {StageControlHover::UpperButton, kNoSide};
+    case SideChooserHover::StripSide: return {StageControlHover::UpperFan, marks.side_chooser_side};
+    case SideChooserHover::InfoButton: return {StageControlHover::LowerButton, kNoSide};
+    case SideChooserHover::InfoSide: return {StageControlHover::LowerFan, marks.side_chooser_side};
+    case SideChooserHover::None: break;
+  }
+  return {};
+}
+
 void draw_gallery_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& pane_rect, std::uint16_t glyph_size, const ThumbnailLookup& thumbnails,
                        const GalleryControlHover& hover) {

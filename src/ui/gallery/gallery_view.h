@@ -19,6 +19,9 @@ struct GalleryControlHover {
   std::uint8_t side = kNoSide;
 };
 
+// The stage control hover a tab's hover marks name.
+GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks);
+
 // The gallery mode of a pane (`pane_rect` in the window): the stage with
 // the current item's picture and name, the details panel, the thumbnail
 // strip with the current item marked, and the stage's two side choosers.

@@ -55,6 +55,9 @@ struct PopoverHoverTimer {
   std::uint32_t pane_id = 0;
   std::uint8_t element = kNoHoverElement;
   float held = 0.0F;  // seconds
+  // The pane whose view pop-over the hover opened: it closes again once the
+  // pointer leaves it, unlike one opened by a click.
+  std::optional<std::uint32_t> view_opened_by_hover;
   bool operator==(const PopoverHoverTimer&) const = default;
 };
 

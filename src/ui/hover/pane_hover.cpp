@@ -2,11 +2,16 @@
 
 #include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "fs/locations/location.h"
 #include "ui/footer/dock_chooser_hover.h"
 #include "ui/frame/scrollbar_geometry.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/icons/icons_hit.h"
 #include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/nav/toolbar_layout.h"
@@ -19,6 +24,27 @@ namespace {
 
 bool inside(float x, float y, float left, float top, float width, float height) {
   return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+// The columns view: its horizontal scrollbar, a column's scrollbar, else
+// the entry or group header under the pointer.
+ListHover columns_hover(const Pane& pane, const ListArea& list, const PanePoint& p) {
+  ListHover out;
+  const fs::FileTab& tab = active_tab(pane);
+  const ColumnsBand band = columns_band(pane, list);
+  const float x = p.x - list.left;
+  if (columns_view_hscrollbar_hit(tab, x, p.y, band)) {
+    out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::ColumnsStrip, .column = 0};
+    return out;
+  }
+  if (const std::optional<std::size_t> column = columns_view_vscrollbar_at(tab, x, p.y, band)) {
+    out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::Column, .column = *column};
+    return out;
+  }
+  const ColumnsRowHit hit = columns_view_row_at(tab, x, p.y, band);
+  if (hit.kind == ColumnsRowHit::Kind::Entry) out.columns_entry = fs::ColumnsCell{hit.column, hit.index};
+  if (hit.kind == ColumnsRowHit::Kind::Header) out.columns_group = fs::ColumnsCell{hit.column, hit.index};
+  return out;
 }
 
 }  // namespace
@@ -74,8 +100,20 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   ListHover out;
   if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
   const fs::FileTab& tab = active_tab(pane);
-  if (tab.view_mode != fs::ViewMode::Details || tab.preview || tab.terminal ||
-      fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location)) {
+  if (tab.preview || tab.terminal || fs::is_sidebar_section_location(tab.location) ||
+      fs::is_welcome_location(tab.location)) {
+    return out;
+  }
+  if (tab.view_mode == fs::ViewMode::Gallery) {
+    // The strip's thumbnails light up under the pointer; the stage does not.
+    const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
+    out.row = gallery_item_at(strip_frame_of(tab, at.area, at.bottom), tab.rows.size(), p.x, p.y, tab.gallery_index);
+    return out;
+  }
+  if (tab.view_mode == fs::ViewMode::Icons) {
+    const RowHit hit = icons_item_at(pane, p.rect.rect.width, p.rect.rect.height, p.x, p.y);
+    if (hit.kind == RowHitKind::GroupHeader) out.group = GroupHeaderHover{pane.id, hit.index};
+    if (hit.kind == RowHitKind::Item) out.row = hit.index;
     return out;
   }
   const float width = p.rect.rect.width;
@@ -84,6 +122,8 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   const PanelSplit split =
       split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), width, height, footer.band);
   const ListArea& list = split.list;
+  if (tab.view_mode == fs::ViewMode::Columns) return columns_hover(pane, list, p);
+  if (tab.view_mode != fs::ViewMode::Details) return out;
   const float x = p.x;
   const float y = p.y;
   const DetailsListGeometry g = details_list_geometry(pane, width, height);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fs/tabs/tab_hover.h"
 #include "ui/hover/hover_marks.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_layout.h"
@@ -35,13 +36,18 @@ HoverTarget toolbar_hover_target(const Pane& pane, const PanePoint& p);
 // The footer's side-panel toggle and its dock chooser. True when changed.
 bool hover_dock_chooser(Pane& pane, const PanePoint& p);
 
-// What the body of a pane's details list shows under the pointer.
+// What the body of a pane shows under the pointer: the details list's
+// header, scrollbar, group headers and rows, an icons view's group headers
+// and items, a columns view's scrollbars, entries and group headers, or a
+// gallery strip's item.
 struct ListHover {
   ColumnHover edge{};
   ColumnHover header{};
   std::optional<ScrollbarKey> scrollbar;
   std::optional<GroupHeaderHover> group;
   std::optional<std::size_t> row;
+  std::optional<fs::ColumnsCell> columns_entry;
+  std::optional<fs::ColumnsCell> columns_group;
 };
 ListHover list_hover(const Pane& pane, const PanePoint& p);
 

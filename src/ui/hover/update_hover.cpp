@@ -3,6 +3,7 @@
 #include "base/assign_changed.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
 #include "ui/hover/clear_hover.h"
+#include "ui/hover/gallery_hover.h"
 #include "ui/hover/pane_hover.h"
 #include "ui/hover/popup_hover.h"
 #include "ui/panes/pane_layout.h"
@@ -62,7 +63,12 @@ bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
     ui.hovered_scrollbar = list.scrollbar;
     changed = true;
   }
-  if (pane != nullptr && !pane->tabs.empty()) changed |= base::assign_changed(active_tab(*pane).hovered_row, list.row);
+  if (pane != nullptr && !pane->tabs.empty()) {
+    fs::FileTab& tab = active_tab(*pane);
+    changed |= base::assign_changed(tab.hovered_row, list.row);
+    changed |= base::assign_changed(tab.hover_marks.columns_entry, list.columns_entry);
+    changed |= base::assign_changed(tab.hover_marks.columns_group, list.columns_group);
+  }
   return changed;
 }
 
@@ -93,6 +99,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   Pane* hit_pane = hit_rect != nullptr ? find_pane_cached(ui, hit_rect->pane_id) : nullptr;
   HoverTarget target;
   ListHover list;
+  GalleryHover gallery;
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
@@ -107,10 +114,14 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
     changed |= hover_tab_strip(*pane, p);
     changed |= hover_pane_header(*pane, p);
     target = toolbar_hover_target(*pane, p);
+    gallery = gallery_hover_at(*pane, p);
     if (!popup_zone_contains(*pane, p)) list = list_hover(*pane, p);
   }
   changed |= store_target(ui.hover, target);
-  if (!capture) changed |= store_list_hover(ui, hit_pane, list);
+  if (!capture) {
+    changed |= store_list_hover(ui, hit_pane, list);
+    changed |= hover_gallery_controls(ui, hit_pane != nullptr ? hit_pane->id : 0, gallery);
+  }
   changed |= hover_popups(ui, hit_pane, hit_rect, layout, area.window_width, x, y, capture);
   return changed;
 }

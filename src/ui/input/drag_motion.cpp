@@ -4,6 +4,7 @@
 #include "ui/details/column_resize.h"
 #include "ui/input/divider_bounds.h"
 #include "ui/input/drag_cancel.h"
+#include "ui/input/value_drags.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 
@@ -72,7 +73,7 @@ bool drag_update(UiState& ui, const Rect& content) {
     return true;
   }
   if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) return quick_bar_item_drag_moved(ui, *item);
-  return false;
+  return drag_value(ui, content).value_or(false);
 }
 
 }  // namespace quorin::ui

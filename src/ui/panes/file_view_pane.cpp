@@ -238,7 +238,7 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
   } else if (tab.view_mode == fs::ViewMode::Columns) {
     draw_columns_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Gallery) {
-    draw_gallery_view(ui, layers, layer, pane, r, glyph_key);
+    draw_gallery_view(ui, layers, layer, pane, r, glyph_key, {}, gallery_control_hover(tab.hover_marks));
   }
   // The sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.

@@ -39,7 +39,12 @@ bool clear_pane_hover(Pane& pane) {
   changed |= base::assign_changed(pane.hovered_tab, std::optional<std::size_t>{});
   changed |= base::assign_changed(pane.close_hovered, false);
   changed |= base::assign_changed(pane.new_tab_hovered, false);
-  if (!pane.tabs.empty()) changed |= base::assign_changed(active_tab(pane).hovered_row, std::optional<std::size_t>{});
+  if (!pane.tabs.empty()) {
+    fs::FileTab& tab = active_tab(pane);
+    changed |= base::assign_changed(tab.hovered_row, std::optional<std::size_t>{});
+    changed |= base::assign_changed(tab.hover_marks.columns_entry, std::optional<fs::ColumnsCell>{});
+    changed |= base::assign_changed(tab.hover_marks.columns_group, std::optional<fs::ColumnsCell>{});
+  }
   return changed;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/panes/file_view_geometry.h"
 #include "fs/rows/view_rows.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/nav/toolbar_layout.h"
 
 namespace quorin::ui {
 namespace {
@@ -122,6 +123,8 @@ TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
   Pane& pane = focused_pane(ui);
   pane.sort_change.progress = 0.0F;
   pane.sort_menu.open = true;
+  // The pointer rests on the sort button, so the pop-over stays open.
+  ui.hover.target = HoverTarget{.pane_id = pane.id, .element = static_cast<std::uint8_t>(ToolbarElement::Sort)};
   const int frames = frames_until_settled(ui, ctx);
   EXPECT_GT(frames, 5);
   EXPECT_LT(frames, 120);
@@ -131,6 +134,7 @@ TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
   // With animations off everything lands on the first frame that has a step.
   pane.group_change.progress = 0.0F;
   pane.sort_menu.open = false;
+  ui.hover.target = {};
   EXPECT_LE(frames_until_settled(ui, ctx, false), 1);
   EXPECT_EQ(pane.group_change.progress, 1.0F);
   EXPECT_EQ(pane.sort_menu.open_level, 0.0F);

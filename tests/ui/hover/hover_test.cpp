@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fs/english_texts.h"
+#include "fs/tabs/view_mode_switch.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/hover/cursor_icon.h"
@@ -65,6 +67,51 @@ TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
   EXPECT_TRUE(move_to(b.rect.x + b.rect.width / 2.0F, y));
   EXPECT_FALSE(tab_of(first).hovered_row.has_value());
   EXPECT_TRUE(tab_of(second).hovered_row.has_value());
+}
+
+TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
+  fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, first));
+  tab.view_mode = fs::ViewMode::Gallery;
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
+  const float y = row_y(r);
+  // The strip lies along the bottom: the upper half of the pane is stage.
+  EXPECT_GT(y, r.rect.y + r.rect.height / 2.0F);
+  move_to(r.rect.x + r.rect.width / 2.0F, r.rect.y + r.rect.height * 0.4F);
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+}
+
+TEST_F(HoverTest, WalkingAlongTheFirstIconsRowLightsItsItemsInOrder) {
+  active_tab(*find_pane(ui.pane_root, first)).view_mode = fs::ViewMode::Icons;
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
+  float y = r.rect.y;
+  for (; y < r.rect.y + r.rect.height && !tab_of(first).hovered_row; y += 2.0F) move_to(r.rect.x + 30.0F, y);
+  ASSERT_TRUE(tab_of(first).hovered_row.has_value());
+  EXPECT_EQ(*tab_of(first).hovered_row, 0U);
+  std::vector<std::size_t> seen;
+  for (float x = r.rect.x; x < r.rect.x + r.rect.width; x += 2.0F) {
+    move_to(x, y + 4.0F);
+    const auto row = tab_of(first).hovered_row;
+    if (row && (seen.empty() || seen.back() != *row)) seen.push_back(*row);
+  }
+  ASSERT_GE(seen.size(), 2U);
+  for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
+}
+
+TEST_F(HoverTest, AColumnsViewEntryIsHoveredAndClearedWhenThePointerLeavesThePane) {
+  fs::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
+  const PaneLayout l = layout();
+  const PaneRect& r = l.rects[0];
+  for (float y = r.rect.y; y < r.rect.y + r.rect.height && !tab_of(first).hover_marks.columns_entry; y += 2.0F) {
+    move_to(r.rect.x + 40.0F, y);
+  }
+  ASSERT_TRUE(tab_of(first).hover_marks.columns_entry.has_value());
+  EXPECT_EQ(tab_of(first).hover_marks.columns_entry->column, 0U);
+  EXPECT_FALSE(tab_of(first).hovered_row.has_value());
+  const PaneRect& b = l.rects[1];
+  EXPECT_TRUE(move_to(b.rect.x + 10.0F, b.rect.y + b.rect.height / 2.0F));
+  EXPECT_FALSE(tab_of(first).hover_marks.columns_entry.has_value());
 }
 
 TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {

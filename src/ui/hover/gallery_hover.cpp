@@ -1,0 +1,96 @@
+#include "ui/hover/gallery_hover.h"
+
+#include <algorithm>
+
+#include "base/assign_changed.h"
+#include "store/settings/look_settings.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/stage_controls.h"
+#include "ui/hover/tab_hover_flag.h"
+#include "ui/panes/pane_walk.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kMinStageForButtons = 58.0F;
+constexpr float kRevealedSlop = 6.0F;
+constexpr float kEdgeBand = 16.0F;
+constexpr float kStartedToShow = 0.05F;
+
+bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+
+// A floating strip counts as hovered over itself (and a little around it)
+// once it shows, and before that over the band along the edge it slides in
+// from, measured on the place it takes when fully out.
+bool over_floating_strip(const fs::FileTab& tab, const GalleryPaneArea& at, const Rect& shown, float x, float y) {
+  if (!tab.gallery_strip_sliding) return false;
+  if (tab.gallery_strip_reveal > kStartedToShow) {
+    if (shown.width < 1.0F || shown.height < 1.0F) return false;
+    return inside(Rect{shown.x - kRevealedSlop, shown.y - kRevealedSlop, shown.width + 2.0F * kRevealedSlop,
+                       shown.height + 2.0F * kRevealedSlop},
+                  x, y);
+  }
+  const Rect strip = gallery_areas(tab.gallery_strip_side, at.area, at.bottom, gallery_thumbnail_size(tab),
+                                   tab.gallery_top_offset, store::font_size())
+                         .strip;
+  if (strip.width < 1.0F || strip.height < 1.0F) return false;
+  const float w = std::min(kEdgeBand, strip.width);
+  const float h = std::min(kEdgeBand, strip.height);
+  switch (tab.gallery_strip_side) {
+    case 0: return inside(Rect{strip.x, strip.y + strip.height - h, strip.width, h}, x, y);
+    case 1: return inside(Rect{strip.x, strip.y, strip.width, h}, x, y);
+    case 2: return inside(Rect{strip.x, strip.y, w, strip.height}, x, y);
+    default: return inside(Rect{strip.x + strip.width - w, strip.y, w, strip.height}, x, y);
+  }
+}
+
+}  // namespace
+
+GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
+  GalleryHover out;
+  if (pane.tabs.empty()) return out;
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Gallery || tab.preview || tab.terminal) return out;
+  const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
+  const GallerySplit split = gallery_split(tab, at.area, at.bottom);
+  out.filmstrip = over_floating_strip(tab, at, split.strip, p.x, p.y);
+  const Rect& stage = split.image;
+  if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return out;
+  const StageButtons buttons = gallery_stage_buttons(stage);
+  // The details chooser keeps no fan progress of its own: it never fans out.
+  constexpr float kInfoFan = 0.0F;
+  out.strip_button = gallery_side_button_hover(buttons.upper, tab.gallery_side_fan, p.x, p.y);
+  out.info_button = gallery_side_button_hover(buttons.lower, kInfoFan, p.x, p.y);
+  using fs::SideChooserHover;
+  if (const std::uint8_t side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, p.x, p.y); side != kNoSide) {
+    out.chooser = SideChooserHover::StripSide;
+    out.side = side;
+  } else if (point_in_rect_slop(buttons.upper, p.x, p.y)) {
+    out.chooser = SideChooserHover::StripButton;
+  } else if (const std::uint8_t info_side = gallery_side_fan_hit(buttons.lower, kInfoFan, p.x, p.y);
+             info_side != kNoSide) {
+    out.chooser = SideChooserHover::InfoSide;
+    out.side = info_side;
+  } else if (point_in_rect_slop(buttons.lower, p.x, p.y)) {
+    out.chooser = SideChooserHover::InfoButton;
+  }
+  return out;
+}
+
+bool hover_gallery_controls(UiState& ui, std::uint32_t hit_pane_id, const GalleryHover& hover) {
+  bool changed = set_tab_hover_flag(ui, hover.strip_button, hit_pane_id, fs::TabHoverFlag::StripButton);
+  changed |= set_tab_hover_flag(ui, hover.filmstrip, hit_pane_id, fs::TabHoverFlag::Filmstrip);
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    if (pane.tabs.empty()) return;
+    fs::TabHoverMarks& marks = active_tab(pane).hover_marks;
+    const bool hit = pane.id == hit_pane_id;
+    changed |= base::assign_changed(marks.info_button, hit && hover.info_button);
+    changed |= base::assign_changed(marks.side_chooser, hit ? hover.chooser : fs::SideChooserHover::None);
+    changed |= base::assign_changed(marks.side_chooser_side, hit ? hover.side : std::uint8_t{255});
+  });
+  return changed;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fs/tabs/tab_hover.h"
+#include "ui/hover/pane_hover.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// What a gallery's stage side buttons and floating strip show under a
+// pane-local point.
+struct GalleryHover {
+  bool strip_button = false;  // the upper side button or its fanned-out sides
+  bool info_button = false;   // the lower side button or its fanned-out sides
+  fs::SideChooserHover chooser = fs::SideChooserHover::None;
+  std::uint8_t side = 255;
+  bool filmstrip = false;  // the floating strip, or the band it slides in from
+  bool operator==(const GalleryHover&) const = default;
+};
+GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p);
+
+// Stores the gallery hovers of the pane under the pointer (none when it
+// shows no gallery) and clears them on every other pane. True when one
+// changed.
+bool hover_gallery_controls(UiState& ui, std::uint32_t hit_pane_id, const GalleryHover& hover);
+
+}  // namespace quorin::ui
