@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_line.h"
 #include "fs/listing/folder_listing.h"
 #include "fs/listing/hidden_rules.h"
 #include "fs/listing/listing_services.h"
@@ -109,8 +110,7 @@ int main() {
     const double ratio = ours / bare;
     std::printf("%-34s %8.0fms %8.0fms %7.2f %6s %s\n", ("list folder of " + std::to_string(count) + " files").c_str(),
                 ours * 1e3, bare * 1e3, ratio, "<=1.0", ratio <= 1.0 ? "yes" : "no");
-    std::printf("BENCH list_folder_%zu ours=%.0f anchor=%.0f ratio=%.2f goal=<=1.0 met=%s\n", count, ours * 1e3,
-                bare * 1e3, ratio, ratio <= 1.0 ? "yes" : "no");
+    bench::print_bench_ratio_line("list_folder_" + std::to_string(count), ours * 1e3, bare * 1e3, 1.0);
   }
   stdfs::remove_all(root);
   return 0;
