@@ -22,6 +22,7 @@ struct ProcessLaunch {
   std::vector<std::string> args{};
   std::optional<std::string> working_folder{};
   bool quiet = false;  // standard input, output and error go to /dev/null
+  bool errors_to_output = false;  // run_process_output: standard error joins the collected output
 };
 
 using ProcessId = int;
@@ -40,8 +41,8 @@ struct ProcessOutput {
   bool stopped = false;  // killed at the deadline or on cancel; `output` is what came before
 };
 
-// Runs the program (standard input and error to /dev/null) and collects its
-// standard output. Past `deadline`, or once `cancel` is set, the program is
+// Runs the program (standard input and error to /dev/null, unless errors go
+// to the output) and collects its standard output. Past `deadline`, or once `cancel` is set, the program is
 // killed and what it wrote so far is given.
 std::expected<ProcessOutput, std::string> run_process_output(const ProcessLaunch& launch,
                                                              std::chrono::milliseconds deadline,

@@ -49,7 +49,10 @@ std::expected<ProcessOutput, std::string> run_process_output(const ProcessLaunch
   if (!sa.ok) return std::unexpected(failure(launch.program, ENOMEM));
   int rc = ::posix_spawn_file_actions_addopen(&sa.actions, 0, "/dev/null", O_RDONLY, 0);
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(&sa.actions, write_end.fd, 1);
-  if (rc == 0) rc = ::posix_spawn_file_actions_addopen(&sa.actions, 2, "/dev/null", O_WRONLY, 0);
+  if (rc == 0) {
+    rc = launch.errors_to_output ? ::posix_spawn_file_actions_adddup2(&sa.actions, write_end.fd, 2)
+                                 : ::posix_spawn_file_actions_addopen(&sa.actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   if (rc == 0 && launch.working_folder) {
     rc = ::posix_spawn_file_actions_addchdir_np(&sa.actions, launch.working_folder->c_str());
   }

@@ -45,13 +45,31 @@ std::optional<VolumeUsage> cached_volume_usage(std::string_view root) {
 }
 
 bool record_volume_usage(std::string_view root, std::optional<VolumeUsage> usage) {
+  return record_volume_usages({MeasuredVolume{std::string(root), usage}});
+}
+
+bool record_volume_usages(const std::vector<MeasuredVolume>& measured) {
   UsageCache& cache = usage_cache();
   std::lock_guard lock(cache.mutex);
-  const auto it = cache.by_root.find(root);
-  if (it != cache.by_root.end() && it->second == usage) return false;
-  cache.by_root.insert_or_assign(std::string(root), usage);
-  cache.generation.fetch_add(1, std::memory_order_release);
-  return true;
+  bool changed = false;
+  for (const auto& [root, usage] : measured) {
+    const auto it = cache.by_root.find(root);
+    if (it != cache.by_root.end() && it->second == usage) continue;
+    cache.by_root.insert_or_assign(root, usage);
+    changed = true;
+  }
+  if (changed) cache.generation.fetch_add(1, std::memory_order_release);
+  return changed;
+}
+
+std::vector<std::string> roots_without_usage(const std::vector<std::string>& roots) {
+  UsageCache& cache = usage_cache();
+  std::lock_guard lock(cache.mutex);
+  std::vector<std::string> missing;
+  for (const auto& root : roots) {
+    if (!cache.by_root.contains(root)) missing.push_back(root);
+  }
+  return missing;
 }
 
 std::uint64_t volume_usage_generation() { return usage_cache().generation.load(std::memory_order_acquire); }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorin::fs {
 
@@ -26,5 +29,12 @@ std::optional<VolumeUsage> cached_volume_usage(std::string_view root);
 // which also bumps volume_usage_generation.
 bool record_volume_usage(std::string_view root, std::optional<VolumeUsage> usage);
 std::uint64_t volume_usage_generation();
+
+// One probe's results, merged under one lock: true when any entry changed,
+// which bumps volume_usage_generation once.
+using MeasuredVolume = std::pair<std::string, std::optional<VolumeUsage>>;
+bool record_volume_usages(const std::vector<MeasuredVolume>& measured);
+// The roots, in order, that were never probed.
+std::vector<std::string> roots_without_usage(const std::vector<std::string>& roots);
 
 }  // namespace quorin::fs

@@ -1,12 +1,12 @@
 #include "fs/places/this_pc.h"
 
-#include "base/read_whole_file.h"
 #include "base/text.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/locations/volume_usage.h"
 #include "fs/rows/entry_order.h"
+#include "fs/volumes/volume_device.h"
 #include "i18n/text_id.h"
 #include "i18n/text_lookup.h"
 #include "store/config/path_lists.h"
@@ -24,20 +24,6 @@ std::string drive_text(std::uint8_t drive_class) {
   }
 }
 
-bool is_device_number(std::string_view device) {
-  const std::size_t colon = device.find(':');
-  if (colon == 0 || colon == std::string_view::npos || colon + 1 == device.size()) return false;
-  for (std::size_t i = 0; i < device.size(); ++i) {
-    if (i != colon && (device[i] < '0' || device[i] > '9')) return false;
-  }
-  return true;
-}
-
-bool reads_one(const std::string& file) {
-  const auto text = base::read_whole_file(file);
-  return text && text->starts_with('1');
-}
-
 }  // namespace
 
 std::string fs_label_of(std::string_view fs_type) {
@@ -46,12 +32,7 @@ std::string fs_label_of(std::string_view fs_type) {
   return base::ascii_upper(fs_type);
 }
 
-bool is_removable_block_device(std::string_view device) {
-  if (!is_device_number(device)) return false;
-  const std::string folder = "/sys/dev/block/" + std::string(device);
-  if (base::read_whole_file(folder + "/partition")) return reads_one(folder + "/../removable");
-  return reads_one(folder + "/removable");
-}
+bool is_removable_block_device(std::string_view device) { return block_device_is_removable(device); }
 
 std::map<std::string, MountInfo, std::less<>> mount_info_table(std::span<const platform::MountEntry> mounts,
                                                                const RemovableProbe& removable) {

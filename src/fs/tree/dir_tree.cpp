@@ -105,6 +105,8 @@ std::optional<TreeNodeId> DirTree::node_id_locked(std::string_view path) {
 }
 
 std::optional<TreeNodeId> DirTree::node_id(std::string_view path) {
+  // Only real folders are tree nodes; virtual places have no sub-folders.
+  if (!path.starts_with('/')) return std::nullopt;
   std::lock_guard lock(mutex_);
   return node_id_locked(path);
 }

@@ -65,7 +65,8 @@ class DirTree {
   DirTree& operator=(const DirTree&) = delete;
 
   std::uint64_t counter() const;
-  // The folder's id, handed out on first sight; none once the ids ran out.
+  // The folder's id, handed out on first sight; none for a path that is not
+  // absolute and once the ids ran out.
   std::optional<TreeNodeId> node_id(std::string_view path);
   std::optional<std::string> path_of(TreeNodeId id) const;
   // The folder's children are known.
