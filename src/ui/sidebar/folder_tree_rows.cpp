@@ -1,0 +1,76 @@
+#include "ui/sidebar/folder_tree_rows.h"
+
+#include "text/shape_text.h"
+
+namespace quorin::ui {
+namespace {
+
+std::uint8_t deeper(std::uint8_t depth) { return depth == 255 ? depth : static_cast<std::uint8_t>(depth + 1); }
+
+ExpanderState open_or_closed(const std::function<bool(fs::TreeNodeId)>& is_expanded, fs::TreeNodeId node) {
+  return is_expanded && is_expanded(node) ? ExpanderState::Expanded : ExpanderState::Collapsed;
+}
+
+bool shows_children(const TreeContext& context, fs::TreeNodeId node) {
+  return (context.is_expanded && context.is_expanded(node)) || context.animating == node;
+}
+
+}  // namespace
+
+std::optional<AttachedTree> attach_folder_tree(fs::DirTree& tree, text::FontContext& fonts, std::string_view path,
+                                               std::uint8_t row_depth, const TreeContext& context) {
+  const auto node = tree.node_id(path);
+  if (!node) return std::nullopt;
+  AttachedTree attached{.node = *node,
+                        .expander = node_expander_state(tree, context.is_expanded, *node),
+                        .count_label = child_count_label(tree, fonts, *node),
+                        .rows = {}};
+  add_child_rows(attached.rows, tree, fonts, context, *node, deeper(row_depth));
+  return attached;
+}
+
+std::optional<text::TextLayout> child_count_label(fs::DirTree& tree, text::FontContext& fonts, fs::TreeNodeId node) {
+  const auto children = tree.children(node);
+  if (!children || !children->list || children->list->empty()) return std::nullopt;
+  return text::shape_ui_text(fonts, "+" + std::to_string(children->list->size()), text::LABEL_WIDTH_LIMIT);
+}
+
+void add_child_rows(std::vector<FolderTreeRow>& rows, fs::DirTree& tree, text::FontContext& fonts,
+                    const TreeContext& context, fs::TreeNodeId parent, std::uint8_t depth) {
+  if (depth > kMaxTreeDepth || !shows_children(context, parent)) return;
+  const auto children = tree.children(parent);
+  if (!children || !children->list) {
+    // The rows come with the next refresh after the reader answers.
+    tree.request_children(parent);
+    return;
+  }
+  // The list is shared: the reader may replace it, never change it.
+  for (const fs::TreeChild& child : *children->list) {
+    const auto node = tree.node_id(child.path);
+    if (!node) continue;
+    rows.push_back(FolderTreeRow{.label = text::shape_ui_text(fonts, child.name, text::LABEL_WIDTH_LIMIT),
+                                 .path = child.path,
+                                 .node = *node,
+                                 .expander = node_expander_state(tree, context.is_expanded, *node),
+                                 .depth = depth,
+                                 .count_label = child_count_label(tree, fonts, *node)});
+    add_child_rows(rows, tree, fonts, context, *node, deeper(depth));
+  }
+}
+
+ExpanderState node_expander_state(fs::DirTree& tree, const std::function<bool(fs::TreeNodeId)>& is_expanded,
+                                  fs::TreeNodeId node) {
+  if (const auto children = tree.children(node)) {
+    if (!children->list || children->list->empty()) return ExpanderState::NoSubfolders;
+    return open_or_closed(is_expanded, node);
+  }
+  if (const auto has = tree.has_subfolders(node)) {
+    return *has ? open_or_closed(is_expanded, node) : ExpanderState::NoSubfolders;
+  }
+  // The reader skips the probe when an answer or the children arrived
+  // meanwhile, or it was asked already.
+  tree.request_probe(node);
+  return open_or_closed(is_expanded, node);
+}
+
+}  // namespace quorin::ui

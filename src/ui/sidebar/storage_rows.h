@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fs/listing/icon_key.h"
+#include "fs/locations/volume_usage.h"
+#include "text/font_context.h"
+#include "text/shape_text.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+
+// The usage line of a volume before shaping.
+struct StorageUsageTexts {
+  std::string used_of_total;  // "117.3 GB / 465.6 GB"
+  std::string free;           // "348.3 GB free"
+  std::string percent;        // "25%"
+  std::uint64_t available_bytes = 0;
+  float used_fraction = 0;  // 0 when the total is 0 or available exceeds it
+};
+StorageUsageTexts storage_usage_texts(const fs::VolumeUsage& usage);
+
+// The usage line's small type: the UI font size × 0.85, rounded, at least
+// 9, with a line height of 1.2 × that.
+text::FontStyle storage_usage_style(float ui_font_size);
+
+// A Storage row's usage line, shaped.
+struct StorageUsageBlock {
+  text::TextLayout used_of_total;
+  text::TextLayout free;
+  text::TextLayout percent;
+  std::uint64_t available_bytes = 0;
+  float used_fraction = 0;
+};
+StorageUsageBlock shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size);
+// Shapes the block again after a font, scale or language change: the free
+// text is made anew from the available bytes, the others from their text.
+void relayout_storage_usage(StorageUsageBlock& block, text::FontContext& fonts, float ui_font_size);
+
+// What one Storage row shows, before the sidebar makes it a row of its own
+// (and unfolds its folder tree).
+struct StorageRowData {
+  std::string label;
+  std::string path;  // the volume root, its bytes as the mount table has them
+  std::optional<fs::IconKey> icon{};
+  std::optional<StorageUsageBlock> usage{};
+};
+
+// Where the rows come from; the real ones read the mount table, the
+// hidden-storage list and the usage cache, and start the usage probe.
+struct StorageSources {
+  std::function<std::vector<std::string>()> roots;
+  std::function<bool(std::string_view root)> hidden;
+  std::function<std::optional<fs::VolumeUsage>(std::string_view root)> usage;
+  // Given every listed root (hidden ones too); probes those never measured.
+  std::function<void(const std::vector<std::string>& roots)> probe;
+  std::function<std::optional<fs::IconKey>(std::string_view root)> icon;
+};
+StorageSources real_storage_sources();
+
+// One row per volume root the user did not hide, in root order, each with
+// its usage line once the root was measured. Portable devices and other
+// systems' file trees give no rows here.
+std::vector<StorageRowData> build_storage_rows(text::FontContext& fonts, float ui_font_size,
+                                               const StorageSources& sources);
+
+// What the Storage rows were built from: a window rebuilds them when the
+// stamp it kept differs from the current one (volumes mounted or gone, new
+// usage figures, the hidden list edited).
+struct StorageRowsStamp {
+  std::uint64_t volumes = 0;
+  std::uint64_t usage = 0;
+  std::uint64_t hidden = 0;
+  bool operator==(const StorageRowsStamp&) const = default;
+};
+StorageRowsStamp current_storage_rows_stamp();
+
+}  // namespace quorin::ui
