@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/named_thread.h"
+#include "fs/locations/volume_roots.h"
 #include "ops/record_activity.h"
 #include "platform/process.h"
 
@@ -97,6 +99,12 @@ void eject_volume_worker(const std::string& root, const std::string& name) {
   } else {
     record_activity(store::ActivityKind::eject, 1, 0, std::move(payload));
   }
+}
+
+bool start_eject_volume(const std::string& root) {
+  return base::spawn_unnamed_detached(
+             [root, name = fs::volume_display_name(root)] { eject_volume_worker(root, name); })
+      .has_value();
 }
 
 }  // namespace quorin::ops

@@ -55,4 +55,9 @@ std::optional<store::FailureReason> eject_volume(std::string_view root, const Ej
 // "eject" activity entry under `name`, whose notice becomes the toast.
 void eject_volume_worker(const std::string& root, const std::string& name);
 
+// Starts the eject worker for a volume root on a thread of its own, so the
+// UI keeps running while the disk is released; false when no thread could
+// be started.
+bool start_eject_volume(const std::string& root);
+
 }  // namespace quorin::ops
