@@ -1,6 +1,7 @@
 #include "base/utf8.h"
 #include "base/utf8_sequence.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -75,6 +76,13 @@ std::string utf8_lossy(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::size_t floor_to_char_boundary(std::string_view text, std::size_t index) {
+  std::size_t i = std::min(index, text.size());
+  const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U; };
+  while (i > 0 && i < text.size() && continuation(i)) --i;
+  return i;
 }
 
 }  // namespace quorin::base

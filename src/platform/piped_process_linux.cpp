@@ -164,6 +164,7 @@ std::expected<PipedProcess, std::string> start_piped_process(const ProcessLaunch
                  : ::posix_spawn_file_actions_addopen(actions, 0, "/dev/null", O_RDONLY, 0);
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(actions, out.write_end, 1);
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(actions, err.write_end, 2);
+  if (rc == 0) rc = ::posix_spawn_file_actions_addclosefrom_np(actions, 3);
   if (rc == 0 && launch.working_folder) {
     rc = ::posix_spawn_file_actions_addchdir_np(actions, launch.working_folder->c_str());
   }

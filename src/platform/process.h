@@ -4,6 +4,7 @@
 #include <chrono>
 #include <expected>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,32 @@ struct ProcessLaunch {
 
 using ProcessId = int;
 
+// Every launcher below starts the child with only its standard streams
+// open: whatever else this program holds (including descriptors a library
+// opened without close-on-exec) never reaches it.
+
 // Starts the program and returns at once; the caller reaps it with
-// wait_for_process.
+// wait_for_process or poll_process, or hands it to reap_in_background.
 std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch);
+
+// The launcher in its smallest form: argv[0] is the program (looked up on
+// PATH when it has no "/"), the rest its arguments, each passed as it is;
+// the child works in `working_folder` when one is given, and its standard
+// streams are the null device. Same reaping duty as start_process.
+std::expected<ProcessId, std::string> launch_process(std::span<const std::string> argv,
+                                                     const std::optional<std::string>& working_folder);
 
 // Waits until the process ends; its exit status, or 128 + the signal.
 std::expected<int, std::string> wait_for_process(ProcessId pid);
+
+// Asks without blocking: none while the process runs, its exit status (or
+// 128 + the signal) once it has ended and is reaped, an error when the
+// system cannot tell (then it is not this program's child any more).
+std::expected<std::optional<int>, std::string> poll_process(ProcessId pid);
+
+// Waits for the process on a background thread so it never lingers as a
+// zombie; for children nobody waits for.
+void reap_in_background(ProcessId pid);
 
 // What a program wrote to its standard output and how it ended.
 struct ProcessOutput {

@@ -31,6 +31,7 @@ class FileActions {
   // The errno-style code of the first step that failed, 0 when all held.
   int apply(const ProcessLaunch& launch) {
     if (!ok_) return ENOMEM;
+    if (const int rc = ::posix_spawn_file_actions_addclosefrom_np(&actions_, 3)) return rc;
     if (launch.working_folder) {
       if (const int rc = ::posix_spawn_file_actions_addchdir_np(&actions_, launch.working_folder->c_str())) return rc;
     }
@@ -67,24 +68,53 @@ std::expected<pid_t, std::string> spawn(const std::string& program, const std::v
 
 std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch) { return spawn(launch); }
 
+std::expected<ProcessId, std::string> launch_process(std::span<const std::string> argv,
+                                                     const std::optional<std::string>& working_folder) {
+  if (argv.empty()) return std::unexpected(std::string("no program to start"));
+  return spawn(ProcessLaunch{.program = argv.front(),
+                             .args = std::vector<std::string>(argv.begin() + 1, argv.end()),
+                             .working_folder = working_folder,
+                             .quiet = true});
+}
+
+void reap_in_background(ProcessId pid) {
+  std::thread([pid] { (void)wait_for_process(pid); }).detach();
+}
+
 std::expected<void, std::string> spawn_detached_process(const std::string& program, const std::vector<std::string>& args) {
   auto pid = spawn(program, args);
   if (!pid) return std::unexpected(pid.error());
-  // Reap it in the background so it never lingers as a zombie.
-  std::thread([p = *pid] {
-    int status = 0;
-    ::waitpid(p, &status, 0);
-  }).detach();
+  reap_in_background(*pid);
   return {};
 }
+
+namespace {
+
+int exit_status(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+std::string wait_failure() { return std::string("waitpid: ") + std::strerror(errno); }
+
+}  // namespace
 
 std::expected<int, std::string> wait_for_process(ProcessId pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return std::unexpected(std::string("waitpid: ") + std::strerror(errno));
+    if (errno != EINTR) return std::unexpected(wait_failure());
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return exit_status(status);
+}
+
+std::expected<std::optional<int>, std::string> poll_process(ProcessId pid) {
+  int status = 0;
+  for (;;) {
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    if (got == pid) return exit_status(status);
+    if (got == 0) return std::nullopt;
+    if (errno != EINTR) return std::unexpected(wait_failure());
+  }
 }
 
 std::expected<int, std::string> run_process(const std::string& program, const std::vector<std::string>& args) {

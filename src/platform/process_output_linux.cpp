@@ -53,6 +53,7 @@ std::expected<ProcessOutput, std::string> run_process_output(const ProcessLaunch
     rc = launch.errors_to_output ? ::posix_spawn_file_actions_adddup2(&sa.actions, write_end.fd, 2)
                                  : ::posix_spawn_file_actions_addopen(&sa.actions, 2, "/dev/null", O_WRONLY, 0);
   }
+  if (rc == 0) rc = ::posix_spawn_file_actions_addclosefrom_np(&sa.actions, 3);
   if (rc == 0 && launch.working_folder) {
     rc = ::posix_spawn_file_actions_addchdir_np(&sa.actions, launch.working_folder->c_str());
   }

@@ -25,5 +25,14 @@ TEST(Utf8, LossyReplacesEachMaximalBadSubsequenceOnce) {
   }
 }
 
+TEST(Utf8, FloorToCharBoundaryNeverSplitsACharacter) {
+  const std::string text = "a\xE4\xB8\xAD" "b";  // a, one three-byte character, b
+  for (const auto& [index, expected] : {std::pair<std::size_t, std::size_t>{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 4},
+                                        {5, 5}, {99, 5}}) {
+    EXPECT_EQ(floor_to_char_boundary(text, index), expected) << index;
+  }
+  EXPECT_EQ(floor_to_char_boundary("", 3), 0u);
+}
+
 }  // namespace
 }  // namespace quorin::base

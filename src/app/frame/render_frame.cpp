@@ -27,6 +27,7 @@
 #include "ui/panes/history_labels_prep.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/shape_visible_rows.h"
 #include "ui/panes/visible_item_ranges.h"
 #include "ui/panes/resnap_view_levels.h"
 #include "ui/tabs/folder_sizes.h"
@@ -78,47 +79,25 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
   struct Shown {
     fs::FileTab* tab;
-    fs::RowRange rows;
-  };
-  struct ShownEntries {
-    fs::FileTab* tab;
-    std::vector<std::size_t> entries;
+    ui::VisibleItems rows;
   };
   std::vector<Shown> shown;
-  std::vector<ShownEntries> columns;
   std::size_t total = 0;
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = ui::active_tab(*pane);
-    fs::reshape_item_labels(tab, app.tab_context);
-    if (tab.view_mode == fs::ViewMode::Columns) {
-      // The preview column takes its width before anything is measured
-      // against it; then the columns view shows entries of several
-      // folders: its visible columns' rows and the preview column's item.
-      ui::columns_view_update_preview_width(tab, r.rect.width);
-      const ui::VisibleItems items = ui::visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F,
-                                                             ui::pane_header_metrics(pane->tab_strip_height));
-      if (const auto* entries = std::get_if<std::vector<std::size_t>>(&items)) {
-        total += entries->size();
-        columns.push_back({&tab, *entries});
-      }
-      continue;
-    }
-    const fs::RowRange rows =
-        ui::details_list_layout(tab).visible_rows(std::max(tab.list_scroll, 0.0f), std::max(r.rect.height, 0.0f));
-    total += rows.end > rows.start ? rows.end - rows.start : 0;
-    shown.push_back({&tab, rows});
+    // The columns view's preview column takes its width before anything is
+    // measured against it.
+    if (tab.view_mode == fs::ViewMode::Columns) ui::columns_view_update_preview_width(tab, r.rect.width);
+    ui::VisibleItems rows = ui::visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F,
+                                                    ui::pane_header_metrics(pane->tab_strip_height));
+    total += ui::visible_row_count(rows);
+    shown.push_back({&tab, std::move(rows)});
   }
   const std::size_t budget = fs::row_shaping_budget(total);
-  for (const Shown& s : shown) {
-    fs::set_row_cache_capacity(*s.tab, budget);
-    fs::ensure_rows_shaped(*s.tab, app.tab_context, s.rows.start, s.rows.end);
-  }
-  for (const ShownEntries& s : columns) {
-    fs::set_row_cache_capacity(*s.tab, budget);
-    fs::ensure_entries_shaped(*s.tab, app.tab_context, s.entries);
-  }
+  for (const Shown& s : shown) fs::set_row_cache_capacity(*s.tab, budget);
+  for (const Shown& s : shown) ui::shape_visible_rows(*s.tab, s.rows, app.tab_context);
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ ItemMetrics item_metrics(const FileTab& tab, float max_width) {
 constexpr float kLabelWidth = 4096.0F;
 constexpr float kEllipsisWidth = 64.0F;
 
+// The folder holding a path; none for a bare name.
+std::optional<std::string_view> parent_text(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+const TabLabel& empty_label() {
+  static const TabLabel empty;
+  return empty;
+}
+
+}  // namespace
+
 std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string second, const ItemLabelShaper& shape,
                                             const ItemMetrics& metrics) {
   auto row = std::make_shared<ShapedRow>();
@@ -39,22 +53,9 @@ std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string secon
   cell(ColumnKind::Files, std::move(texts.cells[5]));
   cell(ColumnKind::Size, std::move(texts.cells[6]));
   if (!second.empty()) row->second = label(std::move(second));
+  if (texts.extra && !texts.extra->empty()) row->extra = label(std::move(*texts.extra));
   return row;
 }
-
-// The folder holding a path; none for a bare name.
-std::optional<std::string_view> parent_text(std::string_view path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
-
-const TabLabel& empty_label() {
-  static const TabLabel empty;
-  return empty;
-}
-
-}  // namespace
 
 void reset_row_cache(FileTab& tab) {
   tab.row_cache.assign(tab.entries.size(), nullptr);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "fs/rows/shaped_row.h"
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
 
@@ -30,6 +32,11 @@ void reset_row_cache(FileTab& tab);
 // folder it came from; otherwise the folder below the tab's own that holds
 // it (empty for the tab's own folder).
 std::string entry_secondary_path(const FileTab& tab, std::size_t entry);
+
+// The labels of one entry's row: its name and cells, the secondary path
+// when it is not empty, and the row's extra text when it has a non-empty one.
+std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& entry, std::string secondary, const ItemLabelShaper& shape,
+                                            const ItemMetrics& metrics);
 
 // Shapes the rows first <= r < end that are not cached yet, at the tab's
 // item size, evicting the oldest shaped rows beyond the capacity. A change

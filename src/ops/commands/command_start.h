@@ -38,9 +38,8 @@ std::string resolve_program(std::string_view program, std::span<const fs::Execut
 platform::ProcessLaunch command_launch(const CommandInvocation& invocation, bool console,
                                        std::span<const fs::Executable> executables);
 
-// Starts each invocation on a worker thread, records one activity entry
-// (started and failed counts, the command lines) and reaps the processes as
-// they end.
+// Runs user_command_main (user_command_worker.h) on a worker thread of its
+// own; an empty run does nothing.
 CommandStarter system_command_starter();
 
 }  // namespace quorin::ops

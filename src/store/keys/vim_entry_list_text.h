@@ -16,9 +16,8 @@ namespace quorin::store {
 // by the separator; the UI text for "unbound" when no entry is bound.
 std::string vim_entry_list_text(VimScope scope, std::span<const std::uint8_t> entries, std::string_view separator);
 
-// The three forms the key reference uses.
-std::string file_vim_keys_text(std::span<const std::uint8_t> entries);     // file view, " / "
-std::string file_vim_keys_slash(std::span<const std::uint8_t> entries);    // file view, "/"
-std::string sidebar_vim_keys_text(std::span<const std::uint8_t> entries);  // sidebar, " / "
+// The same for the file view's and the sidebar's table.
+std::string file_view_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator);
+std::string sidebar_vim_binding_text(std::span<const std::uint8_t> entries, std::string_view separator);
 
 }  // namespace quorin::store

@@ -6,6 +6,7 @@
 #include "fs/rows/view_rows.h"
 #include "store/settings/animation.h"
 #include "ui/frame/animation.h"
+#include "ui/frame/split_animations.h"
 #include "ui/hover/popover_hover_open.h"
 #include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
@@ -16,22 +17,6 @@
 namespace quorin::ui {
 
 namespace {
-
-// Split ratios spring toward their targets; a swap's offset springs to 0.
-bool animate_splits(PaneNode& node, float step) {
-  PaneSplit* split = node.split();
-  if (split == nullptr) return false;
-  bool moving = false;
-  if (split->current_ratio != split->ratio || split->ratio_velocity != 0.0F) {
-    moving |= spring_step(split->current_ratio, split->ratio_velocity, split->ratio, step, 0.35F);
-  }
-  if (split->swap_progress != 0.0F || split->swap_velocity != 0.0F) {
-    moving |= spring_step(split->swap_progress, split->swap_velocity, 0.0F, step, 0.28F);
-  }
-  moving |= animate_splits(*split->first, step);
-  moving |= animate_splits(*split->second, step);
-  return moving;
-}
 
 // A group fold moves linearly over 0.18 s. When it ends, the record goes;
 // a closed group is remembered as folded for its folder and the rows are
@@ -78,7 +63,7 @@ bool animate_context_menu(ContextMenu& menu, float step) {
 }  // namespace
 
 bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ctx) {
-  bool moving = animate_splits(ui.pane_root, step.animation_step);
+  bool moving = step_split_animations(ui.pane_root, step.animation_step);
   moving |= animate_context_menu(ui.context_menu, step.animation_step);
   moving |= animate_overlays(ui, step);
   // No batch-rename bar belongs to a pane yet.

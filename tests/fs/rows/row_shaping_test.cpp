@@ -168,10 +168,30 @@ TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
 }
 
 TEST(RowShapingBudget, FourScreensUpToTheDefaultCapacityWithAMarginOf256) {
-  for (const auto& [visible, budget] : {std::pair<std::size_t, std::size_t>{10, 266}, {2000, 4096}, {800, 3200},
-                                       {5000, 5256}, {0, 256}}) {
+  for (const auto& [visible, budget] : {std::pair<std::size_t, std::size_t>{10, 266}, {1000, 4000}, {2000, 4096},
+                                       {800, 3200}, {5000, 5256}, {0, 256}}) {
     EXPECT_EQ(row_shaping_budget(visible), budget) << visible;
   }
+}
+
+TEST_F(RowShaping, OnlyARowWithAnExtraTextGetsAnExtraLabel) {
+  CountingShaper shaper;
+  const TabContext ctx = shaper.context();
+  const ItemMetrics metrics{.font_size = 13.0F, .line_height = 20.0F, .max_width = 4096.0F};
+  DirEntry file;
+  file.name = "a.txt";
+  file.path = "/d/a.txt";
+  const auto plain = shape_row_labels(file, "", ctx.shape_item_label, metrics);
+  EXPECT_FALSE(plain->extra);
+  EXPECT_FALSE(plain->second);
+
+  DirEntry volume;
+  volume.name = "Disk";
+  volume.path = "/";
+  volume.volume = VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
+  const auto shaped = shape_row_labels(volume, "sub", ctx.shape_item_label, metrics);
+  EXPECT_TRUE(shaped->extra);
+  EXPECT_TRUE(shaped->second);
 }
 
 TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {

@@ -85,6 +85,9 @@ TEST(CommandExpansion, OnceOrEachMakesOneOrManyInvocations) {
   EXPECT_EQ(bare[0], (CommandInvocation{"%*", {"-v"}, "/here"}));
   // The program keeps the first item of a "%*" expansion only.
   EXPECT_EQ(command_invocations(command("%*", ""), on_items({"/p/one", "/p/two"}))[0].program, "/p/one");
+  // A value with blanks stays one program and one argument: nothing splits after expanding.
+  EXPECT_EQ(command_invocations(command("%1", "%1"), on_items({"/d/my tool -rf"}))[0],
+            (CommandInvocation{"/d/my tool -rf", {"/d/my tool -rf"}, "/d"}));
 }
 
 TEST(CommandExpansion, WorkingFolderIsTheMenusFolderElseTheFirstItemsParent) {

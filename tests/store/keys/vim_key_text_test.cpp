@@ -37,23 +37,26 @@ TEST(VimKeyText, KeyNamesParseAsSpaceOrOneCharacter) {
   for (const Case& c : cases) EXPECT_EQ(parse_vim_key_name(c.text), c.key) << c.text;
 }
 
-TEST_F(VimKeysTest, EntryListTextsFollowTheTables) {
+TEST_F(VimKeysTest, BindingTextsFollowTheTables) {
   const std::array<std::uint8_t, 2> updown = {entry(F::CursorDown), entry(F::CursorUp)};
   const std::array<std::uint8_t, 3> yxp = {entry(F::Yank), entry(F::Cut), entry(F::Paste)};
   const std::array<std::uint8_t, 2> top = {entry(F::JumpTop), entry(F::JumpBottom)};
   const std::array<std::uint8_t, 2> fold = {entry(S::ToggleFold), entry(S::Rename)};
-  EXPECT_EQ(file_vim_keys_text(updown), "j / k");
-  EXPECT_EQ(file_vim_keys_slash(yxp), "y/x/p");
-  EXPECT_EQ(file_vim_keys_text(top), "gg / G");
-  EXPECT_EQ(sidebar_vim_keys_text(fold), "Space / m");
+  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "j / k");
+  EXPECT_EQ(file_view_vim_binding_text(yxp, "/"), "y/x/p");
+  EXPECT_EQ(file_view_vim_binding_text(top, " / "), "gg / G");
+  EXPECT_EQ(sidebar_vim_binding_text(fold, " / "), "Space / m");
+  // A name longer than one character keeps a blank before the second key.
+  ASSERT_TRUE(set_vim_key(VimScope::FileView, entry(F::CursorDown), ' ', 'j'));
+  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Space j / k");
 
   unbind_vim_key(VimScope::FileView, entry(F::CursorDown));
-  EXPECT_EQ(file_vim_keys_text(updown), "k");
+  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "k");
   unbind_vim_key(VimScope::FileView, entry(F::CursorUp));
-  EXPECT_EQ(file_vim_keys_text(updown), "Unbound");
-  EXPECT_EQ(file_vim_keys_text({}), "Unbound");
+  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Unbound");
+  EXPECT_EQ(sidebar_vim_binding_text({}, " / "), "Unbound");
   i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
-  EXPECT_EQ(file_vim_keys_text(updown), "Nicht belegt");
+  EXPECT_EQ(file_view_vim_binding_text(updown, " / "), "Nicht belegt");
 }
 
 TEST(SidebarVimCommand, CountsMoveJumpAndAreUsedUp) {

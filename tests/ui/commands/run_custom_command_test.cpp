@@ -83,6 +83,12 @@ TEST_F(RunCustomCommandTest, AsksBeforeTwentyOneAndStartsOnAccept) {
   EXPECT_TRUE(accept_confirm_dialog(ui));
   ASSERT_EQ(recorder.runs->size(), 1u);
   EXPECT_EQ(recorder.runs->at(0).invocations.size(), 21u);
+
+  // Two hundred still asks rather than refusing.
+  EXPECT_TRUE(run_custom_command(ui, "each", files(200), recorder.starter()));
+  ASSERT_TRUE(ui.confirm_dialog.open);
+  EXPECT_EQ(ui.confirm_dialog.title, "This will start 200 processes. Continue?");
+  EXPECT_TRUE(ui.toasts.toasts.empty());
 }
 
 TEST_F(RunCustomCommandTest, RefusesAboveTwoHundredProcesses) {

@@ -1,0 +1,33 @@
+#include "ui/panes/shape_visible_rows.h"
+
+#include <vector>
+
+#include "fs/rows/row_shaping.h"
+
+namespace quorin::ui {
+
+namespace {
+
+std::size_t span(std::size_t start, std::size_t end) { return end > start ? end - start : 0; }
+
+}  // namespace
+
+std::size_t visible_row_count(const VisibleItems& rows) {
+  if (const auto* split = std::get_if<fs::SplitRange>(&rows)) {
+    return span(split->start, split->hidden_start) + span(split->hidden_end, split->end);
+  }
+  return std::get<std::vector<std::size_t>>(rows).size();
+}
+
+void shape_visible_rows(fs::FileTab& tab, const VisibleItems& rows, const fs::TabContext& ctx) {
+  fs::reshape_item_labels(tab, ctx);
+  if (const auto* entries = std::get_if<std::vector<std::size_t>>(&rows)) {
+    fs::ensure_entries_shaped(tab, ctx, *entries);
+    return;
+  }
+  const fs::SplitRange& split = std::get<fs::SplitRange>(rows);
+  fs::ensure_rows_shaped(tab, ctx, split.start, split.hidden_start);
+  if (split.end > split.hidden_end) fs::ensure_rows_shaped(tab, ctx, split.hidden_end, split.end);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,75 @@
+#include "ui/panes/shape_visible_rows.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/rows/row_shaping.h"
+#include "text/text_layout.h"
+
+namespace quorin::ui {
+namespace {
+
+// A tab of n entries, one row each, whose rows are shaped into empty
+// layouts.
+fs::FileTab tab_with(std::size_t n) {
+  fs::FileTab tab;
+  tab.location = "/d";
+  for (std::size_t i = 0; i < n; ++i) {
+    fs::DirEntry e;
+    e.name = "f" + std::to_string(i);
+    e.path = "/d/" + e.name;
+    tab.entries.push_back(e);
+    tab.rows.push_back(fs::ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
+  }
+  fs::reset_row_cache(tab);
+  return tab;
+}
+
+fs::TabContext empty_shaper() {
+  fs::TabContext ctx;
+  ctx.shape_item_label = [](std::string_view, const fs::ItemMetrics&) {
+    return std::shared_ptr<const text::TextLayout>(std::make_shared<text::TextLayout>());
+  };
+  return ctx;
+}
+
+std::vector<std::size_t> shaped(const fs::FileTab& tab) {
+  return {tab.row_cache_order.begin(), tab.row_cache_order.end()};
+}
+
+TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {
+  const fs::TabContext ctx = empty_shaper();
+  struct Case {
+    fs::SplitRange range;
+    std::vector<std::size_t> expected;
+  };
+  for (const Case& c : {
+           Case{{.start = 1, .hidden_start = 3, .hidden_end = 6, .end = 8}, {1, 2, 6, 7}},
+           Case{{.start = 2, .hidden_start = 4, .hidden_end = 9, .end = 9}, {2, 3}},
+           Case{{.start = 8, .hidden_start = 20, .hidden_end = 20, .end = 20}, {8, 9}},  // clipped to the rows
+       }) {
+    fs::FileTab tab = tab_with(10);
+    const VisibleItems rows = c.range;
+    shape_visible_rows(tab, rows, ctx);
+    EXPECT_EQ(shaped(tab), c.expected);
+  }
+}
+
+TEST(ShapeVisibleRows, AListShapesItsEntriesOnceAndSkipsThoseOutOfRange) {
+  const fs::TabContext ctx = empty_shaper();
+  fs::FileTab tab = tab_with(5);
+  shape_visible_rows(tab, VisibleItems{std::vector<std::size_t>{4, 1}}, ctx);
+  const auto first = tab.row_cache[4];
+  // An entry already shaped keeps its labels and its place; 7 is past the end.
+  const VisibleItems again = std::vector<std::size_t>{4, 7, 0};
+  EXPECT_EQ(visible_row_count(again), 3u);
+  shape_visible_rows(tab, again, ctx);
+  EXPECT_EQ(shaped(tab), (std::vector<std::size_t>{4, 1, 0}));
+  EXPECT_EQ(tab.row_cache[4], first);
+}
+
+}  // namespace
+}  // namespace quorin::ui
