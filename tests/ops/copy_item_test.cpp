@@ -103,9 +103,10 @@ TEST_F(CopyItem, ACancelledCopyLeavesNothingUnderTheTargetName) {
   j->toggle_pause();
   const bool paused_midway = j->done_bytes.load() < (96u << 20);
   if (paused_midway) {
-    // The partial data sits under a temporary name only.
+    // The partial data sits under a temporary name only, or under no name
+    // at all where it is written unnamed.
     EXPECT_FALSE(sfs::exists(at("dst/big.bin")));
-    EXPECT_EQ(names_in(at("dst")).size(), 1u);
+    EXPECT_LE(names_in(at("dst")).size(), 1u);
   }
   j->cancel();
   copier.join();

@@ -150,7 +150,7 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
         sort_entry_indices(entries, lower, kept, key, ascending, placement, few);
         std::vector<std::size_t> few_expected;
         for (const std::size_t i : expected) {
-          if (std::ranges::contains(picked, i)) few_expected.push_back(i);
+          if (std::ranges::find(picked, i) != picked.end()) few_expected.push_back(i);
         }
         EXPECT_EQ(few, few_expected);
       }
