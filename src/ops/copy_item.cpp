@@ -96,32 +96,51 @@ class Copier {
     // has holes all come from here.
     struct stat st {};
     if (::fstat(source.get(), &st) != 0) return last_os_error();
+    // A file only ever goes onto a free name unnamed: a link cannot replace.
+    if (!replace && env_.unnamed_files.available()) {
+      if (UniqueFd target = env_.unnamed_files.create(to.dir); target.valid()) {
+        const auto written = write_into(source.get(), target.get(), st, to, moving);
+        if (!written) return std::unexpected(written.error());
+        const OpResult linked = env_.unnamed_files.link(target.get(), to.dir, to.name);
+        if (linked || env_.unnamed_files.available()) return linked;
+        // No way to link it here: written again the named way.
+        if (env_.job != nullptr) env_.job->done_bytes.fetch_sub(*written, std::memory_order_relaxed);
+        if (::lseek(source.get(), 0, SEEK_SET) != 0) return last_os_error();
+      }
+    }
     const std::string temp = temporary_name();
     UniqueFd target(
         ::openat(to.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.valid()) return last_os_error();
-    const auto fail = [&](std::error_code error) -> OpResult {
-      target.reset();
-      ::unlinkat(to.dir, temp.c_str(), 0);
-      return std::unexpected(error);
-    };
-    const KnownFiles known{.source = st, .target_device = to.device, .refusals = &env_.clone_refusals};
-    const auto copied = copy_file_data(source.get(), target.get(), known, env_.buffer, env_.job);
-    if (!copied) return fail(copied.error());
-    // A source about to be deleted must not have changed size meanwhile.
-    struct stat after {};
-    if (moving && (::fstat(source.get(), &after) != 0 || static_cast<std::uint64_t>(after.st_size) != *copied)) {
-      return fail(std::error_code(EIO, std::generic_category()));
-    }
-    // Mode and times on the open temporary, before it takes the name.
-    ::fchmod(target.get(), st.st_mode & kPermissionBits);
-    set_times(target.get(), st);
+    const auto written = write_into(source.get(), target.get(), st, to, moving);
     target.reset();
+    if (!written) {
+      ::unlinkat(to.dir, temp.c_str(), 0);
+      return std::unexpected(written.error());
+    }
     if (auto placed = place_temporary(to.dir, temp, to.name, replace); !placed) {
       ::unlinkat(to.dir, temp.c_str(), 0);
       return placed;
     }
     return {};
+  }
+
+  // The source's bytes, then its mode and times, into a new file not yet
+  // under its name. Gives the bytes copied.
+  std::expected<std::uint64_t, std::error_code> write_into(int source, int target, const struct stat& st,
+                                                           const Side& to, bool moving) {
+    const KnownFiles known{.source = st, .target_device = to.device, .refusals = &env_.clone_refusals};
+    const auto copied = copy_file_data(source, target, known, env_.buffer, env_.job);
+    if (!copied) return copied;
+    // A source about to be deleted must not have changed size meanwhile.
+    struct stat after {};
+    if (moving && (::fstat(source, &after) != 0 || static_cast<std::uint64_t>(after.st_size) != *copied)) {
+      return std::unexpected(std::error_code(EIO, std::generic_category()));
+    }
+    // Mode and times on the open file, before it takes the name.
+    ::fchmod(target, st.st_mode & kPermissionBits);
+    set_times(target, st);
+    return copied;
   }
 
   OpResult copy_link(const Side& from, const Side& to, bool replace, const struct stat& st) {

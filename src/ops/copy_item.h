@@ -7,6 +7,7 @@
 #include "ops/file_copy.h"
 #include "ops/listed_tree.h"
 #include "ops/op_result.h"
+#include "ops/place_file.h"
 #include "ops/transfer_record.h"
 #include "ops/transfer_target.h"
 
@@ -21,6 +22,8 @@ struct CopyEnv {
   std::span<std::byte> buffer;
   // Device pairs that refused a clone earlier in this copy.
   CloneRefusals clone_refusals{};
+  // Whether new files can be written unnamed and linked in when complete.
+  UnnamedFiles unnamed_files{};
 };
 
 // Copies a file, link or folder tree to `target` (moving: the source goes
@@ -29,8 +32,9 @@ struct CopyEnv {
 //
 // Writes never go through a link already at the destination: everything
 // below the destination folder is opened from its parent's descriptor with
-// O_NOFOLLOW. A file is written under a temporary name in its folder and
-// renamed onto its name only when complete, so a cancelled or failed copy
+// O_NOFOLLOW. A file is written unnamed and linked in under its name only
+// when complete (where the file system allows; else under a temporary name
+// in its folder and renamed onto its name), so a cancelled or failed copy
 // leaves nothing under the target name; a folder this call created is
 // removed again when it fails. Moving, a source file is deleted only after
 // its copy was renamed into place with the size checked; a source folder is

@@ -103,9 +103,10 @@ TEST_F(CopyItem, ACancelledCopyLeavesNothingUnderTheTargetName) {
   j->toggle_pause();
   const bool paused_midway = j->done_bytes.load() < (96u << 20);
   if (paused_midway) {
-    // The partial data sits under a temporary name only.
+    // The partial data sits under a temporary name only, or under no name
+    // at all where it is written unnamed.
     EXPECT_FALSE(sfs::exists(at("dst/big.bin")));
-    EXPECT_EQ(names_in(at("dst")).size(), 1u);
+    EXPECT_LE(names_in(at("dst")).size(), 1u);
   }
   j->cancel();
   copier.join();
@@ -186,6 +187,36 @@ TEST_F(CopyItem, AnEntryRemovedUnnoticedSinceCountingIsSkipped) {
   TransferRecords placed;
   ASSERT_TRUE(copy_item(at("src/tree"), at("dst/tree"), false, false, env, placed, &count->listings[0]));
   EXPECT_EQ(names_in(at("dst/tree")), (std::vector<std::string>{"kept.txt"}));
+}
+
+
+// Written unnamed and linked in, or under a temporary name and renamed: the
+// same file, mode and time, nothing else left in the folder, and a name
+// already taken is never replaced.
+TEST_F(CopyItem, UnnamedAndNamedWritesGiveTheSameFile) {
+  const sfs::path source = write("src/notes.txt", std::string(5000, 'n'));
+  ::chmod(source.c_str(), 0640);
+  ASSERT_TRUE(fs::set_modified_time(source, {.seconds = 1'200'000'000, .nanoseconds = 500}));
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    const std::string folder = unnamed ? "dst-unnamed" : "dst-named";
+    const sfs::path dst = write(folder + "/taken.txt", "keep").parent_path();
+    const FileJobRef j = job();
+    CopyEnv env{.job = j.get(), .context = nullptr, .buffer = buffer_, .unnamed_files = UnnamedFiles(unnamed)};
+    TransferRecords placed;
+    ASSERT_TRUE(copy_item(source, dst / "notes.txt", false, false, env, placed));
+    const auto clash = copy_item(source, dst / "taken.txt", false, false, env, placed);
+    ASSERT_FALSE(clash);
+    EXPECT_EQ(clash.error(), std::errc::file_exists);
+
+    EXPECT_EQ(read_file(dst / "notes.txt"), std::string(5000, 'n'));
+    EXPECT_EQ(read_file(dst / "taken.txt"), "keep");
+    const struct stat st = lstat_of(dst / "notes.txt");
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1'200'000'000);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 500);
+    EXPECT_EQ(names_in(dst), (std::vector<std::string>{"notes.txt", "taken.txt"}));
+  }
 }
 
 }  // namespace

@@ -75,10 +75,20 @@ std::vector<std::uint32_t> char_starts(std::string_view name, std::size_t begin,
 }
 
 std::vector<FilterMatch> fuzzy_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
-                                       FolderPlacement placement, const CompiledFilter& filter) {
-  std::vector<FilterMatch> kept;
+                                       NameKeyCache& name_keys, FolderPlacement placement,
+                                       const CompiledFilter& filter) {
+  // What a kept entry sorts by, beside it: its folder rank, and its name's
+  // natural key once made, so the sort reads neither the entries nor the
+  // names again.
+  struct Kept {
+    FilterMatch match;
+    std::uint32_t key_slot = 0;
+    std::uint8_t rank = 0;
+  };
+  std::vector<Kept> kept;
   FuzzyScratch scratch;
   std::string initials;
+  name_keys.follow(sort_names.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
     std::optional<FuzzyMatch> m = fuzzy_match(filter.fuzzy, name, scratch);
@@ -88,29 +98,31 @@ std::vector<FilterMatch> fuzzy_entries(const std::vector<DirEntry>& entries, con
       m = fuzzy_match(filter.fuzzy, initials, scratch);
     }
     if (!m || (m->score == 0 && m->positions.empty())) continue;
-    kept.push_back(FilterMatch{static_cast<std::uint32_t>(i), m->score, char_indices_to_bytes(name, m->positions)});
+    std::uint8_t rank = 0;
+    if (placement == FolderPlacement::FoldersFirst) rank = entries[i].is_folder ? 0 : 1;
+    if (placement == FolderPlacement::FilesFirst) rank = entries[i].is_folder ? 1 : 0;
+    kept.push_back(Kept{.match = FilterMatch{static_cast<std::uint32_t>(i), m->score, char_indices_to_bytes(name, m->positions)},
+                        .key_slot = name_keys.slot(i, sort_names[i], append_natural_key),
+                        .rank = rank});
   }
-  auto rank = [&](const DirEntry& e) {
-    if (placement == FolderPlacement::FoldersFirst) return e.is_folder ? 0 : 1;
-    if (placement == FolderPlacement::FilesFirst) return e.is_folder ? 1 : 0;
-    return 0;
-  };
-  std::stable_sort(kept.begin(), kept.end(), [&](const FilterMatch& a, const FilterMatch& b) {
-    const int ra = rank(entries[a.entry]);
-    const int rb = rank(entries[b.entry]);
-    if (ra != rb) return ra < rb;
-    if (a.score != b.score) return a.score > b.score;
-    return natural_compare(sort_names[a.entry], sort_names[b.entry]) < 0;
+  std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.match.score != b.match.score) return a.match.score > b.match.score;
+    return name_keys.key(a.key_slot) < name_keys.key(b.key_slot);
   });
-  return kept;
+  std::vector<FilterMatch> out;
+  out.reserve(kept.size());
+  for (Kept& k : kept) out.push_back(std::move(k.match));
+  return out;
 }
 
 std::vector<FilterMatch> regex_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
-                                       SortKey key, bool ascending, FolderPlacement placement,
+                                       NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
                                        const CompiledFilter& filter) {
   const bool mark = filter.kind == CompiledFilter::Kind::Regex;
   std::vector<std::size_t> indices;
-  std::vector<std::vector<std::uint32_t>> marks(entries.size());
+  // The marks of the i-th kept entry, by its place among the kept ones.
+  std::vector<std::vector<std::uint32_t>> marks;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
     re2::StringPiece found;
@@ -118,14 +130,19 @@ std::vector<FilterMatch> regex_entries(const std::vector<DirEntry>& entries, con
     indices.push_back(i);
     if (mark) {
       const auto begin = static_cast<std::size_t>(found.data() - name.data());
-      marks[i] = char_starts(name, begin, begin + found.size());
+      marks.push_back(char_starts(name, begin, begin + found.size()));
     }
   }
-  sort_entry_indices(entries, sort_names, key, ascending, placement, indices);
+  // The kept entries are in ascending order, so an entry's marks are found
+  // by its place among them.
+  const std::vector<std::size_t> kept = indices;
+  sort_entry_indices(entries, sort_names, name_keys, key, ascending, placement, indices);
   std::vector<FilterMatch> out;
   out.reserve(indices.size());
   for (const std::size_t i : indices) {
-    out.push_back(FilterMatch{static_cast<std::uint32_t>(i), 0, std::move(marks[i])});
+    std::vector<std::uint32_t> positions;
+    if (mark) positions = std::move(marks[static_cast<std::size_t>(std::ranges::lower_bound(kept, i) - kept.begin())]);
+    out.push_back(FilterMatch{static_cast<std::uint32_t>(i), 0, std::move(positions)});
   }
   return out;
 }
@@ -152,12 +169,19 @@ CompiledFilter compile_filter(std::string_view text, SearchMode mode) {
 std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
                                        SortKey key, bool ascending, FolderPlacement placement,
                                        const CompiledFilter& filter) {
+  NameKeyCache name_keys;
+  return match_entries(entries, sort_names, name_keys, key, ascending, placement, filter);
+}
+
+std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                                       NameKeyCache& name_keys, SortKey key, bool ascending,
+                                       FolderPlacement placement, const CompiledFilter& filter) {
   switch (filter.kind) {
     case CompiledFilter::Kind::Fuzzy:
-      return fuzzy_entries(entries, sort_names, placement, filter);
+      return fuzzy_entries(entries, sort_names, name_keys, placement, filter);
     case CompiledFilter::Kind::Wildcard:
     case CompiledFilter::Kind::Regex:
-      return regex_entries(entries, sort_names, key, ascending, placement, filter);
+      return regex_entries(entries, sort_names, name_keys, key, ascending, placement, filter);
     case CompiledFilter::Kind::Invalid:
       break;
   }

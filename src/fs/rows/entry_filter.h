@@ -9,6 +9,7 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/rows/fuzzy_matcher.h"
+#include "fs/rows/name_key_cache.h"
 #include "fs/tabs/view_enums.h"
 
 namespace re2 {
@@ -57,6 +58,11 @@ struct FilterMatch {
 std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
                                        SortKey key, bool ascending, FolderPlacement placement,
                                        const CompiledFilter& filter);
+// The same, with the names' sort keys taken from (and added to) a listing's
+// cache.
+std::vector<FilterMatch> match_entries(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
+                                       NameKeyCache& name_keys, SortKey key, bool ascending,
+                                       FolderPlacement placement, const CompiledFilter& filter);
 
 // The same from the filter text; an empty text keeps every entry in the
 // tab's sort order, an invalid one keeps nothing.

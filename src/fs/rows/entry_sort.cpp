@@ -1,6 +1,8 @@
 #include "fs/rows/entry_sort.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -190,6 +192,124 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
   return ranks;
 }
 
+// Every name's place in the names' order, once all names have keys; equal
+// names share the place of the first of them, so a sort by place keeps
+// them in the order they came in.
+void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
+  struct Item {
+    std::uint64_t prefix;
+    std::uint32_t slot;
+    std::uint32_t index;
+  };
+  std::vector<Item> items(names.size());
+  for (std::uint32_t i = 0; i < names.size(); ++i) {
+    const std::uint32_t slot = cache.slot(i, names[i], append_natural_key);
+    items[i] = Item{.prefix = cache.prefix(slot), .slot = slot, .index = i};
+  }
+  const auto order = [&](const Item& a, const Item& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+    return cache.key(a.slot).compare(cache.key(b.slot));
+  };
+  const auto less = [&](const Item& a, const Item& b) {
+    const int c = order(a, b);
+    return c != 0 ? c < 0 : a.index < b.index;
+  };
+  // A listing's names usually come in their order already.
+  if (!std::ranges::is_sorted(items, less)) std::ranges::sort(items, less);
+  std::vector<std::uint32_t> ranks(names.size());
+  for (std::uint32_t p = 0; p < items.size(); ++p) {
+    const bool same = p > 0 && order(items[p - 1], items[p]) == 0;
+    ranks[items[p].index] = same ? ranks[items[p - 1].index] : p;
+  }
+  cache.set_ranks(std::move(ranks));
+}
+
+// Whether the names' places can order these entries: kept from an earlier
+// sort, or made now when the entries are many of the names (a few children
+// of a large listing sort faster by their own keys).
+bool have_ranks(const std::vector<std::string>& names, NameKeyCache& cache, std::size_t entry_count) {
+  cache.follow(names.size());
+  if (cache.ranks().size() == names.size()) return true;
+  if (entry_count * 2 < names.size()) return false;
+  rank_names(names, cache);
+  return true;
+}
+
+// A record with the whole order in numbers: its folder group and presence,
+// its primary and secondary value, its name's place, in ascending terms.
+struct RankedRecord {
+  std::uint64_t primary = 0;
+  std::uint64_t tail = 0;  // secondary << 32 | name place
+  std::uint32_t index = 0;
+  std::uint8_t head = 0;   // group << 1 | present
+};
+
+// A stable radix sort by (head, primary, tail), one byte at a time; bytes
+// that are the same in every record cost no pass.
+void radix_sort(std::vector<RankedRecord>& records) {
+  constexpr int kDigits = 17;
+  const auto digit = [](const RankedRecord& r, int d) -> std::uint8_t {
+    if (d < 8) return static_cast<std::uint8_t>(r.tail >> (8 * d));
+    if (d < 16) return static_cast<std::uint8_t>(r.primary >> (8 * (d - 8)));
+    return r.head;
+  };
+  if (records.size() < 2) return;
+  std::vector<std::array<std::uint32_t, 256>> counts(kDigits);
+  for (auto& c : counts) c.fill(0);
+  for (const RankedRecord& r : records) {
+    for (int d = 0; d < kDigits; ++d) ++counts[static_cast<std::size_t>(d)][digit(r, d)];
+  }
+  std::vector<RankedRecord> other(records.size());
+  for (int d = 0; d < kDigits; ++d) {
+    std::array<std::uint32_t, 256>& count = counts[static_cast<std::size_t>(d)];
+    if (count[digit(records.front(), d)] == records.size()) continue;
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : count) at += std::exchange(c, at);
+    for (const RankedRecord& r : records) other[count[digit(r, d)]++] = r;
+    records.swap(other);
+  }
+}
+
+// The sort by the names' places: no key is compared, and the entries are
+// read once. False (nothing changed) when an entry is a volume, which
+// compares other fields.
+bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::uint32_t>& name_ranks, SortKey key,
+                   bool ascending, FolderPlacement placement, std::vector<std::size_t>& indices) {
+  std::unordered_map<std::string_view, std::uint64_t> type_order;
+  if (key == SortKey::Type) type_order = type_ranks(entries, indices);
+  const bool by_name = key == SortKey::Name || key == SortKey::Drive;
+  std::vector<RankedRecord> records(indices.size());
+  for (std::size_t p = 0; p < indices.size(); ++p) {
+    const DirEntry& e = entries[indices[p]];
+    if (e.volume && key != SortKey::Drive) return false;
+    SortRecord h;
+    h.group = group_of(e, placement);
+    if (by_name) {
+      h.present = 1;
+    } else if (key == SortKey::Type) {
+      h.present = 1;
+      h.primary = type_order.find(e.kind_text)->second;
+    } else {
+      fill_head(h, e, key);
+    }
+    std::uint32_t rank = name_ranks[indices[p]];
+    if (!ascending) {
+      invert_head(h);
+      rank = ~rank;
+    }
+    records[p] = RankedRecord{.primary = h.primary,
+                              .tail = (std::uint64_t{h.secondary} << 32) | rank,
+                              .index = static_cast<std::uint32_t>(indices[p]),
+                              .head = static_cast<std::uint8_t>((h.group << 1) | h.present)};
+  }
+  // Ties keep the order the records go in: entries with the same name and
+  // values stay in their index order.
+  if (!std::ranges::is_sorted(indices)) std::ranges::sort(records, {}, &RankedRecord::index);
+  radix_sort(records);
+  for (std::size_t p = 0; p < records.size(); ++p) indices[p] = records[p].index;
+  return true;
+}
+
 }  // namespace
 
 void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names, SortKey key,
@@ -201,6 +321,10 @@ void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<
 void sort_entry_indices(const std::vector<DirEntry>& entries, const std::vector<std::string>& sort_names,
                         NameKeyCache& name_keys, SortKey key, bool ascending, FolderPlacement placement,
                         std::vector<std::size_t>& indices) {
+  if (have_ranks(sort_names, name_keys, indices.size()) &&
+      sort_by_ranks(entries, name_keys.ranks(), key, ascending, placement, indices)) {
+    return;
+  }
   if (needs_full_compare(entries, key, indices)) {
     std::ranges::stable_sort(indices, [&](std::size_t i, std::size_t j) {
       return compare_dir_entries(entries[i], entries[j], sort_names[i], sort_names[j], key, ascending, placement) < 0;

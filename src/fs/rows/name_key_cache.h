@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fs/rows/sort_key_store.h"
@@ -19,12 +20,14 @@ class NameKeyCache {
 
   void clear() {
     slots_.clear();
+    ranks_.clear();
     store_ = SortKeyStore{};
   }
   // Keeps one slot per name. Fewer names than slots means the names were
   // replaced without a `clear`: the keys are dropped rather than trusted.
   void follow(std::size_t name_count) {
     if (slots_.size() > name_count) clear();
+    if (slots_.size() != name_count) ranks_.clear();  // new names have no place yet
     slots_.resize(name_count, kNoKey);
   }
   // The key slot of name `index`, made now if it has none yet.
@@ -37,8 +40,16 @@ class NameKeyCache {
   std::string_view key(std::uint32_t slot) const { return store_.key(slot); }
   std::uint64_t prefix(std::uint32_t slot) const { return store_.prefix(slot); }
 
+  // The place of every name in the names' order (equal names share one), so
+  // a later sort compares numbers instead of keys. Empty until set, and
+  // again once names are added.
+  const std::vector<std::uint32_t>& ranks() const { return ranks_; }
+  void set_ranks(std::vector<std::uint32_t> ranks) { ranks_ = std::move(ranks); }
+  std::size_t name_count() const { return slots_.size(); }
+
  private:
   std::vector<std::uint32_t> slots_;
+  std::vector<std::uint32_t> ranks_;
   SortKeyStore store_;
 };
 

@@ -93,8 +93,8 @@ void rebuild_view(FileTab& tab, const base::Clock& clock) {
     const auto mode = static_cast<SearchMode>(store::search_mode());
     const CompiledFilter filter = compile_filter(tab.filter_text, mode);
     tab.filter_invalid = mode == SearchMode::Regex && filter.kind == CompiledFilter::Kind::Invalid;
-    std::vector<FilterMatch> matches = match_entries(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending,
-                                                     tab.placement, filter);
+    std::vector<FilterMatch> matches = match_entries(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key,
+                                                     tab.sort_ascending, tab.placement, filter);
     count_kinds(tab, matches, [](const FilterMatch& m) { return m.entry; });
     rows.reserve(matches.size());
     for (FilterMatch& m : matches) {

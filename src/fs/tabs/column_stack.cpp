@@ -21,7 +21,7 @@ namespace {
 
 // The entries a column may list at all: of the shown kinds and, with a
 // filter, matched by it. None when everything passes.
-std::optional<std::vector<bool>> passing_entries(const FileTab& tab) {
+std::optional<std::vector<bool>> passing_entries(FileTab& tab) {
   if (tab.filter_text.empty() && tab.show_folders && tab.show_files) return std::nullopt;
   std::vector<bool> passes(tab.entries.size(), false);
   if (tab.filter_text.empty()) {
@@ -29,7 +29,8 @@ std::optional<std::vector<bool>> passing_entries(const FileTab& tab) {
   } else {
     const CompiledFilter filter = compile_filter(tab.filter_text, static_cast<SearchMode>(store::search_mode()));
     for (const FilterMatch& m :
-         match_entries(tab.entries, tab.sort_names, tab.sort_key, tab.sort_ascending, tab.placement, filter)) {
+         match_entries(tab.entries, tab.sort_names, tab.sort_keys, tab.sort_key, tab.sort_ascending, tab.placement,
+                       filter)) {
       if (m.entry < passes.size()) passes[m.entry] = true;
     }
   }
@@ -111,7 +112,10 @@ std::optional<std::vector<Location>> breadcrumb_tail(const FileTab& tab) {
 void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
   tab.groups_changed = true;
   const std::int64_t today = local_today(clock);
-  const std::optional<std::vector<bool>> passes = passing_entries(tab);
+  // Without columns nothing is filtered here: a filter's matching is not
+  // cheap on a large folder.
+  const std::optional<std::vector<bool>> passes =
+      tab.column_paths.empty() ? std::nullopt : passing_entries(tab);
   std::vector<std::vector<std::uint32_t>> rows;
   std::vector<std::vector<RowGroup>> groups;
   rows.reserve(tab.column_paths.size());

@@ -113,6 +113,16 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
     for (auto& c : lower.back()) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     entries.push_back(std::move(e));
   }
+  // One cache across every sort, as a tab keeps it; its first sort sees
+  // only the first half of the names, the rest arrive after.
+  NameKeyCache kept;
+  {
+    const std::vector<DirEntry> first(entries.begin(), entries.begin() + 300);
+    const std::vector<std::string> first_lower(lower.begin(), lower.begin() + 300);
+    std::vector<std::size_t> order(first.size());
+    std::iota(order.begin(), order.end(), 0);
+    sort_entry_indices(first, first_lower, kept, SortKey::Name, true, FolderPlacement::Mixed, order);
+  }
   for (const SortKey key : {SortKey::Name, SortKey::Drive, SortKey::Size, SortKey::Modified, SortKey::Folders,
                             SortKey::Files, SortKey::Type}) {
     for (const bool ascending : {true, false}) {
@@ -130,6 +140,19 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
         // Sorting the sorted order again keeps it.
         sort_entry_indices(entries, lower, key, ascending, placement, got);
         EXPECT_EQ(got, expected);
+        std::vector<std::size_t> with_kept(entries.size());
+        std::iota(with_kept.begin(), with_kept.end(), 0);
+        sort_entry_indices(entries, lower, kept, key, ascending, placement, with_kept);
+        EXPECT_EQ(with_kept, expected);
+        // A few of many entries, out of order, sort the same as in the whole.
+        const std::vector<std::size_t> picked = {590, 17, 301, 4, 250, 123};
+        std::vector<std::size_t> few = picked;
+        sort_entry_indices(entries, lower, kept, key, ascending, placement, few);
+        std::vector<std::size_t> few_expected;
+        for (const std::size_t i : expected) {
+          if (std::ranges::find(picked, i) != picked.end()) few_expected.push_back(i);
+        }
+        EXPECT_EQ(few, few_expected);
       }
     }
   }
