@@ -1,22 +1,16 @@
 #include "app/actions/context_menu_dispatch.h"
 
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "app/actions/context_click.h"
-#include "app/actions/file_job_starters.h"
-#include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/actions/open_selection.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ui/details/column_chooser.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
-#include "ui/menus/context_menu_system_items.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
@@ -26,16 +20,9 @@
 namespace quorin::app {
 namespace {
 
-using ui::SystemMenuAction;
-
 constexpr std::array<std::string_view, 8> kAvailableCommands = {
     "open_in_new_tab", "select_all",       "invert_selection", "tab_close", "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove"};
-
-bool is_folder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
@@ -61,44 +48,6 @@ void run_column_choice(AppWindow& window, std::uint8_t column, std::optional<std
   const std::uint8_t variant = ui::active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
   ui::toggle_column(window.ui, variant, static_cast<store::ColumnKind>(column));
   refresh_open_column_chooser(window);
-}
-
-// Open: one folder is entered in its tab, further folders open in new tabs,
-// files open in their default application.
-void open_targets(App& app, AppWindow& window, const MenuTarget& t) {
-  bool entered = false;
-  for (const std::string& path : t.targets) {
-    if (!is_folder(path)) {
-      ui::open_file_or_tell(window.ui.toasts, path);
-      continue;
-    }
-    ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
-    if (!entered && pane != nullptr && !pane->tabs.empty()) {
-      fs::enter_folder(ui::active_tab(*pane), app.tab_context, path);
-      entered = true;
-    } else {
-      ui::open_new_tab_activated(window.ui, app.tab_context, path);
-    }
-  }
-}
-
-void run_system_action(App& app, AppWindow& window, SystemMenuAction action, const MenuTarget& t) {
-  switch (action) {
-    case SystemMenuAction::Open: open_targets(app, window, t); break;
-    case SystemMenuAction::CopyPath: file_clipboard::copy_paths_as_text(t.targets); break;
-    case SystemMenuAction::Copy: file_clipboard::set_file_clipboard(t.targets, false); break;
-    case SystemMenuAction::Cut: file_clipboard::set_file_clipboard(t.targets, true); break;
-    case SystemMenuAction::MoveToTrash: start_trash(window, t.targets); break;
-    case SystemMenuAction::Paste:
-      if (t.folder) start_paste_into(window, *t.folder);
-      break;
-    case SystemMenuAction::PasteInto:
-      if (t.targets.size() == 1) start_paste_into(window, t.targets.front());
-      break;
-    case SystemMenuAction::NewFolder:
-      if (t.folder) start_new_folder(window, *t.folder);
-      break;
-  }
 }
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
@@ -170,14 +119,14 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
                           .source_pane = menu.source_pane,
                           .tab_index = window.menu_tab_index,
                           .quick_bar_item = window.menu_quick_bar_item};
-  const std::vector<std::uint8_t> system_actions = menu.system_actions;
+  // A system item is the worker's to carry out: the request goes before
+  // the menu lets go of the worker, which serves it before it ends.
+  if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action); item && menu.shell_link) {
+    menu.shell_link->activate(item->index);
+  }
   ui::close_context_menu(menu);
 
-  if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action)) {
-    if (item->index < system_actions.size()) {
-      run_system_action(app, window, static_cast<SystemMenuAction>(system_actions[item->index]), target);
-    }
-  } else if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
+  if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
     run_command(app, window, command->id, target);
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);

@@ -5,9 +5,9 @@
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/text_input.h"
-#include "file_clipboard/file_clipboard.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/shell/shell_menu_worker.h"
 #include "ui/text_input/text_field_click.h"
 
 namespace quorin::app {
@@ -21,10 +21,14 @@ ui::MenuViewport viewport_of(const AppWindow& window) {
 }
 
 void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
-  const std::optional<file_clipboard::FileClipboardContent> clipboard = file_clipboard::read_file_clipboard();
+  auto start = [wake = window.ui.wake](ui::ShellMenuTarget menu_target) {
+    return ui::start_shell_menu(std::move(menu_target), [wake] {
+      if (wake && *wake) (*wake)();
+    });
+  };
   const ui::FileMenuServices services{.fonts = app.fonts,
                                       .tabs = app.tab_context,
-                                      .clipboard_has_files = clipboard && !clipboard->paths.empty(),
+                                      .start_system_items = std::move(start),
                                       .command_available = menu_command_available,
                                       .view_setting_available = menu_view_setting_available};
   if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {

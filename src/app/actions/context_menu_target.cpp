@@ -4,6 +4,8 @@
 
 #include "app/actions/pane_geometry.h"
 #include "store/settings/display_scale.h"
+#include "store/settings/settings_table.h"
+#include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -14,6 +16,19 @@ namespace {
 ui::PaneLayout window_layout(const AppWindow& window) {
   const auto [lw, lh] = logical_window_size(window);
   return layout_at_size(window.ui, static_cast<float>(lw), static_cast<float>(lh));
+}
+
+// Whether a right-click on a details row acts on its entry: always when
+// the setting lets blank row space open the folder menu is off, else when
+// the entry is selected or the pointer is on a cell's text (within 8 px of
+// its ends). `x` is pane-local.
+bool context_click_on_cursor_item(const ui::Pane& pane, const fs::FileTab& tab, std::size_t row,
+                                  const ui::Rect& bounds, float x) {
+  if (!store::row_blank_bg_menu()) return true;
+  const std::optional<std::string> path = fs::entry_path_at_row(tab, row);
+  if (path && tab.selection.contains(*path)) return true;
+  const ui::DetailsListGeometry g = ui::details_list_geometry(pane, bounds.width, bounds.height);
+  return !ui::row_blank_part(tab, row, g.columns, x);
 }
 
 }  // namespace
@@ -35,7 +50,9 @@ std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float
     const ListArea area = details_list_area(*pane, b);
     if (y < area.rows_top || y >= area.bottom) return target;
     const fs::ListHit hit = ui::details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);
-    if (hit.kind == fs::ListHit::Kind::Row) target.clicked = fs::entry_path_at_row(tab, hit.index);
+    if (hit.kind == fs::ListHit::Kind::Row && context_click_on_cursor_item(*pane, tab, hit.index, b, x - b.x)) {
+      target.clicked = fs::entry_path_at_row(tab, hit.index);
+    }
     return target;
   }
   return std::nullopt;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/events/watch_intake.h"
+#include "ui/menus/context_menu_open.h"
 #include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
@@ -12,15 +13,19 @@ namespace {
 bool watch_notices(AppWindow& window, const fs::TabContext&) { return rearm_noticed_folders(window.ui); }
 bool folder_images(AppWindow& window, const fs::TabContext&) { return take_folder_images(window.ui); }
 bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_watch_reports(window.ui, ctx); }
+bool system_menu_items(AppWindow& window, const fs::TabContext&) {
+  return ui::take_shell_menu_reply(window.ui.context_menu);
+}
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 5> kIntakeSteps{
+constexpr std::array<IntakeStep, 6> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
     &take_background_results,
     &take_search_results,
+    &system_menu_items,
 };
 
 }  // namespace

@@ -54,10 +54,15 @@ std::optional<std::uint32_t> column_drag_pane(const UiState& ui) {
 
 // The pop-up menu springs open and closed; whoever opens or closes it sets
 // where the spring starts.
+// Once a closed menu has faded out, its items go.
 bool animate_context_menu(ContextMenu& menu, float step) {
   const float target = menu.open ? 1.0F : 0.0F;
-  if (menu.open_anim == target && menu.open_anim_velocity == 0.0F) return false;
-  return spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F);
+  bool moving = false;
+  if (menu.open_anim != target || menu.open_anim_velocity != 0.0F) {
+    moving = spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F);
+  }
+  if (!menu.open && !moving && !menu.items.empty()) clear_menu_items(menu);
+  return moving;
 }
 
 }  // namespace

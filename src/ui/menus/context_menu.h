@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "store/menus/menu_kind.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
+#include "ui/menus/shell/shell_menu_types.h"
 
 namespace quorin::text {
 class FontContext;
@@ -162,9 +164,6 @@ struct ContextMenu {
   // pane the menu was opened from.
   std::optional<std::string> item_path;
   std::optional<std::uint32_t> source_pane;
-  // What each system item's `system_action` index stands for, as action
-  // codes of the menu's own system items.
-  std::vector<std::uint8_t> system_actions;
   // State
   bool open = false;
   bool no_search_row = false;
@@ -179,6 +178,14 @@ struct ContextMenu {
   float spinner_angle = 0;
   std::uint8_t wait_state = 0;
   float wait_value = 0;
+  // The system-items worker of an open file menu (dropping it ends the
+  // worker), and what turns its reply into the menu's items.
+  std::optional<ShellMenuLink> shell_link;
+  std::function<std::vector<MenuItem>(std::span<const SystemItem> system_items)> build_on_reply;
+  // The search-result row a local menu was opened on, and the bookmark
+  // folder a bookmark-folder menu acts on.
+  std::optional<std::size_t> local_row;
+  std::optional<std::uint32_t> bookmark_folder_id;
 };
 
 // Shapes the menu's fixed texts in the current language.

@@ -1,6 +1,8 @@
 #include "ui/menus/context_menu_open.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <filesystem>
 #include <system_error>
 
@@ -10,6 +12,7 @@
 #include "text/shape_text.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/menus/file_menu_items.h"
+#include "ui/menus/local_menu.h"
 #include "ui/panes/location_title.h"
 #include "ui/panes/pane.h"
 
@@ -22,20 +25,20 @@ std::string parent_of(std::string_view path) {
   return std::filesystem::path(path).parent_path().string();
 }
 
-bool is_folder_on_disk(std::string_view path) {
-  if (!fs::is_absolute_real_path(path)) return false;
-  std::error_code ec;
-  return std::filesystem::is_directory(std::filesystem::path(path), ec);
-}
-
 const fs::DirEntry* listed_entry(const fs::FileTab& tab, std::string_view path) {
   const auto at = std::find_if(tab.entries.begin(), tab.entries.end(),
                                [&](const fs::DirEntry& e) { return e.path == path; });
   return at == tab.entries.end() ? nullptr : &*at;
 }
 
+// Which own items can be carried out.
+struct Availability {
+  std::function<bool(std::string_view id)> command_available;
+  std::function<bool(std::uint8_t kind)> view_setting_available;
+};
+
 // Drops the own items nothing can carry out, and submenus left empty by it.
-void keep_available(std::vector<MenuItem>& items, const FileMenuServices& s) {
+void keep_available(std::vector<MenuItem>& items, const Availability& s) {
   std::erase_if(items, [&](MenuItem& item) {
     if (item.is_separator()) return false;
     if (item.view_option && s.view_setting_available && !s.view_setting_available(item.view_option->kind)) return true;
@@ -65,7 +68,10 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.no_search_row = false;
   menu.loading = false;
   menu.title.reset();
-  menu.system_actions.clear();
+  menu.shell_link.reset();  // ends the worker of the menu this one replaces
+  menu.build_on_reply = nullptr;
+  menu.local_row.reset();
+  menu.bookmark_folder_id.reset();
   menu.drag = {};
   menu.row_motion.reset();
   menu.wait_clock = 0.0F;
@@ -120,7 +126,8 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
   menu.targets.clear();
   menu.open_paths.clear();
 
-  std::vector<MenuItem> items;
+  std::function<std::vector<MenuItem>(std::vector<MenuItem>)> build;
+  ShellMenuTarget target;
   if (clicked) {
     menu.targets = menu_targets_for_click(tab, *clicked);
     SelectionMenuFacts facts;
@@ -138,9 +145,10 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     const std::string title = menu.targets.size() == 1 ? location_title(menu.targets.front(), s.tabs)
                                                        : i18n::msg_ctxmenu_n_selected(menu.targets.size());
     menu.title = text::shape_ui_text(s.fonts, title, kTitleWidth);
-    SystemMenuList system = selection_system_items(s.fonts, facts.single_folder_on_disk, s.clipboard_has_files);
-    menu.system_actions = std::move(system.actions);
-    items = selection_menu_items(s.fonts, std::move(system.items), std::move(facts));
+    build = [fonts = &s.fonts, facts = std::move(facts)](std::vector<MenuItem> system) {
+      return selection_menu_items(*fonts, std::move(system), facts);
+    };
+    target = ShellSelection{menu.targets};
     menu.kind = MenuKind::files;
   } else {
     BackgroundMenuFacts facts;
@@ -151,14 +159,37 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
       facts.view = view_snapshot_of(tab);
     }
     menu.title = text::shape_ui_text(s.fonts, location_title(tab.location, s.tabs), kTitleWidth);
-    SystemMenuList system = folder_system_items(s.fonts, is_folder_on_disk(tab.location), s.clipboard_has_files);
-    menu.system_actions = std::move(system.actions);
-    items = background_menu_items(s.fonts, std::move(system.items), std::move(facts));
+    build = [fonts = &s.fonts, facts = std::move(facts)](std::vector<MenuItem> system) {
+      return background_menu_items(*fonts, std::move(system), facts);
+    };
+    target = ShellFolder{tab.location};
     menu.kind = MenuKind::background;
   }
-  keep_available(items, s);
+  menu.build_on_reply = [fonts = &s.fonts, build = std::move(build),
+                         available = Availability{s.command_available, s.view_setting_available}](
+                            std::span<const SystemItem> system) {
+    std::vector<MenuItem> items = build(system_items_to_menu_items(*fonts, system));
+    keep_available(items, available);
+    return items;
+  };
+  if (s.start_system_items) menu.shell_link = s.start_system_items(std::move(target));
+  if (menu.shell_link) {
+    menu.loading = true;
+  } else {
+    // Without a worker the menu offers its own items and waits for nothing.
+    const MenuKind kind = menu.kind;
+    set_menu_items(menu, menu.build_on_reply({}));
+    menu.kind = kind;
+  }
+  return true;
+}
+
+bool take_shell_menu_reply(ContextMenu& menu) {
+  if (!menu.open || !menu.loading || !menu.shell_link || !menu.build_on_reply) return false;
+  std::optional<ShellMenuReply> reply = menu.shell_link->try_take_reply();
+  if (!reply) return false;
   const MenuKind kind = menu.kind;
-  set_menu_items(menu, std::move(items));
+  set_menu_items(menu, menu.build_on_reply(reply->items));
   menu.kind = kind;
   return true;
 }
@@ -171,15 +202,27 @@ void show_menu(ContextMenu& menu, std::vector<MenuItem> items, float x, float y)
   set_menu_items(menu, std::move(items));
 }
 
+void show_bookmark_folder_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view folder_name,
+                               std::uint32_t folder_id, float x, float y) {
+  show_menu(menu, bookmark_folder_menu_items(fonts, folder_name), x, y);
+  menu.targets.clear();
+  menu.open_paths.clear();
+  menu.item_path.reset();
+  menu.bookmark_folder_id = folder_id;
+}
+
 void close_context_menu(ContextMenu& menu) {
   menu.open = false;
   menu.loading = false;
+  menu.shell_link.reset();  // the worker ends once it has served what was sent
   menu.pointer_in_menu = false;
   menu.targets.clear();
   menu.open_paths.clear();
   menu.anchor_rect.reset();
   menu.item_path.reset();
   menu.source_pane.reset();
+  menu.local_row.reset();
+  menu.bookmark_folder_id.reset();
   menu.pressed_item.reset();
   menu.drag = {};
   menu.row_motion.reset();

@@ -21,7 +21,9 @@ namespace quorin::ui {
 struct FileMenuServices {
   text::FontContext& fonts;
   const fs::TabContext& tabs;
-  bool clipboard_has_files = false;
+  // Starts the system-items worker for the menu's target; empty, or none
+  // returned, and the menu offers its own items at once.
+  std::function<std::optional<ShellMenuLink>(ShellMenuTarget target)> start_system_items{};
   // Whether an own item with this action id can be carried out; items that
   // cannot (and submenus left without items) are not shown. Empty: all can.
   std::function<bool(std::string_view id)> command_available{};
@@ -31,7 +33,8 @@ struct FileMenuServices {
 
 // Opens the file menu of a folder view: on `clicked` (an entry path of the
 // pane's active tab) the selection menu, with none the background menu of
-// the tab's folder. The items are built at once. False when the pane or its
+// the tab's folder. The menu opens loading while its worker builds the
+// system items; `take_shell_menu_reply` fills it. False when the pane or its
 // tab is gone, or for the blank area of a location without a folder menu.
 bool open_context_menu(UiState& ui, const FileMenuServices& services, std::uint32_t pane_id,
                        std::optional<std::string> clicked, float x, float y);
@@ -41,8 +44,17 @@ bool open_context_menu(UiState& ui, const FileMenuServices& services, std::uint3
 // is selected, else the clicked item alone.
 std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked);
 
+// Turns a waiting reply of the open menu's worker into its items; whether
+// one came. Never blocks.
+bool take_shell_menu_reply(ContextMenu& menu);
+
 // Opens a ready item list at (x, y), replacing whatever the menu held.
 void show_menu(ContextMenu& menu, std::vector<MenuItem> items, float x, float y);
+
+// Opens the bookmark folder menu for the folder; its actions act on
+// `folder_id` and on no path.
+void show_bookmark_folder_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view folder_name,
+                               std::uint32_t folder_id, float x, float y);
 
 // Closes the menu: it stops taking input and its targets are dropped; its
 // items stay while the closing spring fades them out.

@@ -122,6 +122,23 @@ MenuItem arrangement_menu(text::FontContext& fonts, std::uint8_t current) {
 
 }  // namespace
 
+MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std::optional<std::string> folder,
+                           const std::vector<std::string>& shells) {
+  MenuItem terminal = new_submenu_item(fonts, text, "new_terminal", false);
+  if (shells.empty()) {
+    terminal.enabled = false;
+    terminal.tooltip = std::string(t(TextId::term_no_shell));
+    return terminal;
+  }
+  terminal.submenu.emplace();
+  for (const std::string& shell : shells) {
+    MenuItem row = new_submenu_item(fonts, shell, "new_terminal_shell", false);
+    row.terminal = MenuTerminal{.working_folder = folder, .shell = shell, .mode = 0};
+    terminal.submenu->push_back(std::move(row));
+  }
+  return terminal;
+}
+
 void clean_menu_separators(std::vector<MenuItem>& items) {
   std::vector<MenuItem> kept;
   bool item_before = false;
@@ -184,19 +201,7 @@ std::vector<MenuItem> background_menu_items(text::FontContext& fonts, std::vecto
   if (facts.offer_preview_tab) {
     l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_new_preview_tab_here), "new_preview_tab"));
   }
-  MenuItem terminal = new_submenu_item(fonts, t(TextId::ctxmenu_new_terminal_here), "new_terminal", false);
-  if (facts.shells.empty()) {
-    terminal.enabled = false;
-    terminal.tooltip = std::string(t(TextId::term_no_shell));
-  } else {
-    terminal.submenu.emplace();
-    for (const std::string& shell : facts.shells) {
-      MenuItem row = new_submenu_item(fonts, shell, "new_terminal_shell", false);
-      row.terminal = MenuTerminal{.working_folder = facts.folder, .shell = shell, .mode = 0};
-      terminal.submenu->push_back(std::move(row));
-    }
-  }
-  l.push_back(std::move(terminal));
+  l.push_back(new_terminal_item(fonts, t(TextId::ctxmenu_new_terminal_here), facts.folder, facts.shells));
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_select_all), "select_all"));
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_invert_selection), "invert_selection"));
   if (facts.view) {

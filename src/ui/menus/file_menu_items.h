@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/menus/context_menu.h"
@@ -59,6 +60,11 @@ std::vector<MenuItem> selection_menu_items(text::FontContext& fonts, std::vector
 // The background menu: the system items, then the folder's own items.
 std::vector<MenuItem> background_menu_items(text::FontContext& fonts, std::vector<MenuItem> system_items,
                                             BackgroundMenuFacts facts);
+
+// The item that opens a terminal tab: a submenu of the shells, each
+// starting in `folder`; disabled with a tooltip when there is no shell.
+MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std::optional<std::string> folder,
+                           const std::vector<std::string>& shells);
 
 // Keeps a separator only between two items: none leading, trailing or doubled.
 void clean_menu_separators(std::vector<MenuItem>& items);

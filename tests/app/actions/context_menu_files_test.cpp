@@ -20,7 +20,7 @@
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_system_items.h"
+#include "ui/menus/context_menu_open.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::app {
@@ -72,23 +72,33 @@ class ContextMenuFiles : public ::testing::Test {
   AppWindow& dest() { return *app.windows[1]; }
 
   // A point on the row of `path` in the window, found by scanning down the
-  // pane's middle.
+  // pane's left part, where the names are.
   std::optional<std::pair<float, float>> point_on(const AppWindow& w, const std::string& path) const {
     for (float y = 0; y < 600; y += 2) {
-      const auto target = file_menu_target_at(w, 200, y);
-      if (target && target->clicked == path) return std::pair{200.0F, y};
+      const auto target = file_menu_target_at(w, 60, y);
+      if (target && target->clicked == path) return std::pair{60.0F, y};
     }
     return std::nullopt;
   }
 
-  // Chooses the system item with that action from the open menu by the
+  // Opens the file menu at the point and waits (bounded) for its worker's
+  // system items.
+  void open_menu(AppWindow& w, float x, float y) {
+    open_context_menu_at(app, w, x, y);
+    ASSERT_TRUE(eventually([&] { return ui::take_shell_menu_reply(w.ui.context_menu); }));
+  }
+
+  static bool is_system_item(const ui::MenuItem& item, std::string_view label) {
+    return item.system_action && item.text == label;
+  }
+
+  // Chooses the system item with that label from the open menu by the
   // keyboard: highlight, then Enter.
-  void choose(AppWindow& w, ui::SystemMenuAction action) {
+  void choose(AppWindow& w, std::string_view label) {
     const ui::ContextMenu& menu = w.ui.context_menu;
     ASSERT_TRUE(menu.open);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
-      const auto& index = menu.items[i].system_action;
-      if (!index || menu.system_actions.at(*index) != static_cast<std::uint8_t>(action)) continue;
+      if (!is_system_item(menu.items[i], label)) continue;
       w.ui.context_menu.highlight = std::vector<std::size_t>{i};
       platform::KeyInput enter;
       enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
@@ -99,14 +109,13 @@ class ContextMenuFiles : public ::testing::Test {
   }
 
   // A point on the root row of the open menu's system item with that action.
-  std::optional<std::pair<float, float>> point_on_item(const AppWindow& w, ui::SystemMenuAction action) const {
+  std::optional<std::pair<float, float>> point_on_item(const AppWindow& w, std::string_view label) const {
     const ui::ContextMenu& menu = w.ui.context_menu;
     const ui::MenuPanel root = ui::layout_menu_panels(menu, 800, 600).front();
     for (float y = root.y; y < root.y + root.height; y += 2) {
       const ui::MenuHit hit = ui::hit_test_menu(menu, 800, 600, root.x + 30, y);
       if (hit.kind != ui::MenuHit::Kind::Item || hit.path.size() != 1) continue;
-      const auto& index = menu.items[hit.path.front()].system_action;
-      if (index && menu.system_actions.at(*index) == static_cast<std::uint8_t>(action)) return std::pair{root.x + 30, y};
+      if (is_system_item(menu.items[hit.path.front()], label)) return std::pair{root.x + 30, y};
     }
     return std::nullopt;
   }
@@ -119,20 +128,25 @@ class ContextMenuFiles : public ::testing::Test {
     mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = pressed});
   }
 
-  void copy_or_cut(ui::SystemMenuAction action, const std::string& path) {
+  // The worker sets the clipboard on its own thread.
+  void copy_or_cut(std::string_view label, const std::string& path) {
     const auto point = point_on(source(), path);
     ASSERT_TRUE(point);
-    open_context_menu_at(app, source(), point->first, point->second);
+    open_menu(source(), point->first, point->second);
     ASSERT_EQ(source().ui.context_menu.kind, ui::MenuKind::files);
-    choose(source(), action);
+    choose(source(), label);
     EXPECT_FALSE(source().ui.context_menu.open);
+    EXPECT_TRUE(eventually([] { return file_clipboard::read_file_clipboard().has_value(); }));
   }
 
   // Pastes the clipboard into "dst"; a name clash is answered with `answer`.
   void paste_into_dest(std::optional<ops::ConflictChoice> answer = std::nullopt) {
-    open_context_menu_at(app, dest(), 200, 560);  // below every row
+    const std::size_t jobs_before = ops::file_jobs_snapshot().size();
+    open_menu(dest(), 200, 560);  // below every row
     ASSERT_EQ(dest().ui.context_menu.kind, ui::MenuKind::background);
-    choose(dest(), ui::SystemMenuAction::Paste);
+    choose(dest(), "Paste");
+    // The worker starts the paste job on its own thread.
+    ASSERT_TRUE(eventually([&] { return ops::file_jobs_snapshot().size() > jobs_before; }));
     if (answer) {
       ops::FileJobRef asking;
       ASSERT_TRUE(eventually([&] {
@@ -168,12 +182,32 @@ TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   EXPECT_FALSE(context_menu_pointer_press(app, source(), 790, 10, 0));
 }
 
+TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) {
+  const auto on_text = point_on(source(), at("src/a.txt"));
+  ASSERT_TRUE(on_text);
+  const float y = on_text->second;
+  std::optional<float> blank_x;
+  for (float x = 100; x < 790 && !blank_x; x += 4) {
+    const auto target = file_menu_target_at(source(), x, y);
+    if (target && !target->clicked) blank_x = x;
+  }
+  ASSERT_TRUE(blank_x) << "no blank space on the row";
+  // A selected row, or the setting off, takes the whole row.
+  ui::active_tab(ui::focused_pane(source().ui)).selection.insert(at("src/a.txt"));
+  EXPECT_EQ(file_menu_target_at(source(), *blank_x, y)->clicked, at("src/a.txt"));
+  ui::active_tab(ui::focused_pane(source().ui)).selection.clear();
+  const bool setting = store::row_blank_bg_menu();
+  store::row_blank_bg_menu.set(false);
+  EXPECT_EQ(file_menu_target_at(source(), *blank_x, y)->clicked, at("src/a.txt"));
+  store::row_blank_bg_menu.set(setting);
+}
+
 TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
   const auto row = point_on(source(), at("src/a.txt"));
   ASSERT_TRUE(row);
-  open_context_menu_at(app, source(), row->first, row->second);
-  const auto copy = point_on_item(source(), ui::SystemMenuAction::Copy);
-  const auto cut = point_on_item(source(), ui::SystemMenuAction::Cut);
+  open_menu(source(), row->first, row->second);
+  const auto copy = point_on_item(source(), "Copy");
+  const auto cut = point_on_item(source(), "Cut");
   ASSERT_TRUE(copy && cut);
 
   primary_button(source(), *copy, true);
@@ -186,12 +220,13 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
   primary_button(source(), *copy, true);
   primary_button(source(), *copy, false);
   EXPECT_FALSE(source().ui.context_menu.open);
+  ASSERT_TRUE(eventually([] { return file_clipboard::read_file_clipboard().has_value(); }));
   EXPECT_EQ(file_clipboard::read_file_clipboard(),
             (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
 }
 
 TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
-  copy_or_cut(ui::SystemMenuAction::Copy, at("src/a.txt"));
+  copy_or_cut("Copy", at("src/a.txt"));
   EXPECT_EQ(file_clipboard::read_file_clipboard(),
             (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
   paste_into_dest();
@@ -213,7 +248,7 @@ TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
 }
 
 TEST_F(ContextMenuFiles, CutThenPasteMovesAndEmptiesTheClipboard) {
-  copy_or_cut(ui::SystemMenuAction::Cut, at("src/b.txt"));
+  copy_or_cut("Cut", at("src/b.txt"));
   EXPECT_TRUE(file_clipboard::file_clipboard_cut_contains(at("src/b.txt")));
   paste_into_dest();
   EXPECT_EQ(read_file(at("dst/b.txt")), "B");

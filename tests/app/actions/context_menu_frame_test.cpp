@@ -50,7 +50,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   // The background menu with its Sort by submenu opened by hovering it.
-  const ui::FileMenuServices services{.fonts = fonts, .tabs = tabs, .clipboard_has_files = true};
+  const ui::FileMenuServices services{.fonts = fonts, .tabs = tabs};
   ASSERT_TRUE(ui::open_context_menu(ui, services, ui.focused_pane_id, std::nullopt, 220, 120));
   ui::ContextMenu& menu = ui.context_menu;
   const ui::MenuViewport view{.width = static_cast<int>(kW), .height = static_cast<int>(kH)};

@@ -9,7 +9,7 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "ui/menus/context_menu_nav.h"
-#include "ui/menus/context_menu_system_items.h"
+#include "ui/menus/shell/system_item_list.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -26,11 +26,27 @@ class ContextMenuOpen : public ::testing::Test {
 
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  // A worker stand-in whose reply is waiting at once; its end is kept to
+  // see what the menu does with the link.
   FileMenuServices services(bool clipboard = false) {
-    return FileMenuServices{.fonts = fonts, .tabs = ctx, .clipboard_has_files = clipboard};
+    return FileMenuServices{.fonts = fonts, .tabs = ctx, .start_system_items = [this, clipboard](ShellMenuTarget t) {
+                              auto [link, end] = make_shell_menu_channels();
+                              end.replies->try_send(ShellMenuReply{build_system_items(t, clipboard).items});
+                              worker = end;
+                              return std::optional<ShellMenuLink>(std::move(link));
+                            }};
   }
+  // Opens the menu and hands it the worker's reply.
   bool open_on(std::optional<std::string> clicked, bool clipboard = false) {
-    return open_context_menu(ui, services(clipboard), ui.focused_pane_id, std::move(clicked), 50.0F, 60.0F);
+    const bool opened =
+        open_context_menu(ui, services(clipboard), ui.focused_pane_id, std::move(clicked), 50.0F, 60.0F);
+    if (opened) {
+      EXPECT_TRUE(ui.context_menu.loading);
+      EXPECT_TRUE(ui.context_menu.items.empty());
+      EXPECT_TRUE(take_shell_menu_reply(ui.context_menu));
+      EXPECT_FALSE(ui.context_menu.loading);
+    }
+    return opened;
   }
   // The root rows' texts in display order; "-" for separators, "(off)"
   // after disabled ones.
@@ -47,6 +63,7 @@ class ContextMenuOpen : public ::testing::Test {
     return std::find(r.begin(), r.end(), text) != r.end();
   }
 
+  std::optional<ShellMenuWorkerEnd> worker;
   testing::EnglishTexts english;
   quorin::testing::TempDir dir;
   fs::TabContext ctx;
@@ -68,13 +85,10 @@ TEST_F(ContextMenuOpen, ARowOpensTheFileMenuAndTheBlankAreaTheBackgroundMenu) {
   EXPECT_FALSE(has_row("Paste"));
   // Items nothing here can carry out are left out when the caller says so.
   EXPECT_TRUE(has_row("Rename"));
-  ASSERT_TRUE(open_context_menu(ui,
-                                FileMenuServices{.fonts = fonts,
-                                                 .tabs = ctx,
-                                                 .clipboard_has_files = false,
-                                                 .command_available = [](std::string_view) { return false; },
-                                                 .view_setting_available = {}},
-                                ui.focused_pane_id, at("a/f1"), 1, 1));
+  FileMenuServices refusing = services();
+  refusing.command_available = [](std::string_view) { return false; };
+  ASSERT_TRUE(open_context_menu(ui, refusing, ui.focused_pane_id, at("a/f1"), 1, 1));
+  ASSERT_TRUE(take_shell_menu_reply(ui.context_menu));
   EXPECT_FALSE(has_row("Rename"));
 
   ASSERT_TRUE(open_on(std::nullopt));
@@ -84,6 +98,7 @@ TEST_F(ContextMenuOpen, ARowOpensTheFileMenuAndTheBlankAreaTheBackgroundMenu) {
   EXPECT_EQ(menu.folder, at("a"));
   EXPECT_EQ(rows().front(), "Paste (off)");  // an empty clipboard
   EXPECT_TRUE(has_row("New Folder"));
+  EXPECT_TRUE(has_row("Open in File Manager"));
   EXPECT_FALSE(has_row("Copy"));
   ASSERT_TRUE(open_on(std::nullopt, true));
   EXPECT_EQ(rows().front(), "Paste");
@@ -115,6 +130,29 @@ TEST_F(ContextMenuOpen, ClosingDropsTargetsAndAGonePaneOpensNothing) {
   EXPECT_FALSE(close_menu_if_open(ui));
   EXPECT_FALSE(open_context_menu(ui, services(), 999, std::nullopt, 0, 0));
   EXPECT_FALSE(ui.context_menu.open);
+}
+
+TEST_F(ContextMenuOpen, TheWorkerLivesAsLongAsItsMenu) {
+  ASSERT_TRUE(open_on(at("a/f1")));
+  const ShellMenuWorkerEnd first = *worker;
+  // A new opening drops the old worker's link; closing drops the new one.
+  ASSERT_TRUE(open_on(std::nullopt));
+  EXPECT_TRUE(first.requests->closed());
+  EXPECT_FALSE(worker->requests->closed());
+  close_context_menu(ui.context_menu);
+  EXPECT_TRUE(worker->requests->closed());
+  EXPECT_FALSE(ui.context_menu.items.empty());  // kept for the fade-out
+  // A reply that comes after the menu closed builds nothing.
+  EXPECT_FALSE(take_shell_menu_reply(ui.context_menu));
+}
+
+TEST_F(ContextMenuOpen, WithoutAWorkerTheOwnItemsShowAtOnce) {
+  FileMenuServices none = services();
+  none.start_system_items = [](ShellMenuTarget) { return std::optional<ShellMenuLink>(); };
+  ASSERT_TRUE(open_context_menu(ui, none, ui.focused_pane_id, at("a/f1"), 1, 1));
+  EXPECT_FALSE(ui.context_menu.loading);
+  EXPECT_TRUE(has_row("Rename"));
+  EXPECT_FALSE(has_row("Copy"));
 }
 
 }  // namespace

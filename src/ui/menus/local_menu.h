@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/menus/context_menu.h"
+
+namespace quorin::text {
+class FontContext;
+}
+
+namespace quorin::ui {
+
+// The fixed menus of special rows and views.
+enum class LocalMenu : std::uint8_t {
+  tags = 0,                 // only the tag rows
+  folder_row = 1,           // a sidebar folder row
+  bookmark_row = 2,         // a bookmark row
+  found_item = 3,           // a search-result row; the flag: it is a folder
+  picker_row = 4,           // a folder picker row
+  picker_blank = 5,         // a folder picker's blank area; the flag: New Folder allowed
+  trash_items = 6,          // items of the Trash view
+  trash_blank = 7,          // the Trash view's blank area; the flag: the Trash is empty
+  pane_group_blank = 8,     // a pane group's blank strip; the flag: the group has a file tab
+};
+
+// Which local menu, its one flag and the row it was opened on (a
+// search-result row's index, for the menu's actions).
+struct LocalMenuKind {
+  LocalMenu kind = LocalMenu::tags;
+  bool flag = false;
+  std::optional<std::size_t> row{};
+};
+
+// What the caller looks up for a local menu in the stores and volumes.
+struct LocalMenuFacts {
+  std::vector<MenuItem> tag_rows{};     // the tag rows of the paths
+  bool bookmarked = false;              // a bookmark has the first path
+  std::optional<bool> storage_hidden{}; // the first path is a storage root: whether the storage list hides it
+  std::optional<MenuItem> eject{};      // the eject row, when it applies
+  std::vector<std::string> shells{};    // for a pane group: the shells found, in order
+};
+
+// The rows of a local menu: a header with the title, a separator, the
+// kind's rows; kinds 1 to 3 end with Copy Path and then the tag rows. None
+// for kind 0 without tag rows.
+std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, std::string_view title,
+                                                      const std::vector<std::string>& paths,
+                                                      const LocalMenuKind& kind, LocalMenuFacts facts);
+
+// Opens a local menu at (x, y) with `paths` as its targets; false when
+// there is nothing to show (kind 0 without tags).
+bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view title,
+                     std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
+                     std::optional<MenuAnchorRect> anchor, float x, float y);
+
+// The bookmark folder menu: the folder's name, a separator, New subfolder,
+// Rename, a separator, Delete folder.
+std::vector<MenuItem> bookmark_folder_menu_items(text::FontContext& fonts, std::string_view folder_name);
+
+}  // namespace quorin::ui
