@@ -7,6 +7,7 @@
 #include "store/settings/animation.h"
 #include "ui/frame/animation.h"
 #include "ui/hover/popover_hover_open.h"
+#include "ui/menus/context_menu_drag.h"
 #include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_walk.h"
@@ -71,8 +72,9 @@ std::optional<std::uint32_t> column_drag_pane(const UiState& ui) {
 // where the spring starts.
 bool animate_context_menu(ContextMenu& menu, float step) {
   const float target = menu.open ? 1.0F : 0.0F;
-  if (menu.open_anim == target && menu.open_anim_velocity == 0.0F) return false;
-  return spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F);
+  const bool rows_moving = step_menu_row_motion(menu, step);
+  if (menu.open_anim == target && menu.open_anim_velocity == 0.0F) return rows_moving;
+  return spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F) || rows_moving;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "text/shape_text.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/menus/file_menu_items.h"
+#include "ui/menus/menu_customize.h"
 #include "ui/panes/location_title.h"
 #include "ui/panes/pane.h"
 
@@ -158,8 +159,10 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
   }
   keep_available(items, s);
   const MenuKind kind = menu.kind;
+  customize_menu_items(items, kind, s.fonts);
   set_menu_items(menu, std::move(items));
   menu.kind = kind;
+  update_search_hint(menu, s.fonts);
   return true;
 }
 
