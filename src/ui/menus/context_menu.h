@@ -119,17 +119,11 @@ struct MenuAnchorRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
-// A root row being dragged to a new place in the menu's order. `from` and
-// `to` are positions among the selectable rows of `order`; the press point
-// tells a click from the start of a drag.
+// A root row being dragged to a new place in the menu's order.
 struct MenuRowDrag {
   bool dragging = false;
   std::size_t item = 0;
   float pointer_y = 0;
-  std::size_t from = 0;
-  std::size_t to = 0;
-  float press_x = 0;
-  float press_y = 0;
 };
 
 // The window's pop-up menu; one per window.

@@ -52,23 +52,24 @@ std::size_t selectable_position_in_order(const ContextMenu& menu, std::size_t it
   return position;
 }
 
-// The selectable position under the pointer: the first drawn row whose
-// top + 26 lies below it, else the last.
-std::size_t drop_position(const ContextMenu& menu, const MenuViewport& view, float pointer_y) {
-  const std::vector<MenuPanel> panels = layout_menu_panels(menu, view.width, view.height);
-  if (panels.empty()) return menu.drag.to;
-  const MenuPanel& root = panels.front();
-  float top = root.rows_top();
+// Where the dragged row would land: the first selectable row whose top + 26
+// lies below the pointer, else the last. A drag only starts in an unscrolled
+// root panel without search text, so the drawn rows are `order` from its
+// first row, and the pointer sits half a row below the dragged row's top.
+std::size_t drop_position(const ContextMenu& menu) {
+  const std::size_t from = selectable_position_in_order(menu, menu.drag.item);
+  if (!menu.row_motion) return from;
+  const auto dragged = std::ranges::find(*menu.row_motion, menu.drag.item, &std::pair<std::size_t, float>::first);
+  if (dragged == menu.row_motion->end()) return from;
+  const float pointer = dragged->second + kMenuItemRowHeight / 2;
   std::size_t position = 0;
   std::optional<std::size_t> last;
-  for (std::size_t index : root.rows) {
-    if (!root.items[index].is_separator()) {
-      if (top + kMenuItemRowHeight > pointer_y) return position;
-      last = position++;
-    }
-    top += menu_row_height(root.items[index]);
+  for (const auto& [index, top] : row_tops(menu, menu.order)) {
+    if (!selectable(menu, index)) continue;
+    if (top + kMenuItemRowHeight > pointer) return position;
+    last = position++;
   }
-  return last.value_or(0);
+  return last.value_or(from);
 }
 
 void set_motion_top(ContextMenu& menu, std::size_t item, float top) {
@@ -88,23 +89,26 @@ std::vector<std::size_t> menu_selectable_positions(const ContextMenu& menu) {
   return out;
 }
 
+std::size_t menu_drag_target(const ContextMenu& menu) { return drop_position(menu); }
+
 bool menu_row_press_allowed(const ContextMenu& menu) {
   return menu.kind != MenuKind::none && menu.search.text.empty() && !menu.loading &&
          (menu.scroll.empty() || menu.scroll.front() == 0);
 }
 
 void begin_menu_row_press(ContextMenu& menu, std::size_t item, float x, float y) {
-  const std::size_t position = selectable_position_in_order(menu, item);
   menu.pressed_item = item;
-  menu.drag = MenuRowDrag{
-      .dragging = false, .item = item, .pointer_y = y, .from = position, .to = position, .press_x = x, .press_y = y};
+  menu.drag = MenuRowDrag{.dragging = false, .item = item, .pointer_y = y};
+  // The press point: moves within the click slop leave it in place.
+  menu.last_pointer_x = x;
+  menu.last_pointer_y = y;
 }
 
 bool menu_row_press_moved(ContextMenu& menu, const MenuViewport& view, float x, float y, bool& changed) {
   changed = false;
   if (!menu.pressed_item) return false;
   if (!menu.drag.dragging) {
-    const float dx = x - menu.drag.press_x, dy = y - menu.drag.press_y;
+    const float dx = x - menu.last_pointer_x, dy = y - menu.last_pointer_y;
     if (dx * dx + dy * dy <= kClickSlopSquared) return true;
     if (store::menu_drag_lock()) {
       menu.pressed_item.reset();
@@ -118,7 +122,6 @@ bool menu_row_press_moved(ContextMenu& menu, const MenuViewport& view, float x, 
     menu.row_motion = row_tops(menu, menu.order);
   }
   menu.drag.pointer_y = y;
-  menu.drag.to = drop_position(menu, view, y);
   if (const auto top = drag_row_offset(menu, view.width, view.height, y)) set_motion_top(menu, menu.drag.item, *top);
   menu.last_pointer_x = x;
   menu.last_pointer_y = y;
@@ -128,10 +131,12 @@ bool menu_row_press_moved(ContextMenu& menu, const MenuViewport& view, float x, 
 
 void finish_menu_row_drag(ContextMenu& menu) {
   const MenuRowDrag drag = menu.drag;
+  const std::size_t from = selectable_position_in_order(menu, drag.item);
+  const std::size_t to = drop_position(menu);
   menu.pressed_item.reset();
   menu.drag = {};
-  if (drag.to != drag.from) {
-    menu.order = moved_order(menu, drag.from, drag.to);
+  if (to != from) {
+    menu.order = moved_order(menu, from, to);
     apply_menu_search(menu);
     if (menu.kind != MenuKind::none) {
       std::vector<std::string> identities;
@@ -154,7 +159,9 @@ void cancel_menu_row_press(ContextMenu& menu) {
 bool step_menu_row_motion(ContextMenu& menu, float step) {
   if (!menu.row_motion) return false;
   std::vector<std::size_t> target_order = menu.order;
-  if (menu.drag.dragging) target_order = moved_order(menu, menu.drag.from, menu.drag.to);
+  if (menu.drag.dragging) {
+    target_order = moved_order(menu, selectable_position_in_order(menu, menu.drag.item), drop_position(menu));
+  }
   const auto targets = row_tops(menu, target_order);
   const float fraction = 1.0F - std::exp(-std::min(step, kLongestSlideStep) / kRowSlideTime);
   bool moving = false;

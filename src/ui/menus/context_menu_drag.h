@@ -21,7 +21,8 @@ std::vector<std::size_t> menu_selectable_positions(const ContextMenu& menu);
 // menu has a kind, nothing is searched, it is not loading and its root
 // panel is not scrolled.
 bool menu_row_press_allowed(const ContextMenu& menu);
-// Records the press on root item `item` at (x, y).
+// Records the press on root item `item` at (x, y); while it is held the
+// menu's last pointer position stays at the press point.
 void begin_menu_row_press(ContextMenu& menu, std::size_t item, float x, float y);
 
 // A move while a row is pressed. Returns true when the move belongs to the
@@ -30,6 +31,9 @@ void begin_menu_row_press(ContextMenu& menu, std::size_t item, float x, float y)
 // whether something is to be drawn again.
 bool menu_row_press_moved(ContextMenu& menu, const MenuViewport& view, float x, float y, bool& changed);
 
+// Where the dragged row would land now, as a position among the selectable
+// rows of `order`.
+std::size_t menu_drag_target(const ContextMenu& menu);
 // The release of a drag: the rows take the new order, which is saved for
 // the menu's kind, and the dragged item becomes the highlight.
 void finish_menu_row_drag(ContextMenu& menu);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/language.h"
 #include "i18n/message_formatters.h"
 #include "store/menus/menu_customization_ops.h"
 #include "store/menus/menu_default_accels.h"
@@ -17,8 +18,14 @@ namespace {
 
 class MenuCustomize : public ::testing::Test {
  protected:
-  void SetUp() override { store::reset_all_settings_for_tests(); }
-  void TearDown() override { store::reset_all_settings_for_tests(); }
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
+  }
+  void TearDown() override {
+    store::reset_all_settings_for_tests();
+    i18n::set_language(previous);
+  }
 
   static void save(MenuKind kind, const std::function<bool(store::CustomizedMenu&)>& change) {
     store::update_customized_menu(kind, change);
@@ -33,6 +40,7 @@ class MenuCustomize : public ::testing::Test {
     return item.accel_label ? item.accel_label->text : "?";
   }
 
+  i18n::Language previous = i18n::current_language();
   text::FontContext fonts = text::testing::pinned_fonts();
 };
 
