@@ -28,6 +28,9 @@ std::string ok_fail(TextId id, std::uint64_t succeeded, std::uint64_t failed) {
 }  // namespace
 
 std::string msg_hidepat_in(std::string_view folder) { return fill(TextId::hidepat_in, "folder", folder); }
+std::string msg_ctxmenu_search_hint(std::string_view key) {
+  return fill(TextId::ctxmenu_search_hint, "key", key);
+}
 std::string msg_tip_sort_by(std::string_view column) { return fill(TextId::tip_sort_by, "col", column); }
 std::string msg_tip_pane_badge(std::uint64_t number) {
   return fill(TextId::tip_pane_badge, "n", std::to_string(number));

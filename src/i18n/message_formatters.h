@@ -11,6 +11,7 @@ namespace quorin::i18n {
 // written as plain decimal numbers; text arguments are inserted unchanged.
 
 std::string msg_hidepat_in(std::string_view folder);
+std::string msg_ctxmenu_search_hint(std::string_view key);
 std::string msg_tip_sort_by(std::string_view column);
 std::string msg_tip_pane_badge(std::uint64_t number);
 std::string msg_fail_why_suffix(std::string_view reason);

@@ -65,13 +65,16 @@ bool context_menu_pointer_press(App& app, AppWindow& window, float x, float y, i
 bool context_menu_pointer_release(App& app, AppWindow& window, float x, float y) {
   ui::ContextMenu& menu = window.ui.context_menu;
   if (!menu.open) return false;
+  const bool dropped_row = menu.drag.dragging;
   const std::optional<ui::MenuAction> action = ui::menu_pointer_released(menu, viewport_of(window), x, y);
+  // A dropped row is highlighted in its new place.
+  if (dropped_row) window.window->request_redraw();
   return action && run_menu_action(app, window, *action);
 }
 
 void context_menu_key(App& app, AppWindow& window, const platform::KeyInput& key) {
   ui::ContextMenu& menu = window.ui.context_menu;
-  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, viewport_of(window));
+  const ui::MenuKeyOutcome outcome = ui::menu_key(menu, key, window.ui.keyboard.modifiers, viewport_of(window));
   bool changed = outcome.changed;
   if (outcome.to_search_field) {
     WindowTextInput input(app, window);

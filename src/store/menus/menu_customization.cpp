@@ -29,6 +29,18 @@ std::uint64_t menu_customization_revision() { return shared().revision(); }
 
 bool set_menu_customization(MenuCustomization value) { return shared().set(std::move(value)); }
 
+CustomizedMenu customized_menu(MenuKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= kMenuKindCount) return {};
+  return shared().copy().menus[index];
+}
+
+bool update_customized_menu(MenuKind kind, const std::function<bool(CustomizedMenu&)>& change) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (index >= kMenuKindCount) return false;
+  return shared().update([&](MenuCustomization& all) { return change(all.menus[index]); });
+}
+
 namespace detail {
 void reset_menu_customization() { shared().reset(); }
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,5 +45,9 @@ MenuCustomization menu_customization();
 std::uint64_t menu_customization_revision();
 // Replaces the whole value when it differs (counting the change).
 bool set_menu_customization(MenuCustomization value);
+// A copy of one kind's customisation (empty for `none`), and a change of it
+// under the write lock; a change made counts as one revision.
+CustomizedMenu customized_menu(MenuKind kind);
+bool update_customized_menu(MenuKind kind, const std::function<bool(CustomizedMenu&)>& change);
 
 }  // namespace quorin::store

@@ -8,6 +8,7 @@
 #include "ui/frame/animation.h"
 #include "ui/frame/split_animations.h"
 #include "ui/hover/popover_hover_open.h"
+#include "ui/menus/context_menu_drag.h"
 #include "ui/overlay/overlay_animations.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_walk.h"
@@ -57,12 +58,13 @@ std::optional<std::uint32_t> column_drag_pane(const UiState& ui) {
 // Once a closed menu has faded out, its items go.
 bool animate_context_menu(ContextMenu& menu, float step) {
   const float target = menu.open ? 1.0F : 0.0F;
+  const bool rows_moving = step_menu_row_motion(menu, step);
   bool moving = false;
   if (menu.open_anim != target || menu.open_anim_velocity != 0.0F) {
     moving = spring_step(menu.open_anim, menu.open_anim_velocity, target, step, menu.open ? 0.22F : 0.16F);
   }
   if (!menu.open && !moving && !menu.items.empty()) clear_menu_items(menu);
-  return moving;
+  return moving || rows_moving;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "ui/labels/shared_labels.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/menu_customize.h"
 #include "ui/menus/small_menus.h"
 
 namespace quorin::ui {
 
 void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
   ui.context_menu.texts = shape_context_menu_texts(fonts);
+  update_search_hint(ui.context_menu, fonts);
   shape_shared_labels(ui.shared_labels, fonts);
   ui.small_menus.main.items = main_menu_items(fonts);
   // The bar's labels are shaped at its next refresh.

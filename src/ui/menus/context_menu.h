@@ -181,7 +181,7 @@ struct ContextMenu {
   // The system-items worker of an open file menu (dropping it ends the
   // worker), and what turns its reply into the menu's items.
   std::optional<ShellMenuLink> shell_link;
-  std::function<std::vector<MenuItem>(std::span<const SystemItem> system_items)> build_on_reply;
+  std::function<void(ContextMenu& menu, std::span<const SystemItem> system_items)> fill_on_reply;
   // The search-result row a local menu was opened on, and the bookmark
   // folder a bookmark-folder menu acts on.
   std::optional<std::size_t> local_row;

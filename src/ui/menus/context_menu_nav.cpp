@@ -5,11 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "base/utf8_iter.h"
 #include "fs/rows/fuzzy_matcher.h"
 #include "store/settings/settings_table.h"
+#include "ui/input/key_predicates.h"
+#include "ui/menus/context_menu_drag.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_scroll.h"
-#include "ui/input/key_predicates.h"
+#include "ui/menus/menu_customize.h"
 
 namespace quorin::ui {
 namespace {
@@ -69,6 +72,20 @@ bool heading_for_submenu(const ContextMenu& menu, const MenuViewport& view, floa
   return point_in_triangle(x, y, menu.last_pointer_x, menu.last_pointer_y, edge, sub.y, edge, sub.y + sub.height);
 }
 
+bool selectable_root(const ContextMenu& menu, std::size_t index) {
+  return index < menu.items.size() && !menu.items[index].is_separator();
+}
+
+// The one character a key typed without Control, Alt or Super.
+std::optional<char32_t> typed_character(const platform::KeyInput& key, std::uint32_t modifiers) {
+  const std::optional<std::string_view> text = typed_text(key, modifiers);
+  if (!text) return std::nullopt;
+  std::size_t pos = 0;
+  const char32_t c = base::next_code_point(*text, pos);
+  if (pos != text->size()) return std::nullopt;
+  return c;
+}
+
 bool starts_with(std::span<const std::size_t> whole, std::span<const std::size_t> prefix) {
   return prefix.size() <= whole.size() && std::equal(prefix.begin(), prefix.end(), whole.begin());
 }
@@ -103,6 +120,8 @@ void apply_menu_search(ContextMenu& menu) {
 }
 
 void reset_menu_navigation(ContextMenu& menu) {
+  cancel_menu_row_press(menu);
+  menu.row_motion.reset();
   apply_menu_search(menu);
   menu.open_path.clear();
   menu.scroll.clear();
@@ -165,6 +184,8 @@ bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view) {
 
 bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, float y) {
   if (!menu.open) return false;
+  bool press_changed = false;
+  if (menu_row_press_moved(menu, view, x, y, press_changed)) return press_changed;
   const bool was_in_menu = menu.pointer_in_menu;
   const float moved = std::hypot(x - menu.last_pointer_x, y - menu.last_pointer_y);
   const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
@@ -211,9 +232,8 @@ MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, flo
     case MenuHit::Kind::Panel: return menu_action::Nothing{};
     case MenuHit::Kind::Item: break;
   }
-  const bool top_level = hit.path.size() == 1 && menu.open_path.size() <= 1 && menu.search.text.empty();
-  if (!top_level) return menu_item_action(menu, hit.path);
-  menu.pressed_item = hit.path.front();
+  if (hit.path.size() != 1 || !menu_row_press_allowed(menu)) return menu_item_action(menu, hit.path);
+  begin_menu_row_press(menu, hit.path.front(), x, y);
   menu.highlight = hit.path;
   const MenuItem* item = menu_item_at_path(menu.items, hit.path);
   if (item != nullptr && item->enabled && item_opens_submenu(*item)) return menu_item_action(menu, hit.path);
@@ -221,7 +241,12 @@ MenuAction menu_pointer_pressed(ContextMenu& menu, const MenuViewport& view, flo
 }
 
 std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuViewport& view, float x, float y) {
+  if (menu.pressed_item && menu.drag.dragging) {
+    finish_menu_row_drag(menu);
+    return menu_action::Nothing{};
+  }
   const std::optional<std::size_t> pressed = std::exchange(menu.pressed_item, std::nullopt);
+  menu.drag = {};
   if (!pressed) return std::nullopt;
   const MenuHit hit = hit_test_menu(menu, view.width, view.height, x, y);
   if (hit.kind != MenuHit::Kind::Item || hit.path != std::vector<std::size_t>{*pressed}) return menu_action::Nothing{};
@@ -230,23 +255,32 @@ std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuVie
   return menu_item_action(menu, hit.path);
 }
 
-MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const MenuViewport& view) {
+namespace {
+
+// Enter on the highlight, or its accelerator: a parent opens its submenu
+// with the first child highlighted, any other item yields its action.
+void activate_highlight(ContextMenu& menu, const MenuViewport& view, MenuKeyOutcome& out) {
+  const std::vector<std::size_t> path = *menu.highlight;
+  const MenuItem* item = menu_item_at_path(menu.items, path);
+  if (item != nullptr && item->enabled && item_opens_submenu(*item)) {
+    out.changed |= open_highlighted_submenu(menu, view);
+    out.action = menu_action::SubmenuOpened{};
+  } else {
+    out.action = menu_item_action(menu, path);
+  }
+}
+
+}  // namespace
+
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
+                        const MenuViewport& view) {
   MenuKeyOutcome out;
   if (!menu.open || key.released) return out;
   // A composition in the search field takes every key until it ends.
   if (!menu.search.preedit.empty()) return out;
   const bool searching = !menu.search.text.empty();
   if (is_key(key, KeyCode::Enter)) {
-    if (menu.highlight) {
-      const std::vector<std::size_t> path = *menu.highlight;
-      const MenuItem* item = menu_item_at_path(menu.items, path);
-      if (item != nullptr && item->enabled && item_opens_submenu(*item)) {
-        out.changed = open_highlighted_submenu(menu, view);
-        out.action = menu_action::SubmenuOpened{};
-      } else {
-        out.action = menu_item_action(menu, path);
-      }
-    }
+    if (menu.highlight) activate_highlight(menu, view, out);
     return out;
   }
   if (is_key(key, KeyCode::ArrowDown) || is_key(key, KeyCode::ArrowUp)) {
@@ -277,6 +311,10 @@ MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const 
     return out;
   }
   if (is_key(key, KeyCode::Escape)) {
+    const bool was_dragging = menu.drag.dragging;
+    cancel_menu_row_press(menu);
+    out.changed = true;
+    if (was_dragging) return out;
     const bool was_search_mode = menu.search_mode;
     menu.search_mode = false;
     if (searching) {
@@ -287,6 +325,26 @@ MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const 
     }
     out.changed = true;
     return out;
+  }
+  if (menu_shows_search_hint(menu)) {
+    if (const auto c = typed_character(key, modifiers)) {
+      const std::optional<char32_t> typed = key_matches_accelerator(*c, store::menu_accel_case_sensitive());
+      const std::optional<char32_t> search_key = menu_search_key(menu);
+      if (typed && typed == search_key && !menu.search_mode && !menu.no_search_row) {
+        menu.search_mode = true;
+        out.changed = true;
+        return out;
+      }
+      if (typed && !menu.pressed_item) {
+        for (std::size_t index : menu.visible) {
+          if (!selectable_root(menu, index) || menu.items[index].accel != *typed) continue;
+          menu.highlight = std::vector<std::size_t>{index};
+          out.changed = true;
+          activate_highlight(menu, view, out);
+          return out;
+        }
+      }
+    }
   }
   // Everything else is the search field's own editing: deletions, caret
   // keys, the Control chords and typed characters.

@@ -63,10 +63,13 @@ std::optional<MenuAction> menu_pointer_released(ContextMenu& menu, const MenuVie
 
 // A key while the menu is open. The menu takes every key: Enter, the
 // arrows and Escape navigate (Left and Right move the search caret while
-// there is search text; Escape empties the search, else closes the menu);
-// every other key belongs to the search field's editing, which the caller
-// runs when `to_search_field` says so (never for a menu without a search
-// row). While the search field composes, every key is taken and ignored.
+// there is search text; Escape ends a drag, else leaves search mode and
+// empties the search, else closes the menu). While nothing is typed, the
+// search key (`modifiers` holding none of Control, Alt and Super) enters
+// search mode and an item's accelerator activates it. Every other key
+// belongs to the search field's editing, which the caller runs when
+// `to_search_field` says so (never for a menu without a search row). While
+// the search field composes, every key is taken and ignored.
 // `action` is what an activation yielded (Nothing when none), `changed`
 // whether anything is to be drawn again.
 struct MenuKeyOutcome {
@@ -74,6 +77,7 @@ struct MenuKeyOutcome {
   bool changed = false;
   bool to_search_field = false;
 };
-MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, const MenuViewport& view);
+MenuKeyOutcome menu_key(ContextMenu& menu, const platform::KeyInput& key, std::uint32_t modifiers,
+                        const MenuViewport& view);
 
 }  // namespace quorin::ui

@@ -13,6 +13,7 @@
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/menus/file_menu_items.h"
 #include "ui/menus/local_menu.h"
+#include "ui/menus/menu_customize.h"
 #include "ui/panes/location_title.h"
 #include "ui/panes/pane.h"
 
@@ -165,32 +166,34 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     target = ShellFolder{tab.location};
     menu.kind = MenuKind::background;
   }
-  menu.build_on_reply = [fonts = &s.fonts, build = std::move(build),
-                         available = Availability{s.command_available, s.view_setting_available}](
-                            std::span<const SystemItem> system) {
+  // The menu's own items join the system ones in the user's order, with
+  // their letters and the search hint, whenever the system items arrive.
+  menu.fill_on_reply = [fonts = &s.fonts, build = std::move(build),
+                        available = Availability{s.command_available, s.view_setting_available}](
+                           ContextMenu& filled, std::span<const SystemItem> system) {
     std::vector<MenuItem> items = build(system_items_to_menu_items(*fonts, system));
     keep_available(items, available);
-    return items;
+    const MenuKind kind = filled.kind;
+    customize_menu_items(items, kind, *fonts);
+    set_menu_items(filled, std::move(items));
+    filled.kind = kind;
+    update_search_hint(filled, *fonts);
   };
   if (s.start_system_items) menu.shell_link = s.start_system_items(std::move(target));
   if (menu.shell_link) {
     menu.loading = true;
   } else {
     // Without a worker the menu offers its own items and waits for nothing.
-    const MenuKind kind = menu.kind;
-    set_menu_items(menu, menu.build_on_reply({}));
-    menu.kind = kind;
+    menu.fill_on_reply(menu, {});
   }
   return true;
 }
 
 bool take_shell_menu_reply(ContextMenu& menu) {
-  if (!menu.open || !menu.loading || !menu.shell_link || !menu.build_on_reply) return false;
+  if (!menu.open || !menu.loading || !menu.shell_link || !menu.fill_on_reply) return false;
   std::optional<ShellMenuReply> reply = menu.shell_link->try_take_reply();
   if (!reply) return false;
-  const MenuKind kind = menu.kind;
-  set_menu_items(menu, menu.build_on_reply(reply->items));
-  menu.kind = kind;
+  menu.fill_on_reply(menu, reply->items);
   return true;
 }
 

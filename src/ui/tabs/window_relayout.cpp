@@ -3,6 +3,7 @@
 #include "text/ui_fonts.h"
 #include "ui/dialogs/paste_conflict_texts.h"
 #include "ui/labels/shared_labels.h"
+#include "ui/menus/menu_customize.h"
 #include "ui/menus/menu_relayout.h"
 #include "ui/menus/small_menus.h"
 #include "ui/tabs/pane_reloads.h"
@@ -103,6 +104,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabCont
   relayout_overlays(ui, fonts);
   relayout_menu_tree(ui.context_menu.items, fonts);
   ui.context_menu.texts = shape_context_menu_texts(fonts);
+  update_search_hint(ui.context_menu, fonts);
   relayout_sidebar(ui, fonts);
   relayout_quick_bar(ui, fonts);
   relayout_glyph_warmup(ui, fonts);

@@ -210,12 +210,15 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
   const auto cut = point_on_item(source(), "Cut");
   ASSERT_TRUE(copy && cut);
 
+  // With dragging locked, a press carried to another row is no reorder.
+  store::menu_drag_lock.set(true);
   primary_button(source(), *copy, true);
   EXPECT_TRUE(source().ui.context_menu.open) << "nothing runs at the press";
   EXPECT_FALSE(file_clipboard::read_file_clipboard());
   primary_button(source(), *cut, false);
   EXPECT_TRUE(source().ui.context_menu.open) << "released over another item";
   EXPECT_FALSE(file_clipboard::read_file_clipboard());
+  store::menu_drag_lock.set(false);
 
   primary_button(source(), *copy, true);
   primary_button(source(), *copy, false);

@@ -62,7 +62,7 @@ std::optional<std::string> clipboard_text() {
   return read.out;
 }
 
-// Right click a file and type "co": the menu's search shows it and the list
+// Right click a file, press the search key "/" and type "co": the search shows it and the list
 // narrows; Control+A and Backspace empty the search and bring every item
 // back (the window shows exactly what it showed before the typing). Typed
 // again, "co" highlights Copy Path, which Enter runs: the path reaches the
@@ -85,6 +85,8 @@ TEST(MenuSearchWindow, TypingNarrowsTheMenuAndSelectAllWithBackspaceEmptiesIt) {
 
   xdotool({"windowfocus", "--sync", window, "mousemove", "--window", window, std::to_string(kFirstRowX),
            std::to_string(kFirstRowY), "click", "3"});
+  // Letters are the items' accelerators until the search key is pressed.
+  xdotool({"key", "slash"});
   const Pixels opened = settled(display, id);
   ASSERT_FALSE(opened.empty());
 

@@ -41,7 +41,9 @@ class ContextMenuNav : public ::testing::Test {
     show_menu(menu, std::move(items), 100, 100);
   }
 
-  MenuKeyOutcome key(KeyCode code, std::string text = {}) { return menu_key(menu, press(code, std::move(text)), view); }
+  MenuKeyOutcome key(KeyCode code, std::string text = {}) {
+    return menu_key(menu, press(code, std::move(text)), 0, view);
+  }
   static std::string command_of(const MenuAction& action) {
     const auto* command = std::get_if<menu_action::Command>(&action);
     return command != nullptr ? std::string(command->id) : std::string();
@@ -130,8 +132,11 @@ TEST_F(ContextMenuNav, HoverOpensSubmenusAndAPressOutsideCloses) {
 }
 
 // Row tops in the root panel: Alpha 0, separator 26, Beta 35, Cherry 61, Delta 87.
+// A menu of a customisable kind, so that a press on a root row waits for
+// its release.
 class ContextMenuClick : public ContextMenuNav {
  protected:
+  ContextMenuClick() { menu.kind = MenuKind::files; }
   MenuPanel root() const { return layout_menu_panels(menu, view.width, view.height).front(); }
   float x() const { return root().x + 30; }
   float row_y(float top) const { return root().rows_top() + top + 10; }
