@@ -101,30 +101,33 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
   }
 }
 
-void draw_preview_toggle(gpu::DrawList& list, const fs::FileTab& tab, const Rect& area) {
-  const std::optional<Rect> t = columns_preview_toggle_rect(tab, area.width, area.height);
-  if (!t) return;
+// The resize grip of the column edge under the pointer: filled with the
+// accent while the pointer is on the grip itself, a faint outline while it
+// is elsewhere on the edge, nothing while no edge is hovered.
+void draw_edge_grip(gpu::DrawList& list, const UiState& ui, const fs::FileTab& tab, const Rect& area) {
+  const std::optional<Rect> g = columns_edge_grip_rect(tab, area.width, area.height);
+  if (!g) return;
   const store::ThemePalette& p = store::theme_palette();
-  const bool on = !tab.column_preview_hidden;
+  const float x = area.x + g->x;
+  const float y = area.y + g->y;
+  // The same half-open box the hover tracker and the press test use.
+  const auto px = static_cast<float>(ui.pointer_x);
+  const auto py = static_cast<float>(ui.pointer_y);
+  const bool on = px >= x && px < x + g->width && py >= y && py < y + g->height;
   const gpu::Color faint = p[PaletteEntry::accent].with_alpha(0x60);
-  const float x = area.x + t->x;
-  const float y = area.y + t->y;
-  list.rects.push_back(gpu::rect_instance(on ? p[PaletteEntry::accent] : p[PaletteEntry::bg_content], x, y, t->width,
-                                          t->height, 8));
-  gpu::outline_into(faint, list.rects, x, y, t->width, t->height, 1, 8);
-  draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::Sliders), x, y, t->width, t->height,
+  list.rects.push_back(gpu::rect_instance(on ? p[PaletteEntry::accent] : p[PaletteEntry::bg_content], x, y, g->width,
+                                          g->height, 8));
+  gpu::outline_into(faint, list.rects, x, y, g->width, g->height, 1, 8);
+  draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::Sliders), x, y, g->width, g->height,
                             on ? p[PaletteEntry::bg_content] : faint, vector_icon_size());
 }
 
 }  // namespace
 
-std::optional<Rect> columns_preview_toggle_rect(const fs::FileTab& tab, float width, float height) {
-  if (tab.column_paths.empty() || height < 30.0F) return std::nullopt;
-  const std::size_t last = tab.column_paths.size() - 1;
-  const float end = columns_view_column_left(tab, last) + columns_view_column_width(tab, last) -
-                    columns_view_hscroll(tab, width);
-  if (end > columns_view_area_width(tab, width) + 4.0F || end < -4.0F) return std::nullopt;
-  return Rect{end - 8.5F, (height - 30.0F) / 2.0F, 16.0F, 30.0F};
+std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, float height) {
+  if (!tab.columns_active_edge) return std::nullopt;
+  return columns_view_grip_rect(tab, *tab.columns_active_edge,
+                                ColumnsBand{.width = width, .height = height, .bottom = 0.0F, .top = 0.0F});
 }
 
 void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
@@ -157,7 +160,7 @@ void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
     gpu::pop_clip(layers, layer);
   }
   gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
-  draw_preview_toggle(list, tab, area);
+  draw_edge_grip(list, ui, tab, area);
   gpu::pop_clip(layers, layer);
 }
 

@@ -18,15 +18,16 @@ namespace quorin::ui {
 // The shaped name of row `row` of column `column`; none while unshaped.
 using ColumnNameLabels = std::function<const text::TextLayout*(std::size_t column, std::size_t row)>;
 
-// The 16 x 30 toggle straddling the last column's right end, centred in
-// the area of `height`; none when the area is under 30 px high or that end
-// lies more than 4 px outside the visible columns. x is area-relative.
-std::optional<Rect> columns_preview_toggle_rect(const fs::FileTab& tab, float width, float height);
+// The 16 x 30 resize grip straddling the right edge of the column whose
+// edge the pointer is on, centred in the area of `height`; none while no
+// edge is hovered, when the area is under 30 px high or when that edge lies
+// more than 4 px outside the visible columns. x and y are area-relative.
+std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, float height);
 
 // The columns mode of a pane in `view` (the pane less its bottom band):
 // each column in the horizontal window with its rows clipped to it and a
 // separator at its right edge, the preview column of the current item and
-// the preview toggle.
+// the hovered edge's resize grip.
 void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                        const ColumnNameLabels& names = {});

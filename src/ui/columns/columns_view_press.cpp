@@ -3,14 +3,11 @@
 #include "fs/tabs/column_view.h"
 #include "store/settings/look_settings.h"
 #include "ui/columns/columns_grip_fit.h"
-#include "ui/columns/columns_view_paint.h"
 #include "ui/nav/pane_header_metrics.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 // Where along the bar the drag holds the thumb: the pointer's offset into
 // it, or its middle when pressed beside it (the view then jumps there).
@@ -42,13 +39,6 @@ bool press_on_vscrollbar(UiState& ui, Pane& pane, const ColumnsBand& band, float
   return true;
 }
 
-bool press_on_preview_toggle(fs::FileTab& tab, const ColumnsBand& band, float x, float y) {
-  const std::optional<Rect> toggle = columns_preview_toggle_rect(tab, band.width, band.visible_height());
-  if (!toggle || !inside(*toggle, x, y - band.top)) return false;
-  tab.column_preview_hidden = !tab.column_preview_hidden;
-  return true;
-}
-
 void start_column_resize(UiState& ui, Pane& pane, std::size_t column, float pane_x) {
   fs::FileTab& tab = active_tab(pane);
   if (tab.column_fit_undo && tab.column_fit_undo->column == column) tab.column_fit_undo.reset();
@@ -77,7 +67,6 @@ std::optional<bool> press_on_columns_view(UiState& ui, Pane& pane, const fs::Tab
     }
     return true;
   }
-  if (press_on_preview_toggle(tab, band, x, y)) return true;
   if (const std::optional<std::size_t> edge = columns_view_edge_at(tab, x, y, band)) {
     start_column_resize(ui, pane, *edge, press.local_x);
     return true;

@@ -62,4 +62,15 @@ std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, b
   return Rect{stage.x + stage.width / 2.0F - side / 2.0F, stage_icon_top(stage, side, line), side, side};
 }
 
+std::optional<std::size_t> stage_item_at(const fs::FileTab& tab, const Rect& stage, float x, float y) {
+  if (tab.rows.empty()) return std::nullopt;
+  const std::size_t row = fs::gallery_row(tab);
+  if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
+  const std::optional<Rect> square = stage_icon_rect(tab, stage, tab.entries[tab.rows[row].entry].is_folder);
+  if (!square || x < square->x || x > square->x + square->width || y < square->y || y > square->y + square->height) {
+    return std::nullopt;
+  }
+  return row;
+}
+
 }  // namespace quorin::ui

@@ -34,5 +34,8 @@ std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& 
 // The icon or tile square; the tile grows while the tab's hovered row is
 // the gallery's current row.
 std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder);
+// The current row when the point lies on the stage's icon or tile (edges
+// included), so the pointer resting there hovers the current item.
+std::optional<std::size_t> stage_item_at(const fs::FileTab& tab, const Rect& stage, float x, float y);
 
 }  // namespace quorin::ui

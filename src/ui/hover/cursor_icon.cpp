@@ -3,6 +3,9 @@
 #include <variant>
 
 #include "fs/tabs/navigation.h"
+#include "store/settings/look_settings.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
@@ -89,6 +92,22 @@ std::optional<PanePointer> pane_under_pointer(const UiState& ui, const PaneLayou
   return std::nullopt;
 }
 
+// The columns view: its edges and the preview column's edge resize
+// sideways; the active edge's grip fits the column on a press and keeps
+// the arrow.
+ResizeAxis columns_resize_axis(const Pane& pane, const ListArea& list, float x, float y) {
+  const float slop = 4.0F * store::spacing();
+  if (x < list.left - slop || x > list.left + list.width + slop) return ResizeAxis::None;
+  const fs::FileTab& tab = active_tab(pane);
+  const ColumnsBand band = columns_band(pane, list);
+  const float cx = x - list.left;
+  if (columns_view_grip_hit(tab, cx, y, band)) return ResizeAxis::None;
+  if (columns_view_edge_at(tab, cx, y, band) || columns_view_preview_divider_hit(tab, cx, y, band)) {
+    return ResizeAxis::EastWest;
+  }
+  return ResizeAxis::None;
+}
+
 ResizeAxis pane_resize_axis(const PanePointer& at) {
   const Pane& pane = *at.pane;
   const fs::FileTab& tab = active_tab(pane);
@@ -98,6 +117,7 @@ ResizeAxis pane_resize_axis(const PanePointer& at) {
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const PanelSplit split = split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), width, height, footer.band);
   if (preview_split_handle_hit(tab, split, at.x, at.y)) return axis_of(panel_across(tab.preview_side));
+  if (tab.view_mode == fs::ViewMode::Columns) return columns_resize_axis(pane, split.list, at.x, at.y);
   if (tab.view_mode != fs::ViewMode::Details) return ResizeAxis::None;
   const ListArea& list = split.list;
   if (at.x < list.left || at.x > list.left + list.width) return ResizeAxis::None;

@@ -10,6 +10,8 @@
 #include "ui/footer/dock_chooser_hover.h"
 #include "ui/frame/scrollbar_geometry.h"
 #include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/stage_metrics.h"
 #include "ui/gallery/gallery_strip.h"
 #include "ui/icons/icons_hit.h"
 #include "ui/nav/pane_header_hit.h"
@@ -40,6 +42,19 @@ ListHover columns_hover(const Pane& pane, const ListArea& list, const PanePoint&
   if (const std::optional<std::size_t> column = columns_view_vscrollbar_at(tab, x, p.y, band)) {
     out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::Column, .column = *column};
     return out;
+  }
+  // A column's right edge, and the grip straddling it, which keeps the
+  // edge lit while the pointer stays on it beyond the edge's slop.
+  const std::optional<std::size_t> edge = columns_view_edge_at(tab, x, p.y, band);
+  if (edge || tab.columns_active_edge) {
+    const std::size_t column = edge ? *edge : *tab.columns_active_edge;
+    const std::optional<Rect> grip = columns_view_grip_rect(tab, column, band);
+    const bool on_grip = grip && x >= grip->x && x < grip->x + grip->width && p.y >= grip->y &&
+                         p.y < grip->y + grip->height;
+    if (edge || on_grip) {
+      out.columns_edge = column;
+      return out;
+    }
   }
   const ColumnsRowHit hit = columns_view_row_at(tab, x, p.y, band);
   if (hit.kind == ColumnsRowHit::Kind::Entry) out.columns_entry = fs::ColumnsCell{hit.column, hit.index};
@@ -105,9 +120,10 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
     return out;
   }
   if (tab.view_mode == fs::ViewMode::Gallery) {
-    // The strip's thumbnails light up under the pointer; the stage does not.
+    // A strip thumbnail, else the current item's icon or tile on the stage.
     const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
     out.row = gallery_item_at(strip_frame_of(tab, at.area, at.bottom), tab.rows.size(), p.x, p.y, tab.gallery_index);
+    if (!out.row) out.row = stage_item_at(tab, gallery_split(tab, at.area, at.bottom).image, p.x, p.y);
     return out;
   }
   if (tab.view_mode == fs::ViewMode::Icons) {

@@ -48,6 +48,9 @@ struct ListHover {
   std::optional<std::size_t> row;
   std::optional<fs::ColumnsCell> columns_entry;
   std::optional<fs::ColumnsCell> columns_group;
+  // The columns view's active column edge (the pointer on it or on its
+  // resize grip).
+  std::optional<std::size_t> columns_edge;
 };
 ListHover list_hover(const Pane& pane, const PanePoint& p);
 

@@ -68,6 +68,10 @@ bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
     changed |= base::assign_changed(tab.hovered_row, list.row);
     changed |= base::assign_changed(tab.hover_marks.columns_entry, list.columns_entry);
     changed |= base::assign_changed(tab.hover_marks.columns_group, list.columns_group);
+    changed |= base::assign_changed(tab.columns_active_edge, list.columns_edge);
+    // The grip lights while the pointer is on it; that is read from the
+    // pointer when painting, so any move along an active edge repaints.
+    changed |= list.columns_edge.has_value();
   }
   return changed;
 }

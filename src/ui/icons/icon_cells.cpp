@@ -27,6 +27,7 @@ struct CellItem {
   std::size_t entry_index = 0;
   bool selected = false;
   bool cursor = false;
+  bool hovered = false;
   float fade = 1.0F;
 };
 
@@ -42,12 +43,16 @@ std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
                   .entry_index = e,
                   .selected = tab.selection.contains(entry.path),
                   .cursor = tab.cursor == entry.path,
+                  .hovered = tab.hovered_row == i,
                   .fade = cut_fade(a.cut, entry.path)};
 }
 
 std::optional<gpu::Color> cell_fill(const IconCellsArgs& a, const CellItem& item) {
   if (item.selected) return a.colours.selected;
   if (item.cursor) return a.colours.cursor;
+  // The item under the pointer takes the same wash as a hovered strip
+  // item of the gallery.
+  if (item.hovered) return store::theme_palette()[store::PaletteEntry::accent_wash];
   return std::nullopt;
 }
 
@@ -125,9 +130,10 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
   }
   for (std::size_t i = first; i < end; ++i) {
     const std::optional<CellItem> item = cell_item(a, i);
-    if (item && item->selected) {
+    // The hovered item shows its empty check box where a press toggles it.
+    if (item && (item->selected || item->hovered)) {
       const Rect c = box_of(i).cell;
-      draw_check_box(layers.layers[a.layer], true, c.x + 5.0F, c.y + 5.0F, 14.0F);
+      draw_check_box(layers.layers[a.layer], item->selected, c.x + 5.0F, c.y + 5.0F, 14.0F);
     }
   }
 }

@@ -3,22 +3,41 @@
 #include <algorithm>
 
 #include "fs/layouts/grid_layout.h"
+#include "fs/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 
 namespace quorin::ui {
 
+namespace {
+
+// The icons view's grid as the painter lays it out in a pane: the layout,
+// the top of its area and the area's height.
+struct IconsArea {
+  fs::GridLayout layout;
+  float top = 0.0F;
+  float height = 0.0F;
+};
+IconsArea icons_area(const Pane& pane, float width, float height) {
+  const fs::FileTab& tab = active_tab(pane);
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
+  return IconsArea{fs::grid_layout(tab, width), top, std::max(0.0F, height - band - top)};
+}
+
+}  // namespace
+
 RowHit icons_item_at(const Pane& pane, float width, float height, float x, float y) {
   if (pane.tabs.empty()) return {};
   const fs::FileTab& tab = active_tab(pane);
   const float spacing = store::spacing();
-  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
-  const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * spacing;
-  const float area_height = std::max(0.0F, height - band - top);
+  const IconsArea a = icons_area(pane, width, height);
+  const float top = a.top;
+  const float area_height = a.height;
   if (x < 0.0F || x > width || y < top || y >= top + area_height) return {};
 
-  const fs::GridLayout layout = fs::grid_layout(tab, width);
+  const fs::GridLayout& layout = a.layout;
   const float scroll = tab.list_scroll;
   const float at = y - top + scroll;  // display y
   const auto on_header = [&](float header_y) { return at >= header_y && at < header_y + layout.header_height; };
@@ -36,6 +55,27 @@ RowHit icons_item_at(const Pane& pane, float width, float height, float x, float
     if (left >= o.x && left < o.x + e.x && at >= o.y && at < o.y + e.y) return RowHit{RowHitKind::Item, i};
   }
   return {};
+}
+
+std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height, std::size_t row) {
+  if (pane.tabs.empty()) return std::nullopt;
+  const fs::FileTab& tab = active_tab(pane);
+  if (row >= tab.rows.size()) return std::nullopt;
+  const IconsArea a = icons_area(pane, width, height);
+  const fs::GridPoint o = a.layout.item_origin(row);
+  const fs::GridPoint e = a.layout.item_extent(row);
+  return Rect{o.x + 12.0F * store::spacing(), o.y + a.top - tab.list_scroll, e.x, e.y};
+}
+
+bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y) {
+  const std::optional<Rect> cell = icons_item_rect(pane, width, height, row);
+  if (!cell) return false;
+  if (!fs::icon_cell_metrics(active_tab(pane).shown_icon_level).shows_icon) {
+    return x >= cell->x && x < cell->x + kListCellCheckZone;  // the icon strip of a list-style cell
+  }
+  const float left = cell->x + 5.0F;
+  const float top = cell->y + 5.0F;
+  return x >= left && x < left + kCellCheckBox && y >= top && y < top + kCellCheckBox;
 }
 
 }  // namespace quorin::ui

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "ui/details/details_list_geometry.h"
+#include "ui/rect.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -10,5 +14,15 @@ namespace quorin::ui {
 // pinned one first), an item's cell, or nothing. Read from the same layout
 // the icons painter uses, so the item found is the one drawn there.
 RowHit icons_item_at(const Pane& pane, float width, float height, float x, float y);
+
+// The side of an icon cell's check box, drawn 5 px inside its top-left
+// corner, and the icon strip at the start of a list-style cell.
+inline constexpr float kCellCheckBox = 14.0F;
+inline constexpr float kListCellCheckZone = 26.0F;
+// Item `row`'s cell in pane-local coordinates; none past the rows.
+std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height, std::size_t row);
+// Whether a pane-local point lies on the check zone of item `row`: the
+// check box of an icon cell, the icon strip of a list-style cell.
+bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y);
 
 }  // namespace quorin::ui

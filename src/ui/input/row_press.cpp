@@ -16,6 +16,7 @@
 #include "ui/details/details_list_geometry.h"
 #include "fs/tabs/parent_folder.h"
 #include "ui/details/group_header.h"
+#include "ui/icons/icons_hit.h"
 #include "ui/panes/pane_view_changes.h"
 #include "ui/actions/selection_edits.h"
 #include "ui/actions/selection_range.h"
@@ -152,8 +153,8 @@ void plain_row_press(UiState& ui, Pane& pane, fs::FileTab& tab, std::size_t row,
     record = RowClickRecord{row, press.x, press.y, now};
   }
 
-  if (!p.pending_single_click_open && nothing_selected && was_cursor && !path.empty() && !fs::is_volume_root(path) &&
-      !fs::is_archive_location(path) && !picker) {
+  if (tab.view_mode == fs::ViewMode::Details && !p.pending_single_click_open && nothing_selected && was_cursor &&
+      !path.empty() && !fs::is_volume_root(path) && !fs::is_archive_location(path) && !picker) {
     p.delayed_press_request = path;
   }
 }
@@ -207,10 +208,14 @@ void toggle_group_fold(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t 
   }
 }
 
+// The group header's check box starts further in on details rows, past
+// the list's margin.
+float group_check_box_x(fs::ViewMode mode) { return mode == fs::ViewMode::Details ? margin() + 18.0F : 22.0F; }
+
 bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group,
                            float x) {
   if (group >= tab.groups.size()) return false;
-  const float box = margin() + 18.0F;
+  const float box = group_check_box_x(tab.view_mode);
   if (x >= box && x < box + 18.0F && !group_collapsed(tab, group)) {
     toggle_group_selection(tab, ctx, group);
   } else {
@@ -220,16 +225,46 @@ bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::
   return true;
 }
 
+// The row proper, once its check box, expander and blank part are ruled
+// out: arming a drag of the item, then a Shift or Control press, or a
+// plain one.
+bool press_on_item(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row,
+                   const ViewPress& press, bool arm_drag) {
+  PointerState& p = ui.pointer;
+  const std::string& path = tab.entries[tab.rows[row].entry].path;
+  if (arm_drag && !p.press_shift && !fs::is_archive_location(path)) arm_file_drag(ui, pane, tab, path, press);
+  if (!plain(p)) {
+    modifier_click(tab, ctx, row, p.press_shift);
+    p.row_click_records.erase(pane.id);
+    return true;
+  }
+  plain_row_press(ui, pane, tab, row, press);
+  return true;
+}
+
+// The icons view: group headers, an item's check box, the item itself;
+// anything else is blank area.
+bool press_on_icons(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, const ViewPress& press) {
+  const RowHit hit = icons_item_at(pane, press.pane_width, press.pane_height, press.local_x, press.local_y);
+  if (hit.kind == RowHitKind::GroupHeader) return press_on_group_header(ui, pane, tab, ctx, hit.index, press.local_x);
+  if (hit.kind != RowHitKind::Item || tab.rows[hit.index].entry >= tab.entries.size()) {
+    return press_on_blank_area(ui, pane, ctx, press);
+  }
+  if (icons_item_check_hit(pane, press.pane_width, press.pane_height, hit.index, press.local_x, press.local_y)) {
+    check_box_click(tab, ctx, hit.index, ui.pointer.press_shift);
+    ui.pointer.row_click_records.erase(pane.id);
+    return true;
+  }
+  return press_on_item(ui, pane, tab, ctx, hit.index, press, true);
+}
+
 }  // namespace
 
 bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
   fs::FileTab& tab = active_tab(pane);
   PointerState& p = ui.pointer;
-  if (tab.view_mode != fs::ViewMode::Details) {
-    // The other views' item geometry is not built: their whole body is
-    // blank area.
-    return press_on_blank_area(ui, pane, ctx, press);
-  }
+  if (tab.view_mode == fs::ViewMode::Icons) return press_on_icons(ui, pane, tab, ctx, press);
+  if (tab.view_mode != fs::ViewMode::Details) return press_on_blank_area(ui, pane, ctx, press);
   const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
   const float x = press.local_x;
   if (press.local_y >= g.header_top && press.local_y < g.header_top + g.header_height) {
@@ -263,20 +298,9 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
     return true;
   }
 
-  if (!p.press_shift) {
-    if (row_blank_part(tab, row, g.columns, x)) {
-      start_rubber_band(ui, tab, press, true);
-    } else if (!fs::is_archive_location(path)) {
-      arm_file_drag(ui, pane, tab, path, press);
-    }
-  }
-  if (!plain(p)) {
-    modifier_click(tab, ctx, row, p.press_shift);
-    p.row_click_records.erase(pane.id);
-    return true;
-  }
-  plain_row_press(ui, pane, tab, row, press);
-  return true;
+  const bool blank = row_blank_part(tab, row, g.columns, x);
+  if (blank && !p.press_shift) start_rubber_band(ui, tab, press, true);
+  return press_on_item(ui, pane, tab, ctx, row, press, !blank);
 }
 
 bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {

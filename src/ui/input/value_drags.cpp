@@ -99,10 +99,14 @@ bool drag_info_panel_height(const DragPane& d, float grab) {
 
 bool drag_columns_column(const DragPane& d, const capture::ColumnsColumnWidth& drag) {
   fs::FileTab& tab = active_tab(d.pane);
-  if (drag.column >= tab.column_widths.size()) return false;
+  if (drag.column >= tab.column_paths.size()) return false;
+  // The width list may be shorter than the column stack: a column without
+  // a record is at the default width until the user sets one.
+  if (tab.column_widths.size() <= drag.column) tab.column_widths.resize(drag.column + 1);
+  fs::ColumnWidth& record = tab.column_widths[drag.column];
   const float zoom = std::max(fs::zoom_percent(tab).factor, 0.01F);
   const float width = std::clamp(drag.width_at_press + (d.x - drag.press_x) / zoom, kMinColumnWidth, kMaxColumnWidth);
-  if (!store_if_moved(tab.column_widths[drag.column].width, width, kSizeChange)) return false;
+  if (!store_if_moved(record.width, width, kSizeChange)) return false;
   columns_view_update_preview_width(tab, columns_band(d.pane, split_of(d).list).width);
   return true;
 }

@@ -44,6 +44,7 @@ bool clear_pane_hover(Pane& pane) {
     changed |= base::assign_changed(tab.hovered_row, std::optional<std::size_t>{});
     changed |= base::assign_changed(tab.hover_marks.columns_entry, std::optional<fs::ColumnsCell>{});
     changed |= base::assign_changed(tab.hover_marks.columns_group, std::optional<fs::ColumnsCell>{});
+    changed |= base::assign_changed(tab.columns_active_edge, std::optional<std::size_t>{});
   }
   return changed;
 }

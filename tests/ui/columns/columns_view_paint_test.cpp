@@ -57,13 +57,33 @@ TEST_F(ColumnsPaint, EmptyColumnsPaintOnlyTheirSeparators) {
   EXPECT_TRUE(frame.layers[0].glyphs.empty());
 }
 
-TEST_F(ColumnsPaint, PreviewToggleStraddlesTheLastColumnEnd) {
-  const fs::FileTab& t = active_tab(focused_pane_ro(ui));
-  const auto r = columns_preview_toggle_rect(t, 1000.0F, 400.0F);
+TEST_F(ColumnsPaint, TheGripShowsOnlyOnTheHoveredEdgeAndLightsOnTheGrip) {
+  fs::FileTab& t = active_tab(focused_pane(ui));
+  EXPECT_FALSE(columns_edge_grip_rect(t, 1000.0F, 400.0F));  // no edge hovered
+  t.columns_active_edge = 1;
+  const auto r = columns_edge_grip_rect(t, 1000.0F, 400.0F);
   ASSERT_TRUE(r);
-  EXPECT_EQ(*r, (Rect{660.0F - 8.5F, 185.0F, 16.0F, 30.0F}));
-  EXPECT_FALSE(columns_preview_toggle_rect(t, 1000.0F, 29.0F));
-  EXPECT_FALSE(columns_preview_toggle_rect(t, 600.0F, 400.0F));  // the end is 60 px past the view
+  EXPECT_EQ(*r, (Rect{440.0F - 8.5F, 185.0F, 16.0F, 30.0F}));
+  EXPECT_FALSE(columns_edge_grip_rect(t, 1000.0F, 29.0F));
+  t.columns_active_edge = 2;
+  EXPECT_FALSE(columns_edge_grip_rect(t, 600.0F, 400.0F));  // the edge is 60 px past the view
+
+  // The grip is filled with the accent only while the pointer is on it.
+  const auto accent_fills = [&] {
+    const auto c = gpu::unpack_rgba(store::theme_palette()[store::PaletteEntry::accent]);
+    const gpu::FrameLayers frame = paint(1000.0F);
+    return std::ranges::count_if(frame.layers[0].rects, [&](const gpu::RectInstance& q) {
+      return q.width == 16.0F && q.r == c[0] && q.g == c[1] && q.b == c[2] && q.a == c[3];
+    });
+  };
+  t.columns_active_edge = 1;
+  const float top = pane_header_height(default_pane_header_metrics(), false) + 4.0F * store::spacing();
+  const Rect grip = *columns_edge_grip_rect(t, 1000.0F, 500.0F - top);
+  ui.pointer_x = 440.0;  // on the edge, above the grip
+  ui.pointer_y = top + grip.y - 10.0F;
+  EXPECT_EQ(accent_fills(), 0);
+  ui.pointer_y = top + grip.y + 15.0F;
+  EXPECT_EQ(accent_fills(), 1);
 }
 
 }  // namespace

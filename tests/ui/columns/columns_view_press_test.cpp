@@ -170,7 +170,7 @@ TEST_F(ColumnsViewPressTest, ScrollbarPressesJumpOffTheThumbAndHoldItOnIt) {
   up();
 }
 
-TEST_F(ColumnsViewPressTest, ThePreviewColumnsEdgeAndToggle) {
+TEST_F(ColumnsViewPressTest, ThePreviewColumnsEdgeIsGrabbedWithItsOffset) {
   show_preview();
   // A user's width leaves room between the column and the preview, whose
   // edge otherwise lies on the column's.
@@ -183,11 +183,6 @@ TEST_F(ColumnsViewPressTest, ThePreviewColumnsEdgeAndToggle) {
   EXPECT_FLOAT_EQ(drag->grab, 3.0F);
   up();
 
-  const auto toggle = columns_preview_toggle_rect(tab(), band().width, band().visible_height());
-  ASSERT_TRUE(toggle);
-  click(toggle->x + toggle->width - 1.0F, band().top + toggle->y + 1.0F);
-  EXPECT_TRUE(tab().column_preview_hidden);
-  EXPECT_FALSE(capture_active(ui.pointer.capture));
 }
 
 TEST_F(ColumnsViewPressTest, TheInfoDividerIsGrabbedWithinFourPixelsWhileTheInfoShows) {

@@ -7,6 +7,9 @@
 #include "fs/tabs/view_mode_switch.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/stage_metrics.h"
 #include "ui/hover/cursor_icon.h"
 #include "ui/hover/update_hover.h"
 #include "ui/panes/pane_tree.h"
@@ -69,15 +72,21 @@ TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
   EXPECT_TRUE(tab_of(second).hovered_row.has_value());
 }
 
-TEST_F(HoverTest, AGalleryStripItemIsHoveredAndTheStageIsNot) {
+TEST_F(HoverTest, AGalleryStripItemOrTheStagesIconIsHoveredAndTheRestOfTheStageIsNot) {
   fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, first));
   tab.view_mode = fs::ViewMode::Gallery;
+  tab.gallery_index = 2.0F;
   const PaneLayout l = layout();
   const PaneRect& r = l.rects[0];
   const float y = row_y(r);
   // The strip lies along the bottom: the upper half of the pane is stage.
   EXPECT_GT(y, r.rect.y + r.rect.height / 2.0F);
-  move_to(r.rect.x + r.rect.width / 2.0F, r.rect.y + r.rect.height * 0.4F);
+  const GalleryPaneArea at = gallery_pane_area(*find_pane(ui.pane_root, first), r.rect.width, r.rect.height);
+  const Rect stage = gallery_split(tab, at.area, at.bottom).image;
+  const Rect icon = *stage_icon_rect(tab, stage, false);
+  move_to(r.rect.x + icon.x + icon.width / 2.0F, r.rect.y + icon.y + icon.height / 2.0F);
+  EXPECT_EQ(tab_of(first).hovered_row, std::optional<std::size_t>{2});
+  move_to(r.rect.x + stage.x + 4.0F, r.rect.y + icon.y + icon.height / 2.0F);
   EXPECT_FALSE(tab_of(first).hovered_row.has_value());
 }
 
@@ -112,6 +121,39 @@ TEST_F(HoverTest, AColumnsViewEntryIsHoveredAndClearedWhenThePointerLeavesThePan
   const PaneRect& b = l.rects[1];
   EXPECT_TRUE(move_to(b.rect.x + 10.0F, b.rect.y + b.rect.height / 2.0F));
   EXPECT_FALSE(tab_of(first).hover_marks.columns_entry.has_value());
+}
+
+TEST_F(HoverTest, AColumnsViewEdgeShowsItsGripWhichKeepsTheEdgeLitAndTakesNoResizeCursor) {
+  fs::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
+  const PaneRect r = layout().rects[0];
+  const auto active = [&] { return tab_of(first).columns_active_edge; };
+  const float mid = r.rect.y + r.rect.height / 2.0F;
+  float edge = r.rect.x;
+  for (; edge < r.rect.x + r.rect.width && !active(); edge += 1.0F) move_to(edge, mid);
+  ASSERT_EQ(active(), std::optional<std::size_t>{0});
+  // The edge is lit up to 4 px right of it (left of it the column's
+  // scrollbar takes the pointer first).
+  while (active()) move_to(edge += 1.0F, mid);
+  edge -= 5.0F;
+  // Down the edge: it resizes sideways except on its grip, halfway down.
+  enum class Part { Edge, Grip };
+  std::vector<Part> seen;
+  float grip_y = 0.0F;
+  for (float y = r.rect.y; y < r.rect.y + r.rect.height; y += 1.0F) {
+    move_to(edge, y);
+    if (!active()) continue;
+    const Part part = cursor_icon_for(ui, area) == CursorIcon::ResizeEw ? Part::Edge : Part::Grip;
+    if (seen.empty() || seen.back() != part) seen.push_back(part);
+    if (part == Part::Grip) grip_y = y;
+  }
+  EXPECT_EQ(seen, (std::vector<Part>{Part::Edge, Part::Grip, Part::Edge}));
+  // 6 px right of the edge is past its slop but still on the grip, which
+  // keeps the edge it belongs to.
+  move_to(edge, grip_y);
+  move_to(edge + 6.0F, grip_y);
+  EXPECT_EQ(active(), std::optional<std::size_t>{0});
+  move_to(edge + 6.0F, mid - 100.0F);
+  EXPECT_FALSE(active().has_value());
 }
 
 TEST_F(HoverTest, ADialogClearsTheRowHoverOnceAndThenReportsNothing) {

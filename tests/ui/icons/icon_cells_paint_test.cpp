@@ -9,6 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
+#include "store/themes/theme_palette.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
@@ -129,6 +130,46 @@ TEST_F(IconCellsPaint, ListRowLevelShowsCheckBoxAndNoThumbnailWhenSelected) {
   ASSERT_EQ(frame.layers[0].images.size(), 1u);
   EXPECT_FLOAT_EQ(frame.layers[0].images[0].width, 16.0F);
   EXPECT_FLOAT_EQ(frame.layers[0].images[0].height, 16.0F);
+}
+
+TEST_F(IconCellsPaint, TheHoveredItemIsWashedAndShowsItsEmptyCheckBoxUnderCursorAndSelection) {
+  const std::size_t photo = row_of("photo.png");
+  const store::ThemePalette& p = store::theme_palette();
+  const RowColours colours = row_colours(true);
+  const auto has = [](const gpu::FrameLayers& f, gpu::Color c, float width) {
+    const auto v = gpu::unpack_rgba(c);
+    return std::ranges::any_of(f.layers[0].rects, [&](const gpu::RectInstance& q) {
+      return q.width == width && q.r == v[0] && q.g == v[1] && q.b == v[2] && q.a == v[3];
+    });
+  };
+  const float cell = fs::icon_cell_metrics(1.0F).cell_width - 4.0F;  // the background's width
+  struct Case {
+    const char* name;
+    bool hovered, cursor, selected;
+    gpu::Color fill;
+    bool empty_box;
+  };
+  const Case cases[] = {
+      {"hovered", true, false, false, p[store::PaletteEntry::accent_wash], true},
+      {"hovered cursor item", true, true, false, colours.cursor, true},
+      {"hovered selected item", true, false, true, colours.selected, false},
+  };
+  for (const Case& c : cases) {
+    tab().hovered_row = c.hovered ? std::optional<std::size_t>{photo} : std::nullopt;
+    tab().cursor = c.cursor ? std::optional<std::string>{path_of("photo.png")} : std::nullopt;
+    tab().selection.clear();
+    if (c.selected) tab().selection.insert(path_of("photo.png"));
+    const gpu::FrameLayers frame = paint(draw_grid_cells, 1.0F, photo, photo + 1);
+    EXPECT_TRUE(has(frame, c.fill, cell)) << c.name;
+    // The empty box's face inside its 14-px frame.
+    EXPECT_EQ(has(frame, p[store::PaletteEntry::bg_content], 12.0F), c.empty_box) << c.name;
+  }
+  tab().hovered_row.reset();
+  tab().cursor.reset();
+  tab().selection.clear();
+  const gpu::FrameLayers idle = paint(draw_grid_cells, 1.0F, photo, photo + 1);
+  EXPECT_FALSE(has(idle, p[store::PaletteEntry::accent_wash], cell));
+  EXPECT_FALSE(has(idle, p[store::PaletteEntry::bg_content], 12.0F));
 }
 
 }  // namespace

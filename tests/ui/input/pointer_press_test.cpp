@@ -15,6 +15,9 @@
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/icons/icons_hit.h"
+#include "fs/layouts/view_metrics.h"
+#include "fs/tabs/view_mode_switch.h"
 #include "ui/input/drag_motion.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_strip_layout.h"
@@ -164,6 +167,69 @@ TEST_F(PointerPressTest, APlainClickOnEmptySpaceClearsTheSelection) {
   button(false);
   EXPECT_TRUE(selected_names().empty());
   EXPECT_FALSE(tab().range_anchor);
+}
+
+TEST_F(PointerPressTest, IconsViewPressesTargetTheItemTheirCheckBoxOrBlankSpace) {
+  fs::switch_view_mode(tab(), fs::ViewMode::Icons);
+  // The first zoom step that shows icon cells rather than list rows.
+  while (!fs::icon_cell_metrics(tab().shown_icon_level).shows_icon && tab().icon_level < 16) {
+    tab().shown_icon_level = static_cast<float>(++tab().icon_level);
+  }
+  ASSERT_TRUE(fs::icon_cell_metrics(tab().shown_icon_level).shows_icon);
+  const Pane& pane = focused_pane(ui);
+  const auto cell = [&](std::size_t row) {
+    return *icons_item_rect(pane, area.content.width, area.content.height, row);
+  };
+  const auto point = [&](float x, float y) {
+    ui.pointer_x = area.content.x + x;
+    ui.pointer_y = area.content.y + y;
+  };
+  const auto body = [&](std::size_t row) {
+    const Rect c = cell(row);
+    point(c.x + c.width / 2.0F, c.y + c.height / 2.0F);
+  };
+
+  // The body of an item: it becomes the cursor item and a drag is armed.
+  body(2);
+  EXPECT_TRUE(button(true));
+  EXPECT_EQ(tab().cursor, at("a/f2"));
+  EXPECT_TRUE(std::holds_alternative<capture::FileDrag>(ui.pointer.capture));
+  button(false);
+  // A slow second press on the cursor item asks for no rename here.
+  clock.advance(milliseconds(600));
+  button(true);
+  EXPECT_FALSE(ui.pointer.delayed_folder_press);
+  button(false);
+
+  // Its check box toggles it without moving the cursor or arming a drag.
+  clock.advance(milliseconds(600));
+  const Rect box = cell(3);
+  point(box.x + 6.0F, box.y + 6.0F);
+  button(true);
+  EXPECT_EQ(selected_names(), std::set<std::string>{"f3"});
+  EXPECT_EQ(tab().cursor, at("a/f2"));
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+  button(false);
+
+  // A quick second press on a folder opens it at release.
+  clock.advance(milliseconds(600));
+  body(0);
+  button(true);
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  ASSERT_TRUE(ui.pointer.pending_open);
+  EXPECT_EQ(ui.pointer.pending_open->path, at("a/sub"));
+  ui.pointer.pending_open.reset();
+  button(false);
+
+  // Space below the items starts a rubber band.
+  clock.advance(milliseconds(600));
+  const Rect last = cell(tab().rows.size() - 1);
+  point(last.x + last.width / 2.0F, last.y + last.height + 40.0F);
+  button(true);
+  EXPECT_TRUE(std::holds_alternative<capture::RubberBand>(ui.pointer.capture));
+  button(false);
 }
 
 TEST_F(PointerPressTest, AnOpenMenuTakesThePressBeforeThePane) {

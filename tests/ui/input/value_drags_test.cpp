@@ -100,11 +100,13 @@ TEST_F(ValueDragTest, TheListScrollbarThumbScrollsTheListAndAGonePaneDoesNothing
 
 TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
   tab().view_mode = fs::ViewMode::Columns;
-  if (tab().column_widths.empty()) tab().column_widths.resize(1);
+  // A column whose width record is missing still takes the user's width.
+  tab().column_widths.clear();
   ui.pointer.capture =
       capture::ColumnsColumnWidth{.column = 0, .pane_id = ui.focused_pane_id, .press_x = 200.0F, .width_at_press = 220.0F};
   const float zoom = fs::zoom_percent(tab()).factor;
   EXPECT_TRUE(move(200.0F + 50.0F * zoom, 300.0F));
+  ASSERT_EQ(tab().column_widths.size(), 1U);
   EXPECT_NEAR(tab().column_widths[0].width, 270.0F, 0.01F);
   move(0.0F, 300.0F);
   EXPECT_FLOAT_EQ(tab().column_widths[0].width, 100.0F);
