@@ -4,22 +4,58 @@
 #include <cstdint>
 #include <numeric>
 
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
+
 #include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
+namespace {
+
+constexpr std::size_t kSortHelpers = 7;
+
+// Sorts runs of the records on the stats pool's threads, then merges them
+// pairwise, each round's merges spread over the threads too: only the last
+// merge runs on one thread.
+template <class Record, class Less>
+void sort_with_pool_help(std::vector<Record>& records, const Less& less) {
+  const std::size_t count = records.size();
+  const std::size_t run = (count + kSortHelpers) / (kSortHelpers + 1);
+  base::run_with_pool_help(base::stats_pool(), kSortHelpers, count, run, [&](std::size_t begin, std::size_t end) {
+    std::sort(records.begin() + static_cast<std::ptrdiff_t>(begin), records.begin() + static_cast<std::ptrdiff_t>(end),
+              less);
+  });
+  std::vector<Record> merged(count);
+  for (std::size_t width = run; width < count; width *= 2) {
+    const std::size_t pairs = (count + 2 * width - 1) / (2 * width);
+    base::run_with_pool_help(base::stats_pool(), kSortHelpers, pairs, 1, [&](std::size_t first, std::size_t last) {
+      for (std::size_t pair = first; pair < last; ++pair) {
+        const auto at = [&](std::size_t i) { return records.begin() + static_cast<std::ptrdiff_t>(std::min(i, count)); };
+        const std::size_t lo = pair * 2 * width;
+        std::merge(at(lo), at(lo + width), at(lo + width), at(lo + 2 * width),
+                   merged.begin() + static_cast<std::ptrdiff_t>(lo), less);
+      }
+    });
+    records.swap(merged);
+  }
+}
+
+}  // namespace
 
 // The place of each entry in the order; ties keep the order they came in.
-std::vector<std::uint32_t> folders_first_order(std::size_t count,
-                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
-                                               const ListingServices& services, const SortKeyStore* made_keys) {
+std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
+                                               const std::function<std::string_view(std::size_t)>& name_at,
+                                               const ListingServices& services,
+                                               std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
+                                               std::size_t parallel_from) {
   std::vector<std::uint32_t> order(count);
   std::iota(order.begin(), order.end(), std::uint32_t{0});
   if (!services.name_key) {
     std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
-      const DirEntry& x = entry_at(a);
-      const DirEntry& y = entry_at(b);
-      if (x.is_folder != y.is_folder) return x.is_folder;
-      return services.name_order(x.name, y.name) < 0;
+      const bool x = is_folder_at(a);
+      const bool y = is_folder_at(b);
+      if (x != y) return x;
+      return services.name_order(name_at(a), name_at(b)) < 0;
     });
     return order;
   }
@@ -30,21 +66,44 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
     bool file;
   };
   SortKeyStore own_keys;
-  const SortKeyStore& keys = made_keys ? *made_keys : own_keys;
-  std::vector<Record> records(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const DirEntry& entry = entry_at(i);
-    if (!made_keys) own_keys.add(entry.name, services.name_key);  // slot i
-    records[i] = Record{.prefix = keys.prefix(i), .index = i, .file = !entry.is_folder};
+  if (made_keys.empty()) {
+    for (std::size_t i = 0; i < count; ++i) own_keys.add(name_at(i), services.name_key);  // slot i
+    made_keys = std::span<const SortKeyStore>(&own_keys, 1);
+    keys_per_store = std::max<std::size_t>(count, 1);
   }
-  std::ranges::sort(records, [&](const Record& a, const Record& b) {
+  const auto key = [&](std::uint32_t i) {
+    return made_keys[i / keys_per_store].key(static_cast<std::uint32_t>(i % keys_per_store));
+  };
+  const auto prefix = [&](std::uint32_t i) {
+    return made_keys[i / keys_per_store].prefix(static_cast<std::uint32_t>(i % keys_per_store));
+  };
+  std::vector<Record> records(count);
+  for (std::uint32_t i = 0; i < count; ++i) records[i] = Record{.prefix = prefix(i), .index = i, .file = !is_folder_at(i)};
+  // A strict order (the index breaks ties), so any way of sorting gives
+  // the same result.
+  const auto less = [&](const Record& a, const Record& b) {
     if (a.file != b.file) return b.file;
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    if (const int c = keys.key(a.index).compare(keys.key(b.index)); c != 0) return c < 0;
+    if (const int c = key(a.index).compare(key(b.index)); c != 0) return c < 0;
     return a.index < b.index;
-  });
+  };
+  if (count < parallel_from || count < 2 * kSortHelpers) {
+    std::ranges::sort(records, less);
+  } else {
+    sort_with_pool_help(records, less);
+  }
   for (std::size_t p = 0; p < records.size(); ++p) order[p] = records[p].index;
   return order;
+}
+
+std::vector<std::uint32_t> folders_first_order(std::size_t count,
+                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
+                                               const ListingServices& services, const SortKeyStore* made_keys) {
+  return folders_first_order(
+      count, [&](std::size_t i) { return entry_at(i).is_folder; },
+      [&](std::size_t i) -> std::string_view { return entry_at(i).name; }, services,
+      made_keys ? std::span<const SortKeyStore>(made_keys, 1) : std::span<const SortKeyStore>(),
+      std::max<std::size_t>(count, 1), SIZE_MAX);
 }
 
 void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services) {
