@@ -61,6 +61,11 @@ constexpr std::size_t kStatHelpers = 7;
 // The list of entries is first touched in blocks of large pages.
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
+// Folders whose size on disk is at least this much get their name lists
+// sized from it; the smallest record a folder keeps per item.
+constexpr off_t kReserveFrom = off_t{1} << 20;
+constexpr std::size_t kMinBytesPerItem = 16;
+constexpr std::size_t kMaxReservedNameBytes = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -134,6 +139,20 @@ struct PassingItem {
   unsigned char type;
 };
 
+// A large folder's size on disk is about what its names take plus a few
+// bytes per item: room is set aside from that, so the lists do not grow by
+// copying, and large pages are asked for. Room only: pages never written
+// cost nothing, and a list that needs more still grows.
+void reserve_for_folder(int folder_fd, std::vector<PassingItem>& passing, std::string& names) {
+  struct stat st {};
+  if (::fstat(folder_fd, &st) != 0 || st.st_size < kReserveFrom) return;
+  const auto bytes = std::min(static_cast<std::size_t>(st.st_size), kMaxReservedNameBytes);
+  names.reserve(bytes);
+  platform::advise_large_pages(names.data(), bytes);
+  passing.reserve(bytes / kMinBytesPerItem);
+  platform::advise_large_pages(passing.data(), passing.capacity() * sizeof(PassingItem));
+}
+
 }  // namespace
 
 DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services) {
@@ -176,6 +195,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   // only when it is not valid UTF-8 already.
   std::vector<PassingItem> passing;
   std::string names;
+  reserve_for_folder(fd, passing, names);
   std::string converted;
   for (;;) {
     errno = 0;
