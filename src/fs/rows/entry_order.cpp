@@ -1,6 +1,7 @@
 #include "fs/rows/entry_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 
@@ -13,31 +14,44 @@ namespace quorin::fs {
 namespace {
 
 constexpr std::size_t kSortHelpers = 7;
+constexpr std::size_t kSortBuckets = 64;
+constexpr std::size_t kSortSamplesPerBucket = 16;
+constexpr std::size_t kSortBlock = 4096;
 
-// Sorts runs of the records on the stats pool's threads, then merges them
-// pairwise, each round's merges spread over the threads too: only the last
-// merge runs on one thread.
+// Splits the records into buckets of about equal size at splitters taken
+// from an even sample, then sorts the buckets on the stats pool's threads.
+// The records are all different under `less`, so names sharing long
+// beginnings still spread over the buckets.
 template <class Record, class Less>
 void sort_with_pool_help(std::vector<Record>& records, const Less& less) {
   const std::size_t count = records.size();
-  const std::size_t run = (count + kSortHelpers) / (kSortHelpers + 1);
-  base::run_with_pool_help(base::stats_pool(), kSortHelpers, count, run, [&](std::size_t begin, std::size_t end) {
-    std::sort(records.begin() + static_cast<std::ptrdiff_t>(begin), records.begin() + static_cast<std::ptrdiff_t>(end),
-              less);
+  const std::size_t step = std::max<std::size_t>(1, count / (kSortBuckets * kSortSamplesPerBucket));
+  std::vector<Record> sample;
+  for (std::size_t i = step / 2; i < count; i += step) sample.push_back(records[i]);
+  std::ranges::sort(sample, less);
+  std::vector<Record> splitters;
+  for (std::size_t b = 1; b < kSortBuckets; ++b) splitters.push_back(sample[b * sample.size() / kSortBuckets]);
+
+  std::vector<std::uint8_t> bucket_of(count);
+  base::run_with_pool_help(base::stats_pool(), kSortHelpers, count, kSortBlock, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      bucket_of[i] = static_cast<std::uint8_t>(std::ranges::upper_bound(splitters, records[i], less) - splitters.begin());
+    }
   });
-  std::vector<Record> merged(count);
-  for (std::size_t width = run; width < count; width *= 2) {
-    const std::size_t pairs = (count + 2 * width - 1) / (2 * width);
-    base::run_with_pool_help(base::stats_pool(), kSortHelpers, pairs, 1, [&](std::size_t first, std::size_t last) {
-      for (std::size_t pair = first; pair < last; ++pair) {
-        const auto at = [&](std::size_t i) { return records.begin() + static_cast<std::ptrdiff_t>(std::min(i, count)); };
-        const std::size_t lo = pair * 2 * width;
-        std::merge(at(lo), at(lo + width), at(lo + width), at(lo + 2 * width),
-                   merged.begin() + static_cast<std::ptrdiff_t>(lo), less);
-      }
-    });
-    records.swap(merged);
-  }
+  std::array<std::size_t, kSortBuckets + 1> starts{};
+  for (const std::uint8_t b : bucket_of) ++starts[b + 1];
+  for (std::size_t b = 0; b < kSortBuckets; ++b) starts[b + 1] += starts[b];
+  std::vector<Record> bucketed(count);
+  std::array<std::size_t, kSortBuckets> next{};
+  std::copy_n(starts.begin(), kSortBuckets, next.begin());
+  for (std::size_t i = 0; i < count; ++i) bucketed[next[bucket_of[i]]++] = records[i];
+  base::run_with_pool_help(base::stats_pool(), kSortHelpers, kSortBuckets, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) {
+      std::sort(bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b]),
+                bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]), less);
+    }
+  });
+  records.swap(bucketed);
 }
 
 }  // namespace
@@ -87,7 +101,7 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
     if (const int c = key(a.index).compare(key(b.index)); c != 0) return c < 0;
     return a.index < b.index;
   };
-  if (count < parallel_from || count < 2 * kSortHelpers) {
+  if (count < parallel_from || count < kSortBuckets) {
     std::ranges::sort(records, less);
   } else {
     sort_with_pool_help(records, less);
