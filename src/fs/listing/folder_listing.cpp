@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/pool_assist.h"
 #include "base/utf8.h"
@@ -16,6 +20,7 @@
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
 #include "fs/rows/sort_key_store.h"
+#include "platform/large_pages.h"
 
 namespace quorin::fs {
 namespace {
@@ -37,11 +42,6 @@ std::optional<std::string> read_link_text(int folder_fd, const char* name) {
   }
 }
 
-struct PassingItem {
-  std::string file_name;
-  unsigned char type;
-};
-
 // What a listing reads of an item: kind, size and modification time.
 constexpr unsigned kStatxFields = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME;
 
@@ -58,56 +58,111 @@ std::optional<struct statx> stat_item(int folder_fd, const char* name, bool foll
 constexpr std::size_t kParallelListingFrom = 2000;
 constexpr std::size_t kStatBlock = 256;
 constexpr std::size_t kStatHelpers = 7;
+// The list of entries is first touched in blocks of large pages.
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kTouchBlock = std::size_t{2} << 20;
+// Folders whose size on disk is at least this much get their name lists
+// sized from it; the smallest record a folder keeps per item.
+constexpr off_t kReserveFrom = off_t{1} << 20;
+constexpr std::size_t kMinBytesPerItem = 16;
+constexpr std::size_t kMaxReservedNameBytes = std::size_t{1} << 30;
 
 }  // namespace
 
-DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services) {
-  DirEntry entry;
-  // The system calls want the name NUL-terminated: the shown name is that
-  // string whenever the name is valid UTF-8.
-  std::string raw_name;
-  const char* name_c = nullptr;
-  if (base::is_valid_utf8(item.file_name)) {
-    entry.name.assign(item.file_name);
-    name_c = entry.name.c_str();
-  } else {
-    entry.name = base::utf8_lossy(item.file_name);
-    raw_name.assign(item.file_name);
-    name_c = raw_name.c_str();
-  }
-  entry.path = join_path(item.folder, item.file_name);
+namespace {
 
+// What the metadata reads found out about an item; the entry is made from
+// this and the item's name later, in its final place.
+struct ItemFacts {
+  std::int64_t mtime_seconds;
+  std::uint32_t mtime_nanoseconds;
+  std::uint64_t size;
+  bool have_metadata;
+  bool is_folder;
+  bool followed;  // a link whose target's metadata these are
+};
+
+// A link is followed for its metadata; a dangling link keeps its own; an
+// item without metadata gets its folder flag from the folder read.
+ItemFacts read_item_facts(int folder_fd, const char* name_c, unsigned char type) {
   std::optional<struct statx> st;
   bool followed = false;
-  bool is_link = item.type == DT_LNK;
-  if (item.type == DT_UNKNOWN) {
-    st = stat_item(item.folder_fd, name_c, false);
+  bool is_link = type == DT_LNK;
+  if (type == DT_UNKNOWN) {
+    st = stat_item(folder_fd, name_c, false);
     is_link = st && S_ISLNK(st->stx_mode);
   }
   if (is_link) {
-    if (auto target = stat_item(item.folder_fd, name_c, true)) {
+    if (auto target = stat_item(folder_fd, name_c, true)) {
       st = target;
       followed = true;
     }
   }
-  if (!st) st = stat_item(item.folder_fd, name_c, false);
-
-  if (st) {
-    entry.is_folder = S_ISDIR(st->stx_mode);
-    entry.size = st->stx_size;
-    entry.modified = FileTime{.seconds = st->stx_mtime.tv_sec, .nanoseconds = st->stx_mtime.tv_nsec};
-  } else {
-    entry.is_folder = item.type == DT_DIR;
+  if (!st) st = stat_item(folder_fd, name_c, false);
+  if (!st) {
+    return ItemFacts{.mtime_seconds = 0, .mtime_nanoseconds = 0, .size = 0, .have_metadata = false,
+                     .is_folder = type == DT_DIR, .followed = false};
   }
+  return ItemFacts{.mtime_seconds = st->stx_mtime.tv_sec, .mtime_nanoseconds = st->stx_mtime.tv_nsec,
+                   .size = st->stx_size, .have_metadata = true, .is_folder = S_ISDIR(st->stx_mode),
+                   .followed = followed};
+}
 
-  if (followed && !entry.is_folder) {
+// Fills a default entry from the item's facts; `shown_name` is the name as
+// UTF-8, `name_c` the file system's bytes NUL-terminated.
+void fill_entry(DirEntry& entry, const DirItem& item, const char* name_c, std::string_view shown_name,
+                const ItemFacts& facts, const ListingServices& services) {
+  entry.name.assign(shown_name);
+  entry.path = join_path(item.folder, item.file_name);
+  entry.is_folder = facts.is_folder;
+  if (facts.have_metadata) {
+    entry.size = facts.size;
+    entry.modified = FileTime{.seconds = facts.mtime_seconds, .nanoseconds = facts.mtime_nanoseconds};
+  }
+  if (facts.followed && !entry.is_folder) {
     if (auto target = read_link_text(item.folder_fd, name_c)) {
       entry.link_target = target->starts_with('/') ? std::move(*target) : join_path(item.folder, *target);
     }
   }
-
   entry.kind_text = services.kind_text(entry.link_target ? *entry.link_target : entry.path, entry.is_folder);
   entry.count_state = entry.is_folder ? kCountPending : kNothingToCount;
+}
+
+// An item that passed the hide rules: its name lives NUL-terminated in the
+// listing's one name buffer, so reading a folder allocates nothing per item.
+// A name that is not valid UTF-8 is followed by its shown form.
+struct PassingItem {
+  std::size_t name_at;
+  std::uint32_t name_size;
+  std::uint32_t shown_size;
+  std::uint16_t shown_from;  // from name_at: 0 when the name shows as it is
+  unsigned char type;
+};
+
+// A large folder's size on disk is about what its names take plus a few
+// bytes per item: room is set aside from that, so the lists do not grow by
+// copying, and large pages are asked for. Room only: pages never written
+// cost nothing, and a list that needs more still grows.
+void reserve_for_folder(int folder_fd, std::vector<PassingItem>& passing, std::string& names) {
+  struct stat st {};
+  if (::fstat(folder_fd, &st) != 0 || st.st_size < kReserveFrom) return;
+  const auto bytes = std::min(static_cast<std::size_t>(st.st_size), kMaxReservedNameBytes);
+  names.reserve(bytes);
+  platform::advise_large_pages(names.data(), bytes);
+  passing.reserve(bytes / kMinBytesPerItem);
+  platform::advise_large_pages(passing.data(), passing.capacity() * sizeof(PassingItem));
+}
+
+}  // namespace
+
+DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& services) {
+  // The system calls want the name NUL-terminated.
+  const std::string name_c(item.file_name);
+  const bool utf8 = base::is_valid_utf8(item.file_name);
+  const std::string lossy = utf8 ? std::string() : base::utf8_lossy(item.file_name);
+  DirEntry entry;
+  fill_entry(entry, item, name_c.c_str(), utf8 ? item.file_name : std::string_view(lossy),
+             read_item_facts(item.folder_fd, name_c.c_str(), item.type), services);
   return entry;
 }
 
@@ -139,6 +194,8 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   // Names are filtered before any metadata is read; a name is converted
   // only when it is not valid UTF-8 already.
   std::vector<PassingItem> passing;
+  std::string names;
+  reserve_for_folder(fd, passing, names);
   std::string converted;
   for (;;) {
     errno = 0;
@@ -147,59 +204,79 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     const std::string_view file_name(d->d_name);
     if (file_name == "." || file_name == "..") continue;
     std::string_view name = file_name;
-    if (!base::is_valid_utf8(file_name)) {
+    const bool utf8 = base::is_valid_utf8(file_name);
+    if (!utf8) {
       converted = base::utf8_lossy(file_name);
       name = converted;
     }
     if (!is_hidden(rules, name)) {
-      passing.push_back({std::string(file_name), d->d_type});
+      passing.push_back({.name_at = names.size(),
+                         .name_size = static_cast<std::uint32_t>(file_name.size()),
+                         .shown_size = static_cast<std::uint32_t>(name.size()),
+                         .shown_from = static_cast<std::uint16_t>(utf8 ? 0 : file_name.size() + 1),
+                         .type = d->d_type});
+      names.append(file_name);
+      names.push_back('\0');
+      if (!utf8) names.append(name);
     } else if (extra && is_rule_hidden(rules, name)) {
       ++extra->hidden_count;
       if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
     }
   }
-
-  // Each block of items becomes entries in its own buffer, on whichever
-  // thread takes it; the entries then move once, to their place in the
-  // order. Making the whole list up front would write every page of it on
-  // this thread twice.
-  const std::size_t block_count = (passing.size() + kStatBlock - 1) / kStatBlock;
-  std::vector<std::vector<DirEntry>> blocks(block_count);
-  // The names' sort keys are made beside the entries, on the same threads.
-  std::vector<SortKeyStore> block_keys(services.name_key ? block_count : 0);
   const int folder_fd = ::dirfd(dir.get());
-  const auto make_block = [&](std::size_t begin, std::size_t end) {
-    std::vector<DirEntry>& block = blocks[begin / kStatBlock];
-    block.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i) {
-      const PassingItem& item = passing[i];
-      block.push_back(entry_from_dir_item(
-          DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = item.file_name, .type = item.type},
-          services));
-      if (services.name_key) block_keys[begin / kStatBlock].add(block.back().name, services.name_key);
+  const std::size_t count = passing.size();
+  const auto file_name_of = [&](const PassingItem& item) {
+    return std::string_view(names).substr(item.name_at, item.name_size);
+  };
+  const auto shown_name_of = [&](const PassingItem& item) {
+    return std::string_view(names).substr(item.name_at + item.shown_from, item.shown_size);
+  };
+  const auto run = [&](const std::function<void(std::size_t, std::size_t)>& work) {
+    if (count >= parallel_from) {
+      base::run_with_pool_help(base::stats_pool(), kStatHelpers, count, kStatBlock, work);
+    } else {
+      for (std::size_t begin = 0; begin < count; begin += kStatBlock) work(begin, std::min(count, begin + kStatBlock));
     }
   };
-  if (passing.size() >= parallel_from) {
-    base::run_with_pool_help(base::stats_pool(), kStatHelpers, passing.size(), kStatBlock, make_block);
-  } else {
-    for (std::size_t begin = 0; begin < passing.size(); begin += kStatBlock) {
-      make_block(begin, std::min(passing.size(), begin + kStatBlock));
+
+  // First the metadata and the names' sort keys, on whichever thread takes
+  // a block: the order comes from these compact facts alone.
+  const auto facts = std::make_unique_for_overwrite<ItemFacts[]>(count);
+  std::vector<SortKeyStore> block_keys(services.name_key ? (count + kStatBlock - 1) / kStatBlock : 0);
+  run([&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      facts[i] = read_item_facts(folder_fd, names.data() + passing[i].name_at, passing[i].type);
+      if (services.name_key) block_keys[begin / kStatBlock].add(shown_name_of(passing[i]), services.name_key);
     }
-  }
-  const auto entry_at = [&](std::size_t i) -> DirEntry& { return blocks[i / kStatBlock][i % kStatBlock]; };
-  SortKeyStore keys;
-  if (services.name_key) {
-    for (std::size_t b = 0; b < block_count; ++b) {
-      for (std::uint32_t slot = 0; slot < blocks[b].size(); ++slot) {
-        keys.add(block_keys[b].key(slot), [](std::string_view key, std::string& out) { out += key; });
-      }
-    }
-  }
-  const std::vector<std::uint32_t> order =
-      folders_first_order(passing.size(), entry_at, services, services.name_key ? &keys : nullptr);
+  });
+  const std::vector<std::uint32_t> order = folders_first_order(
+      count, [&](std::size_t i) { return facts[i].is_folder; },
+      [&](std::size_t i) { return shown_name_of(passing[i]); }, services, block_keys, kStatBlock,
+      parallel_from);
+
+  // Then each entry is made in its final place, again spread over the
+  // threads: the list is written once and no entry moves.
+  // Fresh pages cost a fault each on first touch, far more than filling
+  // them: the threads take those faults before the list is made here.
   std::vector<DirEntry> entries;
-  entries.reserve(order.size());
-  for (const std::uint32_t i : order) entries.push_back(std::move(entry_at(i)));
+  entries.reserve(count);
+  platform::advise_large_pages(entries.data(), count * sizeof(DirEntry));
+  if (count >= parallel_from) {
+    auto* const bytes = reinterpret_cast<unsigned char*>(entries.data());
+    base::run_with_pool_help(base::stats_pool(), kStatHelpers, count * sizeof(DirEntry), kTouchBlock,
+                             [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t at = begin; at < end; at += kPageSize) bytes[at] = 0;
+                             });
+  }
+  entries.resize(count);
+  run([&](std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) {
+      const PassingItem& item = passing[order[p]];
+      fill_entry(entries[p],
+                 DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = file_name_of(item), .type = item.type},
+                 names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);
+    }
+  });
   return entries;
 }
 

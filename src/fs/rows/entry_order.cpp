@@ -1,25 +1,75 @@
 #include "fs/rows/entry_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
+
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
 
 #include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
+namespace {
+
+constexpr std::size_t kSortHelpers = 7;
+constexpr std::size_t kSortBuckets = 64;
+constexpr std::size_t kSortSamplesPerBucket = 16;
+constexpr std::size_t kSortBlock = 4096;
+
+// Splits the records into buckets of about equal size at splitters taken
+// from an even sample, then sorts the buckets on the stats pool's threads.
+// The records are all different under `less`, so names sharing long
+// beginnings still spread over the buckets.
+template <class Record, class Less>
+void sort_with_pool_help(std::vector<Record>& records, const Less& less) {
+  const std::size_t count = records.size();
+  const std::size_t step = std::max<std::size_t>(1, count / (kSortBuckets * kSortSamplesPerBucket));
+  std::vector<Record> sample;
+  for (std::size_t i = step / 2; i < count; i += step) sample.push_back(records[i]);
+  std::ranges::sort(sample, less);
+  std::vector<Record> splitters;
+  for (std::size_t b = 1; b < kSortBuckets; ++b) splitters.push_back(sample[b * sample.size() / kSortBuckets]);
+
+  std::vector<std::uint8_t> bucket_of(count);
+  base::run_with_pool_help(base::stats_pool(), kSortHelpers, count, kSortBlock, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      bucket_of[i] = static_cast<std::uint8_t>(std::ranges::upper_bound(splitters, records[i], less) - splitters.begin());
+    }
+  });
+  std::array<std::size_t, kSortBuckets + 1> starts{};
+  for (const std::uint8_t b : bucket_of) ++starts[b + 1];
+  for (std::size_t b = 0; b < kSortBuckets; ++b) starts[b + 1] += starts[b];
+  std::vector<Record> bucketed(count);
+  std::array<std::size_t, kSortBuckets> next{};
+  std::copy_n(starts.begin(), kSortBuckets, next.begin());
+  for (std::size_t i = 0; i < count; ++i) bucketed[next[bucket_of[i]]++] = records[i];
+  base::run_with_pool_help(base::stats_pool(), kSortHelpers, kSortBuckets, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) {
+      std::sort(bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b]),
+                bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]), less);
+    }
+  });
+  records.swap(bucketed);
+}
+
+}  // namespace
 
 // The place of each entry in the order; ties keep the order they came in.
-std::vector<std::uint32_t> folders_first_order(std::size_t count,
-                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
-                                               const ListingServices& services, const SortKeyStore* made_keys) {
+std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
+                                               const std::function<std::string_view(std::size_t)>& name_at,
+                                               const ListingServices& services,
+                                               std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
+                                               std::size_t parallel_from) {
   std::vector<std::uint32_t> order(count);
   std::iota(order.begin(), order.end(), std::uint32_t{0});
   if (!services.name_key) {
     std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
-      const DirEntry& x = entry_at(a);
-      const DirEntry& y = entry_at(b);
-      if (x.is_folder != y.is_folder) return x.is_folder;
-      return services.name_order(x.name, y.name) < 0;
+      const bool x = is_folder_at(a);
+      const bool y = is_folder_at(b);
+      if (x != y) return x;
+      return services.name_order(name_at(a), name_at(b)) < 0;
     });
     return order;
   }
@@ -30,21 +80,44 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
     bool file;
   };
   SortKeyStore own_keys;
-  const SortKeyStore& keys = made_keys ? *made_keys : own_keys;
-  std::vector<Record> records(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const DirEntry& entry = entry_at(i);
-    if (!made_keys) own_keys.add(entry.name, services.name_key);  // slot i
-    records[i] = Record{.prefix = keys.prefix(i), .index = i, .file = !entry.is_folder};
+  if (made_keys.empty()) {
+    for (std::size_t i = 0; i < count; ++i) own_keys.add(name_at(i), services.name_key);  // slot i
+    made_keys = std::span<const SortKeyStore>(&own_keys, 1);
+    keys_per_store = std::max<std::size_t>(count, 1);
   }
-  std::ranges::sort(records, [&](const Record& a, const Record& b) {
+  const auto key = [&](std::uint32_t i) {
+    return made_keys[i / keys_per_store].key(static_cast<std::uint32_t>(i % keys_per_store));
+  };
+  const auto prefix = [&](std::uint32_t i) {
+    return made_keys[i / keys_per_store].prefix(static_cast<std::uint32_t>(i % keys_per_store));
+  };
+  std::vector<Record> records(count);
+  for (std::uint32_t i = 0; i < count; ++i) records[i] = Record{.prefix = prefix(i), .index = i, .file = !is_folder_at(i)};
+  // A strict order (the index breaks ties), so any way of sorting gives
+  // the same result.
+  const auto less = [&](const Record& a, const Record& b) {
     if (a.file != b.file) return b.file;
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    if (const int c = keys.key(a.index).compare(keys.key(b.index)); c != 0) return c < 0;
+    if (const int c = key(a.index).compare(key(b.index)); c != 0) return c < 0;
     return a.index < b.index;
-  });
+  };
+  if (count < parallel_from || count < kSortBuckets) {
+    std::ranges::sort(records, less);
+  } else {
+    sort_with_pool_help(records, less);
+  }
   for (std::size_t p = 0; p < records.size(); ++p) order[p] = records[p].index;
   return order;
+}
+
+std::vector<std::uint32_t> folders_first_order(std::size_t count,
+                                               const std::function<const DirEntry&(std::size_t)>& entry_at,
+                                               const ListingServices& services, const SortKeyStore* made_keys) {
+  return folders_first_order(
+      count, [&](std::size_t i) { return entry_at(i).is_folder; },
+      [&](std::size_t i) -> std::string_view { return entry_at(i).name; }, services,
+      made_keys ? std::span<const SortKeyStore>(made_keys, 1) : std::span<const SortKeyStore>(),
+      std::max<std::size_t>(count, 1), SIZE_MAX);
 }
 
 void sort_folders_first(std::vector<DirEntry>& entries, const ListingServices& services) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "fs/listing/dir_entry.h"
@@ -22,5 +24,16 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
                                                const std::function<const DirEntry&(std::size_t)>& entry_at,
                                                const ListingServices& services,
                                                const SortKeyStore* made_keys = nullptr);
+
+// The same order from each entry's folder flag and shown name alone, so a
+// listing can order its items before making their entries. `made_keys`,
+// when not empty, holds the `name_key` of entry i in slot i % `keys_per_store`
+// of store i / `keys_per_store`. From `parallel_from` entries on, the
+// stats pool's threads help sort.
+std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
+                                               const std::function<std::string_view(std::size_t)>& name_at,
+                                               const ListingServices& services,
+                                               std::span<const SortKeyStore> made_keys, std::size_t keys_per_store,
+                                               std::size_t parallel_from);
 
 }  // namespace quorin::fs
