@@ -57,7 +57,7 @@ inline constexpr std::uint8_t kMaxRowDepth = 16;
 // needs; the rest keep these defaults (a top-level path row with no tree
 // node, lock, expander, colour or glyph).
 struct SidebarRow {
-  text::TextLayout label;  // shaped with a maximum width of 4096
+  text::TextLayout label{};  // shaped with a maximum width of 4096
   // Storage rows only.
   std::optional<SidebarStorageUsage> usage{};
   // A folder-tree node's child count or a tag's path count, at the right end.
@@ -79,8 +79,8 @@ struct SidebarRow {
 
 // A titled list of rows of the sidebar, with its own scroll offsets.
 struct SidebarSection {
-  text::TextLayout title;
-  std::vector<SidebarRow> rows;
+  text::TextLayout title{};
+  std::vector<SidebarRow> rows{};
   float scroll_y = 0;
   float scroll_x = 0;
   SidebarSectionKind kind = SidebarSectionKind::None;
