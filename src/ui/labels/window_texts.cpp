@@ -3,6 +3,7 @@
 #include "ui/labels/shared_labels.h"
 #include "ui/menus/context_menu.h"
 #include "ui/menus/small_menus.h"
+#include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
 
@@ -12,6 +13,7 @@ void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
   ui.small_menus.main.items = main_menu_items(fonts);
   // The bar's labels are shaped at its next refresh.
   ui.quick_bar.built_from.reset();
+  shape_sidebar_titles(*ui.sidebar, fonts);
 }
 
 }  // namespace quorin::ui

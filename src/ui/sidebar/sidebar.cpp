@@ -1,6 +1,7 @@
 #include "ui/sidebar/sidebar.h"
 
 #include "i18n/text_lookup.h"
+#include "text/shape_text.h"
 #include "ui/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
@@ -14,6 +15,18 @@ Sidebar new_sidebar(text::FontContext& fonts) {
   normalise_panels(s);
   s.session_dirty = false;
   return s;
+}
+
+void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts) {
+  if (s.sections.empty()) {
+    Sidebar fresh = new_sidebar(fonts);
+    s.sections = std::move(fresh.sections);
+    s.panels = std::move(fresh.panels);
+    return;
+  }
+  for (SidebarSection& section : s.sections) {
+    section.title = text::shape_ui_label(fonts, i18n::tr(sidebar_section_table()[sidebar_section_slot(section.kind)].title));
+  }
 }
 
 }  // namespace quorin::ui

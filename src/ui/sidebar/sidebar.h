@@ -212,4 +212,8 @@ struct Sidebar {
 // weight 1/7 showing its section.
 Sidebar new_sidebar(text::FontContext& fonts);
 
+// Shapes the section titles again (font, scale or language changed); a
+// sidebar without sections gets the seven, one panel each.
+void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts);
+
 }  // namespace quorin::ui

@@ -502,7 +502,33 @@ bool shows_filter_hits(const SidebarFrame& f, std::size_t p) {
 
 }  // namespace
 
+namespace {
+
+std::optional<float>& overflow_slot(std::vector<std::optional<float>>& cache, const Sidebar& s, std::size_t p) {
+  cache.resize(std::max(cache.size(), s.panels.size() + s.hosted.size() + 1));
+  return cache[std::min(p, cache.size() - 1)];
+}
+
+float compute_vertical_overflow(const SidebarFrame& f, std::size_t p);
+float compute_horizontal_overflow(const SidebarFrame& f, std::size_t p);
+
+}  // namespace
+
 float panel_vertical_overflow(const SidebarFrame& f, std::size_t p) {
+  std::optional<float>& slot = overflow_slot(f.vertical_overflow, *f.sidebar, p);
+  if (!slot) slot = compute_vertical_overflow(f, p);
+  return *slot;
+}
+
+float panel_horizontal_overflow(const SidebarFrame& f, std::size_t p) {
+  std::optional<float>& slot = overflow_slot(f.horizontal_overflow, *f.sidebar, p);
+  if (!slot) slot = compute_horizontal_overflow(f, p);
+  return *slot;
+}
+
+namespace {
+
+float compute_vertical_overflow(const SidebarFrame& f, std::size_t p) {
   const Sidebar& s = *f.sidebar;
   const auto r = panel_rect(f, p);
   if (!r) return 0;
@@ -515,7 +541,7 @@ float panel_vertical_overflow(const SidebarFrame& f, std::size_t p) {
   return std::max(content_bottom - r->bottom, 0.0F);
 }
 
-float panel_horizontal_overflow(const SidebarFrame& f, std::size_t p) {
+float compute_horizontal_overflow(const SidebarFrame& f, std::size_t p) {
   const Sidebar& s = *f.sidebar;
   if (shows_filter_hits(f, p) || (p < s.panels.size() && s.panels[p].collapsed)) return 0;
   const auto section = panel_section_index(s, p);
@@ -528,6 +554,8 @@ float panel_horizontal_overflow(const SidebarFrame& f, std::size_t p) {
   }
   return std::max(widest - panel_content_width(f, p), 0.0F);
 }
+
+}  // namespace
 
 float panel_scroll(const SidebarFrame& f, std::size_t p) {
   const Sidebar& s = *f.sidebar;

@@ -71,6 +71,10 @@ struct SidebarFrame {
   float window_height = 0;
   Rect rect{};
   std::vector<PanelSpan> spans{};
+  // Each panel's overflows, found on first use within this one layout
+  // (they walk the shown section's rows).
+  mutable std::vector<std::optional<float>> vertical_overflow{};
+  mutable std::vector<std::optional<float>> horizontal_overflow{};
 };
 SidebarFrame sidebar_frame(const Sidebar& s, const SidebarMetrics& m, float window_width, float window_height);
 

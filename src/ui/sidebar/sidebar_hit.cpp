@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "ui/sidebar/sidebar_panels.h"
+#include "store/settings/display_scale.h"
+#include "text/shape_text.h"
+#include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band.h"
 
 namespace quorin::ui {
@@ -43,6 +46,14 @@ std::optional<SidebarHit> row_menu_hit(const SidebarFrame& f, float x, float y) 
 }
 
 std::optional<SidebarHit> scrollbar_hit(const SidebarFrame& f, std::size_t p, float x, float y) {
+  // Only points near the panel's right or bottom edge can be on a bar;
+  // the bars themselves need the panel's overflows.
+  const Rect frame = panel_frame_rect(f, p);
+  const auto r = panel_rect(f, p);
+  if (!r) return std::nullopt;
+  const bool near_right = x >= frame.x + frame.width - 10 && x <= frame.x + frame.width - 4;
+  const bool near_bottom = y >= f.rect.y + r->bottom - 8 && y <= f.rect.y + r->bottom - 2;
+  if (!near_right && !near_bottom) return std::nullopt;
   if (const auto v = vertical_scrollbar(f, p); v && inside(v->track, x, y)) {
     return hit(SidebarHit::Scrollbar, p, 0, 0);
   }
@@ -262,6 +273,15 @@ bool sidebar_hit_eq(const SidebarHit& a, const SidebarHit& b) {
     case SidebarHit::PanelCollapse: return a.first == b.first;
     default: return true;
   }
+}
+
+SidebarMetrics current_sidebar_metrics() {
+  return {.font_size = text::ui_font_size(), .scale = store::effective_ui_scale(), .top_inset = quick_bar_row_height()};
+}
+
+bool update_sidebar_hover(Sidebar& s, float window_width, float window_height, float x, float y) {
+  const SidebarHitInput in{current_sidebar_metrics(), window_width, window_height, {}};
+  return set_sidebar_hover(s, hit_test_sidebar(s, in, x, y));
 }
 
 bool set_sidebar_hover(Sidebar& s, const SidebarHit& h) {

@@ -26,4 +26,12 @@ bool sidebar_hit_eq(const SidebarHit& a, const SidebarHit& b);
 // Stores the hit as the hover; true when it changed.
 bool set_sidebar_hover(Sidebar& s, const SidebarHit& hit);
 
+// The metrics of the current settings: font size, UI scale and the quick
+// bar's row height.
+SidebarMetrics current_sidebar_metrics();
+
+// The hover for the pointer at (x, y) in a window of that size; true when
+// it changed.
+bool update_sidebar_hover(Sidebar& s, float window_width, float window_height, float x, float y);
+
 }  // namespace quorin::ui

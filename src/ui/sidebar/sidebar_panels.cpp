@@ -83,7 +83,7 @@ std::optional<std::size_t> panel_section_index(const Sidebar& s, std::size_t p) 
 }
 
 bool section_is_shown(const Sidebar& s, SidebarSectionKind kind) {
-  if (std::ranges::any_of(s.hosted, [&](const HostedSidebarPanel& h) { return h.kind == kind; })) return true;
+  if (find_hosted_panel(s, kind)) return true;
   if (hidden_in_window(s, kind)) return false;
   const auto i = section_index_of(s, kind);
   if (!i) return false;
@@ -93,11 +93,28 @@ bool section_is_shown(const Sidebar& s, SidebarSectionKind kind) {
 std::size_t panel_of_section(const Sidebar& s, std::size_t i) {
   if (i >= s.sections.size()) return panel_holding_index(s.panels, i);
   const SidebarSectionKind kind = s.sections[i].kind;
-  for (std::size_t h = 0; h < s.hosted.size(); ++h) {
-    if (s.hosted[h].kind == kind) return s.panels.size() + h;
-  }
+  if (const auto h = find_hosted_panel(s, kind)) return s.panels.size() + *h;
   if (hidden_in_window(s, kind)) return s.panels.size() + s.hosted.size();
   return panel_holding_index(s.panels, i);
+}
+
+std::optional<std::size_t> find_hosted_panel(const Sidebar& s, SidebarSectionKind kind) {
+  for (std::size_t h = 0; h < s.hosted.size(); ++h) {
+    if (s.hosted[h].kind == kind) return h;
+  }
+  return std::nullopt;
+}
+
+const HostedSidebarPanel* hosted_panel_at(const Sidebar& s, std::size_t p) {
+  return p >= s.panels.size() && p - s.panels.size() < s.hosted.size() ? &s.hosted[p - s.panels.size()] : nullptr;
+}
+
+std::optional<std::size_t> tags_section_index(const Sidebar& s) { return section_index_of(s, SidebarSectionKind::Tags); }
+
+std::optional<std::uint32_t> tag_id_of_row(const Sidebar& s, std::size_t row) {
+  const auto t = tags_section_index(s);
+  if (!t || row >= s.sections[*t].rows.size()) return std::nullopt;
+  return parse_tag_location(s.sections[*t].rows[row].path);
 }
 
 void show_section_kind(Sidebar& s, SidebarSectionKind kind) {

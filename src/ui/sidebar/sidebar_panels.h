@@ -38,6 +38,15 @@ bool section_is_shown(const Sidebar& s, SidebarSectionKind kind);
 // it, or (hidden here) the panel count plus the hosted count.
 std::size_t panel_of_section(const Sidebar& s, std::size_t i);
 
+// The hosted panel showing the kind (as its index in the hosted list), and
+// the hosted panel a panel index past the sidebar's panels denotes.
+std::optional<std::size_t> find_hosted_panel(const Sidebar& s, SidebarSectionKind kind);
+const HostedSidebarPanel* hosted_panel_at(const Sidebar& s, std::size_t p);
+
+// The Tags section's index, and the tag id of one of its rows.
+std::optional<std::size_t> tags_section_index(const Sidebar& s);
+std::optional<std::uint32_t> tag_id_of_row(const Sidebar& s, std::size_t row);
+
 // Makes the kind the selected tab of the panel holding it.
 void show_section_kind(Sidebar& s, SidebarSectionKind kind);
 
