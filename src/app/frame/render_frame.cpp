@@ -188,7 +188,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::sidebar_rect(*w.ui.sidebar, static_cast<float>(lw), static_cast<float>(lh));  // records the window width
-  unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations);
+  // The first frame (dt 0) lands the sidebar at its width for this window.
+  unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations && step.dt > 0);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);

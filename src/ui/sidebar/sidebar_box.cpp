@@ -4,7 +4,11 @@
 
 namespace quorin::ui {
 
-SidebarBox::SidebarBox() : sidebar_(std::make_unique<Sidebar>()) { sidebar_->focus.open = true; }
+// A new window shows its sidebar at once, without sliding it in.
+SidebarBox::SidebarBox() : sidebar_(std::make_unique<Sidebar>()) {
+  sidebar_->focus.open = true;
+  sidebar_->show_progress = 1;
+}
 SidebarBox::~SidebarBox() = default;
 SidebarBox::SidebarBox(SidebarBox&& other) noexcept : sidebar_(std::move(other.sidebar_)) {
   other.sidebar_ = std::make_unique<Sidebar>();
