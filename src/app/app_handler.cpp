@@ -204,7 +204,8 @@ bool AppHandler::restore_session(const std::optional<std::string>& start) {
     store::SessionWindow& record = session->windows[i];
     WindowRequest request;
     request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
-                                     i == session->focused ? start : std::nullopt, record.layout_index};
+                                     i == session->focused ? start : std::nullopt, record.layout_index,
+                                     std::move(record.sidebar)};
     if (!spawn_window(app_, loop_, request) && i == 0) {
       first_window_failed();
       return false;

@@ -3,6 +3,8 @@
 #include "app/app_command.h"
 #include "store/layouts/shared_layouts.h"
 #include "ui/panes/window_snapshot_ui.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_steps.h"
 
 namespace quorin::app {
 
@@ -29,6 +31,7 @@ store::Session session_of(const App& app) {
   for (const auto& w : app.windows) {
     store::SessionWindow record;
     if (w->ui.active_layout) record.layout_index = store::layout_index_of(*w->ui.active_layout);
+    record.sidebar = ui::capture_sidebar_state(*w->ui.sidebar);
     record.snapshot = ui::snapshot_window(w->ui);
     record.geometry = window_geometry(*w);
     session.windows.push_back(std::move(record));

@@ -34,6 +34,8 @@
 #include "ui/tabs/open_tabs.h"
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_steps.h"
 #include "ui/ui_state.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
@@ -238,6 +240,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   ui::dedupe_section_tabs(w->ui, tab_context(app));
   ui::request_focused_folder_sizes(w->ui, tab_context(app));
   ui::shape_all_ui_texts(w->ui, app.fonts);
+  if (request.restore && request.restore->sidebar) ui::restore_sidebar_state(*w->ui.sidebar, *request.restore->sidebar);
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::active_tab(ui::focused_pane(w->ui)).entries.size();

@@ -7,17 +7,19 @@
 #include "app/app.h"
 #include "store/session/window_geometry.h"
 #include "store/session/window_snapshot.h"
+#include "store/settings/sidebar_record.h"
 
 namespace quorin::app {
 
 // A window of the saved session: its pane tree, where it was, a location
 // to open as an extra tab in it, and the position in the layout library of
-// the saved layout it showed.
+// the saved layout it showed, and its sidebar.
 struct RestoreRequest {
   store::WindowSnapshot snapshot;
   store::WindowGeometry geometry;
   std::optional<std::string> extra_location;
   std::optional<std::uint64_t> layout_index{};
+  std::optional<store::SidebarRecord> sidebar{};
 };
 
 // What a new window shows: a location (the start page when none) and,

@@ -33,6 +33,7 @@
 #include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
+#include "ui/sidebar/sidebar_box.h"
 #include "ui/sidebar/sidebar_hover_tip.h"
 #include "ui/tabs/tab_transfer.h"
 #include "ui/rect.h"
@@ -99,9 +100,7 @@ struct UiState {
   TopLayer top_layer{};
   // The sidebar row tip while one is hovered.
   std::optional<SidebarHoverTip> sidebar_tip{};
-  // Whether the sidebar is shown (it eases towards this) and whether the
-  // activity panel is open.
-  bool sidebar_shown = true;
+  // Whether the activity panel is open.
   bool activity_panel_open = false;
   // The vim key reference card ("?" in the file view).
   VimKeyReference key_reference{};
@@ -154,6 +153,8 @@ struct UiState {
   // What lies under the pointer (toolbar element, dividers, header cells,
   // pop-up zones) and the pointer shape last set.
   HoverMarks hover{};
+  // The sidebar: its sections, panels, animations, hover and keyboard focus.
+  SidebarBox sidebar{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -16,6 +16,8 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/sidebar_settings.h"
+#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/sidebar/sidebar_steps.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_view.h"
@@ -164,6 +166,9 @@ void render_ui_frame(App& app, AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
   const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
+  ui::sidebar_rect(*w.ui.sidebar, static_cast<float>(lw), static_cast<float>(lh));  // records the window width
+  // The first frame (dt 0) lands the sidebar at its width for this window.
+  unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations && step.dt > 0);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);

@@ -2,6 +2,7 @@
 
 #include "fs/tabs/view_settings.h"
 #include "ui/panes/pane.h"
+#include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
 
@@ -18,7 +19,7 @@ ActionEffect run_panel_toggle_action(UiState& ui, store::Action action) {
   switch (action) {
     case store::Action::TogglePreview:
       return toggle_preview_panel(ui, ui.focused_pane_id) ? ActionEffect::Repaint : ActionEffect::None;
-    case store::Action::ToggleSidebar: ui.sidebar_shown = !ui.sidebar_shown; return ActionEffect::Repaint;
+    case store::Action::ToggleSidebar: ui.sidebar->focus.open = !ui.sidebar->focus.open; return ActionEffect::Repaint;
     case store::Action::ToggleActivity: ui.activity_panel_open = !ui.activity_panel_open; return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }

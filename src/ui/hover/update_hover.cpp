@@ -10,6 +10,7 @@
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/topband/top_band_press.h"
 #include "ui/walks/pane_marks.h"
 
@@ -85,6 +86,8 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
 
   const bool capture = capture_active(ui.pointer.capture);
   bool changed = top_band_hover(ui, area, x, y, quick_bar_enable);
+  changed |= update_sidebar_hover(*ui.sidebar, static_cast<float>(area.window_width),
+                                  static_cast<float>(area.window_height), x, y);
 
   const PaneLayout layout = layout_panes(ui, area.content);
   std::optional<std::uint32_t> divider;

@@ -4,6 +4,7 @@
 #include "ui/menus/context_menu.h"
 #include "ui/menus/menu_customize.h"
 #include "ui/menus/small_menus.h"
+#include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
 
@@ -14,6 +15,7 @@ void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
   ui.small_menus.main.items = main_menu_items(fonts);
   // The bar's labels are shaped at its next refresh.
   ui.quick_bar.built_from.reset();
+  shape_sidebar_titles(*ui.sidebar, fonts);
 }
 
 }  // namespace quorin::ui

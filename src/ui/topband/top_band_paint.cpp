@@ -9,6 +9,7 @@
 #include "ui/frame/text_painting.h"
 #include "ui/menus/small_menus.h"
 #include "ui/overlay/overlay_fade.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/topband/activity_badges.h"
 #include "ui/topband/top_band.h"
 #include "ui/ui_state.h"
@@ -118,7 +119,7 @@ void draw_top_band_controls(gpu::FrameLayers& frame, const UiState& ui, const st
   const Rect menu_button = main_menu_button_rect(row_height);
   draw_main_menu_button(list, palette, menu_button, menu.open || inside(menu_button, px, py));
   const Rect toggle = sidebar_toggle_rect(row_height);
-  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), ui.sidebar_shown ? 1.0F : 0.0F);
+  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), ui.sidebar->focus.open ? 1.0F : 0.0F);
   const Rect activity = activity_button_rect(window_width, row_height);
   draw_activity_button(list, palette, activity, inside(activity, px, py), ui.activity_panel_open,
                        current_activity_badges());

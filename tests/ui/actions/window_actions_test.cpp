@@ -24,6 +24,7 @@
 #include "ui/tabs/tab_loads.h"
 #include "ui/actions/open_selection.h"
 #include "ui/actions/view_mode_actions.h"
+#include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
 namespace {
@@ -348,7 +349,7 @@ TEST_F(WindowActionsTest, PanelTogglesFlipTheirFlags) {
   EXPECT_EQ(run(Action::TogglePreview), Repaint);
   EXPECT_NE(tab().preview_hidden, hidden);
   EXPECT_EQ(run(Action::ToggleSidebar), Repaint);
-  EXPECT_FALSE(ui.sidebar_shown);
+  EXPECT_FALSE(ui.sidebar->focus.open);
   EXPECT_EQ(run(Action::ToggleActivity), Repaint);
   EXPECT_TRUE(ui.activity_panel_open);
   EXPECT_EQ(run(Action::ToggleActivity), Repaint);

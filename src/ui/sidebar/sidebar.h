@@ -1,0 +1,219 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/rect.h"
+#include "ui/sidebar/sidebar_focus.h"
+#include "ui/sidebar/sidebar_section.h"
+#include "ui/sidebar/sidebar_table.h"
+
+namespace quorin::ui {
+
+// One of the sidebar's stacked panels: a run of `section_count`
+// consecutive sections of the section list, one of them shown.
+struct SidebarPanel {
+  std::size_t section_count = 1;
+  float weight = 1;  // share of the height; all panels' weights sum to 1
+  float tab_scroll = 0;
+  SidebarSectionKind shown_kind = SidebarSectionKind::None;     // shown in the last frame
+  SidebarSectionKind selected_kind = SidebarSectionKind::None;  // chosen by the user
+  bool collapsed = false;
+};
+
+// A section shown inside a pane tab: its kind and the pane's rectangle.
+struct HostedSidebarPanel {
+  SidebarSectionKind kind = SidebarSectionKind::None;
+  Rect pane{};
+};
+
+// Where a dragged section tab would land.
+struct SectionDropTarget {
+  enum class Kind : std::uint8_t { TabStrip, NewAbove, NewBelow, Merge };
+  Kind kind = Kind::Merge;
+  std::size_t panel = 0;
+  std::size_t position = 0;  // TabStrip only
+  bool operator==(const SectionDropTarget&) const = default;
+};
+
+// What lies under a point of the sidebar; kind 255 is nothing.
+struct SidebarHit {
+  enum Kind : std::uint8_t {
+    ToggleButton = 0,
+    SectionTab = 1,
+    Row = 2,
+    RowRemove = 3,
+    ResizeEdge = 4,
+    Empty = 5,
+    FilterField = 6,
+    WildcardHint = 7,
+    FilterMode = 8,
+    FilterHit = 9,
+    SectionAction = 10,
+    RowExpander = 11,
+    TagDot = 12,
+    RowMenu = 13,
+    LayoutLock = 14,
+    LayoutReload = 15,
+    EditingRow = 16,
+    TagEditorSwatch = 17,
+    TagEditorColorField = 18,
+    TagEditorHueStrip = 19,
+    TagEditorHex = 20,
+    TagEditor = 21,
+    PopupItem = 22,
+    PopupOutside = 23,
+    Scrollbar = 24,
+    PanelDivider = 25,
+    PanelGrip = 26,
+    PanelCollapse = 27,
+    Nothing = 255,
+  };
+  std::uint8_t kind = Nothing;
+  std::uint8_t payload = 0;
+  std::size_t first = 0;   // section, hit, item or panel index
+  std::size_t second = 0;  // row or panel index
+};
+
+// An inline text input open over a row (rename, network-place input): the
+// row and the identity of what it edits. Its field comes with the editor.
+struct SidebarRowInput {
+  std::size_t row = 0;
+  std::uint64_t id = 0;
+};
+
+// The tag editor open under a Tags row.
+struct SidebarTagEditor {
+  std::size_t row = 0;
+  std::uint32_t tag_id = 0;
+  bool hex_active = false;
+};
+
+// A row's small pop-up menu: the row it belongs to and its item count.
+struct SidebarRowMenu {
+  std::size_t row = 0;
+  std::size_t items = 0;
+  std::uint64_t id = 0;  // the tag id or bookmark identity
+};
+
+// The animated share swap of two neighbouring panels.
+struct PanelWeightAnimation {
+  std::size_t first = 0;
+  std::size_t second = 0;
+  float start = 0;
+  float end = 0;
+  float sum = 0;
+  float progress = 0;
+};
+
+struct PanelCollapseAnimation {
+  std::size_t panel = 0;
+  float progress = 0;
+  float target = 0;  // 1 expanded, 0 collapsed
+};
+
+struct SidebarWidthAnimation {
+  float start = 0;
+  float end = 0;
+  float progress = 0;
+};
+
+// The row whose children are being shown (target 1) or hidden (target 0).
+struct RowExpansionAnimation {
+  SidebarRowKey key{};
+  std::size_t row_hint = 0;
+  float progress = 0;
+  float target = 0;
+};
+
+struct RememberedSplit {
+  std::size_t first = 0;
+  std::size_t second = 0;
+  float first_weight = 0;
+  float second_weight = 0;
+};
+
+struct SectionTabDrag {
+  SidebarSectionKind kind = SidebarSectionKind::None;
+  float pointer_x = 0;
+  float grab = 0;
+  std::optional<SectionDropTarget> target{};
+};
+
+// The sidebar's filter: its query, the number of hits, the hit list's
+// scroll and the search state the geometry and hit test read.
+struct SidebarFilter {
+  std::string query;
+  std::size_t hit_count = 0;
+  float hit_scroll = 0;
+  bool search_running = false;
+  bool wildcard_hint = false;  // the switch-to-wildcards hint is shown
+};
+
+enum class ScrollbarAxis : std::uint8_t { Vertical = 0, Horizontal = 1, None = 2 };
+
+// The sidebar of one window.
+struct Sidebar {
+  // Splitter drag and the split it may give back.
+  bool splitter_active = false;
+  std::size_t splitter_panel = 0;
+  float splitter_grab = 0;
+  std::optional<RememberedSplit> remembered_split{};
+  std::optional<PanelWeightAnimation> weight_anim{};
+  std::optional<PanelCollapseAnimation> collapse_anim{};
+  SidebarFilter filter{};
+  // The inline editors; opening one closes the others.
+  std::optional<SidebarTagEditor> tag_editor{};
+  std::optional<SidebarRowInput> tag_rename{};
+  std::optional<SidebarRowInput> bookmark_rename{};
+  std::optional<SidebarRowInput> network_input{};
+  std::optional<SidebarRowInput> layout_rename{};
+  std::optional<SidebarRowMenu> layout_menu{};
+  std::optional<SidebarRowMenu> tag_menu{};
+  std::optional<SidebarRowMenu> bookmark_menu{};
+  bool row_menu_pending = false;
+  // The Layouts row marks: the active layout's row and the
+  // "(Current Layout)" row.
+  std::optional<std::size_t> active_layout_row{};
+  std::optional<std::size_t> current_layout_row{};
+  std::optional<SectionTabDrag> tab_drag{};
+  std::vector<SidebarSection> sections{};
+  std::vector<SidebarPanel> panels{};
+  std::vector<HostedSidebarPanel> hosted{};
+  std::vector<SidebarSectionKind> hidden_here{};  // kinds hidden in this window
+  // Per section kind, the animated x of its tab while a tab is dragged.
+  std::optional<std::vector<float>> tab_drag_x{};
+  std::string current_folder{};
+  std::optional<SidebarWidthAnimation> width_anim{};
+  std::size_t scrollbar_panel = 0;
+  float scrollbar_grab = 0;
+  ScrollbarAxis scrollbar_axis = ScrollbarAxis::None;
+  RowExpansionAnimation expansion{};
+  // The keyboard focus (section kind, row or hit index), the entry
+  // remembered when the sidebar was left, and the open flag: the target
+  // of the show/hide animation.
+  SidebarFocusState focus{};
+  SidebarHit hover{};
+  float show_progress = 0;  // 0 hidden … 1 shown
+  float width = 240;        // as stored with the session, 140 … 4096
+  float wide_width = 240;
+  float displayed_width = 240;  // follows the target width through the animation
+  float window_width = 0;       // recorded by sidebar_rect
+  float spare_scroll = 0;
+  bool width_set = false;
+  bool wide_width_set = false;
+  bool session_dirty = false;
+};
+
+// The seven sections in slot order, titled and empty, one panel each of
+// weight 1/7 showing its section.
+Sidebar new_sidebar(text::FontContext& fonts);
+
+// Shapes the section titles again (font, scale or language changed); a
+// sidebar without sections gets the seven, one panel each.
+void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts);
+
+}  // namespace quorin::ui

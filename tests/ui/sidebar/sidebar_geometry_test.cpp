@@ -1,0 +1,198 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "sidebar_fixture.h"
+#include "store/settings/sidebar_settings.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/sidebar/sidebar_geometry.h"
+
+namespace quorin::ui {
+namespace {
+
+using enum SidebarSectionKind;
+using testing::index_of;
+using testing::plain_sidebar;
+
+const SidebarMetrics kMetrics{.font_size = 14, .scale = 1, .top_inset = 40};
+
+TEST(SidebarGeometry, RowHeightsAtFont14) {
+  Sidebar s = plain_sidebar(3);
+  const SidebarSection& storage = s.sections[index_of(s, Storage)];
+  EXPECT_FLOAT_EQ(sidebar_row_height(s.sections[0], kMetrics), 22);
+  EXPECT_FLOAT_EQ(sidebar_row_height(storage, kMetrics), 52.4F);
+  EXPECT_FLOAT_EQ(min_panel_height(kMetrics), 71);
+  EXPECT_FLOAT_EQ(plain_row_height({.font_size = 9, .scale = 1}), 20);  // at least 20
+  SidebarSection tree = storage;
+  tree.rows[1].tree_kind = TreePayloadKind::Child;  // a tree child is a plain row
+  EXPECT_FLOAT_EQ(rows_height_before(tree, 3, kMetrics), 52.4F * 2 + 22);
+  EXPECT_FLOAT_EQ(rows_height_before(tree, 99, kMetrics), 52.4F * 2 + 22);
+}
+
+TEST(SidebarGeometry, Widths) {
+  struct Case {
+    float stored;
+    float window;
+    float progress;
+    float target;
+    float animated;
+  };
+  const Case cases[] = {
+      {300, 200, 1, 140, 140},    // a narrow window keeps at least 140
+      {600, 1000, 1, 500, 500},   // at most half the window
+      {400, 1000, 0.5F, 400, 200}, // smoothstep(0.5) = 0.5
+      {400, 1000, 0, 400, 0},
+  };
+  for (const Case& c : cases) {
+    Sidebar s = plain_sidebar();
+    s.width = s.displayed_width = c.stored;
+    s.show_progress = c.progress;
+    EXPECT_FLOAT_EQ(sidebar_target_width(s, c.window), c.target) << c.stored << " in " << c.window;
+    EXPECT_FLOAT_EQ(sidebar_animated_width(s, c.window), c.animated) << c.stored << " in " << c.window;
+    EXPECT_FLOAT_EQ(sidebar_occupied_width(s, c.window), c.animated > 0.5F ? c.animated + 2 : 0);
+  }
+  Sidebar s = plain_sidebar();
+  EXPECT_TRUE(resize_sidebar_to(s, 1000, 302 + 10, 10));
+  EXPECT_FLOAT_EQ(s.width, 300);
+  EXPECT_FLOAT_EQ(s.displayed_width, 300);
+  EXPECT_FALSE(resize_sidebar_to(s, 1000, 302.3F + 10, 10));
+  EXPECT_TRUE(resize_sidebar_to(s, 1000, 5000, 0));
+  EXPECT_FLOAT_EQ(s.width, 500);
+}
+
+TEST(SidebarGeometry, PanelHeights) {
+  // Three panels, the middle one collapsed, in 600 px.
+  const std::vector<float> h = distribute_panel_heights({0.5F, 0.3F, 0.2F}, {false, true, false}, 600);
+  EXPECT_FLOAT_EQ(h[1], 27);
+  EXPECT_FLOAT_EQ(h[0], 573 * 0.5F / 0.7F);
+  EXPECT_FLOAT_EQ(h[2], 573 * 0.2F / 0.7F);
+  // A tiny weight keeps a header; the others give up the overflow.
+  const std::vector<float> tiny = distribute_panel_heights({0.99F, 0.01F}, {false, false}, 200);
+  EXPECT_FLOAT_EQ(tiny[1], 27);
+  EXPECT_NEAR(tiny[0] + tiny[1], 200, 1e-3);
+  // Every panel collapsed.
+  EXPECT_EQ(distribute_panel_heights({0.5F, 0.5F}, {true, true}, 600), (std::vector<float>{27, 27}));
+}
+
+TEST(SidebarGeometry, PanelSpans) {
+  Sidebar s = plain_sidebar();
+  // Three visible panels: everything else hidden.
+  store::sidebar_hidden.set(sidebar_section_bit(Tags) | sidebar_section_bit(Layouts) |
+                            sidebar_section_bit(OpenTabs) | sidebar_section_bit(Places));
+  s.panels[1].collapsed = true;
+  const std::vector<PanelSpan> spans = layout_sidebar_panels(s, kMetrics, 700);
+  ASSERT_EQ(spans.size(), 3U);
+  EXPECT_FLOAT_EQ(spans[0].top, 86);
+  EXPECT_FLOAT_EQ(spans[0].header_bottom, 113);
+  EXPECT_FLOAT_EQ(spans[1].bottom - spans[1].top, 27);
+  EXPECT_FLOAT_EQ(spans[1].top, spans[0].bottom + 8);
+  EXPECT_FLOAT_EQ(spans[2].bottom, 700);  // the last expanded one reaches the bottom
+  EXPECT_EQ(panel_at_y(spans, spans[1].top)->panel, 1U);
+  EXPECT_FALSE(panel_at_y(spans, spans[0].bottom + 1));
+
+  // While the filter holds text only the first panel is laid out, expanded.
+  s.panels[0].collapsed = true;
+  s.filter.query = "abc";
+  const std::vector<PanelSpan> one = layout_sidebar_panels(s, kMetrics, 700);
+  ASSERT_EQ(one.size(), 1U);
+  EXPECT_FLOAT_EQ(one[0].bottom, 700);
+
+  // Halfway through collapsing panel 0 it is between its two heights.
+  s.filter.query.clear();
+  s.panels[0].collapsed = false;
+  const float open_height = layout_sidebar_panels(s, kMetrics, 700)[0].bottom - 86;
+  s.panels[0].collapsed = true;
+  s.collapse_anim = PanelCollapseAnimation{.panel = 0, .progress = 0.5F, .target = 0};
+  const std::vector<PanelSpan> mid = layout_sidebar_panels(s, kMetrics, 700);
+  EXPECT_NEAR(mid[0].bottom - mid[0].top, 27 + 0.5F * (open_height - 27), 1e-3);
+  store::reset_all_settings_for_tests();
+}
+
+TEST(SidebarGeometry, RowsAndScrolling) {
+  Sidebar s = plain_sidebar(40);
+  // One panel per section; only Recents (panel 0) has room: 40 rows overflow.
+  for (std::size_t p = 1; p < s.panels.size(); ++p) s.panels[p].collapsed = true;
+  const SidebarFrame f = sidebar_frame(s, kMetrics, 1000, 800);
+  const PanelSpan span = f.spans.front();
+  const float overflow = panel_vertical_overflow(f, 0);
+  EXPECT_FLOAT_EQ(overflow, span.header_bottom + 40 * 22 - span.bottom);
+  EXPECT_FLOAT_EQ(panel_content_width(f, 0), 240 - 16 - 2);  // narrower by the scrollbar
+  const auto r = row_rect(f, 0, 3);
+  ASSERT_TRUE(r);
+  EXPECT_FLOAT_EQ(r->y, 2 + span.header_bottom + 66);
+  EXPECT_FLOAT_EQ(r->x, 10);
+  EXPECT_EQ(row_index_at_offset(s, 0, 66, kMetrics), 3U);
+  EXPECT_FALSE(row_index_at_offset(s, 0, 40 * 22, kMetrics));
+  EXPECT_FLOAT_EQ(row_drop_fraction(s, 0, 3, 66 + 11, kMetrics), 0.5F);
+  const auto bar = vertical_scrollbar(f, 0);
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(bar->track.x, 2 + 240 - 10);
+  EXPECT_FLOAT_EQ(bar->thumb.y, bar->track.y);
+
+  reveal_row(s, kMetrics, 1000, 800, 0, 39);
+  EXPECT_FLOAT_EQ(s.sections[0].scroll_y, overflow);
+  reveal_row(s, kMetrics, 1000, 800, 0, 2);
+  EXPECT_FLOAT_EQ(s.sections[0].scroll_y, 44);
+  const SidebarFrame scrolled = sidebar_frame(s, kMetrics, 1000, 800);
+  EXPECT_FLOAT_EQ(row_rect(scrolled, 0, 2)->y, 2 + span.header_bottom);
+}
+
+TEST(SidebarGeometry, ExpandingRowsShrinkTheBody) {
+  Sidebar s = plain_sidebar();
+  SidebarSection& places = s.sections[index_of(s, Places)];
+  places.rows = {SidebarRow{.path = "/a", .tree_kind = TreePayloadKind::Root, .node_id = 1},
+                 SidebarRow{.path = "/a/b", .tree_kind = TreePayloadKind::Child, .node_id = 2, .depth = 1},
+                 SidebarRow{.path = "/a/c", .tree_kind = TreePayloadKind::Child, .node_id = 3, .depth = 1},
+                 SidebarRow{.path = "/d", .tree_kind = TreePayloadKind::Root, .node_id = 4}};
+  const std::size_t i = index_of(s, Places);
+  s.expansion = {row_key(places.rows[0], Places), 0, 0.5F, 1};
+  const auto run = expanding_rows(s, i, kMetrics);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->first, 1U);
+  EXPECT_EQ(run->count, 2U);
+  EXPECT_FLOAT_EQ(section_body_height(s, i, kMetrics), 88 - 22);
+  EXPECT_FLOAT_EQ(row_offset_in_section(s, i, 3, kMetrics), 66 - 22);
+  EXPECT_FLOAT_EQ(row_offset_in_section(s, i, 2, kMetrics), 44);  // inside the run: clipped, not moved
+  EXPECT_EQ(row_index_at_offset(s, i, 30, kMetrics), 1U);
+  EXPECT_EQ(row_index_at_offset(s, i, 50, kMetrics), 3U);  // the run is cut at 22 + 22
+}
+
+TEST(SidebarGeometry, TabsThatDoNotFit) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  Sidebar s = plain_sidebar();
+  for (SidebarSection& sec : s.sections) sec.title = text::shape_ui_label(fonts, "A fairly long title");
+  s.panels = {SidebarPanel{.section_count = 7, .weight = 1, .selected_kind = Storage}};
+  const SidebarFrame f = sidebar_frame(s, kMetrics, 1000, 800);
+  const std::vector<PanelTab> tabs = layout_panel_tabs(f, 0);
+  ASSERT_EQ(tabs.size(), 6U);  // Open Tabs is hidden
+  const Rect area = panel_tab_area(f, 0);
+  for (const PanelTab& t : tabs) {
+    const bool shown = s.sections[t.section].kind == Storage;
+    EXPECT_EQ(t.full, shown);
+    EXPECT_FLOAT_EQ(t.width, shown ? std::min(std::ceil(text::text_width(s.sections[0].title)) + 30, area.width) : 20);
+  }
+  EXPECT_FLOAT_EQ(tabs[1].x, tabs[0].x + 22);
+
+  s.width = s.displayed_width = 1200;
+  const SidebarFrame wide = sidebar_frame(s, kMetrics, 3000, 800);
+  for (const PanelTab& t : layout_panel_tabs(wide, 0)) EXPECT_TRUE(t.full);
+}
+
+TEST(SidebarGeometry, RowMenuNearTheBottomOpensUpwards) {
+  Sidebar s = plain_sidebar(3);
+  for (std::size_t p = 1; p < s.panels.size(); ++p) s.panels[p].collapsed = true;
+  const SidebarFrame f = sidebar_frame(s, kMetrics, 1000, 800);
+  const PanelSpan span = f.spans.front();
+  const float bottom = f.rect.y + span.bottom;
+  const Rect below = popup_menu_rect(f, 0, 2, f.rect.y + span.header_bottom, 22);
+  EXPECT_FLOAT_EQ(below.y, f.rect.y + span.header_bottom + 20);
+  EXPECT_FLOAT_EQ(below.height, 62);
+  EXPECT_FLOAT_EQ(below.width, 168);
+  EXPECT_FLOAT_EQ(below.x, 10 + 224 - 168);
+  const Rect above = popup_menu_rect(f, 0, 2, bottom - 22, 22);
+  EXPECT_FLOAT_EQ(above.y, bottom - 22 - 62 + 2);
+}
+
+}  // namespace
+}  // namespace quorin::ui
