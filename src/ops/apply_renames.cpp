@@ -36,7 +36,9 @@ RenamesDone apply_renames(const std::vector<RenamePair>& pairs) {
 
   if (!chained) {
     for (const auto& pair : pairs) {
-      if (rename_no_replace(pair.first, pair.second)) {
+      // A change of letter case on a volume that ignores case renames the
+      // item onto itself.
+      if (rename_onto(pair.first, pair.second)) {
         store::move_path_tags(pair.first.string(), pair.second.string());
         result.done.push_back(pair);
       } else {
