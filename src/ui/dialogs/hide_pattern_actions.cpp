@@ -135,8 +135,10 @@ bool apply_hide_pattern(UiState& ui, const fs::TabContext& ctx) {
   if (!store::set_hide_rules(rules)) return true;
   ops::ActivityPayload payload;
   payload.names = {pattern};
+  payload.detail = pattern;
   ops::record_activity(store::ActivityKind::rule_hide, 1, 0, std::move(payload));
-  rebuild_all_views(ui, ctx);
+  // Hidden items are left out when a folder is listed.
+  restart_all_listings(ui, ctx);
   return true;
 }
 

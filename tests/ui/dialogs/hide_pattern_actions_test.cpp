@@ -4,7 +4,6 @@
 
 #include "fs/english_texts.h"
 #include "store/settings/hide_rules.h"
-#include "store/settings/settings_reset_detail.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
@@ -21,9 +20,9 @@ class HidePatternActions : public ::testing::Test {
     dir.write("build.log", "b");
     dir.write("notes.txt", "n");
     dir.mkdir("plain");
-    store::reset_hide_rules();
+    store::set_hide_rules({});
   }
-  ~HidePatternActions() override { store::reset_hide_rules(); }
+  ~HidePatternActions() override { store::set_hide_rules({}); }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
   void open_window() { ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F); }
   std::string status() const { return text::layout_text(ui.hide_pattern_dialog.texts->status); }
