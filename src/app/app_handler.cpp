@@ -12,6 +12,7 @@
 
 #include "app/events/hover_refresh.h"
 #include "app/events/wake.h"
+#include "app/events/text_input.h"
 #include "app/events/window_events.h"
 #include "app/app_command.h"
 #include "base/exit_log.h"
@@ -40,6 +41,7 @@
 #include "store/tags/shared_tags.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/panes/window_snapshot_ui.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/watch/watch_set.h"
@@ -245,6 +247,10 @@ void AppHandler::flush_every_window() {
     AppWindow& w = *wp;
     make_display_current(w);
     if (ui::flush_background_results(w.ui, app_.tab_context, ui::window_load_starters(w.ui))) {
+      w.window->request_redraw();
+    }
+    if (ui::start_delayed_rename(w.ui, w.ui.pointer.timing.now(), app_.fonts)) {
+      sync_ime_allowed(app_, w);
       w.window->request_redraw();
     }
   }

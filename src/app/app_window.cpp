@@ -5,10 +5,19 @@
 
 namespace quorin::app {
 
+namespace {
+
+std::optional<Instant> delayed_rename_due(const AppWindow& w) {
+  const auto& press = w.ui.pointer.delayed_folder_press;
+  return press ? std::optional<Instant>(press->due) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   std::optional<Instant> earliest;
   for (const auto& at : {w.ui.frame.inbox.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline,
-                         w.next_frame_at, w.next_frame_due, tooltip_wake_time(w)}) {
+                         w.next_frame_at, w.next_frame_due, tooltip_wake_time(w), delayed_rename_due(w)}) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

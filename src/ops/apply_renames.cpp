@@ -1,13 +1,11 @@
 #include "ops/apply_renames.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "ops/rename_no_replace.h"
 #include "ops/sibling_name.h"
 #include "store/settings/path_tags.h"
 
@@ -17,10 +15,6 @@ namespace {
 namespace sfs = std::filesystem;
 
 constexpr int kLastTemporaryNumber = 9999;
-
-bool rename_no_replace(const sfs::path& from, const sfs::path& to) {
-  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
-}
 
 std::optional<sfs::path> free_temporary(const sfs::path& source, std::size_t index) {
   const sfs::path parent = source.parent_path();
@@ -42,7 +36,9 @@ RenamesDone apply_renames(const std::vector<RenamePair>& pairs) {
 
   if (!chained) {
     for (const auto& pair : pairs) {
-      if (rename_no_replace(pair.first, pair.second)) {
+      // A change of letter case on a volume that ignores case renames the
+      // item onto itself.
+      if (rename_onto(pair.first, pair.second)) {
         store::move_path_tags(pair.first.string(), pair.second.string());
         result.done.push_back(pair);
       } else {

@@ -37,6 +37,7 @@
 #include "ui/sidebar/sidebar_hover_tip.h"
 #include "ui/tabs/tab_transfer.h"
 #include "ui/rect.h"
+#include "ui/rename/inline_rename.h"
 #include "ui/toasts/toast.h"
 #include "ui/toplayer/top_layer_state.h"
 #include "ui/transfers/transfer_pill.h"
@@ -155,6 +156,8 @@ struct UiState {
   HoverMarks hover{};
   // The sidebar: its sections, panels, animations, hover and keyboard focus.
   SidebarBox sidebar{};
+  // The item whose name is being edited in place.
+  std::optional<InlineRename> inline_rename{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -9,26 +9,32 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ui/details/column_chooser.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
 
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 8> kAvailableCommands = {
-    "open_in_new_tab", "select_all",       "invert_selection", "tab_close", "tab_close_others",
-    "tab_close_left",  "tab_close_right", "qb_remove"};
+constexpr std::array<std::string_view, 12> kAvailableCommands = {
+    "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
+    "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
+    "delete_permanent", "hide_pattern"};
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
   std::vector<std::string> targets;
   std::vector<std::string> open_paths;
   std::optional<std::string> folder;
+  std::optional<std::string> item_path;
   std::optional<std::uint32_t> source_pane;
   std::optional<std::size_t> tab_index;
   std::optional<std::size_t> quick_bar_item;
@@ -64,6 +70,26 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "open_in_new_tab") {
     ui::open_paths_in_focused_pane(window.ui, app.tab_context, t.open_paths);
+    return true;
+  }
+  const std::optional<std::string> first =
+      t.targets.empty() ? std::nullopt : std::optional<std::string>(t.targets.front());
+  if (id == "rename") {
+    if (t.item_path) ui::begin_inline_rename(window.ui, *t.item_path, app.fonts);
+    return true;
+  }
+  if (id == "batch_rename") {
+    ui::open_batch_rename(window.ui, t.item_path, app.fonts);
+    return true;
+  }
+  if (id == "delete_permanent") {
+    ui::confirm_delete_permanently(window.ui, t.targets, [&window](const std::vector<std::string>& paths) {
+      start_delete_permanently(window, paths);
+    });
+    return true;
+  }
+  if (id == "hide_pattern") {
+    if (first) ui::open_hide_pattern_dialog(window.ui, app.fonts, *first);
     return true;
   }
   if (id == "select_all" || id == "invert_selection") {
@@ -116,6 +142,7 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   const MenuTarget target{.targets = menu.targets,
                           .open_paths = menu.open_paths,
                           .folder = menu.folder,
+                          .item_path = menu.item_path,
                           .source_pane = menu.source_pane,
                           .tab_index = window.menu_tab_index,
                           .quick_bar_item = window.menu_quick_bar_item};

@@ -15,7 +15,10 @@
 #include "ops/paste_job.h"
 #include "ops/trash_job.h"
 #include "store/settings/settings_table.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/pane.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::app {
 namespace {
@@ -97,7 +100,7 @@ void start_new_folder(AppWindow& window, const std::string& folder) {
   if (!started) base::fatal("failed to spawn thread");
 }
 
-bool run_file_action(App& /*app*/, AppWindow& window, Action action) {
+bool run_file_action(App& app, AppWindow& window, Action action) {
   switch (action) {
     case Action::CopyFiles:
     case Action::CutFiles:
@@ -113,9 +116,21 @@ bool run_file_action(App& /*app*/, AppWindow& window, Action action) {
       if (auto paths = selected_real_paths(window.ui); !paths.empty()) start_trash(window, paths);
       return true;
     case Action::DeletePermanent:
-      // Deleting for good needs the user's confirmation, and the confirm
-      // dialog does not exist yet: nothing is deleted without it.
+      ui::confirm_delete_permanently(window.ui, selected_real_paths(window.ui),
+                                     [&window](const std::vector<std::string>& paths) {
+                                       start_delete_permanently(window, paths);
+                                     });
       return true;
+    case Action::Rename:
+      ui::rename_cursor_item(window.ui, app.fonts);
+      return true;
+    case Action::BatchRename: {
+      const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+      std::optional<std::string> cursor;
+      if (!pane.tabs.empty()) cursor = ui::active_tab(pane).cursor;
+      ui::open_batch_rename(window.ui, cursor, app.fonts);
+      return true;
+    }
     case Action::NewFolder:
       if (const auto folder = focused_folder(window.ui)) start_new_folder(window, *folder);
       return true;

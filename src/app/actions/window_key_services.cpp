@@ -5,9 +5,12 @@
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_dialog.h"
+#include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/key_predicates.h"
 #include "ui/panes/pane_filter.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/vim/file_view_vim_key.h"
 #include "ui/vim/vim_key_reference.h"
 
@@ -19,6 +22,8 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::PasteConflict: return window_.ui.paste_conflict_dialog.open;
     case ui::KeyLayer::ArchivePassword: return window_.ui.archive_password_dialog.open;
     case ui::KeyLayer::HidePattern: return window_.ui.hide_pattern_dialog.open;
+    case ui::KeyLayer::InlineRename: return window_.ui.inline_rename.has_value();
+    case ui::KeyLayer::BatchRename: return window_.ui.batch_rename.has_value();
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
     default: return false;
   }
@@ -27,11 +32,13 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
 // A dialog with an input: Escape closes it (a password is wiped on the
 // way), other keys edit the input.
 void WindowKeyServices::dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key) {
-  if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) {
+  // While the input method composes, every key is the field's.
+  const bool composing = layer == ui::KeyLayer::HidePattern && !window_.ui.hide_pattern_dialog.pattern.preedit.empty();
+  if (!key.repeat && !composing && ui::is_key(key, platform::KeyCode::Escape)) {
     if (layer == ui::KeyLayer::ArchivePassword) {
       ui::close_archive_password_dialog(window_.ui.archive_password_dialog);
     } else {
-      window_.ui.hide_pattern_dialog.open = false;
+      ui::close_hide_pattern_dialog(window_.ui.hide_pattern_dialog);
     }
     app::sync_ime_allowed(app_, window_);
     repaint();
@@ -43,6 +50,41 @@ void WindowKeyServices::dialog_field_key(ui::KeyLayer layer, const platform::Key
   sync_ime_area();
 }
 
+// The rename editors: Enter commits (in the batch bar the row editor when
+// it is open, else the whole batch), Escape closes, Tab in the bar moves
+// between its two fields, other keys edit the text.
+bool WindowKeyServices::rename_key(ui::KeyLayer layer, const platform::KeyInput& key) {
+  ui::UiState& ui = window_.ui;
+  const bool batch = layer == ui::KeyLayer::BatchRename;
+  if (ui::is_key(key, platform::KeyCode::Escape)) {
+    if (batch && ui.batch_rename && ui.batch_rename->row_editor) {
+      ui.batch_rename->row_editor.reset();
+    } else if (batch) {
+      ui::close_batch_rename(ui);
+    } else {
+      ui::cancel_inline_rename(ui);
+    }
+    return true;
+  }
+  if (ui::is_key(key, platform::KeyCode::Enter)) {
+    if (!batch) {
+      ui::commit_inline_rename(ui, app_.tab_context, app_.fonts);
+    } else if (ui.batch_rename && ui.batch_rename->row_editor) {
+      ui::commit_batch_row_edit(*ui.batch_rename, app_.fonts);
+    } else {
+      ui::apply_batch_rename(ui, app_.tab_context, app_.fonts);
+    }
+    return true;
+  }
+  if (batch && ui.batch_rename && !ui.batch_rename->row_editor && ui::is_key(key, platform::KeyCode::Tab)) {
+    ui.batch_rename->focused_field = ui.batch_rename->focused_field == 0 ? 1 : 0;
+    return true;
+  }
+  WindowTextInput input(app_, window_);
+  const ui::TextFocusKind kind = ui::text_focus_kind(ui, input.routing().owners);
+  return ui::edit_text_input(input.routing(), kind, key, ui.keyboard.modifiers, system_pasteboard());
+}
+
 void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& key) {
   switch (layer) {
     case ui::KeyLayer::ContextMenu: context_menu_key(app_, window_, key); return;
@@ -50,8 +92,20 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       ui::paste_conflict_key(window_.ui.paste_conflict_dialog, key, window_.ui.keyboard.modifiers);
       repaint();
       return;
-    case ui::KeyLayer::ArchivePassword:
-    case ui::KeyLayer::HidePattern: dialog_field_key(layer, key); return;
+    case ui::KeyLayer::ArchivePassword: dialog_field_key(layer, key); return;
+    case ui::KeyLayer::HidePattern:
+      if (window_.ui.hide_pattern_dialog.pattern.preedit.empty() && ui::is_key(key, platform::KeyCode::Enter)) {
+        if (ui::apply_hide_pattern(window_.ui, app_.tab_context)) app::sync_ime_allowed(app_, window_);
+        repaint();
+      } else {
+        dialog_field_key(layer, key);
+      }
+      return;
+    case ui::KeyLayer::InlineRename:
+    case ui::KeyLayer::BatchRename:
+      if (rename_key(layer, key)) repaint();
+      sync_ime_area();
+      return;
     default: return;
   }
 }

@@ -19,6 +19,9 @@
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/dialogs/confirm_dialog_input.h"
+#include "ui/dialogs/hide_pattern_actions.h"
+#include "ui/rename/batch_rename_bar_input.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
@@ -110,11 +113,51 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   return services;
 }
 
+// Hide applies, Cancel and a press outside close, the scope buttons choose;
+// a press on the field goes on to the text field's own handling.
+bool hide_pattern_press(App& app, AppWindow& w, float width, float height, float x, float y) {
+  ui::HidePatternDialog& d = w.ui.hide_pattern_dialog;
+  switch (ui::hide_pattern_hit(d, width, height, x, y)) {
+    case ui::HidePatternPart::hide: ui::apply_hide_pattern(w.ui, app.tab_context); break;
+    case ui::HidePatternPart::cancel:
+    case ui::HidePatternPart::outside: ui::close_hide_pattern_dialog(d); break;
+    case ui::HidePatternPart::scope_here: d.scope = 0; break;
+    case ui::HidePatternPart::scope_under: d.scope = 1; break;
+    case ui::HidePatternPart::field: return false;
+    case ui::HidePatternPart::inside: break;
+  }
+  sync_ime_allowed(app, w);
+  return true;
+}
+
 }  // namespace
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
+  if (e.pressed && w.ui.confirm_dialog.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    ui::confirm_dialog_press(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,
+                             py);
+    w.window->request_redraw();
+    return;
+  }
+  if (e.pressed && e.button == 0 && w.ui.hide_pattern_dialog.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (hide_pattern_press(app, w, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,
+                           py)) {
+      w.window->request_redraw();
+      return;
+    }
+  }
+  if (e.pressed && e.button == 0 && w.ui.batch_rename) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (ui::batch_rename_bar_press(w.ui, ui::layout_panes(w.ui, area.content), px, py, app.tab_context, app.fonts)) {
+      sync_ime_allowed(app, w);
+      w.window->request_redraw();
+      return;
+    }
+  }
   if (!e.pressed && e.button == 0) {
     // The release ends a selection dragged in a text field.
     WindowTextInput input(app, w);

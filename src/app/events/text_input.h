@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "platform/window_event.h"
 #include "ui/panes/pane_press.h"
+#include "ui/rename/rename_text_owners.h"
 #include "ui/text_input/text_focus.h"
 #include "ui/text_input/text_input_keys.h"
 
@@ -10,17 +11,18 @@ namespace quorin::app {
 
 // The text routing of one window. The inputs whose owners are not part of
 // the window yet (dialogs, palette, sidebar, find bar, activity search,
-// preview cards, rename editors) keep the owners' defaults: closed.
+// preview cards) keep the owners' defaults: closed.
 class WindowTextInput {
  public:
-  WindowTextInput(App& app, AppWindow& window) : routing_{window.ui, owners_, app.fonts, app.tab_context} {}
+  WindowTextInput(App& app, AppWindow& window)
+      : owners_(window.ui, app.fonts), routing_{window.ui, owners_, app.fonts, app.tab_context} {}
   WindowTextInput(const WindowTextInput&) = delete;
   WindowTextInput& operator=(const WindowTextInput&) = delete;
 
   const ui::TextRouting& routing() const { return routing_; }
 
  private:
-  ui::TextOwners owners_;
+  ui::RenameTextOwners owners_;
   ui::TextRouting routing_;
 };
 

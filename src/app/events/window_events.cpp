@@ -15,6 +15,7 @@
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
+#include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
 #include "ui/watch/watch_set.h"
@@ -31,6 +32,10 @@ bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) 
 }
 
 void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
+  if (ui::confirm_dialog_key(window.ui, platform::key_input_from(event))) {
+    window.window->request_redraw();
+    return;
+  }
   WindowKeyServices services(app, window);
   ui::handle_key(ui::KeyRouting{window.ui, services, app.tab_context, app.fonts}, platform::key_input_from(event));
 }

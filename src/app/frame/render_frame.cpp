@@ -23,6 +23,9 @@
 #include "ui/details/details_view.h"
 #include "ui/details/refit_pane_columns.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/hide_pattern_actions.h"
+#include "ui/rename/batch_rename_bar_input.h"
+#include "ui/rename/item_name_rect.h"
 #include "ui/panes/file_view_geometry.h"
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/icon_demand.h"
@@ -129,10 +132,12 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
 }
 
 // A confirmation opened since the last frame gets its texts shaped before
-// it is drawn.
+// it is drawn; the hide-by-pattern dialog counts what a newly typed
+// pattern matches.
 void shape_window_dialogs(App& app, AppWindow& w) {
   ui::ConfirmDialog& confirm = w.ui.confirm_dialog;
   if (confirm.open || confirm.fade > 0.001F) ui::shape_confirm_dialog(confirm, app.fonts);
+  ui::hide_pattern_live_count(w.ui, app.fonts);
 }
 
 }  // namespace
@@ -184,6 +189,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
   ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
   shape_window_dialogs(app, w);
+  ui::place_inline_rename(w.ui, layout, app.fonts);
+  ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);
 
   gpu::UiRenderer& renderer = shared_renderer(

@@ -1,11 +1,14 @@
 #include "app/frame/window_painters.h"
 
+#include <utility>
+
 #include "app/frame/quick_bar_frame.h"
 
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "ui/details/age_text.h"
 #include "text/shape_text.h"
+#include "ui/fields/inline_editor.h"
 #include "ui/footer/pane_footer_frame.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
@@ -70,7 +73,14 @@ ui::FramePainters window_painters() {
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
-    const ui::OverlayContext ctx{.palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = {}, .hooks = {}};
+    ui::OverlayHooks hooks;
+    hooks.item_rename_editor = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      if (state.inline_rename) {
+        ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);
+      }
+    };
+    const ui::OverlayContext ctx{
+        .palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = {}, .hooks = std::move(hooks)};
     ui::draw_overlay_layer(ui, layers, layers.surface_width, layers.surface_height, ui::frame_glyph_size(font_size),
                            ctx);
   };

@@ -1,8 +1,11 @@
 #include "ui/dialogs/confirm_dialog.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "i18n/placeholders.h"
+#include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
 #include "ui/ui_state.h"
@@ -15,9 +18,15 @@ using i18n::TextId;
 
 constexpr float kEllipsisWidth = 256.0F;
 
-// The order in which accepted steps run.
-constexpr std::array<ConfirmKind, 4> kRunOrder = {ConfirmKind::open_many_items, ConfirmKind::run_command,
-                                                  ConfirmKind::delete_permanently, ConfirmKind::rename_clash};
+ConfirmPayload payload_of(ConfirmKind kind) {
+  switch (kind) {
+    case ConfirmKind::delete_permanently: return ConfirmPayload::delete_paths;
+    case ConfirmKind::rename_clash: return ConfirmPayload::rename;
+    case ConfirmKind::run_command: return ConfirmPayload::user_command;
+    case ConfirmKind::open_many_items: break;
+  }
+  return ConfirmPayload::open_many;
+}
 
 std::optional<TextId> kind_hint(ConfirmKind kind) {
   switch (kind) {
@@ -48,6 +57,11 @@ void close(ConfirmDialog& dialog) {
 
 void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
                          std::function<void(UiState&)> on_accept) {
+  open_confirm_dialog(state, kind, payload_of(kind), std::move(title), std::move(body), std::move(on_accept));
+}
+
+void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payload, std::string title,
+                         std::string body, std::function<void(UiState&)> on_accept) {
   ConfirmDialog& d = state.confirm_dialog;
   d.kind = kind;
   d.title = std::move(title);
@@ -56,8 +70,8 @@ void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, st
   } else {
     d.hint_text.reset();
   }
-  std::erase_if(d.pending, [kind](const auto& step) { return step.first == kind; });
-  if (on_accept) d.pending.emplace_back(kind, std::move(on_accept));
+  std::erase_if(d.pending, [payload](const auto& step) { return step.first == payload; });
+  if (on_accept) d.pending.emplace_back(payload, std::move(on_accept));
   d.hover.reset();
   d.fade = 0;
   d.fade_velocity = 0;
@@ -71,12 +85,22 @@ bool accept_confirm_dialog(UiState& state) {
   close(d);
   // Taken out first: a step may open another confirmation.
   auto pending = std::exchange(d.pending, {});
-  for (ConfirmKind kind : kRunOrder) {
-    for (auto& [k, step] : pending) {
-      if (k == kind && step) step(state);
-    }
+  std::ranges::stable_sort(pending, {}, [](const auto& step) { return step.first; });
+  for (auto& [payload, step] : pending) {
+    if (step) step(state);
   }
   return true;
+}
+
+void confirm_delete_permanently(UiState& state, std::vector<std::string> paths,
+                                std::function<void(const std::vector<std::string>&)> start) {
+  if (paths.empty()) return;
+  std::string title = i18n::fill_placeholder(
+      i18n::tr_plural(i18n::PluralTextId::confirm_delete_perm_title, paths.size()), "n", std::to_string(paths.size()));
+  open_confirm_dialog(state, ConfirmKind::delete_permanently, std::move(title), {},
+                      [paths = std::move(paths), start = std::move(start)](UiState&) {
+                        if (start) start(paths);
+                      });
 }
 
 bool dismiss_confirm_dialog(UiState& state) {

@@ -30,6 +30,16 @@ enum class ConfirmKind : std::uint8_t {
   run_many_processes = run_command,
 };
 
+// The operations that can wait for the answer, in the order an accept
+// carries them out; at most one of each waits.
+enum class ConfirmPayload : std::uint8_t {
+  open_many = 0,
+  user_command = 1,
+  delete_paths = 2,
+  purge_items = 3,
+  rename = 4,
+};
+
 // The dialog's texts as drawn; shaped before the frame that first shows
 // them.
 struct ConfirmDialogTexts {
@@ -48,7 +58,7 @@ struct ConfirmDialog {
   std::string title;
   // Kept only for custom commands; every other kind shows its own hint.
   std::optional<std::string> hint_text;
-  std::vector<std::pair<ConfirmKind, std::function<void(UiState&)>>> pending;
+  std::vector<std::pair<ConfirmPayload, std::function<void(UiState&)>>> pending;
   std::optional<std::uint8_t> hover;  // 0 Cancel, 1 the confirm button
   float fade = 0, fade_velocity = 0;
   std::optional<ConfirmDialogTexts> texts;
@@ -59,9 +69,19 @@ struct ConfirmDialog {
 void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
                          std::function<void(UiState&)> on_accept);
 
+// The same for an operation of its own payload slot (the purge of Trash
+// items asks the delete question but waits beside a deletion).
+void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payload, std::string title,
+                         std::string body, std::function<void(UiState&)> on_accept);
+
+// Asks before deleting the paths for good ("Permanently delete these {n}
+// items?"); `start` deletes them once accepted. Nothing for no paths.
+void confirm_delete_permanently(UiState& state, std::vector<std::string> paths,
+                                std::function<void(const std::vector<std::string>&)> start);
+
 // Closes the confirmation and runs its waiting steps (opening many items,
-// the custom command, the deletion, the rename, in that order); false when
-// none was open.
+// the custom command, the deletion, the purge, the rename, in that order);
+// false when none was open.
 bool accept_confirm_dialog(UiState& state);
 
 // Closes the confirmation without running anything; false when none was open.

@@ -11,6 +11,10 @@ Rect frame_of(const HidePatternDialog& d, float window_width, float window_heigh
   return modal_rect(window_width, window_height, d.content_height);
 }
 
+bool inside(const Rect& r, float x, float y) {
+  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
 float button_width(const HidePatternDialog& d, const text::TextLayout HidePatternTexts::*label) {
   return modal_button_width(d.texts ? d.texts.value().*label : text::TextLayout{});
 }
@@ -48,6 +52,21 @@ Rect hide_pattern_ok_rect(const HidePatternDialog& d, float window_width, float 
 Rect hide_pattern_cancel_rect(const HidePatternDialog& d, float window_width, float window_height) {
   return modal_secondary_button_rect(frame_of(d, window_width, window_height), button_width(d, &HidePatternTexts::ok),
                                      button_width(d, &HidePatternTexts::cancel));
+}
+
+HidePatternPart hide_pattern_hit(const HidePatternDialog& d, float window_width, float window_height, float x,
+                                 float y) {
+  if (!d.open) return HidePatternPart::outside;
+  if (hide_pattern_can_submit(d.pattern.text) && inside(hide_pattern_ok_rect(d, window_width, window_height), x, y)) {
+    return HidePatternPart::hide;
+  }
+  if (inside(hide_pattern_cancel_rect(d, window_width, window_height), x, y)) return HidePatternPart::cancel;
+  if (inside(hide_pattern_field_rect(d, window_width, window_height), x, y)) return HidePatternPart::field;
+  const std::array<Rect, 2> scopes = hide_pattern_scope_rects(d, window_width, window_height);
+  if (inside(scopes[0], x, y)) return HidePatternPart::scope_here;
+  if (inside(scopes[1], x, y)) return HidePatternPart::scope_under;
+  if (inside(frame_of(d, window_width, window_height), x, y)) return HidePatternPart::inside;
+  return HidePatternPart::outside;
 }
 
 }  // namespace quorin::ui

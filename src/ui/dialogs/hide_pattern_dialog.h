@@ -44,6 +44,11 @@ struct HidePatternDialog {
   std::optional<std::string> folder;
   std::uint8_t scope = 0;  // 0 this folder only, 1 with its subfolders
   float content_height = 0;
+  // The pattern the match count was last worked out for, and that count
+  // (not valid while the pattern does not compile).
+  std::string counted_pattern;
+  bool count_valid = false;
+  std::uint32_t match_count = 0;
   std::optional<HidePatternPart> hover;
   std::optional<HidePatternTexts> texts;
   float progress = 0, progress_velocity = 0;
@@ -63,5 +68,10 @@ std::array<Rect, 2> hide_pattern_scope_rects(const HidePatternDialog& dialog, fl
                                              float window_height);
 Rect hide_pattern_ok_rect(const HidePatternDialog& dialog, float window_width, float window_height);
 Rect hide_pattern_cancel_rect(const HidePatternDialog& dialog, float window_width, float window_height);
+
+// The part under a point, tested in the order of `HidePatternPart`: Hide
+// only while the pattern can be submitted; outside also while closed.
+HidePatternPart hide_pattern_hit(const HidePatternDialog& dialog, float window_width, float window_height, float x,
+                                 float y);
 
 }  // namespace quorin::ui

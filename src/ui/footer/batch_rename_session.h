@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "ops/batch_rename_plan.h"
 #include "text/editing/text_field.h"
+#include "ui/fields/inline_editor.h"
 #include "text/text_layout.h"
 
 namespace quorin::ui {
@@ -12,6 +18,7 @@ namespace quorin::ui {
 // into the bar above the pane's footer, a status line and two buttons.
 struct BatchRenameSession {
   std::uint32_t pane_id = 0;
+  std::uint64_t tab_id = 0;
   std::uint8_t focused_field = 0;  // 0 pattern, 1 replacement
   text::TextField pattern;
   text::TextField replacement;
@@ -22,6 +29,12 @@ struct BatchRenameSession {
   bool has_changes = false;    // some name would change
   text::TextLayout status;
   std::array<text::TextLayout, 2> button_labels;
+  // One row per item in selection order, found by old name.
+  std::vector<ops::BatchRenameRow> rows;
+  std::unordered_map<std::string, std::size_t> row_of_name;
+  // A single row's own new name being typed.
+  std::optional<InlineEditor> row_editor;
+  ops::BatchRenameCounts counts;
 };
 
 // The element of the rename bar under the pointer.

@@ -70,7 +70,7 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.loading = false;
   menu.title.reset();
   menu.shell_link.reset();  // ends the worker of the menu this one replaces
-  menu.build_on_reply = nullptr;
+  menu.fill_on_reply = nullptr;
   menu.local_row.reset();
   menu.bookmark_folder_id.reset();
   menu.drag = {};

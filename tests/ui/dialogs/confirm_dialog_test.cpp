@@ -55,6 +55,29 @@ TEST(ConfirmDialog, StepsOfOtherKindsWaitTogetherAndRunInTheirOrder) {
   EXPECT_EQ(ran, (std::vector<std::string>{"delete", "rename"}));
 }
 
+TEST(ConfirmDialog, PermanentDeletionAsksWithTheCountAndWaitsBesideAPurge) {
+  quorin::testing::EnglishTexts english;
+  UiState state;
+  std::vector<std::string> ran;
+  confirm_delete_permanently(state, {}, [&](const std::vector<std::string>&) { ran.push_back("none"); });
+  EXPECT_FALSE(state.confirm_dialog.open);
+
+  confirm_delete_permanently(state, {"/d/a"}, [&](const std::vector<std::string>& paths) {
+    ran.push_back("delete " + std::to_string(paths.size()));
+  });
+  EXPECT_EQ(state.confirm_dialog.title, "Permanently delete this 1 item?");
+  confirm_delete_permanently(state, {"/d/a", "/d/b"}, [&](const std::vector<std::string>& paths) {
+    ran.push_back("delete " + std::to_string(paths.size()));
+  });
+  EXPECT_EQ(state.confirm_dialog.title, "Permanently delete these 2 items?");
+  // A purge asks the same question but is a payload of its own.
+  open_confirm_dialog(state, ConfirmKind::delete_permanently, ConfirmPayload::purge_items, "purge", "",
+                      [&](UiState&) { ran.push_back("purge"); });
+  open_confirm_dialog(state, ConfirmKind::open_many_items, "open", "", [&](UiState&) { ran.push_back("open"); });
+  ASSERT_TRUE(accept_confirm_dialog(state));
+  EXPECT_EQ(ran, (std::vector<std::string>{"open", "delete 2", "purge"}));
+}
+
 class ConfirmDialogLook : public ::testing::Test {
  protected:
   quorin::testing::EnglishTexts english;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/key_input.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// While the confirmation is open it takes every key: Enter (also the
+// keypad's) accepts, any other key cancels. False when it is closed.
+bool confirm_dialog_key(UiState& ui, const platform::KeyInput& key);
+
+// A press while it is open: on the confirm button accepts, on Cancel or
+// outside the dialog cancels, elsewhere inside does nothing. False when it
+// is closed.
+bool confirm_dialog_press(UiState& ui, float window_width, float window_height, float x, float y);
+
+}  // namespace quorin::ui

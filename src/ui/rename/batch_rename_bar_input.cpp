@@ -1,0 +1,57 @@
+#include "ui/rename/batch_rename_bar_input.h"
+
+#include <algorithm>
+
+#include "text/text_layout.h"
+#include "ui/footer/rename_bar_layout.h"
+#include "ui/nav/toolbar_layout.h"
+#include "ui/panes/pane.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+bool inside(const Rect& r, float x, float y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+void set_heights(PaneNode& node, std::optional<std::uint32_t> bar_pane) {
+  if (Pane* pane = node.leaf()) {
+    pane->rename_bar_height = bar_pane == pane->id ? kRenameBarHeight : 0.0F;
+  } else if (PaneSplit* split = node.split()) {
+    if (split->first) set_heights(*split->first, bar_pane);
+    if (split->second) set_heights(*split->second, bar_pane);
+  }
+}
+
+}  // namespace
+
+void sync_rename_bar_heights(UiState& ui) {
+  set_heights(ui.pane_root, ui.batch_rename ? std::optional(ui.batch_rename->pane_id) : std::nullopt);
+}
+
+bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const fs::TabContext& ctx,
+                            text::FontContext& fonts) {
+  if (!ui.batch_rename) return false;
+  BatchRenameSession& bar = *ui.batch_rename;
+  const auto at = std::ranges::find(layout.rects, bar.pane_id, &PaneRect::pane_id);
+  const Pane* pane = find_pane_cached(ui, bar.pane_id);
+  if (at == layout.rects.end() || pane == nullptr) return false;
+  const Rect& r = at->rect;
+  const float px = x - r.x, py = y - r.y;
+  const ToolbarLayout toolbar = pane_toolbar_layout(*pane, r.width, r.height);
+  const RenameBarLayout l =
+      rename_bar_layout(r.width, r.height, toolbar.row_height, pane->toolbar_reveal, text::text_width(bar.status));
+  if (py < l.top || py >= l.top + kRenameBarHeight) return false;
+  if (inside(l.first_button, px, py)) {
+    close_batch_rename(ui);
+  } else if (inside(l.second_button, px, py)) {
+    apply_batch_rename(ui, ctx, fonts);
+  } else if (inside(l.pattern_box, px, py)) {
+    bar.focused_field = 0;
+  } else if (inside(l.replacement_box, px, py)) {
+    bar.focused_field = 1;
+  }
+  return true;
+}
+
+}  // namespace quorin::ui

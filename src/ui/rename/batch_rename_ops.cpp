@@ -1,0 +1,143 @@
+#include "ui/rename/batch_rename_ops.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "base/text.h"
+#include "fs/locations/volume_roots.h"
+#include "fs/tabs/selection.h"
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
+#include "ops/rename_items.h"
+#include "text/shape_text.h"
+#include "ui/panes/pane.h"
+#include "ui/tabs/pane_reloads.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using i18n::TextId;
+
+text::TextLayout label(text::FontContext& fonts, std::string_view s) {
+  return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
+}
+
+std::string status_text(const BatchRenameSession& bar) {
+  const ops::BatchRenameCounts& c = bar.counts;
+  if (c.pattern_error) return std::string(i18n::tr(TextId::batch_regex_error));
+  const std::string total = std::to_string(c.total);
+  if (c.conflicts == 0) {
+    return i18n::format_placeholders(i18n::tr(TextId::batch_status_ok),
+                                     {{"total", total}, {"changed", std::to_string(c.changed)}});
+  }
+  return i18n::format_placeholders(i18n::tr(TextId::batch_status_conflict),
+                                   {{"total", total}, {"conflict", std::to_string(c.conflicts)}});
+}
+
+// The focused tab's selected entries in entry order, else the one item.
+std::vector<std::string> batch_items(const UiState& ui, const std::optional<std::string>& item) {
+  std::vector<std::string> items;
+  const Pane& pane = focused_pane_ro(ui);
+  if (!pane.tabs.empty()) {
+    const fs::FileTab& tab = active_tab(pane);
+    for (const fs::DirEntry& entry : tab.entries) {
+      if (tab.selection.contains(entry.path)) items.push_back(entry.path);
+    }
+  }
+  if (items.empty() && item) items.push_back(*item);
+  std::erase_if(items, [](const std::string& path) { return path.empty() || fs::is_volume_root(path); });
+  return items;
+}
+
+}  // namespace
+
+bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
+                       const ops::BatchRenameProbe& probe) {
+  ui.inline_rename.reset();
+  std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(batch_items(ui, item));
+  if (rows.empty()) return false;
+  const Pane& pane = focused_pane_ro(ui);
+  BatchRenameSession bar;
+  bar.pane_id = pane.id;
+  bar.tab_id = pane.tabs.empty() ? 0 : active_tab(pane).tab_id;
+  bar.pattern = text::new_text_field(fonts);
+  bar.replacement = text::new_text_field(fonts);
+  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
+  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
+  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+  bar.rows = std::move(rows);
+  for (std::size_t i = 0; i < bar.rows.size(); ++i) bar.row_of_name.try_emplace(bar.rows[i].old_name, i);
+  batch_rename_recompute(bar, fonts, probe);
+  ui.batch_rename = std::move(bar);
+  return true;
+}
+
+void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
+  bar.counts = ops::compute_batch_rename(bar.rows, bar.pattern.text, bar.replacement.text, probe);
+  bar.pattern_error = bar.counts.pattern_error;
+  bar.blocked = bar.counts.conflicts > 0;
+  bar.has_changes = bar.counts.changed > 0;
+  bar.status = label(fonts, status_text(bar));
+}
+
+std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {
+  const auto it = bar.row_of_name.find(std::string(name));
+  if (it == bar.row_of_name.end()) return 2;
+  switch (bar.rows[it->second].result) {
+    case ops::BatchRowResult::rename: return 1;
+    case ops::BatchRowResult::invalid:
+    case ops::BatchRowResult::conflict: return 0;
+    case ops::BatchRowResult::none: break;
+  }
+  return 2;
+}
+
+bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::FontContext& fonts) {
+  const auto it = bar.row_of_name.find(std::string(name));
+  if (it == bar.row_of_name.end()) return false;
+  bar.row_editor = new_inline_editor({it->second, 0, 0}, bar.rows[it->second].new_name, fonts);
+  select_all_text(bar.row_editor->field);
+  return true;
+}
+
+void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
+  if (!bar.row_editor) return;
+  const std::size_t index = bar.row_editor->owner[0];
+  std::string typed(base::trim(bar.row_editor->field.text));
+  bar.row_editor.reset();
+  if (index >= bar.rows.size()) return;
+  ops::BatchRenameRow& row = bar.rows[index];
+  if (typed == row.old_name) {
+    row.override_name.reset();
+  } else {
+    row.override_name = std::move(typed);
+  }
+  batch_rename_recompute(bar, fonts, probe);
+}
+
+bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+                        const ops::BatchRenameProbe& probe) {
+  if (!ui.batch_rename) return false;
+  BatchRenameSession& bar = *ui.batch_rename;
+  batch_rename_recompute(bar, fonts, probe);
+  if (!rename_apply_enabled(bar)) return false;
+  std::vector<ops::RenamePair> pairs;
+  for (const ops::BatchRenameRow& row : bar.rows) {
+    if (row.ok()) pairs.emplace_back(row.path, std::filesystem::path(row.parent) / row.new_name);
+  }
+  ui.batch_rename.reset();
+  ops::rename_batch(pairs);
+  Pane& pane = focused_pane(ui);
+  if (!pane.tabs.empty()) fs::clear_selection(active_tab(pane), ctx);
+  reload_focused_pane(ui, ctx);
+  return true;
+}
+
+bool close_batch_rename(UiState& ui) {
+  const bool was_open = ui.batch_rename.has_value();
+  ui.batch_rename.reset();
+  return was_open;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fs/tabs/tab_context.h"
+#include "ops/batch_rename_plan.h"
+#include "text/font_context.h"
+#include "ui/footer/batch_rename_session.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Opens the batch-rename bar on the focused tab's selected items in entry
+// order (without a selection, on `item`), closing an inline rename. Items
+// that are volume roots or whose names are not valid UTF-8 are left out;
+// with none left nothing opens.
+bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
+                       const ops::BatchRenameProbe& probe = ops::disk_probe());
+
+// Works out every row's new name again and re-shapes the status line.
+void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts,
+                            const ops::BatchRenameProbe& probe = ops::disk_probe());
+
+// For a file view drawing a row's preview: 1 the row renames, 0 it clashes
+// or its name is not allowed, 2 no row of that name or no change.
+std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name);
+
+// A single row's own new name: the editor opens with its preview name; its
+// trimmed text becomes the row's override (none when it is the old name).
+bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::FontContext& fonts);
+void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts,
+                           const ops::BatchRenameProbe& probe = ops::disk_probe());
+
+// Enter or Apply: renames every changing row when the pattern is valid and
+// nothing clashes, then clears the selection and lists the pane again.
+bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+                        const ops::BatchRenameProbe& probe = ops::disk_probe());
+
+// False when no bar was open.
+bool close_batch_rename(UiState& ui);
+
+}  // namespace quorin::ui

@@ -1,0 +1,136 @@
+#include "ui/rename/inline_rename_ops.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "base/text.h"
+#include "base/utf8_iter.h"
+#include "fs/locations/location.h"
+#include "fs/locations/path_utils.h"
+#include "fs/locations/volume_roots.h"
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
+#include "ops/rename_items.h"
+#include "ops/rename_no_replace.h"
+#include "ops/sibling_name.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/panes/pane.h"
+#include "ui/tabs/pane_reloads.h"
+#include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+namespace sfs = std::filesystem;
+
+constexpr std::size_t kShortenAbove = 30, kShortHead = 19, kShortTail = 10;
+
+bool is_folder(std::string_view path) {
+  std::error_code ec;
+  return sfs::is_directory(sfs::path(path), ec);
+}
+
+std::string clash_title(std::string_view old_name, std::string_view new_name) {
+  std::string title(i18n::tr(i18n::TextId::confirm_rename_clash_title));
+  title = i18n::fill_placeholder(title, "old", shorten_name(old_name));
+  return i18n::fill_placeholder(title, "new", shorten_name(new_name));
+}
+
+}  // namespace
+
+std::string shorten_name(std::string_view name) {
+  std::vector<std::size_t> starts;
+  for (std::size_t pos = 0; pos < name.size();) {
+    starts.push_back(pos);
+    base::next_code_point(name, pos);
+  }
+  if (starts.size() <= kShortenAbove) return std::string(name);
+  std::string out(name.substr(0, starts[kShortHead]));
+  out += "…";
+  out += name.substr(starts[starts.size() - kShortTail]);
+  return out;
+}
+
+std::pair<std::size_t, std::size_t> rename_selection(std::string_view name, bool folder) {
+  if (folder) return {0, name.size()};
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {0, name.size()};
+  return {0, dot};
+}
+
+bool begin_inline_rename(UiState& ui, std::string_view path, text::FontContext& fonts) {
+  if (path.empty() || fs::is_volume_root(path) || fs::is_archive_location(path)) return false;
+  const std::string name = sfs::path(path).filename().string();
+  if (name.empty()) return false;
+  ui.batch_rename.reset();
+  InlineRename rename{.editor = new_inline_editor({}, name, fonts), .path = std::string(path)};
+  const auto [from, to] = rename_selection(name, is_folder(path));
+  rename.editor.field.anchor = from;
+  rename.editor.field.caret = to;
+  ui.inline_rename = std::move(rename);
+  return true;
+}
+
+bool rename_cursor_item(UiState& ui, text::FontContext& fonts) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (pane.tabs.empty()) return false;
+  const fs::FileTab& tab = active_tab(pane);
+  return tab.cursor && begin_inline_rename(ui, *tab.cursor, fonts);
+}
+
+bool start_delayed_rename(UiState& ui, base::SteadyTime now, text::FontContext& fonts) {
+  std::optional<DelayedFolderPress>& press = ui.pointer.delayed_folder_press;
+  if (!press || press->due > now) return false;
+  const std::string path = std::exchange(press, std::nullopt)->path;
+  const Pane& pane = focused_pane_ro(ui);
+  if (pane.tabs.empty() || active_tab(pane).cursor != path) return false;
+  return begin_inline_rename(ui, path, fonts);
+}
+
+bool cancel_inline_rename(UiState& ui) {
+  const bool was_open = ui.inline_rename.has_value();
+  ui.inline_rename.reset();
+  return was_open;
+}
+
+InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& /*fonts*/) {
+  if (!ui.inline_rename) return InlineRenameCommit::nothing_open;
+  const std::string path = ui.inline_rename->path;
+  const sfs::path item(path);
+  const std::string old_name = item.filename().string();
+  const std::string new_name(base::trim(ui.inline_rename->editor.field.text));
+  if (new_name == old_name) {
+    ui.inline_rename.reset();
+    return InlineRenameCommit::done;
+  }
+  if (!fs::is_valid_file_name(new_name)) {
+    ui.inline_rename->editor.error = true;
+    return InlineRenameCommit::invalid_name;
+  }
+  ui.inline_rename.reset();
+  const sfs::path parent = item.parent_path();
+  const sfs::path target = parent / new_name;
+  if (ops::rename_target(item, target) != ops::RenameTarget::taken) {
+    rename_item(ui, ctx, path, target.string());
+    return InlineRenameCommit::done;
+  }
+  const sfs::path free = ops::free_sibling_name(parent, new_name);
+  if (free.empty()) {
+    rename_item(ui, ctx, path, target.string());  // refused and reported
+    return InlineRenameCommit::done;
+  }
+  open_confirm_dialog(ui, ConfirmKind::rename_clash, clash_title(old_name, free.filename().string()), {},
+                      [&ctx, path, free = free.string()](UiState& state) { rename_item(state, ctx, path, free); });
+  return InlineRenameCommit::confirm_shown;
+}
+
+bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path) {
+  const bool ok = ops::rename_one_item(path, new_path);
+  reload_focused_pane(ui, ctx);
+  if (ok) reveal_item_in_focused_tab(ui, ctx, new_path);
+  return ok;
+}
+
+}  // namespace quorin::ui

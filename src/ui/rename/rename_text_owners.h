@@ -1,0 +1,28 @@
+#pragma once
+
+#include "text/font_context.h"
+#include "ui/text_input/text_owners.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The window's rename inputs as the text routing sees them: the inline
+// editor of an item, and the batch-rename bar (its row editor while open,
+// else its focused field; every edit of a field works the preview out again).
+class RenameTextOwners : public TextOwners {
+ public:
+  RenameTextOwners(UiState& ui, text::FontContext& fonts) : ui_(ui), fonts_(fonts) {}
+
+  bool takes_text(TextFocusKind kind) const override;
+  text::TextField* field(TextFocusKind kind) override;
+  InlineEditor* rename_editor() override;
+  InlineEditor* batch_rename_row_editor() override;
+  void batch_rename_recompute() override;
+
+ private:
+  UiState& ui_;
+  text::FontContext& fonts_;
+};
+
+}  // namespace quorin::ui
