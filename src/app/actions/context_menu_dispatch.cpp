@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/actions/context_click.h"
+#include "app/actions/file_job_starters.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"

@@ -218,7 +218,12 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
     case c::SortBy: sort_focused(ui, sort_key_of(command.argument)); return true;
     case c::SortReverse: sort_focused(ui, std::nullopt); return true;
     case c::NewFile:
-    case c::NewFolder: return create_untitled_in_focused(ui, ctx, id == c::NewFolder, hooks.list_height);
+    case c::NewFolder: {
+      const UntitledOutcome made = create_untitled_in_focused(ui, ctx, id == c::NewFolder, hooks.list_height);
+      // The new item's name is typed straight away.
+      if (made == UntitledOutcome::Created && hooks.run_action) hooks.run_action(store::Action::Rename);
+      return made != UntitledOutcome::NoFolder;
+    }
     case c::Terminal:
       if (tab == nullptr || !shows_existing_folder(*tab) || !hooks.open_terminal) return false;
       hooks.open_terminal(tab->location);
@@ -242,9 +247,10 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
 
 }  // namespace
 
-bool create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder, float list_height) {
+UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder,
+                                           float list_height) {
   fs::FileTab* tab = focused_tab(ui);
-  if (tab == nullptr || !shows_existing_folder(*tab)) return false;
+  if (tab == nullptr || !shows_existing_folder(*tab)) return UntitledOutcome::NoFolder;
   const std::string folder = tab->location;
   const std::string_view base =
       i18n::tr(as_folder ? i18n::TextId::ctxmenu_untitled_folder : i18n::TextId::untitled_file);
@@ -253,14 +259,14 @@ bool create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_
     std::string message(i18n::tr(as_folder ? i18n::TextId::toast_new_folder_failed : i18n::TextId::toast_new_file_failed));
     message += i18n::msg_fail_why_suffix(ops::failure_reason_text(ops::failure_reason_of(made.error())));
     push_toast(ui.toasts, ToastKind::Error, std::move(message));
-    return true;
+    return UntitledOutcome::Failed;
   }
   const std::uint32_t pane_id = ui.focused_pane_id;
   reload_pane(ui, pane_id, ctx);
   tab = focused_tab(ui);
   tab->cursor = (std::filesystem::path(folder) / *made).string();
   fs::keep_cursor_visible(*tab, list_height);
-  return true;
+  return UntitledOutcome::Created;
 }
 
 FileCommandOutcome run_file_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand command,

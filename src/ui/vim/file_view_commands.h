@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,10 +46,13 @@ struct FileCommandOutcome {
 FileCommandOutcome run_file_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand command,
                                     const FileCommandHooks& hooks);
 
+enum class UntitledOutcome : std::uint8_t { NoFolder, Failed, Created };
+
 // New file (false) or folder (true) in the folder the focused tab shows,
 // named after the UI's untitled name; the new item becomes the cursor item
 // and is scrolled into view. A failure shows an error toast with the
-// reason. True when anything changed.
-bool create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder, float list_height);
+// reason.
+UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder,
+                                           float list_height);
 
 }  // namespace quorin::ui

@@ -167,6 +167,7 @@ TEST_F(FileViewCommandsTest, NewFileTakesTheNextFreeNameAndBecomesTheCursorItem)
   EXPECT_TRUE(std::filesystem::exists(at("a/untitled file 3.txt")));
   EXPECT_EQ(tab().cursor, at("a/untitled file 3.txt"));
   EXPECT_TRUE(fs::cursor_row(tab()).has_value());  // listed at once
+  EXPECT_EQ(ran, std::vector<store::Action>{store::Action::Rename});  // its name is typed next
 
   run(c::NewFolder);
   EXPECT_TRUE(std::filesystem::is_directory(at("a/untitled folder")));
@@ -179,6 +180,7 @@ TEST_F(FileViewCommandsTest, NewFileInAReadOnlyFolderShowsWhyAndCreatesNothing) 
   run(c::NewFile);
   std::filesystem::permissions(at("a"), std::filesystem::perms::owner_all);
   EXPECT_FALSE(std::filesystem::exists(at("a/untitled file.txt")));
+  EXPECT_TRUE(ran.empty());
   ASSERT_EQ(ui.toasts.toasts.size(), 1u);
   EXPECT_EQ(ui.toasts.toasts[0].kind, ToastKind::Error);
   EXPECT_EQ(ui.toasts.toasts[0].message, "Could not create file: permission denied");
