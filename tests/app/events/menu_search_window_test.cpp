@@ -64,8 +64,8 @@ std::optional<std::string> clipboard_text() {
 
 // Right click a file, press the search key "/" and type "co": the search shows it and the list
 // narrows; Control+A and Backspace empty the search and bring every item
-// back (the window shows exactly what it showed before the typing). Typed
-// again, "co" highlights Copy Path, which Enter runs: the path reaches the
+// back (the window shows exactly what it showed before the typing). Then
+// "path" highlights Copy Path, which Enter runs: the path reaches the
 // desktop clipboard.
 TEST(MenuSearchWindow, TypingNarrowsTheMenuAndSelectAllWithBackspaceEmptiesIt) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
@@ -97,7 +97,7 @@ TEST(MenuSearchWindow, TypingNarrowsTheMenuAndSelectAllWithBackspaceEmptiesIt) {
   xdotool({"key", "--delay", "50", "ctrl+a", "BackSpace"});
   EXPECT_EQ(settled(display, id), opened) << "the search is empty and every item is back";
 
-  xdotool({"type", "--delay", "50", "co"});
+  xdotool({"type", "--delay", "50", "path"});
   xdotool({"key", "Return"});
   std::optional<std::string> copied;
   for (int attempt = 0; attempt < 25 && copied != file; ++attempt) {
