@@ -21,10 +21,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kMinBesideWidth = 140.0F;
-constexpr float kListKeepsBeside = 240.0F;
-constexpr float kMinBandHeight = 110.0F;
-constexpr float kListKeepsBelow = 160.0F;
 constexpr float kMinColumnWidth = 100.0F;
 constexpr float kMaxColumnWidth = 600.0F;
 constexpr float kPreviewKeepsColumn = 220.0F;

@@ -10,11 +10,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kMinBesideWidth = 140.0F;
-constexpr float kListKeepsBeside = 240.0F;
-constexpr float kMinBandHeight = 110.0F;
-constexpr float kListKeepsBelow = 160.0F;
-
 // The stored size kept within [least, room - keep] (never above the room
 // left); none when that leaves less than `least`.
 std::optional<float> fitted_size(float stored, float room, float least, float keep) {

@@ -8,6 +8,14 @@
 
 namespace quorin::ui {
 
+// How small the details panel may get and how much room the list keeps
+// beside it (side-docked) or below it (docked above or below); dragging
+// its divider honours the same bounds.
+inline constexpr float kMinBesideWidth = 140.0F;
+inline constexpr float kListKeepsBeside = 240.0F;
+inline constexpr float kMinBandHeight = 110.0F;
+inline constexpr float kListKeepsBelow = 160.0F;
+
 // The part of a pane's body a file list is drawn in, in pane coordinates.
 // `height` is the pane's height, from which the list's lookups take
 // `bottom` (the band reserved below the list) away.
