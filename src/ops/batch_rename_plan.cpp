@@ -1,8 +1,13 @@
 #include "ops/batch_rename_plan.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,11 +34,38 @@ std::string name_key(const std::string& parent, const std::string& name, bool ca
   return join(parent, case_sensitive ? name : base::ascii_lower(name));
 }
 
+// The names in a folder, or nothing when it can't be read whole.
+std::optional<std::unordered_set<std::string>> folder_names(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::unordered_set<std::string> names;
+  errno = 0;
+  while (const dirent* entry = ::readdir(dir)) names.emplace(entry->d_name);
+  const bool complete = errno == 0;
+  ::closedir(dir);
+  if (!complete) return std::nullopt;
+  return names;
+}
+
 }  // namespace
 
 BatchRenameProbe disk_probe() {
+  // Every keystroke checks each row's new name: one reading of each folder
+  // answers them all, where a status call per row took longer than a frame
+  // for a few thousand rows. A folder that can't be read, or that takes
+  // names without regard to letter case, is asked name by name.
+  using Names = std::optional<std::unordered_set<std::string>>;
+  auto listings = std::make_shared<std::unordered_map<std::string, Names>>();
   return BatchRenameProbe{.case_sensitive = folder_case_sensitive,
-                          .exists = [](const std::string& path) { return path_exists(path); }};
+                          .exists = [listings](const std::string& path) {
+                            const std::size_t slash = path.rfind('/');
+                            if (slash == std::string::npos) return path_exists(path);
+                            const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+                            auto [it, added] = listings->try_emplace(parent);
+                            if (added && folder_case_sensitive(parent)) it->second = folder_names(parent);
+                            if (!it->second) return path_exists(path);
+                            return it->second->contains(path.substr(slash + 1));
+                          }};
 }
 
 std::string engine_rewrite(std::string_view replacement, int groups) {

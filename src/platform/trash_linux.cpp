@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <ctime>
 
 #include "platform/user_dirs.h"
@@ -131,6 +134,41 @@ TrashInfo parse_trash_info(std::string_view text) {
   return info;
 }
 
+namespace {
+
+// mktime takes the C library's time-zone lock and re-checks the zone file on
+// every call, which made listing a large Trash on several threads mostly
+// waiting. Zone offsets change only on the hour, so one mktime per distinct
+// hour serves every record deleted within it.
+std::optional<std::int64_t> local_offset_at_hour(int year, int month, int day, int hour) {
+  struct Memo {
+    std::int64_t key = -1;
+    std::size_t zone = 0;
+    std::int64_t offset = 0;
+  };
+  thread_local std::array<Memo, 32> memo{};
+  const std::int64_t key = ((static_cast<std::int64_t>(year) * 13 + month) * 32 + day) * 24 + hour;
+  // A changed TZ names another zone: its hours are looked up afresh.
+  const char* tz = std::getenv("TZ");
+  const std::size_t zone = std::hash<std::string_view>{}(tz != nullptr ? std::string_view(tz) : std::string_view("\n"));
+  Memo& slot = memo[static_cast<std::size_t>(key) % memo.size()];
+  if (slot.key == key && slot.zone == zone) return slot.offset;
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_isdst = -1;
+  std::tm utc = local;
+  const std::time_t seconds = std::mktime(&local);
+  const std::time_t as_utc = ::timegm(&utc);
+  if (seconds == static_cast<std::time_t>(-1) || as_utc == static_cast<std::time_t>(-1)) return std::nullopt;
+  slot = Memo{.key = key, .zone = zone, .offset = static_cast<std::int64_t>(as_utc) - static_cast<std::int64_t>(seconds)};
+  return slot.offset;
+}
+
+}  // namespace
+
 std::optional<std::int64_t> parse_deletion_date(std::string_view text) {
   // YYYY-MM-DDThh:mm:ss
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
@@ -143,17 +181,17 @@ std::optional<std::int64_t> parse_deletion_date(std::string_view text) {
     return std::nullopt;
   }
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;
-  const std::time_t seconds = std::mktime(&local);
-  if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-  return static_cast<std::int64_t>(seconds);
+  std::tm fields{};
+  fields.tm_year = year - 1900;
+  fields.tm_mon = month - 1;
+  fields.tm_mday = day;
+  fields.tm_hour = hour;
+  fields.tm_min = minute;
+  fields.tm_sec = second;
+  const std::time_t as_utc = ::timegm(&fields);
+  const auto offset = local_offset_at_hour(year, month, day, hour);
+  if (as_utc == static_cast<std::time_t>(-1) || !offset) return std::nullopt;
+  return static_cast<std::int64_t>(as_utc) - *offset;
 }
 
 }  // namespace quorin::platform

@@ -126,6 +126,23 @@ TEST(BatchRenamePlan, ReplacementReferencesBecomeTheEnginesOwn) {
   EXPECT_EQ(engine_rewrite("$3${x}", 1), "${x}");
 }
 
+TEST_F(OpsTest, DiskProbeSeesWhatIsOnDiskIncludingDanglingLinks) {
+  write("a.txt", "a");
+  ASSERT_EQ(::symlink("missing", at("link").c_str()), 0);
+  sfs::create_directories(at("sub"));
+  const BatchRenameProbe probe = disk_probe();
+  EXPECT_TRUE(probe.exists(at("a.txt").string()));
+  EXPECT_TRUE(probe.exists(at("link").string()));
+  EXPECT_TRUE(probe.exists(at("sub").string()));
+  EXPECT_FALSE(probe.exists(at("b.txt").string()));
+  EXPECT_FALSE(probe.exists(at("A.txt").string()));
+  EXPECT_FALSE(probe.exists(at("nowhere/a.txt").string()));
+  EXPECT_TRUE(probe.exists("/tmp"));
+  // A fresh probe for each keystroke sees names made since the last one.
+  write("b.txt", "b");
+  EXPECT_TRUE(disk_probe().exists(at("b.txt").string()));
+}
+
 TEST_F(OpsTest, BatchOfASwapRenamesThroughTemporaryNames) {
   write("a.txt", "a");
   write("b.txt", "b");
