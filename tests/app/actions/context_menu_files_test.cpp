@@ -20,6 +20,7 @@
 #include "store/activity/activity_log.h"
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
+#include "text/shape_text.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/panes/pane.h"
@@ -183,16 +184,20 @@ TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   EXPECT_FALSE(context_menu_pointer_press(app, source(), 790, 10, 0));
 }
 
-// Off until the test window shapes its row labels with real widths: without
-// them no part of a row counts as blank space.
-TEST_F(ContextMenuFiles, DISABLED_BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) {
+TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) {
   const auto on_text = point_on(source(), at("src/a.txt"));
   ASSERT_TRUE(on_text);
   const float y = on_text->second;
-  // Frames shape the rows they show; no frame is drawn here.
+  // Frames shape the rows they show with the window's fonts; no frame is
+  // drawn here, and the rows were first shaped without fonts.
   fs::FileTab& tab = ui::active_tab(ui::focused_pane(source().ui));
-  fs::set_row_cache_capacity(tab, fs::row_shaping_budget(tab.rows.size()));
-  fs::ensure_rows_shaped(tab, app.tab_context, 0, tab.rows.size());
+  fs::reset_row_cache(tab);
+  fs::TabContext shaping;
+  shaping.shape_item_label = [this](std::string_view text, const fs::ItemMetrics& m) {
+    return std::make_shared<const text::TextLayout>(
+        text::shape_text(app.fonts, text, m.max_width, m.font_size, m.line_height));
+  };
+  fs::ensure_rows_shaped(tab, shaping, 0, tab.rows.size());
   std::optional<float> blank_x;
   for (float x = 100; x < 790 && !blank_x; x += 4) {
     const auto target = file_menu_target_at(source(), x, y);
