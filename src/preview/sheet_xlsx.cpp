@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "preview/sheet_formats.h"
+#include "preview/sheet_grid.h"
+#include "preview/sheet_xml.h"
+
+namespace quorin::preview {
+
+namespace {
+
+enum class NumberStyle : std::uint8_t { Plain, DateTime, Duration };
+
+// Serial days between the 1904 and the 1900 date systems.
+constexpr double kDate1904Offset = 1462.0;
+
+constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
+constexpr std::string_view kWorkbookRels = "xl/_rels/workbook.xml.rels";
+constexpr std::string_view kSharedStrings = "xl/sharedStrings.xml";
+constexpr std::string_view kStyles = "xl/styles.xml";
+
+struct SheetEntry {
+  std::string name;
+  std::string part;  // the worksheet's member name
+};
+
+struct Workbook {
+  std::vector<SheetEntry> sheets;
+  bool date1904 = false;
+};
+
+NumberStyle builtin_style(std::uint32_t id) {
+  if (id == 46) return NumberStyle::Duration;
+  if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || id == 45 || id == 47 || (id >= 50 && id <= 58)) {
+    return NumberStyle::DateTime;
+  }
+  return NumberStyle::Plain;
+}
+
+// A custom number format shows a date or time when it has a date or time
+// letter outside quoted text, escapes and bracketed colours; an elapsed
+// [h], [m] or [s] makes it a duration.
+NumberStyle custom_style(std::string_view code) {
+  bool date = false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      const std::size_t close = code.find('"', i + 1);
+      if (close == std::string_view::npos) break;
+      i = close;
+    } else if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+    } else if (c == '[') {
+      const std::size_t close = code.find(']', i + 1);
+      if (close == std::string_view::npos) break;
+      const std::string_view inside = code.substr(i + 1, close - i - 1);
+      if (!inside.empty() && inside.find_first_not_of(inside[0]) == std::string_view::npos &&
+          std::string_view("hHmMsS").find(inside[0]) != std::string_view::npos) {
+        return NumberStyle::Duration;
+      }
+      i = close;
+    } else if (std::string_view("yYmMdDhHsS").find(c) != std::string_view::npos) {
+      date = true;
+    }
+  }
+  return date ? NumberStyle::DateTime : NumberStyle::Plain;
+}
+
+std::uint64_t to_u64(std::string_view text, std::uint64_t fallback) {
+  std::uint64_t value = fallback;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::vector<NumberStyle> read_styles(std::string* part) {
+  std::vector<NumberStyle> styles;
+  pugi::xml_document doc;
+  if (part == nullptr || !xml::parse(doc, *part)) return styles;
+  const pugi::xml_node sheet = doc.document_element();
+  std::map<std::uint64_t, NumberStyle> custom;
+  for (pugi::xml_node fmt : xml::child(sheet, "numFmts").children()) {
+    if (!xml::is(fmt, "numFmt")) continue;
+    custom[to_u64(xml::attribute(fmt, "numFmtId").value(), 0)] = custom_style(xml::attribute(fmt, "formatCode").value());
+  }
+  for (pugi::xml_node xf : xml::child(sheet, "cellXfs").children()) {
+    if (!xml::is(xf, "xf")) continue;
+    const std::uint64_t id = to_u64(xml::attribute(xf, "numFmtId").value(), 0);
+    const auto found = custom.find(id);
+    styles.push_back(found != custom.end() ? found->second : builtin_style(static_cast<std::uint32_t>(std::min<std::uint64_t>(id, 1000))));
+  }
+  return styles;
+}
+
+// The text of a shared or inline string: every <t> outside phonetic runs.
+void append_string_text(const pugi::xml_node& node, std::string& out) {
+  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    if (xml::is(c, "t")) {
+      out += c.text().get();
+    } else if (!xml::is(c, "rPh")) {
+      append_string_text(c, out);
+    }
+  }
+}
+
+std::vector<std::string> read_shared_strings(std::string* part) {
+  std::vector<std::string> strings;
+  pugi::xml_document doc;
+  if (part == nullptr || !xml::parse(doc, *part)) return strings;
+  for (pugi::xml_node si : doc.document_element().children()) {
+    if (!xml::is(si, "si")) continue;
+    std::string text;
+    append_string_text(si, text);
+    strings.push_back(std::move(text));
+  }
+  return strings;
+}
+
+std::string resolve_target(std::string_view target) {
+  if (target.starts_with('/')) return std::string(target.substr(1));
+  std::string path = "xl/";
+  path += target;
+  return path;
+}
+
+std::optional<Workbook> read_workbook(std::string& workbook_part, std::string* rels_part) {
+  pugi::xml_document workbook_doc;
+  pugi::xml_document rels_doc;
+  if (!xml::parse(workbook_doc, workbook_part) || rels_part == nullptr || !xml::parse(rels_doc, *rels_part)) {
+    return std::nullopt;
+  }
+  std::map<std::string, std::string, std::less<>> targets;
+  for (pugi::xml_node rel : rels_doc.document_element().children()) {
+    if (xml::is(rel, "Relationship")) targets[rel.attribute("Id").value()] = resolve_target(rel.attribute("Target").value());
+  }
+  Workbook book;
+  const pugi::xml_node root = workbook_doc.document_element();
+  const std::string_view date1904 = xml::attribute(xml::child(root, "workbookPr"), "date1904").value();
+  book.date1904 = date1904 == "1" || date1904 == "true";
+  for (pugi::xml_node sheet : xml::child(root, "sheets").children()) {
+    if (!xml::is(sheet, "sheet")) continue;
+    const auto target = targets.find(std::string_view(xml::attribute(sheet, "id").value()));
+    if (target == targets.end()) return std::nullopt;
+    book.sheets.push_back({sheet.attribute("name").value(), target->second});
+  }
+  return book;
+}
+
+// "BC12" → row 11, column 54.
+bool parse_reference(std::string_view ref, std::uint64_t& row, std::uint64_t& col) {
+  std::uint64_t letters = 0;
+  std::size_t i = 0;
+  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 4) letters = letters * 26 + static_cast<std::uint64_t>(ref[i++] - 'A' + 1);
+  if (letters == 0 || i == ref.size()) return false;
+  std::uint64_t number = 0;
+  const auto [end, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), number);
+  if (ec != std::errc{} || end != ref.data() + ref.size() || number == 0) return false;
+  row = number - 1;
+  col = letters - 1;
+  return true;
+}
+
+CellError error_kind(std::string_view text) {
+  if (text == "#DIV/0!") return CellError::Div0;
+  if (text == "#N/A") return CellError::NA;
+  if (text == "#NAME?") return CellError::Name;
+  if (text == "#NULL!") return CellError::Null;
+  if (text == "#NUM!") return CellError::Num;
+  if (text == "#REF!") return CellError::Ref;
+  if (text == "#GETTING_DATA" || text == "#DATA!") return CellError::GettingData;
+  return CellError::Value;
+}
+
+struct CellContext {
+  const std::vector<std::string>& shared;
+  const std::vector<NumberStyle>& styles;
+  bool date1904 = false;
+};
+
+CellValue cell_value(const pugi::xml_node& c, const CellContext& context) {
+  const std::string_view type = c.attribute("t").value();
+  const pugi::xml_node v = xml::child(c, "v");
+  const std::string_view text = v.text().get();
+  if (type == "inlineStr") {
+    std::string inline_text;
+    append_string_text(xml::child(c, "is"), inline_text);
+    return TextValue{std::move(inline_text)};
+  }
+  if (!v) return EmptyValue{};
+  if (type == "s") {
+    const std::uint64_t index = to_u64(text, context.shared.size());
+    if (index >= context.shared.size()) return EmptyValue{};
+    return TextValue{context.shared[index]};
+  }
+  if (type == "str") return TextValue{std::string(text)};
+  if (type == "b") return BoolValue{text != "0"};
+  if (type == "e") return ErrorValue{error_kind(text)};
+  if (type == "d") return IsoTimeValue{std::string(text)};
+  double number = 0.0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc{} || end != text.data() + text.size()) return TextValue{std::string(text)};
+  const std::uint64_t style = to_u64(c.attribute("s").value(), 0);
+  const NumberStyle kind = style < context.styles.size() ? context.styles[style] : NumberStyle::Plain;
+  if (kind == NumberStyle::DateTime) return DateTimeValue{context.date1904 ? number + kDate1904Offset : number};
+  if (kind == NumberStyle::Duration) return DurationValue{number};
+  return FloatValue{number};
+}
+
+bool walk_sheet(const pugi::xml_node& worksheet, const CellContext& context, const CellSink& sink) {
+  std::uint64_t next_row = 0;
+  for (pugi::xml_node row : xml::child(worksheet, "sheetData").children()) {
+    if (!xml::is(row, "row")) continue;
+    std::uint64_t row_index = next_row;
+    if (const std::uint64_t r = to_u64(row.attribute("r").value(), 0); r > 0) row_index = r - 1;
+    next_row = row_index + 1;
+    std::uint64_t next_col = 0;
+    for (pugi::xml_node c : row.children()) {
+      if (!xml::is(c, "c")) continue;
+      std::uint64_t r = row_index;
+      std::uint64_t col = next_col;
+      if (const std::string_view ref = c.attribute("r").value(); !ref.empty() && !parse_reference(ref, r, col)) return false;
+      next_col = col + 1;
+      sink(r, col, 1, 1, cell_value(c, context));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<SheetPreview> read_xlsx_sheet(const WorkbookSource& source, std::uint64_t sheet) {
+  auto parts = read_zip_members(source, [](std::string_view name) {
+    return name == kWorkbookPart || name == kWorkbookRels || name == kSharedStrings || name == kStyles;
+  });
+  if (!parts || !parts->contains(std::string(kWorkbookPart))) return std::nullopt;
+  const auto part = [&](std::string_view name) -> std::string* {
+    const auto found = parts->find(std::string(name));
+    return found == parts->end() ? nullptr : &found->second;
+  };
+  const auto book = read_workbook(*part(kWorkbookPart), part(kWorkbookRels));
+  if (!book || book->sheets.empty()) return std::nullopt;
+  const std::uint64_t index = std::min<std::uint64_t>(sheet, book->sheets.size() - 1);
+  const std::vector<std::string> shared = read_shared_strings(part(kSharedStrings));
+  const std::vector<NumberStyle> styles = read_styles(part(kStyles));
+  parts.reset();
+
+  const std::string& sheet_part = book->sheets[index].part;
+  auto sheet_members = read_zip_members(source, [&](std::string_view name) { return name == sheet_part; });
+  if (!sheet_members || sheet_members->empty()) return std::nullopt;
+  pugi::xml_document doc;
+  if (!xml::parse(doc, sheet_members->begin()->second)) return std::nullopt;
+
+  std::vector<std::string> names;
+  for (const SheetEntry& entry : book->sheets) names.push_back(entry.name);
+  const CellContext context{shared, styles, book->date1904};
+  const pugi::xml_node worksheet = doc.document_element();
+  return build_sheet_preview(std::move(names), index,
+                             [&](const CellSink& sink) { return walk_sheet(worksheet, context, sink); });
+}
+
+}  // namespace quorin::preview
