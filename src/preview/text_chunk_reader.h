@@ -24,10 +24,10 @@ inline constexpr std::size_t kBinaryProbeBytes = 8'192;
 // encoding and state 0; a continuation carries the entry's offset,
 // encoding and colouring state.
 struct TextDecodeJob {
-  std::string path;
+  std::string path{};
   std::uint64_t key = 0;
   std::uint64_t start_offset = 0;
-  std::optional<TextEncoding> encoding;
+  std::optional<TextEncoding> encoding = std::nullopt;
   std::uint8_t syntax_state = 0;
 };
 
