@@ -12,6 +12,7 @@ namespace quorin::preview {
 
 std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::uint64_t sheet);
 std::optional<SheetPreview> read_xlsx_sheet(const WorkbookSource& source, std::uint64_t sheet);
+std::optional<SheetPreview> read_xlsb_sheet(const WorkbookSource& source, std::uint64_t sheet);
 std::optional<SheetPreview> read_ods_sheet(const WorkbookSource& source, std::uint64_t sheet);
 
 }  // namespace quorin::preview

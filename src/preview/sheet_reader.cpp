@@ -36,9 +36,9 @@ std::optional<SheetPreview> read_sheet_preview(std::string_view path, std::uint6
   const std::string ext = base::ascii_lower(fs::path_extension(path).value_or(""));
   if (ext == "xls" || ext == "xla") return read_xls_sheet(source, sheet);
   if (ext == "xlsx" || ext == "xlsm" || ext == "xlam") return read_xlsx_sheet(source, sheet);
-  if (ext == "xlsb") return std::nullopt;  // binary workbooks: no reader here
+  if (ext == "xlsb") return read_xlsb_sheet(source, sheet);
   if (ext == "ods") return read_ods_sheet(source, sheet);
-  return first_that_reads(source, sheet, {read_xls_sheet, read_xlsx_sheet, read_ods_sheet});
+  return first_that_reads(source, sheet, {read_xls_sheet, read_xlsx_sheet, read_xlsb_sheet, read_ods_sheet});
 }
 
 std::optional<SheetPreview> read_sheet_preview_from_bytes(const std::string& bytes, std::uint64_t sheet) {
@@ -49,6 +49,7 @@ std::optional<SheetPreview> read_sheet_preview_from_bytes(const std::string& byt
   if (!members) return std::nullopt;
   const auto has = [&](std::string_view name) { return std::ranges::find(*members, name) != members->end(); };
   if (has("xl/workbook.xml")) return read_xlsx_sheet(source, sheet);
+  if (has("xl/workbook.bin")) return read_xlsb_sheet(source, sheet);
   if (has("content.xml")) return read_ods_sheet(source, sheet);
   return std::nullopt;
 }

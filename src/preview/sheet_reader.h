@@ -10,7 +10,7 @@
 namespace quorin::preview {
 
 // The preview of one sheet of a workbook file, opened by its extension
-// (xls/xla, xlsx/xlsm/xlam, ods; any other tries each reader in turn).
+// (xls/xla, xlsx/xlsm/xlam, xlsb, ods; any other tries each reader in turn).
 // The index is clamped to the last sheet. None for an unreadable,
 // password-protected or unrecognised workbook.
 std::optional<SheetPreview> read_sheet_preview(std::string_view path, std::uint64_t sheet);

@@ -6,16 +6,12 @@
 
 #include "preview/sheet_formats.h"
 #include "preview/sheet_grid.h"
+#include "preview/sheet_ooxml.h"
 #include "preview/sheet_xml.h"
 
 namespace quorin::preview {
 
 namespace {
-
-enum class NumberStyle : std::uint8_t { Plain, DateTime, Duration };
-
-// Serial days between the 1904 and the 1900 date systems.
-constexpr double kDate1904Offset = 1462.0;
 
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kWorkbookRels = "xl/_rels/workbook.xml.rels";
@@ -31,43 +27,6 @@ struct Workbook {
   std::vector<SheetEntry> sheets;
   bool date1904 = false;
 };
-
-NumberStyle builtin_style(std::uint32_t id) {
-  if (id == 46) return NumberStyle::Duration;
-  if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || id == 45 || id == 47 || (id >= 50 && id <= 58)) {
-    return NumberStyle::DateTime;
-  }
-  return NumberStyle::Plain;
-}
-
-// A custom number format shows a date or time when it has a date or time
-// letter outside quoted text, escapes and bracketed colours; an elapsed
-// [h], [m] or [s] makes it a duration.
-NumberStyle custom_style(std::string_view code) {
-  bool date = false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"') {
-      const std::size_t close = code.find('"', i + 1);
-      if (close == std::string_view::npos) break;
-      i = close;
-    } else if (c == '\\' || c == '_' || c == '*') {
-      ++i;
-    } else if (c == '[') {
-      const std::size_t close = code.find(']', i + 1);
-      if (close == std::string_view::npos) break;
-      const std::string_view inside = code.substr(i + 1, close - i - 1);
-      if (!inside.empty() && inside.find_first_not_of(inside[0]) == std::string_view::npos &&
-          std::string_view("hHmMsS").find(inside[0]) != std::string_view::npos) {
-        return NumberStyle::Duration;
-      }
-      i = close;
-    } else if (std::string_view("yYmMdDhHsS").find(c) != std::string_view::npos) {
-      date = true;
-    }
-  }
-  return date ? NumberStyle::DateTime : NumberStyle::Plain;
-}
 
 std::uint64_t to_u64(std::string_view text, std::uint64_t fallback) {
   std::uint64_t value = fallback;
@@ -89,7 +48,7 @@ std::vector<NumberStyle> read_styles(std::string* part) {
     if (!xml::is(xf, "xf")) continue;
     const std::uint64_t id = to_u64(xml::attribute(xf, "numFmtId").value(), 0);
     const auto found = custom.find(id);
-    styles.push_back(found != custom.end() ? found->second : builtin_style(static_cast<std::uint32_t>(std::min<std::uint64_t>(id, 1000))));
+    styles.push_back(found != custom.end() ? found->second : builtin_style(id));
   }
   return styles;
 }
@@ -119,23 +78,13 @@ std::vector<std::string> read_shared_strings(std::string* part) {
   return strings;
 }
 
-std::string resolve_target(std::string_view target) {
-  if (target.starts_with('/')) return std::string(target.substr(1));
-  std::string path = "xl/";
-  path += target;
-  return path;
-}
-
 std::optional<Workbook> read_workbook(std::string& workbook_part, std::string* rels_part) {
   pugi::xml_document workbook_doc;
   pugi::xml_document rels_doc;
   if (!xml::parse(workbook_doc, workbook_part) || rels_part == nullptr || !xml::parse(rels_doc, *rels_part)) {
     return std::nullopt;
   }
-  std::map<std::string, std::string, std::less<>> targets;
-  for (pugi::xml_node rel : rels_doc.document_element().children()) {
-    if (xml::is(rel, "Relationship")) targets[rel.attribute("Id").value()] = resolve_target(rel.attribute("Target").value());
-  }
+  const Relationships targets = read_relationships(rels_doc);
   Workbook book;
   const pugi::xml_node root = workbook_doc.document_element();
   const std::string_view date1904 = xml::attribute(xml::child(root, "workbookPr"), "date1904").value();
@@ -163,17 +112,6 @@ bool parse_reference(std::string_view ref, std::uint64_t& row, std::uint64_t& co
   return true;
 }
 
-CellError error_kind(std::string_view text) {
-  if (text == "#DIV/0!") return CellError::Div0;
-  if (text == "#N/A") return CellError::NA;
-  if (text == "#NAME?") return CellError::Name;
-  if (text == "#NULL!") return CellError::Null;
-  if (text == "#NUM!") return CellError::Num;
-  if (text == "#REF!") return CellError::Ref;
-  if (text == "#GETTING_DATA" || text == "#DATA!") return CellError::GettingData;
-  return CellError::Value;
-}
-
 struct CellContext {
   const std::vector<std::string>& shared;
   const std::vector<NumberStyle>& styles;
@@ -197,16 +135,13 @@ CellValue cell_value(const pugi::xml_node& c, const CellContext& context) {
   }
   if (type == "str") return TextValue{std::string(text)};
   if (type == "b") return BoolValue{text != "0"};
-  if (type == "e") return ErrorValue{error_kind(text)};
+  if (type == "e") return ErrorValue{error_from_text(text)};
   if (type == "d") return IsoTimeValue{std::string(text)};
   double number = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (ec != std::errc{} || end != text.data() + text.size()) return TextValue{std::string(text)};
   const std::uint64_t style = to_u64(c.attribute("s").value(), 0);
-  const NumberStyle kind = style < context.styles.size() ? context.styles[style] : NumberStyle::Plain;
-  if (kind == NumberStyle::DateTime) return DateTimeValue{context.date1904 ? number + kDate1904Offset : number};
-  if (kind == NumberStyle::Duration) return DurationValue{number};
-  return FloatValue{number};
+  return styled_number(number, style < context.styles.size() ? context.styles[style] : NumberStyle::Plain, context.date1904);
 }
 
 bool walk_sheet(const pugi::xml_node& worksheet, const CellContext& context, const CellSink& sink) {

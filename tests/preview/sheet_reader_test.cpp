@@ -1,5 +1,6 @@
 #include "preview/sheet_reader.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -59,6 +60,37 @@ Members xlsx_members(const std::vector<std::pair<std::string, std::string>>& she
   if (!styles.empty()) members.emplace_back("xl/styles.xml", "<styleSheet>" + styles + "</styleSheet>");
   return members;
 }
+
+
+// Binary workbook records: type and size as 7-bit groups, then the data.
+std::string record(std::uint32_t type, const std::string& data) {
+  std::string out;
+  const auto varint = [&](std::uint32_t value) {
+    do {
+      const auto low = static_cast<char>(value & 0x7F);
+      value >>= 7;
+      out.push_back(static_cast<char>(low | (value != 0 ? 0x80 : 0)));
+    } while (value != 0);
+  };
+  varint(type);
+  varint(static_cast<std::uint32_t>(data.size()));
+  return out + data;
+}
+
+template <typename T>
+std::string le(T value) {
+  std::string out(sizeof(T), '\0');
+  std::memcpy(out.data(), &value, sizeof(T));
+  return out;
+}
+
+std::string wide(std::string_view ascii) {
+  std::string out = le<std::uint32_t>(static_cast<std::uint32_t>(ascii.size()));
+  for (const char c : ascii) out += std::string{c, '\0'};
+  return out;
+}
+
+std::string cell(std::uint32_t col, std::uint32_t style) { return le(col) + le(style); }
 
 std::vector<std::vector<std::string>> texts(const SheetPreview& sheet) {
   std::vector<std::vector<std::string>> out;
@@ -179,6 +211,42 @@ TEST(SheetReader, ArchiveItemsAreToldByTheirContent) {
   EXPECT_FALSE(read_sheet_preview_from_bytes("not a workbook", 0));
   // A legacy workbook header with nothing behind it.
   EXPECT_FALSE(read_sheet_preview_from_bytes(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(600, '\0'), 0));
+}
+
+TEST(SheetReader, XlsbRecordsOfEveryKind) {
+  testing::TempDir dir;
+  const std::string workbook = record(153, le<std::uint32_t>(0)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("Bin"));
+  const std::string styles = record(44, le<std::uint16_t>(170) + wide("[h]:mm")) + record(617, "") +
+                             record(47, le<std::uint16_t>(0) + le<std::uint16_t>(0)) +
+                             record(47, le<std::uint16_t>(0) + le<std::uint16_t>(14)) +
+                             record(47, le<std::uint16_t>(0) + le<std::uint16_t>(170)) + record(618, "");
+  const std::string shared = record(19, std::string(1, '\0') + wide("shared"));
+  const std::string sheet =
+      record(0, le<std::uint32_t>(0)) + record(7, cell(0, 0) + le<std::uint32_t>(0)) +
+      record(2, cell(1, 0) + le<std::uint32_t>((12345U << 2) | 3U)) +  // 123.45 as an RK integer / 100
+      record(5, cell(2, 1) + le<double>(25569.5)) + record(0, le<std::uint32_t>(2)) +
+      record(4, cell(0, 0) + std::string(1, '\1')) + record(3, cell(1, 0) + std::string(1, '\x2A')) +
+      record(6, cell(2, 0) + wide("text")) + record(9, cell(3, 2) + le<double>(1.5) + "formula bytes") +
+      record(1, cell(9, 0));
+  const Members members{{"xl/workbook.bin", workbook},
+                        {"xl/_rels/workbook.bin.rels", R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.bin"/></Relationships>)"},
+                        {"xl/styles.bin", styles},
+                        {"xl/sharedStrings.bin", shared},
+                        {"xl/worksheets/sheet1.bin", sheet}};
+  const auto preview = read_sheet_preview(dir.write("book.xlsb", zip_bytes(members)).string(), 3);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->sheet_names, std::vector<std::string>{"Bin"});
+  EXPECT_EQ(preview->total_rows, 3U);
+  EXPECT_EQ(preview->total_cols, 4U);
+  EXPECT_EQ(texts(*preview), (std::vector<std::vector<std::string>>{
+                                 {"shared", "123.45", "1970-01-01 12:00"}, {}, {"TRUE", "#N/A", "text", "36:00:00"}}));
+  // The same workbook as an archive item is told by its content.
+  EXPECT_TRUE(read_sheet_preview_from_bytes(zip_bytes(members), 0));
+
+  // A record that claims more bytes than the part holds ends the sheet as unreadable.
+  Members truncated = members;
+  truncated.back().second = record(0, le<std::uint32_t>(0)) + record(5, cell(0, 0));
+  EXPECT_FALSE(read_sheet_preview(dir.write("short.xlsb", zip_bytes(truncated)).string(), 0));
 }
 
 TEST(SheetCache, AppliedSheetsGetColumnWidthsFailuresAreMarked) {
