@@ -33,6 +33,14 @@ struct TextPreviewResult {
   std::uint64_t start_offset = 0;  // 0 for a fresh preview
 };
 
+// Where a row of a wrapped text view was last found, so walking on from it
+// needs no search; dropped whenever the rows change.
+struct WrapRowLookup {
+  std::uint64_t row = 0;
+  std::size_t line = 0;
+  std::uint16_t row_in_line = 0;
+};
+
 // Maps a text preview's lines to visual rows while long lines wrap. Lines
 // are summed in blocks of 512 so that a row is found in at most the number
 // of blocks plus 512 steps.
@@ -42,6 +50,7 @@ struct WrapIndex {
   std::vector<std::uint32_t> block_rows;  // the sum of `rows` over each block of 512 lines
   std::uint64_t total_rows = 0;
   float columns = 1.0F;  // columns that fit in one visual row, at least 1
+  std::optional<WrapRowLookup> lookup;
 };
 
 // One entry of a window's text preview cache: every chunk loaded so far.

@@ -33,8 +33,12 @@ std::uint64_t text_columns(std::string_view line) {
   return width;
 }
 
+std::uint16_t wrap_columns_of(std::string_view line) {
+  return static_cast<std::uint16_t>(std::min(text_columns(line), kMaxU16));
+}
+
 void wrap_index_push_line(WrapIndex& index, std::string_view line) {
-  const auto width = static_cast<std::uint16_t>(std::min(text_columns(line), kMaxU16));
+  const std::uint16_t width = wrap_columns_of(line);
   index.widths.push_back(width);
   add_rows_of_last_line(index, rows_for(width, index.columns));
 }
@@ -48,6 +52,7 @@ WrapIndex build_wrap_index(const std::vector<std::string>& lines, float columns)
 
 void rewrap_index(WrapIndex& index, float columns) {
   index.columns = std::max(1.0F, columns);
+  index.lookup.reset();
   index.rows.clear();
   index.block_rows.clear();
   index.total_rows = 0;

@@ -14,6 +14,8 @@ inline constexpr std::size_t kWrapBlockLines = 512;
 
 // A line's width in columns: 1 per character below U+0080, 2 per other.
 std::uint64_t text_columns(std::string_view line);
+// The same, capped at 65,535 as the wrap index keeps it.
+std::uint16_t wrap_columns_of(std::string_view line);
 
 // Adds one line at the end of the index.
 void wrap_index_push_line(WrapIndex& index, std::string_view line);
@@ -22,7 +24,7 @@ void wrap_index_push_line(WrapIndex& index, std::string_view line);
 WrapIndex build_wrap_index(const std::vector<std::string>& lines, float columns);
 
 // The same lines for a new row width: every line's rows recomputed from its
-// stored width, the blocks rebuilt.
+// stored width, the blocks rebuilt, the cached lookup dropped.
 void rewrap_index(WrapIndex& index, float columns);
 
 // The preview stopped at its load limit while the file goes on; the view
