@@ -26,14 +26,14 @@ Archive open_zip(const WorkbookSource& source) {
   return zip;
 }
 
-std::optional<std::string> read_member(archive* zip) {
+std::optional<std::string> read_member(archive* zip, std::uint64_t cap) {
   std::string data;
   std::vector<char> block(64 * 1024);
   while (true) {
     const la_ssize_t got = archive_read_data(zip, block.data(), block.size());
     if (got < 0) return std::nullopt;
     if (got == 0) return data;
-    if (data.size() + static_cast<std::size_t>(got) > kMaxWorkbookPartBytes) return std::nullopt;
+    if (data.size() + static_cast<std::uint64_t>(got) > cap) return std::nullopt;
     data.append(block.data(), static_cast<std::size_t>(got));
   }
 }
@@ -41,7 +41,8 @@ std::optional<std::string> read_member(archive* zip) {
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> read_zip_members(const WorkbookSource& source,
-                                                                   const std::function<bool(std::string_view)>& wanted) {
+                                                                   const std::function<bool(std::string_view)>& wanted,
+                                                                   std::uint64_t cap) {
   Archive zip = open_zip(source);
   if (!zip) return std::nullopt;
   std::map<std::string, std::string> members;
@@ -52,7 +53,8 @@ std::optional<std::map<std::string, std::string>> read_zip_members(const Workboo
     if (status != ARCHIVE_OK && status != ARCHIVE_WARN) return std::nullopt;
     const char* name = archive_entry_pathname(entry);
     if (name == nullptr || !wanted(name)) continue;
-    auto data = read_member(zip.get());
+    if (archive_entry_size_is_set(entry) != 0 && static_cast<std::uint64_t>(archive_entry_size(entry)) > cap) return std::nullopt;
+    auto data = read_member(zip.get(), cap);
     if (!data) return std::nullopt;
     members.emplace(name, std::move(*data));
   }

@@ -21,10 +21,11 @@ struct WorkbookSource {
 inline constexpr std::uint64_t kMaxWorkbookPartBytes = 256ULL << 20;
 
 // The members of a zip workbook whose names `wanted` accepts, read whole.
-// None when the zip cannot be read or a wanted member is larger than the
-// cap.
+// None when the zip cannot be read or a wanted member inflates to more than
+// `cap` bytes.
 std::optional<std::map<std::string, std::string>> read_zip_members(const WorkbookSource& source,
-                                                                   const std::function<bool(std::string_view)>& wanted);
+                                                                   const std::function<bool(std::string_view)>& wanted,
+                                                                   std::uint64_t cap = kMaxWorkbookPartBytes);
 
 // The names of all members of a zip workbook; none when it is no zip.
 std::optional<std::vector<std::string>> list_zip_members(const WorkbookSource& source);
