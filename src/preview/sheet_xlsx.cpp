@@ -8,6 +8,7 @@
 #include "preview/sheet_grid.h"
 #include "preview/sheet_ooxml.h"
 #include "preview/sheet_xml.h"
+#include "preview/sheet_xml_scanner.h"
 
 namespace quorin::preview {
 
@@ -118,50 +119,112 @@ struct CellContext {
   bool date1904 = false;
 };
 
-CellValue cell_value(const pugi::xml_node& c, const CellContext& context) {
-  const std::string_view type = c.attribute("t").value();
-  const pugi::xml_node v = xml::child(c, "v");
-  const std::string_view text = v.text().get();
-  if (type == "inlineStr") {
-    std::string inline_text;
-    append_string_text(xml::child(c, "is"), inline_text);
-    return TextValue{std::move(inline_text)};
-  }
-  if (!v) return EmptyValue{};
-  if (type == "s") {
+// One <c> element as the scanner met it.
+struct RawCell {
+  std::string type;
+  std::string style;
+  std::string value{};  // the text of <v>
+  bool has_value = false;
+  std::string inline_text{};  // the text of <is>, outside phonetic runs
+};
+
+CellValue cell_value(const RawCell& c, const CellContext& context) {
+  if (c.type == "inlineStr") return TextValue{c.inline_text};
+  if (!c.has_value) return EmptyValue{};
+  const std::string_view text = c.value;
+  if (c.type == "s") {
     const std::uint64_t index = to_u64(text, context.shared.size());
     if (index >= context.shared.size()) return EmptyValue{};
     return TextValue{context.shared[index]};
   }
-  if (type == "str") return TextValue{std::string(text)};
-  if (type == "b") return BoolValue{text != "0"};
-  if (type == "e") return ErrorValue{error_from_text(text)};
-  if (type == "d") return IsoTimeValue{std::string(text)};
+  if (c.type == "str") return TextValue{c.value};
+  if (c.type == "b") return BoolValue{text != "0"};
+  if (c.type == "e") return ErrorValue{error_from_text(text)};
+  if (c.type == "d") return IsoTimeValue{c.value};
   double number = 0.0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec != std::errc{} || end != text.data() + text.size()) return TextValue{std::string(text)};
-  const std::uint64_t style = to_u64(c.attribute("s").value(), 0);
+  if (ec != std::errc{} || end != text.data() + text.size()) return TextValue{c.value};
+  const std::uint64_t style = to_u64(c.style, 0);
   return styled_number(number, style < context.styles.size() ? context.styles[style] : NumberStyle::Plain, context.date1904);
 }
 
-bool walk_sheet(const pugi::xml_node& worksheet, const CellContext& context, const CellSink& sink) {
+// Walks the worksheet's cells without building a tree of it, so a large
+// sheet costs little more memory than its text.
+bool walk_sheet(std::string_view xml, const CellContext& context, const CellSink& sink) {
+  XmlScanner scanner(xml);
+  bool in_data = false;
+  bool in_cell = false;
+  bool in_value = false;
+  bool in_inline = false;
+  bool in_inline_text = false;
+  std::size_t phonetic_depth = 0;
+  std::uint64_t row_index = 0;
   std::uint64_t next_row = 0;
-  for (pugi::xml_node row : xml::child(worksheet, "sheetData").children()) {
-    if (!xml::is(row, "row")) continue;
-    std::uint64_t row_index = next_row;
-    if (const std::uint64_t r = to_u64(row.attribute("r").value(), 0); r > 0) row_index = r - 1;
-    next_row = row_index + 1;
-    std::uint64_t next_col = 0;
-    for (pugi::xml_node c : row.children()) {
-      if (!xml::is(c, "c")) continue;
-      std::uint64_t r = row_index;
-      std::uint64_t col = next_col;
-      if (const std::string_view ref = c.attribute("r").value(); !ref.empty() && !parse_reference(ref, r, col)) return false;
-      next_col = col + 1;
-      sink(r, col, 1, 1, cell_value(c, context));
+  std::uint64_t next_col = 0;
+  std::uint64_t cell_row = 0;
+  std::uint64_t cell_col = 0;
+  RawCell cell;
+  while (true) {
+    const XmlScanner::Event event = scanner.next();
+    switch (event.kind) {
+      case XmlScanner::Kind::Done: return true;
+      case XmlScanner::Kind::Error: return false;
+      case XmlScanner::Kind::Start:
+        if (event.name == "sheetData") {
+          in_data = true;
+        } else if (in_data && !in_cell && event.name == "row") {
+          row_index = next_row;
+          if (const std::uint64_t r = to_u64(xml_attribute(event.attributes, "r"), 0); r > 0) row_index = r - 1;
+          next_row = row_index + 1;
+          next_col = 0;
+        } else if (in_data && event.name == "c") {
+          cell = RawCell{.type = xml_attribute(event.attributes, "t"), .style = xml_attribute(event.attributes, "s")};
+          cell_row = row_index;
+          cell_col = next_col;
+          if (const std::string ref = xml_attribute(event.attributes, "r"); !ref.empty() && !parse_reference(ref, cell_row, cell_col)) {
+            return false;
+          }
+          next_col = cell_col + 1;
+          in_cell = true;
+        } else if (in_cell && event.name == "v") {
+          in_value = true;
+          cell.has_value = true;
+        } else if (in_cell && event.name == "is") {
+          in_inline = true;
+        } else if (in_inline && event.name == "rPh") {
+          ++phonetic_depth;
+        } else if (in_inline && phonetic_depth == 0 && event.name == "t") {
+          in_inline_text = true;
+        }
+        break;
+      case XmlScanner::Kind::Text:
+        if (in_value || in_inline_text) {
+          std::string& into = in_value ? cell.value : cell.inline_text;
+          if (event.cdata) {
+            into.append(event.text);
+          } else {
+            append_xml_text(into, event.text);
+          }
+        }
+        break;
+      case XmlScanner::Kind::End:
+        if (event.name == "v") {
+          in_value = false;
+        } else if (event.name == "t") {
+          in_inline_text = false;
+        } else if (event.name == "rPh" && phonetic_depth > 0) {
+          --phonetic_depth;
+        } else if (event.name == "is") {
+          in_inline = false;
+        } else if (event.name == "c" && in_cell) {
+          in_cell = false;
+          sink(cell_row, cell_col, 1, 1, cell_value(cell, context));
+        } else if (event.name == "sheetData") {
+          in_data = false;
+        }
+        break;
     }
   }
-  return true;
 }
 
 }  // namespace
@@ -185,15 +248,12 @@ std::optional<SheetPreview> read_xlsx_sheet(const WorkbookSource& source, std::u
   const std::string& sheet_part = book->sheets[index].part;
   auto sheet_members = read_zip_members(source, [&](std::string_view name) { return name == sheet_part; });
   if (!sheet_members || sheet_members->empty()) return std::nullopt;
-  pugi::xml_document doc;
-  if (!xml::parse(doc, sheet_members->begin()->second)) return std::nullopt;
-
+  const std::string& sheet_xml = sheet_members->begin()->second;
   std::vector<std::string> names;
   for (const SheetEntry& entry : book->sheets) names.push_back(entry.name);
   const CellContext context{shared, styles, book->date1904};
-  const pugi::xml_node worksheet = doc.document_element();
   return build_sheet_preview(std::move(names), index,
-                             [&](const CellSink& sink) { return walk_sheet(worksheet, context, sink); });
+                             [&](const CellSink& sink) { return walk_sheet(sheet_xml, context, sink); });
 }
 
 }  // namespace quorin::preview

@@ -52,6 +52,19 @@ TEST(SheetReader, XlsxCellsOfEveryKind) {
   EXPECT_TRUE(sheet->rows[0][2].numeric);
 }
 
+TEST(SheetReader, XlsxTextKeepsEntitiesSectionsAndDeclaredNamesApart) {
+  // A declared entity is never expanded: only the five named ones and
+  // character references are.
+  const std::string data =
+      R"(<!-- note --><row><c t="inlineStr"><is><t>a &amp; b &#x4E00;&#20013; &bomb;</t></is></c>)"
+      R"(<c t="str"><v><![CDATA[<x> & y]]></v></c><c t="s"><v>0</v></c></row>)";
+  Members members = xlsx_members({{"S", data}}, "<si><t>q&quot;&lt;&gt;</t></si>");
+  members[0].second = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY bomb "boom">]>)" + members[0].second;
+  const auto sheet = read_sheet_preview_from_bytes(zip_bytes(members), 0);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(texts(*sheet), (std::vector<std::vector<std::string>>{{"a & b \u4E00\u4E2D &bomb;", "<x> & y", "q\"<>"}}));
+}
+
 TEST(SheetReader, BigSheetsAreCutAndIndexesClamped) {
   testing::TempDir dir;
   std::string big;
