@@ -5,8 +5,11 @@
 
 #include "preview/sheet_formats.h"
 #include "preview/sheet_grid.h"
-#include "preview/sheet_xml.h"
+#include "preview/sheet_xml_scanner.h"
 
+// OpenDocument spreadsheets: every sheet is a table in content.xml, scanned
+// as a stream (the part holds all sheets and can be large). Repeated rows
+// and cells are handed on as counts.
 namespace quorin::preview {
 
 namespace {
@@ -15,81 +18,149 @@ constexpr std::string_view kContentPart = "content.xml";
 // A single run of "text:s" spaces is kept to this many.
 constexpr std::uint64_t kMaxSpaceRun = 256;
 
-std::uint64_t repeat_count(const pugi::xml_node& node, std::string_view attribute) {
-  const std::string_view text = xml::attribute(node, attribute).value();
+std::uint64_t repeat_count(const std::string& text) {
   std::uint64_t count = 1;
   std::from_chars(text.data(), text.data() + text.size(), count);
   return count;
 }
 
-// The text of a paragraph: its characters with "text:s" spaces, tabs and
-// line breaks spelled out.
-void append_paragraph(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-      out += c.value();
-    } else if (c.type() == pugi::node_element) {
-      if (xml::is(c, "s")) {
-        out.append(std::min(repeat_count(c, "c"), kMaxSpaceRun), ' ');
-      } else if (xml::is(c, "tab")) {
-        out += '\t';
-      } else if (xml::is(c, "line-break")) {
-        out += '\n';
-      } else if (!xml::is(c, "annotation")) {
-        append_paragraph(c, out);
-      }
-    }
-  }
+bool is_cell(std::string_view name) { return name == "table-cell" || name == "covered-table-cell"; }
+
+// The attributes of a cell that decide its value.
+struct CellAttributes {
+  std::string type;
+  std::string value;
+  std::string date_value;
+  std::string time_value;
+  std::string boolean_value;
+  std::string string_value;
+  bool has_string_value = false;
+  std::uint64_t repeat = 1;
+};
+
+CellAttributes cell_attributes(std::string_view attributes) {
+  CellAttributes cell;
+  cell.type = xml_attribute(attributes, "value-type");
+  cell.value = xml_attribute(attributes, "value");
+  cell.date_value = xml_attribute(attributes, "date-value");
+  cell.time_value = xml_attribute(attributes, "time-value");
+  cell.boolean_value = xml_attribute(attributes, "boolean-value");
+  cell.has_string_value = attributes.find("string-value") != std::string_view::npos;
+  cell.string_value = xml_attribute(attributes, "string-value");
+  cell.repeat = repeat_count(xml_attribute(attributes, "number-columns-repeated"));
+  return cell;
 }
 
-std::string cell_paragraphs(const pugi::xml_node& cell) {
-  std::string text;
-  bool first = true;
-  for (pugi::xml_node p : cell.children()) {
-    if (!xml::is(p, "p")) continue;
-    if (!first) text += '\n';
-    first = false;
-    append_paragraph(p, text);
-  }
-  return text;
-}
-
-CellValue cell_value(const pugi::xml_node& cell) {
-  const std::string_view type = xml::attribute(cell, "value-type").value();
+CellValue cell_value(const CellAttributes& cell, std::string text) {
+  const std::string& type = cell.type;
   if (type == "float" || type == "percentage" || type == "currency") {
-    const std::string_view text = xml::attribute(cell, "value").value();
     double number = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec == std::errc{} && end == text.data() + text.size()) return FloatValue{number};
-    return TextValue{cell_paragraphs(cell)};
+    const auto [end, ec] = std::from_chars(cell.value.data(), cell.value.data() + cell.value.size(), number);
+    if (ec == std::errc{} && end == cell.value.data() + cell.value.size()) return FloatValue{number};
+    return TextValue{std::move(text)};
   }
-  if (type == "date") return IsoTimeValue{xml::attribute(cell, "date-value").value()};
-  if (type == "time") return IsoTimeValue{xml::attribute(cell, "time-value").value()};
-  if (type == "boolean") return BoolValue{std::string_view(xml::attribute(cell, "boolean-value").value()) == "true"};
-  if (type == "string") {
-    if (const pugi::xml_attribute value = xml::attribute(cell, "string-value")) return TextValue{value.value()};
-    return TextValue{cell_paragraphs(cell)};
-  }
-  std::string text = cell_paragraphs(cell);
+  if (type == "date") return IsoTimeValue{cell.date_value};
+  if (type == "time") return IsoTimeValue{cell.time_value};
+  if (type == "boolean") return BoolValue{cell.boolean_value == "true"};
+  if (type == "string") return TextValue{cell.has_string_value ? cell.string_value : std::move(text)};
   if (text.empty()) return EmptyValue{};
   return TextValue{std::move(text)};
 }
 
-// Rows sit in the table or in row groups, header rows and row lists.
-void walk_rows(const pugi::xml_node& parent, std::uint64_t& row, const CellSink& sink) {
-  for (pugi::xml_node node : parent.children()) {
-    if (xml::is(node, "table-row")) {
-      const std::uint64_t rows = repeat_count(node, "number-rows-repeated");
-      std::uint64_t col = 0;
-      for (pugi::xml_node cell : node.children()) {
-        if (!xml::is(cell, "table-cell") && !xml::is(cell, "covered-table-cell")) continue;
-        const std::uint64_t cols = repeat_count(cell, "number-columns-repeated");
-        sink(row, col, rows, cols, cell_value(cell));
-        col += cols;
-      }
-      row += rows;
-    } else if (xml::is(node, "table-row-group") || xml::is(node, "table-header-rows") || xml::is(node, "table-rows")) {
-      walk_rows(node, row, sink);
+// The sheet names, in order; none when the part is not well formed.
+std::optional<std::vector<std::string>> table_names(std::string_view xml) {
+  XmlScanner scanner(xml);
+  std::vector<std::string> names;
+  std::size_t table_depth = 0;
+  while (true) {
+    const XmlScanner::Event event = scanner.next();
+    if (event.kind == XmlScanner::Kind::Done) return names;
+    if (event.kind == XmlScanner::Kind::Error) return std::nullopt;
+    if (event.name != "table") continue;
+    if (event.kind == XmlScanner::Kind::Start) {
+      if (table_depth++ == 0) names.push_back(xml_attribute(event.attributes, "name"));
+    } else if (event.kind == XmlScanner::Kind::End && table_depth > 0) {
+      --table_depth;
+    }
+  }
+}
+
+// Hands the cells of table `index` to the sink.
+bool walk_table(std::string_view xml, std::uint64_t index, const CellSink& sink) {
+  XmlScanner scanner(xml);
+  std::uint64_t tables_seen = 0;
+  std::size_t table_depth = 0;
+  bool in_target = false;
+  std::uint64_t row = 0;
+  std::uint64_t row_repeat = 1;
+  std::uint64_t col = 0;
+  bool in_cell = false;
+  CellAttributes cell;
+  std::string text;
+  std::size_t paragraphs = 0;
+  std::size_t paragraph_depth = 0;
+  std::size_t annotation_depth = 0;
+  while (true) {
+    const XmlScanner::Event event = scanner.next();
+    switch (event.kind) {
+      case XmlScanner::Kind::Done: return true;
+      case XmlScanner::Kind::Error: return false;
+      case XmlScanner::Kind::Start:
+        if (event.name == "table") {
+          if (table_depth++ == 0) in_target = tables_seen++ == index;
+        } else if (!in_target || table_depth != 1) {
+          break;
+        } else if (!in_cell && event.name == "table-row") {
+          row_repeat = repeat_count(xml_attribute(event.attributes, "number-rows-repeated"));
+          col = 0;
+        } else if (!in_cell && is_cell(event.name)) {
+          cell = cell_attributes(event.attributes);
+          text.clear();
+          paragraphs = 0;
+          in_cell = true;
+        } else if (in_cell && event.name == "annotation") {
+          ++annotation_depth;
+        } else if (in_cell && annotation_depth == 0 && event.name == "p") {
+          if (paragraph_depth++ == 0 && paragraphs++ > 0) text += '\n';
+        } else if (in_cell && annotation_depth == 0 && paragraph_depth > 0) {
+          if (event.name == "s") {
+            text.append(std::min(repeat_count(xml_attribute(event.attributes, "c")), kMaxSpaceRun), ' ');
+          } else if (event.name == "tab") {
+            text += '\t';
+          } else if (event.name == "line-break") {
+            text += '\n';
+          }
+        }
+        break;
+      case XmlScanner::Kind::Text:
+        if (in_cell && annotation_depth == 0 && paragraph_depth > 0) {
+          if (event.cdata) {
+            text.append(event.text);
+          } else {
+            append_xml_text(text, event.text);
+          }
+        }
+        break;
+      case XmlScanner::Kind::End:
+        if (event.name == "table") {
+          if (table_depth > 0 && --table_depth == 0) in_target = false;
+        } else if (!in_target || table_depth != 1) {
+          break;
+        } else if (in_cell && is_cell(event.name)) {
+          in_cell = false;
+          paragraph_depth = 0;
+          annotation_depth = 0;
+          sink(row, col, row_repeat, cell.repeat, cell_value(cell, std::move(text)));
+          text.clear();
+          col += cell.repeat;
+        } else if (!in_cell && event.name == "table-row") {
+          row += row_repeat;
+        } else if (in_cell && event.name == "annotation" && annotation_depth > 0) {
+          --annotation_depth;
+        } else if (in_cell && annotation_depth == 0 && event.name == "p" && paragraph_depth > 0) {
+          --paragraph_depth;
+        }
+        break;
     }
   }
 }
@@ -99,24 +170,12 @@ void walk_rows(const pugi::xml_node& parent, std::uint64_t& row, const CellSink&
 std::optional<SheetPreview> read_ods_sheet(const WorkbookSource& source, std::uint64_t sheet) {
   auto parts = read_zip_members(source, [](std::string_view name) { return name == kContentPart; });
   if (!parts || parts->empty()) return std::nullopt;
-  pugi::xml_document doc;
-  if (!xml::parse(doc, parts->begin()->second)) return std::nullopt;
-  const pugi::xml_node spreadsheet = xml::child(xml::child(doc.document_element(), "body"), "spreadsheet");
-  std::vector<pugi::xml_node> tables;
-  std::vector<std::string> names;
-  for (pugi::xml_node table : spreadsheet.children()) {
-    if (!xml::is(table, "table")) continue;
-    tables.push_back(table);
-    names.emplace_back(xml::attribute(table, "name").value());
-  }
-  if (tables.empty()) return std::nullopt;
-  const std::uint64_t index = std::min<std::uint64_t>(sheet, tables.size() - 1);
-  const pugi::xml_node table = tables[index];
-  return build_sheet_preview(std::move(names), index, [&](const CellSink& sink) {
-    std::uint64_t row = 0;
-    walk_rows(table, row, sink);
-    return true;
-  });
+  const std::string& content = parts->begin()->second;
+  auto names = table_names(content);
+  if (!names || names->empty()) return std::nullopt;
+  const std::uint64_t index = std::min<std::uint64_t>(sheet, names->size() - 1);
+  return build_sheet_preview(std::move(*names), index,
+                             [&](const CellSink& sink) { return walk_table(content, index, sink); });
 }
 
 }  // namespace quorin::preview
