@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/read_whole_file.h"
 #include "preview/sheet_cache.h"
 #include "preview/sheet_cell_text.h"
 #include "support/temp_dir.h"
@@ -141,6 +142,28 @@ TEST(SheetReader, OdsRepeatsAreCountedNotLaidOut) {
   EXPECT_EQ(repeats->rows[0].size(), 64U);
   EXPECT_EQ(repeats->rows[2][63].text, "7");
   EXPECT_TRUE(repeats->rows[3].empty());
+}
+
+TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
+  const std::string path = std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls";
+  const auto sheet = read_sheet_preview(path, 0);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->sheet_names, (std::vector<std::string>{"Figures", "Empty", "Last"}));
+  EXPECT_EQ(sheet->total_rows, 2U);
+  EXPECT_EQ(sheet->total_cols, 4U);
+  EXPECT_EQ(texts(*sheet), (std::vector<std::vector<std::string>>{{"label", "42", "2.5"},
+                                                                  {"1", "2024-01-02", "", "line break"}}));
+  EXPECT_TRUE(sheet->rows[1][1].numeric);
+
+  const auto bytes = base::read_whole_file(path);
+  ASSERT_TRUE(bytes);
+  const auto last = read_sheet_preview_from_bytes(*bytes, 9);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->sheet, 2U);
+  EXPECT_EQ(texts(*last), (std::vector<std::vector<std::string>>{{"only"}}));
+  const auto empty = read_sheet_preview_from_bytes(*bytes, 1);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->total_rows, 0U);
 }
 
 TEST(SheetReader, ArchiveItemsAreToldByTheirContent) {
