@@ -54,29 +54,50 @@ std::vector<NumberStyle> read_styles(std::string* part) {
   return styles;
 }
 
-// The text of a shared or inline string: every <t> outside phonetic runs.
-void append_string_text(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element) continue;
-    if (xml::is(c, "t")) {
-      out += c.text().get();
-    } else if (!xml::is(c, "rPh")) {
-      append_string_text(c, out);
+// The shared strings, scanned as a stream like the worksheet (a workbook of
+// many distinct texts has a large table); none when the part is malformed.
+std::optional<std::vector<std::string>> read_shared_strings(const std::string* part) {
+  std::vector<std::string> strings;
+  if (part == nullptr) return strings;
+  XmlScanner scanner(*part);
+  bool in_item = false;
+  bool in_text = false;
+  std::size_t phonetic_depth = 0;
+  while (true) {
+    const XmlScanner::Event event = scanner.next();
+    switch (event.kind) {
+      case XmlScanner::Kind::Done: return strings;
+      case XmlScanner::Kind::Error: return std::nullopt;
+      case XmlScanner::Kind::Start:
+        if (event.name == "si") {
+          strings.emplace_back();
+          in_item = true;
+        } else if (in_item && event.name == "rPh") {
+          ++phonetic_depth;
+        } else if (in_item && phonetic_depth == 0 && event.name == "t") {
+          in_text = true;
+        }
+        break;
+      case XmlScanner::Kind::Text:
+        if (in_text) {
+          if (event.cdata) {
+            strings.back().append(event.text);
+          } else {
+            append_xml_text(strings.back(), event.text);
+          }
+        }
+        break;
+      case XmlScanner::Kind::End:
+        if (event.name == "t") {
+          in_text = false;
+        } else if (event.name == "rPh" && phonetic_depth > 0) {
+          --phonetic_depth;
+        } else if (event.name == "si") {
+          in_item = false;
+        }
+        break;
     }
   }
-}
-
-std::vector<std::string> read_shared_strings(std::string* part) {
-  std::vector<std::string> strings;
-  pugi::xml_document doc;
-  if (part == nullptr || !xml::parse(doc, *part)) return strings;
-  for (pugi::xml_node si : doc.document_element().children()) {
-    if (!xml::is(si, "si")) continue;
-    std::string text;
-    append_string_text(si, text);
-    strings.push_back(std::move(text));
-  }
-  return strings;
 }
 
 std::optional<Workbook> read_workbook(std::string& workbook_part, std::string* rels_part) {
@@ -241,7 +262,8 @@ std::optional<SheetPreview> read_xlsx_sheet(const WorkbookSource& source, std::u
   const auto book = read_workbook(*part(kWorkbookPart), part(kWorkbookRels));
   if (!book || book->sheets.empty()) return std::nullopt;
   const std::uint64_t index = std::min<std::uint64_t>(sheet, book->sheets.size() - 1);
-  const std::vector<std::string> shared = read_shared_strings(part(kSharedStrings));
+  const auto shared = read_shared_strings(part(kSharedStrings));
+  if (!shared) return std::nullopt;
   const std::vector<NumberStyle> styles = read_styles(part(kStyles));
   parts.reset();
 
@@ -251,7 +273,7 @@ std::optional<SheetPreview> read_xlsx_sheet(const WorkbookSource& source, std::u
   const std::string& sheet_xml = sheet_members->begin()->second;
   std::vector<std::string> names;
   for (const SheetEntry& entry : book->sheets) names.push_back(entry.name);
-  const CellContext context{shared, styles, book->date1904};
+  const CellContext context{*shared, styles, book->date1904};
   return build_sheet_preview(std::move(names), index,
                              [&](const CellSink& sink) { return walk_sheet(sheet_xml, context, sink); });
 }

@@ -101,11 +101,13 @@ TEST(SheetReader, DamagedWorkbooksGiveNoSheet) {
   Members bad_xml = xlsx_members({{"A", "<row><c><v>1</v></row>"}});
   Members bad_reference = xlsx_members({{"A", R"(<row><c r="1A"><v>1</v></c></row>)"}});
   Members no_sheets = xlsx_members({});
+  Members bad_shared = xlsx_members({{"A", R"(<row><c t="s"><v>0</v></c></row>)"}}, "<si><t>x</si>");
   const std::pair<const char*, std::string> cases[] = {
       {"missing-sheet.xlsx", zip_bytes(missing_sheet)},
       {"bad-xml.xlsx", zip_bytes(bad_xml)},
       {"bad-ref.xlsx", zip_bytes(bad_reference)},
       {"no-sheets.xlsx", zip_bytes(no_sheets)},
+      {"bad-shared.xlsx", zip_bytes(bad_shared)},
       {"not-a-zip.xlsx", "PK\x03\x04 nothing more"},
       {"not-a-workbook.ods", zip_bytes({{"other.txt", "x"}})},
       {"garbage.xls", std::string(600, 'z')},
