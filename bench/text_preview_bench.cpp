@@ -57,8 +57,10 @@ BENCHMARK(FirstTextChunk)->Arg(1)->Arg(1024)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return quorin::bench::run_benchmarks_with_goals(argc, argv, {
-      {.work = "text_first_chunk_1mib_ms", .benchmark = "FirstTextChunk/1", .at_most = 20},
-      {.work = "text_first_chunk_1gib_ms", .benchmark = "FirstTextChunk/1024", .at_most = 20},
-  });
+  return quorin::bench::run_benchmarks_with_goals(
+      argc, argv,
+      {
+          {.work = "text_first_chunk_1mib_ms", .benchmark = "FirstTextChunk/1", .at_most = 20},
+          {.work = "text_first_chunk_1gib_ms", .benchmark = "FirstTextChunk/1024", .at_most = 20},
+      });
 }

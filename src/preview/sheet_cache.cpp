@@ -6,7 +6,9 @@
 
 namespace quorin::preview {
 
-bool is_sheet_in_flight(const SheetPreviewFields& state, std::uint64_t key) { return state.sheet_in_flight.contains(key); }
+bool is_sheet_in_flight(const SheetPreviewFields& state, std::uint64_t key) {
+  return state.sheet_in_flight.contains(key);
+}
 
 bool is_sheet_done(const SheetPreviewFields& state, std::uint64_t key) {
   return state.sheet_cache.contains(key) || state.sheet_failed.contains(key);

@@ -83,7 +83,8 @@ std::string format_number(double x) {
   if (x == std::trunc(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<std::int64_t>(x));
   if (x != 0.0 && (std::fabs(x) >= 1e11 || std::fabs(x) < 1e-9)) {
     std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific);
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific);
     std::string text(buffer.data(), ec == std::errc{} ? end : buffer.data());
     // "1.5e+11" and "3e-05" read "1.5e11" and "3e-5" here.
     const std::size_t e = text.find('e');

@@ -30,15 +30,17 @@ std::uint32_t clamp_u32(std::uint64_t value) {
 
 }  // namespace
 
-std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, std::uint64_t sheet, const SheetWalk& walk) {
+std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, std::uint64_t sheet,
+                                                const SheetWalk& walk) {
   UsedRange range;
-  const bool read = walk([&](std::uint64_t row, std::uint64_t col, std::uint64_t rows, std::uint64_t cols, const CellValue& value) {
-    if (!is_counted(row, col, rows, cols, value)) return;
-    range.first_row = std::min(range.first_row, row);
-    range.first_col = std::min(range.first_col, col);
-    range.last_row = std::max(range.last_row, row + rows - 1);
-    range.last_col = std::max(range.last_col, col + cols - 1);
-  });
+  const bool read =
+      walk([&](std::uint64_t row, std::uint64_t col, std::uint64_t rows, std::uint64_t cols, const CellValue& value) {
+        if (!is_counted(row, col, rows, cols, value)) return;
+        range.first_row = std::min(range.first_row, row);
+        range.first_col = std::min(range.first_col, col);
+        range.last_row = std::max(range.last_row, row + rows - 1);
+        range.last_col = std::max(range.last_col, col + cols - 1);
+      });
   if (!read) return std::nullopt;
 
   SheetPreview preview;
@@ -54,20 +56,21 @@ std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, 
 
   const std::uint64_t row_end = range.first_row + preview.rows.size();
   const std::uint64_t col_end = range.first_col + preview.shown_cols;
-  const bool again = walk([&](std::uint64_t row, std::uint64_t col, std::uint64_t rows, std::uint64_t cols, const CellValue& value) {
-    if (!is_counted(row, col, rows, cols, value)) return;
-    const std::uint64_t top = std::max(row, range.first_row);
-    const std::uint64_t bottom = std::min(row + rows, row_end);
-    const std::uint64_t left = std::max(col, range.first_col);
-    const std::uint64_t right = std::min(col + cols, col_end);
-    if (top >= bottom || left >= right) return;
-    const SheetCell cell = cell_text(value);
-    for (std::uint64_t r = top; r < bottom; ++r) {
-      std::vector<SheetCell>& cells = preview.rows[r - range.first_row];
-      if (cells.size() < right - range.first_col) cells.resize(right - range.first_col);
-      for (std::uint64_t c = left; c < right; ++c) cells[c - range.first_col] = cell;
-    }
-  });
+  const bool again =
+      walk([&](std::uint64_t row, std::uint64_t col, std::uint64_t rows, std::uint64_t cols, const CellValue& value) {
+        if (!is_counted(row, col, rows, cols, value)) return;
+        const std::uint64_t top = std::max(row, range.first_row);
+        const std::uint64_t bottom = std::min(row + rows, row_end);
+        const std::uint64_t left = std::max(col, range.first_col);
+        const std::uint64_t right = std::min(col + cols, col_end);
+        if (top >= bottom || left >= right) return;
+        const SheetCell cell = cell_text(value);
+        for (std::uint64_t r = top; r < bottom; ++r) {
+          std::vector<SheetCell>& cells = preview.rows[r - range.first_row];
+          if (cells.size() < right - range.first_col) cells.resize(right - range.first_col);
+          for (std::uint64_t c = left; c < right; ++c) cells[c - range.first_col] = cell;
+        }
+      });
   if (!again) return std::nullopt;
   for (std::vector<SheetCell>& cells : preview.rows) {
     while (!cells.empty() && cells.back().text.empty() && !cells.back().numeric) cells.pop_back();

@@ -22,6 +22,7 @@ using SheetWalk = std::function<bool(const CellSink& sink)>;
 // The preview of the walked sheet: the used range (the bounding box of the
 // non-empty cells) and its first 500 rows by 64 columns as display texts.
 // Repeated cells are counted, never laid out beyond what is kept.
-std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, std::uint64_t sheet, const SheetWalk& walk);
+std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, std::uint64_t sheet,
+                                                const SheetWalk& walk);
 
 }  // namespace quorin::preview

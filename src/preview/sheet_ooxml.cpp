@@ -72,7 +72,8 @@ CellError error_from_text(std::string_view text) {
 Relationships read_relationships(const pugi::xml_document& rels) {
   Relationships targets;
   for (pugi::xml_node rel : rels.document_element().children()) {
-    if (xml::is(rel, "Relationship")) targets[rel.attribute("Id").value()] = resolve_target(rel.attribute("Target").value());
+    if (xml::is(rel, "Relationship"))
+      targets[rel.attribute("Id").value()] = resolve_target(rel.attribute("Target").value());
   }
   return targets;
 }

@@ -28,13 +28,13 @@ struct SheetCell {
 // One sheet of a workbook, cut to the first 500 rows by 64 columns of its
 // used range.
 struct SheetPreview {
-  std::vector<std::string> sheet_names;  // workbook order
-  std::uint64_t sheet = 0;               // the sheet shown
+  std::vector<std::string> sheet_names;      // workbook order
+  std::uint64_t sheet = 0;                   // the sheet shown
   std::vector<std::vector<SheetCell>> rows;  // trailing empty cells dropped
-  std::uint32_t total_rows = 0;  // the used range's size (0 x 0 when empty)
+  std::uint32_t total_rows = 0;              // the used range's size (0 x 0 when empty)
   std::uint32_t total_cols = 0;
-  std::uint32_t shown_cols = 0;     // min(total_cols, 64)
-  std::vector<float> col_widths;    // character units per shown column, set when applied
+  std::uint32_t shown_cols = 0;   // min(total_cols, 64)
+  std::vector<float> col_widths;  // character units per shown column, set when applied
   // The view's shaped cell texts; empty when the entry is stored.
   std::vector<std::shared_ptr<const text::TextLayout>> cell_layouts;
 };

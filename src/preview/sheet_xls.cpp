@@ -68,14 +68,16 @@ CellValue xls_value(const FreeXL_CellValue& cell) {
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
-      return cell.value.text_value != nullptr ? CellValue{IsoTimeValue{cell.value.text_value}} : CellValue{EmptyValue{}};
+      return cell.value.text_value != nullptr ? CellValue{IsoTimeValue{cell.value.text_value}}
+                                              : CellValue{EmptyValue{}};
     default: return EmptyValue{};
   }
 }
 
 std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t sheet) {
   unsigned int info = 0;
-  if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) != FREEXL_OK || info != FREEXL_BIFF_PLAIN) return std::nullopt;
+  if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) != FREEXL_OK || info != FREEXL_BIFF_PLAIN)
+    return std::nullopt;
   unsigned int count = 0;
   if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) return std::nullopt;
   std::vector<std::string> names;

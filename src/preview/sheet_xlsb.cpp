@@ -129,7 +129,8 @@ class Fields {
 
  private:
   char32_t unit(std::size_t at) const {
-    return static_cast<char32_t>(static_cast<std::uint8_t>(data_[at]) | (static_cast<std::uint8_t>(data_[at + 1]) << 8));
+    return static_cast<char32_t>(static_cast<std::uint8_t>(data_[at]) |
+                                 (static_cast<std::uint8_t>(data_[at + 1]) << 8));
   }
   std::string_view data_;
   std::size_t at_ = 0;

@@ -43,7 +43,8 @@ std::vector<NumberStyle> read_styles(std::string* part) {
   std::map<std::uint64_t, NumberStyle> custom;
   for (pugi::xml_node fmt : xml::child(sheet, "numFmts").children()) {
     if (!xml::is(fmt, "numFmt")) continue;
-    custom[to_u64(xml::attribute(fmt, "numFmtId").value(), 0)] = custom_style(xml::attribute(fmt, "formatCode").value());
+    custom[to_u64(xml::attribute(fmt, "numFmtId").value(), 0)] =
+        custom_style(xml::attribute(fmt, "formatCode").value());
   }
   for (pugi::xml_node xf : xml::child(sheet, "cellXfs").children()) {
     if (!xml::is(xf, "xf")) continue;
@@ -124,7 +125,8 @@ std::optional<Workbook> read_workbook(std::string& workbook_part, std::string* r
 bool parse_reference(std::string_view ref, std::uint64_t& row, std::uint64_t& col) {
   std::uint64_t letters = 0;
   std::size_t i = 0;
-  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 4) letters = letters * 26 + static_cast<std::uint64_t>(ref[i++] - 'A' + 1);
+  while (i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && i < 4)
+    letters = letters * 26 + static_cast<std::uint64_t>(ref[i++] - 'A' + 1);
   if (letters == 0 || i == ref.size()) return false;
   std::uint64_t number = 0;
   const auto [end, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), number);
@@ -166,7 +168,8 @@ CellValue cell_value(const RawCell& c, const CellContext& context) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (ec != std::errc{} || end != text.data() + text.size()) return TextValue{c.value};
   const std::uint64_t style = to_u64(c.style, 0);
-  return styled_number(number, style < context.styles.size() ? context.styles[style] : NumberStyle::Plain, context.date1904);
+  return styled_number(number, style < context.styles.size() ? context.styles[style] : NumberStyle::Plain,
+                       context.date1904);
 }
 
 // Walks the worksheet's cells without building a tree of it, so a large
@@ -202,7 +205,8 @@ bool walk_sheet(std::string_view xml, const CellContext& context, const CellSink
           cell = RawCell{.type = xml_attribute(event.attributes, "t"), .style = xml_attribute(event.attributes, "s")};
           cell_row = row_index;
           cell_col = next_col;
-          if (const std::string ref = xml_attribute(event.attributes, "r"); !ref.empty() && !parse_reference(ref, cell_row, cell_col)) {
+          if (const std::string ref = xml_attribute(event.attributes, "r");
+              !ref.empty() && !parse_reference(ref, cell_row, cell_col)) {
             return false;
           }
           next_col = cell_col + 1;

@@ -137,7 +137,8 @@ void append_xml_text(std::string& out, std::string_view raw) {
     }
     out.append(raw.substr(i, amp - i));
     const std::size_t semi = raw.find(';', amp);
-    const std::string_view entity = semi == std::string_view::npos ? std::string_view{} : raw.substr(amp + 1, semi - amp - 1);
+    const std::string_view entity =
+        semi == std::string_view::npos ? std::string_view{} : raw.substr(amp + 1, semi - amp - 1);
     char32_t code = 0;
     bool known = true;
     if (entity == "amp") {

@@ -16,10 +16,10 @@ class XmlScanner {
   enum class Kind { Start, End, Text, Done, Error };
   struct Event {
     Kind kind = Kind::Done;
-    std::string_view name{};   // local name (prefix removed) of a start or end tag
+    std::string_view name{};        // local name (prefix removed) of a start or end tag
     std::string_view attributes{};  // raw attribute text of a start tag
-    std::string_view text{};   // raw character data (entities not yet replaced)
-    bool cdata = false;      // the text is a CDATA section, taken as it is
+    std::string_view text{};        // raw character data (entities not yet replaced)
+    bool cdata = false;             // the text is a CDATA section, taken as it is
   };
 
   explicit XmlScanner(std::string_view xml) : xml_(xml) {}

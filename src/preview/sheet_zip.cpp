@@ -53,7 +53,8 @@ std::optional<std::map<std::string, std::string>> read_zip_members(const Workboo
     if (status != ARCHIVE_OK && status != ARCHIVE_WARN) return std::nullopt;
     const char* name = archive_entry_pathname(entry);
     if (name == nullptr || !wanted(name)) continue;
-    if (archive_entry_size_is_set(entry) != 0 && static_cast<std::uint64_t>(archive_entry_size(entry)) > cap) return std::nullopt;
+    if (archive_entry_size_is_set(entry) != 0 && static_cast<std::uint64_t>(archive_entry_size(entry)) > cap)
+      return std::nullopt;
     auto data = read_member(zip.get(), cap);
     if (!data) return std::nullopt;
     members.emplace(name, std::move(*data));

@@ -32,8 +32,8 @@ const char* icu_name(TextEncoding encoding) {
 
 // Every malformed sequence becomes one U+FFFD (ICU's own substitution may
 // pick U+001A for some converters).
-void replacement_callback(const void*, UConverterToUnicodeArgs* args, const char*, int32_t, UConverterCallbackReason reason,
-                          UErrorCode* error) {
+void replacement_callback(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                          UConverterCallbackReason reason, UErrorCode* error) {
   if (reason > UCNV_IRREGULAR) return;
   *error = U_ZERO_ERROR;
   static const UChar kReplacement = 0xFFFD;
@@ -55,8 +55,8 @@ std::optional<std::u16string> to_utf16(std::string_view bytes, TextEncoding enco
   // Every byte gives at most two UTF-16 units (a surrogate pair from four
   // bytes, or one replacement per byte).
   std::u16string out(bytes.size() + 2, u'\0');
-  const std::int32_t length = ucnv_toUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()), bytes.data(),
-                                            static_cast<std::int32_t>(bytes.size()), &error);
+  const std::int32_t length = ucnv_toUChars(converter.get(), out.data(), static_cast<std::int32_t>(out.size()),
+                                            bytes.data(), static_cast<std::int32_t>(bytes.size()), &error);
   if (U_FAILURE(error) && error != U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
   out.resize(static_cast<std::size_t>(length));
   return out;
@@ -82,7 +82,10 @@ std::string utf16_to_utf8(const std::u16string& units) {
 // that the end cut short.
 bool is_cut_sequence(std::string_view bytes, std::size_t at) {
   const auto lead = static_cast<unsigned char>(bytes[at]);
-  const std::size_t needed = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  const std::size_t needed = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
   const std::size_t have = bytes.size() - at;
   if (needed == 0 || have >= needed) return false;
   for (std::size_t i = at + 1; i < bytes.size(); ++i) {

@@ -140,7 +140,8 @@ bool wants_next_text_chunk(const TextPreviewFields& state, std::uint64_t key, co
   if (rows >= kMaxPreviewRows || entry.total_bytes >= kMaxPreviewBytes) return false;
   if (viewport.searching) return true;
   const float pitch = kLinePitch * viewport.font_size;
-  const double shown = pitch > 0.0F ? std::ceil((std::max(0.0F, viewport.view_height - kViewPadding) + viewport.scroll) / pitch) : 0.0;
+  const double shown =
+      pitch > 0.0F ? std::ceil((std::max(0.0F, viewport.view_height - kViewPadding) + viewport.scroll) / pitch) : 0.0;
   const auto visible_end = static_cast<std::uint64_t>(std::max(0.0, shown));
   const std::uint64_t below = rows > visible_end ? rows - visible_end : 0;
   return below < kRowsAheadToLoad;

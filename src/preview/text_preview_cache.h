@@ -44,7 +44,8 @@ bool is_text_done(const TextPreviewFields& state, std::uint64_t key);
 
 // Evicts the oldest entries until the cache fits `budget` bytes, keeping at
 // least one entry, the `spare` key and every key wanted this frame.
-[[nodiscard]] std::vector<std::uint64_t> trim_text_preview_cache(TextPreviewFields& state, std::optional<std::uint64_t> spare,
+[[nodiscard]] std::vector<std::uint64_t> trim_text_preview_cache(TextPreviewFields& state,
+                                                                 std::optional<std::uint64_t> spare,
                                                                  std::uint64_t budget);
 
 template <typename StampMap>

@@ -45,33 +45,73 @@ TEST(ColourText, EachSyntaxColoursItsConstructs) {
     std::vector<Piece> expected;
   };
   const Case cases[] = {
-      {SyntaxKind::Json, R"({"a": "b\"c", "n": -1.5e3, "t": true} // x)",
-       {{"{", K::Punctuation}, {"\"a\"", K::Key}, {":", K::Punctuation}, {"\"b\\\"c\"", K::String},
-        {",", K::Punctuation}, {"\"n\"", K::Key}, {":", K::Punctuation}, {"-1.5e3", K::Number},
-        {",", K::Punctuation}, {"\"t\"", K::Key}, {":", K::Punctuation}, {"true", K::Keyword},
-        {"}", K::Punctuation}, {"// x", K::Comment}}},
-      {SyntaxKind::Xml, R"(<?xml version="1.0"?><a href='x'/>)",
-       {{"<?", K::Punctuation}, {"xml", K::Keyword}, {"version", K::Key}, {"=", K::Punctuation},
-        {"\"1.0\"", K::String}, {"?", K::Punctuation}, {">", K::Punctuation}, {"<", K::Punctuation},
-        {"a", K::Heading}, {"href", K::Key}, {"=", K::Punctuation}, {"'x'", K::String}, {"/", K::Punctuation},
+      {SyntaxKind::Json,
+       R"({"a": "b\"c", "n": -1.5e3, "t": true} // x)",
+       {{"{", K::Punctuation},
+        {"\"a\"", K::Key},
+        {":", K::Punctuation},
+        {"\"b\\\"c\"", K::String},
+        {",", K::Punctuation},
+        {"\"n\"", K::Key},
+        {":", K::Punctuation},
+        {"-1.5e3", K::Number},
+        {",", K::Punctuation},
+        {"\"t\"", K::Key},
+        {":", K::Punctuation},
+        {"true", K::Keyword},
+        {"}", K::Punctuation},
+        {"// x", K::Comment}}},
+      {SyntaxKind::Xml,
+       R"(<?xml version="1.0"?><a href='x'/>)",
+       {{"<?", K::Punctuation},
+        {"xml", K::Keyword},
+        {"version", K::Key},
+        {"=", K::Punctuation},
+        {"\"1.0\"", K::String},
+        {"?", K::Punctuation},
+        {">", K::Punctuation},
+        {"<", K::Punctuation},
+        {"a", K::Heading},
+        {"href", K::Key},
+        {"=", K::Punctuation},
+        {"'x'", K::String},
+        {"/", K::Punctuation},
         {">", K::Punctuation}}},
-      {SyntaxKind::Xml, "</b> text <!-- c --> <![CDATA[ raw ]]>",
-       {{"</", K::Punctuation}, {"b", K::Heading}, {">", K::Punctuation}, {"<!-- c -->", K::Comment},
-        {"<![CDATA[", K::Punctuation}, {"]]>", K::Punctuation}}},
-      {SyntaxKind::Ini, "  name = \"x\" ; 42, true",
+      {SyntaxKind::Xml,
+       "</b> text <!-- c --> <![CDATA[ raw ]]>",
+       {{"</", K::Punctuation},
+        {"b", K::Heading},
+        {">", K::Punctuation},
+        {"<!-- c -->", K::Comment},
+        {"<![CDATA[", K::Punctuation},
+        {"]]>", K::Punctuation}}},
+      {SyntaxKind::Ini,
+       "  name = \"x\" ; 42, true",
        {{"name", K::Key}, {"=", K::Punctuation}, {"\"x\"", K::String}, {"42,", K::Number}, {"true", K::Keyword}}},
       {SyntaxKind::Ini, "port = 8080", {{"port", K::Key}, {"=", K::Punctuation}, {"8080", K::Number}}},
       {SyntaxKind::Ini, "; note", {{"; note", K::Comment}}},
       {SyntaxKind::Ini, "[section]  ", {{"[section]", K::Heading}}},
-      {SyntaxKind::Toml, "a = { b = 1, c = false } # end",
-       {{"a", K::Key}, {"=", K::Punctuation}, {"{", K::Punctuation}, {"b", K::Key}, {"=", K::Punctuation},
-        {"1", K::Number}, {",", K::Punctuation}, {"c", K::Key}, {"=", K::Punctuation}, {"false", K::Keyword},
-        {"}", K::Punctuation}, {"# end", K::Comment}}},
+      {SyntaxKind::Toml,
+       "a = { b = 1, c = false } # end",
+       {{"a", K::Key},
+        {"=", K::Punctuation},
+        {"{", K::Punctuation},
+        {"b", K::Key},
+        {"=", K::Punctuation},
+        {"1", K::Number},
+        {",", K::Punctuation},
+        {"c", K::Key},
+        {"=", K::Punctuation},
+        {"false", K::Keyword},
+        {"}", K::Punctuation},
+        {"# end", K::Comment}}},
       {SyntaxKind::Yaml, "on: yes", {{"on", K::Key}, {":", K::Punctuation}, {"yes", K::Keyword}}},
-      {SyntaxKind::Yaml, "- port: 8080 # web",
+      {SyntaxKind::Yaml,
+       "- port: 8080 # web",
        {{"-", K::Punctuation}, {"port", K::Key}, {":", K::Punctuation}, {"8080", K::Number}, {"# web", K::Comment}}},
-      {SyntaxKind::Yaml, "--- [a, ~]", {{"---", K::Heading}, {"[", K::Punctuation}, {",", K::Punctuation},
-                                         {"~", K::Keyword}, {"]", K::Punctuation}}},
+      {SyntaxKind::Yaml,
+       "--- [a, ~]",
+       {{"---", K::Heading}, {"[", K::Punctuation}, {",", K::Punctuation}, {"~", K::Keyword}, {"]", K::Punctuation}}},
       {SyntaxKind::Yaml, "text: |-", {{"text", K::Key}, {":", K::Punctuation}, {"|-", K::Punctuation}}},
       {SyntaxKind::Markdown, "## Title", {{"## Title", K::Heading}}},
       {SyntaxKind::Markdown, "####### not", {}},
@@ -100,7 +140,8 @@ TEST(ColourText, CsvFieldsTakeColumnColours) {
   const ColouredText csv = colour_text(R"(a,"b,""c""",,d,e,f,g)", SyntaxKind::Csv, 0, false);
   std::vector<std::pair<std::string, int>> fields;
   for (const Span& span : csv.spans[0]) {
-    if (span.kind == SpanKind::Field) fields.emplace_back(csv.lines[0].substr(span.start, span.end - span.start), span.column);
+    if (span.kind == SpanKind::Field)
+      fields.emplace_back(csv.lines[0].substr(span.start, span.end - span.start), span.column);
   }
   EXPECT_EQ(fields, (std::vector<std::pair<std::string, int>>{
                         {"a", 0}, {R"("b,""c""")", 1}, {"d", 3}, {"e", 4}, {"f", 5}, {"g", 0}}));
@@ -140,7 +181,7 @@ TEST(ColourText, StateCrossesChunkBoundaries) {
     std::string opener;
     std::string inside;
     std::string closer;
-    std::string after;                   // a line that colours only in the normal state
+    std::string after;                    // a line that colours only in the normal state
     std::optional<SpanKind> inside_kind;  // the first span of the inside line, if any
   };
   const Case cases[] = {
@@ -160,8 +201,10 @@ TEST(ColourText, StateCrossesChunkBoundaries) {
     ASSERT_EQ(first.status, kTextMore);
     ASSERT_EQ(first.lines.back(), c.opener);
     EXPECT_NE(first.syntax_state, 0);
-    const TextPreviewResult second = read_text_chunk(TextDecodeJob{
-        .path = path, .start_offset = first.next_offset, .encoding = first.encoding, .syntax_state = first.syntax_state});
+    const TextPreviewResult second = read_text_chunk(TextDecodeJob{.path = path,
+                                                                   .start_offset = first.next_offset,
+                                                                   .encoding = first.encoding,
+                                                                   .syntax_state = first.syntax_state});
     ASSERT_EQ(second.lines.size(), 4U);
     ASSERT_EQ(second.lines[0], c.inside);
     if (c.inside_kind) {

@@ -31,8 +31,9 @@ std::string damaged(std::string bytes, std::mt19937& random) {
 
 Members xlsx_fixture() {
   return xlsx_members(
-      {{"A", R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" s="1"><v>45000.5</v></c><c r="C1" t="e"><v>#REF!</v></c></row>)"
-             R"(<row r="3"><c r="B3" t="inlineStr"><is><r><t>x</t></r></is></c><c r="C3" t="b"><v>0</v></c></row>)"},
+      {{"A",
+        R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" s="1"><v>45000.5</v></c><c r="C1" t="e"><v>#REF!</v></c></row>)"
+        R"(<row r="3"><c r="B3" t="inlineStr"><is><r><t>x</t></r></is></c><c r="C3" t="b"><v>0</v></c></row>)"},
        {"B", R"(<row><c><v>1</v></c></row>)"}},
       "<si><t>shared</t></si><si><r><t>a</t></r><rPh><t>b</t></rPh></si>",
       R"(<numFmts><numFmt numFmtId="200" formatCode="yyyy\-mm"/></numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="200"/></cellXfs>)");
@@ -43,23 +44,26 @@ Members xlsb_fixture() {
                             record(2, cell(1, 1) + le<std::uint32_t>(0x3FF00000)) +
                             record(6, cell(2, 0) + wide("text")) + record(0, le<std::uint32_t>(4)) +
                             record(62, cell(0, 0) + std::string(1, '\0') + wide("rich"));
-  return {{"xl/workbook.bin", record(153, le<std::uint32_t>(1)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("S"))},
-          {"xl/_rels/workbook.bin.rels", R"(<Relationships><Relationship Id="rId1" Target="/xl/worksheets/s.bin"/></Relationships>)"},
+  return {{"xl/workbook.bin",
+           record(153, le<std::uint32_t>(1)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("S"))},
+          {"xl/_rels/workbook.bin.rels",
+           R"(<Relationships><Relationship Id="rId1" Target="/xl/worksheets/s.bin"/></Relationships>)"},
           {"xl/styles.bin", record(44, le<std::uint16_t>(164) + wide("d/m/yy")) + record(617, "") +
-                                record(47, le<std::uint32_t>(0)) + record(47, le<std::uint16_t>(0) + le<std::uint16_t>(164)) +
-                                record(618, "")},
+                                record(47, le<std::uint32_t>(0)) +
+                                record(47, le<std::uint16_t>(0) + le<std::uint16_t>(164)) + record(618, "")},
           {"xl/sharedStrings.bin", record(19, std::string(1, '\0') + wide("s"))},
           {"xl/worksheets/s.bin", sheet}};
 }
 
 Members ods_fixture() {
-  return {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-          {"content.xml",
-           R"(<document-content><body><spreadsheet><table name="T"><table-row number-rows-repeated="2">)"
-           R"(<table-cell value-type="float" value="1.5" number-columns-repeated="3"/><covered-table-cell/>)"
-           R"(<table-cell value-type="string"><p>a<s c="3"/><span>b</span><line-break/>c</p></table-cell></table-row>)"
-           R"(<table-row-group><table-row><table-cell value-type="time" time-value="PT1H"/></table-row></table-row-group>)"
-           R"(</table></spreadsheet></body></document-content>)"}};
+  return {
+      {"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+      {"content.xml",
+       R"(<document-content><body><spreadsheet><table name="T"><table-row number-rows-repeated="2">)"
+       R"(<table-cell value-type="float" value="1.5" number-columns-repeated="3"/><covered-table-cell/>)"
+       R"(<table-cell value-type="string"><p>a<s c="3"/><span>b</span><line-break/>c</p></table-cell></table-row>)"
+       R"(<table-row-group><table-row><table-cell value-type="time" time-value="PT1H"/></table-row></table-row-group>)"
+       R"(</table></spreadsheet></body></document-content>)"}};
 }
 
 TEST(HostileInput, DamagedWorkbookPartsNeverCrash) {
@@ -85,16 +89,17 @@ TEST(HostileInput, OversizedZipMembersAreRefused) {
   const WorkbookSource source{.path = {}, .bytes = &bytes};
   const auto all = [](std::string_view) { return true; };
   EXPECT_FALSE(read_zip_members(source, all, 1 << 20));
-  const auto small = read_zip_members(source, [](std::string_view name) { return name == "small"; }, 1 << 20);
+  const auto small = read_zip_members(
+      source, [](std::string_view name) { return name == "small"; }, 1 << 20);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->at("small"), "ok");
 }
 
 TEST(HostileInput, RandomBytesDecodeAndColourWithoutFault) {
   std::mt19937 random(7);
-  const SyntaxKind kinds[] = {SyntaxKind::Json, SyntaxKind::Xml,      SyntaxKind::Csv, SyntaxKind::Tsv,
-                              SyntaxKind::Toml, SyntaxKind::Ini,      SyntaxKind::Yaml, SyntaxKind::Markdown,
-                              SyntaxKind::Log,  SyntaxKind::Diff,     SyntaxKind::Plain};
+  const SyntaxKind kinds[] = {SyntaxKind::Json, SyntaxKind::Xml,  SyntaxKind::Csv,  SyntaxKind::Tsv,
+                              SyntaxKind::Toml, SyntaxKind::Ini,  SyntaxKind::Yaml, SyntaxKind::Markdown,
+                              SyntaxKind::Log,  SyntaxKind::Diff, SyntaxKind::Plain};
   const std::string alphabet = "<>!-[]{}\"'\\:,=#;`~*+_|/?\t\r\n 0123456789aezAEZ\xC3\xA9\xE4\xB8\x80\xFF";
   for (int round = 0; round < 300; ++round) {
     std::string bytes(random() % 400, '\0');

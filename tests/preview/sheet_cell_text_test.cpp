@@ -33,7 +33,7 @@ TEST(SheetCellText, ValuesBecomeDisplayTexts) {
       {DateTimeValue{45000.5}, "2023-03-15 12:00", true},
       {DateTimeValue{45000 + 3725.0 / 86400}, "2023-03-15 01:02:05", true},
       {DateTimeValue{45000.0000001}, "2023-03-15 00:00", true},  // a fraction under half a second
-      {DateTimeValue{45000.9999999}, "2023-03-16 00:00", true},   // rounds up to the next day
+      {DateTimeValue{45000.9999999}, "2023-03-16 00:00", true},  // rounds up to the next day
       {DateTimeValue{0.75}, "18:00", true},
       {DateTimeValue{-1.5}, "-1.5", true},
       {DateTimeValue{2958466.5}, "2958466.5", true},

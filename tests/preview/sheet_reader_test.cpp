@@ -46,9 +46,8 @@ TEST(SheetReader, XlsxCellsOfEveryKind) {
   EXPECT_EQ(sheet->total_rows, 2U);
   EXPECT_EQ(sheet->total_cols, 5U);
   EXPECT_EQ(sheet->shown_cols, 5U);
-  EXPECT_EQ(texts(*sheet), (std::vector<std::vector<std::string>>{
-                               {"rich text", "2.5", "1970-01-01 12:00"},
-                               {"TRUE", "#N/A", "inline", "", "36:00:00"}}));
+  EXPECT_EQ(texts(*sheet), (std::vector<std::vector<std::string>>{{"rich text", "2.5", "1970-01-01 12:00"},
+                                                                  {"TRUE", "#N/A", "inline", "", "36:00:00"}}));
   EXPECT_FALSE(sheet->rows[0][0].numeric);
   EXPECT_TRUE(sheet->rows[0][2].numeric);
 }
@@ -56,9 +55,8 @@ TEST(SheetReader, XlsxCellsOfEveryKind) {
 TEST(SheetReader, XlsxTextKeepsEntitiesSectionsAndDeclaredNamesApart) {
   // A declared entity is never expanded: only the five named ones and
   // character references are.
-  const std::string data =
-      R"(<!-- note --><row><c t="inlineStr"><is><t>a &amp; b &#x4E00;&#20013; &bomb;</t></is></c>)"
-      R"(<c t="str"><v><![CDATA[<x> & y]]></v></c><c t="s"><v>0</v></c></row>)";
+  const std::string data = R"(<!-- note --><row><c t="inlineStr"><is><t>a &amp; b &#x4E00;&#20013; &bomb;</t></is></c>)"
+                           R"(<c t="str"><v><![CDATA[<x> & y]]></v></c><c t="s"><v>0</v></c></row>)";
   Members members = xlsx_members({{"S", data}}, "<si><t>q&quot;&lt;&gt;</t></si>");
   members[0].second = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY bomb "boom">]>)" + members[0].second;
   const auto sheet = read_sheet_preview_from_bytes(zip_bytes(members), 0);
@@ -74,9 +72,8 @@ TEST(SheetReader, BigSheetsAreCutAndIndexesClamped) {
     for (int c = 0; c < 100; ++c) big += fmt::format(R"(<c><v>{}</v></c>)", r * 1000 + c);
     big += "</row>";
   }
-  const auto path = dir.write("big.xlsm", zip_bytes(xlsx_members({{"One", "<row><c><v>1</v></c></row>"},
-                                                                  {"Two", ""},
-                                                                  {"Three", big}})));
+  const auto path = dir.write(
+      "big.xlsm", zip_bytes(xlsx_members({{"One", "<row><c><v>1</v></c></row>"}, {"Two", ""}, {"Three", big}})));
   const auto last = read_sheet_preview(path.string(), 7);
   ASSERT_TRUE(last);
   EXPECT_EQ(last->sheet, 2U);
@@ -130,7 +127,8 @@ TEST(SheetReader, OdsRepeatsAreCountedNotLaidOut) {
       R"(<table:table-header-rows><table:table-row><table:table-cell/><table:table-cell office:value-type="boolean" office:boolean-value="true"/>)"
       R"(<table:table-cell office:value-type="date" office:date-value="2024-01-02"/></table:table-row></table:table-header-rows>)"
       R"(</table:table></office:spreadsheet></office:body></office:document-content>)";
-  const std::string bytes = zip_bytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+  const std::string bytes =
+      zip_bytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
   const auto first = read_sheet_preview_from_bytes(bytes, 0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->sheet_names, (std::vector<std::string>{"First", "Repeats"}));
@@ -153,8 +151,8 @@ TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
   EXPECT_EQ(sheet->sheet_names, (std::vector<std::string>{"Figures", "Empty", "Last"}));
   EXPECT_EQ(sheet->total_rows, 2U);
   EXPECT_EQ(sheet->total_cols, 4U);
-  EXPECT_EQ(texts(*sheet), (std::vector<std::vector<std::string>>{{"label", "42", "2.5"},
-                                                                  {"1", "2024-01-02", "", "line break"}}));
+  EXPECT_EQ(texts(*sheet),
+            (std::vector<std::vector<std::string>>{{"label", "42", "2.5"}, {"1", "2024-01-02", "", "line break"}}));
   EXPECT_TRUE(sheet->rows[1][1].numeric);
 
   const auto bytes = base::read_whole_file(path);
@@ -175,12 +173,14 @@ TEST(SheetReader, ArchiveItemsAreToldByTheirContent) {
   EXPECT_EQ(sheet->rows[0][0].text, "hi");
   EXPECT_FALSE(read_sheet_preview_from_bytes("not a workbook", 0));
   // A legacy workbook header with nothing behind it.
-  EXPECT_FALSE(read_sheet_preview_from_bytes(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(600, '\0'), 0));
+  EXPECT_FALSE(
+      read_sheet_preview_from_bytes(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(600, '\0'), 0));
 }
 
 TEST(SheetReader, XlsbRecordsOfEveryKind) {
   testing::TempDir dir;
-  const std::string workbook = record(153, le<std::uint32_t>(0)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("Bin"));
+  const std::string workbook =
+      record(153, le<std::uint32_t>(0)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("Bin"));
   const std::string styles = record(44, le<std::uint16_t>(170) + wide("[h]:mm")) + record(617, "") +
                              record(47, le<std::uint16_t>(0) + le<std::uint16_t>(0)) +
                              record(47, le<std::uint16_t>(0) + le<std::uint16_t>(14)) +
@@ -194,7 +194,8 @@ TEST(SheetReader, XlsbRecordsOfEveryKind) {
       record(6, cell(2, 0) + wide("text")) + record(9, cell(3, 2) + le<double>(1.5) + "formula bytes") +
       record(1, cell(9, 0));
   const Members members{{"xl/workbook.bin", workbook},
-                        {"xl/_rels/workbook.bin.rels", R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.bin"/></Relationships>)"},
+                        {"xl/_rels/workbook.bin.rels",
+                         R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.bin"/></Relationships>)"},
                         {"xl/styles.bin", styles},
                         {"xl/sharedStrings.bin", shared},
                         {"xl/worksheets/sheet1.bin", sheet}};

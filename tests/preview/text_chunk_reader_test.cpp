@@ -84,7 +84,12 @@ TEST(TextChunkReader, FailuresGiveNoContent) {
   EXPECT_EQ(read_file(dir, "binary.txt", std::string("ab\0cd\n", 6)).status, kTextFailed);
   // A zero byte past the first 8 KiB, or after a byte-order mark, is text.
   EXPECT_EQ(read_file(dir, "late-zero.txt", std::string(9000, 'a') + std::string(1, '\0')).status, kTextComplete);
-  EXPECT_EQ(read_file(dir, "bom-zero.txt", std::string("\xEF\xBB\xBF" "a\0b", 6)).status, kTextComplete);
+  EXPECT_EQ(read_file(dir, "bom-zero.txt",
+                      std::string("\xEF\xBB\xBF"
+                                  "a\0b",
+                                  6))
+                .status,
+            kTextComplete);
 }
 
 TEST(TextChunkReader, EncodingsAreDetectedAndDecoded) {
@@ -103,7 +108,12 @@ TEST(TextChunkReader, EncodingsAreDetectedAndDecoded) {
       {"gb18030", "\xD6\xD0\xCE\xC4\n", TextEncoding::Gb18030, "\u4E2D\u6587"},
       {"latin1-as-gb18030", "caf\xE9s\n", TextEncoding::Gb18030, "caf\u959F"},
       // Neither valid UTF-8 nor GB18030: UTF-8 with the bad byte replaced.
-      {"invalid", "a\xFF" "b\n", TextEncoding::Utf8, "a\uFFFD" "b"},
+      {"invalid",
+       "a\xFF"
+       "b\n",
+       TextEncoding::Utf8,
+       "a\uFFFD"
+       "b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,7 +145,8 @@ TEST(TextChunkReader, ArchiveItemsReadFromTheirBytes) {
   const TextPreviewResult fresh = read_text_chunk_from_bytes(TextDecodeJob{.path = "a.zip/x.txt"}, whole);
   EXPECT_EQ(fresh.status, kTextComplete);
   EXPECT_EQ(fresh.lines, (std::vector<std::string>{"one", "two", ""}));
-  const TextPreviewResult past_end = read_text_chunk_from_bytes(TextDecodeJob{.path = "x.txt", .start_offset = 99}, whole);
+  const TextPreviewResult past_end =
+      read_text_chunk_from_bytes(TextDecodeJob{.path = "x.txt", .start_offset = 99}, whole);
   EXPECT_EQ(past_end.status, kTextFailed);
 }
 

@@ -121,7 +121,8 @@ TEST(TextPreviewCache, NextChunkIsWantedNearTheEndOfWhatIsLoaded) {
 }
 
 TEST(WrapIndex, LinesTakeRowsByTheirWidth) {
-  const std::vector<std::string> lines{std::string(100, 'a'), "\u4E00\u4E01\u4E02\u4E03\u4E04\u4E05\u4E06\u4E07\u4E08\u4E09", ""};
+  const std::vector<std::string> lines{std::string(100, 'a'),
+                                       "\u4E00\u4E01\u4E02\u4E03\u4E04\u4E05\u4E06\u4E07\u4E08\u4E09", ""};
   WrapIndex index = build_wrap_index(lines, 40.0F);
   EXPECT_EQ(index.widths, (std::vector<std::uint16_t>{100, 20, 0}));
   EXPECT_EQ(index.rows, (std::vector<std::uint16_t>{3, 1, 1}));

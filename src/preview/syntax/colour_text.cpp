@@ -86,7 +86,8 @@ ColouredText colour_text(std::string_view text, SyntaxKind kind, std::uint8_t st
   std::size_t from = 0;
   while (out.lines.size() < kMaxChunkLines) {
     const std::size_t newline = text.find('\n', from);
-    std::string_view line = text.substr(from, newline == std::string_view::npos ? std::string_view::npos : newline - from);
+    std::string_view line =
+        text.substr(from, newline == std::string_view::npos ? std::string_view::npos : newline - from);
     if (line.ends_with('\r')) line.remove_suffix(1);
     SpanList spans;
     if (highlight != nullptr) state = highlight(line, state, spans);

@@ -8,9 +8,9 @@ namespace quorin::preview {
 using namespace scan;
 
 std::uint8_t highlight_diff(std::string_view line, std::uint8_t /*state*/, SpanList& out) {
-  static constexpr std::array<std::string_view, 12> kHeaders{
-      "+++", "---", "diff ", "index ", "*** ", "new file", "deleted file", "rename ", "similarity ", "old mode", "new mode",
-      "Binary files"};
+  static constexpr std::array<std::string_view, 12> kHeaders{"+++",         "---",      "diff ",        "index ",
+                                                             "*** ",        "new file", "deleted file", "rename ",
+                                                             "similarity ", "old mode", "new mode",     "Binary files"};
   if (line.empty()) return 0;
   for (const std::string_view header : kHeaders) {
     if (line.starts_with(header)) {

@@ -53,7 +53,8 @@ inline std::size_t quoted_end(std::string_view line, std::size_t open, bool esca
 }
 
 inline void push(SpanList& out, std::size_t start, std::size_t end, SpanKind kind, std::uint8_t column = 0) {
-  if (end > start) out.push_back(Span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), kind, column});
+  if (end > start)
+    out.push_back(Span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), kind, column});
 }
 
 }  // namespace quorin::preview::scan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -15,14 +16,16 @@ namespace {
 
 struct KindNames {
   SyntaxKind kind;
-  std::initializer_list<std::string_view> extensions;
-  std::initializer_list<std::string_view> names;
+  std::vector<std::string_view> extensions;
+  std::vector<std::string_view> names;
 };
 
 const std::array<KindNames, 10>& kind_table() {
   static const std::array<KindNames, 10> table{{
       {SyntaxKind::Json, {"json", "jsonc", "json5", "jsonl"}, {}},
-      {SyntaxKind::Xml, {"xml", "svg", "plist", "csproj", "vbproj", "fsproj", "vcxproj", "props", "targets", "resx"}, {}},
+      {SyntaxKind::Xml,
+       {"xml", "svg", "plist", "csproj", "vbproj", "fsproj", "vcxproj", "props", "targets", "resx"},
+       {}},
       {SyntaxKind::Csv, {"csv"}, {}},
       {SyntaxKind::Tsv, {"tsv"}, {}},
       {SyntaxKind::Toml, {"toml"}, {"cargo.lock"}},

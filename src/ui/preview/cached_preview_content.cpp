@@ -4,8 +4,9 @@
 
 namespace quorin::ui {
 
-CachedPreviewContent::CachedPreviewContent(const preview::TextPreviewFields& text, const preview::SheetPreviewFields& sheets,
-                                           TabKey text_key, TabKey sheet_key, EditorSelection editor_selection)
+CachedPreviewContent::CachedPreviewContent(const preview::TextPreviewFields& text,
+                                           const preview::SheetPreviewFields& sheets, TabKey text_key, TabKey sheet_key,
+                                           EditorSelection editor_selection)
     : text_(text),
       sheets_(sheets),
       text_key_(std::move(text_key)),

@@ -21,8 +21,8 @@ class CachedPreviewContent final : public PreviewContent {
   using TabKey = std::function<std::optional<std::uint64_t>(const fs::FileTab&)>;
   using EditorSelection = std::function<std::optional<std::string>(const fs::FileTab&)>;
 
-  CachedPreviewContent(const preview::TextPreviewFields& text, const preview::SheetPreviewFields& sheets, TabKey text_key,
-                       TabKey sheet_key, EditorSelection editor_selection);
+  CachedPreviewContent(const preview::TextPreviewFields& text, const preview::SheetPreviewFields& sheets,
+                       TabKey text_key, TabKey sheet_key, EditorSelection editor_selection);
 
   const std::vector<std::string>* text_lines(const fs::FileTab& tab) override;
   const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) override;
