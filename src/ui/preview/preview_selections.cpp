@@ -72,7 +72,7 @@ std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& con
     if (row > top) out += '\n';
     for (std::size_t column = left; column <= right; ++column) {
       if (column > left) out += '\t';
-      if (row < cells->size() && column < (*cells)[row].size()) out += (*cells)[row][column];
+      if (row < cells->size() && column < (*cells)[row].size()) out += (*cells)[row][column].text;
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
+#include "preview/sheet_preview.h"
 
 namespace quorin::ui {
 
@@ -19,7 +20,7 @@ class PreviewContent {
   virtual const std::vector<std::string>* text_lines(const fs::FileTab& tab) = 0;
   // The cells of the tab's spreadsheet preview, row by row; none while it
   // has none.
-  virtual const std::vector<std::vector<std::string>>* sheet_cells(const fs::FileTab& tab) = 0;
+  virtual const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) = 0;
   // The part of a cell's text selected in the open cell editor; none when
   // no editor with a selection is open.
   virtual std::optional<std::string> cell_editor_selection(const fs::FileTab& tab) = 0;

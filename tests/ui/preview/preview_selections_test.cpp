@@ -1,5 +1,7 @@
 #include "ui/preview/preview_selections.h"
 
+#include "ui/preview/cached_preview_content.h"
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,10 @@ namespace {
 class FixedContent final : public PreviewContent {
  public:
   const std::vector<std::string>* text_lines(const fs::FileTab&) override { return &lines; }
-  const std::vector<std::vector<std::string>>* sheet_cells(const fs::FileTab&) override { return &cells; }
+  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab&) override { return &cells; }
   std::optional<std::string> cell_editor_selection(const fs::FileTab&) override { return editing; }
   std::vector<std::string> lines{"alpha", "beta", "gamma"};
-  std::vector<std::vector<std::string>> cells{{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
+  std::vector<std::vector<preview::SheetCell>> cells{{{"a1"}, {"b1"}, {"c1"}}, {{"a2"}, {"b2"}, {"c2"}}};
   std::optional<std::string> editing;
 };
 
@@ -61,6 +63,30 @@ TEST_F(PreviewSelectionsTest, SheetSelectionsCopyTabSeparatedRowsOrTheEditedPart
   EXPECT_EQ(copy_sheet_selection(ui, content, pane), "2");
   EXPECT_TRUE(clear_sheet_selections(ui));
   EXPECT_FALSE(clear_sheet_selections(ui));
+}
+
+TEST_F(PreviewSelectionsTest, CopiesReadTheWindowsTextAndSheetCaches) {
+  preview::TextPreviewFields text;
+  preview::SheetPreviewFields sheets;
+  std::optional<std::uint64_t> shown;  // the cache key the tab shows, when any
+  CachedPreviewContent cached(
+      text, sheets, [&](const fs::FileTab&) { return shown; }, [&](const fs::FileTab&) { return shown; }, nullptr);
+  const std::uint32_t pane = ui.focused_pane_id;
+  EXPECT_FALSE(select_all_text(ui, cached, pane));
+
+  preview::TextPreview entry;
+  entry.lines = {"one", "two"};
+  text.text_cache.emplace(11, entry);
+  preview::SheetPreview sheet;
+  sheet.rows = {{{"a", false}, {"1", true}}, {{"b", false}}};
+  sheets.sheet_cache.emplace(11, sheet);
+  shown = 12;  // another file's key: nothing to copy
+  EXPECT_FALSE(select_all_text(ui, cached, pane));
+  shown = 11;
+  ASSERT_TRUE(select_all_text(ui, cached, pane));
+  EXPECT_EQ(copy_text_selection(ui, cached, pane), "one\ntwo");
+  preview().sheet_selection = {.first_row = 0, .first_column = 0, .last_row = 1, .last_column = 1, .set = true};
+  EXPECT_EQ(copy_sheet_selection(ui, cached, pane), "a\t1\nb\t");
 }
 
 }  // namespace

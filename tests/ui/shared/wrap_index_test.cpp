@@ -23,8 +23,8 @@ TEST(WrapIndex, CountsRowsByColumnsAndRebuildsOnlyForHalfAPixel) {
   ASSERT_TRUE(view.index);
   const WrapIndex& index = *view.index;
   EXPECT_EQ(index.columns, 8.0F);
-  EXPECT_EQ(index.line_columns, (std::vector<std::uint16_t>{20, 0, 8, 9}));
-  EXPECT_EQ(index.line_rows, (std::vector<std::uint16_t>{3, 1, 1, 2}));  // 10 CJK characters take 3 rows
+  EXPECT_EQ(index.widths, (std::vector<std::uint16_t>{20, 0, 8, 9}));
+  EXPECT_EQ(index.rows, (std::vector<std::uint16_t>{3, 1, 1, 2}));  // 10 CJK characters take 3 rows
   EXPECT_EQ(index.total_rows, 7U);
   EXPECT_EQ(index.block_rows, (std::vector<std::uint32_t>{7}));
   EXPECT_EQ(view.first_row, 0U);
@@ -41,7 +41,7 @@ TEST(WrapIndex, CountsRowsByColumnsAndRebuildsOnlyForHalfAPixel) {
 
   // Four columns: the rows are counted again from the stored widths.
   EXPECT_TRUE(update_wrap_index(view, true, 40, 10));
-  EXPECT_EQ(view.index->line_rows, (std::vector<std::uint16_t>{5, 1, 2, 3}));
+  EXPECT_EQ(view.index->rows, (std::vector<std::uint16_t>{5, 1, 2, 3}));
   EXPECT_EQ(view.index->total_rows, 11U);
 
   // Stopping wraps drops the index; not wrapping and staying so changes nothing.
@@ -59,8 +59,8 @@ TEST(WrapIndex, BlocksOf512LinesAndTheLimits) {
   ASSERT_TRUE(update_wrap_index(view, true, 0.5F, 0));
   const WrapIndex& index = *view.index;
   EXPECT_EQ(index.columns, 1.0F);
-  EXPECT_EQ(index.line_columns[1029], 65535);
-  EXPECT_EQ(index.line_rows[1029], 65535);
+  EXPECT_EQ(index.widths[1029], 65535);
+  EXPECT_EQ(index.rows[1029], 65535);
   EXPECT_EQ(index.block_rows, (std::vector<std::uint32_t>{512 * 2, 512 * 2, 5 * 2 + 65535}));
   EXPECT_EQ(index.total_rows, 1029U * 2 + 65535);
 }

@@ -23,14 +23,14 @@ class FakeContent : public PreviewContent {
   const std::vector<std::string>* text_lines(const fs::FileTab& tab) override {
     return tab.preview && tab.preview->follow.path == "/t.txt" ? &lines_ : nullptr;
   }
-  const std::vector<std::vector<std::string>>* sheet_cells(const fs::FileTab& tab) override {
+  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) override {
     return tab.preview && tab.preview->follow.path == "/s.csv" ? &cells_ : nullptr;
   }
   std::optional<std::string> cell_editor_selection(const fs::FileTab&) override { return std::nullopt; }
 
  private:
   std::vector<std::string> lines_{"x"};
-  std::vector<std::vector<std::string>> cells_{{"1"}};
+  std::vector<std::vector<preview::SheetCell>> cells_{{{"1", true}}};
 };
 
 fs::PreviewFollow pinned(std::string path) {

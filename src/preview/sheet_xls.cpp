@@ -1,0 +1,123 @@
+#include <string>
+#include <vector>
+
+#include <freexl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "preview/sheet_formats.h"
+#include "preview/sheet_grid.h"
+
+namespace quorin::preview {
+
+namespace {
+
+class XlsHandle {
+ public:
+  explicit XlsHandle(const char* path) {
+    if (freexl_open(path, &handle_) != FREEXL_OK) handle_ = nullptr;
+  }
+  XlsHandle(const XlsHandle&) = delete;
+  XlsHandle& operator=(const XlsHandle&) = delete;
+  ~XlsHandle() {
+    if (handle_ != nullptr) freexl_close(handle_);
+  }
+  const void* get() const { return handle_; }
+
+ private:
+  const void* handle_ = nullptr;
+};
+
+// Bytes in memory as a file the library can open by name: an anonymous
+// memory file, named through /proc.
+class MemoryFile {
+ public:
+  explicit MemoryFile(const std::string& bytes) : fd_(memfd_create("quorin-sheet", MFD_CLOEXEC)) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+      const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (wrote <= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        break;
+      }
+      done += static_cast<std::size_t>(wrote);
+    }
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  std::optional<std::string> path() const {
+    if (fd_ < 0) return std::nullopt;
+    return "/proc/self/fd/" + std::to_string(fd_);
+  }
+
+ private:
+  int fd_;
+};
+
+CellValue xls_value(const FreeXL_CellValue& cell) {
+  switch (cell.type) {
+    case FREEXL_CELL_INT: return IntValue{cell.value.int_value};
+    case FREEXL_CELL_DOUBLE: return FloatValue{cell.value.double_value};
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+      return cell.value.text_value != nullptr ? CellValue{TextValue{cell.value.text_value}} : CellValue{EmptyValue{}};
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+      return cell.value.text_value != nullptr ? CellValue{IsoTimeValue{cell.value.text_value}}
+                                              : CellValue{EmptyValue{}};
+    default: return EmptyValue{};
+  }
+}
+
+std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t sheet) {
+  unsigned int info = 0;
+  if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) != FREEXL_OK || info != FREEXL_BIFF_PLAIN)
+    return std::nullopt;
+  unsigned int count = 0;
+  if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0) return std::nullopt;
+  std::vector<std::string> names;
+  for (unsigned int i = 0; i < count; ++i) {
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK) return std::nullopt;
+    names.emplace_back(name != nullptr ? name : "");
+  }
+  const std::uint64_t index = std::min<std::uint64_t>(sheet, count - 1);
+  unsigned int rows = 0;
+  unsigned short cols = 0;
+  if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
+      freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) {
+    return std::nullopt;
+  }
+  return build_sheet_preview(std::move(names), index, [&](const CellSink& sink) {
+    for (unsigned int r = 0; r < rows; ++r) {
+      for (unsigned short c = 0; c < cols; ++c) {
+        FreeXL_CellValue cell{};
+        if (freexl_get_cell_value(handle, r, c, &cell) == FREEXL_OK) sink(r, c, 1, 1, xls_value(cell));
+      }
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::uint64_t sheet) {
+  std::optional<MemoryFile> memory;
+  std::string path(source.path);
+  if (source.bytes != nullptr) {
+    memory.emplace(*source.bytes);
+    const auto memory_path = memory->path();
+    if (!memory_path) return std::nullopt;
+    path = *memory_path;
+  }
+  XlsHandle handle(path.c_str());
+  if (handle.get() == nullptr) return std::nullopt;
+  return read_open_workbook(handle.get(), sheet);
+}
+
+}  // namespace quorin::preview
