@@ -1,26 +1,16 @@
 #include "ui/sidebar/window_sidebar_paint.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "fs/tree/dir_tree.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
-#include "text/shape_text.h"
+#include "ui/frame/collect_frame.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_paint.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
-
-namespace {
-
-std::uint16_t glyph_size_of(float font_size) {
-  const float r = std::round(font_size);
-  return r > 0 ? static_cast<std::uint16_t>(std::min(r, 65535.0F)) : 0;
-}
-
-}  // namespace
 
 void paint_window_sidebar(gpu::FrameLayers& layers, const UiState& ui) {
   const Sidebar& s = *ui.sidebar;
@@ -36,7 +26,7 @@ void paint_window_sidebar(gpu::FrameLayers& layers, const UiState& ui) {
                                   .colours = sidebar_colours(palette),
                                   .icons = &ui.frame.icons,
                                   .ellipsis = &ui.shared_labels.ellipsis,
-                                  .glyph_size = glyph_size_of(metrics.font_size),
+                                  .glyph_size = frame_glyph_size(metrics.font_size),
                                   .user_network_place = {},
                                   .node_children_known = [](std::uint32_t node) { return fs::dir_tree_has(node); }};
     draw_sidebar(layers, ctx, palette, ui.shared_labels.toggle_boxes);

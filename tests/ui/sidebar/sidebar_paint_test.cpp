@@ -11,6 +11,7 @@
 #include "text/shape_text.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_section_paint.h"
+#include "ui/sidebar/sidebar_steps.h"
 #include "ui/sidebar/storage_rows.h"
 
 namespace quorin::ui {
@@ -84,6 +85,47 @@ TEST(SidebarPaint, RowFillsFollowHoverAndTheCurrentFolder) {
   const Painted p(s);
   const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), index_of(s, Recents), 1);
   EXPECT_EQ(p.count(p.colours.hover, row.x, row.y + 2, row.width, row.height - 4), 0u);
+}
+
+// The painter places rows incrementally; the hit test asks the geometry.
+// Both must agree, whatever makes rows move: mixed heights, the tag
+// editor, a folder folding half-way.
+TEST(SidebarPaint, RowsArePaintedWhereTheHitTestFindsThem) {
+  struct Case {
+    const char* name;
+    SidebarSectionKind kind;
+    std::size_t lit;
+  };
+  const Case cases[] = {{"plain", Recents, 5}, {"storage", Storage, 4}, {"folding", Places, 5}, {"tag editor", Tags, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sidebar s = plain_sidebar(6);
+    for (const SidebarSectionInfo& info : sidebar_section_table()) {
+      if (info.kind != c.kind) s.hidden_here.push_back(info.kind);
+    }
+    const std::size_t i = index_of(s, c.kind);
+    auto& rows = s.sections[i].rows;
+    if (c.kind == Storage) {
+      rows[3].tree_kind = TreePayloadKind::Child;  // a plain-height row among two-line ones
+      rows[3].depth = 1;
+    }
+    if (c.kind == Places) {
+      rows[0].tree_kind = TreePayloadKind::Root;
+      rows[0].node_id = 7;
+      rows[0].expander = kRowExpanded;
+      for (std::size_t r = 1; r <= 3; ++r) {
+        rows[r].tree_kind = TreePayloadKind::Child;
+        rows[r].depth = 1;
+      }
+      start_row_expansion(s, row_key(rows[0], Places), 0, false);
+      s.expansion.progress = 0.5F;
+    }
+    if (c.kind == Tags) s.tag_editor = SidebarTagEditor{.row = 1, .tag_id = 1, .hex_active = false};
+    s.current_folder = rows[c.lit].path;
+    const Painted p(s);
+    const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), i, c.lit);
+    EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 1u);
+  }
 }
 
 TEST(SidebarPaint, ACollapsedPanelShowsItsHeaderButNoRows) {
