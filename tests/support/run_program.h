@@ -44,6 +44,10 @@ std::vector<std::string> program_home_env(const std::string& folder);
 // point at panes whose tab strips share the window's top band.
 std::vector<std::string> program_home_env_without_quick_bar(const std::string& folder);
 
+// What the open sidebar takes at a new window's left at its default width
+// (240 px and a 2-px gap): the panes start right of it.
+inline constexpr int kSidebarRoom = 242;
+
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});
 

@@ -2,6 +2,7 @@
 
 #include "app/events/text_input.h"
 #include "ui/input/wheel_routing.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 
 namespace quorin::app {
@@ -20,7 +21,7 @@ class WindowWheelServices : public ui::WheelServices {
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {
     const float width = static_cast<float>(window_pane_area(window_).window_width);
-    return ui::layout_item_strip(window_.ui.quick_bar, width, 0.0F, ui::current_quick_bar_metrics()).hidden.size();
+    return ui::window_quick_bar_layout(window_.ui, width).hidden.size();
   }
 
  private:

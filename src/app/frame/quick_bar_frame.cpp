@@ -16,6 +16,7 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/quickbar/quick_bar_cell.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/sidebar/sidebar_geometry.h"
 #include "ui/tabs/open_tabs.h"
 
 namespace quorin::app {
@@ -75,11 +76,11 @@ std::uint64_t quick_bar_enable_word(const ui::UiState& ui) {
 }
 
 ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width) {
-  // The sidebar takes no room at the window's left yet.
+  // The bar starts right of the open sidebar.
   return ui::QuickBarPaintContext{.palette = store::theme_palette(),
                                   .ellipsis = ui.shared_labels.ellipsis,
                                   .window_width = width,
-                                  .sidebar_width = 0.0F,
+                                  .sidebar_width = ui::sidebar_occupied_width(*ui.sidebar, width),
                                   .metrics = ui::current_quick_bar_metrics(),
                                   .enable = quick_bar_enable_word(ui)};
 }

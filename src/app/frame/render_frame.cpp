@@ -18,6 +18,9 @@
 #include "store/settings/sidebar_settings.h"
 #include "ui/sidebar/sidebar_geometry.h"
 #include "ui/sidebar/sidebar_steps.h"
+#include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/sidebar/sidebar_hit.h"
+#include "fs/tree/dir_tree.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_view.h"
@@ -115,7 +118,9 @@ ui::Rect content_rect(float logical_width, float logical_height) {
 }
 
 ui::Rect content_rect(const ui::UiState& ui, float logical_width, float logical_height) {
-  return content_rect(logical_width, ui::transfer_pill_reserve(ui.transfer_pill, logical_width, logical_height));
+  const ui::Rect area =
+      content_rect(logical_width, ui::transfer_pill_reserve(ui.transfer_pill, logical_width, logical_height));
+  return ui::beside_sidebar(area, *ui.sidebar, logical_width);
 }
 
 namespace {
@@ -169,12 +174,24 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::LoadStarters starters = ui::window_load_starters(w.ui);
   refresh_window_quick_bar(app, w);
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);
+  ui::sidebar_rect(*w.ui.sidebar, static_cast<float>(lw), static_cast<float>(lh));  // records the window width
+  // The first frame (dt 0) lands the sidebar at its width for this window;
+  // the panes take what it leaves.
+  unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations && step.dt > 0);
   const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
-  ui::sidebar_rect(*w.ui.sidebar, static_cast<float>(lw), static_cast<float>(lh));  // records the window width
-  // The first frame (dt 0) lands the sidebar at its width for this window.
-  unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations && step.dt > 0);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
+  unsettled |= ui::prepare_sidebar_frame(
+      w.ui, app.fonts,
+      ui::SidebarStepInputs{.tree = fs::dir_tree(),
+                            .storage = ui::real_storage_sources(),
+                            .storage_stamp = ui::current_storage_rows_stamp(),
+                            .follow_folder = store::sidebar_tree_follow(),
+                            .show_hidden = store::visibility_mode() != 0,
+                            .metrics = ui::current_sidebar_metrics(),
+                            .window_width = static_cast<float>(lw),
+                            .window_height = static_cast<float>(lh),
+                            .dt = step.dt});
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
@@ -202,7 +219,11 @@ void render_ui_frame(App& app, AppWindow& w) {
   // The icons of every row on screen are placed before composing, so the
   // painters find them in the window's map.
   const std::uint32_t icon_size = ui::icon_raster_size(store::effective_ui_scale());
-  const std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout);
+  std::vector<gpu::IconPictureKey> needed = ui::needed_icon_keys(w.ui, layout);
+  for (const fs::IconKey& key : ui::sidebar_icon_keys(*w.ui.sidebar, static_cast<float>(lw))) {
+    const auto picture = gpu::IconPictureKey::of(key);
+    if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
+  }
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
   // One look at the clipboard per frame: the painters fade the cut items.

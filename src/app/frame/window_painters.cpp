@@ -18,6 +18,7 @@
 #include "ui/toplayer/top_layer_paint.h"
 #include "ui/topband/top_band_paint.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "ui/sidebar/window_sidebar_paint.h"
 
 namespace quorin::app {
 
@@ -56,6 +57,7 @@ ui::FramePainters window_painters() {
                                                }}};
     ui::draw_pane_overlays(ui, layers, layout, ctx);
   };
+  painters.sidebar = [](gpu::FrameLayers& layers, const ui::UiState& ui) { ui::paint_window_sidebar(layers, ui); };
   painters.quick_bar = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     ui::draw_quick_bar(layers, ui, quick_bar_paint_context(ui, static_cast<float>(layers.surface_width)));
   };

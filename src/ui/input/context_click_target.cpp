@@ -9,15 +9,13 @@
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "ui/sidebar/sidebar_geometry.h"
 #include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 namespace {
 
 namespace cc = context_click;
-
-// The sidebar takes no room at the window's left yet.
-constexpr float kSidebarWidth = 0.0F;
 
 bool modal_layer_open(const UiState& ui) {
   return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
@@ -27,7 +25,7 @@ bool modal_layer_open(const UiState& ui) {
 std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopBandGeometry& g, float x, float y) {
   const QuickBar& bar = ui.quick_bar;
   const QuickBarMetrics m = current_quick_bar_metrics();
-  const QuickBarLayout layout = layout_item_strip(bar, g.width, kSidebarWidth, m);
+  const QuickBarLayout layout = layout_item_strip(bar, g.width, sidebar_occupied_width(*ui.sidebar, g.width), m);
   const QuickBarView view{.bar = bar, .layout = layout, .width = g.width, .metrics = m};
   if (!pointer_over_quick_bar(view, x, y)) return std::nullopt;
   const std::optional<std::size_t> cell = quick_bar_item_at(bar, layout.items, x, y);

@@ -10,14 +10,13 @@
 #include "ui/quickbar/quick_bar_drag.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "ui/sidebar/sidebar_geometry.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
-// The sidebar takes no room at the window's left yet.
-constexpr float kSidebarWidth = 0.0F;
 // How fast a sliding item closes on its target (per second, exponential).
 constexpr float kSlideRate = 18.0F;
 // Closer than this an item has arrived.
@@ -59,8 +58,8 @@ float ease(float from, float to, float k) { return from + (to - from) * k; }
 
 }  // namespace
 
-QuickBarLayout window_quick_bar_layout(const QuickBar& bar, float width) {
-  return layout_item_strip(bar, width, kSidebarWidth, current_quick_bar_metrics());
+QuickBarLayout window_quick_bar_layout(const UiState& ui, float width) {
+  return layout_item_strip(ui.quick_bar, width, sidebar_occupied_width(*ui.sidebar, width), current_quick_bar_metrics());
 }
 
 void press_quick_bar_item(UiState& ui, const QuickBarLayout& layout, std::size_t cell, float x, float y) {
@@ -86,7 +85,7 @@ bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& dr
   QuickBar& bar = ui.quick_bar;
   const std::size_t cell = drag.item;
   if (!drag.started) return services.activate && services.activate(QuickBarHitKind::item, cell);
-  const QuickBarLayout layout = window_quick_bar_layout(bar, services.window_width);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, services.window_width);
   const QuickBarView view{
       .bar = bar, .layout = layout, .width = services.window_width, .metrics = current_quick_bar_metrics()};
   const auto x = static_cast<float>(ui.pointer_x);
@@ -134,7 +133,7 @@ bool step_quick_bar_slides(QuickBar& bar, std::span<const QuickBarItemRect> item
 
 bool animate_quick_bar_slides(UiState& ui, float width, float dt) {
   QuickBar& bar = ui.quick_bar;
-  const QuickBarLayout layout = window_quick_bar_layout(bar, width);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, width);
   const QuickBarView view{.bar = bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
   const QuickBarDropSlot slot = quick_bar_drop_slot(ui, LaidOutQuickBar(view));
   if (slot.kind != QuickBarDropKind::no_drag && !bar.slide) start_slides(bar, layout);

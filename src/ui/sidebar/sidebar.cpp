@@ -6,6 +6,22 @@
 
 namespace quorin::ui {
 
+namespace {
+
+SidebarStatusTexts shape_status_texts(text::FontContext& fonts) {
+  using i18n::TextId;
+  const auto label = [&](TextId id) { return text::shape_ui_label(fonts, i18n::tr(id)); };
+  return SidebarStatusTexts{.search_placeholder = label(TextId::sidebar_search_placeholder),
+                            .searching = label(TextId::sidebar_search_searching),
+                            .no_matches = label(TextId::sidebar_search_empty),
+                            .invalid_pattern = label(TextId::sidebar_search_invalid),
+                            .wildcard_hint = label(TextId::sidebar_search_wildcard_hint),
+                            .index_answered = label(TextId::sidebar_search_spotlight_done),
+                            .no_bookmarks = label(TextId::sidebar_empty_bookmarks)};
+}
+
+}  // namespace
+
 Sidebar new_sidebar(text::FontContext& fonts) {
   Sidebar s;
   for (const SidebarSectionInfo& info : sidebar_section_table()) {
@@ -13,15 +29,24 @@ Sidebar new_sidebar(text::FontContext& fonts) {
     s.panels.push_back({.section_count = 1, .weight = 1, .selected_kind = info.kind});
   }
   normalise_panels(s);
+  s.status = shape_status_texts(fonts);
+  s.filter.field = text::new_text_field(fonts);
   s.session_dirty = false;
   return s;
 }
 
 void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts) {
+  s.status = shape_status_texts(fonts);
+  // Rows hold texts shaped for the old font: the frame steps build them
+  // again.
+  s.seen.open_tabs.reset();
+  s.seen.storage_pending = true;
+  s.seen.tree_counter.reset();
   if (s.sections.empty()) {
     Sidebar fresh = new_sidebar(fonts);
     s.sections = std::move(fresh.sections);
     s.panels = std::move(fresh.panels);
+    s.filter.field = std::move(fresh.filter.field);
     return;
   }
   for (SidebarSection& section : s.sections) {

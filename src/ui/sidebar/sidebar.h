@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "text/editing/text_field.h"
 
 #include "ui/rect.h"
 #include "ui/sidebar/sidebar_focus.h"
 #include "ui/sidebar/sidebar_section.h"
+#include "ui/sidebar/sidebar_seen.h"
 #include "ui/sidebar/sidebar_table.h"
 
 namespace quorin::ui {
@@ -140,17 +144,46 @@ struct SectionTabDrag {
   SidebarSectionKind kind = SidebarSectionKind::None;
   float pointer_x = 0;
   float grab = 0;
+  float pointer_y = 0;  // the floating marker follows it off the headers
   std::optional<SectionDropTarget> target{};
 };
 
+// A search hit as the filter list shows it: its path and, once the search
+// shaped them, its icon and label (a hit lacking either shows neither).
+struct SidebarFilterHit {
+  std::string path;
+  std::optional<fs::IconKey> icon{};
+  std::optional<text::TextLayout> label{};
+};
+
 // The sidebar's filter: its query, the number of hits, the hit list's
-// scroll and the search state the geometry and hit test read.
+// scroll and the search state the geometry, hit test and painter read.
 struct SidebarFilter {
   std::string query;
   std::size_t hit_count = 0;
   float hit_scroll = 0;
   bool search_running = false;
   bool wildcard_hint = false;  // the switch-to-wildcards hint is shown
+  // The field the query is typed into, its focus and match mode (0 plain,
+  // 1 wildcards, 2 regular expression), the hits, a refused pattern and
+  // the file index having answered while the local search goes on.
+  text::TextField field{};
+  bool focused = false;
+  std::uint8_t match_mode = 0;
+  std::vector<SidebarFilterHit> hits{};
+  bool invalid_pattern = false;
+  bool index_answered = false;
+};
+
+// The sidebar's own texts, shaped with its titles.
+struct SidebarStatusTexts {
+  text::TextLayout search_placeholder;  // "Search files…"
+  text::TextLayout searching;           // "Searching…"
+  text::TextLayout no_matches;
+  text::TextLayout invalid_pattern;
+  text::TextLayout wildcard_hint;
+  text::TextLayout index_answered;  // over running results once the index answered
+  text::TextLayout no_bookmarks;
 };
 
 enum class ScrollbarAxis : std::uint8_t { Vertical = 0, Horizontal = 1, None = 2 };
@@ -206,6 +239,18 @@ struct Sidebar {
   bool width_set = false;
   bool wide_width_set = false;
   bool session_dirty = false;
+  // Painting and the frame steps: the shaped texts, the folder-tree nodes
+  // shown unfolded (and those unfolded by following the current folder,
+  // with the node followed), the Open Tabs rows' entries and marked row,
+  // the loading spinner's angle and what the steps saw last.
+  SidebarStatusTexts status{};
+  std::unordered_set<std::uint32_t> expanded_nodes{};
+  std::unordered_set<std::uint32_t> auto_expanded{};
+  std::optional<std::uint32_t> followed_node{};
+  std::vector<OpenTabsEntry> open_tabs{};
+  std::optional<std::size_t> open_tabs_active_row{};
+  float spinner_angle = 0;
+  SidebarSeen seen{};
 };
 
 // The seven sections in slot order, titled and empty, one panel each of

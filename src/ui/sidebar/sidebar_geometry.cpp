@@ -50,6 +50,11 @@ Rect sidebar_rect(Sidebar& s, float window_width, float window_height) {
   return sidebar_rect_of(s, window_width, window_height);
 }
 
+Rect beside_sidebar(const Rect& area, const Sidebar& s, float window_width) {
+  const float occupied = sidebar_occupied_width(s, window_width);
+  return {area.x + occupied, area.y, std::max(area.width - occupied, 0.0F), area.height};
+}
+
 bool point_in_sidebar(const Sidebar& s, float window_width, float window_height, float x, float y) {
   if (!sidebar_visible(s, window_width)) return false;
   const Rect r = sidebar_rect_of(s, window_width, window_height);

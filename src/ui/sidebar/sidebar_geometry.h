@@ -28,6 +28,9 @@ float sidebar_animated_width(const Sidebar& s, float window_width);
 bool sidebar_visible(const Sidebar& s, float window_width);
 float sidebar_occupied_width(const Sidebar& s, float window_width);
 Rect sidebar_rect(Sidebar& s, float window_width, float window_height);
+// The pane area `area` (the window inside its margins) less the room the
+// sidebar occupies at its left; never a negative width.
+Rect beside_sidebar(const Rect& area, const Sidebar& s, float window_width);
 Rect sidebar_rect_of(const Sidebar& s, float window_width, float window_height);
 bool point_in_sidebar(const Sidebar& s, float window_width, float window_height, float x, float y);
 // The width dragged by the resize edge; false when it moved less than 0.5.

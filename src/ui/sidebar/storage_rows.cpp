@@ -34,11 +34,11 @@ text::FontStyle storage_usage_style(float ui_font_size) {
   return text::FontStyle{.size = size, .line_height = size * 1.2f};
 }
 
-StorageUsageBlock shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size) {
+SidebarStorageUsage shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size) {
   const StorageUsageTexts texts = storage_usage_texts(usage);
   const text::FontStyle style = storage_usage_style(ui_font_size);
-  return StorageUsageBlock{
-      .used_of_total = text::shape_with_font_style(fonts, texts.used_of_total, style),
+  return SidebarStorageUsage{
+      .used_total = text::shape_with_font_style(fonts, texts.used_of_total, style),
       .free = text::shape_with_font_style(fonts, texts.free, style),
       .percent = text::shape_with_font_style(fonts, texts.percent, style),
       .available_bytes = texts.available_bytes,
@@ -46,13 +46,13 @@ StorageUsageBlock shape_storage_usage(text::FontContext& fonts, const fs::Volume
   };
 }
 
-void relayout_storage_usage(StorageUsageBlock& block, text::FontContext& fonts, float ui_font_size) {
+void relayout_storage_usage(SidebarStorageUsage& block, text::FontContext& fonts, float ui_font_size) {
   const text::FontStyle style = storage_usage_style(ui_font_size);
-  const std::string used_of_total = block.used_of_total.text;
+  const std::string used_of_total = block.used_total.text;
   const std::string percent = block.percent.text;
   block.free = text::shape_with_font_style(
       fonts, i18n::msg_sidebar_storage_free(fs::format_byte_size(block.available_bytes)), style);
-  block.used_of_total = text::shape_with_font_style(fonts, used_of_total, style);
+  block.used_total = text::shape_with_font_style(fonts, used_of_total, style);
   block.percent = text::shape_with_font_style(fonts, percent, style);
 }
 
@@ -66,16 +66,17 @@ StorageSources real_storage_sources() {
   };
 }
 
-std::vector<StorageRowData> build_storage_rows(text::FontContext& fonts, float ui_font_size,
-                                               const StorageSources& sources) {
+std::vector<SidebarRow> build_storage_rows(text::FontContext& fonts, float ui_font_size,
+                                           const StorageSources& sources) {
   base::set_startup_activity("侧栏：枚举存储卷");
   const std::vector<std::string> roots = sources.roots();
   // Hidden roots are measured too: showing one again needs no new probe.
   sources.probe(roots);
-  std::vector<StorageRowData> rows;
+  std::vector<SidebarRow> rows;
   for (const auto& root : roots) {
     if (sources.hidden(root)) continue;
-    StorageRowData row{.label = fs::volume_display_name(root), .path = root, .icon = sources.icon(root)};
+    SidebarRow row{.label = text::shape_ui_label(fonts, fs::volume_display_name(root)), .path = root};
+    row.icon = sources.icon(root);
     if (const auto usage = sources.usage(root)) row.usage = shape_storage_usage(fonts, *usage, ui_font_size);
     rows.push_back(std::move(row));
   }

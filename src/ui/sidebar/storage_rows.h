@@ -12,6 +12,8 @@
 #include "text/font_context.h"
 #include "text/shape_text.h"
 #include "text/text_layout.h"
+#include "ui/sidebar/sidebar_section.h"
+#include "ui/sidebar/sidebar_seen.h"
 
 namespace quorin::ui {
 
@@ -30,26 +32,10 @@ StorageUsageTexts storage_usage_texts(const fs::VolumeUsage& usage);
 text::FontStyle storage_usage_style(float ui_font_size);
 
 // A Storage row's usage line, shaped.
-struct StorageUsageBlock {
-  text::TextLayout used_of_total;
-  text::TextLayout free;
-  text::TextLayout percent;
-  std::uint64_t available_bytes = 0;
-  float used_fraction = 0;
-};
-StorageUsageBlock shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size);
+SidebarStorageUsage shape_storage_usage(text::FontContext& fonts, const fs::VolumeUsage& usage, float ui_font_size);
 // Shapes the block again after a font, scale or language change: the free
 // text is made anew from the available bytes, the others from their text.
-void relayout_storage_usage(StorageUsageBlock& block, text::FontContext& fonts, float ui_font_size);
-
-// What one Storage row shows, before the sidebar makes it a row of its own
-// (and unfolds its folder tree).
-struct StorageRowData {
-  std::string label;
-  std::string path;  // the volume root, its bytes as the mount table has them
-  std::optional<fs::IconKey> icon{};
-  std::optional<StorageUsageBlock> usage{};
-};
+void relayout_storage_usage(SidebarStorageUsage& block, text::FontContext& fonts, float ui_font_size);
 
 // Where the rows come from; the real ones read the mount table, the
 // hidden-storage list and the usage cache, and start the usage probe.
@@ -63,21 +49,13 @@ struct StorageSources {
 };
 StorageSources real_storage_sources();
 
-// One row per volume root the user did not hide, in root order, each with
-// its usage line once the root was measured. Portable devices and other
-// systems' file trees give no rows here.
-std::vector<StorageRowData> build_storage_rows(text::FontContext& fonts, float ui_font_size,
-                                               const StorageSources& sources);
+// One Storage row per volume root the user did not hide, in root order,
+// each with its usage line once the root was measured; not yet part of the
+// folder tree. Portable devices and other systems' file trees give no rows
+// here.
+std::vector<SidebarRow> build_storage_rows(text::FontContext& fonts, float ui_font_size,
+                                           const StorageSources& sources);
 
-// What the Storage rows were built from: a window rebuilds them when the
-// stamp it kept differs from the current one (volumes mounted or gone, new
-// usage figures, the hidden list edited).
-struct StorageRowsStamp {
-  std::uint64_t volumes = 0;
-  std::uint64_t usage = 0;
-  std::uint64_t hidden = 0;
-  bool operator==(const StorageRowsStamp&) const = default;
-};
 StorageRowsStamp current_storage_rows_stamp();
 
 }  // namespace quorin::ui

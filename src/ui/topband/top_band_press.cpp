@@ -17,7 +17,7 @@ namespace {
 std::uint64_t enable_word(const TopBandPressServices& s) { return s.quick_bar_enable ? s.quick_bar_enable() : 0; }
 
 QuickBarHit hit_at(const UiState& ui, const TopBandGeometry& g, float x, float y, std::uint64_t enable) {
-  const QuickBarLayout layout = window_quick_bar_layout(ui.quick_bar, g.width);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, g.width);
   return quick_bar_hit(
       QuickBarView{.bar = ui.quick_bar, .layout = layout, .width = g.width, .metrics = current_quick_bar_metrics()}, x,
       y, enable);
@@ -59,7 +59,7 @@ bool activate(const TopBandPressServices& s, const QuickBarHit& hit) {
 std::optional<bool> close_missed_quick_bar_lists(UiState& ui, const TopBandGeometry& g, float x, float y) {
   QuickBar& bar = ui.quick_bar;
   if (!bar.overflow_open && !bar.dropdown) return std::nullopt;
-  const QuickBarLayout layout = window_quick_bar_layout(bar, g.width);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, g.width);
   if (pointer_over_quick_bar(
           QuickBarView{.bar = bar, .layout = layout, .width = g.width, .metrics = current_quick_bar_metrics()}, x, y)) {
     return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float
       if (hit.payload < ui.quick_bar.items.size() && std::holds_alternative<store::Action>(ui.quick_bar.items[hit.payload])) {
         return activate(s, hit);
       }
-      press_quick_bar_item(ui, window_quick_bar_layout(ui.quick_bar, g.width), hit.payload, x, y);
+      press_quick_bar_item(ui, window_quick_bar_layout(ui, g.width), hit.payload, x, y);
       return false;
     case QuickBarHitKind::disabled_item: return false;
     default: return std::nullopt;
@@ -140,7 +140,7 @@ std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float
 }
 
 bool on_empty_quick_bar(const UiState& ui, float width, float x, float y) {
-  const QuickBarLayout layout = window_quick_bar_layout(ui.quick_bar, width);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, width);
   if (!(layout.bar.height > 0.0F) || !inside_rect(layout.bar, x, y)) return false;
   const QuickBarView view{.bar = ui.quick_bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
   return quick_bar_hit(view, x, y, 0).kind == QuickBarHitKind::nothing;

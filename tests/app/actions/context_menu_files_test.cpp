@@ -11,6 +11,7 @@
 #include "app/actions/file_job_starters.h"
 #include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
+#include "app/frame/render_frame.h"
 #include "file_clipboard/file_clipboard.h"
 #include "fs/english_texts.h"
 #include "fs/rows/row_shaping.h"
@@ -75,10 +76,14 @@ class ContextMenuFiles : public ::testing::Test {
 
   // A point on the row of `path` in the window, found by scanning down the
   // pane's left part, where the names are.
+  // `x` from the pane area's left, which lies right of the open sidebar.
+  static float pane_x(const AppWindow& w, float x) { return content_rect(w.ui, 800, 600).x - 2 + x; }
+
   std::optional<std::pair<float, float>> point_on(const AppWindow& w, const std::string& path) const {
+    const float x = pane_x(w, 60);
     for (float y = 0; y < 600; y += 2) {
-      const auto target = file_menu_target_at(w, 60, y);
-      if (target && target->clicked == path) return std::pair{60.0F, y};
+      const auto target = file_menu_target_at(w, x, y);
+      if (target && target->clicked == path) return std::pair{x, y};
     }
     return std::nullopt;
   }
@@ -144,7 +149,7 @@ class ContextMenuFiles : public ::testing::Test {
   // Pastes the clipboard into "dst"; a name clash is answered with `answer`.
   void paste_into_dest(std::optional<ops::ConflictChoice> answer = std::nullopt) {
     const std::size_t jobs_before = ops::file_jobs_snapshot().size();
-    open_menu(dest(), 200, 560);  // below every row
+    open_menu(dest(), pane_x(dest(), 200), 560);  // below every row
     ASSERT_EQ(dest().ui.context_menu.kind, ui::MenuKind::background);
     choose(dest(), "Paste");
     // The worker starts the paste job on its own thread.
@@ -175,7 +180,7 @@ TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   open_context_menu_at(app, source(), point->first, point->second);
   EXPECT_TRUE(source().ui.context_menu.open);
   EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src/b.txt")});
-  open_context_menu_at(app, source(), 200, 560);
+  open_context_menu_at(app, source(), pane_x(source(), 200), 560);
   EXPECT_EQ(source().ui.context_menu.kind, ui::MenuKind::background);
   EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src")});
   // A primary press outside every panel closes it and is taken.

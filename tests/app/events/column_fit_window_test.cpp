@@ -23,9 +23,9 @@ using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
 // The name column's right edge in the details header of a 900-px window at
-// the default metrics and scale 1: the columns are fitted to the 896-px
-// pane, which gives the name column about 253 px, and its edge lies 6 px
-// right of it.
+// the default metrics and scale 1, its sidebar closed: the columns are
+// fitted to the 896-px pane, which gives the name column about 253 px, and
+// its edge lies 6 px right of it.
 constexpr int kNameEdgeX = 273;
 constexpr int kHeaderY = 75;
 
@@ -77,7 +77,8 @@ TEST(ColumnFitWindow, ADoubleClickOnAHeaderEdgeFitsTheColumn) {
   ASSERT_NE(display, nullptr);
   const auto id = static_cast<::Window>(std::stoul(window));
 
-  xdotool({"windowfocus", "--sync", window});
+  xdotool({"windowfocus", "--sync", window, "key", "ctrl+b"});  // the sidebar closes
+  ASSERT_FALSE(settled(display, id).empty());
   press_edge(window, 1);
   // A press elsewhere breaks the double-click chain of the edge.
   xdotool({"mousemove", "--window", window, "600", "500", "click", "1"});

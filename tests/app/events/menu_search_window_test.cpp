@@ -25,7 +25,7 @@ using quorin::testing::xdotool;
 
 // The first row of a details list at the default metrics and scale 1 (see
 // the pointer click test): y 86..108, its name 54 px in.
-constexpr int kFirstRowX = 80;
+constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
 constexpr int kFirstRowY = 97;
 
 using Pixels = std::vector<char>;

@@ -25,7 +25,7 @@ using quorin::testing::xdotool;
 
 // The first row of a details list at the default metrics and scale 1 (see
 // the pointer click test).
-constexpr int kFirstRowX = 80;
+constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
 constexpr int kFirstRowY = 97;
 
 // One pixel row of the window, x0 … x1, as the X server holds it.

@@ -26,12 +26,13 @@ using quorin::testing::xdotool;
 
 // A point in the first row of a details list at the default metrics (see
 // the pointer-click tests).
-constexpr int kFirstRowX = 80;
+constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
 constexpr int kFirstRowY = 97;
 // A point in the last row of a list scrolled to its end: just above the
 // toolbar band at the pane's bottom.
 constexpr int kAboveBottom = 50;
-// A point on the tab strip, right of the top band's buttons.
+// A point on the tab strip, right of the top band's buttons, while the
+// sidebar is closed.
 constexpr int kStripX = 200;
 constexpr int kStripY = 15;
 
@@ -135,6 +136,7 @@ std::optional<std::uint64_t> tab_clicked_after_wheel(const std::string& folder, 
   TempDir home;
   const auto pane = run_on_window(home, folder, [button](const std::string& w) {
     on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "300", "300"});
+    on_window(w, {"key", "ctrl+b"});  // the strip starts at the window's left again
     on_window(w, {"key", "--repeat", "30", "--delay", "20", "ctrl+t"});
     on_window(w, {"mousemove", "--window", "%W", std::to_string(kStripX), std::to_string(kStripY)});
     on_window(w, wheel_clicks(button, 100));

@@ -55,7 +55,7 @@ class QuickBarItemDrag : public store::SettingsTest {
   }
 
   Rect rect_of(std::size_t cell) const {
-    for (const auto& item : window_quick_bar_layout(ui.quick_bar, kWidth).items) {
+    for (const auto& item : window_quick_bar_layout(ui, kWidth).items) {
       if (item.cell == cell) return item.rect;
     }
     ADD_FAILURE() << "cell " << cell << " not laid out";
@@ -80,7 +80,7 @@ class QuickBarItemDrag : public store::SettingsTest {
 TEST_F(QuickBarItemDrag, DraggedPastTheLastToolItMovesThereAndIsSaved) {
   const Rect a = rect_of(1);
   const Rect last = rect_of(3);
-  press_quick_bar_item(ui, window_quick_bar_layout(ui.quick_bar, kWidth), 1, a.x + 3, a.y + 4);
+  press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 1, a.x + 3, a.y + 4);
   move_to(a.x + 5, a.y + 4);
   EXPECT_FALSE(std::get<capture::QuickBarItemDrag>(ui.pointer.capture).started) << "within the drag distance";
   move_to(last.x + last.width - 1, a.y + 4);
@@ -123,7 +123,7 @@ TEST_F(QuickBarItemDrag, ReleasesThatMoveNothing) {
                         Case{"dropped on the slot right after it", b.x + b.width / 2 - 1, a.y + 4, {}},
                         Case{"dropped far below the bar", a.x + 3, 400, {}}}) {
     clicked.clear();
-    press_quick_bar_item(ui, window_quick_bar_layout(ui.quick_bar, kWidth), 1, a.x + 3, a.y + 4);
+    press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 1, a.x + 3, a.y + 4);
     move_to(a.x + 3, 300);  // far enough to start, except for the click
     if (c.clicked.empty()) {
       move_to(c.x, c.y);

@@ -73,7 +73,7 @@ TEST(FolderTreeRows, CountLabelAndExpanderFollowTheKnownSubfolders) {
   EXPECT_EQ(open->rows[0].path, f.path("three/a"));
   EXPECT_EQ(open->rows[0].depth, 3);
   // The probe of each child found nothing below it.
-  EXPECT_EQ(open->rows[0].expander, ExpanderState::NoSubfolders);
+  EXPECT_EQ(open->rows[0].expander, kRowNoExpander);
 }
 
 TEST(FolderTreeRows, AnUnknownFolderIsListedOnceAndProbedOnce) {
@@ -82,7 +82,7 @@ TEST(FolderTreeRows, AnUnknownFolderIsListedOnceAndProbedOnce) {
   f.dir.mkdir("leaf");
   const fs::TreeNodeId top = f.id("top");
   f.expanded.insert(top);
-  std::vector<FolderTreeRow> rows;
+  std::vector<SidebarRow> rows;
   add_child_rows(rows, f.tree, f.fonts, f.context(), top, 1);
   add_child_rows(rows, f.tree, f.fonts, f.context(), top, 1);  // a second rebuild before the answer
   EXPECT_TRUE(rows.empty());

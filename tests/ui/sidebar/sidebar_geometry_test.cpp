@@ -196,3 +196,29 @@ TEST(SidebarGeometry, RowMenuNearTheBottomOpensUpwards) {
 
 }  // namespace
 }  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(SidebarGeometry, PanesStartRightOfTheOpenSidebar) {
+  struct Case {
+    float window;
+    float progress;
+    Rect expected;
+  };
+  const Rect area{2, 42, 996, 500};  // the window less its margins and the quick bar
+  const Case cases[] = {
+      {1000, 1, {244, 42, 754, 500}},  // 240 wide, + 2
+      {1000, 0, area},                 // hidden: the whole area
+      {3, 1, {144, 42, 0, 500}},       // never a negative width
+  };
+  for (const Case& c : cases) {
+    Sidebar s = testing::plain_sidebar();
+    s.show_progress = c.progress;
+    const Rect area_in{area.x, area.y, c.window == 3 ? 0.0F : area.width, area.height};
+    EXPECT_EQ(beside_sidebar(area_in, s, c.window), c.expected) << c.window << " " << c.progress;
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui

@@ -73,12 +73,12 @@ TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
   const auto rows = build_storage_rows(fonts, 14, sources);
   EXPECT_EQ(probed, (std::vector<std::string>{"/", odd, "/media/u/Hidden", "/media/u/Failing"}));
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].label, "File System");
+  EXPECT_EQ(rows[0].label.text, "File System");
   EXPECT_EQ(rows[0].path, "/");
   ASSERT_TRUE(rows[0].usage);
-  EXPECT_EQ(rows[0].usage->used_of_total.text, "512 B / 1.0 KB");
+  EXPECT_EQ(rows[0].usage->used_total.text, "512 B / 1.0 KB");
   EXPECT_EQ(rows[0].usage->percent.text, "50%");
-  EXPECT_EQ(rows[1].label, "My Disk\uFFFD");  // shown lossily, kept exactly in the path
+  EXPECT_EQ(rows[1].label.text, "My Disk\uFFFD");  // shown lossily, kept exactly in the path
   EXPECT_EQ(rows[1].path, odd);
   ASSERT_TRUE(rows[1].usage);
   EXPECT_EQ(rows[1].usage->percent.text, "100%");
@@ -89,13 +89,13 @@ TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
 TEST(StorageRows, RelayoutFollowsTheLanguageAndTheFontSize) {
   testing::EnglishTexts english;  // puts the language back afterwards
   text::FontContext fonts = text::testing::pinned_fonts();
-  StorageUsageBlock block =
+  SidebarStorageUsage block =
       shape_storage_usage(fonts, VolumeUsage{.free_bytes = 2048, .total_bytes = 4096, .available_bytes = 2048}, 14);
   EXPECT_EQ(block.free.text, "2.0 KB free");
   i18n::set_language(i18n::Language{.kind = i18n::LanguageKind::De});
   relayout_storage_usage(block, fonts, 20);
   EXPECT_EQ(block.free.text, "2.0 KB frei");
-  EXPECT_EQ(block.used_of_total.text, "2.0 KB / 4.0 KB");
+  EXPECT_EQ(block.used_total.text, "2.0 KB / 4.0 KB");
   EXPECT_EQ(block.percent.text, "50%");
   EXPECT_FLOAT_EQ(block.percent.font_size, 17);
 }

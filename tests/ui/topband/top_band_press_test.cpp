@@ -11,6 +11,7 @@
 #include "ui/menus/small_menus.h"
 #include "ui/quickbar/quick_bar_actions.h"
 #include "ui/quickbar/quick_bar_cell.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 #include "ui/topband/top_band.h"
@@ -64,9 +65,8 @@ class TopBandPress : public ::testing::Test {
     rebuild_quick_bar(ui.quick_bar, QuickBarSources{s, {}, {}, {}}, fonts, current_quick_bar_metrics());
   }
 
-  QuickBarLayout layout() const {
-    return layout_item_strip(ui.quick_bar, kWidth, 0.0F, current_quick_bar_metrics());
-  }
+  // Where the window lays the bar out: right of its open sidebar.
+  QuickBarLayout layout() const { return window_quick_bar_layout(ui, kWidth); }
 };
 
 TEST_F(TopBandPress, MainMenuButtonRowsAndPressesElsewhere) {
