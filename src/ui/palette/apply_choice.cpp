@@ -25,7 +25,7 @@ namespace {
 using store::PaletteKind;
 
 PaletteKind builtin_theme(std::size_t position) {
-  return store::kind_of_theme_id(kThemeListOrder[std::min<std::size_t>(position, kThemeListOrder.size() - 1)]);
+  return static_cast<PaletteKind>(kThemeListOrder[std::min<std::size_t>(position, kThemeListOrder.size() - 1)]);
 }
 
 void notice(UiState& ui, i18n::TextId text) { push_toast(ui.toasts, ToastKind::Neutral, std::string(i18n::tr(text))); }
@@ -137,6 +137,7 @@ void apply_choice(UiState& ui, std::uint8_t kind, std::size_t position, PaletteS
       GpuAdapterChoice choice;
       if (position < context.adapters.size()) choice.name = context.adapters[position];
       ui.request_gpu_adapter = std::move(choice);
+      store::mark_settings_changed();
       return;
     }
     case 2: apply_theme(ui, position, services); return;

@@ -39,8 +39,8 @@ std::vector<std::string> texts(std::initializer_list<T> ids) {
 std::size_t language_count() { return 4 + i18n::installed_text_sources().packs.size(); }
 
 std::size_t theme_position(store::PaletteKind kind) {
-  const std::uint8_t id = store::theme_id_of_kind(kind);
-  const auto* at = std::find(kThemeListOrder.begin(), kThemeListOrder.end(), id);
+  const auto value = static_cast<std::uint8_t>(kind);
+  const auto* at = std::find(kThemeListOrder.begin(), kThemeListOrder.end(), value);
   return at == kThemeListOrder.end() ? 0 : static_cast<std::size_t>(at - kThemeListOrder.begin());
 }
 

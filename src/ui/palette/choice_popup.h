@@ -45,7 +45,8 @@ inline constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 4> kWindowS
     {{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
 // The chroma levels "Age Badge Chroma" offers.
 inline constexpr std::array<std::uint8_t, 4> kChromaLevels = {40, 70, 100, 130};
-// The built-in themes in the order the theme lists show them (theme ids).
+// The built-in themes in the order the theme lists show them: Dark 1,
+// Dark 2, Gray, Light 1, Light 2 (store::PaletteKind values).
 inline constexpr std::array<std::uint8_t, 5> kThemeListOrder = {0, 2, 3, 1, 4};
 
 // The descriptor of a kind 0-23; a kind past them has no options.

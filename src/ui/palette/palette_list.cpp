@@ -6,6 +6,7 @@
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
+#include "ui/palette/section_rows.h"
 #include "ui/palette/settings_catalogue.h"
 
 namespace quorin::ui {
@@ -197,9 +198,7 @@ float palette_content_height(const PaletteState& state) {
   float tallest = 0;
   for (const PaletteCategory& c : state.categories) {
     float h = 30;
-    for (const PaletteEntry& e : state.entries) {
-      if (e.section == c.section && e.kind != 0) h += entry_height(e);
-    }
+    for (const std::size_t i : section_rows(state.entries, c.section)) h += entry_height(state.entries[i]);
     tallest = std::max(tallest, h);
   }
   if (state.entries.empty()) tallest = std::max(tallest, 30.0F);

@@ -40,7 +40,9 @@ bool exists(const std::filesystem::path& path) {
 
 SettingsAction path_action(PaletteState& state) {
   if (state.query.text.find('/') != std::string::npos) {
-    const std::string typed = fs::expand_tilde(state.query.text, std::filesystem::path(state.path_base)).string();
+    std::string typed = fs::expand_tilde(state.query.text, std::filesystem::path(state.path_base)).string();
+    // "/a/b/" names the folder "/a/b": a tab keeps no trailing separator.
+    while (typed.size() > 1 && typed.back() == '/') typed.pop_back();
     const bool completion = state.path_listing && state.selected < state.path_completions.size();
     if (fs::is_network_path(typed) || exists(typed) || !completion) return {kTagOpenPath, 0, typed};
     return {kTagOpenPath, 0, state.path_completions[state.selected].path};
