@@ -207,7 +207,12 @@ void relayout_palette(PaletteState& state, text::FontContext& fonts) {
   const std::uint8_t section = state.current_section;
   const std::uint64_t selected = state.selected;
   shape_palette_texts(state, fonts);
-  if (state.language_labels) state.language_labels.reset();  // built again on next use
+  if (state.language_labels) {
+    state.language_labels->clear();
+    for (const std::string& label : choice_option_labels(0, ChoiceContext{})) {
+      state.language_labels->push_back(text::shape_ui_label(fonts, label));
+    }
+  }
   text::relayout_text_field(state.query, fonts);
   text::relayout_text_field(state.filter_field, fonts);
   if (state.folder_field) text::relayout_text_field(*state.folder_field, fonts);
