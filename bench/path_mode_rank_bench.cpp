@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "bench_line.h"
 #include "text/font_context.h"
@@ -63,16 +64,23 @@ int main() {
   state.path_rows.resize(kItems);
   for (std::size_t i = 0; i < kItems; ++i) state.path_rows[i].name = item_name(i);
 
-  double slowest = 0;
+  // Each keystroke's best of three rounds; the slowest of those counts.
+  const std::size_t keys = std::char_traits<char>::length(kQuery);
+  std::vector<double> best(keys, 1e9);
   std::size_t hits = 0;
   for (int round = 0; round < 3; ++round) {
-    for (std::size_t n = 1; n <= std::char_traits<char>::length(kQuery); ++n) {
+    for (std::size_t n = 1; n <= keys; ++n) {
       state.query.text.assign(kQuery, n);
       const auto start = std::chrono::steady_clock::now();
       ui::complete_path_query(state, *fonts);
-      slowest = std::max(slowest, seconds_since(start));
+      best[n - 1] = std::min(best[n - 1], seconds_since(start));
       hits = state.path_ranking.size();
     }
+  }
+  double slowest = 0;
+  for (std::size_t n = 0; n < keys; ++n) {
+    std::printf("  \"%.*s\": %.2f ms\n", static_cast<int>(n + 1), kQuery, best[n] * 1000);
+    slowest = std::max(slowest, best[n]);
   }
   std::printf("path mode ranking of %zu names: slowest keystroke %.2f ms, %zu hits for \"%s\"\n", kItems,
               slowest * 1000, hits, kQuery);

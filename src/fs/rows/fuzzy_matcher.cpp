@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <thread>
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "base/split_work.h"
 #include "base/utf8_iter.h"
 
 namespace quorin::fs {
@@ -268,6 +270,31 @@ FuzzyAtom atom_with_marks(std::u32string text, bool first_escaped, bool last_esc
   return atom;
 }
 
+// A quick answer on the bytes for the many texts that cannot match: in an
+// ASCII text (nothing to fold or decode) some part's ASCII characters do not
+// appear in order. False when it cannot tell.
+bool ascii_rejects(const FuzzyPattern& pattern, std::string_view text) {
+  if (text.size() > kMaxHaystack) return false;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  const auto byte_at = [&](std::size_t j) -> char32_t {
+    const char32_t have = static_cast<unsigned char>(text[j]);
+    return pattern.ignore_case ? lower(have) : have;
+  };
+  for (const FuzzyAtom& atom : pattern.atoms) {
+    if (atom.negate) continue;
+    std::size_t j = 0;
+    for (const char32_t want : atom.text) {
+      if (want >= 0x80) break;  // cannot tell for this part
+      while (j < text.size() && byte_at(j) != want) ++j;
+      if (j == text.size()) return true;
+      ++j;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
@@ -321,6 +348,7 @@ FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
 std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_view text, FuzzyScratch& scratch) {
   FuzzyMatch result;
   if (pattern.atoms.empty()) return result;
+  if (ascii_rejects(pattern, text)) return std::nullopt;
 
   scratch.haystack.clear();
   scratch.bonus.clear();
@@ -348,14 +376,30 @@ std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_v
 
 namespace {
 
+// Lists this long are matched on several threads.
+constexpr std::size_t kParallelFrom = 16384;
+constexpr std::size_t kMaxThreads = 4;
+
 template <class Text>
 std::vector<std::pair<std::size_t, std::uint32_t>> scores_of(std::span<const Text> texts, std::string_view pattern) {
   const FuzzyPattern parsed = parse_fuzzy_pattern(pattern);
-  FuzzyScratch scratch;
+  const auto run = [&](std::size_t begin, std::size_t end, std::vector<std::pair<std::size_t, std::uint32_t>>& out) {
+    FuzzyScratch scratch;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (auto m = fuzzy_match(parsed, texts[i], scratch)) out.emplace_back(i, m->score);
+    }
+  };
   std::vector<std::pair<std::size_t, std::uint32_t>> out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (auto m = fuzzy_match(parsed, texts[i], scratch)) out.emplace_back(i, m->score);
+  if (texts.size() < kParallelFrom) {
+    run(0, texts.size(), out);
+    return out;
   }
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
+  std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> parts(
+      base::split_work_chunks(texts.size(), threads, kParallelFrom / kMaxThreads));
+  base::split_work(texts.size(), threads, kParallelFrom / kMaxThreads, "fuzzy-rank",
+                   [&](std::size_t begin, std::size_t end, std::size_t chunk) { run(begin, end, parts[chunk]); });
+  for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 

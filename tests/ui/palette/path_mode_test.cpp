@@ -61,6 +61,7 @@ TEST_F(PathMode, CompletesTypedFoldersCaseSensitivelyWithHomeAndVariables) {
   const Case cases[] = {
       {"~/Do", {"Documents", "Dodo.txt", "Downloads"}},
       {"~/Doc", {"Documents"}},
+      {"%HOME%/Do", {"Documents", "Dodo.txt", "Downloads"}},
       {"%QUORIN_PALETTE_TEST_DIR%/", {"Projects"}},
       {"%QUORIN_NO_SUCH_VARIABLE%/", {}},
       {dir.path().string() + "/notes.txt/", {}},  // not a folder: nothing listed
