@@ -45,5 +45,21 @@ TEST(FuzzyMarks, RankIsBestFirstWithTiesInListOrder) {
   EXPECT_GT(ranked[1].second, ranked[2].second);
 }
 
+TEST(FuzzyMarks, LongListsRankAsOneThreadWould) {
+  // Long enough to be split over threads; every fourth name matches.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40000; ++i) texts.push_back(i % 4 == 0 ? "alpha-" + std::to_string(i % 7) : "beta");
+  const auto ranked = fuzzy_rank(texts, "alpha");
+  ASSERT_EQ(ranked.size(), 10000U);
+  FuzzyScratch scratch;
+  const FuzzyPattern pattern = parse_fuzzy_pattern("alpha");
+  for (std::size_t k = 0; k < ranked.size(); ++k) {
+    EXPECT_EQ(ranked[k].second, fuzzy_match(pattern, texts[ranked[k].first], scratch)->score);
+    if (k > 0 && ranked[k].second == ranked[k - 1].second) {
+      ASSERT_LT(ranked[k - 1].first, ranked[k].first);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorin::fs
