@@ -55,6 +55,12 @@ struct PickerPane {
   Rect view_rect;
 };
 
+struct PaletteState;
+// Frees the palette where its type is known, so this header need not be.
+struct PaletteStateDeleter {
+  void operator()(PaletteState* state) const;
+};
+
 struct GpuAdapterChoice {
   std::optional<std::string> name;
 };
@@ -158,6 +164,11 @@ struct UiState {
   SidebarBox sidebar{};
   // The item whose name is being edited in place.
   std::optional<InlineRename> inline_rename{};
+  // The settings overlay (settings view, search, path mode and its pages),
+  // made on first use (palette_of), and its request that the application
+  // apply a new preview-cache level.
+  std::unique_ptr<PaletteState, PaletteStateDeleter> palette_state{};
+  bool request_preview_cache_level = false;
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

@@ -13,7 +13,8 @@ std::string with_home(std::string_view typed) {
   const std::optional<std::string> home = home_dir();
   if (!home || home->empty()) return std::string(typed);
   if (typed == "~") return *home;
-  if (typed.starts_with("~/") || typed.starts_with("~\\")) return *home + std::string(typed.substr(1));
+  // Only "/" separates here: "~\\x" names an item called that.
+  if (typed.starts_with("~/")) return *home + std::string(typed.substr(1));
   return std::string(typed);
 }
 

@@ -5,8 +5,8 @@
 
 namespace quorin::fs {
 
-// A path the user typed, made whole: "~" alone or before "/" or "\" is the
-// home folder (when known); every "%NAME%" is the value of that environment
+// A path the user typed, made whole: "~" alone or before "/" is the home
+// folder (when known); every "%NAME%" is the value of that environment
 // variable when it is set and stays as typed when not (a "%" without a
 // closing one stays too); what is not absolute then is joined to `base`.
 // The result is not checked: it may name nothing.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <thread>
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "base/split_work.h"
 #include "base/utf8_iter.h"
 
 namespace quorin::fs {
@@ -183,6 +185,116 @@ bool match_atom(const std::u32string& needle, FuzzyScratch& s, std::int64_t& sco
   return true;
 }
 
+
+// The score of the needle matched as it is at `start`: what the fuzzy
+// scoring gives a run of consecutive characters there.
+std::int32_t run_score(const FuzzyScratch& s, std::size_t start, std::size_t length) {
+  const std::int32_t first_bonus = s.bonus[start];
+  std::int32_t score = kScoreMatch + first_bonus * kFirstCharMultiplier;
+  for (std::size_t k = 1; k < length; ++k) {
+    score += kScoreMatch + std::max({static_cast<std::int32_t>(s.bonus[start + k]), first_bonus, kBonusConsecutive});
+  }
+  return score;
+}
+
+bool run_at(const std::u32string& hay, const std::u32string& needle, std::size_t start) {
+  return std::equal(needle.begin(), needle.end(), hay.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+// Where an anchored or exact part lies in the text: the best-scoring place
+// it may take; none when it is nowhere.
+std::optional<std::size_t> exact_place(const FuzzyAtom& atom, const FuzzyScratch& s) {
+  const std::u32string& hay = s.haystack;
+  const std::size_t m = atom.text.size();
+  if (m > hay.size()) return std::nullopt;
+  if (atom.prefix && atom.suffix) {
+    return m == hay.size() && run_at(hay, atom.text, 0) ? std::optional<std::size_t>(0) : std::nullopt;
+  }
+  if (atom.prefix) return run_at(hay, atom.text, 0) ? std::optional<std::size_t>(0) : std::nullopt;
+  if (atom.suffix) {
+    const std::size_t start = hay.size() - m;
+    return run_at(hay, atom.text, start) ? std::optional<std::size_t>(start) : std::nullopt;
+  }
+  std::optional<std::size_t> best;
+  std::int32_t best_score = kNone;
+  for (std::size_t start = 0; start + m <= hay.size(); ++start) {
+    if (!run_at(hay, atom.text, start)) continue;
+    const std::int32_t score = run_score(s, start, m);
+    if (score > best_score) {
+      best_score = score;
+      best = start;
+    }
+  }
+  return best;
+}
+
+// Matches one part of any form; adds its score and positions.
+bool match_any_atom(const FuzzyAtom& atom, FuzzyScratch& s, std::int64_t& score,
+                    std::vector<std::uint32_t>& positions) {
+  const bool anchored = atom.exact || atom.prefix || atom.suffix || atom.negate;
+  if (!anchored) return match_atom(atom.text, s, score, positions);
+  const std::optional<std::size_t> place = exact_place(atom, s);
+  if (atom.negate) return !place;
+  if (!place) return false;
+  score += run_score(s, *place, atom.text.size());
+  for (std::size_t k = 0; k < atom.text.size(); ++k) positions.push_back(static_cast<std::uint32_t>(*place + k));
+  return true;
+}
+
+// Reads the marks off a finished part; `first_escaped` and `last_escaped`
+// tell whether its first and last characters were typed after a backslash.
+FuzzyAtom atom_with_marks(std::u32string text, bool first_escaped, bool last_escaped) {
+  FuzzyAtom atom;
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  if (!first_escaped && begin < end && text[begin] == U'!') {
+    atom.negate = true;
+    ++begin;
+  }
+  const bool mark_escaped = first_escaped && begin == 0;
+  if (!mark_escaped && begin < end && text[begin] == U'^') {
+    atom.prefix = true;
+    ++begin;
+  } else if (!mark_escaped && begin < end && text[begin] == U'\'') {
+    atom.exact = true;
+    ++begin;
+  }
+  if (!last_escaped && end > begin && text[end - 1] == U'$') {
+    atom.suffix = true;
+    --end;
+  }
+  if (begin >= end) return FuzzyAtom{.text = std::move(text)};  // nothing but marks: literal
+  atom.text = text.substr(begin, end - begin);
+  // "!" alone asks for the part not to appear as it is.
+  if (atom.negate && !atom.prefix && !atom.suffix) atom.exact = true;
+  return atom;
+}
+
+// A quick answer on the bytes for the many texts that cannot match: in an
+// ASCII text (nothing to fold or decode) some part's ASCII characters do not
+// appear in order. False when it cannot tell.
+bool ascii_rejects(const FuzzyPattern& pattern, std::string_view text) {
+  if (text.size() > kMaxHaystack) return false;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  const auto byte_at = [&](std::size_t j) -> char32_t {
+    const char32_t have = static_cast<unsigned char>(text[j]);
+    return pattern.ignore_case ? lower(have) : have;
+  };
+  for (const FuzzyAtom& atom : pattern.atoms) {
+    if (atom.negate) continue;
+    std::size_t j = 0;
+    for (const char32_t want : atom.text) {
+      if (want >= 0x80) break;  // cannot tell for this part
+      while (j < text.size() && byte_at(j) != want) ++j;
+      if (j == text.size()) return true;
+      ++j;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
@@ -190,9 +302,13 @@ FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
   std::u32string atom;
   bool escaped = false;
   bool accented = false;
+  bool first_escaped = false;
+  bool last_escaped = false;
   auto finish = [&] {
-    if (!atom.empty()) pattern.atoms.push_back(std::move(atom));
+    if (!atom.empty()) pattern.atoms.push_back(atom_with_marks(std::move(atom), first_escaped, last_escaped));
     atom.clear();
+    first_escaped = false;
+    last_escaped = false;
   };
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -207,15 +323,23 @@ FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
       finish();
       continue;
     }
+    if (atom.size() < kMaxFuzzyAtomLength) {
+      if (atom.empty()) first_escaped = escaped;
+      last_escaped = escaped;
+      atom.push_back(c);
+    }
     escaped = false;
-    if (atom.size() < kMaxFuzzyAtomLength) atom.push_back(c);
   }
-  if (escaped && atom.size() < kMaxFuzzyAtomLength) atom.push_back(U'\\');
+  if (escaped && atom.size() < kMaxFuzzyAtomLength) {
+    if (atom.empty()) first_escaped = true;
+    last_escaped = true;
+    atom.push_back(U'\\');
+  }
   finish();
   pattern.fold_accents = !accented;
   if (pattern.ignore_case) {
     for (auto& a : pattern.atoms) {
-      for (auto& c : a) c = lower(c);
+      for (auto& c : a.text) c = lower(c);
     }
   }
   return pattern;
@@ -224,6 +348,7 @@ FuzzyPattern parse_fuzzy_pattern(std::string_view text) {
 std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_view text, FuzzyScratch& scratch) {
   FuzzyMatch result;
   if (pattern.atoms.empty()) return result;
+  if (ascii_rejects(pattern, text)) return std::nullopt;
 
   scratch.haystack.clear();
   scratch.bonus.clear();
@@ -241,7 +366,7 @@ std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_v
 
   std::int64_t score = 0;
   for (const auto& atom : pattern.atoms) {
-    if (!match_atom(atom, scratch, score, result.positions)) return std::nullopt;
+    if (!match_any_atom(atom, scratch, score, result.positions)) return std::nullopt;
   }
   std::sort(result.positions.begin(), result.positions.end());
   result.positions.erase(std::unique(result.positions.begin(), result.positions.end()), result.positions.end());
@@ -249,15 +374,57 @@ std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_v
   return result;
 }
 
+namespace {
+
+// Lists this long are matched on several threads.
+constexpr std::size_t kParallelFrom = 16384;
+constexpr std::size_t kMaxThreads = 4;
+
+template <class Text>
+std::vector<std::pair<std::size_t, std::uint32_t>> scores_of(std::span<const Text> texts, std::string_view pattern) {
+  const FuzzyPattern parsed = parse_fuzzy_pattern(pattern);
+  const auto run = [&](std::size_t begin, std::size_t end, std::vector<std::pair<std::size_t, std::uint32_t>>& out) {
+    FuzzyScratch scratch;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (auto m = fuzzy_match(parsed, texts[i], scratch)) out.emplace_back(i, m->score);
+    }
+  };
+  std::vector<std::pair<std::size_t, std::uint32_t>> out;
+  if (texts.size() < kParallelFrom) {
+    run(0, texts.size(), out);
+    return out;
+  }
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
+  std::vector<std::vector<std::pair<std::size_t, std::uint32_t>>> parts(
+      base::split_work_chunks(texts.size(), threads, kParallelFrom / kMaxThreads));
+  base::split_work(texts.size(), threads, kParallelFrom / kMaxThreads, "fuzzy-rank",
+                   [&](std::size_t begin, std::size_t end, std::size_t chunk) { run(begin, end, parts[chunk]); });
+  for (auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+// Hits arrive by position, so a stable sort keeps the lower position first
+// among equal scores.
+std::vector<std::pair<std::size_t, std::uint32_t>> best_first(std::vector<std::pair<std::size_t, std::uint32_t>> hits) {
+  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return hits;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_scores(std::span<const std::string> texts,
                                                                  std::string_view pattern) {
-  const FuzzyPattern parsed = parse_fuzzy_pattern(pattern);
-  FuzzyScratch scratch;
-  std::vector<std::pair<std::size_t, std::uint32_t>> out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (auto m = fuzzy_match(parsed, texts[i], scratch)) out.emplace_back(i, m->score);
-  }
-  return out;
+  return scores_of(texts, pattern);
+}
+
+std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_rank(std::span<const std::string> texts,
+                                                               std::string_view pattern) {
+  return best_first(scores_of(texts, pattern));
+}
+
+std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_rank(std::span<const std::string_view> texts,
+                                                               std::string_view pattern) {
+  return best_first(scores_of(texts, pattern));
 }
 
 }  // namespace quorin::fs

@@ -11,12 +11,27 @@
 
 namespace quorin::fs {
 
-// A typed fuzzy pattern: parts separated by unescaped white space, each of
-// whose characters must appear in a text in order. Case is ignored unless
-// the pattern holds an upper-case letter; accents in the text are ignored
-// unless the pattern itself holds an accented character.
+// One part of a pattern. A plain part's characters must appear in order; a
+// part starting with "'" must appear as it is, one starting with "^" must
+// begin the text and one ending with "$" must end it (both: the whole text);
+// a part starting with "!" must not appear (as it is, or at the start or end
+// with the other marks). A mark escaped with a backslash is a plain
+// character, and a part that is nothing but marks is taken literally.
+struct FuzzyAtom {
+  std::u32string text;
+  bool negate = false;
+  bool exact = false;
+  bool prefix = false;
+  bool suffix = false;
+  bool operator==(const FuzzyAtom&) const = default;
+};
+
+// A typed fuzzy pattern: parts separated by unescaped white space, all of
+// which must hold for a text to match. Case is ignored unless the pattern
+// holds an upper-case letter; accents in the text are ignored unless the
+// pattern itself holds an accented character.
 struct FuzzyPattern {
-  std::vector<std::u32string> atoms;
+  std::vector<FuzzyAtom> atoms;
   bool ignore_case = true;
   bool fold_accents = true;
 };
@@ -51,5 +66,12 @@ std::optional<FuzzyMatch> fuzzy_match(const FuzzyPattern& pattern, std::string_v
 // its score, in list order.
 std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_scores(std::span<const std::string> texts,
                                                                  std::string_view pattern);
+
+// The texts the pattern matches, best score first, ties by the lower
+// position first.
+std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_rank(std::span<const std::string> texts,
+                                                               std::string_view pattern);
+std::vector<std::pair<std::size_t, std::uint32_t>> fuzzy_rank(std::span<const std::string_view> texts,
+                                                               std::string_view pattern);
 
 }  // namespace quorin::fs

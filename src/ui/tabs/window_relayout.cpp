@@ -6,6 +6,7 @@
 #include "ui/menus/menu_customize.h"
 #include "ui/menus/menu_relayout.h"
 #include "ui/menus/small_menus.h"
+#include "ui/palette/palette_lifecycle.h"
 #include "ui/tabs/pane_reloads.h"
 #include "ui/transfers/transfer_pill_texts.h"
 #include "ui/ui_state.h"
@@ -40,8 +41,9 @@ void relayout_archive_password_dialog(UiState&, text::FontContext&) {}
 void relayout_hide_pattern_dialog(UiState&, text::FontContext&) {}
 // The layout template dialog is not part of the window state yet.
 void relayout_layout_template_dialog(UiState&, text::FontContext&) {}
-// The palette and settings view are not part of the window state yet.
-void relayout_palette(UiState&, text::FontContext&) {}
+void relayout_palette(UiState& ui, text::FontContext& fonts) {
+  if (ui.palette_state) ui::relayout_palette(*ui.palette_state, fonts);
+}
 // The bookmark form and popup are not part of the window state yet.
 void relayout_bookmark_popups(UiState&, text::FontContext&) {}
 // No glyph warm-up strings are kept yet.

@@ -23,7 +23,7 @@ TEST(TypedPath, HomeAndVariablesExpandAndRelativeTextJoinsTheBase) {
   const Case cases[] = {
       {"~", "/home/ann"},
       {"~/Documents", "/home/ann/Documents"},
-      {"~\\Documents", "/home/ann\\Documents"},
+      {"~\\Documents", "/base/~\\Documents"},  // only "/" separates: "~\\x" is a name
       {"~ann/x", "/base/~ann/x"},  // another user's home is not looked up
       {"%HOME%/x", "/home/ann/x"},
       {"%QUORIN_TYPED%", "/data/x"},

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "text/font_context.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The pages and workers the palette starts that their own code provides.
+// Each registers its opener once at start-up; until one is registered,
+// activating its row does nothing.
+enum class PaletteOpener : std::uint8_t {
+  visibility_page,
+  view_configuration_page,
+  columns_page,
+  quick_bar_page,
+  custom_commands_page,
+  open_with_page,
+  preview_plugins_page,
+  appearance_page,
+  vim_keys_page,
+  context_menu_order_page,
+  shell_extensions_page,
+  terms_page,
+  setup_page,
+  scheme_editor,
+  update_check,
+  tag_import,
+  language_export,
+  count,
+};
+
+using PaletteOpenerFn = std::function<void(UiState&, text::FontContext&)>;
+void register_palette_opener(PaletteOpener which, PaletteOpenerFn opener);
+// Runs the registered opener; false when none is registered.
+bool run_palette_opener(PaletteOpener which, UiState& ui, text::FontContext& fonts);
+
+// How other parts of the window open the palette: the settings view, at the
+// row with `id` (255 none) when given, then the page when given.
+void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id, std::optional<PaletteOpener> page = {});
+
+}  // namespace quorin::ui

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fs/listing/icon_key.h"
+#include "text/editing/text_field.h"
+#include "text/text_layout.h"
+#include "ui/palette/choice_popup.h"
+#include "ui/palette/palette_commands.h"
+#include "ui/palette/palette_entry.h"
+#include "ui/palette/palette_pages.h"
+
+namespace quorin::ui {
+
+// A rail entry: one per section header, in entry order.
+struct PaletteCategory {
+  std::uint8_t section = 0;
+  text::TextLayout title;
+};
+
+// Path mode: one item of the base folder, or one folder completion.
+struct PathRow {
+  text::TextLayout shaped_name;
+  std::string name;
+  std::string path;
+  fs::IconKey icon;
+  bool is_folder = false;
+};
+
+// Path mode: the folder last listed for completions and its sub-folders.
+struct PathListingCache {
+  std::string folder;       // resolved
+  std::string folder_text;  // as typed, up to and including its last "/"
+  std::vector<std::string> names;
+};
+
+// A key being recorded for a shortcut.
+struct KeyCapture {
+  bool active = false;
+  std::uint32_t character = 0xFFFFFFFF;  // none
+  std::uint32_t modifiers = 0;
+};
+
+// The scrollbar thumb the pointer holds: 0 the list's, 1 the rail's, 2 none.
+struct PaletteScrollbarDrag {
+  std::uint8_t which = 2;
+  float grab_offset = 0;
+};
+
+// The settings overlay of one window: the settings view, its search, path
+// mode and the sub-pages it hosts.
+struct PaletteState {
+  text::TextField query;
+  text::TextField filter_field;  // the Visibility page's filter line
+
+  std::optional<std::size_t> rail_follow;
+  // The scheme editor's "Reset to Theme" drop-down.
+  bool scheme_base_open = false;
+  std::size_t scheme_base_highlight = 0;
+  std::size_t scheme_base_first = 0;
+  float scheme_base_progress = 0;
+  // The "Specific Folder" row's folder field while it is edited.
+  std::optional<text::TextField> folder_field;
+
+  std::optional<KeyboardShortcutsPage> keyboard_shortcuts_page;
+  std::optional<ContextMenuOrderPage> context_menu_order_page;
+  std::optional<VimKeysPage> vim_keys_page;
+  std::optional<ViewConfigurationPage> view_configuration_page;
+  std::optional<VisibilityPage> visibility_page;
+  std::optional<CustomCommandsPage> custom_commands_page;
+  std::optional<ShellExtensionsPage> shell_extensions_page;
+  std::optional<PreviewPluginsPage> preview_plugins_page;
+  std::optional<AppearancePage> appearance_page;
+  std::optional<ColumnsPage> columns_page;
+  std::optional<QuickBarPage> quick_bar_page;
+  std::optional<OpenWithPage> open_with_page;
+  std::optional<SchemeEditor> scheme_editor;
+  std::optional<SetupPage> setup_page;
+  std::optional<AgreementPage> terms_page;
+
+  // Fixed shaped texts.
+  text::TextLayout placeholder;
+  text::TextLayout empty_text;
+  text::TextLayout ui_scale_label;
+  std::vector<PaletteCategory> categories;
+  std::optional<std::vector<text::TextLayout>> language_labels;  // built on first use
+
+  // Path mode.
+  std::string path_base;
+  std::vector<PathRow> path_rows;
+  std::vector<std::size_t> path_ranking;
+  std::vector<PathRow> path_completions;
+  std::optional<PathListingCache> path_cache;
+  std::optional<std::pair<double, std::size_t>> path_double_click;  // (time, position)
+
+  std::vector<PaletteEntry> entries;
+  std::vector<PaletteEntry> command_entries;
+  // The list as shown: indices into entries, then past them into the
+  // command entries.
+  std::vector<std::size_t> rows;
+
+  bool ui_scale_dragging = false;
+  float ui_scale_drag_value = 0;
+  PaletteScrollbarDrag scrollbar_drag;
+  ChoicePopup choice;
+  std::uint64_t rail_scroll = 0;
+  std::uint64_t first_visible = 0;
+  std::uint64_t selected = 0;
+  // The window's logical size as the frame step last saw it.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size;
+  // The list's height as the frame step last saw it (0 before the first
+  // frame: then every row counts as fitting).
+  float list_height = 0;
+  KeyCapture key_capture;
+  float open_position = 0;  // 0 closed, 1 open
+  float open_velocity = 0;
+  float description_wrap_width = 0;  // 0 forces re-wrapping
+  float flash = 0;
+  bool shown = false;
+  bool initialised = false;
+  bool path_mode = false;
+  bool path_listing = false;  // path mode with a typed path
+  bool commands_built = false;
+  std::uint8_t current_section = 0;
+  PaletteCommand pending_jump_target = kNoJumpTarget;
+};
+
+// Whether any sub-page covers the list.
+bool any_sub_page_open(const PaletteState& state);
+
+struct UiState;
+// The window's palette, made closed and empty on first use.
+PaletteState& palette_of(UiState& ui);
+// The window's palette when it was ever used.
+const PaletteState* find_palette(const UiState& ui);
+
+}  // namespace quorin::ui

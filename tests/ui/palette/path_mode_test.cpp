@@ -1,0 +1,127 @@
+#include "ui/palette/path_mode.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/palette/palette_keys.h"
+#include "ui/palette/palette_list.h"
+#include "ui/palette/settings_action.h"
+#include "palette_window_fixture.h"
+
+namespace quorin::ui {
+namespace {
+
+class PathMode : public testing::PaletteWindow {
+ protected:
+  PathMode() : home(std::getenv("HOME")) {
+    dir.write("notes.txt", "x");
+    dir.mkdir("Projects");
+  }
+
+  void type(const std::string& text) {
+    text::clear_text_field(palette().query);
+    text::insert_text(palette().query, text, fonts);
+    route_query_edit(ui, fonts);
+  }
+  std::vector<std::string> completions() {
+    std::vector<std::string> names;
+    for (const PathRow& row : palette().path_completions) names.push_back(row.name);
+    return names;
+  }
+
+  std::filesystem::path home;
+};
+
+TEST_F(PathMode, OpensOnTheTabsFolderWithItsItemsAndTheLocationSelected) {
+  open_path_mode(ui, fonts);
+  ASSERT_TRUE(palette().path_mode);
+  EXPECT_EQ(palette().path_rows.size(), 2U);
+  EXPECT_EQ(palette().query.text, dir.path().string());
+  EXPECT_EQ(palette().path_ranking.size(), 2U);
+  type("proj");
+  ASSERT_EQ(palette().path_ranking.size(), 1U);
+  EXPECT_EQ(path_row(palette(), 0)->name, "Projects");
+  // A second opening while shown closes the palette.
+  open_path_mode(ui, fonts);
+  EXPECT_FALSE(palette().shown);
+}
+
+TEST_F(PathMode, CompletesTypedFoldersCaseSensitivelyWithHomeAndVariables) {
+  for (const char* name : {"Documents", "Downloads", "docs", "Music"}) std::filesystem::create_directories(home / name);
+  std::filesystem::create_directories(home / "Dodo.txt");
+  ::setenv("QUORIN_PALETTE_TEST_DIR", dir.path().c_str(), 1);
+  open_path_mode(ui, fonts);
+  struct Case {
+    std::string query;
+    std::vector<std::string> completions;
+  };
+  const Case cases[] = {
+      {"~/Do", {"Documents", "Dodo.txt", "Downloads"}},
+      {"~/Doc", {"Documents"}},
+      {"%HOME%/Do", {"Documents", "Dodo.txt", "Downloads"}},
+      {"%QUORIN_PALETTE_TEST_DIR%/", {"Projects"}},
+      {"%QUORIN_NO_SUCH_VARIABLE%/", {}},
+      {dir.path().string() + "/notes.txt/", {}},  // not a folder: nothing listed
+  };
+  for (const Case& c : cases) {
+    type(c.query);
+    auto got = completions();
+    std::sort(got.begin(), got.end());
+    auto want = c.completions;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << c.query;
+    EXPECT_TRUE(palette().path_listing);
+  }
+  // An unknown variable stays as typed in the folder it names.
+  type("%QUORIN_NO_SUCH_VARIABLE%/");
+  ASSERT_TRUE(palette().path_cache);
+  EXPECT_NE(palette().path_cache->folder.find("%QUORIN_NO_SUCH_VARIABLE%"), std::string::npos);
+  ::unsetenv("QUORIN_PALETTE_TEST_DIR");
+}
+
+TEST_F(PathMode, TabCompletesTheSelectedFolderAndEnterOpensIt) {
+  std::filesystem::create_directories(home / "Documents" / "inner");
+  open_path_mode(ui, fonts);
+  type("~/Doc");
+  palette().selected = 0;
+  EXPECT_TRUE(palette_list_key(ui, PaletteKey::tab, false, false, services));
+  EXPECT_EQ(palette().query.text, home.string() + "/Documents/");
+  EXPECT_EQ(completions(), std::vector<std::string>{"inner"});
+
+  const SettingsAction action = resolve_settings_action(palette());
+  EXPECT_EQ(action.tag, kTagOpenPath);
+  EXPECT_EQ(action.path, home.string() + "/Documents");
+  apply_setting(ui, action, services, false);
+  EXPECT_FALSE(palette().shown);
+  EXPECT_EQ(active_tab(focused_pane(ui)).location, (home / "Documents").string());
+}
+
+TEST_F(PathMode, AtMost128CompletionsAndNothingForAMissingPath) {
+  for (int i = 0; i < 200; ++i) dir.mkdir("many/d" + std::to_string(i));
+  open_path_mode(ui, fonts);
+  type(dir.path().string() + "/many/");
+  EXPECT_EQ(palette().path_completions.size(), kMaxPathCompletions);
+
+  // A path that is neither a folder nor a network path is dropped: the
+  // palette stays open.
+  type(dir.path().string() + "/nowhere/x");
+  EXPECT_TRUE(palette().path_completions.empty());
+  apply_setting(ui, resolve_settings_action(palette()), services, false);
+  EXPECT_TRUE(palette().shown);
+}
+
+TEST_F(PathMode, AFileRowClosesThePaletteAndABackslashIsAName) {
+  dir.mkdir("a\\b");
+  open_path_mode(ui, fonts);
+  type("notes");
+  const SettingsAction action = resolve_settings_action(palette());
+  EXPECT_EQ(action.tag, kTagClosePalette);
+  type("~\\");
+  EXPECT_FALSE(palette().path_listing);  // only "/" separates
+}
+
+}  // namespace
+}  // namespace quorin::ui
