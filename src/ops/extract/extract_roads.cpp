@@ -162,10 +162,15 @@ void extract_with_builtin_readers(TransferContext& context, const sfs::path& arc
   FileJob& job = context.job;
   const std::string path = archive.string();
   const std::optional<fs::ArchiveKind> kind = fs::archive_kind(path);
-  const fs::SharedListing listing = kind ? fs::archive_listing_ok(path) : nullptr;
+  // Zip and 7z list from their directories at little cost; a tar stream or
+  // a compressed file would be decoded twice, so those are measured while
+  // they are written (the sink stops at the free space).
+  const bool indexed =
+      kind && (kind->tag == fs::ArchiveKindTag::zip_family || kind->tag == fs::ArchiveKindTag::seven_zip);
+  const fs::SharedListing listing = indexed ? fs::archive_listing_ok(path) : nullptr;
   std::uint64_t total_bytes = 0;
   std::uint64_t total_items = 0;
-  if (kind && (kind->tag == fs::ArchiveKindTag::zip_family || kind->tag == fs::ArchiveKindTag::seven_zip)) {
+  if (indexed) {
     total_bytes = listing ? listing->total_size : 0;
     total_items = listing ? listing->total_entries : 0;
   } else if (kind && (kind->tag == fs::ArchiveKindTag::tar || kind->tag == fs::ArchiveKindTag::compressed_tar)) {

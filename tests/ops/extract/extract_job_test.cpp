@@ -187,14 +187,19 @@ TEST_F(ExtractTest, WritingStopsBeforeTheDiskIsFull) {
   EXPECT_TRUE(sink.out_of_space);
   EXPECT_TRUE(sfs::is_empty(at("out")));
 
-  // The listing's total is checked before anything is written.
+  // A zip's listed total is checked before anything is written; a tar
+  // stream is stopped by the sink as it outgrows the volume.
+  const sfs::path zip = archive("big.zip", MadeFormat::zip, {made_file("a.bin", std::string(300000, 'a'))});
   mkdir("small");
   const bool mounted = with_private_tmpfs(at("small"), "64k", [&] {
-    const ExtractTally tally = extract(file, ExtractTarget::into(at("small")));
-    EXPECT_EQ(tally.failed, 1u);
-    ASSERT_TRUE(tally.reason);
-    EXPECT_EQ(tally.reason->code, store::FailureCode::full);
-    EXPECT_TRUE(sfs::is_empty(at("small")));
+    for (const sfs::path& source : {zip, file}) {
+      SCOPED_TRACE(source.string());
+      const ExtractTally tally = extract(source, ExtractTarget::into(at("small")));
+      EXPECT_EQ(tally.failed, 1u);
+      ASSERT_TRUE(tally.reason);
+      EXPECT_EQ(tally.reason->code, store::FailureCode::full);
+      EXPECT_TRUE(sfs::is_empty(at("small")));
+    }
   });
   if (!mounted) GTEST_SKIP() << "no private tmpfs here";
 }
