@@ -123,6 +123,12 @@ EntryAction ExtractJobSink::begin_entry(const fs::EntryInfo& entry) {
 
 EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
                                        std::optional<std::int64_t> time, bool top_level) {
+  // An entry that cannot fit stops the run before it fills the volume.
+  if (free_bytes_ && entry.size > *free_bytes_ - std::min(written_, *free_bytes_)) {
+    out_of_space = true;
+    ++failed;
+    return EntryAction::stop();
+  }
   const ConflictItemInfo source{.modified = file_time_of(entry.modified), .size = entry.size, .is_folder = false};
   const TransferTarget target = transfer_one(context_, name, destination_ / folder, true, source);
   switch (target.kind) {

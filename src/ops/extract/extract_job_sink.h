@@ -26,7 +26,8 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   static constexpr std::size_t kMaxResults = 16;
 
   // `free_bytes`: what the destination's volume had free when the job
-  // started; writing past it stops the run instead of filling the disk.
+  // started; an entry that would not fit, or writing past it, stops the run
+  // instead of filling the disk.
   ExtractJobSink(TransferContext& context, std::filesystem::path destination, std::optional<std::uint64_t> free_bytes);
 
   bool destination_open() const { return destination_fd_.valid(); }

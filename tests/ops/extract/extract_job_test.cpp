@@ -175,17 +175,24 @@ TEST_F(ExtractTest, EncryptedZipsNeedTheRightPassword) {
 }
 
 TEST_F(ExtractTest, WritingStopsBeforeTheDiskIsFull) {
-  // The sink's own limit: entries that grow past the free space stop the run.
-  mkdir("out");
-  const sfs::path file = archive("big.tar", MadeFormat::tar, {made_file("a.bin", std::string(300000, 'a')),
-                                                             made_file("b.bin", "b")});
-  const FileJobRef j = job(FileJobKind::Extract);
-  TransferContext context(*j, 0);
-  ExtractJobSink sink(context, at("out"), 100000);
-  const fs::ExtractReport report = fs::extract_builtin(file.string(), sink);
-  EXPECT_EQ(report.outcome, fs::ExtractReport::Outcome::Stopped);
-  EXPECT_TRUE(sink.out_of_space);
-  EXPECT_TRUE(sfs::is_empty(at("out")));
+  // The sink's own limit: an entry larger than the free space, and a
+  // compressed file whose size is unknown until it is decoded, both stop
+  // the run with nothing left behind.
+  const sfs::path file = archive("big.tar", MadeFormat::tar, {made_file("a.bin", std::string(300000, 'a'))});
+  quorin::testing::make_gzip(at("bomb.gz"), std::string(300000, 'z'), std::nullopt);
+  for (const sfs::path& source : {file, at("bomb.gz")}) {
+    SCOPED_TRACE(source.string());
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    const FileJobRef j = job(FileJobKind::Extract);
+    TransferContext context(*j, 0);
+    ExtractJobSink sink(context, at("out"), 100000);
+    const fs::ExtractReport report = fs::extract_builtin(source.string(), sink);
+    EXPECT_EQ(report.outcome, fs::ExtractReport::Outcome::Stopped);
+    EXPECT_TRUE(sink.out_of_space);
+    EXPECT_EQ(sink.failed, 1u);
+    EXPECT_TRUE(sfs::is_empty(at("out")));
+  }
 
   // A zip's listed total is checked before anything is written; a tar
   // stream is stopped by the sink as it outgrows the volume.
