@@ -75,7 +75,8 @@ TEST_F(ArchivePasswordActions, AskedOnceThenTheSecondExtractionRunsAtOnce) {
   EXPECT_TRUE(submit_archive_password(ui));
   EXPECT_TRUE(d.open);
   EXPECT_TRUE(d.wrong);
-  EXPECT_EQ(text::selected_text(d.password), "wrong");  // the next key replaces it
+  // All of it is selected, so the next key replaces it.
+  EXPECT_EQ(text::selection(d.password), (std::pair<std::size_t, std::size_t>{0, 5}));
   EXPECT_TRUE(fs::archive_needs_password(zip));
 
   type("secret");
