@@ -31,7 +31,8 @@ bool zip_opens(const fs::ArchiveSource& source, const std::string& password) {
   for (;;) {
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) return true;
-    if (status < ARCHIVE_WARN) continue;
+    if (status == ARCHIVE_FATAL) return false;
+    if (status < ARCHIVE_WARN) continue;  // a record that cannot be read is passed over
     if (archive_entry_is_encrypted(entry) == 0) continue;
     std::array<char, 4096> piece{};
     return archive_read_data(reader.get(), piece.data(), piece.size()) >= 0;
