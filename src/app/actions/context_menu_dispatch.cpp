@@ -10,6 +10,8 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ui/details/column_chooser.h"
+#include "app/events/text_input.h"
+#include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
@@ -25,10 +27,10 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 12> kAvailableCommands = {
+constexpr std::array<std::string_view, 14> kAvailableCommands = {
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
-    "delete_permanent", "hide_pattern"};
+    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir"};
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
@@ -55,6 +57,19 @@ void run_column_choice(AppWindow& window, std::uint8_t column, std::optional<std
   const std::uint8_t variant = ui::active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
   ui::toggle_column(window.ui, variant, static_cast<store::ColumnKind>(column));
   refresh_open_column_chooser(window);
+}
+
+// Extract Here goes into the archive's folder; Extract to Subfolder into a
+// new folder beside it named after the archive.
+void start_extract_of(App& app, AppWindow& window, const std::string& archive, bool subfolder) {
+  const std::filesystem::path path(archive);
+  const std::filesystem::path parent = path.parent_path();
+  if (parent.empty() || parent == path) return;
+  ops::ExtractTarget target = subfolder ? ops::ExtractTarget::new_folder(
+                                              parent, ops::extract_folder_stem(path.filename().string()))
+                                        : ops::ExtractTarget::into(parent);
+  ui::start_extract(window.ui, app.fonts, archive, std::move(target));
+  app::sync_ime_allowed(app, window);
 }
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
@@ -87,6 +102,10 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     ui::confirm_delete_permanently(window.ui, t.targets, [&window](const std::vector<std::string>& paths) {
       start_delete_permanently(window, paths);
     });
+    return true;
+  }
+  if (id == "extract_here" || id == "extract_pkgdir") {
+    if (first) start_extract_of(app, window, *first, id == "extract_pkgdir");
     return true;
   }
   if (id == "hide_pattern") {

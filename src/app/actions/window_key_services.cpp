@@ -4,6 +4,7 @@
 #include "app/actions/file_view_key_action.h"
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
+#include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/archive_password_dialog.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/dialogs/paste_conflict_input.h"
@@ -92,7 +93,14 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       ui::paste_conflict_key(window_.ui.paste_conflict_dialog, key, window_.ui.keyboard.modifiers);
       repaint();
       return;
-    case ui::KeyLayer::ArchivePassword: dialog_field_key(layer, key); return;
+    case ui::KeyLayer::ArchivePassword:
+      if (window_.ui.archive_password_dialog.password.preedit.empty() && ui::is_key(key, platform::KeyCode::Enter)) {
+        if (ui::submit_archive_password(window_.ui)) app::sync_ime_allowed(app_, window_);
+        repaint();
+      } else {
+        dialog_field_key(layer, key);
+      }
+      return;
     case ui::KeyLayer::HidePattern:
       if (window_.ui.hide_pattern_dialog.pattern.preedit.empty() && ui::is_key(key, platform::KeyCode::Enter)) {
         if (ui::apply_hide_pattern(window_.ui, app_.tab_context)) app::sync_ime_allowed(app_, window_);

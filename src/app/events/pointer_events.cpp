@@ -19,6 +19,7 @@
 #include "ui/actions/open_selection.h"
 #include "ui/details/expanded_mode.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/rename/batch_rename_bar_input.h"
@@ -130,6 +131,21 @@ bool hide_pattern_press(App& app, AppWindow& w, float width, float height, float
   return true;
 }
 
+// Extract submits, Cancel and a press outside close; a press on the field
+// goes on to the text field's own handling.
+bool archive_password_press(App& app, AppWindow& w, float width, float height, float x, float y) {
+  ui::ArchivePasswordDialog& d = w.ui.archive_password_dialog;
+  switch (ui::archive_password_dialog_hit(d, width, height, x, y)) {
+    case 0: ui::submit_archive_password(w.ui); break;
+    case 1:
+    case 4: ui::close_archive_password_dialog(d); break;
+    case 2: return false;
+    default: break;
+  }
+  sync_ime_allowed(app, w);
+  return true;
+}
+
 }  // namespace
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
@@ -146,6 +162,14 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     const ui::PaneArea area = window_pane_area(w);
     if (hide_pattern_press(app, w, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,
                            py)) {
+      w.window->request_redraw();
+      return;
+    }
+  }
+  if (e.pressed && e.button == 0 && w.ui.archive_password_dialog.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (archive_password_press(app, w, static_cast<float>(area.window_width), static_cast<float>(area.window_height),
+                               px, py)) {
       w.window->request_redraw();
       return;
     }
@@ -211,6 +235,17 @@ void pointer_moved(App& app, AppWindow& w) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::paste_conflict_hover(w.ui.paste_conflict_dialog, static_cast<float>(area.window_width),
                                  static_cast<float>(area.window_height), px, py)) {
+      w.window->request_redraw();
+    }
+  }
+  // So do the password dialog's.
+  if (ui::ArchivePasswordDialog& password = w.ui.archive_password_dialog; password.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    const std::uint8_t hit = ui::archive_password_dialog_hit(password, static_cast<float>(area.window_width),
+                                                             static_cast<float>(area.window_height), px, py);
+    const std::uint8_t hovered = hit <= 1 ? hit : ui::kNoDialogHover;
+    if (hovered != password.hovered) {
+      password.hovered = hovered;
       w.window->request_redraw();
     }
   }

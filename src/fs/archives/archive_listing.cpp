@@ -1,89 +1,112 @@
 #include "fs/archives/archive_listing.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <mutex>
+
+#include "fs/archives/archive_kind.h"
+#include "fs/archives/archive_list_read.h"
+#include "fs/archives/archive_source.h"
 #include "fs/locations/location.h"
 
 namespace quorin::fs {
 namespace {
 
-struct ArchiveCloser {
-  void operator()(archive* a) const { archive_read_free(a); }
+constexpr std::size_t kCachedArchives = 2;
+
+struct Stamp {
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  bool operator==(const Stamp&) const = default;
 };
 
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
+struct ListingCacheEntry {
+  std::string key;
+  std::optional<Stamp> stamp;
+  SharedListing listing;  // null: the archive asked for a password
+};
+
+struct ListingCache {
+  std::mutex lock;
+  std::vector<ListingCacheEntry> entries;  // oldest first
+};
+
+ListingCache& cache() {
+  static ListingCache c;
+  return c;
+}
+
+// The modification time of the file on disk behind the path: the path
+// itself, or the outermost archive of an archive location.
+std::optional<Stamp> stamp_of(std::string_view path) {
+  std::string real = is_archive_location(path) ? archive_file_path(path).value_or(std::string()) : std::string(path);
+  struct stat st {};
+  if (real.empty() || ::stat(real.c_str(), &st) != 0) return std::nullopt;
+  return Stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 }  // namespace
 
-std::string normalize_member_path(std::string_view path) {
-  std::string out;
-  if (path.starts_with('/')) out = "/";
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (!part.empty() && part != ".") {
-      if (!out.empty() && out != "/") out += '/';
-      out += part;
-    }
-    start = end + 1;
-  }
-  return out == "/" ? std::string() : out;
+std::string archive_path_key(std::string_view path) {
+  std::string key = std::filesystem::path(path).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
 }
 
-std::shared_ptr<const ArchiveListing> archive_listing_ok(std::string_view path) {
-  // Archives inside archives are not read here.
-  if (is_virtual_location(path) || path.find('\0') != std::string_view::npos) return nullptr;
-  std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
-  if (!reader) return nullptr;
-  archive_read_support_filter_all(reader.get());
-  archive_read_support_format_all(reader.get());
-  const std::string file(path);
-  if (archive_read_open_filename(reader.get(), file.c_str(), 64 * 1024) != ARCHIVE_OK) return nullptr;
-
-  auto listing = std::make_shared<ArchiveListing>();
-  archive_entry* member = nullptr;
-  std::uint64_t index = 0;
-  while (true) {
-    const int status = archive_read_next_header(reader.get(), &member);
-    if (status == ARCHIVE_EOF) break;
-    if (status < ARCHIVE_WARN) {
-      // Nothing at all read means this is no archive.
-      if (index == 0) return nullptr;
-      listing->truncated = true;
-      break;
+ListingState archive_listing(std::string_view path) {
+  const std::optional<Stamp> stamp = stamp_of(path);
+  const std::string key = archive_path_key(path);
+  {
+    ListingCache& c = cache();
+    std::lock_guard lock(c.lock);
+    for (const ListingCacheEntry& e : c.entries) {
+      if (e.key != key) continue;
+      if (e.stamp != stamp) break;  // stale: read again
+      return e.listing ? ListingState::ready(e.listing) : ListingState::needs_password();
     }
-    const char* raw = archive_entry_pathname_utf8(member);
-    if (raw == nullptr) raw = archive_entry_pathname(member);
-    const bool is_folder = archive_entry_filetype(member) == AE_IFDIR;
-    const std::uint64_t size = is_folder ? 0 : static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(member), 0));
-    ++listing->total_entries;
-    listing->total_size = saturating_add(listing->total_size, size);
-    std::string name = raw != nullptr ? normalize_member_path(raw) : std::string();
-    if (!name.empty()) {
-      if (listing->entries.size() < ArchiveListing::kMaxEntries) {
-        ArchiveEntry entry;
-        entry.name = std::move(name);
-        entry.size = size;
-        // The reader turns every format's stored time into universal time.
-        if (archive_entry_mtime_is_set(member) != 0) entry.modified = archive_entry_mtime(member);
-        entry.time_is_utc = true;
-        entry.index = index;
-        entry.is_folder = is_folder;
-        entry.encrypted = archive_entry_is_encrypted(member) != 0;
-        listing->entries.push_back(std::move(entry));
-      } else {
-        listing->truncated = true;
-      }
-    }
-    ++index;
-    archive_read_data_skip(reader.get());
   }
-  return listing;
+  const std::optional<ArchiveKind> kind = archive_kind(path);
+  if (!kind) return ListingState::unavailable();
+  const std::optional<ArchiveSource> source = open_archive_source(path);
+  if (!source) return ListingState::unavailable();
+  ListingState state = read_archive_listing(*kind, *source, path);
+  if (state.kind == ListingState::Kind::Unavailable) return state;
+
+  ListingCache& c = cache();
+  std::lock_guard lock(c.lock);
+  std::erase_if(c.entries, [&](const ListingCacheEntry& e) { return e.key == key; });
+  if (c.entries.size() >= kCachedArchives) c.entries.erase(c.entries.begin());
+  c.entries.push_back(ListingCacheEntry{.key = key, .stamp = stamp, .listing = state.listing});
+  return state;
+}
+
+SharedListing archive_listing_ok(std::string_view path) {
+  ListingState state = archive_listing(path);
+  return state.kind == ListingState::Kind::Ready ? std::move(state.listing) : nullptr;
+}
+
+bool archive_listing_locked(std::string_view path) {
+  const std::string key = archive_path_key(path);
+  ListingCache& c = cache();
+  std::lock_guard lock(c.lock);
+  for (const ListingCacheEntry& e : c.entries) {
+    if (e.key == key && !e.listing) return true;
+  }
+  return false;
+}
+
+void forget_archive_listing(std::string_view path) {
+  const std::string key = archive_path_key(path);
+  ListingCache& c = cache();
+  std::lock_guard lock(c.lock);
+  std::erase_if(c.entries, [&](const ListingCacheEntry& e) { return e.key == key; });
+}
+
+void clear_archive_listing_cache_for_tests() {
+  ListingCache& c = cache();
+  std::lock_guard lock(c.lock);
+  c.entries.clear();
 }
 
 }  // namespace quorin::fs

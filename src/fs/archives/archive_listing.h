@@ -10,39 +10,64 @@
 
 namespace quorin::fs {
 
-// One member of an archive as its reader lists it.
+// One entry of an archive as its reader lists it.
 struct ArchiveEntry {
-  std::string name;  // the path inside the archive, "/"-separated, no empty or "." components
-  std::uint64_t size = 0;
+  std::string name;  // normalize_entry_path of the stored name, never empty
+  std::uint64_t size = 0;  // uncompressed; 0 for folders
   std::optional<std::int64_t> modified;  // seconds since 1970
   // False when the stored time is local wall-clock time read as if it were
-  // universal time; the listing then corrects it by the local offset.
+  // universal time (zip); consumers correct it by the local offset.
   bool time_is_utc = true;
-  std::uint64_t index = 0;  // position in the archive's own order
+  std::uint64_t index = 0;  // position in the archive's own order, unlisted entries counted
   bool is_folder = false;
   bool encrypted = false;
   bool operator==(const ArchiveEntry&) const = default;
 };
 
-// The members of one archive, shared read-only by everyone who holds it.
+// The entries of one archive, shared read-only by everyone who holds it;
+// a holder may keep it after it left the cache.
 struct ArchiveListing {
   static constexpr std::size_t kMaxEntries = 2000;
   std::vector<ArchiveEntry> entries;  // in archive order, at most kMaxEntries
   std::uint64_t total_entries = 0;    // seen in all
   std::uint64_t total_size = 0;       // of all seen, saturating
-  bool truncated = false;             // not every member could be listed
+  bool truncated = false;             // not every entry could be listed
 };
 
-// A member path as the listing keeps it: runs of "/", "." components and a
-// trailing "/" dropped. A leading "/" stays, so that callers can refuse the
-// member. Empty when nothing remains.
-std::string normalize_member_path(std::string_view path);
+using SharedListing = std::shared_ptr<const ArchiveListing>;
 
-// Lists the archive file at the path (zip, 7z, tar, compressed tar) with
-// its members; none when it is no archive or cannot be read.
-std::shared_ptr<const ArchiveListing> archive_listing_ok(std::string_view path);
+// Whether an archive could be listed.
+struct ListingState {
+  enum class Kind : std::uint8_t { Ready, NeedsPassword, Unavailable };
+  Kind kind = Kind::Unavailable;
+  SharedListing listing;  // Ready only
 
-// Where archive members come from: archive_listing_ok, or a fake in tests.
-using ArchiveLister = std::function<std::shared_ptr<const ArchiveListing>(std::string_view archive)>;
+  static ListingState ready(SharedListing l) { return {Kind::Ready, std::move(l)}; }
+  static ListingState needs_password() { return {Kind::NeedsPassword, nullptr}; }
+  static ListingState unavailable() { return {Kind::Unavailable, nullptr}; }
+};
+
+// The listing of an archive (a plain path or an archive location), from a
+// small process-wide cache of the two archives listed last or freshly read.
+// A cached entry is used while the real file behind it keeps its
+// modification time. Listings and password refusals are cached; failures
+// are not, so the next call tries again.
+ListingState archive_listing(std::string_view path);
+// The listing when it is Ready.
+SharedListing archive_listing_ok(std::string_view path);
+// Whether the cache holds a password refusal for exactly this path.
+bool archive_listing_locked(std::string_view path);
+// Drops the path's cached entry, so the next listing reads the archive again.
+void forget_archive_listing(std::string_view path);
+
+// Tests: an empty cache.
+void clear_archive_listing_cache_for_tests();
+
+// Paths as the archive stores compare them: component by component, so
+// runs of "/" and "." components do not make two paths differ.
+std::string archive_path_key(std::string_view path);
+
+// Where archive entries come from: archive_listing_ok, or a fake in tests.
+using ArchiveLister = std::function<SharedListing(std::string_view archive)>;
 
 }  // namespace quorin::fs

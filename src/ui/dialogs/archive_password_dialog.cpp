@@ -17,6 +17,7 @@ void close_archive_password_dialog(ArchivePasswordDialog& d) {
   d.open = false;
   d.wrong = false;
   d.hovered = kNoDialogHover;
+  d.pending.reset();
   text::clear_text_field(d.password);
 }
 
@@ -33,6 +34,17 @@ Rect archive_password_ok_rect(const ArchivePasswordDialog& d, float window_width
 Rect archive_password_cancel_rect(const ArchivePasswordDialog& d, float window_width, float window_height) {
   return modal_secondary_button_rect(modal_rect(window_width, window_height, d.content_height),
                                      label_button_width(d, true), label_button_width(d, false));
+}
+
+std::uint8_t archive_password_dialog_hit(const ArchivePasswordDialog& d, float window_width, float window_height,
+                                         float x, float y) {
+  if (!d.open) return 4;
+  const auto inside = [x, y](const Rect& r) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; };
+  if (inside(archive_password_ok_rect(d, window_width, window_height))) return 0;
+  if (inside(archive_password_cancel_rect(d, window_width, window_height))) return 1;
+  if (inside(archive_password_field_rect(d, window_width, window_height))) return 2;
+  if (inside(modal_rect(window_width, window_height, d.content_height))) return 3;
+  return 4;
 }
 
 }  // namespace quorin::ui

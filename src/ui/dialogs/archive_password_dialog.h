@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ops/extract/extract_target.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/rect.h"
@@ -32,6 +33,12 @@ inline text::TextField secret_field() {
   return field;
 }
 
+// The extraction that waits behind the dialog.
+struct PendingExtraction {
+  std::string archive;
+  ops::ExtractTarget target;
+};
+
 // The dialog that asks for an encrypted archive's password before an
 // extraction starts.
 struct ArchivePasswordDialog {
@@ -44,10 +51,11 @@ struct ArchivePasswordDialog {
   float content_height = 0;  // asked of the modal frame, fixed when it opens
   bool wrong = false;        // the last password did not open the archive
   std::uint8_t hovered = kNoDialogHover;  // 0 Extract, 1 Cancel
+  std::optional<PendingExtraction> pending;
 };
 
-// Closes the prompt: the typed password is zeroed in memory before the
-// dialog lets go of it.
+// Closes the prompt and drops the waiting extraction: the typed password
+// is zeroed in memory before the dialog lets go of it.
 void close_archive_password_dialog(ArchivePasswordDialog& dialog);
 
 // The field 56 px under the body's top, the full body width, 30 px high.
@@ -55,5 +63,10 @@ Rect archive_password_field_rect(const ArchivePasswordDialog& dialog, float wind
 // Extract (primary) and Cancel to its left.
 Rect archive_password_ok_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);
 Rect archive_password_cancel_rect(const ArchivePasswordDialog& dialog, float window_width, float window_height);
+
+// What the point is over: 0 Extract, 1 Cancel, 2 the field, 3 elsewhere in
+// the dialog, 4 outside it (always 4 while the dialog is closed).
+std::uint8_t archive_password_dialog_hit(const ArchivePasswordDialog& dialog, float window_width, float window_height,
+                                         float x, float y);
 
 }  // namespace quorin::ui

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "fs/archives/archive_kind.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_utils.h"
 #include "i18n/message_formatters.h"
+#include "ops/archivers/find_archiver.h"
 #include "text/shape_text.h"
 #include "ui/menus/context_menu_system_items.h"
 #include "ui/menus/file_menu_items.h"
@@ -140,6 +142,17 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     facts.folder_count = menu.open_paths.size();
     facts.single_folder_on_disk = menu.targets.size() == 1 && facts.folder_count == 1 &&
                                   fs::is_absolute_real_path(menu.targets.front());
+    // The extract items: one archive outside archive locations; a RAR file
+    // names the archiver that will read it, or has none.
+    const std::string& first = menu.targets.front();
+    facts.rar = fs::is_rar_path(first);
+    facts.extract = menu.targets.size() == 1 && facts.folder_count == 0 && !fs::is_archive_location(first) &&
+                    (facts.rar || fs::is_archive_path(first));
+    if (facts.extract && facts.rar) {
+      if (const auto archiver = ops::find_archiver()) {
+        facts.archiver = archiver->family == ops::ArchiverFamily::unrar ? "WinRAR" : "7-Zip";
+      }
+    }
     if (const auto ext = fs::path_extension(menu.targets.front()); ext && !ext->empty()) {
       facts.first_extension = "." + std::string(*ext);
     }

@@ -1,5 +1,6 @@
 #include "ui/tabs/window_relayout.h"
 
+#include "ui/dialogs/archive_password_actions.h"
 #include "text/ui_fonts.h"
 #include "ui/dialogs/paste_conflict_texts.h"
 #include "ui/labels/shared_labels.h"
@@ -36,7 +37,9 @@ void relayout_paste_conflict_dialog(UiState& ui, text::FontContext& fonts) {
   reshape_paste_conflict_labels(ui.paste_conflict_dialog, fonts);
 }
 // The password dialog shapes its labels when it opens; no relayout yet.
-void relayout_archive_password_dialog(UiState&, text::FontContext&) {}
+void relayout_archive_password_dialog(UiState& ui, text::FontContext& fonts) {
+  if (ui.archive_password_dialog.texts) archive_password_dialog_reshape(ui.archive_password_dialog, fonts);
+}
 // The hide-by-pattern dialog shapes its labels when it opens; no relayout yet.
 void relayout_hide_pattern_dialog(UiState&, text::FontContext&) {}
 // The layout template dialog is not part of the window state yet.

@@ -138,12 +138,5 @@ TEST(ArchiveFolder, ReadsARealArchiveFile) {
   EXPECT_EQ(list_location(*archive_location((tmp.path() / "missing.zip").string(), ""))->size(), 0u);
 }
 
-TEST(NormalizeMemberPath, DropsEmptyAndDotComponentsButKeepsALeadingSlash) {
-  EXPECT_EQ(normalize_member_path("./a//b/./c/"), "a/b/c");
-  EXPECT_EQ(normalize_member_path("/etc/x"), "/etc/x");
-  EXPECT_EQ(normalize_member_path("./"), "");
-  EXPECT_EQ(normalize_member_path("a/../b"), "a/../b");
-}
-
 }  // namespace
 }  // namespace quorin::fs

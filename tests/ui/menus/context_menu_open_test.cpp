@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "ui/menus/context_menu_nav.h"
@@ -153,6 +154,24 @@ TEST_F(ContextMenuOpen, WithoutAWorkerTheOwnItemsShowAtOnce) {
   EXPECT_FALSE(ui.context_menu.loading);
   EXPECT_TRUE(has_row("Rename"));
   EXPECT_FALSE(has_row("Copy"));
+}
+
+TEST_F(ContextMenuOpen, OneArchiveOffersTheExtractItems) {
+  dir.write("a/pack.zip", "x");
+  dir.write("a/x.rar", "x");
+  quorin::testing::EnvGuard env;
+  env.set("PATH", at("a/sub"));  // no archiver anywhere
+  ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+  ASSERT_TRUE(open_on(at("a/pack.zip")));
+  EXPECT_TRUE(has_row("Extract Here"));
+  EXPECT_TRUE(has_row("Extract to Subfolder"));
+  ASSERT_TRUE(open_on(at("a/x.rar")));
+  EXPECT_TRUE(has_row("Extract Here (off)"));  // nothing can read it
+  ASSERT_TRUE(open_on(at("a/f1")));
+  EXPECT_FALSE(has_row("Extract Here"));
+  tab().selection = {at("a/pack.zip"), at("a/f1")};
+  ASSERT_TRUE(open_on(at("a/pack.zip")));
+  EXPECT_FALSE(has_row("Extract Here"));
 }
 
 }  // namespace

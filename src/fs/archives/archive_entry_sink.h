@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorin::fs {
+
+// One entry as a reader offers it to a sink.
+struct EntryInfo {
+  std::string path;  // normalize_entry_path of the stored name, never empty
+  std::uint64_t size = 0;  // uncompressed; 0 when not known beforehand
+  bool is_folder = false;
+  std::optional<std::int64_t> modified;  // seconds since 1970
+  bool time_is_utc = true;  // false: local wall-clock time (zip)
+  bool encrypted = false;
+};
+
+// What the sink wants done with an entry.
+struct EntryAction {
+  enum class Kind : std::uint8_t { Write, Skip, Stop };
+  Kind kind = Kind::Skip;
+  int fd = -1;  // Write: an open, empty file the reader fills; the sink keeps it
+
+  static EntryAction write(int fd) { return {Kind::Write, fd}; }
+  static EntryAction skip() { return {Kind::Skip, -1}; }
+  static EntryAction stop() { return {Kind::Stop, -1}; }
+};
+
+// Where an extraction's entries go, one by one: begin_entry decides,
+// entry_progress sees every piece of bytes read (false stops the reader),
+// end_entry closes an entry answered with Write; ok only when all its bytes
+// were written and their count matched the entry's size.
+class ArchiveEntrySink {
+ public:
+  virtual ~ArchiveEntrySink() = default;
+  virtual EntryAction begin_entry(const EntryInfo& entry) = 0;
+  virtual bool entry_progress(std::uint64_t bytes) = 0;
+  virtual void end_entry(bool ok) = 0;
+};
+
+enum class CopyOutcome : std::uint8_t { Ok, SizeMismatch, IoError, Stopped };
+
+struct ExtractReport {
+  enum class Outcome : std::uint8_t { Done, Stopped, Failed };
+  Outcome outcome = Outcome::Done;
+  std::uint64_t handed_over = 0;  // entries offered to the sink
+  std::uint64_t links = 0;        // link entries passed over
+};
+
+}  // namespace quorin::fs

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fs/archives/archive_entry_sink.h"
+#include "fs/archives/archive_source.h"
+
+namespace quorin::fs {
+
+// Extracts the whole archive at the path by handing its entries to the sink
+// in archive order. Links are never written (they are counted); a bad entry
+// ends with end_entry(false) and the run goes on; only an archive that
+// cannot be opened, a zip record that cannot be read or a broken tar stream
+// fail the run.
+ExtractReport extract_builtin(std::string_view archive_path, ArchiveEntrySink& sink);
+
+// Copies the entry's data the reader stands at into the file in 64 KiB
+// pieces, reporting each written piece to the sink. With an expected size
+// no more than one byte past it is read, and another total is a mismatch.
+CopyOutcome copy_entry_to_file(archive* reader, std::optional<std::uint64_t> expected, int fd,
+                               ArchiveEntrySink& sink);
+
+}  // namespace quorin::fs

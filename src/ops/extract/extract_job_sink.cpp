@@ -1,0 +1,233 @@
+#include "ops/extract/extract_job_sink.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "fs/archives/sanitize_entry_path.h"
+#include "fs/rows/time_texts.h"
+#include "ops/place_file.h"
+#include "ops/transfer_one.h"
+
+namespace quorin::ops {
+namespace {
+
+using fs::EntryAction;
+
+std::string joined(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
+}
+
+std::vector<std::string> parts_of(const std::filesystem::path& safe) {
+  std::vector<std::string> parts;
+  for (const auto& part : safe) parts.push_back(part.string());
+  return parts;
+}
+
+// A real folder below `dir_fd`, never a link to one.
+UniqueFd open_folder_at(int dir_fd, const std::string& name) {
+  return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// Creates the folder, or takes the real folder already there.
+bool make_or_merge_folder(int dir_fd, const std::string& name) {
+  if (::mkdirat(dir_fd, name.c_str(), 0755) == 0) return true;
+  if (errno != EEXIST) return false;
+  return open_folder_at(dir_fd, name).valid();
+}
+
+std::optional<base::FileTime> file_time_of(std::optional<std::int64_t> seconds) {
+  if (!seconds) return std::nullopt;
+  return base::FileTime{.seconds = *seconds, .nanoseconds = 0};
+}
+
+}  // namespace
+
+ExtractJobSink::ExtractJobSink(TransferContext& context, std::filesystem::path destination,
+                               std::optional<std::uint64_t> free_bytes)
+    : context_(context),
+      destination_(std::move(destination)),
+      destination_fd_(::open(destination_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      free_bytes_(free_bytes) {}
+
+UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
+  UniqueFd at(::dup(destination_fd_.get()));
+  if (relative.empty() || !at.valid()) return at;
+  std::size_t start = 0;
+  while (start <= relative.size() && at.valid()) {
+    const std::size_t slash = std::min(relative.find('/', start), relative.size());
+    at = open_folder_at(at.get(), relative.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return at;
+}
+
+void ExtractJobSink::add_result(const std::filesystem::path& path) {
+  if (results.size() >= kMaxResults || std::find(results.begin(), results.end(), path) != results.end()) return;
+  results.push_back(path);
+}
+
+// The folder the entry's parents lead to, relative to the destination:
+// known folders are followed to where they were placed, folders implied
+// only by deeper paths are created (or merged with a real folder of that
+// name) without a question. None when the entry is to be passed over.
+std::optional<std::string> ExtractJobSink::resolve_parents(const std::vector<std::string>& parts) {
+  std::string prefix;
+  std::string placed;
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    prefix = joined(prefix, parts[i]);
+    if (const auto known = mapped_.find(prefix); known != mapped_.end()) {
+      if (!known->second) {
+        ++skipped;
+        return std::nullopt;
+      }
+      placed = *known->second;
+      continue;
+    }
+    const UniqueFd parent = open_placed(placed);
+    if (!parent.valid() || !make_or_merge_folder(parent.get(), parts[i])) {
+      ++failed;
+      return std::nullopt;
+    }
+    placed = joined(placed, parts[i]);
+    mapped_[prefix] = placed;
+  }
+  return placed;
+}
+
+EntryAction ExtractJobSink::begin_entry(const fs::EntryInfo& entry) {
+  if (stop || context_.job.cancelled() || !destination_fd_.valid()) return EntryAction::stop();
+  const std::optional<std::filesystem::path> safe = fs::sanitize_entry_path(entry.path);
+  if (!safe) {
+    ++failed;
+    return EntryAction::skip();
+  }
+  const std::vector<std::string> parts = parts_of(*safe);
+  const std::optional<std::string> folder = resolve_parents(parts);
+  if (!folder) return EntryAction::skip();
+  const bool top_level = parts.size() == 1;
+  if (entry.is_folder) return begin_folder(safe->string(), *folder, parts.back(), top_level);
+
+  std::optional<std::int64_t> time = entry.modified;
+  if (time && !entry.time_is_utc) {
+    if (const auto offset = fs::local_utc_offset()) *time -= *offset;
+  }
+  if (time && *time <= 0) time.reset();
+  EntryAction action = begin_file(entry, *folder, parts.back(), time, top_level);
+  if (current_) current_->encrypted = entry.encrypted;
+  return action;
+}
+
+EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
+                                       std::optional<std::int64_t> time, bool top_level) {
+  // An entry that cannot fit stops the run before it fills the volume.
+  if (free_bytes_ && entry.size > *free_bytes_ - std::min(written_, *free_bytes_)) {
+    out_of_space = true;
+    ++failed;
+    return EntryAction::stop();
+  }
+  const ConflictItemInfo source{.modified = file_time_of(entry.modified), .size = entry.size, .is_folder = false};
+  const TransferTarget target = transfer_one(context_, name, destination_ / folder, true, source);
+  switch (target.kind) {
+    case TransferTarget::Kind::Skip: ++skipped; return EntryAction::skip();
+    case TransferTarget::Kind::Cancelled: return EntryAction::stop();
+    case TransferTarget::Kind::Refused: ++failed; return EntryAction::skip();
+    case TransferTarget::Kind::Place: break;
+  }
+  Current c;
+  c.folder = open_placed(folder);
+  c.name = target.target.filename().string();
+  c.temp_name = temporary_name();
+  if (c.folder.valid()) {
+    c.file = UniqueFd(::openat(c.folder.get(), c.temp_name.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  }
+  if (!c.file.valid()) {
+    ++failed;
+    return EntryAction::skip();
+  }
+  c.target = target.target;
+  c.time = time;
+  c.replace = target.replace_in_place;
+  c.top_level = top_level;
+  const int fd = c.file.get();
+  current_ = std::move(c);
+  return EntryAction::write(fd);
+}
+
+EntryAction ExtractJobSink::begin_folder(const std::string& safe, const std::string& folder, const std::string& name,
+                                         bool top_level) {
+  // A folder record that comes after entries inside it was placed already.
+  if (mapped_.contains(safe)) return EntryAction::skip();
+  const ConflictItemInfo source{.modified = std::nullopt, .size = 0, .is_folder = true};
+  const TransferTarget target = transfer_one(context_, name, destination_ / folder, true, source);
+  switch (target.kind) {
+    case TransferTarget::Kind::Skip:
+      mapped_[safe] = std::nullopt;
+      ++skipped;
+      return EntryAction::skip();
+    case TransferTarget::Kind::Cancelled: return EntryAction::stop();
+    case TransferTarget::Kind::Refused:
+      mapped_[safe] = std::nullopt;
+      ++failed;
+      return EntryAction::skip();
+    case TransferTarget::Kind::Place: break;
+  }
+  const std::string placed_name = target.target.filename().string();
+  const UniqueFd parent = open_placed(folder);
+  const bool made = parent.valid() && (target.replace_in_place ? open_folder_at(parent.get(), placed_name).valid()
+                                                               : ::mkdirat(parent.get(), placed_name.c_str(), 0755) == 0);
+  if (!made) {
+    mapped_[safe] = std::nullopt;
+    ++failed;
+    return EntryAction::skip();
+  }
+  if (top_level) add_result(target.target);
+  mapped_[safe] = joined(folder, placed_name);
+  ++ok;
+  context_.job.done_items.fetch_add(1);
+  return EntryAction::skip();
+}
+
+bool ExtractJobSink::entry_progress(std::uint64_t bytes) {
+  context_.job.done_bytes.fetch_add(bytes);
+  if (current_) {
+    written_ += bytes;
+    if (free_bytes_ && written_ > *free_bytes_) {
+      out_of_space = true;
+      return false;
+    }
+  }
+  if (context_.job.wait_if_paused()) return false;
+  return !context_.job.cancelled();
+}
+
+void ExtractJobSink::end_entry(bool entry_ok) {
+  if (!current_) return;
+  Current c = std::move(*current_);
+  current_.reset();
+  bool placed = false;
+  if (entry_ok) {
+    if (c.time) {
+      const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(*c.time), 0}};
+      ::futimens(c.file.get(), times);
+    }
+    c.file.reset();
+    placed = place_temporary(c.folder.get(), c.temp_name, c.name, c.replace).has_value();
+  }
+  if (!placed) {
+    c.file.reset();
+    ::unlinkat(c.folder.get(), c.temp_name.c_str(), 0);
+    ++failed;
+    if (c.encrypted && !entry_ok) stop = true;
+    return;
+  }
+  if (c.top_level) add_result(c.target);
+  ++ok;
+  context_.job.done_items.fetch_add(1);
+}
+
+}  // namespace quorin::ops

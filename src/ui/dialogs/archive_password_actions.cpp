@@ -1,0 +1,117 @@
+#include "ui/dialogs/archive_password_actions.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/utf8.h"
+#include "fs/archives/archive_kind.h"
+#include "fs/archives/archive_listing.h"
+#include "fs/archives/archive_passwords.h"
+#include "i18n/text_accessors.h"
+#include "ops/archivers/check_archive_password.h"
+#include "ops/archivers/find_archiver.h"
+#include "ops/archivers/list_with_7zz.h"
+#include "ops/extract/extract_job.h"
+#include "text/shape_text.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using i18n::TextId;
+
+// Title, prompt, name line, field, note or error, above the button band.
+constexpr float kContentHeight = 124.0F;
+constexpr float kEllipsisWidth = 256.0F;
+constexpr float kTextWidth = 4096.0F;
+
+ops::Waker waker_of(const UiState& ui) {
+  return [wake = ui.wake] {
+    if (wake && *wake) (*wake)();
+  };
+}
+
+bool lists_encrypted(const fs::SharedListing& listing) {
+  return std::any_of(listing->entries.begin(), listing->entries.end(), [](const fs::ArchiveEntry& e) { return e.encrypted; });
+}
+
+// Whether the archive has to be opened with a password first.
+bool password_needed(const std::string& archive) {
+  if (fs::archive_password_known(archive)) return false;
+  if (fs::is_rar_path(archive)) {
+    const auto archiver = ops::find_archiver();
+    if (!archiver) return false;
+    const ops::ListOutcome listed = ops::list_with_7zz(*archiver, archive, std::nullopt);
+    if (listed.kind == ops::ListOutcome::Kind::WrongPassword) return true;
+    return listed.kind == ops::ListOutcome::Kind::Listed &&
+           std::any_of(listed.entries.begin(), listed.entries.end(), [](const ops::ExternalEntry& e) { return e.encrypted; });
+  }
+  const auto kind = fs::archive_kind(archive);
+  if (!kind || (kind->tag != fs::ArchiveKindTag::zip_family && kind->tag != fs::ArchiveKindTag::seven_zip)) return false;
+  const fs::ListingState state = fs::archive_listing(archive);
+  if (state.kind == fs::ListingState::Kind::NeedsPassword) return true;
+  return state.kind == fs::ListingState::Kind::Ready && lists_encrypted(state.listing);
+}
+
+std::string archive_name_line(const ArchivePasswordDialog& d) {
+  if (!d.pending) return {};
+  const std::filesystem::path path(d.pending->archive);
+  const std::string name = path.filename().string();
+  return base::utf8_lossy(name.empty() ? d.pending->archive : name);
+}
+
+void spawn(const UiState& ui, PendingExtraction pending) {
+  ops::spawn_extract_job(std::move(pending.target), std::move(pending.archive), waker_of(ui));
+}
+
+}  // namespace
+
+void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext& fonts) {
+  const auto shape = [&](std::string_view s) { return text::shape_ui_text(fonts, s, kTextWidth); };
+  d.texts = ArchivePasswordTexts{.title = shape(i18n::tr(TextId::extract_pw_title)),
+                                 .prompt = shape(i18n::tr(TextId::archive_password_prompt)),
+                                 .wrong = shape(i18n::tr(TextId::pdf_password_wrong)),
+                                 .note = shape(i18n::tr(TextId::extract_pw_note)),
+                                 .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
+                                 .ok = shape(i18n::tr(TextId::extract_pw_ok)),
+                                 .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
+                                 .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
+                                 .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
+}
+
+ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::string& archive, ops::ExtractTarget target) {
+  if (!password_needed(archive)) {
+    spawn(ui, PendingExtraction{archive, std::move(target)});
+    return ExtractStart::started;
+  }
+  ArchivePasswordDialog& d = ui.archive_password_dialog;
+  ui.hover = {};
+  d.content_height = kContentHeight;
+  d.pending = PendingExtraction{archive, std::move(target)};
+  text::clear_text_field(d.password);
+  d.password.secret = true;
+  d.hovered = kNoDialogHover;
+  d.appear = 0;
+  d.appear_velocity = 0;
+  d.open = true;
+  d.wrong = false;
+  archive_password_dialog_reshape(d, fonts);
+  return ExtractStart::asked_password;
+}
+
+bool submit_archive_password(UiState& ui) {
+  ArchivePasswordDialog& d = ui.archive_password_dialog;
+  const std::string typed = d.password.text;
+  if (typed.empty() || !d.pending) return false;
+  if (ops::check_archive_password(d.pending->archive, typed)) {
+    PendingExtraction pending = std::move(*d.pending);
+    close_archive_password_dialog(d);
+    spawn(ui, std::move(pending));
+    return true;
+  }
+  d.wrong = true;
+  text::select_all_text(d.password);
+  return true;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,305 @@
+#include "ops/extract/extract_job.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "fs/archives/archive_extract.h"
+#include "fs/archives/archive_listing.h"
+#include "fs/archives/archive_passwords.h"
+#include "ops/extract/extract_job_sink.h"
+#include "ops/ops_fixture.h"
+#include "support/archive_maker.h"
+#include "support/env_guard.h"
+
+namespace quorin::ops {
+namespace {
+
+using quorin::testing::made_file;
+using quorin::testing::made_folder;
+using quorin::testing::made_link;
+using quorin::testing::MadeEntry;
+using quorin::testing::MadeFormat;
+
+class ExtractTest : public OpsTest {
+ protected:
+  void SetUp() override {
+    OpsTest::SetUp();
+    fs::clear_archive_listing_cache_for_tests();
+    fs::clear_archive_passwords_for_tests();
+  }
+
+  sfs::path archive(const std::string& name, MadeFormat format, const std::vector<MadeEntry>& entries) {
+    const sfs::path file = at(name);
+    sfs::create_directories(file.parent_path());
+    EXPECT_TRUE(quorin::testing::make_archive(file, format, entries));
+    return file;
+  }
+
+  ExtractTally extract(const sfs::path& file, ExtractTarget target, ConflictPolicy policy = 0) {
+    const FileJobRef j = job(FileJobKind::Extract);
+    return run_extract(*j, ExtractRequest{.archive = file, .target = std::move(target), .conflict_policy = policy});
+  }
+
+  static std::vector<std::string> names_below(const sfs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : sfs::recursive_directory_iterator(folder)) {
+      names.push_back(sfs::relative(e.path(), folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST(ExtractFolderStem, NamesTheNewFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Photos.TAR.GZ", "Photos"}, {"a.b.zip", "a.b"}, {".config.zip", ".config"},
+      {"README", "README"},        {".tar.gz", ".tar"}, {"x.tar.zst", "x"},
+  };
+  for (const auto& [name, stem] : cases) EXPECT_EQ(extract_folder_stem(name), stem) << name;
+}
+
+TEST_F(ExtractTest, EveryKindExtractsIntoANewFolderWithImpliedFolders) {
+  const std::vector<MadeEntry> entries = {made_file("docs/deep/a.txt", "alpha"), made_file("b.txt", "beta")};
+  const std::pair<const char*, MadeFormat> formats[] = {{"in/Set.zip", MadeFormat::zip},
+                                                        {"in/Set.7z", MadeFormat::seven_zip},
+                                                        {"in/Set.TAR.GZ", MadeFormat::tar_gz},
+                                                        {"in/Set.tar.zst", MadeFormat::tar_zst}};
+  for (const auto& [name, format] : formats) {
+    SCOPED_TRACE(name);
+    reset();
+    sfs::remove_all(at("in"));
+    const sfs::path file = archive(name, format, entries);
+    const ExtractTally tally = extract(file, ExtractTarget::new_folder(at("in"), extract_folder_stem(file.filename().string())));
+    EXPECT_EQ(tally.ok, 2u);
+    EXPECT_EQ(tally.failed, 0u);
+    EXPECT_EQ(read_file(at("in/Set/docs/deep/a.txt")), "alpha");
+    EXPECT_EQ(read_file(at("in/Set/b.txt")), "beta");
+    struct stat st {};
+    ASSERT_EQ(::stat(at("in/Set/b.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1700000000);
+    const auto entries_now = store::activity_entries();
+    ASSERT_EQ(entries_now.size(), 1u);
+    EXPECT_EQ(entries_now[0].kind, store::ActivityKind::extract);
+    EXPECT_EQ(entries_now[0].folder, at("in/Set").string());
+  }
+}
+
+TEST_F(ExtractTest, UnsafeEntriesAndLinksWriteNothing) {
+  const sfs::path file = archive("bad.tar", MadeFormat::tar,
+                                 {made_file("../evil.txt", "x"), made_file("CON.txt", "x"), made_file("dir/aux.c", "x"),
+                                  made_link("link", "/etc/passwd"), made_file("fine.txt", "ok")});
+  mkdir("out");
+  const ExtractTally tally = extract(file, ExtractTarget::into(at("out")));
+  EXPECT_EQ(tally.ok, 1u);
+  EXPECT_EQ(tally.failed, 3u);
+  EXPECT_EQ(tally.skipped, 1u);  // the link
+  EXPECT_EQ(names_below(at("out")), std::vector<std::string>{"fine.txt"});
+  EXPECT_FALSE(sfs::exists(at("evil.txt")));
+}
+
+TEST_F(ExtractTest, LinksAlreadyInTheDestinationAreNeverWrittenThrough) {
+  write("outside/victim.txt", "keep");
+  mkdir("outside/dir");
+  mkdir("out");
+  sfs::create_symlink(at("outside/victim.txt"), at("out/a.txt"));
+  sfs::create_symlink(at("outside/dir"), at("out/sub"));
+  const sfs::path file = archive("x.zip", MadeFormat::zip, {made_file("a.txt", "new"), made_file("sub/b.txt", "b")});
+  const ExtractTally tally = extract(file, ExtractTarget::into(at("out")), /*replace*/ 1);
+  EXPECT_EQ(read_file(at("outside/victim.txt")), "keep");
+  EXPECT_TRUE(sfs::is_empty(at("outside/dir")));
+  // The link itself was replaced by the new file; the folder link was refused.
+  EXPECT_FALSE(sfs::is_symlink(at("out/a.txt")));
+  EXPECT_EQ(read_file(at("out/a.txt")), "new");
+  EXPECT_EQ(tally.ok, 1u);
+  EXPECT_EQ(tally.failed, 1u);
+}
+
+TEST_F(ExtractTest, ANewFolderClashIsAskedFirst) {
+  const sfs::path file = archive("Set.zip", MadeFormat::zip, {made_file("a.txt", "new")});
+  for (const ConflictChoice choice : {ConflictChoice::Skip, ConflictChoice::Replace}) {
+    SCOPED_TRACE(static_cast<int>(choice));
+    reset();
+    sfs::remove_all(at("Set"));
+    write("Set/old.txt", "old");
+    const FileJobRef j = job(FileJobKind::Extract);
+    std::thread answerer([&] {
+      ASSERT_TRUE(eventually([&] { return job_pending_question(*j).has_value(); }));
+      const auto question = job_pending_question(*j);
+      EXPECT_EQ(question->second.target, at("Set").string());
+      answer_job_question(*j, ConflictAnswer{.question_id = question->first, .apply_to_all = false, .choice = choice});
+    });
+    run_extract(*j, ExtractRequest{.archive = file, .target = ExtractTarget::new_folder(root(), "Set"), .conflict_policy = 0});
+    answerer.join();
+    if (choice == ConflictChoice::Skip) {
+      EXPECT_TRUE(j->cancelled());
+      EXPECT_TRUE(store::activity_entries().empty());
+      EXPECT_EQ(names_below(at("Set")), std::vector<std::string>{"old.txt"});
+    } else {
+      // Replace merges into the folder that is there.
+      EXPECT_EQ(names_below(at("Set")), (std::vector<std::string>{"a.txt", "old.txt"}));
+    }
+  }
+}
+
+TEST_F(ExtractTest, ANewFolderWhereEverythingFailedIsRemoved) {
+  const sfs::path file = archive("bad.zip", MadeFormat::zip, {made_file("../evil.txt", "x")});
+  const ExtractTally tally = extract(file, ExtractTarget::new_folder(root(), "bad"));
+  EXPECT_EQ(tally.failed, 1u);
+  EXPECT_FALSE(sfs::exists(at("bad")));
+  ASSERT_EQ(store::activity_entries().size(), 1u);
+  EXPECT_EQ(store::activity_entries()[0].failed, 1u);
+}
+
+TEST_F(ExtractTest, EncryptedZipsNeedTheRightPassword) {
+  for (const MadeFormat format : {MadeFormat::zip_zipcrypto, MadeFormat::zip_aes}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    reset();
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    const sfs::path file = archive("locked.zip", format, {made_file("a.txt", "one"), made_file("b.txt", "two")});
+    fs::remember_archive_password(file.string(), "wrong");
+    ExtractTally tally = extract(file, ExtractTarget::into(at("out")));
+    EXPECT_EQ(tally.ok, 0u);
+    EXPECT_TRUE(sfs::is_empty(at("out")));  // no cut-short file stays
+    EXPECT_TRUE(fs::archive_needs_password(file.string()));
+    EXPECT_FALSE(fs::archive_password_known(file.string()));
+
+    fs::remember_archive_password(file.string(), "secret");
+    tally = extract(file, ExtractTarget::into(at("out")));
+    EXPECT_EQ(tally.ok, 2u);
+    EXPECT_EQ(read_file(at("out/b.txt")), "two");
+  }
+}
+
+TEST_F(ExtractTest, WritingStopsBeforeTheDiskIsFull) {
+  // The sink's own limit: an entry larger than the free space, and a
+  // compressed file whose size is unknown until it is decoded, both stop
+  // the run with nothing left behind.
+  const sfs::path file = archive("big.tar", MadeFormat::tar, {made_file("a.bin", std::string(300000, 'a'))});
+  quorin::testing::make_gzip(at("bomb.gz"), std::string(300000, 'z'), std::nullopt);
+  for (const sfs::path& source : {file, at("bomb.gz")}) {
+    SCOPED_TRACE(source.string());
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    const FileJobRef j = job(FileJobKind::Extract);
+    TransferContext context(*j, 0);
+    ExtractJobSink sink(context, at("out"), 100000);
+    const fs::ExtractReport report = fs::extract_builtin(source.string(), sink);
+    EXPECT_EQ(report.outcome, fs::ExtractReport::Outcome::Stopped);
+    EXPECT_TRUE(sink.out_of_space);
+    EXPECT_EQ(sink.failed, 1u);
+    EXPECT_TRUE(sfs::is_empty(at("out")));
+  }
+
+  // A zip's listed total is checked before anything is written; a tar
+  // stream is stopped by the sink as it outgrows the volume.
+  const sfs::path zip = archive("big.zip", MadeFormat::zip, {made_file("a.bin", std::string(300000, 'a'))});
+  mkdir("small");
+  const bool mounted = with_private_tmpfs(at("small"), "64k", [&] {
+    for (const sfs::path& source : {zip, file}) {
+      SCOPED_TRACE(source.string());
+      const ExtractTally tally = extract(source, ExtractTarget::into(at("small")));
+      EXPECT_EQ(tally.failed, 1u);
+      ASSERT_TRUE(tally.reason);
+      EXPECT_EQ(tally.reason->code, store::FailureCode::full);
+      EXPECT_TRUE(sfs::is_empty(at("small")));
+    }
+  });
+  if (!mounted) GTEST_SKIP() << "no private tmpfs here";
+}
+
+// External archivers, faked by scripts named like them on the search path.
+class ExternalExtractTest : public ExtractTest {
+ protected:
+  void fake_archiver(const std::string& name, const std::string& body) {
+    const sfs::path script = write("bin/" + name, "#!/bin/sh\n" + body);
+    ::chmod(script.c_str(), 0755);
+    env_.set("PATH", at("bin").string());
+  }
+  quorin::testing::EnvGuard env_;
+};
+
+// A 7-Zip listing of the paths, then an extraction that writes through
+// them inside the folder it was given and fails.
+std::string hostile_script(const std::string& sentinel) {
+  return "case \"$1\" in\n"
+         "l) printf -- '----------\\nPath = ..\\nSize = 1\\n\\nPath = .\\n\\nPath = /etc/x\\n\\nPath = a.txt\\n'; exit 0;;\n"
+         "x) for a in \"$@\"; do case \"$a\" in -o*) d=\"${a#-o}\";; esac; done\n"
+         "   echo hi > \"$d/a.txt\"; /bin/ln -s '" + sentinel + "' \"$d/link\"; echo 'Wrong password' >&2; exit 2;;\n"
+         "esac\n";
+}
+
+TEST_F(ExternalExtractTest, AFailedRunRemovesOnlyItsWorkingFolder) {
+  write("keep/sibling.txt", "sibling");
+  write("keep/dest/mine.txt", "mine");
+  const sfs::path rar = write("keep/dest/x.rar", "not really");
+  fake_archiver("7zz", hostile_script(at("keep/sibling.txt").string()));
+  const ExtractTally tally = extract(rar, ExtractTarget::into(at("keep/dest")));
+  EXPECT_EQ(tally.ok, 0u);
+  EXPECT_EQ(tally.failed, 1u);
+  EXPECT_EQ(names_below(at("keep")), (std::vector<std::string>{"dest", "dest/mine.txt", "dest/x.rar", "sibling.txt"}));
+  EXPECT_TRUE(fs::archive_needs_password(rar.string()));
+}
+
+TEST_F(ExternalExtractTest, ResultsAreCheckedAndMovedFromTheWorkingFolder) {
+  write("dest/taken/old.txt", "old");
+  const sfs::path rar = write("dest/x.rar", "not really");
+  fake_archiver("7zz",
+                "case \"$1\" in\n"
+                "l) printf -- '----------\\nPath = taken\\nFolder = +\\n\\nPath = taken/new.txt\\nSize = 3\\n\\nPath = "
+                "top.txt\\nSize = 2\\n'; exit 0;;\n"
+                "x) for a in \"$@\"; do case \"$a\" in -o*) d=\"${a#-o}\";; esac; done\n"
+                "   /bin/mkdir -p \"$d/taken\"; echo new > \"$d/taken/new.txt\"; echo t > \"$d/top.txt\";\n"
+                "   /bin/ln -s /etc \"$d/taken/etc\"; echo x > \"$d/bad:name\"; exit 0;;\n"
+                "esac\n");
+  const ExtractTally tally = extract(rar, ExtractTarget::into(at("dest")), /*replace: merge*/ 1);
+  EXPECT_EQ(names_below(at("dest")),
+            (std::vector<std::string>{"taken", "taken/new.txt", "taken/old.txt", "top.txt", "x.rar"}));
+  EXPECT_EQ(tally.ok, 3u) << "skipped " << tally.skipped;  // the merged folder weighs its two listed entries
+  EXPECT_EQ(tally.failed, 1u);  // the refused name
+}
+
+TEST_F(ExternalExtractTest, CancellingLeavesNoWorkingFolder) {
+  const sfs::path rar = write("dest/x.rar", "not really");
+  fake_archiver("7zz",
+                "case \"$1\" in\n"
+                "l) printf -- '----------\\nPath = a.txt\\nSize = 1\\n'; exit 0;;\n"
+                "x) for a in \"$@\"; do case \"$a\" in -o*) d=\"${a#-o}\";; esac; done\n"
+                "   echo a > \"$d/a.txt\"; exec /bin/sleep 30;;\n"
+                "esac\n");
+  const FileJobRef j = job(FileJobKind::Extract);
+  std::thread canceller([&] {
+    eventually([&] {
+      for (const auto& e : sfs::directory_iterator(at("dest"))) {
+        if (e.path().filename().string().starts_with(".quorin-extract-") && sfs::exists(e.path() / "a.txt")) return true;
+      }
+      return false;
+    });
+    j->cancel();
+  });
+  run_extract(*j, ExtractRequest{.archive = rar, .target = ExtractTarget::into(at("dest")), .conflict_policy = 0});
+  canceller.join();
+  EXPECT_EQ(names_below(at("dest")), std::vector<std::string>{"x.rar"});
+  EXPECT_TRUE(store::activity_entries().empty());
+}
+
+TEST_F(ExternalExtractTest, EncryptedSevenZipGoesToTheArchiver) {
+  if (::access("/usr/bin/7zz", X_OK) != 0) GTEST_SKIP() << "7zz is not installed";
+  write("src/inner/a.txt", "alpha");
+  const sfs::path file = at("dest/locked.7z");
+  mkdir("dest");
+  ASSERT_EQ(std::system(("cd '" + at("src").string() + "' && /usr/bin/7zz a -bd -psecret -mhe=on '" + file.string() +
+                         "' inner >/dev/null").c_str()),
+            0);
+  env_.set("PATH", "/usr/bin");
+  fs::remember_archive_password(file.string(), "secret");
+  const ExtractTally tally = extract(file, ExtractTarget::new_folder(at("dest"), "locked"));
+  EXPECT_EQ(tally.failed, 0u);
+  EXPECT_EQ(read_file(at("dest/locked/inner/a.txt")), "alpha");
+}
+
+}  // namespace
+}  // namespace quorin::ops
