@@ -17,7 +17,14 @@ std::optional<DecodedImage> decode_as(ImageFormat format, std::span<const std::u
   std::optional<DecodedImage> image;
   switch (format) {
     case ImageFormat::Png: image = decode_png(bytes); break;
-    case ImageFormat::Jpeg: image = decode_jpeg(bytes, target); break;
+    case ImageFormat::Jpeg: {
+      // The decoder reduced by a whole factor; the rest is sized from the
+      // stored size like every other format.
+      const auto stored = jpeg_stored_size(bytes);
+      image = stored ? decode_jpeg(bytes, target) : std::nullopt;
+      if (!image || image->width == 0 || image->height == 0) return std::nullopt;
+      return area_reduce(*image, fit_within(stored->first, stored->second, target));
+    }
     case ImageFormat::Gif: image = decode_gif(bytes); break;
     case ImageFormat::Webp: image = decode_webp(bytes); break;
     case ImageFormat::Tiff: image = decode_tiff(bytes); break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "preview/decoded_image.h"
 #include "preview/image_format.h"
@@ -16,13 +17,14 @@ namespace quorin::preview {
 // are not applied.
 std::optional<DecodedImage> decode_png(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes, std::uint32_t target);
+// The stored size from a JPEG header, so the shown size does not depend on
+// the reduction the decoder chose.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpeg_stored_size(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_gif(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_webp(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_tiff(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_bmp(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_ico(std::span<const std::uint8_t> bytes);
 
-std::optional<DecodedImage> decode_raster(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                          std::uint32_t target);
 
 }  // namespace quorin::preview

@@ -27,6 +27,17 @@ tjscalingfactor scale_for(int width, int height, std::uint32_t target) {
 
 }  // namespace
 
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpeg_stored_size(std::span<const std::uint8_t> bytes) {
+  tjhandle handle = tjInitDecompress();
+  if (!handle) return std::nullopt;
+  int width = 0, height = 0, subsamp = 0, colorspace = 0;
+  const bool read =
+      tjDecompressHeader3(handle, bytes.data(), bytes.size(), &width, &height, &subsamp, &colorspace) == 0;
+  tjDestroy(handle);
+  if (!read || width <= 0 || height <= 0) return std::nullopt;
+  return std::pair{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+}
+
 std::optional<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes, std::uint32_t target) {
   tjhandle handle = tjInitDecompress();
   if (!handle) return std::nullopt;
