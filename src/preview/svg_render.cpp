@@ -18,6 +18,20 @@ std::uint32_t scaled_side(double units, double scale, std::uint32_t target) {
   return static_cast<std::uint32_t>(std::clamp(px, 1.0, static_cast<double>(target)));
 }
 
+// The drawing's size in user units: its width and height, else (when they
+// are relative, as when left out) its view box.
+bool drawing_size(RsvgHandle* handle, double& w, double& h) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return true;
+  gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
+  RsvgLength width{}, height{};
+  RsvgRectangle viewbox{};
+  rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_viewbox, &viewbox);
+  if (!has_viewbox) return false;
+  w = viewbox.width;
+  h = viewbox.height;
+  return true;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std::uint32_t target_px) {
@@ -31,7 +45,7 @@ std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std:
   }
   std::optional<DecodedImage> out;
   double w = 0.0, h = 0.0;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0.0 && h > 0.0 && std::isfinite(w) &&
+  if (drawing_size(handle, w, h) && w > 0.0 && h > 0.0 && std::isfinite(w) &&
       std::isfinite(h)) {
     const double scale = target / std::max(w, h);
     const std::uint32_t pw = scaled_side(w, scale, target);
