@@ -18,6 +18,11 @@
 #include "preview/decode_threads.h"
 #include "preview/file_kinds.h"
 
+// The font configuration that SVG text loads is kept for the life of the
+// process; the leak checker of sanitized builds is told so.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 using quorin::preview::DecodeJob;

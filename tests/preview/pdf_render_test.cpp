@@ -60,6 +60,38 @@ TEST(PdfPreview, MissingPagesAndBadDocumentsFail) {
   EXPECT_FALSE(std::holds_alternative<PdfLockedOutcome>(render_pdf_page(cut, 0, 64, std::nullopt)));
 }
 
+TEST(PdfPreview, EncryptedDocumentsNeedTheirPassword) {
+  const auto pdf = testing::encrypted_pdf_of("sesame", "owner", kMagenta);
+  const struct {
+    std::optional<std::string> password;
+    bool opens;
+  } cases[] = {
+      {std::nullopt, false},
+      {"", false},
+      {"wrong", false},
+      {std::string("sesame\0", 7), false},  // a zero byte is never the password
+      {"sesame", true},
+      {"owner", true},
+  };
+  for (const auto& c : cases) {
+    const PdfOutcome outcome = render_pdf_page(pdf, 0, 200, c.password);
+    if (c.opens) {
+      const auto* page = std::get_if<RenderedPage>(&outcome);
+      ASSERT_TRUE(page) << c.password.value_or("(none)");
+      EXPECT_EQ(page->image.width, 200U);
+      EXPECT_EQ(page->image.height, 100U);
+      const std::size_t mid = (std::size_t{50} * 200 + 100) * 4;
+      EXPECT_EQ(page->image.pixels[mid], 255);
+      EXPECT_EQ(page->image.pixels[mid + 1], 0);
+    } else {
+      EXPECT_TRUE(std::holds_alternative<PdfLockedOutcome>(outcome)) << c.password.value_or("(none)");
+    }
+  }
+  // An encrypted document that needs no password to open renders as is.
+  const auto open = testing::encrypted_pdf_of("", "owner", kMagenta);
+  EXPECT_TRUE(std::holds_alternative<RenderedPage>(render_pdf_page(open, 0, 64, std::nullopt)));
+}
+
 TEST(PdfPreview, ThreadBodyReportsPageCountOrNothing) {
   quorin::testing::TempDir dir;
   const auto path = dir.path() / "doc.pdf";
@@ -76,6 +108,14 @@ TEST(PdfPreview, ThreadBodyReportsPageCountOrNothing) {
   EXPECT_FALSE(past.pixels);
   EXPECT_FALSE(past.page_count);
   EXPECT_FALSE(past.locked);
+  // A locked document answers locked, with no pixels and no count.
+  testing::write_file(path, testing::encrypted_pdf_of("pw", "owner", kMagenta));
+  job.page = 0;
+  const ImagePreviewResult locked = run_pdf_decode(job);
+  EXPECT_TRUE(locked.locked);
+  EXPECT_FALSE(locked.pixels);
+  job.password = "pw";
+  EXPECT_TRUE(run_pdf_decode(job).pixels);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <webp/mux.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
 
 #include <cstring>
 #include <fstream>
@@ -302,6 +305,103 @@ Bytes pdf_of(double w, double h, int pages, Rgba c, int rotate) {
     out.assign(text.begin(), text.end());
   }
   return out;
+}
+
+namespace {
+
+Bytes md5(const Bytes& data) {
+  Bytes out(16);
+  unsigned int length = 0;
+  EVP_Digest(data.data(), data.size(), out.data(), &length, EVP_md5(), nullptr);
+  return out;
+}
+
+Bytes rc4(const Bytes& key, const Bytes& data) {
+  std::uint8_t s[256];
+  for (int i = 0; i < 256; ++i) s[i] = static_cast<std::uint8_t>(i);
+  for (int i = 0, j = 0; i < 256; ++i) {
+    j = (j + s[i] + key[static_cast<std::size_t>(i) % key.size()]) & 0xFF;
+    std::swap(s[i], s[j]);
+  }
+  Bytes out(data.size());
+  for (std::size_t n = 0, i = 0, j = 0; n < data.size(); ++n) {
+    i = (i + 1) & 0xFF;
+    j = (j + s[i]) & 0xFF;
+    std::swap(s[i], s[j]);
+    out[n] = data[n] ^ s[(s[i] + s[j]) & 0xFF];
+  }
+  return out;
+}
+
+Bytes padded(std::string_view password) {
+  static const std::uint8_t kPad[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E,
+                                        0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
+                                        0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
+  Bytes out(password.begin(), password.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(password.size(), 32)));
+  for (std::size_t i = 0; out.size() < 32; ++i) out.push_back(kPad[i]);
+  return out;
+}
+
+std::string hex(const Bytes& b) {
+  std::string out;
+  char two[3];
+  for (std::uint8_t x : b) {
+    std::snprintf(two, sizeof(two), "%02X", x);
+    out += two;
+  }
+  return out;
+}
+
+}  // namespace
+
+Bytes encrypted_pdf_of(std::string_view user_password, std::string_view owner_password, Rgba c) {
+  const Bytes id = bytes_of("0123456789abcdef");
+  const std::int32_t permissions = -4;
+  // The owner entry: the padded user password under a key from the owner's.
+  Bytes owner_key = md5(padded(owner_password.empty() ? user_password : owner_password));
+  owner_key.resize(5);
+  const Bytes o = rc4(owner_key, padded(user_password));
+  // The document key from the user password, the owner entry, the
+  // permissions and the first id.
+  Bytes material = padded(user_password);
+  material.insert(material.end(), o.begin(), o.end());
+  for (int shift = 0; shift < 32; shift += 8) material.push_back(static_cast<std::uint8_t>(permissions >> shift));
+  material.insert(material.end(), id.begin(), id.end());
+  Bytes key = md5(material);
+  key.resize(5);
+  const Bytes u = rc4(key, padded(""));
+  // The page's content stream is object 4, generation 0.
+  Bytes object_material = key;
+  for (std::uint8_t b : {4, 0, 0, 0, 0}) object_material.push_back(b);
+  Bytes object_key = md5(object_material);
+  object_key.resize(10);
+  char paint[64];
+  std::snprintf(paint, sizeof(paint), "%.3f %.3f %.3f rg 0 0 200 100 re f", c.r / 255.0, c.g / 255.0, c.b / 255.0);
+  const Bytes content = rc4(object_key, bytes_of(paint));
+
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  const auto object = [&](const std::string& body) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+  };
+  object("<< /Type /Catalog /Pages 2 0 R >>");
+  object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>");
+  object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + std::string(content.begin(), content.end()) +
+         "\nendstream");
+  object("<< /Filter /Standard /V 1 /R 2 /O <" + hex(o) + "> /U <" + hex(u) + "> /P " + std::to_string(permissions) +
+         " >>");
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 6\n0000000000 65535 f \n";
+  for (std::size_t at : offsets) {
+    char line[32];
+    std::snprintf(line, sizeof(line), "%010zu 00000 n \n", at);
+    pdf += line;
+  }
+  pdf += "trailer\n<< /Size 6 /Root 1 0 R /Encrypt 5 0 R /ID [<" + hex(id) + "> <" + hex(id) + ">] >>\n";
+  pdf += "startxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return bytes_of(pdf);
 }
 
 }  // namespace quorin::preview::testing

@@ -34,6 +34,10 @@ Bytes ico_of(std::uint32_t big, Rgba small_colour, Rgba big_colour, bool png_ent
 // turned by `rotate` degrees.
 Bytes pdf_of(double w, double h, int pages, Rgba c, int rotate = 0);
 
+// A one-page PDF of 200 × 100 points encrypted with the standard 40-bit
+// handler: it opens only with `user_password` (or the owner's).
+Bytes encrypted_pdf_of(std::string_view user_password, std::string_view owner_password, Rgba c);
+
 void write_file(const std::filesystem::path& path, const Bytes& bytes);
 Bytes bytes_of(std::string_view text);
 
