@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fs/locations/path_hash.h"
+#include "preview/file_kinds.h"
 
 namespace quorin::preview {
 
@@ -45,6 +46,13 @@ void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> key
     state.image_sizes.erase(key);
     state.stamps.erase(key);
   }
+}
+
+std::optional<std::uint16_t> cached_page_count(const PreviewState& state, std::string_view path) {
+  if (!is_pdf_or_previewable(path)) return std::nullopt;
+  const auto it = state.page_counts.find(fs::path_hash(path));
+  if (it == state.page_counts.end()) return std::nullopt;
+  return it->second;
 }
 
 bool take_image_results(PreviewState& state, const std::function<void(std::string_view path)>& unlocked) {

@@ -22,6 +22,10 @@ void forget_preview_failures(PreviewState& state);
 // Textures the shared cache dropped are decoded again when next needed.
 void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> keys);
 
+// A paged document's page count as far as the window knows it: only for a
+// PDF or a file a plug-in previews, and only once a page has rendered.
+std::optional<std::uint16_t> cached_page_count(const PreviewState& state, std::string_view path);
+
 // The window's intake of image-family results, in order of arrival: page
 // counts are kept, a locked PDF waits for its password, the rest waits in
 // pending_images for the frame. `unlocked` hears the path of each result

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "preview/cover_art.h"
+#include "preview/file_kinds.h"
 #include "preview/picture_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -155,6 +158,24 @@ TEST(CoverArt, Mp4CoverAtoms) {
   Bytes broken = file;
   broken[broken.size() - kOther.size() - 20] = 0x7F;
   EXPECT_NO_FATAL_FAILURE(cover(broken, "m4a"));
+}
+
+TEST(CoverArt, DamagedTagsEndQuietly) {
+  const Bytes id3 = id3_tag(4, 0x40, be32(0) + v3_frame("APIC", apic_body(3, kFront)));
+  const Bytes flac = bytes_of("fLaC") + flac_block(6, flac_picture(3, kFront), true);
+  const Bytes mp4 = atom("moov", atom("udta", atom("meta", be32(0) + atom("ilst", atom("covr", atom("data", Bytes(8, 0) + kOther))))));
+  std::mt19937 random(99);
+  for (const auto& [data, ext] : {std::pair{id3, "mp3"}, std::pair{flac, "flac"}, std::pair{mp4, "m4a"}}) {
+    for (int round = 0; round < 300; ++round) {
+      Bytes damaged = data;
+      for (int flips = 0; flips < 3; ++flips) damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+      damaged.resize(random() % (damaged.size() + 1));
+      // A picture found must still be a picture; nothing else is asked.
+      if (const auto found = cover(damaged, ext)) {
+        EXPECT_TRUE(is_cover_image(*found));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST(PreviewRecords, IntakeKeepsPageCountsAndOrder) {
   state.image_results->send(ImagePreviewResult{.path = "/d/b.png", .key = 2});
   EXPECT_TRUE(take_image_results(state, [&](std::string_view p) { unlocked.emplace_back(p); }));
   EXPECT_FALSE(take_image_results(state));
-  EXPECT_EQ(state.page_counts.at(fs::path_hash("/d/a.pdf")), 12U);
+  EXPECT_EQ(cached_page_count(state, "/d/a.pdf"), 12U);
+  EXPECT_EQ(cached_page_count(state, "/d/other.pdf"), std::nullopt);
+  state.page_counts[fs::path_hash("/d/b.png")] = 3;  // a picture has no pages
+  EXPECT_EQ(cached_page_count(state, "/d/b.png"), std::nullopt);
   ASSERT_EQ(state.pending_images.size(), 2U);
   EXPECT_EQ(state.pending_images[0].key, 1U);
   EXPECT_EQ(unlocked, (std::vector<std::string>{"/d/a.pdf", "/d/b.png"}));
