@@ -1,5 +1,6 @@
 #include "ui/icons/window_thumbnails.h"
 
+#include "preview/file_kinds.h"
 #include "preview/preview_keys.h"
 
 namespace quorin::ui {
@@ -8,7 +9,9 @@ ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const f
   if (previews.image_sizes.empty()) return {};
   return [&previews, &tab](std::size_t entry) -> std::optional<ReadyThumbnail> {
     if (entry >= tab.entries.size() || tab.entries[entry].is_folder) return std::nullopt;
-    const std::uint64_t key = preview::thumbnail_key(tab.entries[entry].path);
+    const std::string& path = tab.entries[entry].path;
+    // A PDF's thumbnail is its first page, kept apart from its page keys.
+    const std::uint64_t key = preview::is_pdf_file(path) ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path);
     const auto found = previews.image_sizes.find(key);
     if (found == previews.image_sizes.end()) return std::nullopt;
     return ReadyThumbnail{key, static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
