@@ -141,7 +141,7 @@ std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_text
   device_.queue().write_texture(**texture, {0, 0, width, height},
                                 std::as_bytes(rgba.first(std::size_t{width} * height * 4)), width * 4);
   auto group = device_.create_bind_group(
-      {"preview-tex-bg", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
+      {"preview", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
   if (!group) return std::unexpected(group.error());
   preview_groups_[key] = *group;
   auto evicted = texture_cache_->insert(key, std::uint64_t{width} * height * 4);
