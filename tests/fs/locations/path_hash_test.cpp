@@ -23,7 +23,5 @@ TEST(PathHash, SpellingsOfOnePathHashAlike) {
   EXPECT_NE(path_hash("/ab/c"), path_hash("/a/bc"));
 }
 
-TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
-
 }  // namespace
 }  // namespace quorin::fs
