@@ -12,6 +12,7 @@
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
 #include "ops/file_job_list.h"
+#include "preview/image_records.h"
 #include "app/spawn_window.h"
 #include "store/settings/derived_settings.h"
 #include "store/settings/settings_signals.h"
@@ -125,9 +126,12 @@ void follow_relayout_elsewhere(App& app) {
 // of every window asked for anywhere is done.
 void settle_shared_caches(App& app) {
   DrainMarks& marks = app.drain;
-  // Nothing keeps evicted preview textures per window yet; the list is
-  // emptied so it does not grow.
-  marks.evicted_textures.clear();
+  // Every window forgets the dropped textures, so they are decoded again
+  // when next shown.
+  if (!marks.evicted_textures.empty()) {
+    for (auto& w : app.windows) preview::forget_evicted_keys(w->ui.preview, marks.evicted_textures);
+    marks.evicted_textures.clear();
+  }
   if (std::exchange(marks.redraw_all, false)) redraw_every_window(app);
 }
 

@@ -131,7 +131,8 @@ void UiRenderer::release_previews(const std::vector<std::uint64_t>& keys) {
 std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_texture(
     std::uint64_t key, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba) {
   if (!preview_) return std::unexpected(Error{"preview renderer not built yet"});
-  if (width == 0 || height == 0 || rgba.size() < std::uint64_t{width} * height * 4) {
+  // A buffer of any other size than width × height × 4 is not this picture.
+  if (width == 0 || height == 0 || rgba.size() != std::uint64_t{width} * height * 4) {
     return std::unexpected(Error{"preview picture with no pixels"});
   }
   auto texture = device_.create_texture(
@@ -140,7 +141,7 @@ std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_text
   device_.queue().write_texture(**texture, {0, 0, width, height},
                                 std::as_bytes(rgba.first(std::size_t{width} * height * 4)), width * 4);
   auto group = device_.create_bind_group(
-      {"preview-tex-bg", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
+      {"preview", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
   if (!group) return std::unexpected(group.error());
   preview_groups_[key] = *group;
   auto evicted = texture_cache_->insert(key, std::uint64_t{width} * height * 4);

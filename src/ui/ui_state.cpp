@@ -34,6 +34,9 @@ UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::fun
       .keyboard = {},
       .frame = {},
   };
+  ui.preview.wake_hook = [wake = ui.wake] {
+    if (*wake) (*wake)();
+  };
   return ui;
 }
 

@@ -14,6 +14,7 @@
 #include "fs/tabs/tab_label.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/folder_images.h"
+#include "preview/preview_state.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
 #include "ui/dialogs/archive_password_dialog.h"
@@ -169,6 +170,9 @@ struct UiState {
   // apply a new preview-cache level.
   std::unique_ptr<PaletteState, PaletteStateDeleter> palette_state{};
   bool request_preview_cache_level = false;
+  // The window's previews: what is decoding, decoded or failed, page counts
+  // and PDF passwords, and the channel its decode threads answer on.
+  preview::PreviewState preview{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

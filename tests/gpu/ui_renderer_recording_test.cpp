@@ -77,6 +77,18 @@ std::vector<Draw> draws(const RecordedPass& pass) {
   return out;
 }
 
+TEST(UiRendererRecording, PreviewUploadTakesOnlyExactlySizedPictures) {
+  Fixture f;
+  // A buffer shorter or longer than width × height × 4 is some other
+  // picture: no texture, nothing entered in the cache.
+  EXPECT_FALSE(f.renderer.upload_preview_texture(1, 2, 2, std::vector<std::uint8_t>(15, 255)));
+  EXPECT_FALSE(f.renderer.upload_preview_texture(2, 2, 2, std::vector<std::uint8_t>(17, 255)));
+  EXPECT_FALSE(f.renderer.upload_preview_texture(3, 0, 2, {}));
+  EXPECT_EQ(f.renderer.texture_cache()->size(), 0u);
+  ASSERT_TRUE(f.renderer.upload_preview_texture(4, 2, 2, std::vector<std::uint8_t>(16, 255)));
+  EXPECT_EQ(f.renderer.texture_cache()->total(), 16u);
+}
+
 TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
   Fixture f;
   ASSERT_TRUE(f.renderer.upload_preview_texture(7, 2, 2, std::vector<std::uint8_t>(16, 255)));
@@ -101,8 +113,8 @@ TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
   EXPECT_EQ(passes[0].clear, (ClearColor{0.1, 0.2, 0.3, 1}));
   const PixelRect all{0, 0, 200, 100}, box{10, 20, 30, 40};
   EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"rect", "", all, 0, 2},
-                                                 {"preview", "preview-tex-bg", all, 0, 1},
-                                                 {"preview", "preview-tex-bg", all, 1, 2}}))
+                                                 {"preview", "preview", all, 0, 1},
+                                                 {"preview", "preview", all, 1, 2}}))
       << "the previews are split where the texture changes";
   EXPECT_EQ(draws(passes[1]), (std::vector<Draw>{{"rect", "", box, 2, 1}}));
   EXPECT_TRUE(passes[2].draws.empty()) << "an empty clip draws nothing, though its pass is recorded";

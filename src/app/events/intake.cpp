@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/events/watch_intake.h"
+#include "preview/image_records.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/background_flush.h"
 
@@ -16,16 +17,20 @@ bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_
 bool system_menu_items(AppWindow& window, const fs::TabContext&) {
   return ui::take_shell_menu_reply(window.ui.context_menu);
 }
+// Decoded pictures wait for the next frame, which uploads them. The text
+// and sheet result channels are taken beside this one once they join.
+bool preview_images(AppWindow& window, const fs::TabContext&) { return preview::take_image_results(window.ui.preview); }
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 6> kIntakeSteps{
+constexpr std::array<IntakeStep, 7> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
     &take_background_results,
     &take_search_results,
     &system_menu_items,
+    &preview_images,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/frame/preview_frame.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -226,6 +227,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   }
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
+  prepare_window_previews(app, w, layout, renderer);
   // One look at the clipboard per frame: the painters fade the cut items.
   w.ui.frame.cut_contains = file_clipboard::file_clipboard_is_cut()
                                 ? std::function<bool(std::string_view)>(file_clipboard::file_clipboard_cut_contains)
@@ -266,6 +268,10 @@ void render_ui_frame(App& app, AppWindow& w) {
   // one with something still moving, or whose glyphs were re-rasterised
   // into a fresh atlas, draws again at once.
   w.redraw_at = outcome->next_repaint;
+  // Textures dropped to stay within the budget are forgotten by every
+  // window at the next drain.
+  app.drain.evicted_textures.insert(app.drain.evicted_textures.end(), outcome->evicted_keys.begin(),
+                                    outcome->evicted_keys.end());
   if (outcome->atlas_reset) {
     for (auto& other : app.windows) other->window->request_redraw();
   } else if (unsettled || toasts_shown || tooltip_changed) {

@@ -18,6 +18,7 @@
 #include "ui/panes/welcome_page.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
+#include "ui/icons/window_thumbnails.h"
 
 namespace quorin::ui {
 namespace {
@@ -234,11 +235,13 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
   if (details) {
     draw_details_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Icons) {
-    draw_icons_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_icons_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key,
+                    window_thumbnails(ui.preview, tab));
   } else if (tab.view_mode == fs::ViewMode::Columns) {
     draw_columns_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Gallery) {
-    draw_gallery_view(ui, layers, layer, pane, r, glyph_key, {}, gallery_control_hover(tab.hover_marks));
+    draw_gallery_view(ui, layers, layer, pane, r, glyph_key, window_thumbnails(ui.preview, tab),
+                      gallery_control_hover(tab.hover_marks));
   }
   // The sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.

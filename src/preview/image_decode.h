@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "preview/decoded_image.h"
+
+namespace quorin::preview {
+
+// A raster image held in memory (archive members, cover pictures): its
+// format from the content, its size within the caps, decoded and reduced
+// to fit `target_px` (never enlarged).
+std::optional<DecodedImage> decode_image_bytes(std::span<const std::uint8_t> bytes, std::uint32_t target_px);
+
+// A raster image file: the format from the extension, or from the first
+// bytes when they name one (the content wins); then as decode_image_bytes.
+std::optional<DecodedImage> decode_image_file(const std::string& path, std::uint32_t target_px);
+
+}  // namespace quorin::preview

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "base/channel.h"
+#include "preview/decode_job.h"
+#include "preview/file_stamp.h"
+#include "preview/image_result.h"
+
+namespace quorin::preview {
+
+// What a window knows of a PDF's password: the text the user typed (kept in
+// memory only, never logged), or that the document waits for one.
+struct PdfPassword {
+  std::string text;
+};
+struct PdfLocked {
+  bool wrong_password = false;
+};
+using PdfPasswordState = std::variant<PdfPassword, PdfLocked>;
+
+struct ImageSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  bool operator==(const ImageSize&) const = default;
+};
+
+// The preview part of one window's state. It lives on the UI thread; decode
+// threads reach it only through the result channels and the wake hook.
+struct PreviewState {
+  PreviewState();
+  ~PreviewState();
+  PreviewState(PreviewState&&) noexcept = default;
+  PreviewState& operator=(PreviewState&&) noexcept = default;
+  PreviewState(const PreviewState&) = delete;
+  PreviewState& operator=(const PreviewState&) = delete;
+
+  // Image family (pictures, covers, PDF and plug-in pages).
+  std::unordered_set<std::uint64_t> image_in_flight;
+  std::unordered_map<std::uint64_t, ImageSize> image_sizes;  // uploaded textures
+  std::unordered_set<std::uint64_t> image_failed;
+  std::unordered_map<std::uint64_t, std::string> image_messages;
+
+  // Text previews: the text reader's cache, its in-flight and failed sets,
+  // use order and the keys wanted this frame join here (text_failed is
+  // emptied by forget_preview_failures once it exists).
+  // Sheet previews: the sheet reader's in-flight set, cache and failed set
+  // join here.
+
+  // The stamp of the last request started for each key.
+  std::unordered_map<std::uint64_t, FileStamp> stamps;
+  // Page counts and PDF passwords by path hash.
+  std::unordered_map<std::uint64_t, std::uint16_t> page_counts;
+  std::unordered_map<std::uint64_t, PdfPasswordState> pdf_passwords;
+
+  // Received, not yet uploaded; the frame takes them in order.
+  std::vector<ImagePreviewResult> pending_images;
+
+  // The image-family result channel: decode threads send on clones of it,
+  // the window's intake drains it. The text and sheet channels join beside
+  // it with their readers.
+  base::ChannelPtr<ImagePreviewResult> image_results;
+  // The window's wake-up, the one wake_ui runs; every decode holds a copy.
+  std::function<void()> wake_hook;
+  // Starts one decode; true when it started. Empty: a named thread per
+  // decode (tests put a recorder here).
+  DecodeLauncher launch;
+};
+
+}  // namespace quorin::preview

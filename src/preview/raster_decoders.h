@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "preview/decoded_image.h"
+#include "preview/image_format.h"
+
+namespace quorin::preview {
+
+// Each decoder reads the image's size from its header first and refuses
+// it beyond the caps before any pixel buffer is made. The JPEG decoder
+// already reduces by whole factors towards `target`; the others return the
+// stored size. Animated formats give their first frame; orientation tags
+// are not applied.
+std::optional<DecodedImage> decode_png(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes, std::uint32_t target);
+// The stored size from a JPEG header, so the shown size does not depend on
+// the reduction the decoder chose.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpeg_stored_size(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_gif(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_webp(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_tiff(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_bmp(std::span<const std::uint8_t> bytes);
+std::optional<DecodedImage> decode_ico(std::span<const std::uint8_t> bytes);
+
+
+}  // namespace quorin::preview

@@ -1,0 +1,88 @@
+#include "preview/svg_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "preview/bounded_read.h"
+#include "preview/straight_alpha.h"
+
+namespace quorin::preview {
+
+namespace {
+
+std::uint32_t scaled_side(double units, double scale, std::uint32_t target) {
+  const double px = std::round(units * scale);  // half away from zero
+  return static_cast<std::uint32_t>(std::clamp(px, 1.0, static_cast<double>(target)));
+}
+
+// The drawing's size in user units: its width and height, else (when they
+// are relative, as when left out) its view box.
+bool drawing_size(RsvgHandle* handle, double& w, double& h) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return true;
+  gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
+  RsvgLength width{}, height{};
+  RsvgRectangle viewbox{};
+  rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_viewbox, &viewbox);
+  if (!has_viewbox) return false;
+  w = viewbox.width;
+  h = viewbox.height;
+  return true;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std::uint32_t target_px) {
+  if (bytes.size() > kSvgByteCap || bytes.empty()) return std::nullopt;
+  const std::uint32_t target = std::max<std::uint32_t>(target_px, 1);
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+  if (!handle) {
+    if (error) g_error_free(error);
+    return std::nullopt;
+  }
+  std::optional<DecodedImage> out;
+  double w = 0.0, h = 0.0;
+  if (drawing_size(handle, w, h) && w > 0.0 && h > 0.0 && std::isfinite(w) &&
+      std::isfinite(h)) {
+    const double scale = target / std::max(w, h);
+    const std::uint32_t pw = scaled_side(w, scale, target);
+    const std::uint32_t ph = scaled_side(h, scale, target);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pw), static_cast<int>(ph));
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* cr = cairo_create(surface);
+      cairo_scale(cr, scale, scale);
+      const RsvgRectangle viewport{0.0, 0.0, w, h};
+      if (rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        DecodedImage image{std::vector<std::uint8_t>(std::size_t{pw} * ph * 4), pw, ph};
+        for (std::uint32_t y = 0; y < ph; ++y) {
+          // Cairo keeps each pixel as one native-endian 32-bit ARGB word.
+          const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+          std::uint8_t* dst = image.pixels.data() + std::size_t{y} * pw * 4;
+          for (std::uint32_t x = 0; x < pw; ++x) {
+            const std::uint32_t px = row[x];
+            dst[x * 4 + 0] = static_cast<std::uint8_t>(px >> 16);
+            dst[x * 4 + 1] = static_cast<std::uint8_t>(px >> 8);
+            dst[x * 4 + 2] = static_cast<std::uint8_t>(px);
+            dst[x * 4 + 3] = static_cast<std::uint8_t>(px >> 24);
+          }
+        }
+        make_straight_alpha(image.pixels);
+        out = std::move(image);
+      }
+      if (error) g_error_free(error);
+      cairo_destroy(cr);
+    }
+    cairo_surface_destroy(surface);
+  }
+  g_object_unref(handle);
+  return out;
+}
+
+}  // namespace quorin::preview

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "preview/decoded_image.h"
+
+namespace quorin::preview {
+
+// Draws an SVG drawing (gzip-compressed data too) scaled to fit
+// `target_px` on its longer side, up or down. Nothing outside the data is
+// read: no base address is given, so references to other files and
+// addresses resolve to nothing. Data over 32 MiB, a parse error or a
+// drawing without a positive size gives none.
+std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std::uint32_t target_px);
+
+}  // namespace quorin::preview

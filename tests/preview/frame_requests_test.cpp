@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "fs/locations/path_hash.h"
+#include "preview/frame_requests.h"
+#include "preview/preview_keys.h"
+
+namespace quorin::preview {
+namespace {
+
+TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
+  const std::string path = "/pics/cat.png";
+  const std::uint64_t h = fs::path_hash(path);
+  EXPECT_EQ(main_preview_key(path), h);
+  EXPECT_EQ(thumbnail_key(path), h ^ 0x7468756D625F3235ULL);
+  EXPECT_EQ(pdf_thumbnail_key(path), h ^ 0x5044465F74686D62ULL);
+  // A PDF's first page at full size is set apart from its main key; a
+  // plug-in document's first page is the main key itself.
+  EXPECT_EQ(preview_page_key(path, 0, true), h ^ 0x5044465F70675F00ULL);
+  EXPECT_EQ(preview_page_key(path, 2, true), h ^ 0x5044465F70675F00ULL ^ (2 * 0x9e3779b97f4a7c15ULL));
+  EXPECT_EQ(preview_page_key(path, 0, false), h);
+  EXPECT_EQ(preview_page_key(path, 3, false), h ^ 0x504c475f70675f00ULL ^ (3 * 0x9e3779b97f4a7c15ULL));
+  EXPECT_EQ(sheet_cache_key(path, 1), h ^ 0x53484545545f6b00ULL ^ 0x9e3779b97f4a7c15ULL);
+  EXPECT_EQ(large_icon_key(42), 42ULL ^ 0x6C6172675F69636EULL);
+}
+
+TEST(PreviewRequests, ThumbnailsOfOneListedItem) {
+  const FileStamp stamp{.size = 7};
+  const auto requested = [&](std::string_view path, ThumbnailPlace place, bool large) {
+    std::vector<PreviewRequest> out;
+    request_item_previews(out, path, stamp, place, large);
+    std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>> seen;
+    for (const auto& r : out) seen.emplace_back(r.kind, r.target_px, r.key, r.prefetch);
+    return seen;
+  };
+  using T = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;
+  const std::string png = "/d/a.PNG", mp3 = "/d/b.mp3", pdf = "/d/c.pdf", txt = "/d/n.txt";
+  EXPECT_EQ(requested(png, ThumbnailPlace::IconGrid, false), (T{{PreviewKind::Image, 256, thumbnail_key(png), true}}));
+  EXPECT_EQ(requested(mp3, ThumbnailPlace::IconGrid, true),
+            (T{{PreviewKind::Image, 256, thumbnail_key(mp3), true}, {PreviewKind::Image, 2048, main_preview_key(mp3), true}}));
+  EXPECT_EQ(requested(pdf, ThumbnailPlace::Filmstrip, true),
+            (T{{PreviewKind::Pdf, 256, pdf_thumbnail_key(pdf), true},
+               {PreviewKind::Pdf, 2048, preview_page_key(pdf, 0, true), true}}));
+  EXPECT_EQ(requested(txt, ThumbnailPlace::Filmstrip, true), T{});
+  // A picture inside an archive is previewed like any other.
+  const std::string member = std::string("/d/z.zip\x02pics/a.png");
+  EXPECT_EQ(requested(member, ThumbnailPlace::IconGrid, false).size(), 1U);
+}
+
+TEST(PreviewRequests, ShownItemAndPages) {
+  std::vector<PreviewRequest> out;
+  request_shown_item(out, "/d/a.jpg", {}, 0);
+  request_shown_item(out, "/d/b.xlsx", {}, 2);
+  request_shown_item(out, "/d/c.pdf", {}, 0);  // its pages only
+  request_pages(out, "/d/c.pdf", {}, {0, 1, 1});
+  ASSERT_EQ(out.size(), 4U);
+  EXPECT_EQ(out[0].kind, PreviewKind::Image);
+  EXPECT_EQ(out[0].target_px, 2048U);
+  EXPECT_EQ(out[1].kind, PreviewKind::Sheet);
+  EXPECT_EQ(out[1].key, sheet_cache_key("/d/b.xlsx", 2));
+  EXPECT_EQ(out[1].sheet, 2U);
+  EXPECT_EQ(out[2].kind, PreviewKind::Pdf);
+  EXPECT_EQ(out[3].page, 1U);
+  for (const auto& r : out) EXPECT_FALSE(r.prefetch);
+}
+
+TEST(PreviewRequests, LargePrefetchesGoLast) {
+  const auto req = [](PreviewKind kind, std::uint32_t px, bool prefetch, std::uint64_t key) {
+    return PreviewRequest{.kind = kind, .target_px = px, .key = key, .prefetch = prefetch};
+  };
+  std::vector<PreviewRequest> list{req(PreviewKind::Image, 2048, true, 1), req(PreviewKind::Image, 256, true, 2),
+                                   req(PreviewKind::Pdf, 2048, true, 3), req(PreviewKind::Image, 2048, false, 4),
+                                   req(PreviewKind::Plugin, 2048, true, 5)};
+  order_frame_requests(list);
+  std::vector<std::uint64_t> keys;
+  for (const auto& r : list) keys.push_back(r.key);
+  EXPECT_EQ(keys, (std::vector<std::uint64_t>{2, 4, 5, 1, 3}));
+}
+
+TEST(PreviewRequests, PagesWorthDecoding) {
+  using M = PageViewMode;
+  using V = std::vector<std::uint32_t>;
+  const PageStrip strip{.pitch = 100.0F, .max_scroll = 1000.0F};
+  // One known page in the strip: only page 0.
+  EXPECT_EQ(pages_to_request(M::Strip, 0, 1, true, strip, 0, 500), V{0});
+  // Pages 3 and 4 visible: 2 through 5.
+  EXPECT_EQ(pages_to_request(M::Strip, 0, 20, true, strip, 300, 200), (V{2, 3, 4, 5}));
+  // The scroll is held to the strip's end.
+  EXPECT_EQ(pages_to_request(M::Strip, 0, 20, true, PageStrip{100.0F, 350.0F}, 5000, 100), (V{2, 3, 4, 5}));
+  // A known count of 10: never page -1 or page 10.
+  EXPECT_EQ(pages_to_request(M::Single, 0, 10, true, strip, 0, 0), (V{0, 1}));
+  EXPECT_EQ(pages_to_request(M::Single, 9, 10, true, strip, 0, 0), (V{8, 9}));
+  EXPECT_EQ(pages_to_request(M::Spread, 0, 10, true, strip, 0, 0), (V{0, 1, 2, 3}));
+  EXPECT_EQ(pages_to_request(M::Single, 4, 10, true, strip, 0, 0), (V{3, 4, 5}));
+  // A PDF whose count is unknown may be asked past its end.
+  EXPECT_EQ(pages_to_request(M::Single, 0, std::nullopt, true, strip, 0, 0), (V{0, 1}));
+  EXPECT_EQ(pages_to_request(M::Spread, 8, 10, true, strip, 0, 0), (V{7, 8, 9}));
+  // A plug-in document of unknown length: the current page only.
+  EXPECT_EQ(pages_to_request(M::Spread, 6, std::nullopt, false, strip, 0, 0), V{6});
+}
+
+TEST(PreviewRequests, VisibleLargePrefetchOnlyForFewLargeIcons) {
+  EXPECT_TRUE(wants_visible_thumbnails(24.0F, false, 48));
+  EXPECT_FALSE(wants_visible_thumbnails(24.0F, false, 49));
+  EXPECT_FALSE(wants_visible_thumbnails(20.0F, false, 10));
+  EXPECT_FALSE(wants_visible_thumbnails(96.0F, true, 10));
+}
+
+}  // namespace
+}  // namespace quorin::preview
