@@ -85,7 +85,6 @@ void read_loop(int master, int wake_read, const std::shared_ptr<OutputQueue>& qu
   }
   reader_ended.store(true);
   if (wake && *wake) (*wake)();
-  ::close(wake_read);
 }
 
 }  // namespace
@@ -112,6 +111,9 @@ std::expected<std::unique_ptr<PtyChild>, std::string> PtyChild::start(const Shel
     child.reset();  // stops and reaps the shell
     return std::unexpected(std::string(std::strerror(err)));
   }
+  // Both ends stay open until the reader has been joined, so waking it can
+  // never write into a closed pipe.
+  child->wake_read_ = wake_pipe[0];
   child->wake_write_ = wake_pipe[1];
   child->queue_ = std::make_shared<OutputQueue>();
   child->shared_ = std::make_shared<Shared>();
@@ -121,7 +123,6 @@ std::expected<std::unique_ptr<PtyChild>, std::string> PtyChild::start(const Shel
         read_loop(master, wake_read, queue, wake, shared->reader_ended, shared->output_pending);
       });
   if (!thread) {
-    ::close(wake_pipe[0]);
     child.reset();
     return std::unexpected(thread.error());
   }
@@ -145,6 +146,7 @@ PtyChild::~PtyChild() {
   if (reader_.joinable()) reader_.join();
   if (master_ >= 0) ::close(master_);
   if (wake_write_ >= 0) ::close(wake_write_);
+  if (wake_read_ >= 0) ::close(wake_read_);
 }
 
 std::string PtyChild::take_output(std::size_t limit) {

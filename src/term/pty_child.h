@@ -97,6 +97,7 @@ class PtyChild {
   std::shared_ptr<Shared> shared_;
   std::thread reader_;
   int master_ = -1;
+  int wake_read_ = -1;
   int wake_write_ = -1;
   int pid_ = -1;
   bool reaped_ = false;
