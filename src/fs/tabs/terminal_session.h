@@ -11,6 +11,11 @@
 #include "term/terminal_selection.h"
 #include "term/vt_parser.h"
 
+namespace quorin::ui {
+// The painter's shaped header texts and screen rows (ui/terminal).
+struct TerminalPaintCache;
+}  // namespace quorin::ui
+
 namespace quorin::fs {
 
 // Which shell a terminal runs. The Windows shells only resolve where a
@@ -60,6 +65,7 @@ struct TerminalSession {
   term::VtParser parser{};
   term::TerminalGrid grid = term::new_terminal_grid(80, 24);
   term::TerminalSelection selection{};
+  std::shared_ptr<ui::TerminalPaintCache> paint{};
 };
 
 // A session of 80 x 24 that has not started yet.
