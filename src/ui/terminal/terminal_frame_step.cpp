@@ -15,6 +15,7 @@
 #include "term/utf8_append.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_actions.h"
 #include "ui/terminal/terminal_paint_cache.h"
 #include "ui/ui_state.h"
 
@@ -209,6 +210,17 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
     }
   }
   return more;
+}
+
+bool terminals_want_frame(UiState& ui) {
+  bool want = false;
+  for_each_window_tab(ui, [&](fs::FileTab& tab) {
+    if (tab.terminal && tab.terminal->child) {
+      const term::PtyChild& child = *tab.terminal->child;
+      want = want || child.output_waiting() > 0 || child.reader_ended();
+    }
+  });
+  return want;
 }
 
 }  // namespace quorin::ui

@@ -29,4 +29,8 @@ term::TerminalGridLayout pane_terminal_layout(const Pane& pane, const Rect& pane
 // another frame is due.
 bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
 
+// Whether a terminal of the window has output to show or a shell end to
+// notice: the reader's wake then asks for a frame.
+bool terminals_want_frame(UiState& ui);
+
 }  // namespace quorin::ui
