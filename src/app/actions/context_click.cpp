@@ -6,6 +6,8 @@
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
+#include "app/actions/window_terminal.h"
+#include "fs/tabs/terminal_run.h"
 #include "app/events/text_input.h"
 #include "fs/locations/location.h"
 #include "store/bookmarks/bookmark_store.h"
@@ -54,9 +56,14 @@ struct Opener {
   bool operator()(const cc::QuickBarPath&) const { return false; }
   bool operator()(const cc::QuickBarFolder&) const { return false; }
   bool operator()(const cc::PaneBand&) const { return false; }
-  // The terminal's copy, paste, select-all and clear wait for the window's
-  // terminal services.
-  bool operator()(const cc::Terminal&) const { return false; }
+  bool operator()(const cc::Terminal& target) {
+    window.ui.focused_pane_id = target.pane_id;
+    WindowTerminalServices services(app);
+    const bool has_selection = ui::terminal_copy_text(window.ui, services).has_value();
+    if (!show(ui::terminal_menu_items(app.fonts, has_selection))) return false;
+    window.ui.context_menu.source_pane = target.pane_id;
+    return true;
+  }
 
   bool operator()(const cc::QuickBarBand&) { return show(ui::quick_bar_menu_items(app.fonts)); }
 
@@ -79,6 +86,9 @@ struct Opener {
     ui::TabMenuFacts facts{.title = tab.display_name, .index = target.index, .count = tabs.size()};
     if (tab.terminal) {
       facts.kind = ui::TabMenuKind::terminal;
+      for (const fs::ShellProfile& p : fs::available_shells(fs::current_shell_environment())) {
+        facts.shells.push_back({.name = fs::shell_display_name(p), .path = fs::shell_profile_id(p)});
+      }
     } else if (fs::is_sidebar_section_location(tab.location)) {
       facts.kind = ui::TabMenuKind::sidebar_section;
     } else {

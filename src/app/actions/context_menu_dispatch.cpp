@@ -4,6 +4,7 @@
 
 #include "app/actions/context_click.h"
 #include "app/actions/file_job_starters.h"
+#include "app/actions/window_terminal.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
@@ -27,10 +28,14 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 14> kAvailableCommands = {
+constexpr std::array<std::string_view, 22> kAvailableCommands = {
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
-    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir"};
+    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",
+    // Terminal tabs: opening one, restarting it (with another shell), and
+    // the terminal area's own menu.
+    "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
+    "term_select_all", "term_clear"};
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
@@ -72,7 +77,44 @@ void start_extract_of(App& app, AppWindow& window, const std::string& archive, b
   app::sync_ime_allowed(app, window);
 }
 
+// The terminal's own items; false for other ids.
+bool run_terminal_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  WindowTerminalServices services(app);
+  if (id == "tab_term_restart") {
+    if (t.source_pane) ui::restart_terminal(window.ui, services, *t.source_pane);
+  } else if (id == "term_copy") {
+    copy_terminal_selection(app, window);
+  } else if (id == "term_paste") {
+    paste_clipboard_into_terminal(app, window);
+  } else if (id == "term_select_all") {
+    ui::terminal_select_all(window.ui, services);
+  } else if (id == "term_clear") {
+    if (t.source_pane) clear_terminal(window, *t.source_pane);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A shell row of a terminal submenu: a new terminal tab in the menu's
+// folder, or the tab's terminal restarted with that shell.
+void run_terminal_launch(App& app, AppWindow& window, const ui::MenuTerminal& launch, const MenuTarget& t) {
+  if (launch.mode == 0) {
+    std::optional<std::string> folder = launch.working_folder;
+    if (!folder) folder = t.folder;
+    if (!folder) {
+      const ui::Pane& pane = ui::focused_pane(window.ui);
+      if (!pane.tabs.empty()) folder = ui::active_tab(pane).location;
+    }
+    open_terminal_tab(app, window, folder.value_or(""), launch.shell);
+  } else if (launch.mode == 1 && t.source_pane && t.tab_index) {
+    WindowTerminalServices services(app);
+    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, fs::parse_shell_profile(launch.shell));
+  }
+}
+
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  if (run_terminal_command(app, window, id, t)) return true;
   if (const auto kind = ui::tab_close_kind(id)) {
     if (t.source_pane && t.tab_index) {
       ui::close_tabs_by_kind(window.ui, *t.source_pane, *t.tab_index, *kind, app.tab_context);
@@ -177,6 +219,8 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
     run_command(app, window, command->id, target);
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
+  } else if (const auto* terminal = std::get_if<ui::menu_action::Terminal>(&action)) {
+    run_terminal_launch(app, window, terminal->launch, target);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/actions/context_menu_dispatch.h"
+#include "app/actions/window_terminal.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/text_input.h"
 #include "ui/menus/context_menu_nav.h"
@@ -30,7 +31,8 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                       .tabs = app.tab_context,
                                       .start_system_items = std::move(start),
                                       .command_available = menu_command_available,
-                                      .view_setting_available = menu_view_setting_available};
+                                      .view_setting_available = menu_view_setting_available,
+                                      .shells = offered_shell_names()};
   if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
     sync_ime_allowed(app, window);
     window.window->request_redraw();

@@ -3,6 +3,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_view_key_action.h"
 #include "app/actions/run_action.h"
+#include "app/actions/window_terminal.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/archive_password_dialog.h"
@@ -146,5 +147,7 @@ bool WindowKeyServices::vim_key(const platform::KeyInput& key) {
                                    .repaint = [this] { repaint(); }};
   return ui::file_view_vim_key(window_.ui, app_.tab_context, key, window_.ui.keyboard.modifiers, hooks);
 }
+
+bool WindowKeyServices::terminal_key(const platform::KeyInput& key) { return terminal_window_key(app_, window_, key); }
 
 }  // namespace quorin::app

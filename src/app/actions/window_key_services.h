@@ -21,6 +21,7 @@ class WindowKeyServices final : public ui::KeyServices {
   void drop_delayed_folder_press() override;
   void hide_vim_key_reference() override;
   bool vim_key(const platform::KeyInput& key) override;
+  bool terminal_key(const platform::KeyInput& key) override;
 
  private:
   void dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key);

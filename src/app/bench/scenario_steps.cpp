@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/actions/run_action.h"
+#include "app/actions/window_terminal.h"
+#include "fs/tabs/terminal_run.h"
 #include "app/bench/scenario_files.h"
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/column_view.h"
@@ -91,6 +93,20 @@ void step_hold_down(App& app, AppWindow& w) {
   run_action(app, w, store::Action::MoveFocusDown);
 }
 
+// A visible terminal flooded with output: a terminal tab opens in the temp
+// folder, and once its shell runs it is replaced by `yes`.
+void step_terminal_flood(App& app, AppWindow& w) {
+  fs::FileTab& tab = focused_tab(w);
+  if (!tab.terminal) {
+    open_terminal_tab(app, w, platform::system_temp_root(), "");
+    return;
+  }
+  fs::TerminalSession& s = *tab.terminal;
+  if (s.state == fs::SessionState::Running && s.grid.lines_dropped == 0 && s.grid.cursor_row < 2) {
+    fs::pty_write(s, "exec yes\n");
+  }
+}
+
 }  // namespace
 
 double big_dir_scroll_fraction(std::uint32_t target, std::size_t measured) {
@@ -106,6 +122,8 @@ void step_scenario(App& app, AppWindow& w) {
     step_big_dir(app, w);
   } else if (app.options.scenario == "hold-down") {
     step_hold_down(app, w);
+  } else if (app.options.scenario == "terminal-flood") {
+    step_terminal_flood(app, w);
   }
 }
 

@@ -10,7 +10,8 @@ namespace quorin::app {
 // "text-preview" opens the folder of its generated log, "big-dir" scrolls
 // its folder of 100,000 files from top to bottom over the first three
 // quarters of the run and then leaves it, "hold-down" lists the same folder
-// and then moves the cursor one row down each frame. Other names do nothing. The
+// and then moves the cursor one row down each frame, "terminal-flood" opens
+// a terminal tab running `yes`. Other names do nothing. The
 // files live in the user's private temporary folder; when they cannot be
 // made the step does nothing and the next frame tries again.
 void step_scenario(App& app, AppWindow& window);

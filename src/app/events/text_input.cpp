@@ -9,6 +9,10 @@
 #include "ui/text_input/ime_area.h"
 #include "ui/text_input/route_text_edit.h"
 #include "ui/text_input/text_field_click.h"
+#include "app/actions/window_terminal.h"
+#include "ui/panes/pane.h"
+#include "ui/terminal/terminal_actions.h"
+#include "ui/terminal/terminal_frame_step.h"
 
 namespace quorin::app {
 namespace {
@@ -19,9 +23,28 @@ namespace {
 void route_ime_edit(App& app, AppWindow& w, const ui::TextEdit& edit) {
   WindowTextInput input(app, w);
   const ui::TextFocusKind kind = ui::text_focus_kind(w.ui, input.routing().owners);
-  // The focused tab's terminal takes compositions too once it can show
-  // them; without a field the report is dropped.
-  if (kind == ui::TextFocusKind::None) return;
+  // Without a field the focused running terminal takes the composition:
+  // it is shown at the cursor, and what is committed goes to the shell.
+  if (kind == ui::TextFocusKind::None) {
+    if (!ui::focused_text_input(w.ui, input.routing().owners).terminal) return;
+    bool changed = false;
+    if (edit.kind == ui::TextEdit::Kind::insert) {
+      changed = ui::set_terminal_preedit(w.ui, "");
+      WindowTerminalServices services(app);
+      ui::Pane& pane = ui::focused_pane(w.ui);
+      services.pty_write(ui::active_tab(pane), edit.text);
+      changed = true;
+    } else if (edit.kind == ui::TextEdit::Kind::set_preedit) {
+      changed = ui::set_terminal_preedit(w.ui, std::string(edit.text));
+    } else if (edit.kind == ui::TextEdit::Kind::clear_preedit) {
+      changed = ui::set_terminal_preedit(w.ui, "");
+    }
+    if (changed) {
+      sync_ime_area(app, w);
+      w.window->request_redraw();
+    }
+    return;
+  }
   if (!ui::route_text_edit(input.routing(), kind, edit)) return;
   if (kind != ui::TextFocusKind::MenuSearch) sync_ime_area(app, w);
   w.window->request_redraw();
@@ -51,10 +74,20 @@ void sync_ime_area(App& app, AppWindow& w) {
   sync_ime_allowed(app, w);
   WindowTextInput input(app, w);
   const ui::TextInputOwner owner = ui::focused_text_input(w.ui, input.routing().owners);
-  // The terminal's cursor cell needs its cell grid, which the window does
-  // not lay out yet; until then the candidates stay where they were.
-  if (owner.field == ui::TextFocusKind::None) return;
-  const std::optional<ui::Rect> area = ui::text_field_ime_area(input.routing(), owner.field, window_pane_area(w));
+  std::optional<ui::Rect> area;
+  if (owner.field == ui::TextFocusKind::None) {
+    if (!owner.terminal) return;
+    // The candidates open at the terminal's cursor cell.
+    const ui::Pane& pane = ui::focused_pane_ro(w.ui);
+    const auto rect = ui::pane_rect_of(ui::layout_panes(w.ui, window_pane_area(w).content), pane.id);
+    if (!rect || pane.tabs.empty() || !ui::active_tab(pane).terminal) return;
+    const term::TerminalGridLayout l = ui::pane_terminal_layout(pane, *rect);
+    const term::TerminalGrid& g = ui::active_tab(pane).terminal->grid;
+    area = ui::terminal_ime_area(l.text_x, l.text_y, l.cell_width, l.cell_height,
+                                 std::min<std::uint32_t>(g.cursor_col, g.cols - 1U), g.cursor_row);
+  } else {
+    area = ui::text_field_ime_area(input.routing(), owner.field, window_pane_area(w));
+  }
   if (!area) return;
   const ui::PhysicalImeArea p = ui::to_physical_ime_area(*area, store::effective_ui_scale());
   constexpr auto kMaxInt = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());

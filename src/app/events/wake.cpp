@@ -12,6 +12,7 @@
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
+#include "ui/terminal/terminal_frame_step.h"
 #include "ui/walks/tab_changes.h"
 
 namespace quorin::app {
@@ -30,6 +31,7 @@ void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
     if (window_intake(*w, app.tab_context)) w->window->request_redraw();
+    if (ui::terminals_want_frame(w->ui)) w->window->request_redraw();
   }
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {

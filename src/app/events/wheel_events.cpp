@@ -1,7 +1,9 @@
 #include "app/events/wheel_events.h"
 
 #include "app/events/text_input.h"
+#include "term/terminal_grid.h"
 #include "ui/input/wheel_routing.h"
+#include "ui/panes/pane.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 
@@ -18,6 +20,11 @@ class WindowWheelServices : public ui::WheelServices {
   void drop_delayed_folder_press() override { window_.ui.pointer.delayed_folder_press.reset(); }
   void sync_ime_allowed() override { app::sync_ime_allowed(app_, window_); }
   void repaint() override { window_.window->request_redraw(); }
+  void scroll_terminal_view(std::uint32_t pane_id, std::int32_t lines) override {
+    ui::Pane* pane = ui::find_pane_cached(window_.ui, pane_id);
+    if (pane == nullptr || pane->tabs.empty() || !ui::active_tab(*pane).terminal) return;
+    if (term::scroll_terminal_view(ui::active_tab(*pane).terminal->grid, lines) != 0) repaint();
+  }
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {
     const float width = static_cast<float>(window_pane_area(window_).window_width);

@@ -42,6 +42,7 @@
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/tabs/tab_strip_phase.h"
+#include "ui/terminal/terminal_frame_step.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/frame/label_hover.h"
 #include "ui/toplayer/label_tooltip.h"
@@ -201,6 +202,9 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::sync_column_breadcrumbs(w.ui.pane_root, app.tab_context);
   ui::settle_file_view_scrolls(w.ui, layout);
   shape_visible_rows(app, w, layout);
+  // Terminals take their output, fit their panes and shape changed rows;
+  // one with more output or input waiting asks for another frame.
+  unsettled |= ui::prepare_terminal_panes(w.ui, layout, app.fonts);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   // The sidebar does not take vim keys yet, so the file view's are shown.

@@ -82,6 +82,10 @@ std::optional<std::string> folder_on_terminal_line(std::string_view line, const 
 std::optional<std::string> terminal_current_folder(const FileTab& tab) {
   if (!tab.terminal) return std::nullopt;
   const TerminalSession& session = *tab.terminal;
+  // The folder the shell last reported (it reports only this machine's).
+  if (session.grid.reported_folder && is_existing_folder(*session.grid.reported_folder)) {
+    return session.grid.reported_folder;
+  }
   if (session.shell_pid) {
     if (auto cwd = platform::process_working_folder(*session.shell_pid); cwd && is_existing_folder(*cwd)) return cwd;
   }

@@ -13,7 +13,8 @@ namespace quorin::fs {
 using FolderTest = std::function<bool(std::string_view path)>;
 
 // The folder a terminal tab is in, for actions that need one: the folder
-// its shell works in, while that exists; else a folder named on the line the
+// the shell last reported, when it exists; the folder its shell works in,
+// while that exists; else a folder named on the line the
 // terminal cursor is on; else the folder the shell was started in, when it
 // exists. None for other tabs and when none of these names a folder.
 std::optional<std::string> terminal_current_folder(const FileTab& tab);

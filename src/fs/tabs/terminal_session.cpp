@@ -62,9 +62,10 @@ TerminalSession new_terminal_session(ShellProfile profile, std::string working_f
   return session;
 }
 
-std::optional<std::string> terminal_cursor_line(const TerminalSession& /*session*/) {
-  // The session keeps no cell grid yet, so there is no screen to read.
-  return std::nullopt;
+std::optional<std::string> terminal_cursor_line(const TerminalSession& session) {
+  const term::TerminalGrid& g = session.grid;
+  const std::uint64_t line = g.lines_dropped + (g.lines.size() - g.rows) + g.cursor_row;
+  return term::grid_lines_text(g, line, 0, line, g.cols);
 }
 
 }  // namespace quorin::fs

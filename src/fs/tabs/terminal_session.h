@@ -1,9 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "term/pty_child.h"
+#include "term/terminal_grid.h"
+#include "term/terminal_selection.h"
+#include "term/vt_parser.h"
+
+namespace quorin::ui {
+// The painter's shaped header texts and screen rows (ui/terminal).
+struct TerminalPaintCache;
+}  // namespace quorin::ui
 
 namespace quorin::fs {
 
@@ -31,9 +42,8 @@ enum class SessionState : std::uint32_t {
   Running = 3,
 };
 
-// The terminal sub-view of a terminal tab: which shell runs where, and how
-// it went. The pseudo-terminal, the parser and the cell grid join it with
-// the terminal itself.
+// The terminal sub-view of a terminal tab: which shell runs where, how it
+// went, its pseudo-terminal child, parser, cell grid and selection.
 struct TerminalSession {
   ShellProfile profile;
   std::string working_folder;          // where the shell was started
@@ -44,14 +54,18 @@ struct TerminalSession {
   // The size last given to the pseudo-terminal; 0 x 0 until first laid out.
   std::uint16_t pty_columns = 0;
   std::uint16_t pty_rows = 0;
-  // The size of the cell grid.
+  // The grid size the tab's text area asked for last.
   std::uint16_t grid_columns = 80;
   std::uint16_t grid_rows = 24;
-  // The shell asked for pasted text to be bracketed (ESC [ 200 ~ ... ESC [ 201 ~).
-  bool bracketed_paste = false;
   // The input method's composing text, shown at the cursor; empty when
   // nothing is being composed.
   std::string preedit{};
+  // The running shell, when there is one.
+  std::unique_ptr<term::PtyChild> child{};
+  term::VtParser parser{};
+  term::TerminalGrid grid = term::new_terminal_grid(80, 24);
+  term::TerminalSelection selection{};
+  std::shared_ptr<ui::TerminalPaintCache> paint{};
 };
 
 // A session of 80 x 24 that has not started yet.

@@ -7,6 +7,7 @@
 #include "ui/input/value_drags.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
+#include "ui/terminal/terminal_pointer.h"
 
 namespace quorin::ui {
 
@@ -73,6 +74,14 @@ bool drag_update(UiState& ui, const Rect& content) {
     return true;
   }
   if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) return quick_bar_item_drag_moved(ui, *item);
+  if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {
+    const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), bar->pane_id);
+    return at && drag_terminal_scrollbar(ui, bar->pane_id, bar->grab, *at);
+  }
+  if (const auto* sel = std::get_if<capture::TerminalSelection>(&p.capture)) {
+    const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), sel->pane_id);
+    return at && drag_terminal_selection(ui, sel->pane_id, *at);
+  }
   return drag_value(ui, content).value_or(false);
 }
 

@@ -54,6 +54,15 @@ class Router {
       : ui_(r.ui), s_(r.services), tabs_(r.tabs), fonts_(r.fonts), key_(key), mods_(r.ui.keyboard.modifiers) {
     const auto code = key.physical_key.code();
     if (code && !key.repeat) chord_action_ = store::action_for_chord(store::chord_from_key(mods_, *code));
+    // In a terminal tab Control+letter goes to the shell, so a Control+Shift
+    // chord with no binding of its own runs the binding of the same chord
+    // without Shift (Control+Shift+W closes the tab).
+    constexpr std::uint32_t kControlShift = platform::kModControl | platform::kModShift;
+    const Pane& focused = focused_pane_ro(ui_);
+    if (code && !key.repeat && !chord_action_ && (mods_ & kControlShift) == kControlShift && !focused.tabs.empty() &&
+        active_tab(focused).terminal) {
+      chord_action_ = store::action_for_chord(store::chord_from_key(mods_ & ~platform::kModShift, *code));
+    }
   }
 
   KeyConsumer route() {

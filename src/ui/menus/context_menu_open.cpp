@@ -45,7 +45,6 @@ void keep_available(std::vector<MenuItem>& items, const Availability& s) {
   std::erase_if(items, [&](MenuItem& item) {
     if (item.is_separator()) return false;
     if (item.view_option && s.view_setting_available && !s.view_setting_available(item.view_option->kind)) return true;
-    if (item.terminal) return true;  // terminal tabs cannot be opened from here yet
     if (item.submenu) {
       const bool had_children = !item.submenu->empty();
       keep_available(*item.submenu, s);
@@ -168,6 +167,7 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     BackgroundMenuFacts facts;
     facts.has_folder = !tab.location.empty();
     facts.folder = tab.location;
+    facts.shells = s.shells;
     if (facts.has_folder) {
       menu.targets.push_back(tab.location);
       facts.view = view_snapshot_of(tab);

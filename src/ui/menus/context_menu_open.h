@@ -29,6 +29,8 @@ struct FileMenuServices {
   std::function<bool(std::string_view id)> command_available{};
   // Whether a view-setting row of this kind can be carried out.
   std::function<bool(std::uint8_t kind)> view_setting_available{};
+  // Display names of the shells a terminal tab can run, in order.
+  std::vector<std::string> shells{};
 };
 
 // Opens the file menu of a folder view: on `clicked` (an entry path of the

@@ -19,6 +19,7 @@
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 #include "ui/icons/window_thumbnails.h"
+#include "ui/terminal/terminal_painter.h"
 
 namespace quorin::ui {
 namespace {
@@ -190,9 +191,13 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
                          std::uint16_t glyph_key) {
   const fs::FileTab& tab = active_tab(pane);
   const Rect& r = pane_rect.rect;
-  // Sidebar-section tabs, terminal tabs and preview tabs are painted by
-  // their own painters, which are not built yet.
-  if (fs::is_sidebar_section_location(tab.location) || tab.terminal || tab.preview) {
+  if (tab.terminal) {
+    draw_terminal_tab(ui, layers, layer, pane, r, glyph_key);
+    return;
+  }
+  // Sidebar-section tabs and preview tabs are painted by their own
+  // painters, which are not built yet.
+  if (fs::is_sidebar_section_location(tab.location) || tab.preview) {
     return;
   }
   gpu::DrawList& list = layers.layers[layer];

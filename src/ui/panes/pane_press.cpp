@@ -15,6 +15,7 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/input/row_press.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/terminal/terminal_pointer.h"
 #include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
@@ -134,7 +135,8 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
   if (is_welcome_only(pane->tabs)) return welcome_page_press(bar) || changed;
 
   fs::FileTab& tab = active_tab(*pane);
-  if (tab.terminal || fs::is_sidebar_section_location(tab.location)) return changed;
+  if (tab.terminal) return terminal_pointer_pressed(ui, *pane, rect->rect, x, y) || changed;
+  if (fs::is_sidebar_section_location(tab.location)) return changed;
   if (const auto taken = press_on_nav_band(bar)) return changed || *taken;
   if (tab.preview) return changed;
   if (fs::is_welcome_location(tab.location)) return welcome_page_press(bar) || changed;

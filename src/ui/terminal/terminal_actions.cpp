@@ -57,7 +57,7 @@ std::string terminal_paste_bytes(std::string_view text, bool bracketed) {
 bool paste_into_terminal(UiState& ui, TerminalServices& terminal, std::string_view text) {
   fs::FileTab* tab = focused_terminal(ui);
   if (tab == nullptr) return false;
-  terminal.pty_write(*tab, terminal_paste_bytes(text, tab->terminal->bracketed_paste));
+  terminal.pty_write(*tab, terminal_paste_bytes(text, tab->terminal->grid.bracketed_paste));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
+#include "term/terminal_handlers.h"
 
 namespace quorin::fs {
 namespace {
@@ -50,6 +51,30 @@ TEST(IsExistingFolder, OnlyAbsolutePathsOfFolders) {
   EXPECT_FALSE(is_existing_folder((dir.path() / "gone").string()));
   EXPECT_FALSE(is_existing_folder("."));
   EXPECT_FALSE(is_existing_folder(""));
+}
+
+}  // namespace
+}  // namespace quorin::fs
+
+namespace quorin::fs {
+namespace {
+
+TEST(TerminalCurrentFolder, ReportedFolderThenCursorLineThenStartFolder) {
+  testing::TempDir dir;
+  const std::string start = dir.mkdir("start").string();
+  const std::string named = dir.mkdir("named").string();
+  const std::string reported = dir.mkdir("reported").string();
+  FileTab tab;
+  tab.terminal = std::make_unique<TerminalSession>(new_terminal_session(ShellProfile{}, start));
+  EXPECT_EQ(terminal_current_folder(tab), start);
+  term::VtParser parser;
+  term::feed_terminal(tab.terminal->grid, parser, "$ cd " + named, "");
+  EXPECT_EQ(terminal_current_folder(tab), named);
+  term::feed_terminal(tab.terminal->grid, parser, "\x1b]7;file://" + reported + "\x07", "");
+  EXPECT_EQ(terminal_current_folder(tab), reported);
+  // A reported folder that does not exist is passed over.
+  term::feed_terminal(tab.terminal->grid, parser, "\x1b]7;file:///no/such/folder\x07", "");
+  EXPECT_EQ(terminal_current_folder(tab), named);
 }
 
 }  // namespace

@@ -216,6 +216,10 @@ TEST_F(KeyRoutingTest, TerminalTakesKeysButControlTab) {
   services.calls.clear();
   EXPECT_EQ(send(press(KeyCode::KeyW), kCtrl), KeyConsumer::KeyBinding);
   EXPECT_EQ(services.calls, std::vector<std::string>{"run CloseTab"});
+  // Control+W is the shell's there, so Control+Shift+W closes the tab.
+  services.calls.clear();
+  EXPECT_EQ(send(press(KeyCode::KeyW), kCtrl | kShift), KeyConsumer::KeyBinding);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"run CloseTab"});
 }
 
 TEST_F(KeyRoutingTest, TypingOpensTheFilterUnlessVimTakesTheLetter) {

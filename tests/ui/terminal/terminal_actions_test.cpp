@@ -77,7 +77,7 @@ TEST_F(TerminalActionsTest, PasteGoesToTheFocusedTerminalOnly) {
   EXPECT_FALSE(paste_into_terminal(ui, terminal, "a\r\n"));
   EXPECT_FALSE(focused_tab_has_terminal(ui));
   open_terminal();
-  session().bracketed_paste = true;
+  session().grid.bracketed_paste = true;
   EXPECT_TRUE(paste_into_terminal(ui, terminal, "a\r\n"));
   EXPECT_EQ(terminal.calls, std::vector<std::string>{"write \x1b[200~a\r\x1b[201~"});
   EXPECT_TRUE(set_terminal_preedit(ui, "か"));
@@ -90,7 +90,7 @@ TEST_F(TerminalActionsTest, SwitchingTheShellRestartsItWithAFreshGridAndMarksThe
   terminal.start_terminal(active_tab(focused_pane(ui)));
   session().grid_columns = 120;
   session().grid_rows = 40;
-  session().bracketed_paste = true;
+  session().grid.bracketed_paste = true;
   terminal.calls.clear();
   const std::uint64_t generation = store::settings_generation();
   const std::size_t index = focused_pane(ui).active;
@@ -98,7 +98,7 @@ TEST_F(TerminalActionsTest, SwitchingTheShellRestartsItWithAFreshGridAndMarksThe
   EXPECT_TRUE(switch_terminal_shell(ui, terminal, ui.focused_pane_id, index, zsh));
   EXPECT_EQ(terminal.calls, (std::vector<std::string>{"drop", "grid 120x40", "start", "title"}));
   EXPECT_EQ(session().profile, zsh);
-  EXPECT_FALSE(session().bracketed_paste);
+  EXPECT_FALSE(session().grid.bracketed_paste);
   EXPECT_TRUE(focused_terminal_running(ui));
   EXPECT_GT(store::settings_generation(), generation);
   EXPECT_FALSE(switch_terminal_shell(ui, terminal, ui.focused_pane_id, 0, std::nullopt));  // not a terminal

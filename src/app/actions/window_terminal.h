@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "fs/tabs/terminal_session.h"
+#include "platform/key_input.h"
+#include "ui/terminal/terminal_actions.h"
+
+namespace quorin::app {
+
+// The window's terminal actions on the real terminal: the pseudo-terminal
+// child, grid and selection of each terminal tab.
+class WindowTerminalServices final : public ui::TerminalServices {
+ public:
+  explicit WindowTerminalServices(App& app) : app_(app) {}
+  void pty_write(fs::FileTab& tab, std::string_view bytes) override;
+  void start_terminal(fs::FileTab& tab) override;
+  void drop_pty_child(fs::FileTab& tab) override;
+  void new_terminal_grid(fs::FileTab& tab, std::uint16_t columns, std::uint16_t rows) override;
+  void update_tab_title(fs::FileTab& tab) override;
+  void select_all_lines(fs::FileTab& tab) override;
+  std::optional<std::string> terminal_selection_text(const fs::FileTab& tab) override;
+
+ private:
+  App& app_;
+};
+
+// A key for the focused terminal tab; whether the terminal took it.
+bool terminal_window_key(App& app, AppWindow& window, const platform::KeyInput& key);
+
+// Opens a terminal tab in the focused pane, running the shell of that
+// display name (the default shell when none matches) in `folder`.
+void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, const std::string& shell_name);
+
+// The shells to offer in menus, by display name.
+std::vector<std::string> offered_shell_names();
+
+// Copies the focused terminal's selection to the clipboard; whether there
+// was one.
+bool copy_terminal_selection(App& app, AppWindow& window);
+void paste_clipboard_into_terminal(App& app, AppWindow& window);
+// Clear Buffer of the pane's terminal.
+void clear_terminal(AppWindow& window, std::uint32_t pane_id);
+
+}  // namespace quorin::app

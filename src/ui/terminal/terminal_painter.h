@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "gpu/color.h"
+#include "gpu/draw_list.h"
+#include "store/themes/theme_palette.h"
+#include "term/terminal_cell.h"
+#include "term/terminal_layout.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+struct UiState;
+struct Pane;
+struct TerminalPaintCache;
+
+// The xterm 256-colour palette.
+std::array<std::uint8_t, 3> xterm_color(std::uint8_t index);
+// A foreground colour; dim halves its strength.
+gpu::Color terminal_fg_color(const term::TerminalColor& color, std::uint8_t attrs, const store::ThemePalette& palette);
+// A cell's glyph colour and its background (none for the default one);
+// inverse cells exchange the two and always get a background.
+struct CellColors {
+  gpu::Color fg;
+  std::optional<gpu::Color> bg;
+};
+CellColors terminal_cell_colors(const term::TerminalCell& cell, const store::ThemePalette& palette);
+
+// The centred notice block of a terminal that is not running.
+std::optional<term::TerminalRect> terminal_notice_box(const term::TerminalGridLayout& layout,
+                                                      const TerminalPaintCache& cache);
+
+// A terminal tab in its pane: header, cells, selection, cursor, title,
+// the notice of a shell that is not running, and the scrollback bar.
+void draw_terminal_tab(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+                       const Rect& pane_rect, std::uint16_t glyph_key);
+
+}  // namespace quorin::ui

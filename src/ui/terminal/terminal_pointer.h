@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "term/terminal_layout.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+struct UiState;
+struct Pane;
+
+// The notice of a terminal that is not running, which restarts it when
+// pressed; none while the terminal shows anything else.
+std::optional<term::TerminalRect> terminal_restart_rect(const Pane& pane, const Rect& pane_rect);
+// The scrollback bar's track and thumb; none without scrollback.
+term::ScrollbarRects terminal_scrollbar_rect(const Pane& pane, const Rect& pane_rect);
+// The selection point (absolute line, column boundary) under a window
+// point; none outside the text area.
+struct TerminalPoint {
+  std::uint64_t line;
+  std::uint16_t col;
+};
+std::optional<TerminalPoint> terminal_cell_at_pointer(const Pane& pane, const Rect& pane_rect, float x, float y);
+
+// A primary press on a terminal tab's body (below the tab strip): restart
+// from the notice, a scrollbar drag, or a new selection at the cell. True
+// when the window is to be drawn again.
+bool terminal_pointer_pressed(UiState& ui, Pane& pane, const Rect& pane_rect, float x, float y);
+
+// Moves the scrollback view to the thumb's place under the pointer; true
+// when the view moved.
+bool drag_terminal_scrollbar(UiState& ui, std::uint32_t pane_id, float grab_offset, const Rect& pane_rect);
+// Moves the selection's end to the cell under the pointer.
+bool drag_terminal_selection(UiState& ui, std::uint32_t pane_id, const Rect& pane_rect);
+
+}  // namespace quorin::ui
