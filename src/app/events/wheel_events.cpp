@@ -1,7 +1,10 @@
 #include "app/events/wheel_events.h"
 
 #include "app/events/text_input.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/input/wheel_routing.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/tabs/tab_strip_metrics.h"
 #include "ui/quickbar/quick_bar_layout.h"
 
 namespace quorin::app {
@@ -17,6 +20,16 @@ class WindowWheelServices : public ui::WheelServices {
   void drop_delayed_folder_press() override { window_.ui.pointer.delayed_folder_press.reset(); }
   void sync_ime_allowed() override { app::sync_ime_allowed(app_, window_); }
   void repaint() override { window_.window->request_redraw(); }
+  // The open panel scrolls its list; a line step is three text lines.
+  bool activity_panel_wheel(const ui::WheelAt& at) override {
+    const ui::PaneArea area = window_pane_area(window_);
+    const ui::ActivityWindow w{static_cast<float>(area.window_width), static_cast<float>(area.window_height),
+                               ui::quick_bar_row_height()};
+    const auto dy = static_cast<float>(at.pixels ? at.dy : at.dy * 3 * ui::text_line_height());
+    if (!ui::activity_panel_wheel(window_.ui, w, at.x, at.y, dy)) return false;
+    repaint();
+    return true;
+  }
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {
     const float width = static_cast<float>(window_pane_area(window_).window_width);

@@ -115,6 +115,18 @@ bool mark_activity_entry_seen(std::uint64_t id) { return set_flag(id, &ActivityE
 
 bool mark_activity_entry_undone(std::uint64_t id) { return set_flag(id, &ActivityEntry::undone); }
 
+bool mark_all_activity_entries_seen() {
+  return change_log([](ActivityLog& log) {
+    bool any = false;
+    for (ActivityEntry& entry : log.entries) {
+      any |= !entry.seen;
+      entry.seen = true;
+    }
+    if (any) ++log.revision;
+    return any;
+  });
+}
+
 void clear_activity_history() {
   change_log([](ActivityLog& log) { return clear_activity_log(log); });
 }
