@@ -1,5 +1,6 @@
 #include "store/activity/activity_log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
@@ -165,6 +166,15 @@ std::expected<void, std::string> save_activity() {
     std::shared_lock lock(shared.mutex);
     const std::vector<ActivityEntry> entries(shared.log.entries.begin(), shared.log.entries.end());
     return activity_log_text(entries);
+  });
+}
+
+void replace_activity_log_for_tests(std::deque<ActivityEntry> entries) {
+  change_log([&](ActivityLog& log) {
+    for (const ActivityEntry& entry : entries) log.next_id = std::max(log.next_id, entry.id + 1);
+    log.entries = std::move(entries);
+    ++log.revision;
+    return true;
   });
 }
 

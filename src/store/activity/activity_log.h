@@ -62,5 +62,8 @@ std::expected<void, std::string> save_activity();
 
 // Tests: an empty log, clean, and not following the capacity.
 void reset_activity_log_for_tests();
+// Tests and benchmarks: the log holds exactly these entries (newest first,
+// ids as given), beyond any capacity, and its revision moves on.
+void replace_activity_log_for_tests(std::deque<ActivityEntry> entries);
 
 }  // namespace quorin::store

@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "fs/rows/unicode_lower.h"
+#include "i18n/placeholders.h"
+#include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
@@ -148,6 +150,47 @@ void shape_row_texts(ActivityPanel& panel, const ActivityListRow& row, float pan
   panel.row_texts.insert_or_assign(row.entry_id, std::move(texts));
 }
 
+constexpr std::uint64_t kTipTag = 0x7c2aULL << 48;
+constexpr std::uint64_t kTipMask = 0xffffULL << 48;
+
+bool entry_part(ActivityPart part) {
+  return part == ActivityPart::EntryRow || part == ActivityPart::GoTo || part == ActivityPart::Undo ||
+         part == ActivityPart::OpenSettings;
+}
+
+// The hovered entry's tooltip: its time and sentence, each recorded name on
+// its own line, and how many items went unrecorded.
+void follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContext& fonts) {
+  Tooltip& tip = ui.top_layer.tooltip;
+  const ActivityPanel& panel = ui.activity;
+  const bool ours = tip.kind != TooltipKind::None && (tip.key & kTipMask) == kTipTag;
+  const ActivityHit& hover = panel.hover;
+  if (!ui.activity_panel_open || !entry_part(hover.part) || hover.index >= panel.rows.size()) {
+    if (ours) tip = Tooltip{};
+    return;
+  }
+  const std::uint64_t key = kTipTag | (hover.entry_id & ~kTipMask);
+  if (ours && tip.key == key) return;
+  const std::optional<store::ActivityEntry> e = store::activity_entry(hover.entry_id);
+  if (!e) return;
+  const Rect r = activity_row_rect(panel, l, hover.index);
+  tip = Tooltip{};
+  tip.kind = TooltipKind::Plain;
+  tip.key = key;
+  tip.anchor_x = static_cast<float>(ui.pointer_x);
+  tip.anchor_y = r.y;
+  tip.anchor_height = r.height;
+  tip.lines.push_back(
+      text::shape_ui_label(fonts, format_clock_time(to_local_time(e->time)) + " · " + activity_entry_text(*e)));
+  for (const std::string& name : e->names) tip.lines.push_back(text::shape_ui_label(fonts, name));
+  const std::uint64_t items = e->succeeded + e->failed;
+  if (items > e->names.size()) {
+    const std::uint64_t n = items - e->names.size();
+    tip.lines.push_back(text::shape_ui_label(
+        fonts, i18n::fill_placeholder(i18n::tr_plural(i18n::PluralTextId::activity_tip_more, n), "n", std::to_string(n))));
+  }
+}
+
 }  // namespace
 
 ActivityPanelLabels shape_activity_labels(text::FontContext& fonts) {
@@ -210,6 +253,7 @@ bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_
   panel.scroll = std::clamp(panel.scroll, 0.0F, std::max(activity_list_height(panel) - room, 0.0F));
   const float width = l.panel.width;
   if (std::abs(panel.texts_width - width) >= 0.5F) panel.texts_width = width;
+  follow_entry_tooltip(ui, l, fonts);
   const auto [first, last] = activity_rows_between(panel, panel.scroll, panel.scroll + room);
   for (std::size_t i = first; i < last; ++i) {
     const ActivityListRow& row = panel.rows[i];

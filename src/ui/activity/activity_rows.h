@@ -23,10 +23,10 @@ ActivityCategory activity_category(store::ActivityKind kind);
 // What the detail line of an entry row is made of, kept so that the line
 // can be fitted to whatever width the panel has when the row is shown.
 struct ActivityDetail {
-  std::string reason;                // the failure reason in words, or empty
-  std::vector<std::string> names;    // file names, at most 3
+  std::string reason{};              // the failure reason in words, or empty
+  std::vector<std::string> names{};  // file names, at most 3
   std::uint64_t item_count = 0;      // items the entry counts (names shown included)
-  std::string destination;           // the entry's folder, or empty
+  std::string destination{};         // the entry's folder, or empty
 };
 
 // One row of the panel's list: a day header or an entry.
@@ -55,10 +55,10 @@ struct ActivityListRow {
 // What the list is built for.
 struct ActivityListQuery {
   ActivityCategory category = ActivityCategory::All;
-  std::string search;  // already lower-cased; empty: no search
+  std::string search{};  // already lower-cased; empty: no search
   std::int64_t today = 0;  // the local day number of now (local_day)
   // The activity entries the undo stack links to, newest record first.
-  std::vector<std::uint64_t> undo_links;
+  std::vector<std::uint64_t> undo_links{};
 };
 
 struct ActivityList {

@@ -138,7 +138,7 @@ TEST_F(ActivityPanelTest, UndoToHereUndoesEveryNewerRecord) {
   ui.wake = std::make_shared<const std::function<void()>>([&undone] { undone.set_value(); });
   const std::uint64_t first = record(ActivityKind::paste, {dir.path().string() + "/a"});
   const std::uint64_t second = record(ActivityKind::paste, {dir.path().string() + "/b"});
-  const std::uint64_t gone = record(ActivityKind::del_perm, {dir.path().string() + "/c"});
+  record(ActivityKind::del_perm, {dir.path().string() + "/c"});
   for (const std::uint64_t id : {first, second}) {
     const auto undo = ops::push_undo_record(ops::UndoKind::Transfer, {{dir.path() / "x", dir.path() / "y", {}, true}});
     ops::link_undo_to_activity(*undo, id);
