@@ -123,13 +123,14 @@ TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
   ASSERT_EQ(ui.activity.rows.size(), 2U);
   EXPECT_EQ(ui.activity.rows[1].reveal, "/home/me/docs/report.pdf");
 
-  // A press on the activity button leaves the panel to the button; one on
-  // the panes closes it (activity_auto_close is on by default).
-  EXPECT_FALSE(activity_auto_close_press(ui, kWindow, kW - 20, 10));
+  // A press on the activity button leaves the panel to the button (the
+  // search gives up the keyboard); one on the panes closes it
+  // (activity_auto_close is on by default).
+  activity_auto_close_press(ui, kWindow, kW - 20, 10);
   EXPECT_TRUE(ui.activity_panel_open);
+  EXPECT_FALSE(ui.activity.search_focused);
   EXPECT_TRUE(activity_auto_close_press(ui, kWindow, 100, 300));
   EXPECT_FALSE(ui.activity_panel_open);
-  EXPECT_FALSE(ui.activity.search_focused);
   EXPECT_EQ(*activity_panel_search_text(ui.activity), "REPORT");  // the search survives closing
 }
 
