@@ -5,6 +5,7 @@
 
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
+#include "ui/quickbar/quick_bar_style.h"
 #include "ui/tabs/tab_strip_metrics.h"
 #include "ui/topband/top_band.h"
 
@@ -27,7 +28,11 @@ float width_of(const text::TextLayout* label) { return label ? text::text_width(
 
 }  // namespace
 
-ActivityMetrics activity_metrics() { return {tab_strip_metrics().height, text_line_height()}; }
+// Below the quick bar's first row when that row is the taller, so the panel
+// never covers the activity button that opens it.
+ActivityMetrics activity_metrics() {
+  return {std::max(tab_strip_metrics().height, quick_bar_row_height()), text_line_height()};
+}
 
 float activity_panel_width_of(float stored) {
   if (!(stored > 0.0F)) return kDefaultWidth;
@@ -89,7 +94,7 @@ ActivityLayout activity_panel_layout(const ActivityPanel& panel, bool open, floa
     l.has_tabs = true;
   }
   if (open && panel.unread > 0) {
-    const float w = width_of(labels ? &labels->mark_all_read : nullptr);
+    const float w = labels ? activity_label_width(labels->mark_all_read) : 0.0F;
     const float h = std::min(m.header_row - 4, m.line + 4);
     l.mark_all_read = Rect{x + width - kInset - w, top + (m.header_row - h) / 2, w, h};
   }

@@ -9,8 +9,9 @@
 
 namespace quorin::ui {
 
-// The UI metrics the panel is laid out with: the tab strip's height (the
-// panel's header row) and one text line (font size + 8 x spacing).
+// The UI metrics the panel is laid out with: the header row (the tab
+// strip's height, or the quick bar's first row when taller) and one text
+// line (font size + 8 x spacing).
 struct ActivityMetrics {
   float header_row = 0;
   float line = 0;

@@ -112,6 +112,8 @@ void rebuild_rows(ActivityPanel& panel, ActivityListKey key, float line) {
   panel.built_for = std::move(key);
   panel.row_tops.clear();
   layout_activity_rows(panel, line);
+  // Row indices changed: the hover is found again by the next pointer move.
+  panel.hover = {};
   if (anchor) {
     for (std::size_t i = 0; i < panel.rows.size(); ++i) {
       if (panel.rows[i].header && panel.rows[i].day_label == anchor->day) {
@@ -160,19 +162,20 @@ bool entry_part(ActivityPart part) {
 
 // The hovered entry's tooltip: its time and sentence, each recorded name on
 // its own line, and how many items went unrecorded.
-void follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContext& fonts) {
+bool follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContext& fonts) {
   Tooltip& tip = ui.top_layer.tooltip;
   const ActivityPanel& panel = ui.activity;
   const bool ours = tip.kind != TooltipKind::None && (tip.key & kTipMask) == kTipTag;
   const ActivityHit& hover = panel.hover;
   if (!ui.activity_panel_open || !entry_part(hover.part) || hover.index >= panel.rows.size()) {
-    if (ours) tip = Tooltip{};
-    return;
+    if (!ours) return false;
+    tip = Tooltip{};
+    return true;
   }
   const std::uint64_t key = kTipTag | (hover.entry_id & ~kTipMask);
-  if (ours && tip.key == key) return;
+  if (ours && tip.key == key) return false;
   const std::optional<store::ActivityEntry> e = store::activity_entry(hover.entry_id);
-  if (!e) return;
+  if (!e) return false;
   const Rect r = activity_row_rect(panel, l, hover.index);
   tip = Tooltip{};
   tip.kind = TooltipKind::Plain;
@@ -189,6 +192,7 @@ void follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContex
     tip.lines.push_back(text::shape_ui_label(
         fonts, i18n::fill_placeholder(i18n::tr_plural(i18n::PluralTextId::activity_tip_more, n), "n", std::to_string(n))));
   }
+  return true;
 }
 
 }  // namespace
@@ -253,7 +257,8 @@ bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_
   panel.scroll = std::clamp(panel.scroll, 0.0F, std::max(activity_list_height(panel) - room, 0.0F));
   const float width = l.panel.width;
   if (std::abs(panel.texts_width - width) >= 0.5F) panel.texts_width = width;
-  follow_entry_tooltip(ui, l, fonts);
+  // A new tooltip needs frames for its delay and fade.
+  moving |= follow_entry_tooltip(ui, l, fonts);
   const auto [first, last] = activity_rows_between(panel, panel.scroll, panel.scroll + room);
   for (std::size_t i = first; i < last; ++i) {
     const ActivityListRow& row = panel.rows[i];
