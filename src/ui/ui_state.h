@@ -17,6 +17,7 @@
 #include "preview/preview_state.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
+#include "ui/activity/activity_panel.h"
 #include "ui/dialogs/archive_password_dialog.h"
 #include "ui/drag/drag_in_state.h"
 #include "ui/dialogs/confirm_dialog.h"
@@ -108,8 +109,10 @@ struct UiState {
   TopLayer top_layer{};
   // The sidebar row tip while one is hovered.
   std::optional<SidebarHoverTip> sidebar_tip{};
-  // Whether the activity panel is open.
+  // Whether the activity panel is open, and the panel itself (its list,
+  // search, hover and texts survive closing).
   bool activity_panel_open = false;
+  ActivityPanel activity{};
   // The vim key reference card ("?" in the file view).
   VimKeyReference key_reference{};
   // The vim layer's pending keys of the file view (with its visual-mode

@@ -5,6 +5,7 @@
 #include "app/actions/run_action.h"
 #include "app/actions/window_terminal.h"
 #include "app/events/text_input.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/archive_password_dialog.h"
 #include "ui/dialogs/hide_pattern_actions.h"
@@ -27,6 +28,7 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::InlineRename: return window_.ui.inline_rename.has_value();
     case ui::KeyLayer::BatchRename: return window_.ui.batch_rename.has_value();
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
+    case ui::KeyLayer::ActivitySearch: return ui::activity_search_has_keyboard(window_.ui);
     default: return false;
   }
 }
@@ -115,8 +117,27 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       if (rename_key(layer, key)) repaint();
       sync_ime_area();
       return;
+    case ui::KeyLayer::ActivitySearch: activity_search_key(key); return;
     default: return;
   }
+}
+
+// The activity panel's search: Escape empties it (an empty one gives the
+// keyboard back), other keys edit it.
+void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
+  ui::UiState& ui = window_.ui;
+  if (ui.activity.search->preedit.empty() && ui::is_key(key, platform::KeyCode::Escape)) {
+    if (!ui::clear_activity_search(ui)) ui.activity.search_focused = false;
+    app::sync_ime_allowed(app_, window_);
+    repaint();
+    return;
+  }
+  WindowTextInput input(app_, window_);
+  if (ui::edit_text_input(input.routing(), ui::TextFocusKind::ActivitySearch, key, ui.keyboard.modifiers,
+                          system_pasteboard())) {
+    repaint();
+  }
+  sync_ime_area();
 }
 
 // Every key of a focused filter box ends with the input method following

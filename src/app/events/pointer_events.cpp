@@ -8,6 +8,7 @@
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
 #include "platform/process.h"
@@ -105,6 +106,11 @@ ui::TopBandGeometry top_band_geometry(const AppWindow& w) {
                              .row_height = ui::quick_bar_row_height()};
 }
 
+ui::ActivityWindow activity_window(const AppWindow& w) {
+  const ui::PaneArea area = window_pane_area(w);
+  return {static_cast<float>(area.window_width), static_cast<float>(area.window_height), ui::quick_bar_row_height()};
+}
+
 ui::ReleaseServices release_services(App& app, AppWindow& w) {
   ui::ReleaseServices services;
   services.open_with_default_app = ui::system_open_services(w.ui.toasts).open_file;
@@ -186,6 +192,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     // The release ends a selection dragged in a text field.
     WindowTextInput input(app, w);
     ui::end_text_field_drag(input.routing());
+    if (ui::activity_panel_release(w.ui)) w.window->request_redraw();
   }
   ui::PointerPressHooks hooks{
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
@@ -225,6 +232,9 @@ void pointer_moved(App& app, AppWindow& w) {
       return;
     }
   }
+  // The activity panel follows the pointer; dragging its edge takes the move.
+  if (ui::activity_panel_pointer_moved(w.ui, activity_window(w), px, py)) w.window->request_redraw();
+  if (w.ui.activity.resizing) return;
   ui::PointerDispatchServices services;
   services.menu_hover = [&] {
     context_menu_pointer_moved(app, w, px, py);

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "platform/window_event.h"
 #include "ui/panes/pane_press.h"
-#include "ui/rename/rename_text_owners.h"
+#include "ui/activity/activity_text_owners.h"
 #include "ui/text_input/text_focus.h"
 #include "ui/text_input/text_input_keys.h"
 
@@ -22,7 +22,7 @@ class WindowTextInput {
   const ui::TextRouting& routing() const { return routing_; }
 
  private:
-  ui::RenameTextOwners owners_;
+  ui::WindowTextOwners owners_;
   ui::TextRouting routing_;
 };
 

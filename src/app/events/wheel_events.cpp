@@ -2,10 +2,13 @@
 
 #include "app/events/text_input.h"
 #include "term/terminal_grid.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/panes/pane.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
+#include "ui/quickbar/quick_bar_style.h"
+#include "ui/tabs/tab_strip_metrics.h"
 
 namespace quorin::app {
 
@@ -24,6 +27,17 @@ class WindowWheelServices : public ui::WheelServices {
     ui::Pane* pane = ui::find_pane_cached(window_.ui, pane_id);
     if (pane == nullptr || pane->tabs.empty() || !ui::active_tab(*pane).terminal) return;
     if (term::scroll_terminal_view(ui::active_tab(*pane).terminal->grid, lines) != 0) repaint();
+  }
+
+  // The open panel scrolls its list; a line step is three text lines.
+  bool activity_panel_wheel(const ui::WheelAt& at) override {
+    const ui::PaneArea area = window_pane_area(window_);
+    const ui::ActivityWindow w{static_cast<float>(area.window_width), static_cast<float>(area.window_height),
+                               ui::quick_bar_row_height()};
+    const auto dy = static_cast<float>(at.pixels ? at.dy : at.dy * 3 * ui::text_line_height());
+    if (!ui::activity_panel_wheel(window_.ui, w, at.x, at.y, dy)) return false;
+    repaint();
+    return true;
   }
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {

@@ -15,6 +15,7 @@
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
@@ -58,7 +59,11 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
             ui::start_dir_watch(w.ui, true);
             w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
           }
-          if (!e.gained) sync_ime_allowed(app, w);
+          if (!e.gained) {
+            // With activity_auto_close on, the panel closes with the focus.
+            if (ui::activity_panel_focus_lost(w.ui)) w.window->request_redraw();
+            sync_ime_allowed(app, w);
+          }
         } else if constexpr (std::is_same_v<E, platform::ev::DroppedFile>) {
           file_dropped(w, std::move(e.path));
         } else if constexpr (std::is_same_v<E, platform::ev::DropComplete>) {

@@ -47,6 +47,7 @@
 #include "ui/frame/label_hover.h"
 #include "ui/toplayer/label_tooltip.h"
 #include "ui/toplayer/top_layer_prep.h"
+#include "ui/activity/activity_panel_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
 #include "ui/transfers/transfer_pill_step.h"
@@ -210,6 +211,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // The sidebar does not take vim keys yet, so the file view's are shown.
   ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
   ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
+  unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
   ui::place_inline_rename(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);

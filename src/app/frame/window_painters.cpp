@@ -6,6 +6,7 @@
 
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
+#include "ui/activity/activity_panel_paint.h"
 #include "ui/details/age_text.h"
 #include "text/shape_text.h"
 #include "ui/fields/inline_editor.h"
@@ -61,9 +62,11 @@ ui::FramePainters window_painters() {
   painters.quick_bar = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     ui::draw_quick_bar(layers, ui, quick_bar_paint_context(ui, static_cast<float>(layers.surface_width)));
   };
-  // The top band's buttons and the main menu are the last of the drag
-  // feedback layer's work.
+  // The activity panel, then the top band's buttons and the main menu are
+  // the last of the drag feedback layer's work.
   painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+    ui::draw_activity_panel(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
+                            static_cast<float>(layers.surface_height), ui::frame_glyph_size(store::font_size()));
     ui::draw_top_band_controls(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
                                ui::quick_bar_row_height(),
                                ui::frame_glyph_size(store::font_size()));

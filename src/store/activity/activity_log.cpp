@@ -1,5 +1,6 @@
 #include "store/activity/activity_log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
@@ -115,6 +116,18 @@ bool mark_activity_entry_seen(std::uint64_t id) { return set_flag(id, &ActivityE
 
 bool mark_activity_entry_undone(std::uint64_t id) { return set_flag(id, &ActivityEntry::undone); }
 
+bool mark_all_activity_entries_seen() {
+  return change_log([](ActivityLog& log) {
+    bool any = false;
+    for (ActivityEntry& entry : log.entries) {
+      any |= !entry.seen;
+      entry.seen = true;
+    }
+    if (any) ++log.revision;
+    return any;
+  });
+}
+
 void clear_activity_history() {
   change_log([](ActivityLog& log) { return clear_activity_log(log); });
 }
@@ -153,6 +166,15 @@ std::expected<void, std::string> save_activity() {
     std::shared_lock lock(shared.mutex);
     const std::vector<ActivityEntry> entries(shared.log.entries.begin(), shared.log.entries.end());
     return activity_log_text(entries);
+  });
+}
+
+void replace_activity_log_for_tests(std::deque<ActivityEntry> entries) {
+  change_log([&](ActivityLog& log) {
+    for (const ActivityEntry& entry : entries) log.next_id = std::max(log.next_id, entry.id + 1);
+    log.entries = std::move(entries);
+    ++log.revision;
+    return true;
   });
 }
 

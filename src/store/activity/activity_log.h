@@ -42,6 +42,8 @@ std::optional<std::uint64_t> add_activity_entry(ActivityEntry entry);
 // Marks by id; each reports whether the entry changed.
 bool mark_activity_entry_seen(std::uint64_t id);
 bool mark_activity_entry_undone(std::uint64_t id);
+// Marks every entry seen; true (and one revision step) when any changed.
+bool mark_all_activity_entries_seen();
 void clear_activity_history();
 
 // Copies for readers.
@@ -60,5 +62,8 @@ std::expected<void, std::string> save_activity();
 
 // Tests: an empty log, clean, and not following the capacity.
 void reset_activity_log_for_tests();
+// Tests and benchmarks: the log holds exactly these entries (newest first,
+// ids as given), beyond any capacity, and its revision moves on.
+void replace_activity_log_for_tests(std::deque<ActivityEntry> entries);
 
 }  // namespace quorin::store

@@ -1,5 +1,6 @@
 #include "ui/actions/cancel_or_clear_action.h"
 
+#include "ui/activity/activity_panel_input.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane.h"
 #include "ui/actions/selection_edits.h"
@@ -10,7 +11,7 @@ bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx) {
   // A drag in progress ends alone; the selection it started from stays.
   if (cancel_drag(ui)) return true;
   if (ui.activity_panel_open) {
-    ui.activity_panel_open = false;
+    close_activity_panel(ui);
     return true;
   }
   return clear_selection(active_tab(focused_pane(ui)), ctx);

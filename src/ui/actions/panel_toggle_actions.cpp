@@ -1,6 +1,7 @@
 #include "ui/actions/panel_toggle_actions.h"
 
 #include "fs/tabs/view_settings.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/panes/pane.h"
 #include "ui/sidebar/sidebar.h"
 
@@ -20,7 +21,7 @@ ActionEffect run_panel_toggle_action(UiState& ui, store::Action action) {
     case store::Action::TogglePreview:
       return toggle_preview_panel(ui, ui.focused_pane_id) ? ActionEffect::Repaint : ActionEffect::None;
     case store::Action::ToggleSidebar: ui.sidebar->focus.open = !ui.sidebar->focus.open; return ActionEffect::Repaint;
-    case store::Action::ToggleActivity: ui.activity_panel_open = !ui.activity_panel_open; return ActionEffect::Repaint;
+    case store::Action::ToggleActivity: toggle_activity_panel(ui); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
+#include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/input/drag_capture.h"
@@ -141,6 +142,22 @@ std::optional<bool> press_sidebar_button(PressContext& c) {
   return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
 
+ActivityWindow activity_window(const PressContext& c) {
+  return {static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height), quick_bar_row_height()};
+}
+
+// The open activity panel closes when a press lands outside it and its
+// button (with activity_auto_close on); the press goes on.
+std::optional<bool> activity_auto_close(PressContext& c) {
+  c.changed |= activity_auto_close_press(c.ui, activity_window(c), pointer_x(c), pointer_y(c));
+  return std::nullopt;
+}
+
+// The open activity panel takes every press inside it.
+std::optional<bool> press_activity_panel(PressContext& c) {
+  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, nullptr);
+}
+
 std::optional<bool> press_activity(PressContext& c) {
   return press_activity_button(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
 }
@@ -179,12 +196,11 @@ std::optional<bool> press_pane_area(PressContext& c) {
 }
 
 // The window chrome and last the pane area. Layers to come sit in this
-// order: before closing missed pop-ups the activity panel's auto-close;
-// the palette before the corner menu; the activity panel after it; the
-// sidebar before its toggle.
-constexpr std::array<Consumer, 9> kChromeConsumers = {
-    close_missed_popups,  close_missed_bar_lists, press_corner_menu,    press_open_bar_list, press_sidebar_button,
-    press_activity,       press_bar,              press_title_bar_zone, press_pane_area};
+// order: the palette before the corner menu; the sidebar before its toggle.
+constexpr std::array<Consumer, 11> kChromeConsumers = {
+    activity_auto_close, close_missed_popups,   close_missed_bar_lists, press_corner_menu,
+    press_activity_panel, press_open_bar_list,  press_sidebar_button,   press_activity,
+    press_bar,            press_title_bar_zone, press_pane_area};
 
 template <std::size_t N>
 std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/archive_password_actions.h"
 #include "text/ui_fonts.h"
+#include "ui/activity/activity_panel_prep.h"
 #include "ui/dialogs/paste_conflict_texts.h"
 #include "ui/labels/shared_labels.h"
 #include "ui/menus/menu_customize.h"
@@ -51,8 +52,12 @@ void relayout_palette(UiState& ui, text::FontContext& fonts) {
 void relayout_bookmark_popups(UiState&, text::FontContext&) {}
 // No glyph warm-up strings are kept yet.
 void relayout_glyph_warmup(UiState&, text::FontContext&) {}
-// The activity panel is not part of the window state yet.
-void relayout_activity_panel(UiState&, text::FontContext&) {}
+// The activity panel shapes its labels, rows and search field again when
+// it next shows.
+void relayout_activity_panel(UiState& ui, text::FontContext& fonts) {
+  drop_activity_panel_texts(ui.activity);
+  if (ui.activity.search) text::relayout_text_field(*ui.activity.search, fonts);
+}
 // The window keeps no cached measurements or pop-up layout yet.
 void drop_cached_measurements(UiState&) {}
 // The sidebar is not part of the window state yet.

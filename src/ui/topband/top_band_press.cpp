@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "ui/activity/activity_panel_input.h"
 #include "ui/menus/small_menus.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
@@ -116,7 +117,7 @@ std::optional<bool> press_sidebar_toggle(UiState&, const TopBandGeometry& g, flo
 
 std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y) {
   if (!inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return std::nullopt;
-  ui.activity_panel_open = !ui.activity_panel_open;
+  toggle_activity_panel(ui);
   return true;
 }
 

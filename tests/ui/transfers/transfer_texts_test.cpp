@@ -69,6 +69,7 @@ TEST_F(TransferTexts, StatusFollowsTheJob) {
 TEST_F(TransferTexts, Summary) {
   EXPECT_EQ(transfer_summary_text(0, 0.0F), "All done");
   EXPECT_EQ(transfer_summary_text(1, 0.5F), "1 task · Counting…");
+  EXPECT_EQ(transfer_summary_text(3, 0.9F), "3 tasks · Counting…");  // below 1 B/s
   EXPECT_EQ(transfer_summary_text(2, 3.0F * 1024 * 1024), "2 tasks · 3.0 MB/s");
 }
 

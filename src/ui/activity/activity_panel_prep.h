@@ -1,0 +1,26 @@
+#pragma once
+
+#include "text/font_context.h"
+#include "ui/activity/activity_panel.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Before composing: the panel slides toward its open flag and, while it
+// shows, follows the stores: its labels and search field are made once, the
+// In progress cards follow the file jobs, the list is built again when the
+// log's revision, the search, the category, the undo stack or the day
+// changed, and the rows that show get their texts, fitted to the panel's
+// width. A frame where nothing changed shapes no text. True while it
+// animates.
+bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_width, float window_height, float dt);
+
+// Shapes the panel's fixed labels.
+ActivityPanelLabels shape_activity_labels(text::FontContext& fonts);
+
+// Forgets every shaped text of the panel (after a language, font or scale
+// change) and its list, so they are made anew.
+void drop_activity_panel_texts(ActivityPanel& panel);
+
+}  // namespace quorin::ui

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "fs/english_texts.h"
+#include "ops/undo_stack.h"
+#include "store/activity/activity_log.h"
+#include "store/settings/settings_table.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "ui/activity/activity_panel_input.h"
+#include "ui/activity/activity_panel_paint.h"
+#include "ui/activity/activity_panel_prep.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using store::ActivityKind;
+
+constexpr float kW = 1000.0F;
+constexpr float kH = 700.0F;
+const ActivityWindow kWindow{kW, kH, 30.0F};
+
+std::uint64_t record(ActivityKind kind, std::vector<std::string> names) {
+  store::ActivityEntry e;
+  e.kind = kind;
+  e.time = std::time(nullptr);
+  e.succeeded = names.size();
+  e.names = std::move(names);
+  return *store::add_activity_entry(std::move(e));
+}
+
+class ActivityPanelTest : public ::testing::Test {
+ protected:
+  ActivityPanelTest() {
+    store::reset_activity_log_for_tests();
+    ops::reset_undo_stack_for_tests();
+    ui.activity_panel_open = true;
+  }
+  ~ActivityPanelTest() override {
+    store::reset_activity_log_for_tests();
+    ops::reset_undo_stack_for_tests();
+  }
+
+  void prepare() { prepare_activity_panel(ui, fonts, kW, kH, 0.0F); }
+  ActivityLayout layout() const { return activity_panel_layout(ui.activity, true, kW, kH, activity_metrics()); }
+  // The middle of list row `i`, clear of its buttons.
+  std::pair<float, float> row_point(std::size_t i) const {
+    const Rect r = activity_row_rect(ui.activity, layout(), i);
+    return {r.x + 40, r.y + r.height / 2};
+  }
+  bool seen(std::uint64_t id) const { return store::activity_entry(id)->seen; }
+
+  testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kW);
+};
+
+TEST_F(ActivityPanelTest, HoverMarksSeenWithoutRebuildingAndMarkAllReadGoes) {
+  const std::uint64_t older = record(ActivityKind::copy, {"/a/one.txt"});
+  const std::uint64_t newer = record(ActivityKind::copy, {"/a/two.txt"});
+  prepare();
+  ASSERT_EQ(ui.activity.rows.size(), 3U);  // Today, newer, older
+  EXPECT_TRUE(layout().mark_all_read);
+  const ActivityListKey built = *ui.activity.built_for;
+
+  const auto [x, y] = row_point(1);
+  EXPECT_TRUE(activity_panel_pointer_moved(ui, kWindow, x, y));
+  EXPECT_TRUE(seen(newer));
+  EXPECT_FALSE(seen(older));
+  EXPECT_FALSE(ui.activity.rows[1].unread);
+  // Only this mark moved the revision: the list stands as built.
+  EXPECT_EQ(ui.activity.built_for->revision, built.revision + 1);
+
+  const auto [x2, y2] = row_point(2);
+  activity_panel_pointer_moved(ui, kWindow, x2, y2);
+  prepare();
+  EXPECT_TRUE(seen(older));
+  EXPECT_EQ(ui.activity.unread, 0U);
+  EXPECT_FALSE(layout().mark_all_read);
+}
+
+TEST_F(ActivityPanelTest, PressesOnTabsHeaderAndClearHistory) {
+  record(ActivityKind::copy, {"/a/one.txt"});
+  record(ActivityKind::paste, {"/b/two.txt"});
+  prepare();
+
+  const Rect mark = *layout().mark_all_read;
+  EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, mark.x + 1, mark.y + 1, false, &fonts), true);
+  prepare();
+  EXPECT_EQ(ui.activity.unread, 0U);
+
+  // No deletions: the Deleted tab lists nothing while the log has entries.
+  ui.activity.scroll = 5;
+  const Rect deleted = layout().tabs[static_cast<std::size_t>(ActivityCategory::Deleted)];
+  activity_panel_press(ui, ctx, kWindow, deleted.x + 2, deleted.y + 2, false, &fonts);
+  prepare();
+  EXPECT_EQ(ui.activity.category, ActivityCategory::Deleted);
+  EXPECT_EQ(ui.activity.scroll, 0.0F);
+  EXPECT_TRUE(ui.activity.rows.empty());
+  EXPECT_EQ(ui.activity.total, 2U);
+
+  const Rect clear = layout().clear_history;
+  activity_panel_press(ui, ctx, kWindow, clear.x + 20, clear.y + 2, false, &fonts);
+  prepare();
+  EXPECT_EQ(ui.activity.total, 0U);
+  EXPECT_FALSE(layout().search);  // an empty log has no search row or tabs
+  EXPECT_FALSE(layout().has_tabs);
+}
+
+TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
+  record(ActivityKind::paste, {"/home/me/docs/report.pdf"});
+  record(ActivityKind::copy, {"/home/me/notes.md"});
+  prepare();
+  const Rect field = *layout().search;
+  EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, field.x + 40, field.y + 5, false, &fonts), true);
+  EXPECT_TRUE(activity_search_has_keyboard(ui));
+  text::insert_text(*ui.activity.search, "REPORT", fonts);
+  prepare();
+  ASSERT_EQ(ui.activity.rows.size(), 2U);
+  EXPECT_EQ(ui.activity.rows[1].reveal, "/home/me/docs/report.pdf");
+
+  // A press on the activity button leaves the panel to the button (the
+  // search gives up the keyboard); one on the panes closes it
+  // (activity_auto_close is on by default).
+  activity_auto_close_press(ui, kWindow, kW - 20, 10);
+  EXPECT_TRUE(ui.activity_panel_open);
+  EXPECT_FALSE(ui.activity.search_focused);
+  EXPECT_TRUE(activity_auto_close_press(ui, kWindow, 100, 300));
+  EXPECT_FALSE(ui.activity_panel_open);
+  EXPECT_EQ(*activity_panel_search_text(ui.activity), "REPORT");  // the search survives closing
+}
+
+TEST_F(ActivityPanelTest, UndoToHereUndoesEveryNewerRecord) {
+  std::promise<void> undone;
+  ui.wake = std::make_shared<const std::function<void()>>([&undone] { undone.set_value(); });
+  const std::uint64_t first = record(ActivityKind::paste, {dir.path().string() + "/a"});
+  const std::uint64_t second = record(ActivityKind::paste, {dir.path().string() + "/b"});
+  record(ActivityKind::del_perm, {dir.path().string() + "/c"});
+  for (const std::uint64_t id : {first, second}) {
+    const auto undo = ops::push_undo_record(ops::UndoKind::Transfer, {{dir.path() / "x", dir.path() / "y", {}, true}});
+    ops::link_undo_to_activity(*undo, id);
+  }
+  prepare();
+  ASSERT_EQ(ui.activity.rows.size(), 4U);  // Today, gone, second, first
+  const ActivityPanelLabels& labels = *ui.activity.labels;
+  const float line = activity_metrics().line;
+  const ActivityLayout l = layout();
+  EXPECT_FALSE(activity_entry_buttons(labels, ui.activity.rows[1], activity_row_rect(ui.activity, l, 1), line).undo);
+  const Rect newest = *activity_entry_buttons(labels, ui.activity.rows[2], activity_row_rect(ui.activity, l, 2), line).undo;
+  const Rect older = *activity_entry_buttons(labels, ui.activity.rows[3], activity_row_rect(ui.activity, l, 3), line).undo;
+  EXPECT_EQ(newest.width, activity_label_width(labels.undo));
+  EXPECT_EQ(older.width, activity_label_width(labels.undo_to_here));
+
+  const ActivityHit hit = activity_panel_hit(ui.activity, true, kW, kH, older.x + 2, older.y + 2, activity_metrics());
+  EXPECT_EQ(hit, (ActivityHit{ActivityPart::Undo, 3, first}));
+  EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, older.x + 2, older.y + 2, false, &fonts), true);
+  EXPECT_FALSE(ops::undo_stack_has_records());
+  EXPECT_TRUE(seen(first));
+  undone.get_future().wait();
+}
+
+TEST_F(ActivityPanelTest, ALongOrEmptyPathStaysInsideItsRow) {
+  store::ActivityEntry e;
+  e.kind = ActivityKind::copy;
+  e.time = std::time(nullptr);
+  e.succeeded = 3;
+  e.names = {"", "/" + std::string(3000, 'x') + "/" + std::string(2000, 'y')};
+  e.folder = "/" + std::string(4000, 'z');
+  store::add_activity_entry(e);
+  prepare();
+  gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+  draw_activity_panel(frame, ui, store::ThemePalette{}, kW, kH, 14);
+  const Rect panel = layout().panel;
+  ASSERT_FALSE(frame.layers[1].glyphs.empty());
+  for (const gpu::GlyphInstance& g : frame.layers[1].glyphs) {
+    EXPECT_GE(g.x, panel.x);
+    EXPECT_LE(g.x, panel.x + panel.width);
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui
