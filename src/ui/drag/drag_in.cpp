@@ -11,6 +11,7 @@
 #include "platform/window_event.h"
 #include "store/settings/settings_table.h"
 #include "ui/drag/discard_staging.h"
+#include "ui/drag/drop_source.h"
 #include "ui/panes/pane_press.h"
 #include "ui/ui_state.h"
 
@@ -83,11 +84,7 @@ DropAction drag_in_action(const DragInEvent& event, bool same_volume, std::uint8
 DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const PaneArea& area) {
   if (event.paths.empty()) return {std::unexpected(DropRefusal::NothingToDrop), DropAction::Copy};
   // Another program's items count as coming from the folders they lie in.
-  OtherProgramSource source;
-  for (const std::string& path : event.paths) {
-    std::string parent = std::filesystem::path(path).parent_path().string();
-    if (std::ranges::find(source.folders, parent) == source.folders.end()) source.folders.push_back(std::move(parent));
-  }
+  OtherProgramSource source{make_drop_source(event.paths, event.x, event.y, 0, 0).folders};
   DropTargetResult target = drop_target_at(ui, source, event.paths, area, event.x, event.y);
   if (!target) return {std::move(target), DropAction::Copy};
   const bool same = event.forced == 0 && same_volume(event.paths, target->folder);

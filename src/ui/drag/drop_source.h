@@ -19,7 +19,7 @@ struct DropSource {
 };
 
 // Items without a parent folder add none; folders compare component by
-// component ("/a/b/" and "/a//b" are one).
+// component, so "/a//b/x" and "/a/b/y" share one.
 DropSource make_drop_source(std::vector<std::string> items, float x, float y, std::uint32_t target, std::uint8_t flag);
 
 }  // namespace quorin::ui
