@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ops/activity_notice.h"
+#include "ops/file_job_list.h"
+#include "ops/undo_stack.h"
+#include "store/activity/activity_log.h"
 #include "support/temp_dir.h"
 
 namespace quorin::app {
@@ -198,6 +202,12 @@ TEST_F(DragInPumpTest, ASavedPromisedDropLeavesTheStagingRootEmpty) {
   EXPECT_EQ(testing::read_file(destination + "/mail/attachment.pdf"), "mail/attachment.pdf");
   EXPECT_EQ(testing::read_file(destination + "/note.txt"), "note.txt");
   EXPECT_TRUE(fsys::is_empty(staging_root()));
+  // The job's traces are process-wide; later tests start without them.
+  ops::reset_file_jobs_for_tests();
+  ops::reset_undo_stack_for_tests();
+  store::reset_activity_log_for_tests();
+  (void)ops::take_activity_notices();
+  (void)ops::take_fs_changed();
 }
 
 }  // namespace
