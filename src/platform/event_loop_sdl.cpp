@@ -295,6 +295,33 @@ class SdlEventLoop final : public EventLoop {
     return x11_key_text(x.xkey.display, x.xkey.keycode, x.xkey.state);
   }
 
+  // SDL tells neither where a drop landed nor the keys held: the pointer
+  // is asked at once, while the dragging program still holds it.
+  static ev::DropComplete drop_complete(Uint32 window_id) {
+    ev::DropComplete done;
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+      return done;
+    }
+    ::Window root = 0, child = 0;
+    int root_x = 0, root_y = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &root_x, &root_y, &x, &y, &mask) ==
+        False) {
+      return done;
+    }
+    done.has_point = true;
+    done.x = x;
+    done.y = y;
+    if ((mask & ShiftMask) != 0) done.modifiers |= kModShift;
+    if ((mask & ControlMask) != 0) done.modifiers |= kModControl;
+    if ((mask & Mod1Mask) != 0) done.modifiers |= kModOption;
+    if ((mask & Mod4Mask) != 0) done.modifiers |= kModCommand;
+    return done;
+  }
+
   void dispatch(EventHandler& handler, const SDL_Event& e) {
     // SDL queues the X event and the key press it makes one after the other.
     std::optional<std::string> press_text = std::exchange(x11_press_text_, std::nullopt);
@@ -359,7 +386,8 @@ class SdlEventLoop final : public EventLoop {
           SDL_free(e.drop.file);
         }
         return;
-      case SDL_DROPCOMPLETE: to_window(handler, e.drop.windowID, ev::DropComplete{}); return;
+      case SDL_DROPBEGIN: to_window(handler, e.drop.windowID, ev::DropBegin{}); return;
+      case SDL_DROPCOMPLETE: to_window(handler, e.drop.windowID, drop_complete(e.drop.windowID)); return;
       default: return;
     }
   }

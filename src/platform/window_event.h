@@ -23,9 +23,17 @@ struct Resized { std::uint32_t width = 0, height = 0; };
 struct Moved { std::int32_t x = 0, y = 0; };
 struct CloseRequested {};
 struct Destroyed {};
+// A drop from another program begins; its files follow one by one.
+struct DropBegin {};
 struct DroppedFile { std::string path; };
-// The files of one drop have all been reported.
-struct DropComplete {};
+// The files of one drop have all been reported. Where the pointer was and
+// the modifier flags held at that moment, when the window system told
+// them (physical pixels inside the window).
+struct DropComplete {
+  bool has_point = false;
+  double x = 0, y = 0;
+  std::uint32_t modifiers = 0;
+};
 struct Focused { bool gained = false; };
 struct KeyboardInput {
   std::int32_t scancode = 0;  // the physical key (SDL scancode numbering)
@@ -71,7 +79,7 @@ struct Occluded { bool occluded = false; };
 struct RedrawRequested {};
 }  // namespace ev
 
-using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DroppedFile, ev::DropComplete,
+using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DropBegin, ev::DroppedFile, ev::DropComplete,
                                  ev::Focused, ev::KeyboardInput, ev::ModifiersChanged, ev::ImePreedit, ev::ImeCommit,
                                  ev::ImeEnd, ev::CursorMoved, ev::CursorEntered, ev::CursorLeft, ev::MouseWheel,
                                  ev::Pinch, ev::MouseInput, ev::ScaleFactorChanged, ev::Occluded, ev::RedrawRequested>;

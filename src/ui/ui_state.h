@@ -135,6 +135,9 @@ struct UiState {
   // The GPU adapter chosen in the settings (its name; none for the
   // automatic choice): every window is rebuilt on it.
   std::optional<GpuAdapterChoice> request_gpu_adapter{};
+  // Files whose drag left the window, handed to the system's drag after
+  // the event (the last deferred request).
+  std::optional<std::vector<std::string>> request_drag_out{};
   // The window's own detail column sets ("This window only"); none: the
   // global book's.
   std::optional<store::ColumnsBook> window_columns{};

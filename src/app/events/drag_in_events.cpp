@@ -1,10 +1,16 @@
 #include "app/events/drag_in_events.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
+#include "app/drag_in/drag_in_pump.h"
 #include "app/events/drag_in_description.h"
+#include "app/spawn_window.h"
+#include "platform/private_temp_dir.h"
+#include "store/settings/display_scale.h"
 #include "app/events/text_input.h"
 #include "base/log.h"
 #include "fs/locations/location.h"
@@ -38,64 +44,132 @@ bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragIn
   return changed;
 }
 
-void file_dropped(AppWindow& w, std::string path) {
-  // Dropped names are outside input: only plain absolute paths go on.
-  std::optional<std::string> plain = ui::dropped_path(path);
-  if (!plain) return;
-  const std::lock_guard lock(w.drag_in_shared.mutex);
-  if (!w.drag_in_shared.dropped) {
-    w.drag_in_shared.dropped = ui::DroppedFiles{.paths = {},
-                                                .x = static_cast<float>(w.ui.pointer_x),
-                                                .y = static_cast<float>(w.ui.pointer_y),
-                                                .modifiers = w.ui.keyboard.modifiers};
-  }
-  w.drag_in_shared.dropped->paths.push_back(std::move(*plain));
-}
+void drop_began(AppWindow& w) { (void)ui::take_dropped_files(w.drag_in_shared); }
 
-void drop_completed(AppWindow& w) {
-  std::optional<ui::DroppedFiles> dropped = ui::drag_in_take_drop(w.drag_in_shared);
-  if (!dropped) return;
-  // Each drop is a drag of its own: no hover came before it.
-  ui::drag_in_entered(w.ui);
-  ui::drag_in_leave(w.ui);
-  const ui::DragInEvent event{.paths = std::move(dropped->paths),
-                              .x = dropped->x,
-                              .y = dropped->y,
-                              .flags = ui::drag_in_flags(dropped->modifiers)};
-  ui::DragInTarget found = ui::drag_in_target(w.ui, event, window_pane_area(w));
-  if (!found.target) {
-    ui::log_drag_in_refusal(w.ui, static_cast<std::uint8_t>(found.target.error()), ui::DragInPhase::Drop,
-                            std::pair{event.x, event.y});
+void file_dropped(AppWindow& w, std::string_view item) {
+  // Dropped items are outside input: only local files go on.
+  std::expected<std::string, std::string> path = ui::accept_dropped_item(item);
+  if (!path) {
+    base::log_warn("[quorin::ui::drag::drag_in] dropped item refused (" + path.error() + "): " +
+                   std::string(item.substr(0, 200)));
     return;
   }
-  ui::DropTarget& target = *found.target;
-  switch (found.action) {
+  const std::lock_guard lock(w.drag_in_shared.mutex);
+  if (!w.drag_in_shared.dropped) w.drag_in_shared.dropped = ui::DroppedFiles{};
+  w.drag_in_shared.dropped->paths.push_back(std::move(*path));
+}
+
+bool drop_completed(AppWindow& w, const platform::ev::DropComplete& done) {
+  std::optional<ui::DroppedFiles> dropped = ui::take_dropped_files(w.drag_in_shared);
+  // A drop whose point is unknown lands nowhere.
+  if (!dropped || dropped->paths.empty() || !done.has_point) {
+    ui::drag_in_leave(w.ui);
+    return false;
+  }
+  const float scale = store::effective_ui_scale();
+  dropped->x = static_cast<float>(done.x / scale);
+  dropped->y = static_cast<float>(done.y / scale);
+  dropped->modifiers = done.modifiers;
+  const std::lock_guard lock(w.drag_in_shared.mutex);
+  w.drag_in_shared.queued_drops.push_back(std::move(*dropped));
+  return true;
+}
+
+namespace {
+
+std::string_view operation_name(ui::DropAction action) {
+  switch (action) {
+    case ui::DropAction::Copy: return "copy";
+    case ui::DropAction::Move: return "move";
+    case ui::DropAction::Link: return "link";
+    case ui::DropAction::Ask: return "confirm";
+  }
+  return "copy";
+}
+
+ui::DragInOperation pending_operation(ui::DropAction action) {
+  switch (action) {
+    case ui::DropAction::Move: return ui::DragInOperation::Move;
+    case ui::DropAction::Link: return ui::DragInOperation::Link;
     case ui::DropAction::Copy:
-    case ui::DropAction::Move:
-      if (!is_folder_on_disk(target.folder)) {
-        base::log_warn("[quorin::ui::drag::drag_in] drop into " + target.folder + " refused: not a folder on disk");
-        return;
-      }
-      ops::paste_files(target.folder, {event.paths.begin(), event.paths.end()}, found.action == ui::DropAction::Move,
-                       [wake = w.ui.wake] {
-                         if (wake && *wake) (*wake)();
-                       });
-      return;
-    case ui::DropAction::Link:
-      base::log_warn("[quorin::ui::drag::drag_in] link drop of " + std::to_string(event.paths.size()) +
-                     " item(s) into " + target.folder + " is not carried out");
-      return;
-    case ui::DropAction::Ask: {
-      // A drop still waiting for its answer gives way to the new one.
-      ui::cancel_pending_drop(w.ui, "a new drop");
-      ui::SmallMenu& menu = w.ui.small_menus.drop_confirm;
-      menu.open = true;
-      menu.anchor_x = event.x;
-      menu.anchor_y = event.y;
-      w.ui.drag_in.pending_drop = ui::PendingDrop{.items = event.paths, .target = std::move(target), .staging_folder = {}};
-      w.window->request_redraw();
-      return;
+    case ui::DropAction::Ask: return ui::DragInOperation::Copy;
+  }
+  return ui::DragInOperation::Copy;
+}
+
+void log_record(base::LogLevel level, std::string line) { base::log_record(level, line); }
+
+}  // namespace
+
+bool land_drop(ui::UiState& ui, const ui::DroppedFiles& drop, const ui::PaneArea& area,
+               const std::function<void(base::LogLevel, std::string)>& log) {
+  // Each drop is a drag of its own: no hover came before it.
+  ui::drag_in_entered(ui);
+  bool changed = ui::drag_in_leave(ui);
+  const ui::DragInEvent event{
+      .paths = drop.paths, .x = drop.x, .y = drop.y, .flags = ui::drag_in_flags(drop.modifiers)};
+  ui::DragInTarget found = ui::drag_in_target(ui, event, area);
+  if (!found.target) {
+    ui::log_drag_in_refusal(ui, static_cast<std::uint8_t>(found.target.error()), ui::DragInPhase::Drop,
+                            std::pair{event.x, event.y});
+    return changed;
+  }
+  ui::DropTarget& target = *found.target;
+  log(base::LogLevel::Info, "[quorin::ui::drag::drag_in] 拖入[落定]：" + std::string(operation_name(found.action)) +
+                                " " + std::to_string(event.paths.size()) + " 项 → " + target.folder);
+  if (found.action == ui::DropAction::Ask) {
+    // A drop still waiting for its answer gives way to the new one.
+    ui::cancel_pending_drop(ui, "a new drop");
+    ui::SmallMenu& menu = ui.small_menus.drop_confirm;
+    menu.open = true;
+    menu.shows_second = false;
+    menu.anchor_x = event.x;
+    menu.anchor_y = event.y;
+    ui.drag_in.pending_drop = ui::PendingDrop{.items = event.paths, .target = std::move(target), .staging_folder = {}};
+    return true;
+  }
+  if (!is_folder_on_disk(target.folder)) {
+    log(base::LogLevel::Warn,
+        "[quorin::ui::drag::drag_in] drop into " + target.folder + " refused: not a folder on disk");
+    return changed;
+  }
+  ui.drag_in.pending_drag_in = ui::PendingDragIn{.destination = target.folder,
+                                                 .items = event.paths,
+                                                 .x = event.x,
+                                                 .y = event.y,
+                                                 .promise_mode = 0,
+                                                 .operation = pending_operation(found.action)};
+  return true;
+}
+
+bool pump_drag_in(AppWindow& w) {
+  const DragInPumpContext context{
+      .temp_root = platform::system_temp_root(),
+      .pid = static_cast<int>(::getpid()),
+      .start_paste =
+          [wake = w.ui.wake](ops::PasteRequest request, std::optional<std::string> staging) {
+            spawn_staged_paste(std::move(request), std::move(staging), [wake] {
+              if (wake && *wake) (*wake)();
+            });
+          },
+      .log = log_record,
+  };
+  return drag_in_pump(w.ui, w.drag_in_shared, context);
+}
+
+void land_queued_drops(App& app) {
+  for (auto& wp : app.windows) {
+    AppWindow& w = *wp;
+    std::vector<ui::DroppedFiles> drops;
+    {
+      const std::lock_guard lock(w.drag_in_shared.mutex);
+      drops = std::exchange(w.drag_in_shared.queued_drops, {});
     }
+    make_display_current(w);
+    bool changed = false;
+    for (const ui::DroppedFiles& drop : drops) changed |= land_drop(w.ui, drop, window_pane_area(w), log_record);
+    changed |= pump_drag_in(w);
+    if (changed) w.window->request_redraw();
   }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "base/log.h"
+#include "platform/window_event.h"
 
 #include "app/app.h"
 #include "ui/drag/drag_in.h"
@@ -17,12 +22,27 @@ namespace quorin::app {
 bool drag_in_hovered(ui::UiState& ui, ui::DragInShared& shared, const ui::DragInEvent& event,
                      const ui::PaneArea& area);
 
-// One file of a drop from another program, kept until the drop is whole.
-void file_dropped(AppWindow& window, std::string path);
-// The drop is whole: where it lands and what it does follow the pointer and
-// the modifiers held now. A copy or move starts a paste job into the target
-// folder, an ask keeps the drop for the drop confirmation menu, a link only
-// logs; a refused drop is logged.
-void drop_completed(AppWindow& window);
+// A drop from another program begins: what an unfinished one left goes.
+void drop_began(AppWindow& window);
+// One item of a drop from another program, kept until the drop is whole;
+// an item that is not a local file is refused and logged.
+void file_dropped(AppWindow& window, std::string_view item);
+// The drop is whole: it is queued, with the pointer and the modifiers held
+// now, for the drag-in user event. True when one was queued (the caller
+// posts that event).
+bool drop_completed(AppWindow& window, const platform::ev::DropComplete& done);
+
+// The drag-in user event: every window lands its queued drops. Where a
+// drop lands and what it does follow its point and modifiers; a refused
+// drop is logged; "confirm" opens the drop confirmation menu; a copy, move
+// or link becomes the window's pending drag-in, which the pump carries out.
+void land_queued_drops(App& app);
+// One drop of plain files landed in the window; true when anything changed.
+bool land_drop(ui::UiState& ui, const ui::DroppedFiles& drop, const ui::PaneArea& area,
+               const std::function<void(base::LogLevel, std::string)>& log);
+
+// The pump of the window, with the system's temporary directory and the
+// window's waker.
+bool pump_drag_in(AppWindow& window);
 
 }  // namespace quorin::app

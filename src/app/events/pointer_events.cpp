@@ -32,6 +32,7 @@
 #include "ui/input/pointer_press.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/topband/top_band_press.h"
+#include "ui/drag/begin_drag_out.h"
 
 namespace quorin::app {
 
@@ -224,6 +225,13 @@ void pointer_moved(App& app, AppWindow& w) {
   // A press on the title-bar zone dragged away hands the window to the
   // window manager, which then owns the pointer until the release.
   if (ui::title_press_moved(w.ui, [&] { return w.window->begin_move_drag(); })) return;
+  // A file drag that leaves the window goes on as a drag to other programs.
+  const ui::PaneArea area = window_pane_area(w);
+  if (ui::outside_window(w.ui.pointer_x, w.ui.pointer_y, area.window_width, area.window_height) &&
+      ui::begin_drag_out(w.ui)) {
+    w.window->request_redraw();
+    return;
+  }
   // A selection dragged in a text field takes the move from everything else.
   if (w.ui.keyboard.last_clicked_input != ui::TextFocusKind::None) {
     WindowTextInput input(app, w);

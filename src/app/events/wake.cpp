@@ -1,6 +1,7 @@
 #include "app/events/wake.h"
 
 #include "app/events/conflict_questions.h"
+#include "app/events/drag_in_events.h"
 #include "app/events/intake.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
@@ -71,6 +72,7 @@ void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy) {
 void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {
   if (app.windows.empty()) return;
   if (code == static_cast<std::uint8_t>(UserEvent::Wake)) wake(app);
+  if (code == static_cast<std::uint8_t>(UserEvent::DragIn)) land_queued_drops(app);
   drain_pending(app, loop);
 }
 

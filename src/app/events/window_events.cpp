@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/drag_out.h"
 #include "app/events/drag_in_events.h"
 #include "app/events/hover_refresh.h"
 #include "app/events/pointer_events.h"
@@ -17,6 +18,7 @@
 #include "store/settings/display_scale.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/confirm_dialog_input.h"
+#include "ui/drag/begin_drag_out.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
 #include "ui/watch/watch_set.h"
@@ -62,12 +64,18 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           if (!e.gained) {
             // With activity_auto_close on, the panel closes with the focus.
             if (ui::activity_panel_focus_lost(w.ui)) w.window->request_redraw();
+            // A file drag under way when the focus goes leaves as a drag to
+            // other programs.
+            if (!w.ui.picker && ui::begin_drag_out(w.ui)) w.window->request_redraw();
             sync_ime_allowed(app, w);
           }
+        } else if constexpr (std::is_same_v<E, platform::ev::DropBegin>) {
+          drop_began(w);
         } else if constexpr (std::is_same_v<E, platform::ev::DroppedFile>) {
-          file_dropped(w, std::move(e.path));
+          file_dropped(w, e.path);
         } else if constexpr (std::is_same_v<E, platform::ev::DropComplete>) {
-          drop_completed(w);
+          // The drop lands through the drag-in user event.
+          if (drop_completed(w, e) && app.proxy) app.proxy->send(static_cast<std::uint8_t>(UserEvent::DragIn));
         } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
           key_pressed(app, w, e);
         } else if constexpr (std::is_same_v<E, platform::ev::ImePreedit>) {
@@ -143,7 +151,7 @@ void apply_window_size(App& app, platform::EventLoop& loop, AppWindow& w, float 
 void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window, platform::WindowEvent& event) {
   make_display_current(window);
   handle_event(app, window, event);
-  ui::run_deferred_requests(window.ui,
+  const bool quitting = ui::run_deferred_requests(window.ui,
                             ui::DeferredHandlers{
                                 .window_size = [&](float w, float h) { apply_window_size(app, loop, window, w, h); },
                                 .quit = [&] { app.commands.emplace_back(cmd::QuitApp{}); },
@@ -152,7 +160,11 @@ void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window,
                                     [&](const ui::GpuAdapterChoice& choice) {
                                       app.commands.emplace_back(cmd::SwitchGpu{choice.name});
                                     },
+                                .drag_out = [&](std::vector<std::string> paths) {
+                                  start_drag_out(window, std::move(paths));
+                                },
                             });
+  if (!quitting && pump_drag_in(window)) window.window->request_redraw();
 }
 
 }  // namespace quorin::app

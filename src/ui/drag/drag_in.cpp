@@ -10,6 +10,8 @@
 #include "base/log.h"
 #include "platform/window_event.h"
 #include "store/settings/settings_table.h"
+#include "ui/drag/discard_staging.h"
+#include "ui/drag/drop_source.h"
 #include "ui/panes/pane_press.h"
 #include "ui/ui_state.h"
 
@@ -21,6 +23,31 @@ std::optional<dev_t> device_of(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return st.st_dev;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%" and two hexadecimal digits give that byte, whatever it is; any
+// other "%" stays.
+std::string percent_decoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? hex_value(text[i + 1]) : -1;
+    const int low = high >= 0 ? hex_value(text[i + 2]) : -1;
+    if (low >= 0) {
+      out += static_cast<char>((high << 4) | low);
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -57,11 +84,7 @@ DropAction drag_in_action(const DragInEvent& event, bool same_volume, std::uint8
 DragInTarget drag_in_target(const UiState& ui, const DragInEvent& event, const PaneArea& area) {
   if (event.paths.empty()) return {std::unexpected(DropRefusal::NothingToDrop), DropAction::Copy};
   // Another program's items count as coming from the folders they lie in.
-  OtherProgramSource source;
-  for (const std::string& path : event.paths) {
-    std::string parent = std::filesystem::path(path).parent_path().string();
-    if (std::ranges::find(source.folders, parent) == source.folders.end()) source.folders.push_back(std::move(parent));
-  }
+  OtherProgramSource source{make_drop_source(event.paths, event.x, event.y, 0, 0).folders};
   DropTargetResult target = drop_target_at(ui, source, event.paths, area, event.x, event.y);
   if (!target) return {std::move(target), DropAction::Copy};
   const bool same = event.forced == 0 && same_volume(event.paths, target->folder);
@@ -88,15 +111,44 @@ std::optional<std::string> dropped_path(std::string_view raw) {
   return path.string();
 }
 
+std::expected<std::string, std::string> accept_dropped_item(std::string_view raw) {
+  if (raw.find('\0') != std::string_view::npos) return std::unexpected(std::string("holds a NUL byte"));
+  std::string path(raw);
+  if (raw.starts_with("file:")) {
+    std::string_view rest = raw.substr(5);
+    if (rest.starts_with("//")) {
+      rest.remove_prefix(2);
+      const std::size_t slash = rest.find('/');
+      const std::string_view host = rest.substr(0, slash);
+      if (slash == std::string_view::npos || (!host.empty() && host != "localhost")) {
+        return std::unexpected(std::string("not a local file"));
+      }
+      rest.remove_prefix(slash);
+    }
+    path = percent_decoded(rest);
+    if (path.find('\0') != std::string::npos) return std::unexpected(std::string("holds a NUL byte"));
+  } else if (raw.find("://") != std::string_view::npos || !raw.starts_with('/')) {
+    return std::unexpected(std::string("not an absolute local path"));
+  }
+  std::optional<std::string> plain = dropped_path(path);
+  if (!plain) return std::unexpected(std::string("not an absolute local path"));
+  return *plain;
+}
+
 void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description) {
   const std::lock_guard lock(shared.mutex);
   shared.effect = effect;
   shared.description = std::move(description);
 }
 
-std::optional<DroppedFiles> drag_in_take_drop(DragInShared& shared) {
+std::optional<DroppedFiles> take_dropped_files(DragInShared& shared) {
   const std::lock_guard lock(shared.mutex);
   return std::exchange(shared.dropped, std::nullopt);
+}
+
+std::optional<PromisedDrop> drag_in_take_drop(DragInShared& shared) {
+  const std::lock_guard lock(shared.mutex);
+  return std::exchange(shared.promised, std::nullopt);
 }
 
 void drag_in_entered(UiState& ui) { ui.drag_in.logged_refusals = 0; }
@@ -132,11 +184,7 @@ void cancel_pending_drop(UiState& ui, std::string_view reason) {
   menu.anchor_x = 0;
   menu.anchor_y = 0;
   const std::optional<PendingDrop> drop = std::exchange(ui.drag_in.pending_drop, std::nullopt);
-  if (!drop || !drop->staging_folder) return;
-  std::error_code ec;
-  std::filesystem::remove_all(*drop->staging_folder, ec);
-  base::log_warn("[quorin::ui::drag::file_drag] staging folder of the discarded drop removed: " +
-                 *drop->staging_folder);
+  if (drop) discard_staging(drop->staging_folder, reason);
 }
 
 }  // namespace quorin::ui

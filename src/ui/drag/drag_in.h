@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -51,11 +53,31 @@ std::uint8_t drop_effect_code(DropAction action);
 // (a relative path, a root, a "." or ".." end, a NUL byte).
 std::optional<std::string> dropped_path(std::string_view raw);
 
-// Files left by the window system at a drop.
+// An item another program dropped, judged: a plain absolute local path
+// (dropped_path) or a "file://" URI with no host or "localhost", decoded
+// byte for byte; anything else (another scheme, a remote host, a NUL byte,
+// a relative path) is refused with a reason.
+std::expected<std::string, std::string> accept_dropped_item(std::string_view raw);
+
+// Files left by the window system at a drop; the point in logical window
+// pixels.
 struct DroppedFiles {
   std::vector<std::string> paths;
   float x = 0, y = 0;
   std::uint32_t modifiers = 0;
+};
+
+// Files another program promises to write only when asked: each entry's
+// name is a relative path as that program gives it. The provider writes
+// one entry's content into the open, new file; true on success.
+struct PromisedEntry {
+  std::string name;
+  bool directory = false;
+};
+using PromiseProvider = std::function<bool(const PromisedEntry& entry, int fd)>;
+struct PromisedDrop {
+  std::vector<PromisedEntry> entries;
+  PromiseProvider provider;
 };
 
 // Shared with the window-system side; the lock is held only for a store or
@@ -64,10 +86,17 @@ struct DragInShared {
   std::mutex mutex;
   std::uint8_t effect = 0;
   std::string description;
+  // The files of a drop still being reported, then the whole drops that
+  // wait for the drag-in user event.
   std::optional<DroppedFiles> dropped;
+  std::vector<DroppedFiles> queued_drops;
+  std::optional<PromisedDrop> promised;
 };
 void drag_in_set_feedback(DragInShared& shared, std::uint8_t effect, std::string description);
-std::optional<DroppedFiles> drag_in_take_drop(DragInShared& shared);
+// The files of the drop being reported, taken out.
+std::optional<DroppedFiles> take_dropped_files(DragInShared& shared);
+// The promised files a drop left, taken out.
+std::optional<PromisedDrop> drag_in_take_drop(DragInShared& shared);
 
 // A new drag entered the window: its refusals are logged afresh.
 void drag_in_entered(UiState& ui);

@@ -15,6 +15,9 @@ bool run_deferred_requests(UiState& ui, const DeferredHandlers& handlers) {
     return true;
   }
   if (auto choice = std::exchange(ui.request_gpu_adapter, std::nullopt)) handlers.gpu_adapter(*choice);
+  if (auto paths = std::exchange(ui.request_drag_out, std::nullopt); paths && handlers.drag_out) {
+    handlers.drag_out(std::move(*paths));
+  }
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "platform/window_event.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
@@ -64,6 +65,34 @@ TEST_F(DragInHoverTest, ATargetIsAnsweredWithItsOperationAndARefusalWithNone) {
   EXPECT_EQ(shared.description, "");
   EXPECT_FALSE(ui.drag_in.hover.has_value());
   EXPECT_EQ(ui.drag_in.logged_refusals, 1U << 1);
+}
+
+TEST_F(DragInHoverTest, ADropOnAPaneBecomesThePendingDragInOfItsFolder) {
+  store::drag_action_plain.set(0);
+  std::vector<std::string> lines;
+  const auto log = [&](base::LogLevel, std::string line) { lines.push_back(std::move(line)); };
+  const std::string folder = (dir.path() / "a").string();
+  // Control copies even on one volume.
+  EXPECT_TRUE(land_drop(ui, ui::DroppedFiles{{dropped}, 300, 300, platform::kModControl}, area, log));
+  ASSERT_TRUE(ui.drag_in.pending_drag_in);
+  EXPECT_EQ(ui.drag_in.pending_drag_in->destination, folder);
+  EXPECT_EQ(ui.drag_in.pending_drag_in->items, std::vector<std::string>{dropped});
+  EXPECT_EQ(ui.drag_in.pending_drag_in->operation, ui::DragInOperation::Copy);
+  EXPECT_EQ(ui.drag_in.pending_drag_in->promise_mode, 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"[quorin::ui::drag::drag_in] 拖入[落定]：copy 1 项 → " + folder});
+
+  // Outside every pane: refused, nothing pending.
+  ui.drag_in.pending_drag_in.reset();
+  EXPECT_FALSE(land_drop(ui, ui::DroppedFiles{{dropped}, 2000, 300, 0}, area, log));
+  EXPECT_FALSE(ui.drag_in.pending_drag_in);
+
+  // "confirm" keeps the plain files for the drop confirmation menu.
+  store::drag_action_plain.set(2);
+  EXPECT_TRUE(land_drop(ui, ui::DroppedFiles{{dropped}, 300, 300, 0}, area, log));
+  EXPECT_FALSE(ui.drag_in.pending_drag_in);
+  EXPECT_TRUE(ui.small_menus.drop_confirm.open);
+  ASSERT_TRUE(ui.drag_in.pending_drop);
+  EXPECT_EQ(ui.drag_in.pending_drop->items, std::vector<std::string>{dropped});
 }
 
 }  // namespace

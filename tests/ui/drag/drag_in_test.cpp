@@ -115,6 +115,9 @@ TEST(DragInSharedTest, FeedbackIsStoredAndTheDropTakenOnce) {
   EXPECT_EQ(shared.effect, 2);
   EXPECT_EQ(shared.description, "Move to “a”");
   shared.dropped = DroppedFiles{{"/x"}, 1, 2, 0};
+  ASSERT_TRUE(take_dropped_files(shared).has_value());
+  EXPECT_FALSE(take_dropped_files(shared).has_value());
+  shared.promised = PromisedDrop{{{"a.txt", false}}, {}};
   ASSERT_TRUE(drag_in_take_drop(shared).has_value());
   EXPECT_FALSE(drag_in_take_drop(shared).has_value());
 
@@ -123,6 +126,28 @@ TEST(DragInSharedTest, FeedbackIsStoredAndTheDropTakenOnce) {
   ui.drag_in.hover = DragInHover{DropTarget{1, "/a", {}}, A::Move};
   EXPECT_TRUE(drag_in_leave(ui));
   EXPECT_FALSE(ui.drag_in.hover.has_value());
+}
+
+TEST(DroppedItemTest, OnlyLocalFilesPassAndFileUrisAreDecodedByteForByte) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"/home/u/a b.txt", "/home/u/a b.txt"},
+      {"/home/u/dir/", "/home/u/dir"},
+      {"file:///home/u/a%20b%25.txt", "/home/u/a b%.txt"},
+      {"file://localhost/tmp/x%0Ay", "/tmp/x\ny"},
+      {"file:///tmp/%FF%fe", "/tmp/\xFF\xFE"},
+      {"file:///tmp/100%", "/tmp/100%"},
+      {"file://otherhost/tmp/x", std::nullopt},
+      {"file:///tmp/a%00b", std::nullopt},
+      {"file:///", std::nullopt},
+      {"http://example.com/a.txt", std::nullopt},
+      {"smb://server/share/a.txt", std::nullopt},
+      {"relative/a.txt", std::nullopt},
+      {std::string("/tmp/a\0b", 8), std::nullopt},
+  };
+  for (const auto& [raw, expected] : cases) {
+    const std::expected<std::string, std::string> got = accept_dropped_item(raw);
+    EXPECT_EQ(got ? std::optional<std::string>(*got) : std::nullopt, expected) << raw;
+  }
 }
 
 TEST(CancelPendingDropTest, ClosesTheOpenMenuAndRemovesTheStagingFolder) {

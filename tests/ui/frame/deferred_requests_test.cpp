@@ -16,6 +16,7 @@ struct Recorder {
         .quit = [this] { calls.push_back("quit"); },
         .relaunch = [this] { calls.push_back("relaunch"); },
         .gpu_adapter = [this](const GpuAdapterChoice& c) { calls.push_back("gpu " + c.name.value_or("auto")); },
+        .drag_out = [this](std::vector<std::string> paths) { calls.push_back("drag-out " + std::to_string(paths.size())); },
     };
   }
 };
@@ -26,12 +27,14 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   ui.request_quit = true;
   ui.request_window_size = std::pair{640.0F, 480.0F};
   ui.request_gpu_adapter = GpuAdapterChoice{"Radeon"};
+  ui.request_drag_out = std::vector<std::string>{"/a", "/b"};
   Recorder rec;
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "quit"}));
   EXPECT_FALSE(ui.request_quit);
   EXPECT_FALSE(ui.request_window_size);
   EXPECT_TRUE(ui.request_relaunch) << "not honoured in the same round as the quit";
+  EXPECT_TRUE(ui.request_drag_out) << "a drag-out never starts in a round that quit";
 
   rec.calls.clear();
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
@@ -39,7 +42,7 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
 
   rec.calls.clear();
   EXPECT_FALSE(run_deferred_requests(ui, rec.handlers()));
-  EXPECT_EQ(rec.calls, std::vector<std::string>{"gpu Radeon"});
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"gpu Radeon", "drag-out 2"}));
   ui.request_gpu_adapter = GpuAdapterChoice{};
   rec.calls.clear();
   run_deferred_requests(ui, rec.handlers());
