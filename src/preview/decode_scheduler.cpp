@@ -80,6 +80,32 @@ bool take_prefetch_holds(const PreviewState& state, const PreviewRequest& reques
   return true;
 }
 
+// Starts the thread for the request's kind, with what its reader needs.
+bool start_decode(PreviewState& state, const PreviewRequest& request, const Holds& holds) {
+  switch (request.kind) {
+    case PreviewKind::Text:
+      return start_text_decode(state, TextDecodeJob{.path = request.path, .key = request.key});
+    case PreviewKind::Sheet: {
+      DecodeJob job{.kind = request.kind, .path = request.path, .key = request.key, .sheet = request.sheet};
+      return state.launch ? state.launch(std::move(job))
+                          : start_sheet_decode_thread(std::move(job), state.sheet_results, state.wake_hook);
+    }
+    default: {
+      DecodeJob job{.kind = request.kind,
+                    .path = request.path,
+                    .key = request.key,
+                    .target_px = std::max<std::uint32_t>(request.target_px, 1),
+                    .page = request.page,
+                    .sheet = request.sheet,
+                    .counted = holds.counted,
+                    .password = request.kind == PreviewKind::Pdf ? stored_password(state, request.path) : std::nullopt,
+                    .plugin_id = holds.plugin_id};
+      return state.launch ? state.launch(std::move(job))
+                          : start_decode_thread(std::move(job), state.image_results, state.wake_hook);
+    }
+  }
+}
+
 }  // namespace
 
 bool is_preview_in_flight(const PreviewState& state, std::uint64_t key, PreviewKind kind) {
@@ -110,33 +136,8 @@ bool continue_text_preview(PreviewState& state, std::uint64_t key, std::string_v
   if (!job) return false;
   if (start_text_decode(state, std::move(*job))) return true;
   // Nothing will answer: a later frame asks again.
-  state.text_cache[key].loading = false;
+  if (const auto it = state.text_cache.find(key); it != state.text_cache.end()) it->second.loading = false;
   return false;
-}
-
-static bool start_decode(PreviewState& state, const PreviewRequest& request, const Holds& holds) {
-  switch (request.kind) {
-    case PreviewKind::Text:
-      return start_text_decode(state, TextDecodeJob{.path = request.path, .key = request.key});
-    case PreviewKind::Sheet: {
-      DecodeJob job{.kind = request.kind, .path = request.path, .key = request.key, .sheet = request.sheet};
-      return state.launch ? state.launch(std::move(job))
-                          : start_sheet_decode_thread(std::move(job), state.sheet_results, state.wake_hook);
-    }
-    default: {
-      DecodeJob job{.kind = request.kind,
-                    .path = request.path,
-                    .key = request.key,
-                    .target_px = std::max<std::uint32_t>(request.target_px, 1),
-                    .page = request.page,
-                    .sheet = request.sheet,
-                    .counted = holds.counted,
-                    .password = request.kind == PreviewKind::Pdf ? stored_password(state, request.path) : std::nullopt,
-                    .plugin_id = holds.plugin_id};
-      return state.launch ? state.launch(std::move(job))
-                          : start_decode_thread(std::move(job), state.image_results, state.wake_hook);
-    }
-  }
 }
 
 ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewRequest& request) {
