@@ -23,6 +23,7 @@
 #include "i18n/system_language.h"
 #include "platform/display_lost.h"
 #include "platform/event_loop.h"
+#include "preview/archive_browser_reader.h"
 #include "app/settings_load.h"
 #include "store/config/config_ini.h"
 #include "text/ui_fonts.h"
@@ -77,6 +78,7 @@ int run_main(int argc, char** argv) {
 
   base::set_startup_stage(0);
   connect_language_setting();
+  preview::connect_archive_browser_reader();
   i18n::detect_system_language();
 
   // Set on this thread before the GPU thread starts: the loader reads the

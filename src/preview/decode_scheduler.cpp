@@ -14,6 +14,22 @@ namespace quorin::preview {
 
 namespace {
 
+std::unordered_set<std::uint64_t>& in_flight_set(PreviewState& state, PreviewKind kind) {
+  switch (kind) {
+    case PreviewKind::Text: return state.text_in_flight;
+    case PreviewKind::Sheet: return state.sheet_in_flight;
+    default: return state.image_in_flight;
+  }
+}
+
+std::unordered_set<std::uint64_t>& failed_set(PreviewState& state, PreviewKind kind) {
+  switch (kind) {
+    case PreviewKind::Text: return state.text_failed;
+    case PreviewKind::Sheet: return state.sheet_failed;
+    default: return state.image_failed;
+  }
+}
+
 // What a request holds while it is being scheduled; given back when the
 // request is dropped or its thread does not start.
 struct Holds {
@@ -64,22 +80,67 @@ bool take_prefetch_holds(const PreviewState& state, const PreviewRequest& reques
   return true;
 }
 
+// Starts the thread for the request's kind, with what its reader needs.
+bool start_decode(PreviewState& state, const PreviewRequest& request, const Holds& holds) {
+  switch (request.kind) {
+    case PreviewKind::Text:
+      return start_text_decode(state, TextDecodeJob{.path = request.path, .key = request.key});
+    case PreviewKind::Sheet: {
+      DecodeJob job{.kind = request.kind, .path = request.path, .key = request.key, .sheet = request.sheet};
+      return state.launch ? state.launch(std::move(job))
+                          : start_sheet_decode_thread(std::move(job), state.sheet_results, state.wake_hook);
+    }
+    default: {
+      DecodeJob job{.kind = request.kind,
+                    .path = request.path,
+                    .key = request.key,
+                    .target_px = std::max<std::uint32_t>(request.target_px, 1),
+                    .page = request.page,
+                    .sheet = request.sheet,
+                    .counted = holds.counted,
+                    .password = request.kind == PreviewKind::Pdf ? stored_password(state, request.path) : std::nullopt,
+                    .plugin_id = holds.plugin_id};
+      return state.launch ? state.launch(std::move(job))
+                          : start_decode_thread(std::move(job), state.image_results, state.wake_hook);
+    }
+  }
+}
+
 }  // namespace
 
 bool is_preview_in_flight(const PreviewState& state, std::uint64_t key, PreviewKind kind) {
-  if (is_image_family(kind)) return state.image_in_flight.contains(key);
-  return false;  // text and sheet: their readers' in-flight sets
+  switch (kind) {
+    case PreviewKind::Text: return is_text_in_flight(state, key);
+    case PreviewKind::Sheet: return is_sheet_in_flight(state, key);
+    default: return state.image_in_flight.contains(key);
+  }
 }
 
 bool is_preview_done(const PreviewState& state, std::uint64_t key, PreviewKind kind) {
-  if (is_image_family(kind)) return state.image_sizes.contains(key) || state.image_failed.contains(key);
-  return false;  // text and sheet: their readers' caches and failed sets
+  switch (kind) {
+    case PreviewKind::Text: return is_text_done(state, key);
+    case PreviewKind::Sheet: return is_sheet_done(state, key);
+    default: return state.image_sizes.contains(key) || state.image_failed.contains(key);
+  }
+}
+
+bool start_text_decode(PreviewState& state, TextDecodeJob job) {
+  return state.launch_text ? state.launch_text(std::move(job))
+                           : start_text_decode_thread(std::move(job), state.text_results, state.wake_hook);
+}
+
+bool continue_text_preview(PreviewState& state, std::uint64_t key, std::string_view path,
+                           const TextViewport& viewport) {
+  if (!wants_next_text_chunk(state, key, viewport)) return false;
+  auto job = next_text_chunk_job(state, key, std::string(path));
+  if (!job) return false;
+  if (start_text_decode(state, std::move(*job))) return true;
+  // Nothing will answer: a later frame asks again.
+  if (const auto it = state.text_cache.find(key); it != state.text_cache.end()) it->second.loading = false;
+  return false;
 }
 
 ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewRequest& request) {
-  // The text reader (start_text_decode) and the sheet reader plug in here,
-  // with their own in-flight, cache and failed sets.
-  if (!is_image_family(request.kind)) return ScheduleOutcome::NotScheduled;
   // A locked PDF waits for the user's password.
   if (is_locked_pdf(state, request)) return ScheduleOutcome::Dropped;
 
@@ -91,30 +152,19 @@ ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewReques
   }
   if (!stamp_unchanged(state, request)) {
     // The file changed: its failure no longer holds.
-    state.image_failed.erase(request.key);
+    failed_set(state, request.kind).erase(request.key);
   } else if (is_preview_done(state, request.key, request.kind)) {
     holds.give_back();
     return ScheduleOutcome::Dropped;
   }
 
-  state.image_in_flight.insert(request.key);
+  in_flight_set(state, request.kind).insert(request.key);
   state.stamps[request.key] = request.stamp;
 
-  DecodeJob job{.kind = request.kind,
-                .path = request.path,
-                .key = request.key,
-                .target_px = std::max<std::uint32_t>(request.target_px, 1),
-                .page = request.page,
-                .sheet = request.sheet,
-                .counted = holds.counted,
-                .password = request.kind == PreviewKind::Pdf ? stored_password(state, request.path) : std::nullopt,
-                .plugin_id = holds.plugin_id};
-  const bool started = state.launch ? state.launch(std::move(job))
-                                    : start_decode_thread(std::move(job), state.image_results, state.wake_hook);
-  if (!started) {
+  if (!start_decode(state, request, holds)) {
     // Nothing will answer for the key: give everything back so a later
     // frame asks again.
-    state.image_in_flight.erase(request.key);
+    in_flight_set(state, request.kind).erase(request.key);
     holds.give_back();
     return ScheduleOutcome::StartFailed;
   }

@@ -10,6 +10,8 @@
 #include "preview/file_kinds.h"
 #include "preview/image_decode.h"
 #include "preview/pdf_render.h"
+#include "preview/sheet_reader.h"
+#include "preview/sheet_zip.h"
 #include "preview/svg_render.h"
 
 namespace quorin::preview {
@@ -65,6 +67,20 @@ std::optional<DecodedImage> decode_picture(const DecodeJob& job) {
   return decode_image_file(job.path, job.target_px);
 }
 
+// Every decode thread's frame: compute, send (dropped when the window is
+// gone), give back what the job holds, then wake the window.
+template <typename Result, typename Work, typename Release>
+bool spawn_decode(const char* name, Work work, base::ChannelPtr<Result> results, std::function<void()> wake,
+                  Release release) {
+  return base::spawn_detached(name, [work = std::move(work), results = std::move(results), wake = std::move(wake),
+                                     release = std::move(release)] {
+    Result result = work();
+    if (results) results->send(std::move(result));
+    release();
+    if (wake) wake();
+  });
+}
+
 const char* thread_name(PreviewKind kind) {
   switch (kind) {
     case PreviewKind::Pdf: return "pdf-preview-decode";
@@ -93,22 +109,67 @@ ImagePreviewResult run_pdf_decode(const DecodeJob& job) {
   return result;
 }
 
+TextPreviewResult run_text_decode(const TextDecodeJob& job) {
+  if (!fs::is_archive_location(job.path)) return read_text_chunk(job);
+  // A member is read whole for every chunk; never more than a preview grows.
+  const auto bytes = read_archive_item(job.path, kMaxPreviewBytes);
+  if (!bytes) {
+    TextPreviewResult failed;
+    failed.path = job.path;
+    failed.key = job.key;
+    failed.start_offset = job.start_offset;
+    return failed;
+  }
+  const std::string_view whole(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return read_text_chunk_from_bytes(job, whole);
+}
+
+SheetPreviewResult run_sheet_decode(const DecodeJob& job) {
+  SheetPreviewResult result;
+  result.path = job.path;
+  result.key = job.key;
+  if (!fs::is_archive_location(job.path)) {
+    result.sheet = read_sheet_preview(job.path, job.sheet);
+    return result;
+  }
+  const auto bytes = read_archive_item(job.path, kMaxWorkbookPartBytes);
+  if (!bytes) return result;
+  result.sheet = read_sheet_preview_from_bytes(std::string(bytes->begin(), bytes->end()), job.sheet);
+  return result;
+}
+
 bool start_decode_thread(DecodeJob job, base::ChannelPtr<ImagePreviewResult> results, std::function<void()> wake) {
   const char* name = thread_name(job.kind);
-  return base::spawn_detached(name, [job = std::move(job), results = std::move(results), wake = std::move(wake)] {
-    ImagePreviewResult result;
+  const bool counted = job.counted;
+  std::optional<std::string> plugin_id = job.plugin_id;
+  auto work = [job = std::move(job)] {
     switch (job.kind) {
-      case PreviewKind::Pdf: result = run_pdf_decode(job); break;
+      case PreviewKind::Pdf: return run_pdf_decode(job);
       // The plug-in session answers here once plug-ins run; until then a
       // plug-in page has no content.
-      case PreviewKind::Plugin: result = ImagePreviewResult{.path = job.path, .key = job.key}; break;
-      default: result = run_image_decode(job); break;
+      case PreviewKind::Plugin: return ImagePreviewResult{.path = job.path, .key = job.key};
+      default: return run_image_decode(job);
     }
-    if (results) results->send(std::move(result));
-    if (job.counted) release_prefetch_slot();
-    if (job.plugin_id) release_plugin_lease(*job.plugin_id);
-    if (wake) wake();
-  });
+  };
+  auto release = [counted, plugin_id = std::move(plugin_id)] {
+    if (counted) release_prefetch_slot();
+    if (plugin_id) release_plugin_lease(*plugin_id);
+  };
+  return spawn_decode(name, std::move(work), std::move(results), std::move(wake), std::move(release));
+}
+
+bool start_text_decode_thread(TextDecodeJob job, base::ChannelPtr<TextPreviewResult> results,
+                              std::function<void()> wake) {
+  return spawn_decode(
+      "text-preview-decode", [job = std::move(job)] { return run_text_decode(job); }, std::move(results),
+      std::move(wake), [] {});
+}
+
+bool start_sheet_decode_thread(DecodeJob job, base::ChannelPtr<SheetPreviewResult> results,
+                               std::function<void()> wake) {
+  return spawn_decode(
+      "sheet-preview-decode", [job = std::move(job)] { return run_sheet_decode(job); }, std::move(results),
+      std::move(wake), [] {});
 }
 
 }  // namespace quorin::preview

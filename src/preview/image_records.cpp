@@ -38,7 +38,8 @@ void record_image_preview_failure(PreviewState& state, std::uint64_t key, const 
 void forget_preview_failures(PreviewState& state) {
   state.image_failed.clear();
   state.image_messages.clear();
-  // The text reader's failed set is emptied here too once it joins.
+  // Sheet failures stay: only a changed file is read again.
+  state.text_failed.clear();
 }
 
 void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> keys) {

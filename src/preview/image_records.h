@@ -16,8 +16,8 @@ void record_image_preview(PreviewState& state, std::uint64_t key, std::uint32_t 
 // A decode that gave nothing: the key is failed, with the message when it
 // holds more than white space.
 void record_image_preview_failure(PreviewState& state, std::uint64_t key, const std::optional<std::string>& message);
-// Failed previews are asked for again (an archive's password was given).
-// Textures, page counts and stamps stay.
+// Failed pictures and texts are asked for again (an archive's password was
+// given). Textures, page counts, stamps and failed sheets stay.
 void forget_preview_failures(PreviewState& state);
 // Textures the shared cache dropped are decoded again when next needed.
 void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> keys);

@@ -14,6 +14,9 @@
 #include "preview/decode_job.h"
 #include "preview/file_stamp.h"
 #include "preview/image_result.h"
+#include "preview/sheet_cache.h"
+#include "preview/text_chunk_reader.h"
+#include "preview/text_preview_cache.h"
 
 namespace quorin::preview {
 
@@ -33,9 +36,16 @@ struct ImageSize {
   bool operator==(const ImageSize&) const = default;
 };
 
+// Starts one text decode; true when it started. Empty: a named thread per
+// decode (tests put a recorder here).
+using TextDecodeLauncher = std::function<bool(TextDecodeJob job)>;
+
 // The preview part of one window's state. It lives on the UI thread; decode
 // threads reach it only through the result channels and the wake hook.
-struct PreviewState {
+// The text fields (text_cache, text_in_flight, text_failed, text_use_order,
+// text_wanted) and the sheet fields (sheet_in_flight, sheet_cache,
+// sheet_failed) come from their readers' own parts.
+struct PreviewState : TextPreviewFields, SheetPreviewFields {
   PreviewState();
   ~PreviewState();
   PreviewState(PreviewState&&) noexcept = default;
@@ -49,12 +59,6 @@ struct PreviewState {
   std::unordered_set<std::uint64_t> image_failed;
   std::unordered_map<std::uint64_t, std::string> image_messages;
 
-  // Text previews: the text reader's cache, its in-flight and failed sets,
-  // use order and the keys wanted this frame join here (text_failed is
-  // emptied by forget_preview_failures once it exists).
-  // Sheet previews: the sheet reader's in-flight set, cache and failed set
-  // join here.
-
   // The stamp of the last request started for each key.
   std::unordered_map<std::uint64_t, FileStamp> stamps;
   // Page counts and PDF passwords by path hash.
@@ -63,16 +67,20 @@ struct PreviewState {
 
   // Received, not yet uploaded; the frame takes them in order.
   std::vector<ImagePreviewResult> pending_images;
+  // Received text chunks, applied by the next frame in order.
+  std::vector<TextPreviewResult> pending_texts;
 
-  // The image-family result channel: decode threads send on clones of it,
-  // the window's intake drains it. The text and sheet channels join beside
-  // it with their readers.
+  // The result channels, one per family: decode threads send on clones of
+  // them, the window's intake drains them.
   base::ChannelPtr<ImagePreviewResult> image_results;
+  base::ChannelPtr<TextPreviewResult> text_results;
+  base::ChannelPtr<SheetPreviewResult> sheet_results;
   // The window's wake-up, the one wake_ui runs; every decode holds a copy.
   std::function<void()> wake_hook;
   // Starts one decode; true when it started. Empty: a named thread per
   // decode (tests put a recorder here).
   DecodeLauncher launch;
+  TextDecodeLauncher launch_text;
 };
 
 }  // namespace quorin::preview

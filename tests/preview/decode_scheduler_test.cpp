@@ -73,10 +73,6 @@ TEST(PreviewSchedule, StatesOfOneKey) {
   EXPECT_FALSE(r.state.image_failed.contains(main_preview_key("/a.png")));
   EXPECT_EQ(r.jobs.back().target_px, 2048U);
   EXPECT_FALSE(r.jobs.back().counted);
-  // Text and sheets are the text and sheet readers' to schedule.
-  PreviewRequest text = image("/n.txt");
-  text.kind = PreviewKind::Text;
-  EXPECT_EQ(schedule_preview_decode(r.state, text), O::NotScheduled);
 }
 
 TEST(PreviewSchedule, ForgottenFailuresAndEvictedTexturesAreAskedAgain) {

@@ -4,6 +4,7 @@
 
 #include "app/events/watch_intake.h"
 #include "preview/image_records.h"
+#include "preview/text_sheet_records.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/background_flush.h"
 
@@ -17,13 +18,15 @@ bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_
 bool system_menu_items(AppWindow& window, const fs::TabContext&) {
   return ui::take_shell_menu_reply(window.ui.context_menu);
 }
-// Decoded pictures wait for the next frame, which uploads them. The text
-// and sheet result channels are taken beside this one once they join.
+// Decoded pictures and text chunks wait for the next frame, which uploads
+// or applies them; sheets are stored at once.
 bool preview_images(AppWindow& window, const fs::TabContext&) { return preview::take_image_results(window.ui.preview); }
+bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
+bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 7> kIntakeSteps{
+constexpr std::array<IntakeStep, 9> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
@@ -31,6 +34,8 @@ constexpr std::array<IntakeStep, 7> kIntakeSteps{
     &take_search_results,
     &system_menu_items,
     &preview_images,
+    &preview_texts,
+    &preview_sheets,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "preview/decode_scheduler.h"
 #include "preview/frame_requests.h"
 #include "preview/image_records.h"
+#include "preview/text_sheet_records.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/visible_item_ranges.h"
@@ -57,9 +58,12 @@ std::vector<preview::PreviewRequest> frame_requests(const ui::UiState& ui, const
 }  // namespace
 
 void prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer) {
+  preview::apply_pending_texts(w.ui.preview);
   std::vector<preview::PreviewRequest> requests = frame_requests(w.ui, layout);
+  preview::note_wanted_texts(w.ui.preview, requests);
   preview::order_frame_requests(requests);
   for (const preview::PreviewRequest& request : requests) preview::schedule_preview_decode(w.ui.preview, request);
+  preview::trim_text_previews(w.ui.preview);
 
   const auto evicted = preview::apply_pending_images(
       w.ui.preview,

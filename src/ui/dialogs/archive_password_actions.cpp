@@ -12,6 +12,7 @@
 #include "ops/archivers/find_archiver.h"
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/extract/extract_job.h"
+#include "preview/image_records.h"
 #include "text/shape_text.h"
 #include "ui/ui_state.h"
 
@@ -106,6 +107,8 @@ bool submit_archive_password(UiState& ui) {
   if (ops::check_archive_password(d.pending->archive, typed)) {
     PendingExtraction pending = std::move(*d.pending);
     close_archive_password_dialog(d);
+    // Members that failed for want of the password can be read now.
+    preview::forget_preview_failures(ui.preview);
     spawn(ui, std::move(pending));
     return true;
   }

@@ -7,7 +7,10 @@
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
 #include "fs/english_texts.h"
+#include "fs/locations/location.h"
 #include "ops/file_job_list.h"
+#include "preview/archive_browser_reader.h"
+#include "preview/preview_keys.h"
 #include "support/archive_maker.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
@@ -89,6 +92,27 @@ TEST_F(ArchivePasswordActions, AskedOnceThenTheSecondExtractionRunsAtOnce) {
   EXPECT_EQ(start_extract(ui, fonts, zip, into("second")), ExtractStart::started);
   wait_for_jobs();
   EXPECT_EQ(quorin::testing::read_file(dir.path() / "second/inside.txt"), "data");
+}
+
+// Previews of members failed while the password was unknown; once it is
+// accepted they are asked for again and read.
+TEST_F(ArchivePasswordActions, AcceptedPasswordLetsFailedMemberPreviewsRetry) {
+  const std::string zip = archive("locked.zip", MadeFormat::zip_aes);
+  EXPECT_FALSE(preview::read_member_with_archive_browser(zip, "inside.txt", 100));
+  const std::uint64_t key = preview::main_preview_key(*fs::archive_location(zip, "inside.txt"));
+  ui.preview.text_failed.insert(key);
+  ui.preview.image_failed.insert(key);
+  ASSERT_EQ(start_extract(ui, fonts, zip, into("out")), ExtractStart::asked_password);
+  type("wrong");
+  submit_archive_password(ui);
+  EXPECT_TRUE(ui.preview.text_failed.contains(key));  // a refused password changes nothing
+  type("secret");
+  submit_archive_password(ui);
+  EXPECT_TRUE(ui.preview.text_failed.empty());
+  EXPECT_TRUE(ui.preview.image_failed.empty());
+  const auto bytes = preview::read_member_with_archive_browser(zip, "inside.txt", 100);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "data");
 }
 
 TEST_F(ArchivePasswordActions, ArchivesWithoutEncryptionNeverAsk) {
