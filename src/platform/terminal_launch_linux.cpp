@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <iostream>
 #include <thread>
+
+#include "base/fatal.h"
 
 #include "platform/process.h"
 
@@ -66,6 +69,16 @@ std::expected<void, std::string> open_in_terminal(const std::string& folder) {
   // Reaped in the background so it never lingers as a zombie.
   std::thread([p = *pid] { (void)wait_for_process(p); }).detach();
   return {};
+}
+
+void open_folder_in_terminal_thread(std::string folder) {
+  try {
+    std::thread([folder = std::move(folder)] {
+      if (auto opened = open_in_terminal(folder); !opened) std::cerr << "open_in_terminal: " << opened.error() << "\n";
+    }).detach();
+  } catch (const std::system_error&) {
+    base::fatal("failed to spawn thread");
+  }
 }
 
 }  // namespace quorin::platform

@@ -5,6 +5,7 @@
 #include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/text_input.h"
+#include "platform/desktop_apps.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/shell/shell_menu_worker.h"
@@ -30,7 +31,12 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                       .tabs = app.tab_context,
                                       .start_system_items = std::move(start),
                                       .command_available = menu_command_available,
-                                      .view_setting_available = menu_view_setting_available};
+                                      .view_setting_available = menu_view_setting_available,
+                                      // The settings page that manages the pins comes later.
+                                      .open_with = ui::OpenWithServices{.source = platform::system_apps_for_extension,
+                                                                        .choices = ui::open_with_choices_now,
+                                                                        .program_icon = {},
+                                                                        .manage_available = false}};
   if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
     sync_ime_allowed(app, window);
     window.window->request_redraw();

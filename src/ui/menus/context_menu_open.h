@@ -9,6 +9,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/open_with_submenu.h"
 #include "ui/ui_state.h"
 
 namespace quorin::text {
@@ -29,6 +30,8 @@ struct FileMenuServices {
   std::function<bool(std::string_view id)> command_available{};
   // Whether a view-setting row of this kind can be carried out.
   std::function<bool(std::uint8_t kind)> view_setting_available{};
+  // What the Open With submenu is built from when it first opens.
+  OpenWithServices open_with{};
 };
 
 // Opens the file menu of a folder view: on `clicked` (an entry path of the
