@@ -3,7 +3,9 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace quorin::platform {
 namespace {
@@ -61,8 +63,13 @@ DesktopAppsForType system_apps_for_extension(std::string_view extension) {
 
 std::optional<std::string> desktop_entry_file(const std::string& id_or_path) {
   if (id_or_path.empty()) return std::nullopt;
-  GDesktopAppInfo* info = id_or_path.front() == '/' ? g_desktop_app_info_new_from_filename(id_or_path.c_str())
-                                                    : g_desktop_app_info_new(id_or_path.c_str());
+  // A file is taken as it is; its Exec line is ours to read.
+  if (id_or_path.front() == '/') {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(id_or_path, ec)) return std::nullopt;
+    return id_or_path;
+  }
+  GDesktopAppInfo* info = g_desktop_app_info_new(id_or_path.c_str());
   if (info == nullptr) return std::nullopt;
   AppInfoPtr owned(G_APP_INFO(info));
   const char* file = g_desktop_app_info_get_filename(info);
