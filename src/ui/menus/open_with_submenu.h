@@ -37,7 +37,7 @@ struct OpenWithRow {
 struct OpenWithChoices {
   bool show_assoc = true;      // openwith_show_assoc
   std::uint8_t max_assoc = 5;  // openwith_max_assoc; 0: no limit
-  std::vector<store::OpenWithPin> pins;
+  std::vector<store::OpenWithPin> pins{};
 };
 
 // The stored settings and pins.
