@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <system_error>
-#include <thread>
 
 #include "base/fatal.h"
+#include "base/named_thread.h"
 #include "platform/process.h"
 
 namespace quorin::platform {
@@ -44,9 +43,7 @@ LaunchPlan default_app_launch(std::string_view text) {
 }
 
 void open_with_default_app(std::string text) {
-  try {
-    std::thread([text = std::move(text)] { open_and_wait(text); }).detach();
-  } catch (const std::system_error&) {
+  if (!base::spawn_unnamed_detached([text = std::move(text)] { open_and_wait(text); })) {
     base::fatal("failed to spawn thread");
   }
 }

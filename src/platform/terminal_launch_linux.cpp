@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/fatal.h"
+#include "base/named_thread.h"
 
 #include "platform/process.h"
 
@@ -72,13 +73,10 @@ std::expected<void, std::string> open_in_terminal(const std::string& folder) {
 }
 
 void open_folder_in_terminal_thread(std::string folder) {
-  try {
-    std::thread([folder = std::move(folder)] {
-      if (auto opened = open_in_terminal(folder); !opened) std::cerr << "open_in_terminal: " << opened.error() << "\n";
-    }).detach();
-  } catch (const std::system_error&) {
-    base::fatal("failed to spawn thread");
-  }
+  const auto started = base::spawn_unnamed_detached([folder = std::move(folder)] {
+    if (auto opened = open_in_terminal(folder); !opened) std::cerr << "open_in_terminal: " << opened.error() << "\n";
+  });
+  if (!started) base::fatal("failed to spawn thread");
 }
 
 }  // namespace quorin::platform

@@ -155,7 +155,10 @@ bool fill_open_with_submenu(ContextMenu& menu, std::span<const std::size_t> path
   const auto* pending = std::get_if<open_with::Pending>(&*item->open_with);
   if (pending == nullptr) return false;
   std::vector<OpenWithApp> associated;
-  if (pending->source) associated = associated_apps(*pending->source, services.source);
+  if (pending->source) {
+    associated = associated_apps(*pending->source, services.source,
+                                 services.cache != nullptr ? *services.cache : open_with_cache());
+  }
   const OpenWithChoices choices = services.choices ? services.choices() : OpenWithChoices{};
   item->submenu = open_with_menu_items(fonts, open_with_rows(pending->source, std::move(associated), choices), services);
   return true;

@@ -59,6 +59,8 @@ struct OpenWithServices {
   // Whether "Manage Open With…" can be carried out; without it the row is
   // left out.
   bool manage_available = true;
+  // The cache the lists are kept in; none: the process-wide one.
+  OpenWithCache* cache = nullptr;
 };
 
 // The shaped rows of `open_with_rows`.
