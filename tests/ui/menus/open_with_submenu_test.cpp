@@ -17,7 +17,9 @@ namespace {
 using platform::DesktopApp;
 using platform::DesktopAppsForType;
 
-DesktopApp app(const std::string& id) { return DesktopApp{.name = id, .path = "/apps/" + id + ".desktop", .icon = ""}; }
+DesktopApp app(const std::string& id) {
+  return DesktopApp{.name = id, .path = "/apps/" + id + ".desktop", .icon = id == "app2" ? "" : id + "-icon"};
+}
 
 // A system with `count` programs for every extension, the `default_index`-th
 // the default; it counts how often it is asked.
@@ -173,7 +175,11 @@ TEST_F(OpenWithSubmenu, BuiltOnFirstOpeningAndActivatedRows) {
   text::FontContext fonts = text::testing::pinned_fonts();
   OpenWithServices services{.source = system.source(),
                             .choices = [] { return OpenWithChoices{.pins = {{std::nullopt, "Hex", "/bin/hex"}}}; },
-                            .program_icon = {},
+                            .program_icon =
+                                [](const std::string& icon) {
+                                  return std::optional(fs::IconKey::with_id(fs::IconKey::Kind::Application,
+                                                                            static_cast<std::uint16_t>(icon.size())));
+                                },
                             .manage_available = true};
   ContextMenu menu;
   menu.open = true;
@@ -194,6 +200,9 @@ TEST_F(OpenWithSubmenu, BuiltOnFirstOpeningAndActivatedRows) {
   ASSERT_EQ(rows.size(), 7U);
   ASSERT_TRUE(rows[0].detail);
   EXPECT_FALSE(rows[1].detail);
+  // Programs show their registered icons; one without an icon shows none.
+  EXPECT_EQ(rows[0].icon, fs::IconKey::with_id(fs::IconKey::Kind::Application, 9));
+  EXPECT_FALSE(rows[2].icon);
   const auto action_at = [&](std::size_t i) { return menu_item_action(menu, std::vector<std::size_t>{1, i}); };
   const auto first = action_at(0);
   ASSERT_TRUE(std::holds_alternative<menu_action::OpenWith>(first));
