@@ -4,10 +4,10 @@
 
 #include "app/actions/context_click.h"
 #include "app/actions/file_job_starters.h"
+#include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "base/log.h"
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
