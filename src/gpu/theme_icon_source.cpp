@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "fs/listing/program_icon_table.h"
+
 namespace quorin::gpu {
 
 SystemIconSource theme_icon_source(std::shared_ptr<const platform::IconTheme> theme) {
@@ -18,6 +20,14 @@ SystemIconSource theme_icon_source(std::shared_ptr<const platform::IconTheme> th
         return draw_generic_file(size);
       case Kind::Path: {
         const std::string names[] = {"drive-harddisk", "folder"};
+        return theme->named_icon(names, size);
+      }
+      case Kind::Application: {
+        const std::optional<std::string> icon = fs::program_icon_table().icon_of(key.id);
+        if (!icon) return std::nullopt;
+        // Icon= holds a picture's path or a name the theme knows.
+        if (icon->starts_with('/')) return platform::load_icon_file(*icon, size);
+        const std::string names[] = {*icon};
         return theme->named_icon(names, size);
       }
       default:

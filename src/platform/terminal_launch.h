@@ -16,4 +16,9 @@ std::optional<std::string> terminal_program(const std::optional<std::string>& te
 // arguments and no shell: the folder reaches it as its working folder only.
 std::expected<void, std::string> open_in_terminal(const std::string& folder);
 
+// Opens the terminal from a thread of its own, so a slow start never holds
+// up the caller; a failure is written to standard error. A thread that
+// cannot be started ends the process.
+void open_folder_in_terminal_thread(std::string folder);
+
 }  // namespace quorin::platform

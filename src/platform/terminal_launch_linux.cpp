@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <iostream>
 #include <thread>
+
+#include "base/fatal.h"
+#include "base/named_thread.h"
 
 #include "platform/process.h"
 
@@ -66,6 +70,13 @@ std::expected<void, std::string> open_in_terminal(const std::string& folder) {
   // Reaped in the background so it never lingers as a zombie.
   std::thread([p = *pid] { (void)wait_for_process(p); }).detach();
   return {};
+}
+
+void open_folder_in_terminal_thread(std::string folder) {
+  const auto started = base::spawn_unnamed_detached([folder = std::move(folder)] {
+    if (auto opened = open_in_terminal(folder); !opened) std::cerr << "open_in_terminal: " << opened.error() << "\n";
+  });
+  if (!started) base::fatal("failed to spawn thread");
 }
 
 }  // namespace quorin::platform

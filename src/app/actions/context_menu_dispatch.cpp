@@ -5,9 +5,11 @@
 #include "app/actions/context_click.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/window_terminal.h"
+#include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
+#include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ui/details/column_chooser.h"
@@ -17,6 +19,7 @@
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/open_with_launch.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
@@ -221,6 +224,14 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
     run_view_setting(window.ui, view->kind, view->value);
   } else if (const auto* terminal = std::get_if<ui::menu_action::Terminal>(&action)) {
     run_terminal_launch(app, window, terminal->launch, target);
+  } else if (const auto* open_with = std::get_if<ui::menu_action::OpenWith>(&action)) {
+    ui::run_open_with(open_with->record, target.targets,
+                      [](const std::string& app, const std::vector<std::string>& paths) {
+                        // Not waited for; a failure only reaches the log.
+                        if (auto started = platform::open_with_app(app, paths); !started) {
+                          base::log_warn("open with: " + started.error());
+                        }
+                      });
   }
   return true;
 }

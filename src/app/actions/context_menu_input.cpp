@@ -6,6 +6,8 @@
 #include "app/actions/window_terminal.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/text_input.h"
+#include "fs/listing/program_icon_table.h"
+#include "platform/desktop_apps.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/shell/shell_menu_worker.h"
@@ -21,6 +23,8 @@ ui::MenuViewport viewport_of(const AppWindow& window) {
   return ui::MenuViewport{.width = w, .height = h};
 }
 
+std::optional<fs::IconKey> program_menu_icon(const std::string& icon) { return fs::program_icon_key(icon); }
+
 void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
   auto start = [wake = window.ui.wake](ui::ShellMenuTarget menu_target) {
     return ui::start_shell_menu(std::move(menu_target), [wake] {
@@ -32,7 +36,12 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                       .start_system_items = std::move(start),
                                       .command_available = menu_command_available,
                                       .view_setting_available = menu_view_setting_available,
-                                      .shells = offered_shell_names()};
+                                      .shells = offered_shell_names(),
+                                      // The settings page that manages the pins comes later.
+                                      .open_with = ui::OpenWithServices{.source = platform::system_apps_for_extension,
+                                                                        .choices = ui::open_with_choices_now,
+                                                                        .program_icon = program_menu_icon,
+                                                                        .manage_available = false}};
   if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
     sync_ime_allowed(app, window);
     window.window->request_redraw();

@@ -11,6 +11,7 @@
 #include "text/shape_text.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/footer/pane_footer_frame.h"
+#include "ui/frame/row_icon_paint.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
@@ -84,8 +85,12 @@ ui::FramePainters window_painters() {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);
       }
     };
+    // Menu rows draw their icons from the window's atlas entries.
+    const ui::MenuIconDrawer menu_icon = [&ui](gpu::DrawList& list, const fs::IconKey& key, float x, float y, float) {
+      ui::draw_row_icon(list, ui.frame.icons, key, x, y);
+    };
     const ui::OverlayContext ctx{
-        .palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = {}, .hooks = std::move(hooks)};
+        .palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = menu_icon, .hooks = std::move(hooks)};
     ui::draw_overlay_layer(ui, layers, layers.surface_width, layers.surface_height, ui::frame_glyph_size(font_size),
                            ctx);
   };

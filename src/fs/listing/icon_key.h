@@ -25,6 +25,7 @@ struct IconKey {
     Shortcut = 3,   // id: a ".lnk" file in the per-file icon table
     Program = 4,    // id: an ".exe" file in the per-file icon table
     OwnIcon = 5,    // id: a further file with an icon of its own
+    Application = 6,  // id: a program's icon in the program-icon table (Open With rows)
   };
   static constexpr std::size_t kMaxExtension = 16;
 

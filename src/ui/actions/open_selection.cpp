@@ -56,7 +56,10 @@ std::string open_many_title(std::size_t n) {
 }  // namespace
 
 void open_file_or_tell(ToastList& toasts, const std::string& path) {
-  if (platform::open_with_default_app(path)) return;
+  if (platform::default_opener_available()) {
+    platform::open_with_default_app(path);
+    return;
+  }
   push_toast(toasts, ToastKind::Error, std::string(i18n::tr(i18n::TextId::toast_opener_missing)));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/frame/icon_demand.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <unordered_set>
 #include <variant>
@@ -30,6 +31,22 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
       if (seen.insert(picture).second) keys.push_back(picture);
     }
   };
+  // The icons of the open menu's rows, in every open panel (programs of the
+  // Open With lists).
+  if (ui.context_menu.open) {
+    std::vector<fs::IconKey> menu_icons;
+    const auto take = [&](std::span<const MenuItem> items) {
+      for (const MenuItem& item : items) {
+        if (item.icon) menu_icons.push_back(*item.icon);
+      }
+    };
+    take(ui.context_menu.items);
+    for (std::size_t depth = 1; depth <= ui.context_menu.open_path.size(); ++depth) {
+      const std::span<const std::size_t> chain(ui.context_menu.open_path.data(), depth);
+      if (const MenuItem* parent = menu_item_at_path(ui.context_menu.items, chain)) take(submenu_of(*parent));
+    }
+    add(menu_icons);
+  }
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;

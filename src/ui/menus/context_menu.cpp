@@ -117,7 +117,9 @@ std::span<const MenuItem> submenu_of(const MenuItem& item) {
   return *item.submenu;
 }
 
-bool item_opens_submenu(const MenuItem& item) { return !submenu_of(item).empty(); }
+bool item_opens_submenu(const MenuItem& item) {
+  return !submenu_of(item).empty() || (item.open_with && std::holds_alternative<open_with::Pending>(*item.open_with));
+}
 
 std::optional<std::string> menu_item_user_command_id(const MenuItem& item) {
   if (!item.identity || !item.identity->starts_with(kUserCommandPrefix)) return std::nullopt;

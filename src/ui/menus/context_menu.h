@@ -14,6 +14,7 @@
 #include "store/menus/menu_kind.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
+#include "ui/menus/menu_open_with.h"
 #include "ui/menus/shell/shell_menu_types.h"
 
 namespace quorin::text {
@@ -69,6 +70,8 @@ struct MenuItem {
   char32_t accel = kNoAccel;
   std::optional<MenuTag> tag;
   std::optional<MenuViewOption> view_option;
+  // Open With: the submenu still to be built, a program, or the manage row.
+  std::optional<MenuOpenWith> open_with;
   std::optional<fs::IconKey> icon;
   bool enabled = true;
   bool checked = false;
@@ -87,8 +90,7 @@ struct MenuItem {
 // The tone a label is drawn in: the default item's accent, else its own.
 std::uint8_t menu_label_tone(const MenuItem& item);
 
-// What activating an item yields. The Open With records join when the Open
-// With lists exist.
+// What activating an item yields.
 namespace menu_action {
 struct Nothing {};
 struct SubmenuOpened {};
@@ -98,14 +100,15 @@ struct Command { std::string_view id; };
 struct ToggleTag { std::uint32_t tag_id = 0; };
 struct UserCommand { std::string id; };
 struct ViewSetting { std::uint8_t kind = 0, value = 0; };
+struct OpenWith { MenuOpenWith record; };  // a program, a pin or the manage row
 struct Terminal { MenuTerminal launch; };
 struct Column { std::uint8_t column = kNoMenuColumn; };
 }  // namespace menu_action
 
 using MenuAction = std::variant<menu_action::Nothing, menu_action::SubmenuOpened, menu_action::Close,
                                 menu_action::SystemItem, menu_action::Command, menu_action::ToggleTag,
-                                menu_action::UserCommand, menu_action::ViewSetting, menu_action::Terminal,
-                                menu_action::Column>;
+                                menu_action::UserCommand, menu_action::ViewSetting, menu_action::OpenWith,
+                                menu_action::Terminal, menu_action::Column>;
 
 // The fixed texts of a menu, shaped once per text relayout.
 struct ContextMenuTexts {
@@ -182,6 +185,10 @@ struct ContextMenu {
   // worker), and what turns its reply into the menu's items.
   std::optional<ShellMenuLink> shell_link;
   std::function<void(ContextMenu& menu, std::span<const SystemItem> system_items)> fill_on_reply;
+  // Builds the children of the item at the path when its submenu is about
+  // to open and they are made only then (the Open With lists); whether the
+  // menu changed.
+  std::function<bool(ContextMenu& menu, std::span<const std::size_t> path)> fill_submenu;
   // The search-result row a local menu was opened on, and the bookmark
   // folder a bookmark-folder menu acts on.
   std::optional<std::size_t> local_row;

@@ -47,6 +47,12 @@ void set_open_path(ContextMenu& menu, std::vector<std::size_t> path) {
   menu.open_path = std::move(path);
 }
 
+// The children of a submenu about to open are built now when they are made
+// only on demand.
+void fill_opening_submenu(ContextMenu& menu, std::span<const std::size_t> path) {
+  if (menu.fill_submenu && !path.empty()) menu.fill_submenu(menu, path);
+}
+
 bool point_in_triangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
   const auto side = [](float x1, float y1, float x2, float y2, float x3, float y3) {
     return (x1 - x3) * (y2 - y3) - (x2 - x3) * (y1 - y3);
@@ -132,11 +138,15 @@ void reset_menu_navigation(ContextMenu& menu) {
 MenuAction menu_item_action(ContextMenu& menu, std::span<const std::size_t> path) {
   const MenuItem* item = menu_item_at_path(menu.items, path);
   if (item == nullptr || !item->enabled) return menu_action::Nothing{};
+  if (item->open_with && !std::holds_alternative<open_with::Pending>(*item->open_with)) {
+    return menu_action::OpenWith{*item->open_with};
+  }
   if (item->tag) return menu_action::ToggleTag{item->tag->id};
   if (item->view_option) return menu_action::ViewSetting{item->view_option->kind, item->view_option->value};
   if (item->column != kNoMenuColumn) return menu_action::Column{item->column};
   if (item->terminal) return menu_action::Terminal{*item->terminal};
   if (item_opens_submenu(*item)) {
+    fill_opening_submenu(menu, path);
     set_open_path(menu, std::vector<std::size_t>(path.begin(), path.end()));
     menu.highlight = std::vector<std::size_t>(path.begin(), path.end());
     return menu_action::SubmenuOpened{};
@@ -173,6 +183,7 @@ bool open_highlighted_submenu(ContextMenu& menu, const MenuViewport& view) {
   if (!menu.highlight) return false;
   const MenuItem* item = menu_item_at_path(menu.items, *menu.highlight);
   if (item == nullptr || !item->enabled || !item_opens_submenu(*item)) return false;
+  fill_opening_submenu(menu, *menu.highlight);
   set_open_path(menu, *menu.highlight);
   const std::vector<std::size_t> children = panel_candidates(menu, menu.open_path);
   std::vector<std::size_t> path = menu.open_path;
@@ -203,6 +214,7 @@ bool menu_pointer_moved(ContextMenu& menu, const MenuViewport& view, float x, fl
                       (moved < 0.5F || heading_for_submenu(menu, view, x, y));
     if (!keep) {
       changed = menu.highlight != hit.path || menu.open_path != chain;
+      if (menu.open_path != chain) fill_opening_submenu(menu, chain);
       set_open_path(menu, std::move(chain));
       menu.highlight = hit.path;
     }

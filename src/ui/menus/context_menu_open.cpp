@@ -72,6 +72,7 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.title.reset();
   menu.shell_link.reset();  // ends the worker of the menu this one replaces
   menu.fill_on_reply = nullptr;
+  menu.fill_submenu = nullptr;
   menu.local_row.reset();
   menu.bookmark_folder_id.reset();
   menu.drag = {};
@@ -155,6 +156,7 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     if (const auto ext = fs::path_extension(menu.targets.front()); ext && !ext->empty()) {
       facts.first_extension = "." + std::string(*ext);
     }
+    facts.open_with_source = open_with_source_of(menu.targets);
     const std::string title = menu.targets.size() == 1 ? location_title(menu.targets.front(), s.tabs)
                                                        : i18n::msg_ctxmenu_n_selected(menu.targets.size());
     menu.title = text::shape_ui_text(s.fonts, title, kTitleWidth);
@@ -191,6 +193,9 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     set_menu_items(filled, std::move(items));
     filled.kind = kind;
     update_search_hint(filled, *fonts);
+  };
+  menu.fill_submenu = [fonts = &s.fonts, open_with = s.open_with](ContextMenu& m, std::span<const std::size_t> path) {
+    return fill_open_with_submenu(m, path, *fonts, open_with);
   };
   if (s.start_system_items) menu.shell_link = s.start_system_items(std::move(target));
   if (menu.shell_link) {

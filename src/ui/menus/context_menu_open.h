@@ -9,6 +9,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/open_with_submenu.h"
 #include "ui/ui_state.h"
 
 namespace quorin::text {
@@ -31,6 +32,8 @@ struct FileMenuServices {
   std::function<bool(std::uint8_t kind)> view_setting_available{};
   // Display names of the shells a terminal tab can run, in order.
   std::vector<std::string> shells{};
+  // What the Open With submenu is built from when it first opens.
+  OpenWithServices open_with{};
 };
 
 // Opens the file menu of a folder view: on `clicked` (an entry path of the

@@ -12,7 +12,7 @@ std::vector<MenuItem> system_items_to_menu_items(text::FontContext& fonts, std::
       out.push_back(menu_separator());
       continue;
     }
-    if (!system.action) continue;  // Open With, whose lists do not exist yet
+    // Open With carries no action: the file menu gives it its lists.
     MenuItem item = new_plain_item(fonts, *system.label);
     item.system_action = system.action;
     item.enabled = system.enabled;

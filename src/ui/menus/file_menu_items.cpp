@@ -158,6 +158,12 @@ void clean_menu_separators(std::vector<MenuItem>& items) {
 
 std::vector<MenuItem> selection_menu_items(text::FontContext& fonts, std::vector<MenuItem> l,
                                            SelectionMenuFacts facts) {
+  // Open With waits for its lists until its submenu first opens.
+  const std::string_view open_with_text = t(TextId::ctxmenu_open_with);
+  if (const auto at = first_labelled(l, [&](std::string_view s) { return s == open_with_text; })) {
+    l[*at].system_action.reset();
+    l[*at].open_with = open_with::Pending{facts.open_with_source};
+  }
   std::vector<MenuItem> kept;
   const bool any_item = first_item(l) < l.size();
   MenuItem tags = tags_item(fonts, t(TextId::ctxmenu_tags), "tags", std::move(facts.tag_rows));

@@ -32,6 +32,9 @@ struct SelectionMenuFacts {
   std::optional<std::string> archiver{};       // for a RAR file: the archiver's name, none when missing
   bool rar = false;
   std::vector<MenuItem> tag_rows{};
+  // The Open With item's source: the targets' shared extension key, none
+  // for mixed types.
+  std::optional<std::string> open_with_source{};
 };
 
 // The tab's view as the menu opened: the current choices get check marks.

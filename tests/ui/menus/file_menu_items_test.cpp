@@ -50,9 +50,14 @@ class FileMenuItems : public ::testing::Test {
 TEST_F(FileMenuItems, OneFile) {
   SelectionMenuFacts facts{.target_count = 1, .first_extension = ".txt"};
   facts.tag_rows.push_back(new_plain_item(fonts, "Red"));
+  facts.open_with_source = ".txt";
   const auto items = selection_menu_items(fonts, file_system_items(), std::move(facts));
+  // Open With waits for its lists, holding the targets' extension key.
+  EXPECT_EQ(items[1].open_with, MenuOpenWith(open_with::Pending{".txt"}));
+  EXPECT_FALSE(items[1].system_action);
+  EXPECT_FALSE(items[1].submenu);
   EXPECT_EQ(describe(items),
-            "Open | Open With | Tags > | Hide > | Quick Look | - | Copy | Cut | - | Move to Trash | - | Rename | "
+            "Open | Open With > | Tags > | Hide > | Quick Look | - | Copy | Cut | - | Move to Trash | - | Rename | "
             "Batch Rename | Delete Permanently");
   EXPECT_EQ(describe(*items[3].submenu),
             "This item only | All by this name here and below | All by this name everywhere | - | "
@@ -75,7 +80,7 @@ TEST_F(FileMenuItems, MultiSelectionOfAFileAndAFolder) {
   const auto items = selection_menu_items(fonts, file_system_items(),
                                           SelectionMenuFacts{.target_count = 2, .folder_count = 1});
   EXPECT_EQ(describe(items),
-            "Open | Open in New Tab | Open With | Tags (off) | Hide > | Quick Look | - | Copy | Cut | - | "
+            "Open | Open in New Tab | Open With > | Tags (off) | Hide > | Quick Look | - | Copy | Cut | - | "
             "Move to Trash | - | Rename | Batch Rename | Delete Permanently");
 }
 
