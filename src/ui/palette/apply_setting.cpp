@@ -187,7 +187,12 @@ void open_path(UiState& ui, const std::string& path, PaletteServices& services, 
 }  // namespace
 
 PaletteServices default_palette_services(text::FontContext& fonts, const fs::TabContext& tabs) {
-  return PaletteServices{fonts, tabs, platform::open_with_default_app, std::nullopt, std::nullopt};
+  const auto open_link = [](const std::string& text) -> std::expected<void, std::string> {
+    if (!platform::default_opener_available()) return std::unexpected(std::string("xdg-open is not installed"));
+    platform::open_with_default_app(text);
+    return {};
+  };
+  return PaletteServices{fonts, tabs, open_link, std::nullopt, std::nullopt};
 }
 
 void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt) {
