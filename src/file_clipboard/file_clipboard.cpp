@@ -19,9 +19,11 @@ struct FileClipboard {
   std::optional<FileClipboardContent> content;
 };
 
+// Never destroyed: menu workers may still read the clipboard while the
+// process exits.
 FileClipboard& clipboard() {
-  static FileClipboard instance;
-  return instance;
+  static auto* instance = new FileClipboard();
+  return *instance;
 }
 
 // The path's components as a path compares them: repeated separators, "."

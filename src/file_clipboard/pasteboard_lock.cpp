@@ -3,8 +3,10 @@
 namespace quorin::file_clipboard {
 
 std::mutex& pasteboard_lock() {
-  static std::mutex lock;
-  return lock;
+  // Never destroyed, like the pasteboard it guards: menu workers may still
+  // take it while the process exits.
+  static auto* lock = new std::mutex();
+  return *lock;
 }
 
 }  // namespace quorin::file_clipboard

@@ -106,9 +106,11 @@ class DesktopPasteboard final : public Pasteboard {
 
 }  // namespace
 
+// Never destroyed: a menu worker thread may still ask it for files while
+// the process exits, after static objects have been torn down.
 Pasteboard& desktop_pasteboard() {
-  static DesktopPasteboard instance;
-  return instance;
+  static auto* instance = new DesktopPasteboard();
+  return *instance;
 }
 
 void set_pasteboard_text(const std::string& text) { desktop_pasteboard().set_text(text); }
