@@ -27,8 +27,9 @@ struct KeptFiles {
 };
 
 KeptFiles& kept_files() {
-  static KeptFiles kept;
-  return kept;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* kept = new KeptFiles();
+  return *kept;
 }
 
 fs::path copy_name(const fs::path& file, int n) {

@@ -22,8 +22,9 @@ struct SharedLog {
 };
 
 SharedLog& shared_log() {
-  static SharedLog value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new SharedLog();
+  return *value;
 }
 
 ActivityEntry* find_mutable(ActivityLog& log, std::uint64_t id) {

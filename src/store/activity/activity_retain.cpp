@@ -20,8 +20,9 @@ struct ListenerSlot {
 };
 
 ListenerSlot& listener_slot() {
-  static ListenerSlot value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new ListenerSlot();
+  return *value;
 }
 
 }  // namespace

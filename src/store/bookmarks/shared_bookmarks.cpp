@@ -13,8 +13,9 @@ struct SharedStore {
 };
 
 SharedStore& shared_store() {
-  static SharedStore value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new SharedStore();
+  return *value;
 }
 
 struct RemovedSlot {
@@ -23,8 +24,9 @@ struct RemovedSlot {
 };
 
 RemovedSlot& removed_slot() {
-  static RemovedSlot value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RemovedSlot();
+  return *value;
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ void replace_store(std::optional<CustomCommandStore> store) {
 }  // namespace
 
 SharedCommands& shared_commands() {
-  static SharedCommands shared;
-  return shared;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* shared = new SharedCommands();
+  return *shared;
 }
 
 bool custom_commands_dirty() { return shared_commands().dirty.load(std::memory_order_acquire); }

@@ -23,13 +23,15 @@ struct GuardedPathList {
 };
 
 GuardedPathList& hidden_storage() {
-  static GuardedPathList value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new GuardedPathList();
+  return *value;
 }
 
 GuardedPathList& network() {
-  static GuardedPathList value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new GuardedPathList();
+  return *value;
 }
 
 constinit std::atomic<std::uint64_t> g_hidden_storage_revision{0};

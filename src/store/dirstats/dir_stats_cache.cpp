@@ -17,8 +17,9 @@ struct Cache {
 };
 
 Cache& cache() {
-  static Cache value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new Cache();
+  return *value;
 }
 
 }  // namespace

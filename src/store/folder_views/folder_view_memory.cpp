@@ -24,8 +24,9 @@ struct Memory {
 };
 
 Memory& memory() {
-  static Memory instance;
-  return instance;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* instance = new Memory();
+  return *instance;
 }
 
 }  // namespace

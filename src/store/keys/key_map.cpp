@@ -108,8 +108,9 @@ struct KeyMapState {
 };
 
 KeyMapState& state() {
-  static KeyMapState map;
-  return map;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* map = new KeyMapState();
+  return *map;
 }
 
 std::atomic<std::uint64_t> g_revision{0};

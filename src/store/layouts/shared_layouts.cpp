@@ -17,8 +17,9 @@ std::atomic<bool> g_layouts_dirty{false};
 }  // namespace
 
 detail::SharedLayouts& detail::shared_layouts() {
-  static SharedLayouts instance;
-  return instance;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* instance = new SharedLayouts();
+  return *instance;
 }
 
 std::uint64_t layout_library_revision() {

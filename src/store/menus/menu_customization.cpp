@@ -10,8 +10,9 @@ namespace quorin::store {
 namespace {
 
 RevisedValue<MenuCustomization>& shared() {
-  static RevisedValue<MenuCustomization> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RevisedValue<MenuCustomization>();
+  return *value;
 }
 
 }  // namespace

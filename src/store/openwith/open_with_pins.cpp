@@ -7,8 +7,9 @@ namespace quorin::store {
 namespace {
 
 RevisedValue<std::vector<OpenWithPin>>& shared() {
-  static RevisedValue<std::vector<OpenWithPin>> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RevisedValue<std::vector<OpenWithPin>>();
+  return *value;
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ struct Slot {
 };
 
 Slot& slot() {
-  static Slot value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new Slot();
+  return *value;
 }
 
 bool holds(const std::optional<Parked>& parked, std::uint64_t entry, std::string_view page_key) {

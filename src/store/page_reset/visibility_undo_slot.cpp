@@ -25,8 +25,9 @@ struct Slot {
 };
 
 Slot& slot() {
-  static Slot value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new Slot();
+  return *value;
 }
 
 std::optional<VisibilitySnapshot> exchange_saved(std::optional<VisibilitySnapshot> value) {

@@ -7,8 +7,9 @@
 namespace quorin::store {
 
 RevisedStore<PluginStateTable>& shared_plugin_states() {
-  static RevisedStore<PluginStateTable> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RevisedStore<PluginStateTable>();
+  return *value;
 }
 
 bool plugin_states_dirty() { return shared_plugin_states().dirty(); }

@@ -14,8 +14,9 @@ struct SharedQuickBar {
 };
 
 SharedQuickBar& shared() {
-  static SharedQuickBar value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new SharedQuickBar();
+  return *value;
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace {
 constexpr double kDecayPerSecond = 2.674178937345468e-7;  // ln 2 / (30 × 86400)
 
 RevisedValue<std::vector<RecentFolder>>& shared() {
-  static RevisedValue<std::vector<RecentFolder>> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RevisedValue<std::vector<RecentFolder>>();
+  return *value;
 }
 
 // The path's components, repeated and trailing separators left out.

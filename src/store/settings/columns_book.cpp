@@ -8,8 +8,9 @@ namespace quorin::store {
 namespace {
 
 SharedValue<ColumnsBook>& shared_book() {
-  static SharedValue<ColumnsBook> book;
-  return book;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* book = new SharedValue<ColumnsBook>();
+  return *book;
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ struct ScaleList {
 };
 
 ScaleList& scale_list() {
-  static ScaleList value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new ScaleList();
+  return *value;
 }
 
 constinit std::atomic<std::uint64_t> g_current_key{0};

@@ -19,9 +19,12 @@ struct HideRuleState {
   std::shared_ptr<const HideRuleSet> published;
 };
 
+// Never destroyed: folder-size and listing workers may still read the rules
+// while the process exits.
 HideRuleState& state() {
-  static HideRuleState value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new HideRuleState();
+  return *value;
 }
 
 constinit std::atomic<bool> g_system_noise{true};

@@ -9,8 +9,9 @@ namespace quorin::store {
 namespace {
 
 LockedValue<std::optional<std::string>>& chosen() {
-  static LockedValue<std::optional<std::string>> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new LockedValue<std::optional<std::string>>();
+  return *value;
 }
 
 struct ApplierSlot {
@@ -19,8 +20,9 @@ struct ApplierSlot {
 };
 
 ApplierSlot& applier_slot() {
-  static ApplierSlot value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new ApplierSlot();
+  return *value;
 }
 
 }  // namespace

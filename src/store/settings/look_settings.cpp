@@ -22,8 +22,9 @@ LockedValue<std::vector<std::uint16_t>>& weight_table() {
 }
 
 LockedValue<std::string>& family() {
-  static LockedValue<std::string> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new LockedValue<std::string>();
+  return *value;
 }
 
 }  // namespace

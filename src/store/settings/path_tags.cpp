@@ -11,8 +11,9 @@ struct Registration {
 };
 
 Registration& registration() {
-  static Registration value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new Registration();
+  return *value;
 }
 
 // The registered store, taken under the lock and used outside it.

@@ -21,8 +21,9 @@ enum TextSlot {
 };
 
 LockedValue<std::string>& slot(TextSlot which) {
-  static std::array<LockedValue<std::string>, kSlotCount> values;
-  return values[which];
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* values = new std::array<LockedValue<std::string>, kSlotCount>();
+  return (*values)[which];
 }
 
 }  // namespace

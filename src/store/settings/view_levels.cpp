@@ -28,8 +28,9 @@ struct Table {
 };
 
 Table& table() {
-  static Table t;
-  return t;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* t = new Table();
+  return *t;
 }
 
 std::atomic<std::uint64_t> generation{0};

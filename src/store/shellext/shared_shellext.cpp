@@ -7,8 +7,9 @@
 namespace quorin::store {
 
 RevisedStore<ShellExtTable>& shared_shell_extensions() {
-  static RevisedStore<ShellExtTable> value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new RevisedStore<ShellExtTable>();
+  return *value;
 }
 
 bool shell_extensions_dirty() { return shared_shell_extensions().dirty(); }

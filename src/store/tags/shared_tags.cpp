@@ -40,8 +40,9 @@ void replace_store(TagStore store) {
 }  // namespace
 
 SharedTags& shared_tags() {
-  static SharedTags shared;
-  return shared;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* shared = new SharedTags();
+  return *shared;
 }
 
 std::uint64_t tags_revision() {

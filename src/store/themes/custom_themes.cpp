@@ -25,13 +25,15 @@ struct ActiveTokens {
 };
 
 Library& library() {
-  static Library value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new Library();
+  return *value;
 }
 
 ActiveTokens& active_tokens() {
-  static ActiveTokens value;
-  return value;
+  // Never destroyed: worker threads may still use it while the process exits.
+  static auto* value = new ActiveTokens();
+  return *value;
 }
 
 std::optional<ThemeTokens> entry_tokens(std::size_t index) {
