@@ -35,6 +35,8 @@ char32_t next_code_point(std::string_view s, std::size_t& pos) {
 }
 
 void append_utf8(std::string& out, char32_t c) {
+  // Surrogates and values past the last code point have no UTF-8 form.
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "term/utf8_append.h"
+#include "base/utf8_iter.h"
 
 namespace quorin::term {
 
@@ -225,7 +225,7 @@ std::string grid_lines_text(const TerminalGrid& g, std::uint64_t sl, std::uint16
     const std::size_t first = n == sl ? sc : 0;
     const std::size_t start = out.size();
     for (std::size_t i = first; i < limit; ++i) {
-      if ((*line)[i].code_point != 0) append_utf8(out, (*line)[i].code_point);
+      if ((*line)[i].code_point != 0) base::append_utf8(out, (*line)[i].code_point);
     }
     while (out.size() > start && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
     if (n != el) out += '\n';

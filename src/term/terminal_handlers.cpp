@@ -4,7 +4,6 @@
 
 #include "base/cell_width.h"
 #include "base/utf8.h"
-#include "term/utf8_append.h"
 
 namespace quorin::term {
 

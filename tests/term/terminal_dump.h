@@ -5,7 +5,7 @@
 
 #include "term/terminal_grid.h"
 #include "term/terminal_handlers.h"
-#include "term/utf8_append.h"
+#include "base/utf8_iter.h"
 
 namespace quorin::term::testing {
 
@@ -20,7 +20,7 @@ inline std::string dump(const TerminalGrid& g) {
       if (c.code_point == 0) {
         out += '~';
       } else {
-        append_utf8(out, c.code_point);
+        base::append_utf8(out, c.code_point);
       }
     }
     out += "|\n";
@@ -58,7 +58,7 @@ inline TerminalGrid run(std::string_view bytes, std::uint16_t cols = 10, std::ui
 inline std::string row_text(const TerminalGrid& g, std::uint16_t row) {
   std::string out;
   for (const TerminalCell& c : terminal_screen_row(g, row)) {
-    if (c.code_point != 0) append_utf8(out, c.code_point);
+    if (c.code_point != 0) base::append_utf8(out, c.code_point);
   }
   return out;
 }

@@ -12,7 +12,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_id.h"
 #include "i18n/text_lookup.h"
-#include "term/utf8_append.h"
+#include "base/utf8_iter.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
@@ -80,7 +80,7 @@ void shape_row(TerminalRowSlot& slot, const term::TerminalLine& cells, text::Fon
       }
       if (blank(c) || !(c.fg == first.fg) || c.attrs != first.attrs || wide(c) != is_wide) break;
       run.byte_cols.emplace_back(static_cast<std::uint32_t>(text.size()), static_cast<std::uint16_t>(j - i));
-      term::append_utf8(text, c.code_point);
+      base::append_utf8(text, c.code_point);
       ++j;
     }
     run.cells = static_cast<std::uint16_t>(j - i);
