@@ -22,6 +22,7 @@
 #include "ops/extract/extract_job.h"
 #include "ops/file_job_list.h"
 #include "store/activity/activity_retain.h"
+#include "time_in_turns.h"
 
 namespace {
 
@@ -155,16 +156,8 @@ void run_extractions(benchmark::State& state, const char* work, const sfs::path&
       archives().drop(name);
       return elapsed;
     };
-    double ours = 0;
-    double anchor = 0;
-    if (ours_first) {
-      ours = timed("ours", time_ours);
-      anchor = timed("bsdtar", time_bsdtar);
-    } else {
-      anchor = timed("bsdtar", time_bsdtar);
-      ours = timed("ours", time_ours);
-    }
-    ours_first = !ours_first;
+    const auto [ours, anchor] = quorin::bench::time_in_turns(
+        ours_first, [&] { return timed("ours", time_ours); }, [&] { return timed("bsdtar", time_bsdtar); });
     state.SetIterationTime(ours);
     ours_total += ours;
     anchor_total += anchor;

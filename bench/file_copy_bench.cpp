@@ -22,6 +22,7 @@
 
 #include "ops/file_job_list.h"
 #include "ops/transfer_batch.h"
+#include "time_in_turns.h"
 
 namespace {
 
@@ -126,8 +127,6 @@ void run_copies(benchmark::State& state, const char* work, const sfs::path& item
   double cp_total = 0;
   bool ours_first = true;
   for (auto _ : state) {
-    // Whichever copy runs first after the other's tree was removed is
-    // slower, so the two take turns at going first.
     const auto timed = [&](const char* name, auto copy) {
       const sfs::path folder = trees().fresh(name);
       ::sync();
@@ -135,16 +134,8 @@ void run_copies(benchmark::State& state, const char* work, const sfs::path& item
       trees().drop(name);
       return elapsed;
     };
-    double ours = 0;
-    double cp = 0;
-    if (ours_first) {
-      ours = timed("ours", time_ours);
-      cp = timed("cp", time_cp);
-    } else {
-      cp = timed("cp", time_cp);
-      ours = timed("ours", time_ours);
-    }
-    ours_first = !ours_first;
+    const auto [ours, cp] = quorin::bench::time_in_turns(
+        ours_first, [&] { return timed("ours", time_ours); }, [&] { return timed("cp", time_cp); });
     state.SetIterationTime(ours);
     ours_total += ours;
     cp_total += cp;

@@ -134,11 +134,7 @@ bool walk_table(std::string_view xml, std::uint64_t index, const CellSink& sink)
         break;
       case XmlScanner::Kind::Text:
         if (in_cell && annotation_depth == 0 && paragraph_depth > 0) {
-          if (event.cdata) {
-            text.append(event.text);
-          } else {
-            append_xml_text(text, event.text);
-          }
+          append_event_text(text, event);
         }
         break;
       case XmlScanner::Kind::End:

@@ -81,11 +81,7 @@ std::optional<std::vector<std::string>> read_shared_strings(const std::string* p
         break;
       case XmlScanner::Kind::Text:
         if (in_text) {
-          if (event.cdata) {
-            strings.back().append(event.text);
-          } else {
-            append_xml_text(strings.back(), event.text);
-          }
+          append_event_text(strings.back(), event);
         }
         break;
       case XmlScanner::Kind::End:
@@ -225,11 +221,7 @@ bool walk_sheet(std::string_view xml, const CellContext& context, const CellSink
       case XmlScanner::Kind::Text:
         if (in_value || in_inline_text) {
           std::string& into = in_value ? cell.value : cell.inline_text;
-          if (event.cdata) {
-            into.append(event.text);
-          } else {
-            append_xml_text(into, event.text);
-          }
+          append_event_text(into, event);
         }
         break;
       case XmlScanner::Kind::End:

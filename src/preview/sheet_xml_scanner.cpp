@@ -127,6 +127,14 @@ std::string xml_attribute(std::string_view attributes, std::string_view local) {
   return {};
 }
 
+void append_event_text(std::string& out, const XmlScanner::Event& event) {
+  if (event.cdata) {
+    out.append(event.text);
+  } else {
+    append_xml_text(out, event.text);
+  }
+}
+
 void append_xml_text(std::string& out, std::string_view raw) {
   std::size_t i = 0;
   while (i < raw.size()) {

@@ -47,4 +47,8 @@ std::string xml_attribute(std::string_view attributes, std::string_view local);
 // replaced; unknown or bad references are kept as they stand.
 void append_xml_text(std::string& out, std::string_view raw);
 
+// A text event's characters: a CDATA section as it stands, other text with
+// its references replaced.
+void append_event_text(std::string& out, const XmlScanner::Event& event);
+
 }  // namespace quorin::preview
