@@ -1,11 +1,13 @@
 #include "ui/panes/window_snapshot_ui.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/terminal_session.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/rows/view_rows.h"
@@ -15,9 +17,51 @@ namespace quorin::ui {
 
 namespace {
 
-store::TabSnapshot tab_record(const fs::FileTab& tab) {
+// Pane positions count the window's panes in tree order; the follow link
+// of a preview tab names panes and tabs by position, since ids do not
+// survive a restart.
+std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follow, const PaneNode& root) {
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(root, ids);
+  const auto position_of = [&](std::uint64_t pane_id) -> std::optional<std::uint64_t> {
+    const auto it = std::find(ids.begin(), ids.end(), pane_id);
+    if (it == ids.end()) return std::nullopt;
+    return static_cast<std::uint64_t>(it - ids.begin());
+  };
+  switch (follow.kind) {
+    case fs::PreviewFollow::Kind::Focus:
+      return store::PreviewFollow{store::FollowFocus{}};
+    case fs::PreviewFollow::Kind::Pin:
+      return store::PreviewFollow{store::FollowPin{follow.path}};
+    case fs::PreviewFollow::Kind::Group: {
+      // A pane of another window needs the whole session's window list,
+      // which one window's record does not know.
+      if (follow.remote_window) return std::nullopt;
+      const auto position = position_of(follow.pane_id);
+      if (!position) return std::nullopt;
+      return store::PreviewFollow{store::FollowGroup{*position}};
+    }
+    case fs::PreviewFollow::Kind::Tab:
+      for (std::size_t p = 0; p < ids.size(); ++p) {
+        const Pane* pane = find_pane(root, ids[p]);
+        if (pane == nullptr) continue;
+        for (std::size_t t = 0; t < pane->tabs.size(); ++t) {
+          if (pane->tabs[t].tab_id == follow.tab_id) return store::PreviewFollow{store::FollowTab{p, t}};
+        }
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+store::TabSnapshot tab_record(const fs::FileTab& tab, const PaneNode& root) {
   store::TabSnapshot record;
   record.location = tab.location;
+  if (tab.terminal) {
+    record.terminal = store::TerminalSnapshot{.shell_id = fs::shell_profile_id(tab.terminal->profile),
+                                              .working_folder = tab.terminal->working_folder};
+  }
+  if (tab.preview) record.follow = follow_record(tab.preview->follow, root);
   record.history.assign(tab.history.begin(), tab.history.end());
   record.history_index = tab.history_index;
   record.ascending = tab.sort_ascending;
@@ -36,21 +80,47 @@ store::TabSnapshot tab_record(const fs::FileTab& tab) {
   return record;
 }
 
-store::SnapshotNode node_record(const PaneNode& node) {
+store::SnapshotNode node_record(const PaneNode& node, const PaneNode& root) {
   if (const Pane* pane = node.leaf()) {
     store::SnapshotLeaf leaf;
-    for (const fs::FileTab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab));
+    for (const fs::FileTab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root));
     leaf.active = pane->active;
     return store::SnapshotNode{std::move(leaf)};
   }
   const PaneSplit& split = *node.split();
   const auto direction = split.direction == SplitDirection::SideBySide ? store::SplitDirection::Horizontal
                                                                        : store::SplitDirection::Vertical;
-  return store::SnapshotNode{store::SnapshotSplit(node_record(*split.first), node_record(*split.second),
+  return store::SnapshotNode{store::SnapshotSplit(node_record(*split.first, root), node_record(*split.second, root),
                                                   split.ratio, direction)};
 }
 
+// A preview tab whose link names panes by position, resolved once the whole
+// tree is built.
+struct PendingFollow {
+  std::uint32_t pane_id = 0;
+  std::size_t tab_index = 0;
+  store::PreviewFollow link;
+};
+
+std::optional<fs::FileTab> special_tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+  if (fs::is_terminal_location(record.location)) {
+    // An unknown or missing shell id gives the default shell, which leads
+    // the list of available shells; without a folder the shell starts where
+    // the program was started.
+    fs::ShellProfile profile = record.terminal ? fs::parse_shell_profile(record.terminal->shell_id) : fs::ShellProfile{};
+    std::string folder = record.terminal && !record.terminal->working_folder.empty() ? record.terminal->working_folder
+                                                                                    : std::string(".");
+    return fs::new_terminal_tab(ctx, std::move(profile), std::move(folder));
+  }
+  if (fs::is_preview_location(record.location)) return fs::new_preview_tab(ctx, fs::PreviewFollow{});
+  if (const auto section = fs::parse_sidebar_section_location(record.location)) {
+    return fs::new_sidebar_section_tab(ctx, *section);
+  }
+  return std::nullopt;
+}
+
 fs::FileTab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+  if (std::optional<fs::FileTab> special = special_tab_from_record(ctx, record)) return std::move(*special);
   fs::FileTab tab = fs::file_tab_from_session(ctx, record.location);
   // A history whose current entry is no longer the location would send Back
   // somewhere the tab never was; the tab then starts a history of its own.
@@ -82,12 +152,15 @@ fs::FileTab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot&
 }
 
 PaneNode build_node(const fs::TabContext& ctx, const store::SnapshotNode& node, std::uint32_t& counter,
-                    float width) {
+                    float width, std::vector<PendingFollow>& follows) {
   if (const auto* leaf = std::get_if<store::SnapshotLeaf>(&node.content)) {
-    std::vector<fs::FileTab> tabs;
-    for (const store::TabSnapshot& record : leaf->tabs) tabs.push_back(tab_from_record(ctx, record));
-    if (tabs.empty()) tabs.push_back(fs::file_tab_from_session(ctx, ""));
     const std::uint32_t id = counter++;
+    std::vector<fs::FileTab> tabs;
+    for (const store::TabSnapshot& record : leaf->tabs) {
+      tabs.push_back(tab_from_record(ctx, record));
+      if (tabs.back().preview && record.follow) follows.push_back({id, tabs.size() - 1, *record.follow});
+    }
+    if (tabs.empty()) tabs.push_back(fs::file_tab_from_session(ctx, ""));
     Pane pane = new_pane(id, std::move(tabs.front()), width);
     for (std::size_t i = 1; i < tabs.size(); ++i) pane.tabs.push_back(std::move(tabs[i]));
     pane.active = std::min<std::size_t>(static_cast<std::size_t>(leaf->active), pane.tabs.size() - 1);
@@ -102,16 +175,39 @@ PaneNode build_node(const fs::TabContext& ctx, const store::SnapshotNode& node, 
                                                                           : SplitDirection::Stacked;
   const float first_width = split.direction == SplitDirection::SideBySide ? width * split.ratio : width;
   const float second_width = split.direction == SplitDirection::SideBySide ? width - first_width : width;
-  split.first = std::make_unique<PaneNode>(build_node(ctx, *record.first, counter, first_width));
-  split.second = std::make_unique<PaneNode>(build_node(ctx, *record.second, counter, second_width));
+  split.first = std::make_unique<PaneNode>(build_node(ctx, *record.first, counter, first_width, follows));
+  split.second = std::make_unique<PaneNode>(build_node(ctx, *record.second, counter, second_width, follows));
   return PaneNode{std::move(split)};
+}
+
+// Links to a pane or tab that no longer exists, or to another window, fall
+// back to following the focus.
+fs::PreviewFollow resolve_follow(const store::PreviewFollow& link, PaneNode& root,
+                                 const std::vector<std::uint32_t>& ids) {
+  fs::PreviewFollow follow;
+  if (const auto* pin = std::get_if<store::FollowPin>(&link)) {
+    follow.kind = fs::PreviewFollow::Kind::Pin;
+    follow.path = pin->path;
+  } else if (const auto* group = std::get_if<store::FollowGroup>(&link)) {
+    if (group->group < ids.size()) {
+      follow.kind = fs::PreviewFollow::Kind::Group;
+      follow.pane_id = ids[static_cast<std::size_t>(group->group)];
+    }
+  } else if (const auto* tab = std::get_if<store::FollowTab>(&link)) {
+    const Pane* pane = tab->group < ids.size() ? find_pane(root, ids[static_cast<std::size_t>(tab->group)]) : nullptr;
+    if (pane != nullptr && tab->tab < pane->tabs.size()) {
+      follow.kind = fs::PreviewFollow::Kind::Tab;
+      follow.tab_id = pane->tabs[static_cast<std::size_t>(tab->tab)].tab_id;
+    }
+  }
+  return follow;
 }
 
 }  // namespace
 
 store::WindowSnapshot snapshot_window(const UiState& ui) {
   store::WindowSnapshot snapshot;
-  snapshot.root = node_record(ui.pane_root);
+  snapshot.root = node_record(ui.pane_root, ui.pane_root);
   std::vector<std::uint32_t> ids;
   collect_pane_ids(ui.pane_root, ids);
   const auto it = std::find(ids.begin(), ids.end(), ui.focused_pane_id);
@@ -125,10 +221,18 @@ UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSna
   // gives the rest of the window state its defaults.
   UiState ui = new_ui_state(ctx, fs::welcome_location(), std::move(wake), width);
   std::uint32_t counter = 1;
-  ui.pane_root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F));
+  std::vector<PendingFollow> follows;
+  ui.pane_root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F), follows);
   ui.next_pane_id = counter;
   std::vector<std::uint32_t> ids;
   collect_pane_ids(ui.pane_root, ids);
+  for (const PendingFollow& pending : follows) {
+    const fs::PreviewFollow follow = resolve_follow(pending.link, ui.pane_root, ids);
+    Pane* pane = find_pane(ui.pane_root, pending.pane_id);
+    if (pane != nullptr && pending.tab_index < pane->tabs.size() && pane->tabs[pending.tab_index].preview) {
+      pane->tabs[pending.tab_index].preview->follow = follow;
+    }
+  }
   ui.focused_pane_id = snapshot.focused < ids.size() ? ids[static_cast<std::size_t>(snapshot.focused)] : ids.front();
   return ui;
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <variant>
 
+#include "fs/locations/location.h"
+#include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/view_enums.h"
 #include "store/snapshot_fixtures.h"
 #include "support/temp_dir.h"
@@ -71,6 +73,65 @@ TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
   EXPECT_GT(rebuilt.next_pane_id, ids.back());
   // Tabs are listed anew: the first pane's folder holds b and f.txt.
   EXPECT_EQ(first_leaf(rebuilt.pane_root).tabs.front().rows.size(), 2U);
+}
+
+// Tabs on the program's own locations come back as what they were, not as
+// folder tabs on a location nothing can list.
+TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
+  ThreePanes w;
+  Pane& first = *find_pane(w.ui.pane_root, 1);
+  first.tabs.push_back(fs::new_terminal_tab(fs::TabContext{}, fs::parse_shell_profile("wsl:Ubuntu"), w.b));
+  first.tabs.push_back(fs::new_sidebar_section_tab(fs::TabContext{}, 2));
+  // A preview in pane 4 following the second pane's first tab, and one
+  // pinned to a file.
+  const std::uint64_t followed = find_pane(w.ui.pane_root, 2)->tabs.front().tab_id;
+  Pane& last = *find_pane(w.ui.pane_root, 4);
+  fs::PreviewFollow on_tab;
+  on_tab.kind = fs::PreviewFollow::Kind::Tab;
+  on_tab.tab_id = followed;
+  fs::PreviewFollow pinned;
+  pinned.kind = fs::PreviewFollow::Kind::Pin;
+  pinned.path = w.a + "/f.txt";
+  last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, on_tab));
+  last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, pinned));
+
+  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  EXPECT_EQ(snapshot_window(rebuilt), snap);
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(rebuilt.pane_root, ids);
+
+  const Pane& first_again = *find_pane(rebuilt.pane_root, ids.at(0));
+  ASSERT_EQ(first_again.tabs.size(), 3U);
+  ASSERT_TRUE(first_again.tabs[1].terminal);
+  EXPECT_EQ(fs::shell_profile_id(first_again.tabs[1].terminal->profile), "wsl:Ubuntu");
+  EXPECT_EQ(first_again.tabs[1].terminal->working_folder, w.b);
+  EXPECT_EQ(first_again.tabs[2].location, fs::sidebar_section_location(2));
+
+  const Pane& last_again = *find_pane(rebuilt.pane_root, ids.at(2));
+  ASSERT_EQ(last_again.tabs.size(), 3U);
+  ASSERT_TRUE(last_again.tabs[1].preview && last_again.tabs[2].preview);
+  const fs::PreviewFollow& tab_link = last_again.tabs[1].preview->follow;
+  EXPECT_EQ(tab_link.kind, fs::PreviewFollow::Kind::Tab);
+  EXPECT_EQ(tab_link.tab_id, find_pane(rebuilt.pane_root, ids.at(1))->tabs.front().tab_id);
+  EXPECT_EQ(last_again.tabs[2].preview->follow.path, w.a + "/f.txt");
+}
+
+// A terminal record with an unknown shell or without a folder still gives
+// a terminal: the default shell, started where the program was.
+TEST(WindowSnapshotUi, TerminalRecordWithUnknownShellGivesTheDefaultShell) {
+  store::TabSnapshot record;
+  record.location = fs::terminal_location();
+  record.terminal = store::TerminalSnapshot{.shell_id = "tcsh", .working_folder = ""};
+  store::WindowSnapshot snap;
+  store::SnapshotLeaf leaf;
+  leaf.tabs = {record};
+  snap.root = store::SnapshotNode{std::move(leaf)};
+  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const fs::FileTab& tab = first_leaf(rebuilt.pane_root).tabs.front();
+  ASSERT_TRUE(tab.terminal);
+  EXPECT_EQ(tab.terminal->profile, fs::ShellProfile{});
+  EXPECT_EQ(tab.terminal->working_folder, ".");
 }
 
 TEST(WindowSnapshotUi, BadRecordsRestoreSoundly) {
