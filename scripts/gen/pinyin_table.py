@@ -9,7 +9,7 @@ import unicodedata
 
 BLOCKS = [(0x3007, 0x9FFF), (0xE815, 0xE864), (0xFA18, 0xFA18), (0x20000, 0x2EBD9), (0x2F835, 0x32389)]
 # Characters the readings file leaves without a reading that users expect to sort by one.
-SUPPLEMENT = {0x3007: "ling"}
+SUPPLEMENT = {0x3007: "ling", 0x9FFF: "xi"}
 TONE_MARKS = {"\u0300", "\u0301", "\u0304", "\u030C"}
 
 

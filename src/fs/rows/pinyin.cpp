@@ -1,6 +1,7 @@
 #include "fs/rows/pinyin.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/utf8_iter.h"
 #include "fs/rows/pinyin_table_data.h"
@@ -24,9 +25,42 @@ char32_t pinyin_initial(char32_t c) {
   return base::next_code_point(r, pos);
 }
 
+namespace {
+
+// Names are nearly always ASCII, so this test runs over whole words: a
+// 64-byte block at a time, then 8 bytes, then the tail.
+bool is_all_ascii(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const char* p = text.data();
+  std::size_t left = text.size();
+  const auto word_at = [](const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  };
+  while (left >= 64) {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < 64; i += 8) any |= word_at(p + i);
+    if ((any & kHighBits) != 0) return false;
+    p += 64;
+    left -= 64;
+  }
+  while (left >= 8) {
+    if ((word_at(p) & kHighBits) != 0) return false;
+    p += 8;
+    left -= 8;
+  }
+  for (; left > 0; ++p, --left) {
+    if (static_cast<unsigned char>(*p) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool fold_pinyin_initials(std::string_view text, std::string& out) {
   out.clear();
-  if (std::ranges::all_of(text, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+  if (is_all_ascii(text)) {
     out.append(text);
     return false;
   }

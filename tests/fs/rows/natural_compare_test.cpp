@@ -111,5 +111,24 @@ TEST(Pinyin, FoldKeepsEverythingWithoutAReading) {
   EXPECT_EQ(out, "Ärger");
 }
 
+TEST(Pinyin, FoldTable) {
+  struct Row {
+    std::string in, out;
+    bool changed;
+  };
+  // A non-ASCII byte at each position a word-wise scan treats differently:
+  // inside the first 64-byte block, in an 8-byte word after it, and in the tail.
+  const std::string long_ascii(70, 'a');
+  for (const Row& row : {Row{"", "", false}, Row{"Report.pdf", "Report.pdf", false}, Row{"Café", "Café", false},
+                         Row{"あいう", "あいう", false}, Row{"文档.txt", "wd.txt", true}, Row{"〇", "l", true},
+                         Row{"\U00020000", "h", true}, Row{"\u9FFF", "x", true}, Row{"第3章 Notes", "d3z Notes", true},
+                         Row{long_ascii, long_ascii, false}, Row{std::string(40, 'a') + "中", std::string(40, 'a') + "z", true},
+                         Row{long_ascii + "中", long_ascii + "z", true}, Row{std::string(66, 'b') + "中c", std::string(66, 'b') + "zc", true}}) {
+    std::string out;
+    EXPECT_EQ(fold_pinyin_initials(row.in, out), row.changed) << row.in;
+    EXPECT_EQ(out, row.out) << row.in;
+  }
+}
+
 }  // namespace
 }  // namespace quorin::fs
