@@ -14,6 +14,7 @@
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
 #include "text/shape_text.h"
+#include "ui/palette/palette_lifecycle.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -21,8 +22,6 @@ namespace {
 
 using i18n::TextId;
 
-// Title, prompt, name line, field, note or error, above the button band.
-constexpr float kContentHeight = 124.0F;
 constexpr float kEllipsisWidth = 256.0F;
 constexpr float kTextWidth = 4096.0F;
 
@@ -87,7 +86,7 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
   }
   ArchivePasswordDialog& d = ui.archive_password_dialog;
   ui.hover = {};
-  d.content_height = kContentHeight;
+  d.content_height = settings_view_content_height(ui, fonts);
   d.pending = PendingExtraction{archive, std::move(target)};
   text::clear_text_field(d.password);
   d.password.secret = true;

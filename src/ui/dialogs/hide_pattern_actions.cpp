@@ -15,6 +15,7 @@
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
+#include "ui/palette/palette_lifecycle.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -23,9 +24,6 @@ namespace {
 namespace sfs = std::filesystem;
 using i18n::TextId;
 
-// The body holds the title, the field, the hint, the scope choice and the
-// status line.
-constexpr float kContentHeight = 160.0F;
 
 text::TextLayout label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
@@ -62,7 +60,7 @@ bool open_hide_pattern_dialog(UiState& ui, text::FontContext& fonts, std::string
   if (folder.empty() || folder == path) return false;
   HidePatternDialog& d = ui.hide_pattern_dialog;
   ui.hover = {};
-  d.content_height = kContentHeight;
+  d.content_height = settings_view_content_height(ui, fonts);
   d.folder = folder.string();
   d.scope = 0;
   d.pattern = text::new_text_field(fonts);

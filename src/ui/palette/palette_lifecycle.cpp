@@ -107,6 +107,12 @@ void shape_palette_texts(PaletteState& state, text::FontContext& fonts) {
   state.description_wrap_width = 0;
 }
 
+float settings_view_content_height(UiState& ui, text::FontContext& fonts) {
+  PaletteState& state = palette_of(ui);
+  if (state.entries.empty()) shape_palette_texts(state, fonts);
+  return palette_content_height(state);
+}
+
 void close_sub_pages(PaletteState& state) {
   state.keyboard_shortcuts_page.reset();
   state.context_menu_order_page.reset();

@@ -39,6 +39,11 @@ std::vector<PaletteCategory> build_categories(text::FontContext& fonts, const st
 // Shapes the fixed texts and builds the entries and categories: what a new
 // window does with the rest of its texts.
 void shape_palette_texts(PaletteState& state, text::FontContext& fonts);
+// The settings view's natural content height: the height dialogs ask of the
+// modal frame when they open, so they match the palette. Builds the
+// window's settings entries first when nothing has built them yet.
+struct UiState;
+float settings_view_content_height(UiState& ui, text::FontContext& fonts);
 // "{pct}%" of a scale.
 void reshape_ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale);
 

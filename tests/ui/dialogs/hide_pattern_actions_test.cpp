@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/palette/palette_list.h"
+#include "ui/palette/palette_state.h"
+
 #include "fs/english_texts.h"
 #include "store/settings/hide_rules.h"
 #include "support/temp_dir.h"
@@ -47,6 +50,9 @@ TEST_F(HidePatternActions, OpensWithTheExtensionAndCountsMatchesLive) {
   EXPECT_EQ(d.pattern.text, "*.log");
   EXPECT_EQ(text::selected_text(d.pattern), "*.log");
   EXPECT_EQ(d.folder, dir.path().string());
+  // The dialog is as tall as the settings view would be, built or not.
+  EXPECT_FLOAT_EQ(d.content_height, palette_content_height(palette_of(ui)));
+  EXPECT_GT(d.content_height, 200.0F);
   hide_pattern_live_count(ui, fonts);
   EXPECT_EQ(status(), "2 items here match");
   type("notes.*");
