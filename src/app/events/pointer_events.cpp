@@ -121,8 +121,15 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   return services;
 }
 
-// Hide applies, Cancel and a press outside close, the scope buttons choose;
-// a press on the field goes on to the text field's own handling.
+// A press on a dialog's text field places the caret there (a drag from it
+// selects, ended by the release).
+void dialog_field_click(App& app, AppWindow& w, ui::TextFocusKind kind, float x, float y) {
+  WindowTextInput input(app, w);
+  ui::text_field_click(input.routing(), kind, window_pane_area(w), x, y);
+}
+
+// Hide applies, Cancel and a press outside close, the scope buttons choose,
+// a press on the field places its caret.
 bool hide_pattern_press(App& app, AppWindow& w, float width, float height, float x, float y) {
   ui::HidePatternDialog& d = w.ui.hide_pattern_dialog;
   switch (ui::hide_pattern_hit(d, width, height, x, y)) {
@@ -131,22 +138,22 @@ bool hide_pattern_press(App& app, AppWindow& w, float width, float height, float
     case ui::HidePatternPart::outside: ui::close_hide_pattern_dialog(d); break;
     case ui::HidePatternPart::scope_here: d.scope = 0; break;
     case ui::HidePatternPart::scope_under: d.scope = 1; break;
-    case ui::HidePatternPart::field: return false;
+    case ui::HidePatternPart::field: dialog_field_click(app, w, ui::TextFocusKind::HidePattern, x, y); break;
     case ui::HidePatternPart::inside: break;
   }
   sync_ime_allowed(app, w);
   return true;
 }
 
-// Extract submits, Cancel and a press outside close; a press on the field
-// goes on to the text field's own handling.
+// Extract submits, Cancel and a press outside close, a press on the field
+// places its caret.
 bool archive_password_press(App& app, AppWindow& w, float width, float height, float x, float y) {
   ui::ArchivePasswordDialog& d = w.ui.archive_password_dialog;
   switch (ui::archive_password_dialog_hit(d, width, height, x, y)) {
     case 0: ui::submit_archive_password(w.ui); break;
     case 1:
     case 4: ui::close_archive_password_dialog(d); break;
-    case 2: return false;
+    case 2: dialog_field_click(app, w, ui::TextFocusKind::ArchivePassword, x, y); break;
     default: break;
   }
   sync_ime_allowed(app, w);

@@ -67,7 +67,10 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
   }
 
   const gpu::Color status = gpu::scale_alpha(p[refused ? PaletteEntry::danger : PaletteEntry::text_dim], a2);
-  draw_modal_line(c, t.status, t.ellipsis, field.x, field.width, hint_baseline + 48.96F, status);
+  // The result line sits under the scope buttons, spaced as the hint sits
+  // under the field: 48.96 px below the hint would put it across them.
+  const float status_baseline = scopes[0].y + scopes[0].height + 8 + 12.96F;
+  draw_modal_line(c, t.status, t.ellipsis, field.x, field.width, status_baseline, status);
 
   draw_dialog_button(c.list(), p, hide_pattern_cancel_rect(d, c.width, c.height), t.cancel, false,
                      d.hover == HidePatternPart::cancel, a2, true, c.pixel_size);

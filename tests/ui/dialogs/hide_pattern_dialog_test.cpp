@@ -82,7 +82,9 @@ TEST_F(HidePatternLook, ABarTurnsFieldAndStatusRedAndDisablesHide) {
   const Rect ok = hide_pattern_ok_rect(bad, 800, 600);
   gpu::FrameLayers frame = paint(bad);
   EXPECT_EQ(field_outline(frame, field), palette[PaletteEntry::danger]);
-  const float status_baseline = field.y + 30 + 8 + 12.96F + 48.96F;
+  // The result line lies clear of the scope buttons above it.
+  const Rect scope = hide_pattern_scope_rects(bad, 800, 600)[0];
+  const float status_baseline = scope.y + scope.height + 8 + 12.96F;
   bool red_status = false;
   for (const auto& g : frame.layers[2].glyphs) {
     if (std::abs(g.y - status_baseline) < 1) red_status = gpu::pack_rgba(g.r, g.g, g.b, g.a) == palette[PaletteEntry::danger];
