@@ -99,4 +99,6 @@ void start_catalog_fetch(bool force, CatalogSource source) {
   started->detach();
 }
 
+void start_catalog_fetch(bool force) { start_catalog_fetch(force, configured_catalog_source()); }
+
 }  // namespace quorin::plugins

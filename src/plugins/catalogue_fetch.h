@@ -49,5 +49,7 @@ CatalogFetch fetch_catalog(const CatalogSource& source);
 // the catalogue state and the page notified. With no address set nothing is
 // fetched: the status becomes unreachable at once.
 void start_catalog_fetch(bool force, CatalogSource source);
+// The same from the configured source (the plug-ins page's call).
+void start_catalog_fetch(bool force);
 
 }  // namespace quorin::plugins
