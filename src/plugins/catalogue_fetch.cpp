@@ -34,6 +34,8 @@ std::expected<std::string, FetchError> fetch_https(const net::HttpAgent& agent, 
   bool too_large = false;
   net::HttpRequest request;
   request.on_head = [&too_large, limit](const net::HttpResponse& head) {
+    // An error answer's body is not read at all.
+    if (head.status < 200 || head.status >= 300) return false;
     if (head.content_length && *head.content_length > limit) too_large = true;
     return !too_large;
   };

@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -38,6 +39,10 @@ bool send_all(SSL* ssl, std::string_view data) {
 }  // namespace
 
 HttpsTestServer::HttpsTestServer() {
+  // A client that gives up on an oversize answer closes its end while the
+  // server still writes; as the program does from its start, the test
+  // process takes that as an error (EPIPE), not as a signal that ends it.
+  ::signal(SIGPIPE, SIG_IGN);
   const auto key = dir_.path() / "key.pem";
   ca_file_ = dir_.path() / "cert.pem";
   const ProgramResult made = run_program(
