@@ -66,6 +66,7 @@ PluginFolderServices plugin_folder_services() {
 
 PluginInstallResult install_from_catalog(const CatalogEntry& entry, const PluginFolderServices& services,
                                          const net::HttpAgent& agent, const std::vector<std::string>& known_ids) {
+  if (services.plugins_dir.empty() || !services.read_manifest) return CatalogInstallFailure::Install;
   std::error_code ec;
   fsys::create_directories(services.plugins_dir, ec);
   if (ec || !fsys::is_directory(services.plugins_dir, ec)) return CatalogInstallFailure::Install;

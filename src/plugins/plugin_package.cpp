@@ -201,6 +201,9 @@ std::expected<PackageManifest, PackageError> read_root_manifest(const fsys::path
 
 std::expected<std::string, PackageError> install_plugin_package(const fsys::path& zip,
                                                                 const PluginFolderServices& services) {
+  // Without the host's services (start-up has not set them) there is no
+  // usable plug-in folder.
+  if (services.plugins_dir.empty() || !services.read_manifest) return std::unexpected(PackageError::ExtractionFailed);
   const auto manifest = read_root_manifest(zip, services);
   if (!manifest) return std::unexpected(manifest.error());
   const std::string& id = manifest->id;

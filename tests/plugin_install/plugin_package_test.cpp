@@ -115,7 +115,10 @@ TEST_F(PackageInstallTest, APackageWithoutAUsableManifestIsRefusedBeforeAnything
     ASSERT_FALSE(installed.has_value()) << zip;
     EXPECT_EQ(installed.error(), error) << zip;
     expect_old_version_intact();
-  }
+  }  // Before start-up gave the host's services there is no plug-in folder to use.
+  const auto unset = install_plugin_package(testing::make_package(dir.path() / "p.zip", "vid", "2.0"), {});
+  EXPECT_EQ(unset, std::unexpected(PackageError::ExtractionFailed));
+  expect_old_version_intact();
 }
 
 TEST_F(PackageInstallTest, AFailureWhileReplacingKeepsTheOldVersionRunnable) {
