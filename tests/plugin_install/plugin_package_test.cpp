@@ -55,8 +55,14 @@ TEST_F(PackageInstallTest, ANewVersionReplacesTheOldOneOnlyAfterItsPluginIsStopp
   install_old_version();
   ASSERT_EQ(::chmod((plugins() / "vid" / "bin" / "run").c_str(), 0700), 0);
   const auto zip = testing::make_package(dir.path() / "new.zip", "vid", "2.0");
+  std::vector<std::string> running_at_stop;  // what the old folder held when its plug-in was stopped
+  rec.services.stop_plugin_host = [&](std::string_view id) {
+    rec.stopped.emplace_back(id);
+    running_at_stop.push_back(testing::read_file(plugins() / "vid" / "bin" / "run"));
+  };
   ASSERT_TRUE(install_plugin_package(zip, rec.services).has_value());
   EXPECT_EQ(rec.stopped, (std::vector<std::string>{"vid"}));
+  EXPECT_EQ(running_at_stop, (std::vector<std::string>{"#!/bin/sh\necho 1.0\n"}));
   EXPECT_EQ(testing::read_file(plugins() / "vid" / "bin" / "run"), "#!/bin/sh\necho 2.0\n");
   EXPECT_FALSE(fsys::exists(plugins() / set_aside_folder_name("vid")));
 }
