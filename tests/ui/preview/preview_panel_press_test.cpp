@@ -1,5 +1,11 @@
 #include "ui/preview/preview_panel_press.h"
 
+#include "fs/tabs/file_tab_build.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_signals.h"
+#include "store/settings/settings_table.h"
+#include "ui/preview/tab_preview_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -138,6 +144,61 @@ TEST(PreviewPanelPress, CardButtonsActByFileKindAndRevealAndPanningNeedsAZoom) {
   press(1, {"pan"}, PreviewPress::Repaint, "hidden strip, zoomed");
   s.decoded_preview_shown = false;
   press(1, {}, PreviewPress::NotHandled, "nothing decoded");
+}
+
+class NoPlayback final : public PlaybackControl {
+ public:
+  void open(const PlaybackRequestSize&) override {}
+  void pause() override {}
+  void seek(std::uint64_t) override {}
+  void resume() override {}
+};
+
+TEST(PreviewPanelPress, PressesChangeTheTabsItemRotationZoomPanAndTheSoundSettings) {
+  store::reset_all_settings_for_tests();
+  fs::FileTab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  DragCapture capture;
+  NoPlayback playback;
+  TabPreviewActions act(tab, "/nowhere/a.mp4", 7, capture, playback);
+  PreviewPanelState s;
+  s.has_item = true;
+  s.shows_card = true;
+  s.card = Rect{0, 0, 400, 300};
+  s.strip_reveal = 1;
+  s.media_or_previewable = true;
+  const auto b = media_bar_layout(*s.card);
+  auto press_button = [&](std::size_t i) { return preview_panel_press(s, b[i].x + 1, b[i].y + 1, act); };
+  EXPECT_EQ(press_button(2), PreviewPress::Repaint);
+  EXPECT_EQ(tab.item_rotations.at("/nowhere/a.mp4"), -1.0F);
+  for (int i = 0; i < 4; ++i) press_button(2);
+  EXPECT_EQ(tab.item_rotations.at("/nowhere/a.mp4"), -5.0F);
+  press_button(1);
+  EXPECT_FLOAT_EQ(tab.zoom, 1.25F);
+
+  s.decoded_preview_shown = true;
+  s.on_picture = true;
+  s.zoom = tab.zoom;
+  tab.preview_pan_x = 12;
+  EXPECT_EQ(preview_panel_press(s, 100, 100, act), PreviewPress::Repaint);
+  ASSERT_TRUE(std::holds_alternative<capture::PreviewPan>(capture));
+  EXPECT_EQ(capture_kind(capture), 14);
+  EXPECT_EQ(std::get<capture::PreviewPan>(capture).pan_x, 12);
+  EXPECT_EQ(std::get<capture::PreviewPan>(capture).pane_id, 7u);
+
+  // The volume slider at three quarters sets 75 and unmutes, each a change of the settings.
+  s.panel = Rect{0, 0, 400, 300};
+  s.playback = PreviewPanelState::Playback::Playing;
+  s.player_bar = player_bar_layout(*s.panel, 40);
+  ASSERT_TRUE(store::preview_muted.set(true));
+  s.muted = true;
+  s.volume = store::preview_volume();
+  const std::uint64_t generation = store::settings_generation();
+  const Rect volume = s.player_bar->volume;
+  preview_panel_press(s, volume.x + volume.width * 0.75F, volume.y + 2, act);
+  EXPECT_EQ(store::preview_volume(), 75u);
+  EXPECT_FALSE(store::preview_muted());
+  EXPECT_GT(store::settings_generation(), generation);
+  store::reset_all_settings_for_tests();
 }
 
 }  // namespace
