@@ -18,15 +18,40 @@ void global_init_once() {
 }
 
 struct Body {
+  CURL* easy = nullptr;
   const HttpAgent::Sink* sink = nullptr;
+  const HttpRequest* request = nullptr;
   std::uint64_t received = 0;
   std::uint64_t cap = 0;
   bool over_cap = false;
+  bool head_passed = false;
+  bool stopped_at_head = false;
 };
+
+HttpResponse response_head(CURL* easy) {
+  HttpResponse head;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+    head.content_length = static_cast<std::uint64_t>(length);
+  }
+  return head;
+}
+
+// Hands the head to the request's hook once; false when the hook stops.
+bool pass_head(Body& body) {
+  if (body.head_passed) return true;
+  body.head_passed = true;
+  if (!body.request->on_head) return true;
+  if (body.request->on_head(response_head(body.easy))) return true;
+  body.stopped_at_head = true;
+  return false;
+}
 
 std::size_t pass_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& body = *static_cast<Body*>(user);
   const std::size_t n = size * count;
+  if (!pass_head(body)) return 0;
   if (body.received + n > body.cap) {
     body.over_cap = true;
     return 0;  // makes the transfer fail with a write error
@@ -64,14 +89,17 @@ std::expected<HttpResponse, std::string> HttpAgent::get(std::string_view url) co
   return response;
 }
 
-std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url, const Sink& sink) const {
+std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url, const Sink& sink,
+                                                          const HttpRequest& request) const {
   if (!is_https_url(url)) return std::unexpected(std::string(kNotHttps));
   std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
   if (!easy) return std::unexpected(std::string("cannot start an HTTP request"));
   CURL* c = easy.get();
   const std::string address(url);
   Body body;
+  body.easy = c;
   body.sink = &sink;
+  body.request = &request;
   body.cap = config_.max_body_bytes;
   char error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_URL, address.c_str());
@@ -90,25 +118,31 @@ std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url,
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config_.transfer_timeout.count()));
   }
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.max_body_bytes));
+  if (!config_.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, config_.ca_file.c_str());
+  std::string range;
+  if (request.range_from) {
+    range = std::to_string(*request.range_from) + "-";
+    curl_easy_setopt(c, CURLOPT_RANGE, range.c_str());
+  }
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, pass_body);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
   const CURLcode code = curl_easy_perform(c);
   if (body.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
     return std::unexpected("response larger than " + std::to_string(config_.max_body_bytes) + " bytes");
   }
+  if (body.stopped_at_head) return std::unexpected(std::string("stopped after the response head"));
   if (code != CURLE_OK) return std::unexpected(std::string(error[0] ? error : curl_easy_strerror(code)));
-  HttpResponse response;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
-  return response;
+  if (!pass_head(body)) return std::unexpected(std::string("stopped after the response head"));
+  return response_head(c);
 }
 
 HttpAgentConfig download_agent_config() {
   // A download may take long on a slow line; what ends it is a silence.
-  return {std::chrono::seconds(10), std::chrono::seconds(60), false, 1024 * kMiB};
+  return {std::chrono::seconds(10), std::chrono::seconds(60), false, 1024 * kMiB, {}};
 }
 
 HttpAgentConfig api_agent_config() {
-  return {std::chrono::seconds(8), std::chrono::seconds(12), true, 8 * kMiB};
+  return {std::chrono::seconds(8), std::chrono::seconds(12), true, 8 * kMiB, {}};
 }
 
 const HttpAgent& http_download_agent() {

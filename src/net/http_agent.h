@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,25 @@ struct HttpAgentConfig {
   bool whole_request = false;
   // A body larger than this is refused, whatever the server says it sends.
   std::uint64_t max_body_bytes = 0;
+  // The certificate authorities trusted, as a PEM file; empty: the system's.
+  std::string ca_file;
 };
 
 struct HttpResponse {
   long status = 0;
   std::string body;
+  // The "Content-Length" the server announced, when it gave one.
+  std::optional<std::uint64_t> content_length;
+};
+
+// What a request asks beyond a plain GET.
+struct HttpRequest {
+  // Asks for the body from this byte on ("Range: bytes=N-"); a server that
+  // ignores it answers 200 with the whole body.
+  std::optional<std::uint64_t> range_from;
+  // Called once with the status and the announced length before the first
+  // piece of the body (or at the end when there is none); false stops.
+  std::function<bool(const HttpResponse& head)> on_head;
 };
 
 // Refusals made before anything goes on the network.
@@ -43,7 +58,8 @@ class HttpAgent {
   // A GET whose body goes to `sink` piece by piece (a download to a file);
   // the sink returns false to stop. The response's body stays empty.
   using Sink = std::function<bool(std::string_view)>;
-  std::expected<HttpResponse, std::string> get_to(std::string_view url, const Sink& sink) const;
+  std::expected<HttpResponse, std::string> get_to(std::string_view url, const Sink& sink,
+                                                  const HttpRequest& request = {}) const;
 
  private:
   HttpAgentConfig config_;

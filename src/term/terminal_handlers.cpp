@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/cell_width.h"
+#include "base/display_text.h"
 #include "base/utf8.h"
 
 namespace quorin::term {
@@ -159,34 +160,9 @@ std::string_view trim(std::string_view s, std::string_view chars) {
   return s;
 }
 
-bool is_bidi_control(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 }  // namespace
 
-std::string sanitized_terminal_text(std::string_view bytes) {
-  const std::string text = base::utf8_lossy(bytes);
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    len = std::min(len, text.size() - i);
-    char32_t c = 0;
-    if (len == 1) {
-      c = b;
-    } else {
-      c = b & (0xFF >> (len + 1));
-      for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || is_bidi_control(c);
-    if (!control) out.append(text, i, len);
-    i += len;
-  }
-  return out;
-}
+std::string sanitized_terminal_text(std::string_view bytes) { return base::without_display_controls(bytes); }
 
 void print_char(TerminalGrid& g, char32_t c) {
   g.view_offset = 0;

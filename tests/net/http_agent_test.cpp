@@ -68,7 +68,7 @@ class SilentPort {
 
 TEST(HttpAgent, AServerThatNeverAnswersEndsTheRequestAtTheConnectTimeOut) {
   SilentPort port;
-  const HttpAgent agent({std::chrono::seconds(1), std::chrono::seconds(30), false, 1024});
+  const HttpAgent agent({std::chrono::seconds(1), std::chrono::seconds(30), false, 1024, {}});
   const auto start = std::chrono::steady_clock::now();
   const auto response = agent.get("https://127.0.0.1:" + std::to_string(port.port()) + "/");
   const auto took = std::chrono::steady_clock::now() - start;

@@ -9,6 +9,7 @@ namespace quorin::fs {
 // One entry as a reader offers it to a sink.
 struct EntryInfo {
   std::string path;  // normalize_entry_path of the stored name, never empty
+  std::string stored_name;  // the name as the archive stores it (decoded), for sinks that judge it
   std::uint64_t size = 0;  // uncompressed; 0 when not known beforehand
   bool is_folder = false;
   std::optional<std::int64_t> modified;  // seconds since 1970

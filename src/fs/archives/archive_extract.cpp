@@ -31,9 +31,9 @@ bool write_all(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-std::string entry_name(archive_entry* entry) {
+std::string stored_entry_name(archive_entry* entry) {
   const char* raw = archive_entry_pathname(entry);
-  return normalize_entry_path(decode_entry_name(raw != nullptr ? raw : ""));
+  return decode_entry_name(raw != nullptr ? raw : "");
 }
 
 std::optional<std::int64_t> stored_time(archive_entry* entry) {
@@ -81,7 +81,8 @@ ExtractReport extract_zip_or_7z(archive* reader, bool zip, bool have_password, A
       continue;
     }
     EntryInfo info;
-    info.path = entry_name(entry);
+    info.stored_name = stored_entry_name(entry);
+    info.path = normalize_entry_path(info.stored_name);
     if (info.path.empty()) continue;
     const char* raw = archive_entry_pathname(entry);
     info.is_folder = archive_entry_filetype(entry) == AE_IFDIR || (zip && raw != nullptr && is_folder_entry_name(raw));
@@ -137,7 +138,8 @@ ExtractReport extract_tar(archive* reader, ArchiveEntrySink& sink) {
     }
     if (type != AE_IFREG && type != AE_IFDIR) continue;
     EntryInfo info;
-    info.path = entry_name(entry);
+    info.stored_name = stored_entry_name(entry);
+    info.path = normalize_entry_path(info.stored_name);
     if (info.path.empty()) continue;
     info.is_folder = type == AE_IFDIR;
     info.size = info.is_folder ? 0 : entry_size(entry);

@@ -17,6 +17,7 @@ enum TextSlot {
   kTelemetryVersion,
   kUpdateEndpoint,
   kTelemetryEndpoint,
+  kPluginCatalogEndpoint,
   kSlotCount
 };
 
@@ -46,6 +47,8 @@ bool set_update_endpoint(std::string url) { return slot(kUpdateEndpoint).set(std
 std::string update_endpoint() { return slot(kUpdateEndpoint).get(); }
 bool set_telemetry_endpoint(std::string url) { return slot(kTelemetryEndpoint).set(std::move(url)); }
 std::string telemetry_endpoint() { return slot(kTelemetryEndpoint).get(); }
+bool set_plugin_catalog_endpoint(std::string url) { return slot(kPluginCatalogEndpoint).set(std::move(url)); }
+std::string plugin_catalog_endpoint() { return slot(kPluginCatalogEndpoint).get(); }
 
 namespace detail {
 void reset_text_settings() {

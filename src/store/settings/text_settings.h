@@ -26,5 +26,8 @@ bool set_update_endpoint(std::string url);
 std::string update_endpoint();
 bool set_telemetry_endpoint(std::string url);
 std::string telemetry_endpoint();
+// The address of the plug-in catalogue (plugins.json); no built-in host either.
+bool set_plugin_catalog_endpoint(std::string url);
+std::string plugin_catalog_endpoint();
 
 }  // namespace quorin::store
