@@ -517,6 +517,26 @@ std::optional<float>& overflow_slot(std::vector<std::optional<float>>& cache, co
 float compute_vertical_overflow(const SidebarFrame& f, std::size_t p);
 float compute_horizontal_overflow(const SidebarFrame& f, std::size_t p);
 
+// The height the horizontal scrollbar takes along a panel's bottom.
+constexpr float kHorizontalBarBand = 10.0F;
+
+// The widest row of the panel's shown section, label, indent and count
+// included; none while the panel cannot scroll sideways (filter hits shown,
+// collapsed, no section).
+std::optional<float> widest_row_width(const SidebarFrame& f, std::size_t p) {
+  const Sidebar& s = *f.sidebar;
+  if (shows_filter_hits(f, p) || (p < s.panels.size() && s.panels[p].collapsed)) return std::nullopt;
+  const auto section = panel_section_index(s, p);
+  if (!section) return std::nullopt;
+  float widest = 0;
+  for (const SidebarRow& row : s.sections[*section].rows) {
+    float w = text::text_width(row.label) + static_cast<float>(row.depth) * kRowIndent + kRowIndent + 26;
+    if (row.count_label) w += text::text_width(*row.count_label) + 8;
+    widest = std::max(widest, w);
+  }
+  return widest;
+}
+
 }  // namespace
 
 float panel_vertical_overflow(const SidebarFrame& f, std::size_t p) {
@@ -543,21 +563,19 @@ float compute_vertical_overflow(const SidebarFrame& f, std::size_t p) {
   } else if (const auto section = panel_section_index(s, p)) {
     content_bottom += section_body_height(s, *section, f.metrics);
   }
+  // A horizontal scrollbar covers the panel's last 10 px; the rows scroll
+  // clear of it so the last one is never hidden under the bar. The test
+  // takes the narrower content width a vertical bar leaves, since the
+  // content width itself depends on this overflow.
+  if (const auto widest = widest_row_width(f, p); widest && *widest - (base_content_width(f, p) - 2) > 0.5F) {
+    content_bottom += kHorizontalBarBand;
+  }
   return std::max(content_bottom - r->bottom, 0.0F);
 }
 
 float compute_horizontal_overflow(const SidebarFrame& f, std::size_t p) {
-  const Sidebar& s = *f.sidebar;
-  if (shows_filter_hits(f, p) || (p < s.panels.size() && s.panels[p].collapsed)) return 0;
-  const auto section = panel_section_index(s, p);
-  if (!section) return 0;
-  float widest = 0;
-  for (const SidebarRow& row : s.sections[*section].rows) {
-    float w = text::text_width(row.label) + static_cast<float>(row.depth) * kRowIndent + kRowIndent + 26;
-    if (row.count_label) w += text::text_width(*row.count_label) + 8;
-    widest = std::max(widest, w);
-  }
-  return std::max(widest - panel_content_width(f, p), 0.0F);
+  const auto widest = widest_row_width(f, p);
+  return widest ? std::max(*widest - panel_content_width(f, p), 0.0F) : 0.0F;
 }
 
 }  // namespace

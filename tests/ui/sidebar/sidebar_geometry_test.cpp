@@ -109,6 +109,23 @@ TEST(SidebarGeometry, PanelSpans) {
   store::reset_all_settings_for_tests();
 }
 
+// A row too wide for the panel brings a horizontal scrollbar along the
+// bottom; scrolled to the end, the last row lies above it, not under it.
+TEST(SidebarGeometry, TheLastRowScrollsClearOfTheHorizontalScrollbar) {
+  Sidebar s = plain_sidebar(40);
+  for (std::size_t p = 1; p < s.panels.size(); ++p) s.panels[p].collapsed = true;
+  s.sections[0].rows[5].depth = 12;  // 12 indents + expander + icon: wider than the panel
+  const SidebarFrame f = sidebar_frame(s, kMetrics, 1000, 800);
+  const PanelSpan span = f.spans.front();
+  EXPECT_FLOAT_EQ(panel_vertical_overflow(f, 0), span.header_bottom + 40 * 22 + 10 - span.bottom);
+  s.sections[0].scroll_y = 1e6F;
+  const SidebarFrame end = sidebar_frame(s, kMetrics, 1000, 800);
+  const auto bar = horizontal_scrollbar(end, 0);
+  const auto last = row_rect(end, 0, 39);
+  ASSERT_TRUE(bar && last);
+  EXPECT_LE(last->y + last->height, bar->track.y);
+}
+
 TEST(SidebarGeometry, RowsAndScrolling) {
   Sidebar s = plain_sidebar(40);
   // One panel per section; only Recents (panel 0) has room: 40 rows overflow.
