@@ -158,10 +158,12 @@ class ReaderLoop {
       if (fds[0].revents != 0 && !read_output()) break;
     }
     close_fd(out_fd_);
-    while (err_fd_ >= 0) drain_stderr();  // the rest, until the child's end closes it
-    close_fd(log_fd_);
     handshake_->close();
     HostInternals::end(host_);
+    // Nothing reads the process any more: it goes, and is reaped here.
+    host_->kill();
+    while (err_fd_ >= 0) drain_stderr();
+    close_fd(log_fd_);
     HostInternals::reap(*host_);
   }
 
