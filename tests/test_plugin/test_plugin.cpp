@@ -17,7 +17,7 @@
 //   noread     stops reading its input after the hello
 //   env        writes its environment and open descriptors to env.txt,
 //              a line to standard error, then acts as "frame"
-//   tone       playback: a 440 Hz tone at the rate in the file "rate"
+//   tone       playback (a state change first, then the answer): a 440 Hz tone at the rate in the file "rate"
 //              (48000 when absent) and one picture per 40 ms
 //   absurd     playback: announces 2^64 - 1 frames of video and audio
 #include <dirent.h>
@@ -227,6 +227,11 @@ void produce(Playback pb) {
 
 void answer_playback(std::uint64_t session, const std::string& name, std::uint64_t size) {
   if (g_mode == "late") return;
+  if (g_mode == "error") {
+    Out().u64(session).u32(1).text("no\x07 video").send(6);
+    return;
+  }
+  Out().u64(session).u8(0).send(4);  // a state change may come before the answer
   Playback pb{.session = session, .m = map_object(name, size)};
   const std::string rate = read_text("rate");
   if (!rate.empty()) pb.rate = std::uint32_t(std::stoul(rate));
