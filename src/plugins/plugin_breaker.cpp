@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "base/exit_log.h"
 #include "ops/ui_wake.h"

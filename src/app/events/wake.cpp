@@ -3,6 +3,7 @@
 #include "app/events/conflict_questions.h"
 #include "app/events/drag_in_events.h"
 #include "app/events/intake.h"
+#include "app/events/plugin_notices.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
 #include "fs/tabs/navigation.h"
@@ -58,6 +59,7 @@ void wake(App& app) {
       if (ui::withdraw_toast_buttons(w->ui.toasts, is_stale_settings_reset_undo)) w->window->request_redraw();
     }
   }
+  show_plugin_notices(app);
   sync_conflict_questions(app);
 }
 

@@ -17,6 +17,7 @@
 #include "store/dirstats/dirstats_ini.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
+#include "plugins/plugin_registry.h"
 #include "store/plugins/shared_plugin_states.h"
 #include "store/settings/settings_table.h"
 #include "store/shellext/shared_shellext.h"
@@ -108,6 +109,8 @@ constexpr std::array kStoreSteps = {
     StoreStep{"dirstats.ini", plain<store::read_dir_stats>},
     StoreStep{"shellext.ini", plain<store::load_shell_extensions>},
     StoreStep{"plugins.ini", plain<store::load_plugin_states>},
+    // After plugins.ini, so the first scan sees which plug-ins are off.
+    StoreStep{"plugin registry", plain<plugins::warm_plugin_registry>},
     StoreStep{"commands.ini", plain<store::load_custom_commands>},
     StoreStep{"folder-views.ini", plain<store::load_folder_views>},
     StoreStep{"layouts.ini", plain<load_layouts_with_locations>},
