@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <thread>
 
 #include "plugin_fixture.h"
@@ -17,6 +20,9 @@ namespace quorin::plugins::testing {
 namespace stdfs = std::filesystem;
 
 void PluginHostTest::SetUp() {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // sound goes nowhere in tests
+  // As the program does from its start: a write to a gone plug-in gives EPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   set_plugin_clock_for_tests(&clock_);
   reset_breaker_for_tests();
   store::reset_plugin_states_for_tests();

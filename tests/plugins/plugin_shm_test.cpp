@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plugin_host_fixture.h"
+#include "plugins/bus_guard.h"
 #include "plugins/playback_region.h"
 #include "plugins/shm_frame.h"
 #include "plugins/shm_object.h"
@@ -164,6 +165,24 @@ TEST_F(RegionTest, AbsurdCountersReturnAtOnce) {
   EXPECT_FALSE(take_video_picture(region_, 0, 7));
   float out[8];
   EXPECT_EQ(fill_audio(region_, true, 0, out, 8), 4u);
+}
+
+}  // namespace
+}  // namespace quorin::plugins
+
+namespace quorin::plugins {
+namespace {
+
+TEST(PluginShm, ReadingPastAShrunkObjectIsCaughtNotFatal) {
+  auto area = create_shm(1 << 16);
+  ASSERT_TRUE(area);
+  ASSERT_EQ(::truncate(("/dev/shm/" + area->name()).c_str(), 0), 0);
+  std::uint8_t out[64];
+  // Straight past the size check, as if the plug-in shrank it in between.
+  EXPECT_FALSE(guarded_copy(out, area->data() + 4096, sizeof out));
+  const std::uint8_t ordinary[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_TRUE(guarded_copy(out, ordinary, sizeof ordinary));  // ordinary memory is unaffected
+  EXPECT_EQ(out[7], 8);
 }
 
 }  // namespace

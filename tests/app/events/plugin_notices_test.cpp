@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/language.h"
+
 namespace quorin::app {
 namespace {
 
 TEST(PluginNotices, InstallResultsAndTripsBecomeToasts) {
+  const i18n::Language previous = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::En, 0});
   const PluginToast installed = install_result_toast(std::string("demo"));
   EXPECT_EQ(installed.kind, ui::ToastKind::Accent);
   EXPECT_EQ(installed.message, "Installed plugin demo");
@@ -16,6 +20,7 @@ TEST(PluginNotices, InstallResultsAndTripsBecomeToasts) {
   const PluginToast tripped = tripped_toast("Crashy");
   EXPECT_EQ(tripped.kind, ui::ToastKind::Error);
   EXPECT_EQ(tripped.message, "Plugin Crashy failed repeatedly and is disabled for this run");
+  i18n::set_language(previous);
 }
 
 TEST(PluginNotices, SlotKeepsOnlyTheNewestResultAndEmptiesWhenTaken) {
