@@ -11,7 +11,10 @@ std::atomic<const base::Clock*> g_clock{nullptr};
 
 const base::Clock& plugin_clock() {
   const base::Clock* clock = g_clock.load();
-  return clock != nullptr ? *clock : base::system_clock();
+  if (clock != nullptr) return *clock;
+  // Never destroyed: reaper threads still wait on it while the process exits.
+  static const auto* system = new base::SystemClock;
+  return *system;
 }
 
 void set_plugin_clock_for_tests(const base::Clock* clock) { g_clock.store(clock); }
