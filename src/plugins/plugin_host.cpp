@@ -187,7 +187,7 @@ class ReaderLoop {
     if (got < 0) return errno == EINTR;
     if (got == 0) {
       if (!buffer_.empty()) {
-        warn(host_->plugin_id(), buffer_.size() < kFrameHeaderBytes ? "帧头截断" : "帧体截断");
+        if (buffer_.size() < kFrameHeaderBytes) warn(host_->plugin_id(), "帧头截断");
       }
       return false;
     }
@@ -269,7 +269,7 @@ std::expected<HostRef, HostError> start_host(const std::string& id) {
   }
   const auto reply = recv_until(*handshake, plugin_clock().now() + kHandshakeWait);
   if (!reply || reply->protocol != kProtocolVersion) {
-    warn(id, reply ? "协议版本不符" : "握手超时");
+    warn(id, reply ? "handshake: protocol " + std::to_string(reply->protocol) : std::string("handshake: no reply"));
     host->close_writer();
     std::this_thread::sleep_for(100ms);
     host->kill();

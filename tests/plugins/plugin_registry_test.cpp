@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "plugin_fixture.h"
+#include "plugins/failed_version.h"
 #include "plugins/plugin_breaker.h"
 #include "plugins/plugins_dir.h"
 #include "store/plugins/shared_plugin_states.h"
@@ -106,6 +107,25 @@ TEST_F(PluginBreakerTest, DisabledPluginHandlesNothing) {
   rescan_plugins();
   EXPECT_FALSE(has_plugin_for_extension("crash"));
   EXPECT_EQ(installed_plugins().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quorin::plugins
+
+namespace quorin::plugins {
+namespace {
+
+TEST(PluginStates, FailedVersionIsWrittenOnlyWhenItChanges) {
+  store::reset_plugin_states_for_tests();
+  set_failed_version("demo", std::nullopt);  // creates the record, nothing else changes
+  EXPECT_FALSE(store::plugin_states_dirty());
+  set_failed_version("demo", "1.2");
+  EXPECT_TRUE(store::plugin_states_dirty());
+  store::read_plugin_state_table([](const store::PluginStateTable& t) {
+    EXPECT_TRUE(t.states.at("demo").enabled);
+    EXPECT_EQ(t.states.at("demo").failed_version, "1.2");
+  });
+  store::reset_plugin_states_for_tests();
 }
 
 }  // namespace
