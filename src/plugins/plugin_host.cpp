@@ -115,7 +115,9 @@ struct HostInternals {
     }
     std::unordered_map<std::uint64_t, SessionSink> sessions;
     {
+      // Under the sessions lock: a session added from now on learns at once.
       std::lock_guard lock(host->sessions_mutex_);
+      host->reader_done_.store(true);
       sessions.swap(host->sessions_);
     }
     for (auto& [id, sink] : sessions) {
@@ -341,6 +343,16 @@ void PluginHost::kill() {
 
 void PluginHost::add_session(std::uint64_t session, SessionSink sink) {
   std::lock_guard lock(sessions_mutex_);
+  if (reader_done_.load()) {
+    // The process is gone already: the session hears so at once.
+    if (auto* playback = std::get_if<PlaybackSink>(&sink)) {
+      (*playback)->send(PlaybackHostGone{});
+      (*playback)->close();
+    } else {
+      std::get<PreviewSink>(sink)->close();
+    }
+    return;
+  }
   sessions_.insert_or_assign(session, std::move(sink));
 }
 

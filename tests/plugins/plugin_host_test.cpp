@@ -100,6 +100,9 @@ TEST_F(HostTest, ProcessThatExitsAfterHelloIsReplacedByTheNextSession) {
   const auto second = get_or_spawn_host("quitter");
   ASSERT_TRUE(second);
   EXPECT_NE((*second)->pid(), first_pid);
+  // A session on a process that is gone or going fails without waiting out
+  // its deadline (the fake clock never moves here).
+  EXPECT_FALSE(preview("qt").pixels);
 }
 
 TEST_F(HostTest, OversizedFrameEndsTheReaderAndPlaybackHearsHostGone) {
