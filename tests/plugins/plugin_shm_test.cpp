@@ -159,6 +159,17 @@ TEST_F(RegionTest, VideoTakesTheNewestDueFrameOfTheCurrentGeneration) {
   EXPECT_EQ(read, 3u);
 }
 
+TEST_F(RegionTest, ShrunkRegionGivesNothingAndNeverFaults) {
+  write_audio(0, 10, 0.5f);
+  write_slot(0, 0, 0, 1);
+  ASSERT_EQ(::truncate(("/dev/shm/" + region_.name()).c_str(), 100), 0);
+  float out[8];
+  EXPECT_EQ(fill_audio(region_, true, 0, out, 8), 0u);
+  EXPECT_FALSE(take_video_picture(region_, 0, 0));
+  EXPECT_TRUE(audio_drained(region_));
+  EXPECT_EQ(audio_read_index(region_), 0u);
+}
+
 TEST_F(RegionTest, AbsurdCountersReturnAtOnce) {
   put64(h() + region::kVideoWritten, ~std::uint64_t{0});
   put64(h() + region::kAudioWritten, ~std::uint64_t{0});
