@@ -8,12 +8,15 @@
 //
 //   quorin-preview-dump <file> <px> <out> [--sheet=N] [--page=N] [--password=P]
 //
+// Files that a preview plug-in handles are asked of that plug-in.
+//
 // Exit status: 0 with content, 1 without, 2 on a usage error, 3 for a PDF
 // that needs a password.
 
 #include <png.h>
 
 #include <charconv>
+#include <csignal>
 #include <fstream>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +147,11 @@ int main(int argc, char** argv) {
   } else if (kind == PreviewKind::Pdf) {
     job.kind = PreviewKind::Pdf;
     result = quorin::preview::run_pdf_decode(job);
+  } else if (kind == PreviewKind::Plugin) {
+    // A plug-in that dies mid-conversation must give EPIPE, not end the tool.
+    std::signal(SIGPIPE, SIG_IGN);
+    job.kind = PreviewKind::Plugin;
+    result = quorin::preview::run_plugin_decode(job);
   } else {
     std::fputs("no preview for this kind of file\n", stderr);
     return kNoContent;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -56,6 +57,9 @@ int end_early(const EarlyExit& e) {
 
 int run_main(int argc, char** argv) {
   base::process_start();
+  // A write to a plug-in or helper that has gone answers EPIPE instead of
+  // ending this program; children get default signals back at spawn.
+  std::signal(SIGPIPE, SIG_IGN);
   const Args args(argv, argv + argc);
 
   if (auto early = check_unsupported_modes(args)) return end_early(*early);

@@ -11,7 +11,13 @@ bool is_bidi_control(char32_t c) {
   return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool is_display_control(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || is_bidi_control(c); }
+// The line and paragraph separators would break a line too; the zero-width
+// no-break space draws nothing.
+bool is_invisible_break(char32_t c) { return c == 0x2028 || c == 0x2029 || c == 0xFEFF; }
+
+bool is_display_control(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || is_bidi_control(c) || is_invisible_break(c);
+}
 
 std::string cleaned(std::string_view bytes, std::size_t max_chars) {
   const std::string text = utf8_lossy(bytes);

@@ -24,13 +24,18 @@ struct ProcessLaunch {
   std::optional<std::string> working_folder{};
   bool quiet = false;  // standard input, output and error go to /dev/null
   bool errors_to_output = false;  // run_process_output: standard error joins the collected output
+  // "NAME=value" entries the child gets as its whole environment; none
+  // passes this program's own.
+  std::optional<std::vector<std::string>> environment{};
 };
 
 using ProcessId = int;
 
 // Every launcher below starts the child with only its standard streams
 // open: whatever else this program holds (including descriptors a library
-// opened without close-on-exec) never reaches it.
+// opened without close-on-exec) never reaches it. Every child starts with
+// default signal actions and an empty signal mask, whatever this program
+// ignores or blocks (it ignores SIGPIPE).
 
 // Starts the program and returns at once; the caller reaps it with
 // wait_for_process or poll_process, or hands it to reap_in_background.
@@ -42,6 +47,22 @@ std::expected<ProcessId, std::string> start_process(const ProcessLaunch& launch)
 // streams are the null device. Same reaping duty as start_process.
 std::expected<ProcessId, std::string> launch_process(std::span<const std::string> argv,
                                                      const std::optional<std::string>& working_folder);
+
+// A child whose standard input, output and error are pipes this program
+// holds (close-on-exec, so no other child inherits them). `pidfd` names the
+// process for signals even after its id is reused; the owner closes the
+// descriptors and reaps the child.
+struct PipedChild {
+  ProcessId pid = -1;
+  int pidfd = -1;
+  int input_fd = -1;   // the child's standard input
+  int output_fd = -1;  // the child's standard output
+  int error_fd = -1;   // the child's standard error
+};
+std::expected<PipedChild, std::string> start_process_with_pipes(const ProcessLaunch& launch);
+
+// SIGKILL through the process descriptor; nothing once the process is gone.
+void kill_by_pidfd(int pidfd);
 
 // Waits until the process ends; its exit status, or 128 + the signal.
 std::expected<int, std::string> wait_for_process(ProcessId pid);

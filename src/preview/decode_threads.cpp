@@ -3,6 +3,7 @@
 #include "base/named_thread.h"
 #include "base/text.h"
 #include "fs/locations/location.h"
+#include "plugins/still_preview.h"
 #include "preview/archive_item.h"
 #include "preview/bounded_read.h"
 #include "preview/cover_art.h"
@@ -93,6 +94,18 @@ const char* thread_name(PreviewKind kind) {
 
 ImagePreviewResult run_image_decode(const DecodeJob& job) { return result_for(job, decode_picture(job)); }
 
+ImagePreviewResult run_plugin_decode(const DecodeJob& job) {
+  plugins::StillPreview still = plugins::plugin_preview_decode(
+      {.path = job.path, .extension = file_extension(job.path), .target_px = job.target_px, .page = job.page});
+  return ImagePreviewResult{.path = job.path,
+                            .pixels = std::move(still.pixels),
+                            .width = still.width,
+                            .height = still.height,
+                            .message = std::move(still.message),
+                            .key = job.key,
+                            .page_count = still.page_count};
+}
+
 ImagePreviewResult run_pdf_decode(const DecodeJob& job) {
   ImagePreviewResult result{.path = job.path, .key = job.key};
   const auto bytes = read_source(job.path, kPdfByteCap);
@@ -145,9 +158,7 @@ bool start_decode_thread(DecodeJob job, base::ChannelPtr<ImagePreviewResult> res
   auto work = [job = std::move(job)] {
     switch (job.kind) {
       case PreviewKind::Pdf: return run_pdf_decode(job);
-      // The plug-in session answers here once plug-ins run; until then a
-      // plug-in page has no content.
-      case PreviewKind::Plugin: return ImagePreviewResult{.path = job.path, .key = job.key};
+      case PreviewKind::Plugin: return run_plugin_decode(job);
       default: return run_image_decode(job);
     }
   };

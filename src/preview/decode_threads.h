@@ -14,6 +14,7 @@ namespace quorin::preview {
 // A path inside an archive is read whole through the archive browser first.
 ImagePreviewResult run_image_decode(const DecodeJob& job);  // pictures, SVG, covers
 ImagePreviewResult run_pdf_decode(const DecodeJob& job);    // one PDF page
+ImagePreviewResult run_plugin_decode(const DecodeJob& job);  // one plug-in picture or page
 TextPreviewResult run_text_decode(const TextDecodeJob& job);  // one chunk of a text file
 SheetPreviewResult run_sheet_decode(const DecodeJob& job);    // one sheet of a workbook
 

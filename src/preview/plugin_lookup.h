@@ -7,8 +7,7 @@
 
 namespace quorin::preview {
 
-// What the preview choices ask of the plug-in registry. Until plug-ins are
-// scanned the registry is empty, and these answer as an empty one does.
+// What the preview choices ask of the plug-in registry.
 struct PluginInfo {
   std::string id;
   std::string display_name;

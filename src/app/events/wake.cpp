@@ -3,6 +3,7 @@
 #include "app/events/conflict_questions.h"
 #include "app/events/drag_in_events.h"
 #include "app/events/intake.h"
+#include "app/events/plugin_notices.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/app_command.h"
 #include "fs/tabs/navigation.h"
@@ -11,7 +12,6 @@
 #include "ops/retry_slot.h"
 #include "ops/ui_wake.h"
 #include "plugins/catalogue_state.h"
-#include "plugins/plugin_install_result.h"
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
@@ -28,18 +28,6 @@ namespace {
 bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& toast) {
   return !toast.button && notice.succeeded == 0 && notice.failed > 0 && notice.reason &&
          notice.reason->code == store::FailureCode::perm;
-}
-
-// A plug-in install (from the catalogue or a local package) that ended
-// since the last wake is told on the focused window.
-void show_plugin_install_result(App& app) {
-  const std::optional<plugins::PluginInstallResult> result = plugins::take_plugin_install_result();
-  if (!result) return;
-  const bool installed = std::holds_alternative<std::string>(*result);
-  AppWindow& focused = *app.windows[focused_window_index(app)];
-  ui::push_toast(focused.ui.toasts, installed ? ui::ToastKind::Neutral : ui::ToastKind::Error,
-                 plugins::install_result_text(*result));
-  focused.window->request_redraw();
 }
 
 void wake(App& app) {
@@ -72,7 +60,7 @@ void wake(App& app) {
       if (ui::withdraw_toast_buttons(w->ui.toasts, is_stale_settings_reset_undo)) w->window->request_redraw();
     }
   }
-  show_plugin_install_result(app);
+  show_plugin_notices(app);
   sync_conflict_questions(app);
 }
 

@@ -17,6 +17,9 @@
 #include "store/dirstats/dirstats_ini.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "store/layouts/shared_layouts.h"
+#include "plugins/host_folder_services.h"
+#include "plugins/plugin_install.h"
+#include "plugins/plugin_registry.h"
 #include "store/plugins/shared_plugin_states.h"
 #include "store/settings/settings_table.h"
 #include "store/shellext/shared_shellext.h"
@@ -30,6 +33,10 @@ namespace {
 // Layout snapshots name their folders as location tokens, which the file
 // layer reads and writes.
 void load_layouts_with_locations() { store::load_layouts(fs::kSnapshotCodec); }
+
+// Installs (from the catalogue or a local package) go through the host's
+// folder, manifest reader and process control.
+void join_plugin_installs() { plugins::set_plugin_folder_services(plugins::host_folder_services()); }
 
 // A step that only loads, whatever the context.
 template <void (*Load)()>
@@ -108,6 +115,9 @@ constexpr std::array kStoreSteps = {
     StoreStep{"dirstats.ini", plain<store::read_dir_stats>},
     StoreStep{"shellext.ini", plain<store::load_shell_extensions>},
     StoreStep{"plugins.ini", plain<store::load_plugin_states>},
+    // After plugins.ini, so the first scan sees which plug-ins are off.
+    StoreStep{"plugin registry", plain<plugins::warm_plugin_registry>},
+    StoreStep{"plugin installs", plain<join_plugin_installs>},
     StoreStep{"commands.ini", plain<store::load_custom_commands>},
     StoreStep{"folder-views.ini", plain<store::load_folder_views>},
     StoreStep{"layouts.ini", plain<load_layouts_with_locations>},
