@@ -24,6 +24,7 @@
 #include "ui/dialogs/hide_pattern_dialog.h"
 #include "ui/dialogs/paste_conflict_dialog.h"
 #include "ui/menus/context_menu.h"
+#include "ui/menus/follow_menu.h"
 #include "ui/menus/small_menus.h"
 #include "ui/frame/frame_facts.h"
 #include "ui/input/wheel_state.h"
@@ -101,6 +102,8 @@ struct UiState {
   ArchivePasswordDialog archive_password_dialog{};
   HidePatternDialog hide_pattern_dialog{};
   PasteConflictDialog paste_conflict_dialog{};
+  // The menu of what a preview tab can follow, opened from its follow button.
+  FollowMenu follow_menu{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
   // The running and recently finished file jobs at the bottom centre.

@@ -28,6 +28,7 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::InlineRename: return window_.ui.inline_rename.has_value();
     case ui::KeyLayer::BatchRename: return window_.ui.batch_rename.has_value();
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
+    case ui::KeyLayer::FollowMenu: return window_.ui.follow_menu.open;
     case ui::KeyLayer::ActivitySearch: return ui::activity_search_has_keyboard(window_.ui);
     default: return false;
   }
@@ -118,6 +119,10 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       sync_ime_area();
       return;
     case ui::KeyLayer::ActivitySearch: activity_search_key(key); return;
+    case ui::KeyLayer::FollowMenu:
+      if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) ui::close_follow_menu_if_open(window_.ui);
+      repaint();
+      return;
     default: return;
   }
 }

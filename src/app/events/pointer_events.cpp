@@ -165,6 +165,12 @@ bool archive_password_press(App& app, AppWindow& w, float width, float height, f
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
+  // A right click while the follow menu is open only closes it.
+  if (e.pressed && e.button == 1 && ui::close_follow_menu_if_open(w.ui)) {
+    ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui));
+    w.window->request_redraw();
+    return;
+  }
   if (e.pressed && w.ui.confirm_dialog.open) {
     const ui::PaneArea area = window_pane_area(w);
     ui::confirm_dialog_press(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px,

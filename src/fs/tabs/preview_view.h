@@ -54,4 +54,9 @@ struct PreviewView {
   std::optional<std::string> taken_item{};
 };
 
+// Points a preview at a new source (a choice of the follow menu, or a file
+// dropped on the preview tab): nothing of what it showed before stays, so
+// the preview starts over, even for the target it already had.
+void set_preview_tab_target(PreviewView& preview, PreviewFollow target);
+
 }  // namespace quorin::fs

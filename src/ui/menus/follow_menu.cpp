@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/frame/label_text.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -44,6 +45,12 @@ void close_follow_menu(FollowMenu& menu) {
   menu.open = false;
   menu.items.clear();
   menu.scroll = 0;
+}
+
+bool close_follow_menu_if_open(UiState& ui) {
+  if (!ui.follow_menu.open) return false;
+  close_follow_menu(ui.follow_menu);
+  return true;
 }
 
 }  // namespace quorin::ui

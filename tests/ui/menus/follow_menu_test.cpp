@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -59,6 +61,40 @@ TEST(FollowMenu, StaysInsideTheWindowAndFindsRowsWithTheScroll) {
   close_follow_menu(menu);
   EXPECT_FALSE(menu.open);
   EXPECT_TRUE(menu.items.empty());
+}
+
+// Escape and a right click close an open menu and do nothing else; on a
+// closed one they find nothing to close.
+TEST(FollowMenu, ClosingOnlyWhenOpen) {
+  UiState ui = new_ui_state(fs::TabContext{}, "/", [] {}, 800.0F);
+  EXPECT_FALSE(close_follow_menu_if_open(ui));
+  ui.follow_menu = menu_with(3, 60.0F);
+  ui.follow_menu.scroll = 1;
+  EXPECT_TRUE(close_follow_menu_if_open(ui));
+  EXPECT_FALSE(ui.follow_menu.open);
+  EXPECT_TRUE(ui.follow_menu.items.empty());
+  EXPECT_FALSE(close_follow_menu_if_open(ui));
+}
+
+// A new target leaves nothing of the old source: no item taken from a
+// followed pane, no selection, even when the target is the same again.
+TEST(PreviewTarget, ANewTargetStartsThePreviewOver) {
+  fs::PreviewView preview;
+  preview.follow.kind = fs::PreviewFollow::Kind::Focus;
+  preview.taken_item = "/a/b.txt";
+  preview.text_selection.set = true;
+  preview.sheet_selection.set = true;
+  fs::PreviewFollow pin;
+  pin.kind = fs::PreviewFollow::Kind::Pin;
+  pin.path = "/a/c.pdf";
+  for (int round = 0; round < 2; ++round) {
+    fs::set_preview_tab_target(preview, pin);
+    EXPECT_EQ(preview.follow, pin);
+    EXPECT_FALSE(preview.taken_item);
+    EXPECT_FALSE(preview.text_selection.set);
+    EXPECT_FALSE(preview.sheet_selection.set);
+    preview.text_selection.set = true;
+  }
 }
 
 }  // namespace
