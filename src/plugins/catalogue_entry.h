@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "plugins/platform_key.h"
+
 namespace quorin::plugins {
 
-// The platform key the catalogue's `assets` and a manifest's `binaries`
-// are looked up by on this system.
-inline constexpr std::string_view kPlatformKey = "linux-x86_64";
 
 // One plug-in the catalogue offers for this machine.
 struct CatalogEntry {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/platform_key.h"
+
 namespace quorin::plugins {
 
-// The platform key a plug-in names its executable for this build under.
-inline constexpr std::string_view kPlatformKey = "linux-x86_64";
 // The only protocol this host speaks.
 inline constexpr std::uint32_t kProtocolVersion = 1;
 inline constexpr std::string_view kManifestName = "plugin.toml";

@@ -26,7 +26,6 @@ using platform::ev::GesturePhase;
 
 constexpr std::size_t kQuickBarListRows = 12;
 constexpr std::size_t kBookmarksPopupRows = 11;
-constexpr std::size_t kFollowMenuRows = 12;
 constexpr std::size_t kBookmarkFormRows = 6;
 constexpr std::int32_t kSelectorValues = 6;  // sort keys and groupings the selectors list
 constexpr std::int32_t kLayoutValues = 4;    // grid, justified, masonry, mosaic
