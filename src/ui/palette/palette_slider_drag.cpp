@@ -120,6 +120,12 @@ bool finish_list_slider_drag(UiState& ui, text::FontContext& fonts) {
   return true;
 }
 
+bool end_palette_pointer_drags(UiState& ui, text::FontContext& fonts) {
+  PaletteState& state = palette_of(ui);
+  const bool scrollbar = std::exchange(state.scrollbar_drag, PaletteScrollbarDrag{}).which != 2;
+  return finish_list_slider_drag(ui, fonts) || scrollbar;
+}
+
 bool palette_slider_dragging(const PaletteState& state) { return dragged_slider(state).has_value(); }
 
 }  // namespace quorin::ui

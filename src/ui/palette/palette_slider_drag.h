@@ -29,6 +29,9 @@ bool drag_list_slider(PaletteState& state, text::FontContext& fonts, float px, s
 // The release: the dragged value is stored and the drag ends; true when a
 // drag was running.
 bool finish_list_slider_drag(UiState& ui, text::FontContext& fonts);
+// The primary release over the palette: a slider drag is stored and a
+// scrollbar drag ends. True when a drag ended.
+bool end_palette_pointer_drags(UiState& ui, text::FontContext& fonts);
 // Whether any slider of the palette is being dragged.
 bool palette_slider_dragging(const PaletteState& state);
 

@@ -19,6 +19,11 @@ bool scroll_palette(PaletteState& state, std::int64_t n, std::uint32_t window_wi
 bool scroll_choice_popup(PaletteState& state, std::int64_t n, std::uint32_t window_width,
                          std::uint32_t window_height);
 
+// A held scrollbar thumb follows the pointer (its grab offset kept); true
+// when the list or rail moved.
+bool drag_palette_scrollbar(PaletteState& state, float pointer_y, std::uint32_t window_width,
+                            std::uint32_t window_height);
+
 // Keyboard moves of highlights and selections, wrapping round.
 void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t window_width,
                            std::uint32_t window_height);
