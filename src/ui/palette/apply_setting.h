@@ -44,8 +44,6 @@ void settings_changed_refresh(UiState& ui, PaletteServices& services);
 void clear_recent_history(UiState& ui);
 
 // UI scale, 0.5-3.0, remembered per display.
-// Kept within 0.5-3.0 and rounded to hundredths, halves away from zero.
-float ui_scale_round(float scale);
 void set_ui_scale(UiState& ui, text::FontContext& fonts, float scale);
 void step_ui_scale(UiState& ui, int direction, bool fine, text::FontContext& fonts);
 // Removes the current display's own scale and goes back to its default.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/settings/display_scale.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "ui/palette/apply_setting.h"
@@ -14,6 +15,37 @@
 namespace quorin::ui {
 
 namespace {
+
+// The values under the pointer on each slider's track.
+float track_fraction(float px, float track_x, float track_width) {
+  if (!(track_width > 0)) return 0;
+  const float f = (px - track_x) / track_width;
+  return std::isnan(f) ? 0.0F : std::clamp(f, 0.0F, 1.0F);
+}
+
+float ui_scale_at(float px, float track_x, float track_width) {
+  const float f = track_fraction(px, track_x, std::max(track_width, 1.0F));
+  const float scale = std::clamp(0.5F + 2.5F * f, store::kMinUiScale, store::kMaxUiScale);
+  return std::clamp(std::round(scale * 100.0F) / 100.0F, store::kMinUiScale, store::kMaxUiScale);
+}
+
+std::uint8_t icon_size_at(float px, float track_x, float track_width) {
+  const std::size_t last = icon_size_last_level();
+  const float f = track_fraction(px, track_x, track_width);
+  const auto level = static_cast<std::size_t>(std::round(static_cast<float>(last) * f));
+  return static_cast<std::uint8_t>(std::min<std::size_t>({level, last, 255}));
+}
+
+std::uint32_t custom_frame_rate_at(float px, float track_x, float track_width) {
+  return static_cast<std::uint32_t>(std::round(track_fraction(px, track_x, track_width) * 350 + 10));
+}
+
+std::uint16_t cache_slider_at(std::uint8_t slider, float px, float track_x, float track_width) {
+  const float low = slider == 0 ? 32 : 16;
+  const float high = slider == 0 ? 1024 : 512;
+  const float value = std::round((low + track_fraction(px, track_x, track_width) * (high - low)) / 8) * 8;
+  return static_cast<std::uint16_t>(std::clamp(value, low, high));
+}
 
 std::optional<ListSlider> dragged_slider(const PaletteState& state) {
   if (state.ui_scale_dragging) return ListSlider::ui_scale;
@@ -25,7 +57,6 @@ std::optional<ListSlider> dragged_slider(const PaletteState& state) {
 
 // Sets the dragged value from the pointer; true when it moved.
 bool set_drag_value(PaletteState& state, text::FontContext& fonts, ListSlider slider, const Rect& track, float px) {
-  const float f = track_fraction(track, px);
   switch (slider) {
     case ListSlider::ui_scale: {
       const float scale = ui_scale_at(px, track.x, track.width);
@@ -36,17 +67,17 @@ bool set_drag_value(PaletteState& state, text::FontContext& fonts, ListSlider sl
       return moved;
     }
     case ListSlider::icon_size: {
-      const std::uint8_t level = icon_size_at(f);
+      const std::uint8_t level = icon_size_at(px, track.x, track.width);
       return std::exchange(state.icon_size_drag, level) != level;
     }
     case ListSlider::frame_rate: {
-      const std::uint32_t rate = custom_frame_rate_at(f);
+      const std::uint32_t rate = custom_frame_rate_at(px, track.x, track.width);
       return std::exchange(state.frame_rate_drag, rate) != rate;
     }
     case ListSlider::vram_budget:
     case ListSlider::text_budget: {
       const std::uint8_t number = slider == ListSlider::vram_budget ? 0 : 1;
-      const std::pair<std::uint8_t, std::uint16_t> value{number, cache_slider_at(number, f)};
+      const std::pair<std::uint8_t, std::uint16_t> value{number, cache_slider_at(number, px, track.x, track.width)};
       return std::exchange(state.budget_drag, value) != value;
     }
   }
@@ -54,35 +85,6 @@ bool set_drag_value(PaletteState& state, text::FontContext& fonts, ListSlider sl
 }
 
 }  // namespace
-
-float track_fraction(const Rect& track, float px) {
-  if (!(track.width > 0)) return 0;
-  const float f = (px - track.x) / track.width;
-  return std::isnan(f) ? 0.0F : std::clamp(f, 0.0F, 1.0F);
-}
-
-float ui_scale_at(float px, float track_x, float track_width) {
-  float f = (px - track_x) / std::max(track_width, 1.0F);
-  f = std::isnan(f) ? 0.0F : std::clamp(f, 0.0F, 1.0F);
-  return ui_scale_round(0.5F + 2.5F * f);
-}
-
-std::uint8_t icon_size_at(float fraction) {
-  const std::size_t last = icon_size_last_level();
-  const auto level = static_cast<std::size_t>(std::round(static_cast<float>(last) * std::clamp(fraction, 0.0F, 1.0F)));
-  return static_cast<std::uint8_t>(std::min<std::size_t>({level, last, 255}));
-}
-
-std::uint32_t custom_frame_rate_at(float fraction) {
-  return static_cast<std::uint32_t>(std::round(std::clamp(fraction, 0.0F, 1.0F) * 350 + 10));
-}
-
-std::uint16_t cache_slider_at(std::uint8_t slider, float fraction) {
-  const float low = slider == 0 ? 32 : 16;
-  const float high = slider == 0 ? 1024 : 512;
-  const float value = std::round((low + std::clamp(fraction, 0.0F, 1.0F) * (high - low)) / 8) * 8;
-  return static_cast<std::uint16_t>(std::clamp(value, low, high));
-}
 
 void start_list_slider_drag(PaletteState& state, text::FontContext& fonts, ListSlider slider, float px,
                             std::uint32_t window_width, std::uint32_t window_height) {

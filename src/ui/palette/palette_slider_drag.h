@@ -10,16 +10,6 @@ namespace quorin::ui {
 
 struct UiState;
 
-// Values under the pointer on a slider's track (fraction 0-1 of the track).
-float ui_scale_at(float px, float track_x, float track_width);
-std::uint8_t icon_size_at(float fraction);
-std::uint32_t custom_frame_rate_at(float fraction);
-// Slider 0 the preview VRAM budget (32-1024 MB), 1 the text cache
-// (16-512 MB), in steps of 8 MB.
-std::uint16_t cache_slider_at(std::uint8_t slider, float fraction);
-// Where a pointer x falls on a track, 0-1 (0 on a track without width).
-float track_fraction(const Rect& track, float px);
-
 // A press on a slider of the settings list starts its drag at the pointer.
 void start_list_slider_drag(PaletteState& state, text::FontContext& fonts, ListSlider slider, float px,
                             std::uint32_t window_width, std::uint32_t window_height);

@@ -13,14 +13,14 @@ namespace {
 
 float clamp_scale(float scale) { return std::clamp(scale, store::kMinUiScale, store::kMaxUiScale); }
 
+// Hundredths, halves away from zero.
+float round_hundredths(float scale) { return clamp_scale(std::round(scale * 100.0F) / 100.0F); }
 
 bool same_display(const store::DisplayScale& entry, store::DisplayKey key) {
   return entry.width == key.width() && entry.height == key.height() && entry.percent == key.percent();
 }
 
 }  // namespace
-
-float ui_scale_round(float scale) { return clamp_scale(std::round(clamp_scale(scale) * 100.0F) / 100.0F); }
 
 void set_ui_scale(UiState& ui, text::FontContext& fonts, float scale) {
   scale = clamp_scale(scale);
@@ -41,7 +41,7 @@ void set_ui_scale(UiState& ui, text::FontContext& fonts, float scale) {
 
 void step_ui_scale(UiState& ui, int direction, bool fine, text::FontContext& fonts) {
   const float step = fine ? 0.01F : 0.05F;
-  const float scale = ui_scale_round(clamp_scale(store::effective_ui_scale() + static_cast<float>(direction) * step));
+  const float scale = round_hundredths(clamp_scale(store::effective_ui_scale() + static_cast<float>(direction) * step));
   set_ui_scale(ui, fonts, scale);
 }
 

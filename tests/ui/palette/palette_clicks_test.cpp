@@ -4,12 +4,15 @@
 
 #include "palette_geometry_fixture.h"
 #include "palette_window_fixture.h"
+#include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
 #include "text/editing/text_field.h"
 #include "ui/palette/palette_geometry.h"
+#include "ui/palette/palette_geometry_rows.h"
 #include "ui/palette/palette_hit.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/palette_slider_drag.h"
 
 namespace quorin::ui {
 namespace {
@@ -127,6 +130,28 @@ TEST_F(PaletteClicks, TrackPressesPageTheListAndOneVisibleRowCannotMove) {
   press(element(K::ListThumb), 0, 1000, 300, tall->thumb.y + 5);
   EXPECT_EQ(palette().scrollbar_drag.which, 0);
   EXPECT_FLOAT_EQ(palette().scrollbar_drag.grab_offset, 5);
+}
+
+TEST_F(PaletteClicks, ASliderDragFollowsThePointerAndStoresOnRelease) {
+  palette().entries.insert(palette().entries.begin() + 1, geometry_entry(40, 3));  // Custom Frame Rate
+  filter_palette(palette());
+  const auto row = list_slider_row(palette(), 1000, 700, ListSlider::frame_rate);
+  ASSERT_TRUE(row);
+  const Rect& track = row->track;
+  PaletteClick click{element(K::FrameRateKnob), false, track.x, row->centre_y, 1000, 700, 0, 0.4, {}};
+  handle_palette_click(ui, click, services);
+  EXPECT_EQ(palette().frame_rate_drag, 10U);
+  EXPECT_TRUE(palette_slider_dragging(palette()));
+  EXPECT_EQ(palette_hit_test(palette(), 1000, 700, 5, 5).kind, K::Outside);  // outside the panel stays outside
+  EXPECT_TRUE(drag_list_slider(palette(), fonts, track.x + track.width + 50, 1000, 700));
+  EXPECT_EQ(palette().frame_rate_drag, 360U);
+  EXPECT_EQ(store::frame_rate_custom(), 60U);  // not stored while dragged
+  const std::uint64_t before = store::settings_generation();
+  EXPECT_TRUE(end_palette_pointer_drags(ui, fonts));
+  EXPECT_EQ(store::frame_rate_custom(), 360U);
+  EXPECT_GT(store::settings_generation(), before);
+  EXPECT_FALSE(palette_slider_dragging(palette()));
+  EXPECT_FALSE(end_palette_pointer_drags(ui, fonts));
 }
 
 }  // namespace
