@@ -103,5 +103,39 @@ TEST(ChoicePopupItemAt, HitsOnlyShownOptionsBelowTheCount) {
   }
 }
 
+TEST(DrawChoicePopup, TheFrameGrowsFromTheRightWhileOpeningAndTheRowsKeepTheirPlace) {
+  const Rect list{100, 200, 200, 104};
+  const auto frame_of = [&](PopupOpening opening, float progress) {
+    gpu::DrawList dl = gpu::new_draw_list({0, 0, 800, 600});
+    ChoicePopupPaint paint;
+    paint.list = list;
+    paint.opening = opening;
+    paint.progress = progress;
+    paint.highlighted = 1;
+    paint.current = 2;
+    draw_choice_popup(dl, {}, 3, paint);
+    return dl.rects;
+  };
+  const auto open = frame_of(PopupOpening::open, 1);
+  ASSERT_EQ(open.size(), 4U);  // border, fill, highlight, current mark
+  EXPECT_FLOAT_EQ(open[0].x, 100);
+  EXPECT_FLOAT_EQ(open[0].width, 200);
+  EXPECT_FLOAT_EQ(open[2].y, 200 + 4 + 32 + 2);  // the highlight of option 1
+  EXPECT_FLOAT_EQ(open[3].x, 114);               // the mark of option 2
+
+  const auto up = frame_of(PopupOpening::upward, 0);
+  EXPECT_FLOAT_EQ(up[0].width, 200 * 0.92F);
+  EXPECT_FLOAT_EQ(up[0].x + up[0].width, 300);                // anchored at the right edge
+  EXPECT_FLOAT_EQ(up[0].y + up[0].height, 304);               // and at the bottom when opening upward
+  EXPECT_FLOAT_EQ(up[2].y, open[2].y);                        // the rows do not move
+  EXPECT_FLOAT_EQ(frame_of(PopupOpening::downward, 0)[0].y, 200);
+
+  gpu::DrawList none = gpu::new_draw_list({0, 0, 800, 600});
+  ChoicePopupPaint empty;
+  empty.list = {0, 0, 0, 0};
+  draw_choice_popup(none, {}, 3, empty);
+  EXPECT_TRUE(none.rects.empty());
+}
+
 }  // namespace
 }  // namespace quorin::ui
