@@ -1,12 +1,13 @@
 #include "ui/palette/palette_list.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
-#include "ui/palette/section_rows.h"
+#include "ui/palette/palette_geometry.h"
 #include "ui/palette/settings_catalogue.h"
 
 namespace quorin::ui {
@@ -184,26 +185,20 @@ float palette_row_height(const PaletteState& state, std::size_t position) {
 std::size_t rows_fit_from(const PaletteState& state, std::size_t first) {
   const std::size_t n = list_row_count(state);
   if (state.list_height <= 0) return n > first ? n - first : 0;
-  float used = 0;
-  std::size_t fit = 0;
-  for (std::size_t p = first; p < n; ++p) {
-    used += palette_row_height(state, p);
-    if (used > state.list_height) break;
-    ++fit;
-  }
-  return fit;
+  return palette_rows_within(state, first, state.list_height);
 }
 
 float palette_content_height(const PaletteState& state) {
-  float tallest = 0;
-  for (const PaletteCategory& c : state.categories) {
-    float h = 30;
-    for (const std::size_t i : section_rows(state.entries, c.section)) h += entry_height(state.entries[i]);
-    tallest = std::max(tallest, h);
+  // One pass over the entries: the layout asks for this several times per
+  // pointer move.
+  std::array<float, 256> section_heights{};
+  for (const PaletteEntry& e : state.entries) {
+    if (e.kind != 0) section_heights[e.section] += entry_height(e);
   }
+  float tallest = 0;
+  for (const PaletteCategory& c : state.categories) tallest = std::max(tallest, 30 + section_heights[c.section]);
   if (state.entries.empty()) tallest = std::max(tallest, 30.0F);
-  const float footer = text::ui_line_height() + 14 + text::ui_font_size();
-  const float rail = static_cast<float>(state.categories.size()) * 40 + footer;
+  const float rail = static_cast<float>(state.categories.size()) * 40 + rail_footer_height();
   return std::max(tallest, rail) + 68;
 }
 
@@ -305,14 +300,7 @@ void scroll_selection_into_view(PaletteState& state) {
   }
   std::size_t limit = n > v ? n - v : 0;
   if (rail_shown(state) && !state.path_mode && state.list_height > 0) {
-    // The largest first row from which the remaining rows still fill the list.
-    float used = 0;
-    limit = n;
-    while (limit > 0) {
-      --limit;
-      used += palette_row_height(state, limit);
-      if (used >= state.list_height) break;
-    }
+    limit = main_list_max_scroll(state, state.list_height);
   }
   state.first_visible = std::min<std::uint64_t>(state.first_visible, limit);
 }

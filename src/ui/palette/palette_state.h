@@ -14,6 +14,7 @@
 #include "ui/palette/palette_commands.h"
 #include "ui/palette/palette_entry.h"
 #include "ui/palette/palette_pages.h"
+#include "ui/palette/settings_element.h"
 
 namespace quorin::ui {
 
@@ -106,6 +107,12 @@ struct PaletteState {
 
   bool ui_scale_dragging = false;
   float ui_scale_drag_value = 0;
+  // The pointer over the overlay and the drags of the list's other sliders
+  // (none while not dragged; the value shown while dragging).
+  SettingsElement hovered;
+  std::optional<std::uint8_t> icon_size_drag;                         // level
+  std::optional<std::uint32_t> frame_rate_drag;                       // frames per second
+  std::optional<std::pair<std::uint8_t, std::uint16_t>> budget_drag;  // (slider, MB)
   PaletteScrollbarDrag scrollbar_drag;
   ChoicePopup choice;
   std::uint64_t rail_scroll = 0;
