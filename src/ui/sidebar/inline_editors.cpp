@@ -17,6 +17,7 @@
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_steps.h"
+#include "ui/sidebar/tag_actions.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -217,6 +218,34 @@ bool toggle_bookmark_folder_row(Sidebar& s, std::size_t row, text::FontContext& 
   start_row_expansion(s, SidebarRowKey::make(1, SidebarSectionKind::None, folder), row, was_collapsed);
   rebuild_bookmark_rows(s, fonts);
   return true;
+}
+
+text::TextField* active_sidebar_field(Sidebar& s) {
+  for (std::optional<SidebarRowInput>* input : {&s.layout_rename, &s.bookmark_rename, &s.network_input, &s.tag_rename}) {
+    if (input->has_value()) return &(*input)->field;
+  }
+  if (s.tag_editor && s.tag_editor->hex_active) return &s.tag_editor->hex;
+  return nullptr;
+}
+
+bool sidebar_input_insert(Sidebar& s, std::string_view text, text::FontContext& fonts) {
+  text::TextField* field = active_sidebar_field(s);
+  if (field == nullptr) return false;
+  bool changed = false;
+  if (text.empty()) {
+    changed = text::delete_selection(*field);
+    if (changed) text::relayout_text_field(*field, fonts);
+  } else {
+    changed = text::insert_text(*field, text, fonts);
+  }
+  if (changed && s.tag_editor && field == &s.tag_editor->hex) reread_tag_hex(s);
+  if (changed && s.network_input && field == &s.network_input->field) s.network_input->refused = false;
+  return changed;
+}
+
+void cancel_sidebar_editors(Sidebar& s) {
+  cancel_network_place_input(s);
+  close_sidebar_editors(s);
 }
 
 bool commit_sidebar_editor(UiState& ui, text::FontContext& fonts) {

@@ -41,6 +41,16 @@ bool delete_bookmark_folder_row(Sidebar& s, std::uint32_t folder, text::FontCont
 // Folds or unfolds a folder row, animated.
 bool toggle_bookmark_folder_row(Sidebar& s, std::size_t row, text::FontContext& fonts);
 
+// The field typed text goes to: the layout rename, the bookmark rename,
+// the network-place input, the tag rename, else the tag editor's hex field
+// while it is active; null when none is open.
+text::TextField* active_sidebar_field(Sidebar& s);
+// Typed text for that field (an empty text deletes the selection); the
+// hex field's colour applies as it is typed.
+bool sidebar_input_insert(Sidebar& s, std::string_view text, text::FontContext& fonts);
+// Escape: every input and the tag editor close without committing.
+void cancel_sidebar_editors(Sidebar& s);
+
 // Commits whichever input is open (layout, network place, bookmark, tag
 // rename; the tag editor just closes); false when none was. A refused
 // network place keeps its input open, marked refused.
