@@ -1,6 +1,7 @@
 #include "ui/sidebar/inline_editors.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "fs/locations/location.h"
@@ -110,6 +111,14 @@ void commit_tag_rename(const SidebarRowInput& input) {
 
 }  // namespace
 
+void reveal_section(Sidebar& s, SidebarSectionKind kind) {
+  show_section_kind(s, kind);
+  const auto section = section_index_of(s, kind);
+  if (!section) return;
+  const std::size_t p = panel_of_section(s, *section);
+  if (p < s.panels.size() && s.panels[p].collapsed) set_panel_collapsed(s, p, false);
+}
+
 text::TextField field_with_text(text::FontContext& fonts, std::string_view text) {
   text::TextField field = text::new_text_field(fonts);
   if (!text.empty()) text::insert_text(field, text, fonts);
@@ -149,7 +158,7 @@ bool open_layout_rename_input(Sidebar& s, std::size_t row, std::optional<std::st
                               text::FontContext& fonts) {
   const auto section = section_index_of(s, SidebarSectionKind::Layouts);
   if (!section || row >= s.sections[*section].rows.size()) return false;
-  show_section_kind(s, SidebarSectionKind::Layouts);
+  reveal_section(s, SidebarSectionKind::Layouts);
   close_sidebar_editors(s);
   s.layout_rename = SidebarRowInput{.row = row,
                                     .field = field_with_text(fonts, initial.value_or("")),
@@ -161,9 +170,11 @@ void open_network_place_input(Sidebar& s, text::FontContext& fonts, std::string_
   close_sidebar_editors(s);
   const auto section = section_index_of(s, SidebarSectionKind::Places);
   if (!section) return;
-  show_section_kind(s, SidebarSectionKind::Places);
+  reveal_section(s, SidebarSectionKind::Places);
   auto& rows = s.sections[*section].rows;
   rows.push_back(SidebarRow{.glyph = 3});
+  // Scrolled down to the new row; painting clamps the scroll to the end.
+  s.sections[*section].scroll_y = std::numeric_limits<float>::max();
   text::TextField field = text::new_text_field(fonts);
   text::insert_text(field, prefill, fonts);  // caret after the prefill, ready to go on typing
   s.network_input = SidebarRowInput{.row = rows.size() - 1,
@@ -180,7 +191,7 @@ void cancel_network_place_input(Sidebar& s) {
 }
 
 bool new_bookmark_folder(Sidebar& s, std::optional<std::uint32_t> parent, text::FontContext& fonts) {
-  show_section_kind(s, SidebarSectionKind::Bookmarks);
+  reveal_section(s, SidebarSectionKind::Bookmarks);
   std::optional<std::uint32_t> made;
   {
     const store::LockedBookmarkStore locked = store::lock_bookmark_store();

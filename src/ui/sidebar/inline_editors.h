@@ -17,6 +17,10 @@ struct UiState;
 // A field holding `text`, all of it selected.
 text::TextField field_with_text(text::FontContext& fonts, std::string_view text);
 
+// Makes the kind the shown section of its panel and unfolds that panel,
+// so an input opened on one of its rows can be seen.
+void reveal_section(Sidebar& s, SidebarSectionKind kind);
+
 // What the network-place input proposes and shows while empty: a place
 // is a folder the program can list, such as a mount point.
 inline constexpr std::string_view kNetworkPlacePrefill = "/";

@@ -73,7 +73,7 @@ bool begin_tag_rename(Sidebar& s, std::size_t row, text::FontContext& fonts) {
 }
 
 bool add_sidebar_tag(Sidebar& s, text::FontContext& fonts, std::optional<std::uint32_t> parent) {
-  show_section_kind(s, SidebarSectionKind::Tags);
+  reveal_section(s, SidebarSectionKind::Tags);
   const std::uint32_t id = store::change_tags([&](store::TagStore& tags) {
     const std::uint32_t created = store::create_tag(tags, "", next_free_tag_colour(tags));
     if (parent && store::set_tag_parent(tags, created, *parent)) store::expand_tag(tags, *parent);
