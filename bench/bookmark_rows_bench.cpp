@@ -32,9 +32,12 @@ store::BookmarkStore bench_store() {
     const std::optional<std::uint32_t> parent = f % 10 == 0 ? std::nullopt : std::optional(ids[f - f % 10]);
     ids.push_back(*store::create_bookmark_folder(store, "Folder " + std::to_string(f), parent));
   }
+  // Filled directly: adding one by one checks every earlier path.
   for (std::size_t b = 0; b < kBookmarks; ++b) {
-    store::add_bookmark(store, "/bench/projects/p" + std::to_string(b), b % 4 == 0 ? "Named " + std::to_string(b) : "",
-                        ids[b % kFolders]);
+    store.bookmarks.push_back(store::Bookmark{.path = "/bench/projects/p" + std::to_string(b),
+                                              .name = b % 4 == 0 ? "Named " + std::to_string(b) : "",
+                                              .folder = ids[b % kFolders],
+                                              .order = static_cast<std::uint32_t>(b / kFolders)});
   }
   return store;
 }
