@@ -357,7 +357,16 @@ std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::
   const SidebarHit hit = hit_test_sidebar(*ui.sidebar, in, x, y);
   // The toggle button belongs to the top band's own press.
   if (hit.kind == H::Nothing || hit.kind == H::ToggleButton) return std::nullopt;
-  return handle_sidebar_hit(ui, ctx, hit, fonts);
+  const bool changed = handle_sidebar_hit(ui, ctx, hit, fonts);
+  // A press on the colour square or the hue bar picks the colour under it.
+  if (hit.kind == H::TagEditorColorField || hit.kind == H::TagEditorHueStrip) {
+    const SidebarFrame f = sidebar_frame(*ui.sidebar, in.metrics, window_width, window_height);
+    if (const auto place = tag_editor_place(f)) {
+      const TagColourPart part = hit.kind == H::TagEditorColorField ? TagColourPart::Square : TagColourPart::HueBar;
+      drag_tag_color(*ui.sidebar, part, x, y, *place, fonts);
+    }
+  }
+  return changed;
 }
 
 }  // namespace quorin::ui
