@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace quorin::platform {
 
@@ -12,5 +13,16 @@ std::optional<std::filesystem::path> home_dir();
 // Where per-user configuration lives: $XDG_CONFIG_HOME when it is an
 // absolute path, else ~/.config. None without a home folder.
 std::optional<std::filesystem::path> config_home();
+
+// A folder the desktop names in user-dirs.dirs ("XDG_DESKTOP_DIR",
+// "XDG_DOCUMENTS_DIR", …): the value of the line `key="…"` of that file's
+// text, with a leading "$HOME" replaced by `home`. None when the key is
+// absent, its value is neither absolute nor under "$HOME", or it names the
+// home folder itself (the desktop's way of switching the folder off).
+std::optional<std::filesystem::path> parse_user_dir(std::string_view file_text, std::string_view key,
+                                                    const std::filesystem::path& home);
+
+// The same read from $XDG_CONFIG_HOME/user-dirs.dirs; none without the file.
+std::optional<std::filesystem::path> user_dir(std::string_view key);
 
 }  // namespace quorin::platform

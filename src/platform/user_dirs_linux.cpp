@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,50 @@ std::optional<std::filesystem::path> config_home() {
   if (auto xdg = absolute_env("XDG_CONFIG_HOME")) return xdg;
   if (auto home = home_dir()) return *home / ".config";
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> parse_user_dir(std::string_view file_text, std::string_view key,
+                                                    const std::filesystem::path& home) {
+  std::optional<std::filesystem::path> found;
+  while (!file_text.empty()) {
+    const std::size_t end = file_text.find('\n');
+    std::string_view line = file_text.substr(0, end);
+    file_text.remove_prefix(end == std::string_view::npos ? file_text.size() : end + 1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (!line.starts_with(key) || line.substr(key.size()).rfind("=\"", 0) != 0) continue;
+    std::string_view value = line.substr(key.size() + 2);
+    const std::size_t close = value.find('"');
+    if (close == std::string_view::npos) continue;
+    value = value.substr(0, close);
+    std::filesystem::path path;
+    if (value.starts_with("$HOME")) {
+      std::string_view rest = value.substr(5);
+      if (!rest.empty() && rest.front() != '/') continue;
+      while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+      if (rest.empty()) {
+        found.reset();  // the home folder itself: the folder is switched off
+        continue;
+      }
+      path = home / std::filesystem::path(rest);
+    } else if (value.starts_with('/')) {
+      path = std::filesystem::path(value);
+    } else {
+      continue;
+    }
+    found = path;  // a later line for the same key wins
+  }
+  return found;
+}
+
+std::optional<std::filesystem::path> user_dir(std::string_view key) {
+  const auto config = config_home();
+  const auto home = home_dir();
+  if (!config || !home) return std::nullopt;
+  std::ifstream in(*config / "user-dirs.dirs", std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_user_dir(text.str(), key, *home);
 }
 
 }  // namespace quorin::platform

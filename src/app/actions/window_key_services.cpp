@@ -14,6 +14,7 @@
 #include "ui/panes/pane_filter.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
+#include "ui/sidebar/inline_editors.h"
 #include "ui/vim/file_view_vim_key.h"
 #include "ui/vim/vim_key_reference.h"
 
@@ -30,6 +31,7 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
     case ui::KeyLayer::FollowMenu: return window_.ui.follow_menu.open;
     case ui::KeyLayer::ActivitySearch: return ui::activity_search_has_keyboard(window_.ui);
+    case ui::KeyLayer::SidebarInlineEditor: return ui::active_sidebar_field(*window_.ui.sidebar) != nullptr;
     default: return false;
   }
 }
@@ -123,8 +125,29 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) ui::close_follow_menu_if_open(window_.ui);
       repaint();
       return;
+
+    case ui::KeyLayer::SidebarInlineEditor: sidebar_input_key(key); return;
     default: return;
   }
+}
+
+// The sidebar's inline inputs: Enter commits, Escape closes them all
+// without committing, other keys edit the open one.
+void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
+  ui::UiState& ui = window_.ui;
+  const text::TextField* field = ui::active_sidebar_field(*ui.sidebar);
+  const bool composing = field != nullptr && !field->preedit.empty();
+  if (!composing && ui::is_key(key, platform::KeyCode::Escape)) {
+    ui::cancel_sidebar_editors(*ui.sidebar);
+  } else if (!composing && ui::is_key(key, platform::KeyCode::Enter)) {
+    ui::commit_sidebar_editor(ui, app_.fonts);
+  } else {
+    WindowTextInput input(app_, window_);
+    ui::edit_text_input(input.routing(), ui::TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,
+                        system_pasteboard());
+  }
+  app::sync_ime_allowed(app_, window_);
+  repaint();
 }
 
 // The activity panel's search: Escape empties it (an empty one gives the

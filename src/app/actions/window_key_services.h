@@ -27,6 +27,7 @@ class WindowKeyServices final : public ui::KeyServices {
   void dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key);
   bool rename_key(ui::KeyLayer layer, const platform::KeyInput& key);
   void activity_search_key(const platform::KeyInput& key);
+  void sidebar_input_key(const platform::KeyInput& key);
 
   App& app_;
   AppWindow& window_;

@@ -9,6 +9,7 @@
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
+#include "ui/sidebar/sidebar_press.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
@@ -228,6 +229,12 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .release = release_services(app, w),
       .pane = pane_press_services(app, w),
       .top_band = top_band_press_services(app, w),
+      .sidebar =
+          [&] {
+            const ui::PaneArea area = window_pane_area(w);
+            return ui::press_sidebar(w.ui, app.tab_context, app.fonts, static_cast<float>(area.window_width),
+                                     static_cast<float>(area.window_height), px, py);
+          },
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

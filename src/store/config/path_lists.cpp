@@ -35,6 +35,7 @@ GuardedPathList& network() {
 }
 
 constinit std::atomic<std::uint64_t> g_hidden_storage_revision{0};
+constinit std::atomic<std::uint64_t> g_network_places_revision{0};
 
 PathList clean_path_list(const std::vector<std::string>& paths) {
   PathList out;
@@ -88,7 +89,15 @@ bool hides_storage(std::string_view path) { return visibility_mode() != 2 && is_
 
 std::uint64_t hidden_storage_revision() { return g_hidden_storage_revision.load(); }
 
-bool set_network_places(const std::vector<std::string>& paths) { return replace_path_list(network(), paths); }
+bool set_network_places(const std::vector<std::string>& paths) {
+  if (!replace_path_list(network(), paths)) {
+    return false;
+  }
+  g_network_places_revision.fetch_add(1);
+  return true;
+}
+
+std::uint64_t network_places_revision() { return g_network_places_revision.load(); }
 
 std::vector<std::string> network_places() { return copy_paths(network()); }
 
@@ -101,6 +110,7 @@ void reset_path_lists() {
     list->list = {};
   }
   g_hidden_storage_revision.store(0);
+  g_network_places_revision.store(0);
 }
 }  // namespace detail
 

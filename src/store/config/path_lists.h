@@ -23,5 +23,7 @@ std::uint64_t hidden_storage_revision();
 bool set_network_places(const std::vector<std::string>& paths);
 std::vector<std::string> network_places();
 bool is_network_place(std::string_view path);
+// Bumped whenever the network-place list changes.
+std::uint64_t network_places_revision();
 
 }  // namespace quorin::store

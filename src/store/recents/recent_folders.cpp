@@ -66,6 +66,24 @@ void add_recent_visit(std::string_view path, std::uint64_t now) {
 
 std::vector<RecentFolder> recent_folders() { return shared().copy(); }
 
+std::vector<std::string> top_recent_folders() {
+  const std::vector<RecentFolder> list = shared().copy();
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < std::min(kShownRecentFolders, list.size()); ++i) out.push_back(list[i].path);
+  return out;
+}
+
+bool remove_recent_folder(std::string_view path) {
+  const bool removed = shared().update([&](std::vector<RecentFolder>& list) {
+    const auto it = std::ranges::find_if(list, [&](const RecentFolder& f) { return same_recent_path(f.path, path); });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+  });
+  if (removed) mark_settings_changed();
+  return removed;
+}
+
 std::uint64_t recents_generation() { return shared().revision(); }
 
 bool set_recent_folders(std::vector<RecentFolder> folders) { return shared().set(std::move(folders)); }

@@ -25,10 +25,18 @@ inline constexpr std::size_t kMaxRecentFolders = 100;
 // first; then the later last visit; then the paths, component by component.
 bool recent_folder_ranks_before(const RecentFolder& a, const RecentFolder& b);
 
+// The Recents section and the folder picker offer this many.
+inline constexpr std::size_t kShownRecentFolders = 10;
+
 // The process-wide list, behind a read-write lock, with a counter of its
 // changes.
 std::vector<RecentFolder> recent_folders();
 std::uint64_t recents_generation();
+// The paths of the best-ranked kShownRecentFolders entries, best first.
+std::vector<std::string> top_recent_folders();
+// Removes the entry naming the folder (compared as same_recent_path);
+// true, with the change counted and the settings marked, when one was.
+bool remove_recent_folder(std::string_view path);
 // Replaces the list as given when it differs (counting the change).
 bool set_recent_folders(std::vector<RecentFolder> folders);
 

@@ -187,4 +187,36 @@ std::vector<TagTreeRow> tag_tree_rows(const TagStore& store) {
   return rows;
 }
 
+bool set_tag_name(TagStore& store, std::uint32_t id, std::string_view name) {
+  Tag* tag = find_tag_mut(store, id);
+  const std::string trimmed(base::trim(name));
+  if (tag == nullptr || tag->name == trimmed) return false;
+  tag->name = trimmed;
+  ++store.revision;
+  return true;
+}
+
+std::optional<RemovedTag> delete_tag(TagStore& store, std::uint32_t id) {
+  const auto it = std::ranges::find(store.tags, id, &Tag::id);
+  if (it == store.tags.end()) return std::nullopt;
+  RemovedTag removed{.tag = *it, .assignments = {}, .children = {}};
+  store.tags.erase(it);
+  for (auto entry = store.path_tags.begin(); entry != store.path_tags.end();) {
+    std::vector<std::uint32_t>& ids = entry->second;
+    if (const auto at = std::ranges::find(ids, id); at != ids.end()) {
+      removed.assignments.emplace_back(entry->first, static_cast<std::size_t>(at - ids.begin()));
+      ids.erase(at);
+    }
+    entry = ids.empty() ? store.path_tags.erase(entry) : std::next(entry);
+  }
+  for (Tag& tag : store.tags) {
+    if (tag.parent != id) continue;
+    tag.parent = removed.tag.parent;
+    removed.children.push_back(tag.id);
+  }
+  store.collapsed.erase(id);
+  ++store.revision;
+  return removed;
+}
+
 }  // namespace quorin::store

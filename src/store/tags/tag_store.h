@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/settings/tag_color.h"
@@ -62,6 +63,22 @@ bool move_tag(TagStore& store, std::uint32_t id, std::optional<std::uint32_t> pa
 // The tag followed by all its descendants, breadth first, each generation in
 // store order. Empty for an unknown id.
 std::vector<std::uint32_t> tag_subtree_ids(const std::vector<Tag>& tags, std::uint32_t id);
+
+// Gives the tag a new name (trimmed; empty: named after its colour again);
+// whether it changed.
+bool set_tag_name(TagStore& store, std::uint32_t id, std::string_view name);
+
+// A deleted tag with what it took along, enough to put it back: the paths
+// that carried it (with its position in each path's list) and the child
+// tags that moved up to its parent.
+struct RemovedTag {
+  Tag tag;
+  std::vector<std::pair<std::string, std::size_t>> assignments;
+  std::vector<std::uint32_t> children;
+};
+// Removes the tag from the store and from every path (a path left without
+// tags is forgotten); its children move up one level. None for an unknown id.
+std::optional<RemovedTag> delete_tag(TagStore& store, std::uint32_t id);
 
 bool expand_tag(TagStore& store, std::uint32_t id);
 bool is_tag_collapsed(const TagStore& store, std::uint32_t id);

@@ -2,6 +2,7 @@
 
 #include "ui/activity/activity_geometry.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/sidebar/inline_editors.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -18,6 +19,7 @@ std::optional<Rect> search_rect(const UiState& ui, float w, float h) {
 
 bool WindowTextOwners::takes_text(TextFocusKind kind) const {
   if (kind == TextFocusKind::ActivitySearch) return activity_search_has_keyboard(ui_);
+  if (kind == TextFocusKind::SidebarEditor) return active_sidebar_field(*ui_.sidebar) != nullptr;
   return RenameTextOwners::takes_text(kind);
 }
 
@@ -25,7 +27,12 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
   if (kind == TextFocusKind::ActivitySearch) {
     return activity_search_has_keyboard(ui_) ? &*ui_.activity.search : nullptr;
   }
+  if (kind == TextFocusKind::SidebarEditor) return active_sidebar_field(*ui_.sidebar);
   return RenameTextOwners::field(kind);
+}
+
+bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
+  return ui::sidebar_input_insert(*ui_.sidebar, text, fonts_);
 }
 
 bool WindowTextOwners::activity_search_input(std::string_view text) {

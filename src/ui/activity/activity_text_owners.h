@@ -9,7 +9,7 @@ struct UiState;
 
 // The window's text inputs as the routing sees them: the rename inputs and
 // the activity panel's search field, which takes text while the panel is
-// open and the field focused.
+// open and the field focused, and the sidebar's inline inputs.
 class WindowTextOwners : public RenameTextOwners {
  public:
   WindowTextOwners(UiState& ui, text::FontContext& fonts) : RenameTextOwners(ui, fonts), ui_(ui), fonts_(fonts) {}
@@ -17,6 +17,7 @@ class WindowTextOwners : public RenameTextOwners {
   bool takes_text(TextFocusKind kind) const override;
   text::TextField* field(TextFocusKind kind) override;
   bool activity_search_input(std::string_view text) override;
+  bool sidebar_input_insert(std::string_view text) override;
   std::optional<float> field_text_x(TextFocusKind kind, float window_w, float window_h) const override;
   std::optional<Rect> ime_area(TextFocusKind kind, float window_w, float window_h) const override;
 

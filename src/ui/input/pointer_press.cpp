@@ -138,6 +138,10 @@ std::optional<bool> press_open_bar_list(PressContext& c) {
   return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
+std::optional<bool> press_sidebar_area(PressContext& c) {
+  return c.hooks.sidebar ? c.hooks.sidebar() : std::nullopt;
+}
+
 std::optional<bool> press_sidebar_button(PressContext& c) {
   return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
@@ -197,10 +201,10 @@ std::optional<bool> press_pane_area(PressContext& c) {
 
 // The window chrome and last the pane area. Layers to come sit in this
 // order: the palette before the corner menu; the sidebar before its toggle.
-constexpr std::array<Consumer, 11> kChromeConsumers = {
-    activity_auto_close, close_missed_popups,   close_missed_bar_lists, press_corner_menu,
-    press_activity_panel, press_open_bar_list,  press_sidebar_button,   press_activity,
-    press_bar,            press_title_bar_zone, press_pane_area};
+constexpr std::array<Consumer, 12> kChromeConsumers = {
+    activity_auto_close, close_missed_popups,  close_missed_bar_lists, press_corner_menu,
+    press_activity_panel, press_open_bar_list, press_sidebar_area,     press_sidebar_button,
+    press_activity,       press_bar,           press_title_bar_zone,   press_pane_area};
 
 template <std::size_t N>
 std::optional<bool> run_chain(const std::array<Consumer, N>& chain, PressContext& c) {

@@ -47,6 +47,9 @@ struct PointerPressHooks {
   PanePressServices pane;
   // What the quick bar, the main menu and the sidebar toggle hand presses to.
   TopBandPressServices top_band;
+  // A press at the pointer on the sidebar: taken (with whether something
+  // changed) or none when it lies elsewhere.
+  std::function<std::optional<bool>()> sidebar;
 };
 
 // One mouse-button event of a window. `modifiers` is the window's modifier

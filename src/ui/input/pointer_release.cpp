@@ -10,6 +10,7 @@
 #include "ui/details/column_move_drag.h"
 #include "ui/input/tab_move_finish.h"
 #include "ui/panes/pane_view_changes.h"
+#include "ui/tabs/open_tabs.h"
 
 namespace quorin::ui {
 
@@ -62,6 +63,7 @@ bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::
   Pane* pane = find_pane_cached(ui, open->pane_id);
   if (pane == nullptr || pane->tabs.empty()) return true;
   fs::enter_folder(active_tab(*pane), ctx, open->path);
+  after_pane_navigated(ui, open->pane_id, open->path, ctx);
   return true;
 }
 
@@ -75,7 +77,10 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
   if (tab.load_generation != open->load_generation) return false;
   switch (open->kind) {
     case PendingOpen::Kind::Navigate:
-    case PendingOpen::Kind::EnterArchive: fs::enter_folder(tab, ctx, open->path); return true;
+    case PendingOpen::Kind::EnterArchive:
+      fs::enter_folder(tab, ctx, open->path);
+      after_pane_navigated(ui, open->pane_id, open->path, ctx);
+      return true;
     case PendingOpen::Kind::OpenDefault:
       // Only an absolute path goes to the system, so that no name can be
       // taken for an option of the opener.

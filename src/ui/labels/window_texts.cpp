@@ -15,7 +15,7 @@ void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
   ui.small_menus.main.items = main_menu_items(fonts);
   // The bar's labels are shaped at its next refresh.
   ui.quick_bar.built_from.reset();
-  shape_sidebar_titles(*ui.sidebar, fonts);
+  relayout_sidebar_texts(*ui.sidebar, fonts);
 }
 
 }  // namespace quorin::ui

@@ -35,13 +35,18 @@ Sidebar new_sidebar(text::FontContext& fonts) {
   return s;
 }
 
-void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts) {
+void relayout_sidebar_texts(Sidebar& s, text::FontContext& fonts) {
   s.status = shape_status_texts(fonts);
   // Rows hold texts shaped for the old font: the frame steps build them
-  // again.
+  // again, before the next frame is drawn.
   s.seen.open_tabs.reset();
   s.seen.storage_pending = true;
   s.seen.tree_counter.reset();
+  s.seen.tags_revision.reset();
+  s.seen.bookmarks_revision.reset();
+  s.seen.layouts_revision.reset();
+  s.seen.recents_generation.reset();
+  s.seen.network_places_revision.reset();
   if (s.sections.empty()) {
     Sidebar fresh = new_sidebar(fonts);
     s.sections = std::move(fresh.sections);

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "store/settings/tag_color.h"
 #include "text/editing/text_field.h"
 
 #include "ui/rect.h"
@@ -83,17 +85,43 @@ struct SidebarHit {
 };
 
 // An inline text input open over a row (rename, network-place input): the
-// row and the identity of what it edits. Its field comes with the editor.
+// row and the identity of what it edits (a tag or folder id, or a
+// bookmark's path), its field, the text shown while the field is empty,
+// and whether the last commit was refused (the field shows its error).
 struct SidebarRowInput {
   std::size_t row = 0;
   std::uint64_t id = 0;
+  std::optional<std::string> path{};
+  text::TextField field{};
+  text::TextLayout placeholder{};
+  bool refused = false;
 };
 
-// The tag editor open under a Tags row.
+// The tag editor open under a Tags row: the colour being edited with its
+// hue (degrees), saturation and value, and the hex field with its "#"
+// label and "rrggbb" placeholder.
 struct SidebarTagEditor {
   std::size_t row = 0;
   std::uint32_t tag_id = 0;
   bool hex_active = false;
+  store::TagColor colour{};
+  float hue = 0;
+  float saturation = 1;
+  float value = 1;
+  text::TextField hex{};
+  text::TextLayout hash_label{};
+  text::TextLayout hex_placeholder{};
+};
+
+// One entry of a sidebar pop-up menu: its action (the menu's own action
+// number), its item id for the user's order, and its shaped label and
+// accelerator letter (the letter shaped only on its first entry).
+struct SidebarMenuEntry {
+  std::uint8_t action = 0;
+  std::string_view key{};
+  text::TextLayout label{};
+  std::optional<char32_t> letter{};
+  std::optional<text::TextLayout> letter_label{};
 };
 
 // A row's small pop-up menu: the row it belongs to and its item count.
@@ -101,6 +129,9 @@ struct SidebarRowMenu {
   std::size_t row = 0;
   std::size_t items = 0;
   std::uint64_t id = 0;  // the tag id or bookmark identity
+  // The entries in shown order; the Layouts "+" menu is the section menu.
+  std::vector<SidebarMenuEntry> entries{};
+  bool section_menu = false;
 };
 
 // The animated share swap of two neighbouring panels.
@@ -212,6 +243,7 @@ struct Sidebar {
   // "(Current Layout)" row.
   std::optional<std::size_t> active_layout_row{};
   std::optional<std::size_t> current_layout_row{};
+  std::optional<std::size_t> scene_layout_row{};  // the unsaved-scene entry
   std::optional<SectionTabDrag> tab_drag{};
   std::vector<SidebarSection> sections{};
   std::vector<SidebarPanel> panels{};
@@ -257,8 +289,9 @@ struct Sidebar {
 // weight 1/7 showing its section.
 Sidebar new_sidebar(text::FontContext& fonts);
 
-// Shapes the section titles again (font, scale or language changed); a
+// Shapes the section titles and the sidebar's own texts again (font,
+// scale or language changed) and has the next frame rebuild every row; a
 // sidebar without sections gets the seven, one panel each.
-void shape_sidebar_titles(Sidebar& s, text::FontContext& fonts);
+void relayout_sidebar_texts(Sidebar& s, text::FontContext& fonts);
 
 }  // namespace quorin::ui

@@ -12,6 +12,9 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/folder_tree_rows.h"
+#include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/place_tag_rows.h"
+#include "ui/sidebar/recent_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/ui_state.h"
 
@@ -210,12 +213,23 @@ std::vector<fs::IconKey> sidebar_icon_keys(const Sidebar& s, float window_width)
   return keys;
 }
 
+void refresh_model_rows(UiState& ui, text::FontContext& fonts, fs::DirTree* tree) {
+  Sidebar& s = *ui.sidebar;
+  // Places first: Bookmarks and Recents borrow the icons of its rows.
+  refresh_place_rows(s, fonts, tree);
+  refresh_tag_rows(s, fonts);
+  refresh_layout_rows(s, fonts, ui.active_layout);
+  refresh_bookmark_rows(s, fonts, tree);
+  refresh_recent_rows(s, fonts, tree);
+}
+
 bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarStepInputs& in) {
   Sidebar& s = *ui.sidebar;
   const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
   s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
   refresh_open_tabs_rows(ui, fonts, in.window_width);
   refresh_storage_rows(s, fonts, in);
+  refresh_model_rows(ui, fonts, &in.tree);
   follow_current_folder(s, fonts, in);
   refresh_tree_for_changes(s, fonts, in);
   serve_sidebar_scroll(s, in);

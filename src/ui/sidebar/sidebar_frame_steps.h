@@ -36,6 +36,12 @@ void refresh_open_tabs_rows(UiState& ui, text::FontContext& fonts, float window_
 // pending.
 void refresh_storage_rows(Sidebar& s, text::FontContext& fonts, const SidebarStepInputs& in);
 
+// The rows of the shared stores (Places, Tags, Layouts, Bookmarks,
+// Recents), each rebuilt when its store changed since this window last
+// built it, so a change made in one window shows in all on their next
+// frame.
+void refresh_model_rows(UiState& ui, text::FontContext& fonts, fs::DirTree* tree);
+
 // Follows the focused folder in the folder trees: unfolds the rows on the
 // way to it (remembering which ones following unfolded) and asks to scroll
 // to its node; turning following off folds those rows again.

@@ -305,6 +305,35 @@ std::uint8_t search_message_index(const SidebarFilter& filter) {
   return 3;
 }
 
+namespace {
+
+// The open inline input over its row: its box (outlined in the danger
+// colour after a refused commit) and its field.
+void draw_inline_input(gpu::DrawList& list, const SidebarPaintContext& ctx, const store::ThemePalette& palette) {
+  const Sidebar& s = *ctx.frame.sidebar;
+  const auto box = inline_rename_rect(ctx.frame);
+  const std::optional<SidebarRowInput>* inputs[] = {&s.layout_rename, &s.bookmark_rename, &s.network_input,
+                                                     &s.tag_rename};
+  const auto open = std::ranges::find_if(inputs, [](const auto* input) { return input->has_value(); });
+  if (!box || open == std::end(inputs)) return;
+  const SidebarRowInput& input = ***open;
+  draw_input_box_opaque(list.rects, palette, true, false, input.refused, *box, 5);
+  draw_text_field(list, input.field,
+                  TextFieldPaint{.text_color = ctx.colours.text,
+                                 .placeholder_color = ctx.colours.dim,
+                                 .selection_color = ctx.colours.selected,
+                                 .x = box->x + 6,
+                                 .centre_y = box->y + box->height / 2,
+                                 .width = std::max(0.0F, box->width - 12),
+                                 .opacity = 1,
+                                 .placeholder = &input.placeholder,
+                                 .ellipsis = ctx.ellipsis,
+                                 .glyph_size = ctx.glyph_size,
+                                 .focused = true});
+}
+
+}  // namespace
+
 void draw_sidebar(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, const store::ThemePalette& palette,
                   std::span<const InkCenteredLabel> toggles) {
   const SidebarFrame& f = ctx.frame;
@@ -320,6 +349,7 @@ void draw_sidebar(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, cons
     draw_search_results(layers, ctx, cw);
   } else {
     draw_panel_bodies(layers, ctx);
+    draw_inline_input(layers.layers[1], ctx, palette);
   }
 }
 

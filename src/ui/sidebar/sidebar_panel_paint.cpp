@@ -7,6 +7,7 @@
 #include "ui/frame/label_hover.h"
 #include "ui/frame/text_painting.h"
 #include "ui/overlay/overlay_widgets.h"
+#include "ui/sidebar/row_menus.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_section_paint.h"
 
@@ -164,7 +165,16 @@ void draw_sidebar_overlays(gpu::FrameLayers& layers, const SidebarPaintContext& 
     const auto section = section_index_of(s, kind);
     const auto rect = row_menu_rect(ctx.frame, kind, **menu);
     if (!section || !rect) continue;
-    draw_row_menu(layers, 1, ctx, *rect, panel_of_section(s, *section), items);
+    // The menu's own entries, unless the caller gave the items.
+    std::vector<SidebarMenuItem> own;
+    for (std::size_t i = 0; items.empty() && i < (*menu)->entries.size(); ++i) {
+      const SidebarMenuEntry& entry = (*menu)->entries[i];
+      own.push_back({.label = &entry.label,
+                     .letter = entry.letter_label ? &*entry.letter_label : nullptr,
+                     .danger = entry.key == "delete",
+                     .enabled = kind != SidebarSectionKind::Layouts || !layout_menu_entry_locked(s, i)});
+    }
+    draw_row_menu(layers, 1, ctx, *rect, panel_of_section(s, *section), items.empty() ? own : items);
   }
 }
 

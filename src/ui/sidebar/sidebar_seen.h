@@ -48,6 +48,14 @@ struct SidebarSeen {
   std::optional<bool> follow_setting{};
   // The folder-tree node the sidebar scrolls to once a row shows it.
   std::optional<std::uint32_t> scroll_target{};
+  // The store revisions last turned into rows (none: never built) and
+  // the active layout the Layouts rows were built for.
+  std::optional<std::uint64_t> tags_revision{};
+  std::optional<std::uint64_t> bookmarks_revision{};
+  std::optional<std::uint64_t> layouts_revision{};
+  std::optional<std::uint64_t> layouts_active{};
+  std::optional<std::uint64_t> recents_generation{};
+  std::optional<std::uint64_t> network_places_revision{};
 };
 
 }  // namespace quorin::ui

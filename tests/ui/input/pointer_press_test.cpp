@@ -12,6 +12,7 @@
 #include "fs/english_texts.h"
 #include "fs/rows/view_rows.h"
 #include "platform/window_event.h"
+#include "store/recents/recent_folders.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
@@ -101,6 +102,7 @@ TEST_F(PointerPressTest, ASecondPressOnTheSameRowWithinTheIntervalOpensTheFolder
   EXPECT_TRUE(button(false));
   EXPECT_EQ(tab().location, at("a/sub"));
   EXPECT_EQ(tab().history.size(), 2U);
+  EXPECT_EQ(store::top_recent_folders().front(), at("a/sub")) << "the folder opened is a visit for Recents";
 }
 
 TEST_F(PointerPressTest, ASlowOrMovedSecondClickOpensNothing) {

@@ -1,0 +1,189 @@
+#include "ui/sidebar/model_rows.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "fs/listing/icon_key.h"
+#include "fs/locations/location.h"
+#include "i18n/text_lookup.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/layouts/shared_layouts.h"
+#include "store/tags/shared_tags.h"
+#include "store/settings/settings_table.h"
+#include "text/shape_text.h"
+#include "ui/sidebar/folder_tree_rows.h"
+#include "ui/sidebar/place_tag_rows.h"
+#include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/sidebar_table.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr std::uint8_t kNetworkGlyph = 3;
+
+// A bookmark's icon: the network glyph for a share, else the folder's own
+// icon (flat folder icons) or the one a Storage or Places row shows for it.
+void set_bookmark_icon(SidebarRow& row, const Sidebar& s) {
+  if (fs::is_share_path(row.path)) {
+    row.glyph = kNetworkGlyph;
+    return;
+  }
+  if (store::flat_folder_icons()) {
+    row.icon = fs::file_icon_key(row.path, true);
+  } else if (const SidebarRow* volume = find_volume_row(s.sections, row.path)) {
+    row.icon = volume->icon;
+  } else {
+    row.icon = fs::path_icon_key(row.path);
+  }
+}
+
+std::optional<std::uint32_t> animating_key(const Sidebar& s, std::uint8_t key_kind) {
+  const SidebarRowKey key = s.expansion.key;
+  if (key.key_kind() != key_kind) return std::nullopt;
+  return key.id();
+}
+
+}  // namespace
+
+const SidebarRow* find_volume_row(std::span<const SidebarSection> sections, std::string_view path) {
+  for (const SidebarSection& sec : sections) {
+    if (sec.kind != SidebarSectionKind::Storage && sec.kind != SidebarSectionKind::Places) continue;
+    for (const SidebarRow& row : sec.rows) {
+      if (row.tree_kind != TreePayloadKind::Child && !row.path.empty() && row.path == path) return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::size_t> bookmarks_section_index(std::span<const SidebarSection> sections) {
+  const auto it = std::ranges::find(sections, SidebarSectionKind::Bookmarks, &SidebarSection::kind);
+  if (it == sections.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - sections.begin());
+}
+
+void attach_tree_if_any(std::vector<SidebarRow>& rows, fs::DirTree* tree, text::FontContext& fonts,
+                        const Sidebar& s, SidebarSectionKind kind) {
+  if (tree != nullptr) attach_last_row(rows, *tree, fonts, sidebar_tree_context(s, kind));
+}
+
+std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::span<const store::BookmarkTreeRow> tree,
+                                              const std::set<std::uint32_t>& collapsed,
+                                              std::optional<std::uint32_t> animating, const Sidebar& s,
+                                              fs::DirTree* folder_tree) {
+  // Every row names the folder it stands in, so one pass finds the
+  // folders that have content.
+  std::unordered_set<std::uint32_t> with_children;
+  for (const store::BookmarkTreeRow& row : tree) {
+    if (row.parent) with_children.insert(*row.parent);
+  }
+  std::vector<SidebarRow> rows;
+  rows.reserve(tree.size());
+  std::optional<std::uint8_t> skip_below;
+  for (const store::BookmarkTreeRow& row : tree) {
+    if (skip_below && row.depth > *skip_below) continue;
+    skip_below.reset();
+    if (row.kind == store::BookmarkRowKind::folder) {
+      const bool has_children = with_children.contains(row.id);
+      const bool folded = collapsed.contains(row.id);
+      if (has_children && folded && animating != row.id) skip_below = row.depth;
+      std::uint8_t expander = kRowNoExpander;
+      if (has_children) expander = folded ? kRowCollapsed : kRowExpanded;
+      const std::string label = row.name.empty() ? std::string(i18n::tr(i18n::TextId::bookmark_folder_untitled)) : row.name;
+      rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, label),
+                                .row_kind = SidebarRowKind::BookmarkFolder,
+                                .folder_id = row.id,
+                                .expander = expander,
+                                .depth = row.depth});
+      continue;
+    }
+    std::string label = row.name;
+    if (label.empty()) label = fs::file_name_of(row.path);
+    if (label.empty()) label = row.path;
+    SidebarRow out{.label = text::shape_ui_label(fonts, label), .path = row.path, .depth = row.depth};
+    set_bookmark_icon(out, s);
+    rows.push_back(std::move(out));
+    attach_tree_if_any(rows, folder_tree, fonts, s, SidebarSectionKind::Bookmarks);
+  }
+  return rows;
+}
+
+void rebuild_bookmark_rows(Sidebar& s, text::FontContext& fonts, fs::DirTree* tree) {
+  const auto section = bookmarks_section_index(s.sections);
+  std::vector<store::BookmarkTreeRow> flat;
+  std::set<std::uint32_t> collapsed;
+  std::uint64_t revision = 0;
+  {
+    const store::LockedBookmarkStore locked = store::lock_bookmark_store();
+    flat = store::bookmark_tree_rows(*locked);
+    collapsed = locked->collapsed;
+    revision = locked->revision;
+  }
+  s.seen.bookmarks_revision = revision;
+  if (!section) return;
+  s.sections[*section].rows = bookmark_section_rows(fonts, flat, collapsed, animating_key(s, 1), s, tree);
+}
+
+void refresh_bookmark_rows(Sidebar& s, text::FontContext& fonts, fs::DirTree* tree) {
+  if (s.seen.bookmarks_revision == store::bookmarks_revision()) return;
+  rebuild_bookmark_rows(s, fonts, tree);
+}
+
+void refresh_tag_rows(Sidebar& s, text::FontContext& fonts) {
+  const std::uint64_t revision = store::tags_revision();
+  if (s.seen.tags_revision == revision) return;
+  s.seen.tags_revision = revision;
+  const auto section = tags_section_index(s);
+  if (!section) return;
+  const std::optional<std::uint32_t> animating = animating_key(s, 0);
+  s.sections[*section].rows = build_tag_rows(fonts, animating);
+}
+
+LayoutRows layout_section_rows(text::FontContext& fonts, std::span<const store::LayoutEntry> entries,
+                               std::optional<std::uint64_t> active) {
+  LayoutRows out;
+  for (const store::LayoutEntry& entry : entries) {
+    const std::size_t index = out.rows.size();
+    std::uint8_t lock = entry.locked ? kRowLockLocked : kRowLockUnlocked;
+    std::string label = entry.name;
+    if (entry.unnamed) {
+      lock = kRowNoLock;
+      label = std::string(i18n::tr(i18n::TextId::layout_unnamed_slot));
+      if (!out.scene_row) out.scene_row = index;
+    }
+    if (active && entry.id == *active && !out.active_row) out.active_row = index;
+    out.rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, label), .lock = lock});
+  }
+  if (!out.active_row) {
+    out.current_row = out.rows.size();
+    out.active_row = out.current_row;
+    out.rows.push_back(
+        SidebarRow{.label = text::shape_ui_label(fonts, i18n::tr(i18n::TextId::layout_current)), .lock = kRowNoLock});
+  }
+  return out;
+}
+
+void rebuild_layout_rows(Sidebar& s, text::FontContext& fonts, std::optional<std::uint64_t> active) {
+  LayoutRows built = store::read_layouts(
+      [&](const store::LayoutLibrary& library) { return layout_section_rows(fonts, library.entries, active); });
+  const std::size_t count = built.rows.size();
+  if (const auto section = section_index_of(s, SidebarSectionKind::Layouts)) {
+    s.sections[*section].rows = std::move(built.rows);
+  }
+  s.active_layout_row = built.active_row;
+  s.scene_layout_row = built.scene_row;
+  s.current_layout_row = built.current_row;
+  // Menus and inputs that pointed past the new rows close.
+  if (s.layout_menu && !s.layout_menu->section_menu && s.layout_menu->row >= count) s.layout_menu.reset();
+  if (s.layout_rename && s.layout_rename->row >= count) s.layout_rename.reset();
+}
+
+void refresh_layout_rows(Sidebar& s, text::FontContext& fonts, std::optional<std::uint64_t> active) {
+  const std::uint64_t revision = store::layout_library_revision();
+  if (s.seen.layouts_revision == revision && s.seen.layouts_active == active) return;
+  s.seen.layouts_revision = revision;
+  s.seen.layouts_active = active;
+  rebuild_layout_rows(s, fonts, active);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,135 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "store/tags/shared_tags.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/sidebar/inline_editors.h"
+#include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/sidebar_press.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using enum SidebarSectionKind;
+
+class SidebarPress : public ::testing::Test {
+ protected:
+  SidebarPress() {
+    store::reset_all_settings_for_tests();
+    store::reset_tag_store_for_tests();
+    store::replace_bookmark_store({});
+    ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+    *ui.sidebar = new_sidebar(fonts);
+  }
+  ~SidebarPress() override {
+    store::reset_all_settings_for_tests();
+    store::reset_tag_store_for_tests();
+    store::replace_bookmark_store({});
+  }
+  Sidebar& s() { return *ui.sidebar; }
+  std::size_t index(SidebarSectionKind kind) { return *section_index_of(s(), kind); }
+  std::vector<SidebarRow>& rows(SidebarSectionKind kind) { return s().sections[index(kind)].rows; }
+  bool press(std::uint8_t kind, std::size_t first = 0, std::size_t second = 0, std::uint8_t payload = 0) {
+    return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = kind, .payload = payload, .first = first, .second = second},
+                              fonts);
+  }
+  std::string shown_location() { return active_tab(*find_pane(ui.pane_root, ui.focused_pane_id)).location; }
+
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  ::quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+};
+
+TEST_F(SidebarPress, ARowPressCommitsTheOpenRenameThenOpensItsFolder) {
+  const std::string target = dir.mkdir("target").string();
+  {
+    const auto locked = store::lock_bookmark_store();
+    store::add_bookmark(*locked, "/elsewhere", "", std::nullopt);
+    store::add_bookmark(*locked, target, "", std::nullopt);
+  }
+  rebuild_bookmark_rows(s(), fonts);
+  ASSERT_TRUE(begin_bookmark_rename(s(), 0, fonts));
+  s().bookmark_rename->field = field_with_text(fonts, "Kept");
+  EXPECT_TRUE(press(SidebarHit::Row, index(Bookmarks), 1));
+  EXPECT_FALSE(s().bookmark_rename);
+  EXPECT_EQ(store::copy_bookmark_store().bookmarks[0].name, "Kept");
+  EXPECT_EQ(shown_location(), target);
+  EXPECT_FALSE(press(SidebarHit::Row, index(Bookmarks), 9));  // out of range
+}
+
+TEST_F(SidebarPress, TagDotTogglesTheEditorAndTheRemoveButtonForgetsBookmarks) {
+  refresh_tag_rows(s(), fonts);
+  EXPECT_TRUE(press(SidebarHit::TagDot, index(Tags), 2));
+  ASSERT_TRUE(s().tag_editor);
+  EXPECT_TRUE(press(SidebarHit::TagDot, index(Tags), 2));
+  EXPECT_FALSE(s().tag_editor);  // closed, not reopened
+
+  store::add_bookmark(*store::lock_bookmark_store(), "/data/gone", "", std::nullopt);
+  rebuild_bookmark_rows(s(), fonts);
+  EXPECT_TRUE(press(SidebarHit::RowRemove, index(Bookmarks), 0));
+  EXPECT_TRUE(rows(Bookmarks).empty());
+  EXPECT_EQ(store::take_removed_bookmark()->path, "/data/gone");
+}
+
+TEST_F(SidebarPress, FilterModeButtonsToggleAgainstPlain) {
+  const struct {
+    std::uint8_t button;
+    std::uint8_t mode;
+  } presses[] = {{0, 1}, {0, 0}, {0, 1}, {1, 2}, {1, 0}};
+  for (const auto& p : presses) {
+    EXPECT_TRUE(press(SidebarHit::FilterMode, 0, 0, p.button));
+    EXPECT_EQ(store::search_mode(), p.mode);
+    EXPECT_EQ(s().filter.match_mode, p.mode);
+  }
+  EXPECT_TRUE(s().filter.focused);
+}
+
+TEST_F(SidebarPress, SectionButtonsAddAPlaceAFolderAndATag) {
+  const std::size_t places = rows(Places).size();
+  EXPECT_TRUE(press(SidebarHit::SectionAction, index(Places)));
+  ASSERT_TRUE(s().network_input);
+  EXPECT_EQ(s().network_input->field.text, "/");
+  EXPECT_EQ(rows(Places).size(), places + 1);
+  EXPECT_TRUE(rows(Places).back().path.empty());
+  EXPECT_EQ(s().network_input->row, places);
+
+  // The next button commits the untouched input (closing it) first.
+  EXPECT_TRUE(press(SidebarHit::SectionAction, index(Bookmarks)));
+  EXPECT_FALSE(s().network_input);
+  EXPECT_EQ(rows(Places).size(), places);
+  ASSERT_TRUE(s().bookmark_rename);
+  EXPECT_EQ(store::copy_bookmark_store().folders.size(), 1U);
+
+  EXPECT_TRUE(press(SidebarHit::SectionAction, index(Tags)));
+  EXPECT_TRUE(s().tag_rename);
+  EXPECT_EQ(store::read_tags([](const store::TagStore& t) { return t.tags.size(); }), 8U);
+}
+
+TEST_F(SidebarPress, FolderMenuItemsAct) {
+  const std::uint32_t folder = *store::create_bookmark_folder(*store::lock_bookmark_store(), "F", std::nullopt);
+  rebuild_bookmark_rows(s(), fonts);
+  EXPECT_TRUE(press(SidebarHit::RowMenu, index(Bookmarks), 0));
+  ASSERT_TRUE(s().bookmark_menu);
+  EXPECT_TRUE(press(SidebarHit::PopupItem, 0));  // New subfolder
+  EXPECT_FALSE(s().bookmark_menu);
+  ASSERT_TRUE(s().bookmark_rename);
+  EXPECT_EQ(store::copy_bookmark_store().folders.back().parent, folder);
+  EXPECT_TRUE(press(SidebarHit::PopupOutside));
+  EXPECT_TRUE(s().bookmark_rename);  // a press beside a pop-up leaves the input alone
+}
+
+}  // namespace
+}  // namespace quorin::ui
