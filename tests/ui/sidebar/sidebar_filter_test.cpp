@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -102,7 +103,8 @@ TEST_F(SidebarFilterTest, ModesToggleAgainstPlainAndRestartASearchOnlyWhenChange
   EXPECT_NE(store::settings_generation(), generation);
   EXPECT_TRUE(filter().invalid_pattern);
   EXPECT_FALSE(filter().search_running);
-  EXPECT_TRUE(set_search_mode(ui, ctx, SearchMode::Wildcard));
+  EXPECT_TRUE(set_search_mode(ui, ctx, SearchMode::Plain));
+  EXPECT_EQ(ui.name_search.query(), "rep[");
   EXPECT_FALSE(filter().invalid_pattern);
   EXPECT_TRUE(filter().search_running);
 }
@@ -150,7 +152,9 @@ TEST(FilterHitTarget, FoldersOpenThemselvesAndEverythingElseItsParent) {
                                          {"loose", false, false, std::nullopt, false}}) {
     const auto target = filter_hit_target(c.path, c.folder, c.parent);
     EXPECT_EQ(target ? std::optional(target->folder) : std::nullopt, c.opens) << c.path;
-    if (target) EXPECT_EQ(target->is_parent, c.is_parent) << c.path;
+    if (target) {
+      EXPECT_EQ(target->is_parent, c.is_parent) << c.path;
+    }
   }
 }
 
