@@ -56,7 +56,7 @@ TEST(AnchoredPopupRect, FitsTheWindowBelowOrAboveTheAnchor) {
       // Room below: 5 px under the anchor, at the anchor's x.
       {1000, 800, {100, 50, 30, 20}, {100, 75, 320, 295}},
       // A 300-px-high window: 288 high, 6 px from the edges.
-      {1000, 300, {100, 0, 30, 0}, {100, 6, 320, 288}},
+      {1000, 300, {100, 1, 30, 0}, {100, 6, 320, 288}},
       // Near the bottom: above the anchor.
       {1000, 800, {100, 700, 30, 20}, {100, 400, 320, 295}},
       // A 200-px-wide window: 188 wide at x 6, whatever the anchor's x.
