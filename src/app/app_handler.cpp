@@ -42,6 +42,7 @@
 #include "ui/details/expanded_mode.h"
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/rename/inline_rename_ops.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/watch/watch_set.h"
@@ -123,6 +124,7 @@ void AppHandler::timer_step() {
       w.window->request_redraw();
     }
     if (reveal_waiting_tooltip(w, now)) w.window->request_redraw();
+    if (ui::run_filter_debounce(w.ui, now)) w.window->request_redraw();
     if (reached(w.retry.deadline, now)) {
       w.retry.deadline.reset();
       render_ui_frame(app_, w);

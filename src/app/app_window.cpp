@@ -2,6 +2,8 @@
 
 #include "gpu/redraw_retry.h"
 #include "app/frame/redraw_pacing.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_filter.h"
 
 namespace quorin::app {
 
@@ -17,7 +19,8 @@ std::optional<Instant> delayed_rename_due(const AppWindow& w) {
 std::optional<Instant> next_wake_deadline(const AppWindow& w) {
   std::optional<Instant> earliest;
   for (const auto& at : {w.ui.frame.inbox.flush_again_at, w.watch_check_at, w.redraw_at, w.retry.deadline,
-                         w.next_frame_at, w.next_frame_due, tooltip_wake_time(w), delayed_rename_due(w)}) {
+                         w.next_frame_at, w.next_frame_due, tooltip_wake_time(w), delayed_rename_due(w),
+                         ui::filter_search_due(w.ui.sidebar->filter)}) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

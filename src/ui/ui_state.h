@@ -36,6 +36,8 @@
 #include "ui/panes/pane_node.h"
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/bookmarks/bookmarks_popup.h"
 #include "ui/sidebar/sidebar_box.h"
 #include "ui/sidebar/sidebar_hover_tip.h"
 #include "ui/tabs/tab_transfer.h"
@@ -104,6 +106,9 @@ struct UiState {
   PasteConflictDialog paste_conflict_dialog{};
   // The menu of what a preview tab can follow, opened from its follow button.
   FollowMenu follow_menu{};
+  // The bookmark form and the bookmarks popup, open or fading out.
+  BookmarkForm bookmark_form{};
+  BookmarksPopup bookmarks_popup{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
   // The running and recently finished file jobs at the bottom centre.

@@ -12,6 +12,7 @@
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
+#include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/details/column_chooser.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_actions.h"
@@ -31,10 +32,10 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 22> kAvailableCommands = {
+constexpr std::array<std::string_view, 23> kAvailableCommands = {
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
-    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",
+    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "local_bookmark",
     // Terminal tabs: opening one, restarting it (with another shell), and
     // the terminal area's own menu.
     "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
@@ -151,6 +152,12 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "extract_here" || id == "extract_pkgdir") {
     if (first) start_extract_of(app, window, *first, id == "extract_pkgdir");
+    return true;
+  }
+  if (id == "local_bookmark") {
+    // The form drops from where the menu was opened.
+    const ui::Rect anchor{static_cast<float>(window.ui.pointer_x), static_cast<float>(window.ui.pointer_y), 0, 0};
+    if (first) ui::open_window_bookmark_form(window.ui, app.fonts, *first, anchor);
     return true;
   }
   if (id == "hide_pattern") {

@@ -7,7 +7,9 @@
 #include "app/actions/context_menu_target.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/pane_geometry.h"
+#include "app/events/text_input.h"
 #include "app/frame/render_frame.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"
@@ -60,6 +62,13 @@ void run_action(App& app, AppWindow& window, store::Action action) {
   // at the pointer through the press chain.
   if (action == store::Action::ContextMenu) {
     open_context_menu_at_cursor(app, window);
+    window.window->request_redraw();
+    return;
+  }
+  // The palette's command and other callers besides the key routing.
+  if (action == store::Action::FocusSidebarSearch) {
+    ui::focus_sidebar_filter(window.ui);
+    sync_ime_allowed(app, window);
     window.window->request_redraw();
     return;
   }

@@ -17,6 +17,10 @@
 #include "ui/sidebar/inline_editors.h"
 #include "ui/vim/file_view_vim_key.h"
 #include "ui/vim/vim_key_reference.h"
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_filter.h"
 
 namespace quorin::app {
 
@@ -32,6 +36,9 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::FollowMenu: return window_.ui.follow_menu.open;
     case ui::KeyLayer::ActivitySearch: return ui::activity_search_has_keyboard(window_.ui);
     case ui::KeyLayer::SidebarInlineEditor: return ui::active_sidebar_field(*window_.ui.sidebar) != nullptr;
+    case ui::KeyLayer::SidebarSearch: return window_.ui.sidebar->filter.focused;
+    case ui::KeyLayer::BookmarkForm: return window_.ui.bookmark_form.open;
+    case ui::KeyLayer::BookmarksPopup: return window_.ui.bookmarks_popup.open;
     default: return false;
   }
 }
@@ -125,8 +132,10 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) ui::close_follow_menu_if_open(window_.ui);
       repaint();
       return;
-
     case ui::KeyLayer::SidebarInlineEditor: sidebar_input_key(key); return;
+    case ui::KeyLayer::SidebarSearch: sidebar_filter_key(key); return;
+    case ui::KeyLayer::BookmarkForm: bookmark_form_key(key); return;
+    case ui::KeyLayer::BookmarksPopup: bookmarks_popup_key(key); return;
     default: return;
   }
 }
@@ -149,6 +158,79 @@ void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
   app::sync_ime_allowed(app_, window_);
   repaint();
 }
+
+void WindowKeyServices::edit_field(ui::TextFocusKind kind, const platform::KeyInput& key) {
+  WindowTextInput input(app_, window_);
+  if (ui::edit_text_input(input.routing(), kind, key, window_.ui.keyboard.modifiers, system_pasteboard())) repaint();
+  sync_ime_area();
+}
+
+// The sidebar's filter: Escape empties it and gives the keyboard back,
+// other keys edit it.
+void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
+  ui::SidebarFilter& filter = window_.ui.sidebar->filter;
+  if (filter.field.preedit.empty() && ui::is_key(key, platform::KeyCode::Escape)) {
+    ui::clear_sidebar_filter(window_.ui, app_.fonts);
+    app::sync_ime_allowed(app_, window_);
+    repaint();
+    return;
+  }
+  edit_field(ui::TextFocusKind::SidebarFilter, key);
+}
+
+// The bookmark form: Enter, Escape and the arrows are its own while no
+// text is being composed; other keys edit its open field.
+void WindowKeyServices::bookmark_form_key(const platform::KeyInput& key) {
+  ui::BookmarkForm& form = window_.ui.bookmark_form;
+  const text::TextField* field = ui::bookmark_form_text_field(form);
+  if (field != nullptr && field->preedit.empty()) {
+    std::optional<ui::BookmarkFormKey> own;
+    if (ui::is_key(key, platform::KeyCode::Enter) || ui::is_key(key, platform::KeyCode::NumpadEnter)) {
+      own = ui::BookmarkFormKey::Enter;
+    } else if (ui::is_key(key, platform::KeyCode::Escape)) {
+      own = ui::BookmarkFormKey::Escape;
+    } else if (!form.new_folder_editing && ui::is_key(key, platform::KeyCode::ArrowUp)) {
+      own = ui::BookmarkFormKey::Up;
+    } else if (!form.new_folder_editing && ui::is_key(key, platform::KeyCode::ArrowDown)) {
+      own = ui::BookmarkFormKey::Down;
+    }
+    if (own) {
+      ui::bookmark_form_key(form, app_.fonts, *own);
+      app::sync_ime_allowed(app_, window_);
+      repaint();
+      return;
+    }
+  }
+  edit_field(ui::TextFocusKind::BookmarkFormField, key);
+}
+
+// The bookmarks popup: Enter ends a rename, Escape drops it or closes the
+// popup; other keys edit the rename or the search field (the rows follow
+// the search on the next frame).
+void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
+  ui::BookmarksPopup& popup = window_.ui.bookmarks_popup;
+  const text::TextField& field = popup.rename ? popup.rename->field : popup.search;
+  if (field.preedit.empty()) {
+    if (popup.rename && (ui::is_key(key, platform::KeyCode::Enter) || ui::is_key(key, platform::KeyCode::NumpadEnter))) {
+      ui::bookmarks_popup_commit_rename(popup, app_.fonts);
+      repaint();
+      return;
+    }
+    if (ui::is_key(key, platform::KeyCode::Escape)) {
+      if (popup.rename) {
+        popup.rename.reset();
+      } else {
+        ui::close_bookmarks_popup(popup);
+        app::sync_ime_allowed(app_, window_);
+      }
+      repaint();
+      return;
+    }
+  }
+  edit_field(ui::TextFocusKind::BookmarksPopupSearch, key);
+}
+
+void WindowKeyServices::focus_sidebar_search() { ui::focus_sidebar_filter(window_.ui); }
 
 // The activity panel's search: Escape empties it (an empty one gives the
 // keyboard back), other keys edit it.

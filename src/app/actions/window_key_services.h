@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "ui/key_services.h"
+#include "ui/text_input/text_focus_kind.h"
 
 namespace quorin::app {
 
@@ -22,8 +23,14 @@ class WindowKeyServices final : public ui::KeyServices {
   void hide_vim_key_reference() override;
   bool vim_key(const platform::KeyInput& key) override;
   bool terminal_key(const platform::KeyInput& key) override;
+  void focus_sidebar_search() override;
 
  private:
+  void sidebar_filter_key(const platform::KeyInput& key);
+  void bookmark_form_key(const platform::KeyInput& key);
+  void bookmarks_popup_key(const platform::KeyInput& key);
+  // Hands the key to the text field of the kind; repaints when it changed.
+  void edit_field(ui::TextFocusKind kind, const platform::KeyInput& key);
   void dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key);
   bool rename_key(ui::KeyLayer layer, const platform::KeyInput& key);
   void activity_search_key(const platform::KeyInput& key);

@@ -11,6 +11,9 @@
 #include "app/frame/quick_bar_frame.h"
 #include "ui/sidebar/sidebar_press.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/bookmarks/bookmark_overlays.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
 #include "platform/process.h"
@@ -55,9 +58,9 @@ void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional
   }
 }
 
-// The palette, the bookmark form, the batch-rename bar, the start page's
-// cards and the preview follow menu are not in this window yet: their
-// presses are taken and do nothing.
+// The palette, the batch-rename bar, the start page's cards and the
+// preview follow menu are not in this window yet: their presses are taken
+// and do nothing.
 ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
   ui::PanePressServices services;
   services.filter_field_click = [&](float x, float y) {
@@ -65,6 +68,11 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
     ui::text_field_click(input.routing(), ui::TextFocusKind::PaneFilter, window_pane_area(w), x, y);
   };
   services.welcome_card_at = ui::welcome_card_at;
+  services.focus_sidebar_search = [&w] { ui::focus_sidebar_filter(w.ui); };
+  services.open_bookmark_form = [&app, &w](const fs::Location& folder, const ui::Rect& anchor) {
+    ui::open_window_bookmark_form(w.ui, app.fonts, folder, anchor);
+    sync_ime_allowed(app, w);
+  };
   services.toggle_expand_all = [&] {
     return ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
   };
@@ -162,6 +170,36 @@ bool archive_password_press(App& app, AppWindow& w, float width, float height, f
   return true;
 }
 
+// The bookmark form and the bookmarks popup take every press while open;
+// a press on one of their text fields also places the caret there.
+bool bookmark_overlay_press(App& app, AppWindow& w, float x, float y) {
+  const ui::PaneArea area = window_pane_area(w);
+  const auto width = static_cast<float>(area.window_width);
+  const auto height = static_cast<float>(area.window_height);
+  const auto field_click = [&](ui::TextFocusKind kind) {
+    WindowTextInput input(app, w);
+    ui::text_field_click(input.routing(), kind, area, x, y);
+  };
+  if (w.ui.bookmark_form.open) {
+    const ui::BookmarkFormHit hit = ui::bookmark_form_hit(w.ui.bookmark_form, width, height, x, y);
+    ui::bookmark_form_press(w.ui.bookmark_form, app.fonts, width, height, x, y);
+    if (hit.part == ui::BookmarkFormPart::NameField) field_click(ui::TextFocusKind::BookmarkFormField);
+    sync_ime_allowed(app, w);
+    return true;
+  }
+  if (w.ui.bookmarks_popup.open) {
+    const bool new_tab = (w.ui.keyboard.modifiers & (platform::kModControl | platform::kModCommand)) != 0;
+    const ui::BookmarksPopupHit hit = ui::bookmarks_popup_hit_test(w.ui.bookmarks_popup, width, height, x, y);
+    const ui::BookmarksPopupAction action =
+        ui::bookmarks_popup_press(w.ui.bookmarks_popup, app.fonts, width, height, x, y, new_tab);
+    ui::run_bookmarks_popup_action(w.ui, app.tab_context, action);
+    if (hit.part == ui::BookmarksPopupPart::Search) field_click(ui::TextFocusKind::BookmarksPopupSearch);
+    sync_ime_allowed(app, w);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
@@ -197,6 +235,10 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     }
   }
   if (palette_mouse_input(app, w, e)) return;
+  if (e.pressed && e.button == 0 && bookmark_overlay_press(app, w, px, py)) {
+    w.window->request_redraw();
+    return;
+  }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::batch_rename_bar_press(w.ui, ui::layout_panes(w.ui, area.content), px, py, app.tab_context, app.fonts)) {

@@ -6,6 +6,8 @@
 
 #include "app/frame/preview_frame.h"
 #include "app/frame/quick_bar_frame.h"
+#include "ui/bookmarks/bookmark_overlays.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "base/clock.h"
@@ -184,6 +186,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
+  ui::take_search_results(w.ui, app.fonts);
+  unsettled |= ui::prepare_bookmark_overlays(w.ui, app.fonts, step.dt);
   unsettled |= ui::prepare_sidebar_frame(
       w.ui, app.fonts,
       ui::SidebarStepInputs{.tree = fs::dir_tree(),

@@ -6,6 +6,8 @@
 
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
+#include "ui/bookmarks/bookmark_form_paint.h"
+#include "ui/bookmarks/bookmarks_popup_paint.h"
 #include "ui/activity/activity_panel_paint.h"
 #include "ui/details/age_text.h"
 #include "text/shape_text.h"
@@ -80,6 +82,12 @@ ui::FramePainters window_painters() {
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
     ui::OverlayHooks hooks;
+    hooks.bookmark_form = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      ui::draw_bookmark_form(state.bookmark_form, c);
+    };
+    hooks.bookmarks_popup = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      ui::draw_bookmarks_popup(state.bookmarks_popup, state.frame.icons, c);
+    };
     hooks.item_rename_editor = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
       if (state.inline_rename) {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);

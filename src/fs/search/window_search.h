@@ -41,6 +41,8 @@ class WindowSearch {
   // Takes what the search sent; late messages of older searches are
   // dropped. True when something of the current search arrived.
   bool take_messages();
+  // Whether results arrived since the last call; clears the mark.
+  bool take_new_results() { return std::exchange(new_results_, false); }
   // The hits as the sidebar lists them.
   std::vector<SearchHit> ranked_hits() const;
 

@@ -4,6 +4,8 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/pane_actions.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_filter.h"
 
 namespace quorin::ui {
 
@@ -27,11 +29,23 @@ bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx) {
   return any;
 }
 
-bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
-  const auto current = static_cast<fs::SearchMode>(store::search_mode());
-  if (!set_search_mode(toggled_search_mode(current, asked))) return false;
+bool set_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode) {
+  if (!set_search_mode(mode)) return false;
+  const SidebarFilter& filter = ui.sidebar->filter;
+  if (is_not_blank(filter.field.text)) start_search(ui, filter.field.text);
   refilter_filtered_tabs(ui, ctx);
   return true;
+}
+
+bool set_search_mode_and_focus(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode) {
+  const bool changed = set_search_mode(ui, ctx, mode);
+  focus_sidebar_filter(ui);
+  return changed;
+}
+
+bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
+  const auto current = static_cast<fs::SearchMode>(store::search_mode());
+  return set_search_mode(ui, ctx, toggled_search_mode(current, asked));
 }
 
 }  // namespace quorin::ui

@@ -18,6 +18,13 @@ bool set_search_mode(fs::SearchMode mode);
 // mode in force; true when there was one.
 bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx);
 
+// Stores the mode for the window's use: when it changed, a query in the
+// sidebar's filter is searched again at once and filtered tabs filter
+// again. True when the mode changed.
+bool set_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode);
+// The same, then the keyboard goes to the sidebar's filter.
+bool set_search_mode_and_focus(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode);
+
 // Asks for a mode as the search-mode actions and the filter-mode buttons
 // do: the mode toggles against plain, and filtered tabs filter again. True
 // when the mode changed.

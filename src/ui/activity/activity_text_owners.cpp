@@ -1,8 +1,12 @@
 #include "ui/activity/activity_text_owners.h"
 
+#include <algorithm>
+
 #include "ui/activity/activity_geometry.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/sidebar/inline_editors.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -18,17 +22,39 @@ std::optional<Rect> search_rect(const UiState& ui, float w, float h) {
 }  // namespace
 
 bool WindowTextOwners::takes_text(TextFocusKind kind) const {
-  if (kind == TextFocusKind::ActivitySearch) return activity_search_has_keyboard(ui_);
-  if (kind == TextFocusKind::SidebarEditor) return active_sidebar_field(*ui_.sidebar) != nullptr;
-  return RenameTextOwners::takes_text(kind);
+  switch (kind) {
+    case TextFocusKind::ActivitySearch: return activity_search_has_keyboard(ui_);
+    case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar) != nullptr;
+    case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused;
+    case TextFocusKind::BookmarkFormField: return ui_.bookmark_form.open;
+    case TextFocusKind::BookmarksPopupSearch: return ui_.bookmarks_popup.open;
+    default: return RenameTextOwners::takes_text(kind);
+  }
 }
 
 text::TextField* WindowTextOwners::field(TextFocusKind kind) {
-  if (kind == TextFocusKind::ActivitySearch) {
-    return activity_search_has_keyboard(ui_) ? &*ui_.activity.search : nullptr;
+  switch (kind) {
+    case TextFocusKind::ActivitySearch:
+      return activity_search_has_keyboard(ui_) ? &*ui_.activity.search : nullptr;
+    case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused ? &ui_.sidebar->filter.field : nullptr;
+    case TextFocusKind::BookmarkFormField: return bookmark_form_text_field(ui_.bookmark_form);
+    case TextFocusKind::BookmarksPopupSearch: {
+      BookmarksPopup& popup = ui_.bookmarks_popup;
+      if (!popup.open) return nullptr;
+      return popup.rename ? &popup.rename->field : &popup.search;
+    }
+    case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar);
+    default: return RenameTextOwners::field(kind);
   }
-  if (kind == TextFocusKind::SidebarEditor) return active_sidebar_field(*ui_.sidebar);
-  return RenameTextOwners::field(kind);
+}
+
+bool WindowTextOwners::sidebar_filter_insert(std::string_view text) {
+  if (!ui_.sidebar->filter.focused) return false;
+  return ui::sidebar_filter_insert(*ui_.sidebar, text, fonts_, std::chrono::steady_clock::now());
+}
+
+void WindowTextOwners::sidebar_refilter() {
+  restart_filter_debounce(ui_.sidebar->filter, std::chrono::steady_clock::now());
 }
 
 bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
@@ -46,7 +72,21 @@ bool WindowTextOwners::activity_search_input(std::string_view text) {
   return text::insert_text(field, text, fonts_);
 }
 
+// The text area of the bookmark form's or bookmarks popup's open field.
+std::optional<Rect> WindowTextOwners::bookmark_text_area(TextFocusKind kind, float window_w, float window_h) const {
+  if (kind == TextFocusKind::BookmarkFormField) {
+    const std::optional<Rect> r = bookmark_form_caret_rect(ui_.bookmark_form, window_w, window_h);
+    if (!r) return std::nullopt;
+    return Rect{r->x + 8, r->y, std::max(r->width - 16, 0.0F), r->height};
+  }
+  return bookmarks_popup_caret_rect(ui_.bookmarks_popup, window_w, window_h);
+}
+
 std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float window_w, float window_h) const {
+  if (kind == TextFocusKind::BookmarkFormField || kind == TextFocusKind::BookmarksPopupSearch) {
+    const std::optional<Rect> r = bookmark_text_area(kind, window_w, window_h);
+    return r ? std::optional<float>(r->x) : std::nullopt;
+  }
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::field_text_x(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r) return std::nullopt;
@@ -54,6 +94,15 @@ std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float wi
 }
 
 std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_w, float window_h) const {
+  if (kind == TextFocusKind::BookmarkFormField || kind == TextFocusKind::BookmarksPopupSearch) {
+    const std::optional<Rect> r = bookmark_text_area(kind, window_w, window_h);
+    const BookmarksPopup& popup = ui_.bookmarks_popup;
+    const text::TextField* f = kind == TextFocusKind::BookmarkFormField ? bookmark_form_text_field(ui_.bookmark_form)
+                               : popup.rename                            ? &popup.rename->field
+                                                                         : &popup.search;
+    if (!r || f == nullptr) return std::nullopt;
+    return Rect{r->x + text::caret_view_x(*f), r->y, 2, r->height};
+  }
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::ime_area(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r || !ui_.activity.search) return std::nullopt;

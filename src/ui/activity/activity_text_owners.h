@@ -7,9 +7,11 @@ namespace quorin::ui {
 
 struct UiState;
 
-// The window's text inputs as the routing sees them: the rename inputs and
-// the activity panel's search field, which takes text while the panel is
-// open and the field focused, and the sidebar's inline inputs.
+// The window's text inputs as the routing sees them: the rename inputs, the
+// activity panel's search field, which takes text while the panel is open
+// and the field focused, the sidebar's inline inputs, its filter while
+// focused, and the bookmark form's and bookmarks popup's fields while they
+// are open.
 class WindowTextOwners : public RenameTextOwners {
  public:
   WindowTextOwners(UiState& ui, text::FontContext& fonts) : RenameTextOwners(ui, fonts), ui_(ui), fonts_(fonts) {}
@@ -18,10 +20,15 @@ class WindowTextOwners : public RenameTextOwners {
   text::TextField* field(TextFocusKind kind) override;
   bool activity_search_input(std::string_view text) override;
   bool sidebar_input_insert(std::string_view text) override;
+
+  bool sidebar_filter_insert(std::string_view text) override;
+  void sidebar_refilter() override;
   std::optional<float> field_text_x(TextFocusKind kind, float window_w, float window_h) const override;
   std::optional<Rect> ime_area(TextFocusKind kind, float window_w, float window_h) const override;
 
  private:
+  std::optional<Rect> bookmark_text_area(TextFocusKind kind, float window_w, float window_h) const;
+
   UiState& ui_;
   text::FontContext& fonts_;
 };

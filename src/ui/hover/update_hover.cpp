@@ -32,6 +32,18 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
     const bool changed = base::assign_changed(ui.confirm_dialog.hover, hover);
     return clear_hover(ui) || changed;
   }
+  const auto w = static_cast<float>(area.window_width);
+  const auto h = static_cast<float>(area.window_height);
+  if (ui.bookmark_form.open) {
+    const BookmarkFormHit hit = bookmark_form_hit(ui.bookmark_form, w, h, x, y);
+    const bool changed = base::assign_changed(ui.bookmark_form.hover, std::optional<BookmarkFormHit>(hit));
+    return clear_hover(ui) || changed;
+  }
+  if (ui.bookmarks_popup.open) {
+    const BookmarksPopupHit hit = bookmarks_popup_hit_test(ui.bookmarks_popup, w, h, x, y);
+    const bool changed = base::assign_changed(ui.bookmarks_popup.hover, std::optional<BookmarksPopupHit>(hit));
+    return clear_hover(ui) || changed;
+  }
   // These dialogs keep their own hover, which their press handling sets.
   if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) {
     return clear_hover(ui);

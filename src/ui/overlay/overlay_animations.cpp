@@ -68,6 +68,10 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   moving |= step_open_spring(password.appear, password.appear_velocity, password.open, s);
   HidePatternDialog& hide = ui.hide_pattern_dialog;
   moving |= step_open_spring(hide.progress, hide.progress_velocity, hide.open, s);
+  BookmarkForm& form = ui.bookmark_form;
+  moving |= step_open_spring(form.progress, form.progress_velocity, form.open, s);
+  BookmarksPopup& popup = ui.bookmarks_popup;
+  moving |= step_open_spring(popup.progress, popup.progress_velocity, popup.open, s);
   moving |= step_small_menu(ui.small_menus.text_area, s);
   moving |= step_key_reference(ui.key_reference, s);
   return moving;

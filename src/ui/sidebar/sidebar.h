@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -185,6 +186,7 @@ struct SidebarFilterHit {
   std::string path;
   std::optional<fs::IconKey> icon{};
   std::optional<text::TextLayout> label{};
+  bool is_folder = false;
 };
 
 // The sidebar's filter: its query, the number of hits, the hit list's
@@ -204,6 +206,8 @@ struct SidebarFilter {
   std::vector<SidebarFilterHit> hits{};
   bool invalid_pattern = false;
   bool index_answered = false;
+  // When the query was last edited; the search starts 200 ms after it.
+  std::optional<std::chrono::steady_clock::time_point> edited_at{};
 };
 
 // The sidebar's own texts, shaped with its titles.

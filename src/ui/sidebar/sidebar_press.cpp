@@ -290,16 +290,17 @@ bool press_popup_item(Press& p, std::size_t entry) {
   return false;
 }
 
-bool focus_filter(Sidebar& s) {
-  s.focus.open = true;
-  s.filter.focused = true;
+// The filter takes the keyboard the way its key command gives it, leaving
+// a pane's filter box.
+bool focus_filter(UiState& ui) {
+  focus_sidebar_filter(ui);
   return true;
 }
 
 bool press_filter_mode(Press& p, fs::SearchMode asked) {
   switch_search_mode(p.ui, p.ctx, asked);
   p.s.filter.match_mode = store::search_mode();
-  return focus_filter(p.s);
+  return focus_filter(p.ui);
 }
 
 bool run_hit(Press& p, const SidebarHit& hit) {
@@ -314,7 +315,7 @@ bool run_hit(Press& p, const SidebarHit& hit) {
     }
     case H::Row: return press_row(p, hit.first, hit.second);
     case H::RowRemove: return press_row_remove(p, hit.first, hit.second);
-    case H::FilterField: return focus_filter(p.s);
+    case H::FilterField: return focus_filter(p.ui);
     case H::WildcardHint: return press_filter_mode(p, fs::SearchMode::Wildcard);
     case H::FilterMode:
       return press_filter_mode(p, hit.payload == 0 ? fs::SearchMode::Wildcard : fs::SearchMode::Regex);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_window.h"
+#include "ui/sidebar/sidebar.h"
 
 namespace quorin::app {
 namespace {
@@ -28,6 +29,9 @@ TEST(WakeDeadline, AWindowWakesAtItsEarliestDeadlineWhicheverKindItIs) {
   EXPECT_EQ(next_wake_deadline(w), now + milliseconds(500));
   w.retry.deadline = now + milliseconds(16);
   EXPECT_EQ(next_wake_deadline(w), now + milliseconds(16));
+  // The sidebar filter's search is due 200 ms after its last edit.
+  w.ui.sidebar->filter.edited_at = now - milliseconds(190);
+  EXPECT_EQ(next_wake_deadline(w), now + milliseconds(10));
   w.ui.frame.inbox.flush_again_at = now - milliseconds(5);  // already passed: wake at once
   EXPECT_EQ(next_wake_deadline(w), now - milliseconds(5));
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/overlay/overlay_canvas.h"
+
+namespace quorin::ui {
+
+// The form while it is open or still fading out: title and path, the name
+// field, the folder list with its scrollbar, and the two buttons.
+void draw_bookmark_form(const BookmarkForm& form, const OverlayCanvas& canvas);
+
+}  // namespace quorin::ui

@@ -1,0 +1,48 @@
+#include "ui/bookmarks/bookmark_overlays.h"
+
+#include "fs/locations/location.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/bookmarks/bookmark_removal.h"
+#include "ui/menus/context_menu_open.h"
+#include "ui/tabs/open_tabs.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+bool open_window_bookmark_form(UiState& ui, text::FontContext& fonts, std::string_view path, const Rect& anchor) {
+  if (path.empty() || fs::is_archive_location(path)) return false;
+  close_context_menu(ui.context_menu);
+  ui.hover.target = {};
+  return open_bookmark_form(ui.bookmark_form, fonts, path, anchor);
+}
+
+void run_bookmarks_popup_action(UiState& ui, const fs::TabContext& ctx, const BookmarksPopupAction& action) {
+  switch (action.kind) {
+    case BookmarksPopupAction::None: return;
+    case BookmarksPopupAction::Close: close_bookmarks_popup(ui.bookmarks_popup); return;
+    case BookmarksPopupAction::OpenInPlace:
+    case BookmarksPopupAction::OpenInNewTab: {
+      const TabOpenMode mode =
+          action.kind == BookmarksPopupAction::OpenInPlace ? TabOpenMode::InPlace : TabOpenMode::Activated;
+      open_path_in_pane(ui, ctx, ui.bookmarks_popup.pane_id, action.path, mode);
+      return;
+    }
+    case BookmarksPopupAction::Remove: {
+      if (std::optional<store::Bookmark> removed = remove_bookmark_recorded(action.path)) {
+        store::remember_removed_bookmark(std::move(*removed));
+      }
+      return;
+    }
+  }
+}
+
+bool prepare_bookmark_overlays(UiState& ui, text::FontContext& fonts, float dt) {
+  if (!ui.bookmark_form.texts) bookmark_form_reshape(ui.bookmark_form, fonts);
+  BookmarksPopup& popup = ui.bookmarks_popup;
+  if (!popup.texts) bookmarks_popup_reshape(popup, fonts);
+  bookmarks_popup_follow_store(popup, fonts);
+  return step_bookmarks_popup_expansion(popup, fonts, dt);
+}
+
+}  // namespace quorin::ui
