@@ -53,6 +53,8 @@ struct AppWindow {
   std::optional<std::size_t> menu_quick_bar_item;
   // Files dropped in from other programs, gathered until the drop is whole.
   ui::DragInShared drag_in_shared;
+  // How long the list under a drag has been scrolling by itself, seconds.
+  float drag_scroll_hold = 0.0F;
 };
 
 // The earliest instant the window wants the loop to wake; none when it
