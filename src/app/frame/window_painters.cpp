@@ -68,8 +68,8 @@ ui::FramePainters window_painters() {
   // The activity panel, then the top band's buttons and the main menu are
   // the last of the drag feedback layer's work.
   painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
-    ui::draw_drag_feedback(layers.layers[1], ui, layout, store::theme_palette(),
-                           ui::frame_glyph_size(store::font_size()));
+    ui::draw_drag_feedback(layers.layers[1], ui, layout, layers.surface_width, layers.surface_height,
+                           store::theme_palette(), ui::frame_glyph_size(store::font_size()));
     ui::draw_activity_panel(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
                             static_cast<float>(layers.surface_height), ui::frame_glyph_size(store::font_size()));
     ui::draw_top_band_controls(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),

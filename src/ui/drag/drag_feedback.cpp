@@ -94,18 +94,19 @@ void draw_count_badge(gpu::DrawList& list, const UiState& ui, std::size_t count,
   const float x = static_cast<float>(ui.pointer_x) + 12.0F;
   const float y = static_cast<float>(ui.pointer_y) + 12.0F;
   const gpu::Color box = no_target ? kNoTargetRed : p[PaletteEntry::bg_float].with_alpha(0xe6);
-  const gpu::Color text = no_target || !p.is_light ? gpu::Color{0xFFFFFFFFu}.with_alpha(no_target ? 0xff : 0xd9)
+  const gpu::Color digit_colour = no_target || !p.is_light ? gpu::Color{0xFFFFFFFFu}.with_alpha(no_target ? 0xff : 0xd9)
                                                    : p[PaletteEntry::text].with_alpha(0xd9);
   fill(list, box, Rect{x, y, width, 20.0F}, 10);
   const float digits_width = digit_string_width(digits, labels.digits, labels.slash);
-  paint_digit_string(list, digits, labels.digits, labels.slash, text, pixel_size, x + (width - digits_width) / 2,
+  paint_digit_string(list, digits, labels.digits, labels.slash, digit_colour, pixel_size, x + (width - digits_width) / 2,
                      y + 14.0F);
 }
 
 void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const capture::FileDrag& drag,
-                      const store::ThemePalette& p, std::uint16_t pixel_size) {
+                      std::uint32_t window_width, std::uint32_t window_height, const store::ThemePalette& p,
+                      std::uint16_t pixel_size) {
   const std::vector<std::string>& paths = ui.pointer.companions.dragged_paths;
-  const PaneArea area{content_of(layout), 0, 0};
+  const PaneArea area{content_of(layout), window_width, window_height};
   const DragSource source = PaneTabSource{
       .pane_id = drag.pane_id, .tab_index = drag.tab_index, .column_index = drag.column, .column = drag.source == 1};
   const DropTargetResult target = drop_target_at(ui, source, paths, area, static_cast<float>(ui.pointer_x),
@@ -145,7 +146,8 @@ std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout
   return Rect{r.x, r.y + header, r.width, std::max(r.height - header, 0.0F)};
 }
 
-void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
+void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, std::uint32_t window_width,
+                        std::uint32_t window_height,
                         const store::ThemePalette& palette, std::uint16_t pixel_size) {
   const DragCapture& capture = ui.pointer.capture;
   // Over another window, that window shows where a dragged tab would land.
@@ -155,7 +157,7 @@ void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout
   } else if (const auto* band = std::get_if<capture::RubberBand>(&capture); band && band->started) {
     draw_band(list, ui, layout, *band, palette);
   } else if (const auto* drag = std::get_if<capture::FileDrag>(&capture); drag && drag->started) {
-    draw_file_target(list, ui, layout, *drag, palette, pixel_size);
+    draw_file_target(list, ui, layout, *drag, window_width, window_height, palette, pixel_size);
   }
 }
 

@@ -23,7 +23,9 @@ std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout
 // folder a file drag would land in with the count of dragged items beside
 // the pointer (red when there is nowhere to drop). Files dragged in from
 // other programs show nothing: the window is told of them only at the drop.
-void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
+// The window size is logical.
+void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, std::uint32_t window_width,
+                        std::uint32_t window_height,
                         const store::ThemePalette& palette, std::uint16_t pixel_size);
 
 }  // namespace quorin::ui

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "fs/tabs/file_tab.h"
 #include "ui/details/details_list_geometry.h"

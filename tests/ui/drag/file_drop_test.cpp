@@ -1,11 +1,13 @@
 #include "ui/drag/file_drop.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/locations/location.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_reset.h"
@@ -37,6 +39,9 @@ class FileDropTest : public ::testing::Test {
     for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
     dir.mkdir("a/sub");
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    // The menu's rows as the window's texts would shape them.
+    ui.small_menus.drop_confirm.items.resize(3);
+    ui.small_menus.drop_confirm.second_items.resize(2);
     services.start_drop_paste = [this](ops::PasteRequest request, std::optional<std::string>) {
       pastes.push_back(std::move(request));
     };
