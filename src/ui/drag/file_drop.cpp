@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <utility>
+#include <variant>
 
 #include "fs/locations/location.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "store/settings/settings_table.h"
 #include "ui/drag/drag_in.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/quickbar/quick_bar.h"
 #include "ui/drag/drop_target.h"
+#include "ui/drag/pin_paths.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/drag/preview_drop_zone.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/panes/pane_press.h"
@@ -51,6 +57,38 @@ bool drop_on_preview(UiState& ui, std::span<const std::string> paths, const Pane
   follow.path = paths.front();
   preview.follow = std::move(follow);
   preview.taken_item.reset();
+  return true;
+}
+
+// The bookmark folder the quick bar shows as its favourites, when it still
+// exists.
+std::optional<std::uint32_t> quick_bar_root_folder() {
+  const std::optional<std::uint32_t> root = store::quick_bar_settings().favbar_root;
+  if (!root) return std::nullopt;
+  const store::LockedBookmarkStore store = store::lock_bookmark_store();
+  return store::find_bookmark_folder(store->folders, *root) != nullptr ? root : std::nullopt;
+}
+
+// Files let go over the shown quick bar are pinned: into a folder item's
+// bookmark folder, else into the bar's own folder (or the top level).
+bool drop_on_quick_bar(UiState& ui, std::span<const std::string> paths, const PaneArea& area) {
+  if (ui.quick_bar.style.rows == 0) return false;
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  const QuickBarLayout layout = window_quick_bar_layout(ui, static_cast<float>(area.window_width));
+  const Rect& bar = layout.bar;
+  if (!(x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height)) return false;
+  std::optional<std::uint32_t> folder;
+  for (const QuickBarItemRect& item : layout.items) {
+    const Rect& r = item.rect;
+    if (!(x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) || item.cell >= ui.quick_bar.items.size()) {
+      continue;
+    }
+    if (const auto* f = std::get_if<store::QuickBarFolder>(&ui.quick_bar.items[item.cell])) folder = f->id;
+    break;
+  }
+  // When none of them exists any more, the pinning says so.
+  pin_paths_as_bookmarks(ui, paths, folder ? folder : quick_bar_root_folder());
   return true;
 }
 
@@ -118,6 +156,7 @@ bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea
   std::vector<std::string> paths = std::exchange(ui.pointer.companions.dragged_paths, {});
   const bool had_label = take_drag_label(ui);
   if (!drag.started || paths.empty()) return drag.started || had_label;
+  if (drop_on_quick_bar(ui, paths, area)) return true;
   if (drop_on_preview(ui, paths, area)) return true;
 
   const float x = static_cast<float>(ui.pointer_x);

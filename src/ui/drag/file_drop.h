@@ -46,10 +46,11 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths);
 bool drag_file(UiState& ui, capture::FileDrag& drag, const fs::LabelShaper& shape_label);
 
 // The release of a file drag (the capture already taken out): a started
-// drag puts its files into the folder under the pointer, copied or moved by
-// the drag-action setting of its press, or asks with the drop confirmation
-// menu at the pointer. Refused places do nothing. True when a repaint is
-// needed.
+// drag over the quick bar pins its files (into a folder item's folder, else
+// the bar's own); over a preview tab one file is shown there; otherwise the
+// files go into the folder under the pointer, copied or moved by the
+// drag-action setting of its press, or the drop confirmation menu asks at
+// the pointer. Refused places do nothing. True when a repaint is needed.
 bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start);
 
 // Opens the drop confirmation menu at a point for a staged drop, in save
