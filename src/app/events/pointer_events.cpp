@@ -121,6 +121,7 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   services.cursor_icon_for = [&w] { refresh_cursor(w); };
   services.shape_label = app.tab_context.shape_label;
   services.start_drop_paste = window_drop_paste(w);
+  services.keep_drop_refresh = [&w](ui::DropRefresh refresh) { w.drop_refresh = std::move(refresh); };
   return services;
 }
 

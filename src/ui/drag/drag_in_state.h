@@ -40,13 +40,6 @@ struct PendingDragIn {
   DragInOperation operation = DragInOperation::Copy;
 };
 
-// The folders a drop of files concerns and its drop generation, kept for
-// the window to refresh once the drop's job has run.
-struct DropRefresh {
-  std::vector<std::string> folders;
-  std::uint64_t generation = 0;
-};
-
 // A window's side of files dragged in from other programs.
 struct DragInState {
   std::optional<PendingDragIn> pending_drag_in;
@@ -54,7 +47,6 @@ struct DragInState {
   // Refusal reasons 0 to 7 already logged during the current drag.
   std::uint8_t logged_refusals = 0;
   std::optional<PendingDrop> pending_drop;
-  std::optional<DropRefresh> drop_refresh;
 };
 
 }  // namespace quorin::ui

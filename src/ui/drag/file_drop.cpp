@@ -152,7 +152,8 @@ void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool
   menu.anim_velocity = 0;
 }
 
-bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start) {
+bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start,
+                      const std::function<void(DropRefresh)>& keep_refresh) {
   std::vector<std::string> paths = std::exchange(ui.pointer.companions.dragged_paths, {});
   const bool had_label = take_drag_label(ui);
   if (!drag.started || paths.empty()) return drag.started || had_label;
@@ -165,7 +166,7 @@ bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea
       .pane_id = drag.pane_id, .tab_index = drag.tab_index, .column_index = drag.column, .column = drag.source == 1};
   DropTargetResult target = drop_target_at(ui, source, paths, area, x, y);
   if (!target) return true;
-  ui.drag_in.drop_refresh = drop_refresh_record(target->folder, source_folder(ui, drag), paths);
+  if (keep_refresh) keep_refresh(drop_refresh_record(target->folder, source_folder(ui, drag), paths));
   const DropAction action = file_drag_action(drag.command);
   if (action == DropAction::Ask) {
     // A drop still waiting for its answer gives way to the new one.

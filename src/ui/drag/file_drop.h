@@ -30,6 +30,13 @@ DropAction stored_drop_action(std::uint8_t stored);
 // is held at the release does not count).
 DropAction file_drag_action(bool command_at_press);
 
+// The folders a drop of files concerns and its drop generation, kept for
+// the window to refresh once the drop's job has run.
+struct DropRefresh {
+  std::vector<std::string> folders;
+  std::uint64_t generation = 0;
+};
+
 // The folders a drop concerns (the destination, the source tab's folder and
 // each dragged item's parent, each once) with the drop's generation from a
 // process-wide counter, so the window can refresh them when the job ends.
@@ -51,7 +58,9 @@ bool drag_file(UiState& ui, capture::FileDrag& drag, const fs::LabelShaper& shap
 // files go into the folder under the pointer, copied or moved by the
 // drag-action setting of its press, or the drop confirmation menu asks at
 // the pointer. Refused places do nothing. True when a repaint is needed.
-bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start);
+// `keep_refresh` takes the drop's refresh record.
+bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start,
+                      const std::function<void(DropRefresh)>& keep_refresh = {});
 
 // Opens the drop confirmation menu at a point for a staged drop, in save
 // mode for promised files. A drop that still waited must be given up first.

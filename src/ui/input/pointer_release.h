@@ -24,8 +24,10 @@ struct ReleaseServices {
   std::function<void()> cursor_icon_for;
   // Shapes the label a starting file drag shows beside the pointer.
   fs::LabelShaper shape_label;
-  // Starts the copy or move of files dropped on a folder.
+  // Starts the copy or move of files dropped on a folder, and keeps the
+  // folders such a drop concerns.
   StartDropPaste start_drop_paste;
+  std::function<void(DropRefresh)> keep_drop_refresh;
 };
 
 // The release of the button whose press went through the press chain: ends

@@ -1,3 +1,4 @@
+#include "ui/drag/drop_menu_texts.h"
 #include "ui/labels/window_texts.h"
 
 #include "ui/labels/shared_labels.h"

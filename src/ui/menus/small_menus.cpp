@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "i18n/text_lookup.h"
 #include "platform/window_buttons.h"
@@ -95,12 +94,6 @@ MainMenuHit main_menu_hit(const SmallMenu& menu, float row_height, float x, floa
 SmallMenuLists drop_menu_items(text::FontContext& fonts) {
   return SmallMenuLists{shape_all(fonts, {TextId::drop_menu_copy, TextId::drop_menu_move, TextId::drop_menu_cancel}),
                         shape_all(fonts, {TextId::drop_menu_save, TextId::drop_menu_cancel})};
-}
-
-void shape_drop_menu(SmallMenu& menu, text::FontContext& fonts) {
-  SmallMenuLists lists = drop_menu_items(fonts);
-  menu.items = std::move(lists.first);
-  menu.second_items = std::move(lists.second);
 }
 
 Rect drop_confirm_menu_rect(const SmallMenu& menu, float window_width, float window_height) {

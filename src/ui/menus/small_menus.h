@@ -73,8 +73,6 @@ struct SmallMenuLists {
   std::vector<text::TextLayout> second;
 };
 SmallMenuLists drop_menu_items(text::FontContext& fonts);
-// Shapes both lists of the window's drop confirmation menu.
-void shape_drop_menu(SmallMenu& menu, text::FontContext& fonts);
 // A 184-px panel at the drop point, kept 4 px inside the window.
 Rect drop_confirm_menu_rect(const SmallMenu& menu, float window_width, float window_height);
 SmallMenuHit drop_menu_hit(const SmallMenu& menu, float window_width, float window_height, float x, float y);

@@ -1,3 +1,4 @@
+#include "ui/drag/drop_menu_texts.h"
 #include "ui/tabs/window_relayout.h"
 
 #include "ui/dialogs/archive_password_actions.h"

@@ -45,6 +45,7 @@ class FileDropTest : public ::testing::Test {
     services.start_drop_paste = [this](ops::PasteRequest request, std::optional<std::string>) {
       pastes.push_back(std::move(request));
     };
+    services.keep_drop_refresh = [this](DropRefresh refresh) { last_refresh = std::move(refresh); };
   }
   ~FileDropTest() override {
     store::reset_all_settings_for_tests();
@@ -88,6 +89,7 @@ class FileDropTest : public ::testing::Test {
   PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
   ReleaseServices services;
   std::vector<ops::PasteRequest> pastes;
+  std::optional<DropRefresh> last_refresh;
 };
 
 TEST_F(FileDropTest, PressesBecomeDragsAtSixPixelsNotFive) {
@@ -195,8 +197,8 @@ TEST_F(FileDropTest, TheDropActionFollowsThePressModifier) {
     EXPECT_TRUE(ui.pointer.companions.dragged_paths.empty());
   }
   // The refresh record names each concerned folder once.
-  ASSERT_TRUE(ui.drag_in.drop_refresh.has_value());
-  EXPECT_EQ(ui.drag_in.drop_refresh->folders, (std::vector<std::string>{at("a/sub"), at("a")}));
+  ASSERT_TRUE(last_refresh.has_value());
+  EXPECT_EQ(last_refresh->folders, (std::vector<std::string>{at("a/sub"), at("a")}));
 }
 
 TEST_F(FileDropTest, RefusedOrUnstartedDropsDoNothing) {
