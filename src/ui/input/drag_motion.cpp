@@ -51,7 +51,10 @@ bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_
     return drag_column_resize(*pane, *resize, x - at->x);
   }
   if (auto* move = std::get_if<capture::TabMove>(&p.capture)) {
-    if (move->started || !far_enough(move->press_x, move->press_y, x, y)) return false;
+    // A started tab drag repaints on every move so its drop zone follows,
+    // unless another window shows it.
+    if (move->started) return !ui.pointer_over_other_window;
+    if (!far_enough(move->press_x, move->press_y, x, y)) return false;
     move->started = true;
     return true;
   }
