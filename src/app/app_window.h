@@ -11,6 +11,7 @@
 #include "gpu/surface_format.h"
 #include "platform/event_loop.h"
 #include "ui/drag/drag_in.h"
+#include "ui/drag/file_drop.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -53,6 +54,10 @@ struct AppWindow {
   std::optional<std::size_t> menu_quick_bar_item;
   // Files dropped in from other programs, gathered until the drop is whole.
   ui::DragInShared drag_in_shared;
+  // How long the list under a drag has been scrolling by itself, seconds.
+  float drag_scroll_hold = 0.0F;
+  // The folders the window's last file drop concerns, with its generation.
+  std::optional<ui::DropRefresh> drop_refresh;
 };
 
 // The earliest instant the window wants the loop to wake; none when it

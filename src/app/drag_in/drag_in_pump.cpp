@@ -12,6 +12,7 @@
 #include "fs/archives/sanitize_entry_path.h"
 #include "store/settings/settings_table.h"
 #include "ui/drag/discard_staging.h"
+#include "ui/drag/file_drop.h"
 
 namespace quorin::app {
 
@@ -80,15 +81,10 @@ void open_confirmation(ui::UiState& ui, const ui::PendingDragIn& drop, std::vect
   if (ui.drag_in.pending_drop) {
     ui::discard_staging(ui.drag_in.pending_drop->staging_folder, "又来了一次拖入，旧的确认被顶掉");
   }
-  ui.drag_in.pending_drop = ui::PendingDrop{
-      .items = std::move(items), .target = ui::DropTarget{0, drop.destination, {}}, .staging_folder = std::move(staging)};
-  ui::SmallMenu& menu = ui.small_menus.drop_confirm;
-  menu.open = true;
-  menu.shows_second = true;  // the save wording
-  menu.anchor_x = drop.x;
-  menu.anchor_y = drop.y;
-  menu.anim = 0;
-  menu.anim_velocity = 0;
+  ui::ask_drop_confirmation(
+      ui, ui::PendingDrop{.items = std::move(items), .target = ui::DropTarget{0, drop.destination, {}},
+                          .staging_folder = std::move(staging)},
+      drop.x, drop.y, true);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "ops/paste_job.h"
+#include "ui/drag/file_drop.h"
 
 namespace quorin::app {
 
@@ -120,12 +121,8 @@ bool land_drop(ui::UiState& ui, const ui::DroppedFiles& drop, const ui::PaneArea
   if (found.action == ui::DropAction::Ask) {
     // A drop still waiting for its answer gives way to the new one.
     ui::cancel_pending_drop(ui, "a new drop");
-    ui::SmallMenu& menu = ui.small_menus.drop_confirm;
-    menu.open = true;
-    menu.shows_second = false;
-    menu.anchor_x = event.x;
-    menu.anchor_y = event.y;
-    ui.drag_in.pending_drop = ui::PendingDrop{.items = event.paths, .target = std::move(target), .staging_folder = {}};
+    ui::ask_drop_confirmation(ui, ui::PendingDrop{.items = event.paths, .target = std::move(target), .staging_folder = {}},
+                              event.x, event.y, false);
     return true;
   }
   if (!is_folder_on_disk(target.folder)) {
@@ -142,16 +139,19 @@ bool land_drop(ui::UiState& ui, const ui::DroppedFiles& drop, const ui::PaneArea
   return true;
 }
 
+ui::StartDropPaste window_drop_paste(const AppWindow& w) {
+  return [wake = w.ui.wake](ops::PasteRequest request, std::optional<std::string> staging) {
+    spawn_staged_paste(std::move(request), std::move(staging), [wake] {
+      if (wake && *wake) (*wake)();
+    });
+  };
+}
+
 bool pump_drag_in(AppWindow& w) {
   const DragInPumpContext context{
       .temp_root = platform::system_temp_root(),
       .pid = static_cast<int>(::getpid()),
-      .start_paste =
-          [wake = w.ui.wake](ops::PasteRequest request, std::optional<std::string> staging) {
-            spawn_staged_paste(std::move(request), std::move(staging), [wake] {
-              if (wake && *wake) (*wake)();
-            });
-          },
+      .start_paste = window_drop_paste(w),
       .log = log_record,
   };
   return drag_in_pump(w.ui, w.drag_in_shared, context);

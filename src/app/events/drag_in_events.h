@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "ui/drag/drag_in.h"
+#include "ui/drag/file_drop.h"
 #include "ui/panes/pane_press.h"
 
 namespace quorin::app {
@@ -40,6 +41,10 @@ void land_queued_drops(App& app);
 // One drop of plain files landed in the window; true when anything changed.
 bool land_drop(ui::UiState& ui, const ui::DroppedFiles& drop, const ui::PaneArea& area,
                const std::function<void(base::LogLevel, std::string)>& log);
+
+// Starts a drop's copy or move as a paste job that wakes the window; a
+// staging folder goes once the job has finished.
+ui::StartDropPaste window_drop_paste(const AppWindow& window);
 
 // The pump of the window, with the system's temporary directory and the
 // window's waker.

@@ -4,6 +4,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
+#include "app/events/drag_in_events.h"
 #include "app/events/hover_refresh.h"
 #include "app/events/palette_pointer.h"
 #include "app/events/text_input.h"
@@ -128,6 +129,9 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   services.quick_bar = quick_bar_release_services(app, w);
   services.update_hover = [&w] { return ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui)); };
   services.cursor_icon_for = [&w] { refresh_cursor(w); };
+  services.shape_label = app.tab_context.shape_label;
+  services.start_drop_paste = window_drop_paste(w);
+  services.keep_drop_refresh = [&w](ui::DropRefresh refresh) { w.drop_refresh = std::move(refresh); };
   return services;
 }
 

@@ -8,6 +8,7 @@
 #include "app/frame/quick_bar_frame.h"
 #include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/drag/drag_auto_scroll.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "base/clock.h"
@@ -184,6 +185,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // the panes take what it leaves.
   unsettled |= ui::step_sidebar(*w.ui.sidebar, step.dt, store::look_settings().animations && step.dt > 0);
   const ui::Rect area = content_rect(w.ui, static_cast<float>(lw), static_cast<float>(lh));
+  unsettled |= ui::step_drag_auto_scroll(w.ui, area, step.dt, w.drag_scroll_hold);
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
   ui::take_search_results(w.ui, app.fonts);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/frame/quick_bar_frame.h"
+#include "ui/drag/drag_feedback.h"
+#include "ui/drag/drop_confirm_paint.h"
 
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
@@ -67,7 +69,9 @@ ui::FramePainters window_painters() {
   };
   // The activity panel, then the top band's buttons and the main menu are
   // the last of the drag feedback layer's work.
-  painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
+  painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
+    ui::draw_drag_feedback(layers.layers[1], ui, layout, layers.surface_width, layers.surface_height,
+                           store::theme_palette(), ui::frame_glyph_size(store::font_size()));
     ui::draw_activity_panel(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
                             static_cast<float>(layers.surface_height), ui::frame_glyph_size(store::font_size()));
     ui::draw_top_band_controls(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
@@ -93,6 +97,7 @@ ui::FramePainters window_painters() {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);
       }
     };
+    hooks.drop_confirm_menu = ui::draw_drop_confirm_menu;
     // Menu rows draw their icons from the window's atlas entries.
     const ui::MenuIconDrawer menu_icon = [&ui](gpu::DrawList& list, const fs::IconKey& key, float x, float y, float) {
       ui::draw_row_icon(list, ui.frame.icons, key, x, y);

@@ -109,7 +109,7 @@ gpu::FrameDrawData collect_frame(const UiState& ui, const PaneLayout& layout, st
   if (painters.quick_bar) painters.quick_bar(frame, ui);
 
   if (painters.pane_overlays) painters.pane_overlays(frame, ui, layout);
-  if (painters.drag_feedback) painters.drag_feedback(frame, ui);
+  if (painters.drag_feedback) painters.drag_feedback(frame, ui, layout);
   if (painters.overlays) painters.overlays(frame, ui);
   if (painters.top_layer) painters.top_layer(frame, ui);
 

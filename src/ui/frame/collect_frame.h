@@ -47,7 +47,7 @@ struct FramePainters {
   std::function<void(gpu::FrameLayers&, const UiState&)> sidebar;
   std::function<void(gpu::FrameLayers&, const UiState&)> quick_bar;
   std::function<void(gpu::FrameLayers&, const UiState&, const PaneLayout&)> pane_overlays;
-  std::function<void(gpu::FrameLayers&, const UiState&)> drag_feedback;
+  std::function<void(gpu::FrameLayers&, const UiState&, const PaneLayout&)> drag_feedback;
   std::function<void(gpu::FrameLayers&, const UiState&)> overlays;
   std::function<void(gpu::FrameLayers&, const UiState&)> top_layer;
 };

@@ -57,6 +57,25 @@ RowHit icons_item_at(const Pane& pane, float width, float height, float x, float
   return {};
 }
 
+std::vector<std::size_t> icons_items_in(const Pane& pane, float width, float height, const Rect& band) {
+  if (pane.tabs.empty()) return {};
+  const fs::FileTab& tab = active_tab(pane);
+  const IconsArea a = icons_area(pane, width, height);
+  // Into the grid's content coordinates: left of the margin, down by the scroll.
+  const float left = band.x - 12.0F * store::spacing();
+  const float top = band.y - a.top + tab.list_scroll;
+  const float right = left + band.width;
+  const float bottom = top + band.height;
+  std::vector<std::size_t> items;
+  const fs::RowRange range = a.layout.grid_visible_range(top, bottom);
+  for (std::size_t i = range.start; i < std::min(range.end, tab.rows.size()); ++i) {
+    const fs::GridPoint o = a.layout.item_origin(i);
+    const fs::GridPoint e = a.layout.item_extent(i);
+    if (o.x < right && o.x + e.x > left && o.y < bottom && o.y + e.y > top) items.push_back(i);
+  }
+  return items;
+}
+
 std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height, std::size_t row) {
   if (pane.tabs.empty()) return std::nullopt;
   const fs::FileTab& tab = active_tab(pane);

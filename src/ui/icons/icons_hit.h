@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "ui/details/details_list_geometry.h"
 #include "ui/rect.h"
@@ -14,6 +15,10 @@ namespace quorin::ui {
 // pinned one first), an item's cell, or nothing. Read from the same layout
 // the icons painter uses, so the item found is the one drawn there.
 RowHit icons_item_at(const Pane& pane, float width, float height, float x, float y);
+
+// The items whose cells a pane-local rectangle meets, in row order; only
+// the grid rows of the rectangle's vertical span are visited.
+std::vector<std::size_t> icons_items_in(const Pane& pane, float width, float height, const Rect& band);
 
 // The side of an icon cell's check box, drawn 5 px inside its top-left
 // corner, and the icon strip at the start of a list-style cell.

@@ -1,6 +1,8 @@
 #include "ui/input/drag_motion.h"
 
 #include "ui/details/column_move_drag.h"
+#include "ui/drag/file_drop.h"
+#include "ui/drag/rubber_band.h"
 #include "ui/details/column_resize.h"
 #include "ui/input/divider_bounds.h"
 #include "ui/input/drag_cancel.h"
@@ -21,7 +23,7 @@ bool far_enough(float from_x, float from_y, float x, float y) {
 
 }  // namespace
 
-bool drag_update(UiState& ui, const Rect& content) {
+bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   PointerState& p = ui.pointer;
@@ -49,29 +51,30 @@ bool drag_update(UiState& ui, const Rect& content) {
     return drag_column_resize(*pane, *resize, x - at->x);
   }
   if (auto* move = std::get_if<capture::TabMove>(&p.capture)) {
-    if (move->started || !far_enough(move->press_x, move->press_y, x, y)) return false;
+    // A started tab drag repaints on every move so its drop zone follows,
+    // unless another window shows it.
+    if (move->started) return !ui.pointer_over_other_window;
+    if (!far_enough(move->press_x, move->press_y, x, y)) return false;
     move->started = true;
     return true;
   }
-  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) {
-    if (drag->started || !far_enough(drag->press_x, drag->press_y, x, y)) return false;
-    drag->started = true;
-    drop_pending_release_actions(ui, drag->pane_id);
-    return true;
-  }
+  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, *drag, shape_label);
   if (auto* band = std::get_if<capture::RubberBand>(&p.capture)) {
-    if (band->started) return false;
     const Pane* pane = find_pane_cached(ui, band->pane_id);
     if (pane == nullptr) {
       p.capture = DragCapture{};
+      p.companions.band_base_selection.clear();
       return true;
     }
     // The band's press point is pane-relative; compare it in window pixels.
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), band->pane_id);
-    if (!at || !far_enough(at->x + band->press_x, at->y + band->press_y, x, y)) return false;
-    band->started = true;
-    drop_pending_release_actions(ui, band->pane_id);
-    return true;
+    if (!at) return false;
+    if (!band->started) {
+      if (!far_enough(at->x + band->press_x, at->y + band->press_y, x, y)) return false;
+      band->started = true;
+      drop_pending_release_actions(ui, band->pane_id);
+    }
+    return drag_rubber_band(ui, *band, *at);
   }
   if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) return quick_bar_item_drag_moved(ui, *item);
   if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fs/tabs/tab_label.h"
 #include "ui/rect.h"
 #include "ui/ui_state.h"
 
@@ -11,6 +12,7 @@ namespace quorin::ui {
 // a starting file drag or rubber band drops what its press armed for the
 // release. `content` is where the panes are laid out. True when a repaint
 // is needed.
-bool drag_update(UiState& ui, const Rect& content);
+// `shape_label` shapes the label a starting file drag shows.
+bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label = {});
 
 }  // namespace quorin::ui

@@ -24,7 +24,7 @@ bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& ser
   // colour-scheme editor and dragging files out to the system wait for
   // their owners.
   const bool had_capture = capture_active(ui.pointer.capture);
-  bool changed = had_capture && drag_update(ui, area.content);
+  bool changed = had_capture && drag_update(ui, area.content, services.release.shape_label);
   if (!changed && !ui.pointer_over_other_window) changed = call(services.release.update_hover);
   if (had_capture) ui.pointer.delayed_folder_press.reset();
   return changed;

@@ -12,6 +12,7 @@
 #include "store/keys/key_map.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/paste_conflict_input.h"
+#include "ui/drag/drop_confirm_press.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/input/drag_capture.h"
 #include "ui/panes/pane_hit.h"
@@ -92,6 +93,13 @@ std::optional<bool> press_paste_conflict(PressContext& c) {
                               static_cast<float>(c.ui.pointer_y));
 }
 
+// The open drop confirmation menu takes every press.
+std::optional<bool> press_drop_menu(PressContext& c) {
+  return press_drop_confirm_menu(c.ui, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height),
+                                 static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y),
+                                 c.hooks.release.start_drop_paste);
+}
+
 // The window's transient and modal layers, most modal first. Layers this
 // window does not have yet sit in this order when they come: the vim key
 // reference before the toasts; the inline rename field and the
@@ -99,9 +107,10 @@ std::optional<bool> press_paste_conflict(PressContext& c) {
 // the lost capture and the paste-conflict dialog; after it the
 // archive-password and hide-pattern dialogs, the preview follow menu, the
 // preview placement, the folder picker, the layout template dialog, the
-// bookmark form, the confirm dialog, the drop-confirm menu and the text menu.
-constexpr std::array<Consumer, 5> kOverlayConsumers = {press_toast, press_transfer_pill, press_context_menu,
-                                                       cancel_lost_capture, press_paste_conflict};
+// bookmark form and the confirm dialog before the drop-confirm menu; the text
+// menu after it.
+constexpr std::array<Consumer, 6> kOverlayConsumers = {press_toast,          press_transfer_pill, press_context_menu,
+                                                       cancel_lost_capture,  press_paste_conflict, press_drop_menu};
 
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {

@@ -120,11 +120,8 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, c
     changed = finish_rubber_band(ui, ctx, *band);
   } else if (const auto* item = std::get_if<capture::QuickBarItemDrag>(&taken)) {
     changed = finish_quick_bar_item_drag(ui, *item, services.quick_bar);
-  } else if (std::holds_alternative<capture::FileDrag>(taken)) {
-    // Dropping dragged files belongs to the drop code; a drag that never
-    // started is a click and carries nothing further.
-    p.companions.dragged_paths.clear();
-    changed = take_drag_label(ui);
+  } else if (const auto* drag = std::get_if<capture::FileDrag>(&taken)) {
+    changed = finish_file_drag(ui, *drag, area, services.start_drop_paste, services.keep_drop_refresh);
   } else {
     changed = capture_active(taken);
   }

@@ -5,6 +5,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "ui/panes/pane_press.h"
+#include "ui/drag/file_drop.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/ui_state.h"
 
@@ -21,6 +22,12 @@ struct ReleaseServices {
   std::function<bool()> update_hover;
   // Sets the pointer's shape for what lies under it.
   std::function<void()> cursor_icon_for;
+  // Shapes the label a starting file drag shows beside the pointer.
+  fs::LabelShaper shape_label;
+  // Starts the copy or move of files dropped on a folder, and keeps the
+  // folders such a drop concerns.
+  StartDropPaste start_drop_paste;
+  std::function<void(DropRefresh)> keep_drop_refresh;
 };
 
 // The release of the button whose press went through the press chain: ends

@@ -1,3 +1,4 @@
+#include "ui/drag/drop_menu_texts.h"
 #include "ui/labels/window_texts.h"
 
 #include "ui/labels/shared_labels.h"
@@ -13,6 +14,7 @@ void shape_all_ui_texts(UiState& ui, text::FontContext& fonts) {
   update_search_hint(ui.context_menu, fonts);
   shape_shared_labels(ui.shared_labels, fonts);
   ui.small_menus.main.items = main_menu_items(fonts);
+  shape_drop_menu(ui.small_menus.drop_confirm, fonts);
   // The bar's labels are shaped at its next refresh.
   ui.quick_bar.built_from.reset();
   relayout_sidebar_texts(*ui.sidebar, fonts);

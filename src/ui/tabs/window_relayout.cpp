@@ -1,3 +1,4 @@
+#include "ui/drag/drop_menu_texts.h"
 #include "ui/tabs/window_relayout.h"
 
 #include "ui/dialogs/archive_password_actions.h"
@@ -29,7 +30,10 @@ void relayout_settings_category_labels(UiState&, text::FontContext&) {}
 void relayout_confirm_dialog(UiState&, text::FontContext&) {}
 // The text-area menu is not part of the window state yet.
 void relayout_text_area_menu(UiState&, text::FontContext&) {}
-void relayout_main_menu(UiState& ui, text::FontContext& fonts) { ui.small_menus.main.items = main_menu_items(fonts); }
+void relayout_main_menu(UiState& ui, text::FontContext& fonts) {
+  ui.small_menus.main.items = main_menu_items(fonts);
+  shape_drop_menu(ui.small_menus.drop_confirm, fonts);
+}
 // The menu's sizes follow its labels, which are measured when it is drawn.
 void relayout_context_menu(UiState&, text::FontContext&) {}
 // The folder picker's dialog is not part of the window state yet.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gpu/draw_list.h"
+#include "store/themes/theme_palette.h"
+#include "ui/drag/drop_target.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Where a file-drag target is shown, in window pixels: a details row across
+// the view (clipped below the column header), a tab of the strip, else the
+// pane's view below its header. None when the pane is gone.
+std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout, const DropTarget& target);
+
+// What a drag in progress would do, into `list`: the split zone a dragged
+// tab would open over another pane, the rubber band's rectangle, and the
+// folder a file drag would land in with the count of dragged items beside
+// the pointer (red when there is nowhere to drop). Files dragged in from
+// other programs show nothing: the window is told of them only at the drop.
+// The window size is logical.
+void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, std::uint32_t window_width,
+                        std::uint32_t window_height,
+                        const store::ThemePalette& palette, std::uint16_t pixel_size);
+
+}  // namespace quorin::ui

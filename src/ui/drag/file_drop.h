@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fs/tabs/tab_label.h"
+#include "ops/paste_job.h"
+#include "ui/drag/drag_in_state.h"
+#include "ui/input/drag_capture.h"
+
+namespace quorin::ui {
+
+struct UiState;
+struct PaneArea;
+
+// Starts the copy or move of a drop; a drop of files another program
+// promised also names the staging folder they were saved in, removed once
+// the job has finished.
+using StartDropPaste = std::function<void(ops::PasteRequest request, std::optional<std::string> staging)>;
+
+// What a stored drag-action setting means: 0 copy, 1 move, anything else
+// ask with the drop confirmation menu.
+DropAction stored_drop_action(std::uint8_t stored);
+// The action of a file drag, by whether Control was held at its press (what
+// is held at the release does not count).
+DropAction file_drag_action(bool command_at_press);
+
+// The folders a drop of files concerns and its drop generation, kept for
+// the window to refresh once the drop's job has run.
+struct DropRefresh {
+  std::vector<std::string> folders;
+  std::uint64_t generation = 0;
+};
+
+// The folders a drop concerns (the destination, the source tab's folder and
+// each dragged item's parent, each once) with the drop's generation from a
+// process-wide counter, so the window can refresh them when the job ends.
+DropRefresh drop_refresh_record(std::string_view destination, std::string_view source_folder,
+                                std::span<const std::string> paths);
+
+// The label a starting file drag shows: "Release to pin {name}" for exactly
+// one real path, else none.
+std::optional<std::string> pin_label_text(std::span<const std::string> paths);
+
+// A pointer move of a pressed file: past the drag distance the drag starts
+// (the pending release actions dropped, the pin label shaped once). True
+// when a repaint is needed.
+bool drag_file(UiState& ui, capture::FileDrag& drag, const fs::LabelShaper& shape_label);
+
+// The release of a file drag (the capture already taken out): a started
+// drag over the quick bar pins its files (into a folder item's folder, else
+// the bar's own); over a preview tab one file is shown there; otherwise the
+// files go into the folder under the pointer, copied or moved by the
+// drag-action setting of its press, or the drop confirmation menu asks at
+// the pointer. Refused places do nothing. True when a repaint is needed.
+// `keep_refresh` takes the drop's refresh record.
+bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start,
+                      const std::function<void(DropRefresh)>& keep_refresh = {});
+
+// Opens the drop confirmation menu at a point for a staged drop, in save
+// mode for promised files. A drop that still waited must be given up first.
+void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool save);
+
+}  // namespace quorin::ui

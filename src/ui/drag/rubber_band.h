@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/input/drag_capture.h"
+#include "ui/panes/pane.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The rectangle between two pane-local points; a NaN coordinate counts as
+// the other point's, so the band never becomes NaN.
+Rect band_rect(float x0, float y0, float x1, float y1);
+
+// The view rows of the pane's active tab a pane-local band covers, by the
+// tab's view mode: in the details view the rows whose extent meets the
+// band's vertical span (its x plays no part), in the icons view the cells
+// the band meets. Only rows in the band's range are visited.
+std::vector<std::size_t> band_rows(const Pane& pane, float pane_width, float pane_height, const Rect& band);
+
+// A pointer move of a started rubber band over the pane laid out at
+// `pane_rect`: the tab's selection becomes what the band covers, added to
+// the selection held at the press when the band is additive. True when a
+// repaint is needed.
+bool drag_rubber_band(UiState& ui, const capture::RubberBand& band, const Rect& pane_rect);
+
+}  // namespace quorin::ui

@@ -1,0 +1,297 @@
+#include "ui/drag/file_drop.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/locations/location.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/quickbar/quick_bar.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "support/temp_dir.h"
+#include "ui/details/details_list_geometry.h"
+#include "ui/drag/drop_confirm_press.h"
+#include "ui/drag/pin_paths.h"
+#include "ui/drag/rubber_band.h"
+#include "ui/input/drag_motion.h"
+#include "ui/input/pointer_release.h"
+#include "ui/menus/small_menus.h"
+#include "ui/panes/pane_tree.h"
+
+namespace quorin::ui {
+namespace {
+
+// A window on folder "a" (rows: sub, f1, f2, f3) with the quick bar
+// hidden; captures are set by hand and driven through drag_update and
+// drag_finish. Pastes are recorded, never run.
+class FileDropTest : public ::testing::Test {
+ protected:
+  FileDropTest() {
+    store::reset_all_settings_for_tests();
+    store::replace_bookmark_store({});
+    store::QuickBarSettings bar = store::quick_bar_settings();
+    bar.layout = store::QuickBarLayout::off;
+    store::set_quick_bar_settings(bar);
+    for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
+    dir.mkdir("a/sub");
+    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    // The menu's rows as the window's texts would shape them.
+    ui.small_menus.drop_confirm.items.resize(3);
+    ui.small_menus.drop_confirm.second_items.resize(2);
+    services.start_drop_paste = [this](ops::PasteRequest request, std::optional<std::string>) {
+      pastes.push_back(std::move(request));
+    };
+    services.keep_drop_refresh = [this](DropRefresh refresh) { last_refresh = std::move(refresh); };
+  }
+  ~FileDropTest() override {
+    store::reset_all_settings_for_tests();
+    store::replace_bookmark_store({});
+  }
+
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  Pane& pane() { return focused_pane(ui); }
+  fs::FileTab& tab() { return active_tab(pane()); }
+  Rect rect() { return *pane_rect_of(layout_panes(ui, area.content), pane().id); }
+  // The middle of a details row, pane-local.
+  float row_y(std::size_t row) {
+    const DetailsListGeometry g = details_list_geometry(pane(), rect().width, rect().height);
+    return g.list_top + (static_cast<float>(row) + 0.5F) * g.row_height;
+  }
+  void point(float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+  }
+  // A press on f1 (row 1) with `command` held, armed as a file drag.
+  void press_file(std::vector<std::string> paths, bool command = false) {
+    ui.pointer.companions.dragged_paths = std::move(paths);
+    ui.pointer.capture = capture::FileDrag{.tab_index = 0,
+                                           .press_x = rect().x + 60,
+                                           .press_y = rect().y + row_y(1),
+                                           .pane_id = pane().id,
+                                           .command = command};
+  }
+  // Drags the armed file onto row 0 (the folder "sub") and lets go.
+  bool drop_on_sub() {
+    point(rect().x + 60, rect().y + row_y(0));
+    drag_update(ui, area.content);
+    return drag_finish(ui, ctx, area, services);
+  }
+  std::vector<std::string> selection() { return {tab().selection.begin(), tab().selection.end()}; }
+
+  testing::EnglishTexts english;
+  testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
+  ReleaseServices services;
+  std::vector<ops::PasteRequest> pastes;
+  std::optional<DropRefresh> last_refresh;
+};
+
+TEST_F(FileDropTest, PressesBecomeDragsAtSixPixelsNotFive) {
+  for (const float distance : {5.0F, 6.0F}) {
+    const bool starts = distance >= 6.0F;
+    ui.pointer.capture = capture::TabMove{.tab_index = 0, .press_x = 100, .press_y = 10, .pane_id = pane().id};
+    point(100 + distance, 10);
+    EXPECT_EQ(drag_update(ui, area.content), starts) << distance;
+    EXPECT_EQ(std::get<capture::TabMove>(ui.pointer.capture).started, starts) << distance;
+
+    press_file({at("a/f1")});
+    const auto& drag = std::get<capture::FileDrag>(ui.pointer.capture);
+    point(drag.press_x, drag.press_y + distance);
+    EXPECT_EQ(drag_update(ui, area.content), starts) << distance;
+    EXPECT_EQ(std::get<capture::FileDrag>(ui.pointer.capture).started, starts) << distance;
+  }
+}
+
+TEST_F(FileDropTest, TheRubberBandSelectsDetailsRowsByTheirExtentAlone) {
+  const auto band = [&](bool additive, float x0, float y0, float x1, float y1) {
+    ui.pointer.companions.band_base_selection = selection();
+    ui.pointer.capture = capture::RubberBand{.press_x = x0, .press_y = y0, .pane_id = pane().id, .additive = additive};
+    point(rect().x + x1, rect().y + y1);
+    EXPECT_TRUE(drag_update(ui, area.content));
+    return selection();
+  };
+  // Rows 1 and 2 (f1, f2), however far sideways the band reaches.
+  const std::vector<std::string> f1_f2{at("a/f1"), at("a/f2")};
+  EXPECT_EQ(band(false, 300, row_y(1), 20, row_y(2)), f1_f2);
+  EXPECT_EQ(band(false, 700, row_y(2), 699, row_y(1)), f1_f2);
+  // A plain band replaces the earlier selection; Control keeps it.
+  EXPECT_EQ(band(false, 50, row_y(3), 60, row_y(3) + 1), std::vector<std::string>{at("a/f3")});
+  EXPECT_EQ(band(true, 50, row_y(0), 60, row_y(0) + 1), (std::vector<std::string>{at("a/f3"), at("a/sub")}));
+  // A band above the rows (in the column header) covers nothing.
+  const DetailsListGeometry g = details_list_geometry(pane(), rect().width, rect().height);
+  EXPECT_TRUE(band(false, 50, g.header_top, 60, g.list_top - 1).empty());
+  // Letting go keeps what the band selected.
+  band(false, 50, row_y(1), 60, row_y(1) + 1);
+  drag_finish(ui, ctx, area, services);
+  EXPECT_EQ(selection(), std::vector<std::string>{at("a/f1")});
+}
+
+TEST_F(FileDropTest, BandRectangleIsOrderedAndNaNSafe) {
+  EXPECT_EQ(band_rect(10, 20, 4, 2), (Rect{4, 2, 6, 18}));
+  const Rect r = band_rect(std::nanf(""), 5, 3, std::nanf(""));
+  EXPECT_EQ(r, (Rect{3, 5, 0, 0}));
+}
+
+TEST_F(FileDropTest, OnlyADragOfOneRealFileShowsThePinLabel) {
+  EXPECT_EQ(pin_label_text(std::vector<std::string>{at("a/f1")}), "Release to pin f1");
+  EXPECT_EQ(pin_label_text(std::vector<std::string>{"/"}), "Release to pin /");
+  EXPECT_EQ(pin_label_text(std::vector<std::string>{at("a/f1"), at("a/f2")}), std::nullopt);
+  EXPECT_EQ(pin_label_text(std::vector<std::string>{fs::welcome_location()}), std::nullopt);
+
+  // The label is shaped once, when the drag starts, and gone after the drop.
+  int shaped = 0;
+  const fs::LabelShaper shaper = [&](std::string_view) {
+    ++shaped;
+    return std::shared_ptr<const text::TextLayout>{};
+  };
+  press_file({at("a/f1")});
+  point(rect().x + 60, rect().y + row_y(3));
+  drag_update(ui, area.content, shaper);
+  drag_update(ui, area.content, shaper);
+  ASSERT_TRUE(ui.drag_label.has_value());
+  EXPECT_EQ(ui.drag_label->text, "Release to pin f1");
+  EXPECT_EQ(shaped, 1);
+  drag_finish(ui, ctx, area, services);
+  EXPECT_FALSE(ui.drag_label.has_value());
+}
+
+// The action comes from the setting chosen by the modifier held at the
+// press: 0 copy, 1 move, anything else asks.
+TEST_F(FileDropTest, TheDropActionFollowsThePressModifier) {
+  struct Case {
+    std::uint8_t plain, ctrl;
+    bool command;
+    int expect;  // 0 copy, 1 move, 2 menu
+  };
+  const Case cases[] = {{0, 1, false, 0}, {0, 1, true, 1}, {1, 0, false, 1},
+                        {1, 0, true, 0},  {2, 0, false, 2}, {0, 7, true, 2}};
+  for (const Case& c : cases) {
+    store::drag_action_plain.set(c.plain);
+    store::drag_action_ctrl.set(c.ctrl);
+    pastes.clear();
+    ui.small_menus.drop_confirm.open = false;
+    ui.drag_in.pending_drop.reset();
+    press_file({at("a/f1"), at("a/f2")}, c.command);
+    EXPECT_TRUE(drop_on_sub());
+    const std::string label = std::to_string(c.plain) + "/" + std::to_string(c.ctrl) + (c.command ? " ctrl" : "");
+    if (c.expect == 2) {
+      EXPECT_TRUE(pastes.empty()) << label;
+      EXPECT_TRUE(ui.small_menus.drop_confirm.open) << label;
+      EXPECT_FALSE(ui.small_menus.drop_confirm.shows_second) << label;
+      ASSERT_TRUE(ui.drag_in.pending_drop.has_value()) << label;
+      EXPECT_EQ(ui.drag_in.pending_drop->target.folder, at("a/sub"));
+      EXPECT_EQ(ui.small_menus.drop_confirm.anchor_x, static_cast<float>(ui.pointer_x));
+    } else {
+      ASSERT_EQ(pastes.size(), 1U) << label;
+      EXPECT_EQ(pastes[0].destination, at("a/sub"));
+      EXPECT_EQ(pastes[0].items.size(), 2U);
+      EXPECT_EQ(pastes[0].cut, c.expect == 1) << label;
+      EXPECT_FALSE(ui.small_menus.drop_confirm.open) << label;
+    }
+    EXPECT_TRUE(ui.pointer.companions.dragged_paths.empty());
+  }
+  // The refresh record names each concerned folder once.
+  ASSERT_TRUE(last_refresh.has_value());
+  EXPECT_EQ(last_refresh->folders, (std::vector<std::string>{at("a/sub"), at("a")}));
+}
+
+TEST_F(FileDropTest, RefusedOrUnstartedDropsDoNothing) {
+  store::drag_action_plain.set(0);
+  // Back into the folder it came from.
+  press_file({at("a/f1")});
+  point(rect().x + 60, rect().y + row_y(2));
+  drag_update(ui, area.content);
+  EXPECT_TRUE(drag_finish(ui, ctx, area, services));
+  // Pressed and let go without moving: a click.
+  press_file({at("a/f1")});
+  drag_finish(ui, ctx, area, services);
+  EXPECT_TRUE(pastes.empty());
+  EXPECT_TRUE(ui.pointer.companions.dragged_paths.empty());
+}
+
+TEST_F(FileDropTest, TheDropMenuAnswersByRowAndCancelsOutside) {
+  store::drag_action_plain.set(2);
+  const auto ask = [&] {
+    press_file({at("a/f1")});
+    drop_on_sub();
+    return drop_confirm_menu_rect(ui.small_menus.drop_confirm, 800, 600);
+  };
+  struct Case {
+    float dx, dy;  // from the menu's top-left
+    bool taken_out, pasted, cut;
+  };
+  const Case cases[] = {
+      {20, kSmallMenuTopMargin + 14, true, true, false},        // Copy here
+      {20, kSmallMenuTopMargin + 28 + 14, true, true, true},    // Move here
+      {20, kSmallMenuTopMargin + 56 + 14, true, false, false},  // Cancel
+      {20, 1, false, false, false},                             // the margin above the rows
+      {-30, 10, true, false, false},                            // outside
+  };
+  for (const Case& c : cases) {
+    pastes.clear();
+    ui.small_menus.drop_confirm.open = false;
+    const Rect menu = ask();
+    ASSERT_TRUE(ui.small_menus.drop_confirm.open);
+    EXPECT_EQ(press_drop_confirm_menu(ui, 800, 600, menu.x + c.dx, menu.y + c.dy, services.start_drop_paste), true);
+    EXPECT_EQ(ui.small_menus.drop_confirm.open, !c.taken_out) << c.dy;
+    EXPECT_EQ(ui.drag_in.pending_drop.has_value(), !c.taken_out) << c.dy;
+    ASSERT_EQ(pastes.size(), c.pasted ? 1U : 0U) << c.dy;
+    if (c.pasted) {
+      EXPECT_EQ(pastes[0].destination, at("a/sub"));
+      EXPECT_EQ(pastes[0].cut, c.cut);
+    }
+  }
+  ui.small_menus.drop_confirm.open = false;
+  EXPECT_EQ(press_drop_confirm_menu(ui, 800, 600, 10, 10, services.start_drop_paste), std::nullopt);
+}
+
+TEST_F(FileDropTest, TheSaveMenuMovesStagedFilesAsACopy) {
+  std::optional<std::string> staging_seen;
+  const StartDropPaste start = [&](ops::PasteRequest request, std::optional<std::string> staging) {
+    pastes.push_back(std::move(request));
+    staging_seen = std::move(staging);
+  };
+  ask_drop_confirmation(ui, PendingDrop{.items = {"/stage/x"}, .target = {0, at("a"), {}}, .staging_folder = "/stage"},
+                        100, 100, true);
+  const Rect menu = drop_confirm_menu_rect(ui.small_menus.drop_confirm, 800, 600);
+  press_drop_confirm_menu(ui, 800, 600, menu.x + 20, menu.y + kSmallMenuTopMargin + 14, start);
+  ASSERT_EQ(pastes.size(), 1U);
+  EXPECT_TRUE(pastes[0].cut);
+  EXPECT_TRUE(pastes[0].as_copy);
+  EXPECT_EQ(staging_seen, "/stage");
+}
+
+TEST_F(FileDropTest, PinningAddsMovesOrSaysWhyNothingChanged) {
+  const auto last_toast = [&] { return ui.toasts.toasts.empty() ? std::string() : ui.toasts.toasts.back().message; };
+  // None of them exists: nothing is pinned and the toast says so.
+  EXPECT_FALSE(pin_paths_as_bookmarks(ui, std::vector<std::string>{at("gone"), at("a/gone")}, std::nullopt));
+  EXPECT_EQ(last_toast(), "Nothing to pin: the items no longer exist");
+  EXPECT_TRUE(store::copy_bookmark_store().bookmarks.empty());
+
+  ui.toasts.toasts.clear();
+  EXPECT_TRUE(pin_paths_as_bookmarks(ui, std::vector<std::string>{at("a/f1"), at("gone")}, std::nullopt));
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+  ASSERT_EQ(store::copy_bookmark_store().bookmarks.size(), 1U);
+  EXPECT_EQ(store::copy_bookmark_store().bookmarks[0].path, at("a/f1"));
+
+  // Already there, in the same place: nothing changes.
+  EXPECT_FALSE(pin_paths_as_bookmarks(ui, std::vector<std::string>{at("a/f1")}, std::nullopt));
+  EXPECT_EQ(last_toast(), "Already bookmarked here");
+
+  // Into a folder: the existing bookmark moves there.
+  const std::optional<std::uint32_t> folder = store::create_bookmark_folder(*store::lock_bookmark_store(), "F", {});
+  ASSERT_TRUE(folder.has_value());
+  ui.toasts.toasts.clear();
+  EXPECT_TRUE(pin_paths_as_bookmarks(ui, std::vector<std::string>{at("a/f1")}, folder));
+  EXPECT_EQ(store::copy_bookmark_store().bookmarks[0].folder, folder);
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+}
+
+}  // namespace
+}  // namespace quorin::ui
