@@ -75,6 +75,7 @@ struct RemovedTag {
   Tag tag;
   std::vector<std::pair<std::string, std::size_t>> assignments;
   std::vector<std::uint32_t> children;
+  bool operator==(const RemovedTag&) const = default;
 };
 // Removes the tag from the store and from every path (a path left without
 // tags is forgotten); its children move up one level. None for an unknown id.

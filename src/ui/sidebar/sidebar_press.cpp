@@ -16,7 +16,9 @@
 #include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/recent_rows.h"
+#include "ui/sidebar/removed_tag_undo.h"
 #include "ui/sidebar/row_menus.h"
+#include "ui/sidebar/sidebar_filter.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_steps.h"
@@ -241,10 +243,11 @@ bool press_tag_menu_item(Press& p, std::size_t entry) {
     case TagMenuAction::Rename: begin_tag_rename(p.s, menu.row, p.fonts); break;
     case TagMenuAction::Recolor: open_tag_editor(p.s, menu.row, p.fonts); break;
     case TagMenuAction::Delete:
-      if (const auto removed = delete_tag(p.s, tag)) {
-        ops::ActivityPayload payload;
-        payload.names = {store::tag_display_name(removed->tag)};
-        ops::record_activity(store::ActivityKind::tag_del, 1, 0, std::move(payload));
+      if (auto removed = delete_tag(p.s, tag)) {
+        // Kept for undo; the count is how many items carried the tag.
+        std::string name = store::tag_display_name(removed->tag);
+        const auto count = static_cast<std::uint64_t>(removed->assignments.size());
+        remember_removed_tag(std::move(*removed), std::move(name), count);
       }
       refresh_tag_rows(p.s, p.fonts);
       break;

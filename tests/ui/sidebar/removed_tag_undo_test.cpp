@@ -11,12 +11,12 @@ TEST(RemovedTagUndo, KeepsOnlyTheLastRemovedTagAndRecordsItsDeletion) {
   store::reset_all_settings_for_tests();
   store::reset_activity_log_for_tests();
   const store::RemovedTag first{.tag = {.name = "Red", .parent = std::nullopt, .color = {}, .id = 1, .order = 0},
-                                .paths = {"/a"},
-                                .reparented_children = {}};
+                                .assignments = {{"/a", 0}},
+                                .children = {}};
   store::RemovedTag second = first;
   second.tag.name = "Work";
   second.tag.id = 8;
-  second.reparented_children = {9, 10};
+  second.children = {9, 10};
   remember_removed_tag(first, "Red", 1);
   remember_removed_tag(second, "Work", 3);
   EXPECT_EQ(store::take_removed_tag(), second);
