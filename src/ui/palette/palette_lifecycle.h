@@ -39,8 +39,6 @@ std::vector<PaletteCategory> build_categories(text::FontContext& fonts, const st
 // Shapes the fixed texts and builds the entries and categories: what a new
 // window does with the rest of its texts.
 void shape_palette_texts(PaletteState& state, text::FontContext& fonts);
-// "{pct}%" of a scale.
-void reshape_ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale);
 
 // One frame of the palette: the open spring, the flash, dropping sub-pages
 // and path mode once closed and settled, re-wrapping descriptions to the

@@ -14,6 +14,9 @@
 #include "ui/palette/palette_commands.h"
 #include "ui/palette/palette_entry.h"
 #include "ui/palette/palette_pages.h"
+#include "ui/palette/palette_values.h"
+#include "ui/palette/update_hint.h"
+#include "ui/frame/animation.h"
 
 namespace quorin::ui {
 
@@ -128,6 +131,14 @@ struct PaletteState {
   bool commands_built = false;
   std::uint8_t current_section = 0;
   PaletteCommand pending_jump_target = kNoJumpTarget;
+
+  // What the painter shows beside the rows: the value texts, the drags of
+  // the list's other sliders, the rail's update notice, and the switch
+  // knobs and hover fades by key.
+  PaletteValueLabels values;
+  PaletteSliderDrags slider_drags;
+  UpdateHintLabel update_hint;
+  SwitchStore fades;
 };
 
 // Whether any sub-page covers the list.
