@@ -1,5 +1,7 @@
 #include "ui/palette/palette_lifecycle.h"
 
+#include "ui/palette/palette_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include "store/settings/display_scale.h"
 #include "text/shape_text.h"
 #include "ui/frame/animation.h"
+#include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/settings_catalogue.h"
 
@@ -219,10 +222,8 @@ float palette_panel_width(float window_width) {
 }
 
 float palette_panel_height(const PaletteState& state, float window_width, float window_height) {
-  const float w = palette_panel_width(window_width);
-  const float base = std::min(w / 1.618F, 0.72F * window_height);
-  if (state.path_mode) return base;
-  return std::min(std::max(base, palette_content_height(state)), 0.72F * window_height);
+  const auto to_pixels = [](float v) { return v > 0 ? static_cast<std::uint32_t>(std::lround(v)) : 0U; };
+  return palette_rect(state, to_pixels(window_width), to_pixels(window_height)).height;
 }
 
 bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const PaletteFrame& frame) {

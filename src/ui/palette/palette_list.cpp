@@ -6,6 +6,7 @@
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
+#include "ui/palette/palette_geometry.h"
 #include "ui/palette/section_rows.h"
 #include "ui/palette/settings_catalogue.h"
 
@@ -184,14 +185,7 @@ float palette_row_height(const PaletteState& state, std::size_t position) {
 std::size_t rows_fit_from(const PaletteState& state, std::size_t first) {
   const std::size_t n = list_row_count(state);
   if (state.list_height <= 0) return n > first ? n - first : 0;
-  float used = 0;
-  std::size_t fit = 0;
-  for (std::size_t p = first; p < n; ++p) {
-    used += palette_row_height(state, p);
-    if (used > state.list_height) break;
-    ++fit;
-  }
-  return fit;
+  return palette_rows_within(state, first, state.list_height);
 }
 
 float palette_content_height(const PaletteState& state) {
@@ -202,8 +196,7 @@ float palette_content_height(const PaletteState& state) {
     tallest = std::max(tallest, h);
   }
   if (state.entries.empty()) tallest = std::max(tallest, 30.0F);
-  const float footer = text::ui_line_height() + 14 + text::ui_font_size();
-  const float rail = static_cast<float>(state.categories.size()) * 40 + footer;
+  const float rail = static_cast<float>(state.categories.size()) * 40 + rail_footer_height();
   return std::max(tallest, rail) + 68;
 }
 
@@ -305,14 +298,7 @@ void scroll_selection_into_view(PaletteState& state) {
   }
   std::size_t limit = n > v ? n - v : 0;
   if (rail_shown(state) && !state.path_mode && state.list_height > 0) {
-    // The largest first row from which the remaining rows still fill the list.
-    float used = 0;
-    limit = n;
-    while (limit > 0) {
-      --limit;
-      used += palette_row_height(state, limit);
-      if (used >= state.list_height) break;
-    }
+    limit = main_list_max_scroll(state, state.list_height);
   }
   state.first_visible = std::min<std::uint64_t>(state.first_visible, limit);
 }

@@ -17,6 +17,7 @@
 #include "ui/palette/palette_values.h"
 #include "ui/palette/update_hint.h"
 #include "ui/frame/animation.h"
+#include "ui/palette/settings_element.h"
 
 namespace quorin::ui {
 
@@ -109,6 +110,12 @@ struct PaletteState {
 
   bool ui_scale_dragging = false;
   float ui_scale_drag_value = 0;
+  // The pointer over the overlay and the drags of the list's other sliders
+  // (none while not dragged; the value shown while dragging).
+  SettingsElement hovered;
+  std::optional<std::uint8_t> icon_size_drag;                         // level
+  std::optional<std::uint32_t> frame_rate_drag;                       // frames per second
+  std::optional<std::pair<std::uint8_t, std::uint16_t>> budget_drag;  // (slider, MB)
   PaletteScrollbarDrag scrollbar_drag;
   ChoicePopup choice;
   std::uint64_t rail_scroll = 0;
@@ -132,11 +139,9 @@ struct PaletteState {
   std::uint8_t current_section = 0;
   PaletteCommand pending_jump_target = kNoJumpTarget;
 
-  // What the painter shows beside the rows: the value texts, the drags of
-  // the list's other sliders, the rail's update notice, and the switch
-  // knobs and hover fades by key.
+  // What the painter shows beside the rows: the value texts, the rail's
+  // update notice, and the switch knobs and hover fades by key.
   PaletteValueLabels values;
-  PaletteSliderDrags slider_drags;
   UpdateHintLabel update_hint;
   SwitchStore fades;
 };

@@ -15,6 +15,7 @@
 #include "store/settings/text_settings.h"
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
+#include "ui/palette/palette_geometry_rows.h"
 #include "ui/palette/palette_state.h"
 
 namespace quorin::ui {
@@ -59,11 +60,11 @@ std::optional<std::uint32_t> setting_value(std::uint8_t kind) {
 float clamp01(float v) { return std::isnan(v) ? 0.0F : std::clamp(v, 0.0F, 1.0F); }
 
 std::uint32_t live_frame_rate(const PaletteState& state) {
-  return std::clamp(state.slider_drags.frame_rate.value_or(store::frame_rate_custom()), kMinFrameRate, kMaxFrameRate);
+  return std::clamp(state.frame_rate_drag.value_or(store::frame_rate_custom()), kMinFrameRate, kMaxFrameRate);
 }
 
 std::uint32_t live_cache_size(const PaletteState& state, std::uint8_t which) {
-  if (state.slider_drags.cache && state.slider_drags.cache->first == which) return state.slider_drags.cache->second;
+  if (state.budget_drag && state.budget_drag->first == which) return state.budget_drag->second;
   return which == 0 ? store::preview_gpu_custom_mb() : store::preview_text_custom_mb();
 }
 
@@ -220,24 +221,19 @@ void ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale) 
   state.ui_scale_label = text::shape_ui_label(fonts, fmt::format("{}%", pct));
 }
 
-std::size_t icon_size_level_count() {
-  const std::size_t levels = store::icon_view_levels().size();
-  return levels > 0 ? levels - 1 : 0;
-}
-
 std::uint8_t icon_size_slider_value(const PaletteState& state) {
-  const std::uint8_t level = state.slider_drags.icon_level.value_or(store::new_tab_icon_level());
-  return static_cast<std::uint8_t>(std::min<std::size_t>(level, icon_size_level_count()));
+  const std::uint8_t level = state.icon_size_drag.value_or(store::new_tab_icon_level());
+  return static_cast<std::uint8_t>(std::min<std::size_t>(level, icon_size_last_level()));
 }
 
 float icon_size_fraction(std::uint8_t level) {
-  const auto n = static_cast<float>(std::max<std::size_t>(icon_size_level_count(), 1));
+  const auto n = static_cast<float>(std::max<std::size_t>(icon_size_last_level(), 1));
   return clamp01(static_cast<float>(level) / n);
 }
 
 std::uint8_t icon_size_at(float pointer_x, float track_x, float track_width) {
   const float fraction = track_width > 0 ? clamp01((pointer_x - track_x) / track_width) : 0.0F;
-  const std::size_t n = icon_size_level_count();
+  const std::size_t n = icon_size_last_level();
   const auto level = static_cast<std::size_t>(std::lround(static_cast<float>(n) * fraction));
   return static_cast<std::uint8_t>(std::min({level, n, std::size_t{255}}));
 }

@@ -43,13 +43,6 @@ struct PaletteValueLabels {
   std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size;
 };
 
-// The drags of the sliders the main list hosts besides UI Scale.
-struct PaletteSliderDrags {
-  std::optional<std::uint8_t> icon_level;         // New Tab Icon Size
-  std::optional<std::uint32_t> frame_rate;        // Custom Frame Rate
-  std::optional<std::pair<std::uint8_t, std::uint32_t>> cache;  // (0 GPU / 1 text, MB)
-};
-
 // The option a value of a choice setting shows, by that setting's rule for
 // values outside its list; none for kinds whose options are not a fixed list
 // (language, adapters, themes, chroma, window size).
@@ -94,8 +87,8 @@ float ui_scale_at(float pointer_x, float track_x, float track_width);
 // Shapes "{pct}%" of a scale into the palette's UI scale label.
 void ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale);
 
-// New Tab Icon Size over the icon view levels.
-std::size_t icon_size_level_count();
+// New Tab Icon Size over the icon view levels (`icon_size_last_level`
+// counts its steps).
 std::uint8_t icon_size_slider_value(const PaletteState& state);
 float icon_size_fraction(std::uint8_t level);
 std::uint8_t icon_size_at(float pointer_x, float track_x, float track_width);

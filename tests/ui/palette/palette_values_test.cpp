@@ -6,6 +6,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/text_settings.h"
 #include "store/settings/view_levels.h"
+#include "ui/palette/palette_geometry_rows.h"
 #include "ui/palette/palette_state.h"
 #include "palette_window_fixture.h"
 
@@ -106,14 +107,14 @@ TEST_F(PaletteValues, UiScaleRoundsToHundredthsWithinItsRange) {
 
 TEST_F(PaletteValues, IconSizeSliderNeverDividesByZero) {
   ASSERT_TRUE(store::set_icon_view_levels({48}));
-  EXPECT_EQ(icon_size_level_count(), 0U);
+  EXPECT_EQ(icon_size_last_level(), 0U);
   EXPECT_FLOAT_EQ(icon_size_fraction(0), 0.0F);
   EXPECT_EQ(icon_size_at(500, 100, 200), 0);
   store::reset_view_levels();
-  const std::size_t n = icon_size_level_count();
+  const std::size_t n = icon_size_last_level();
   ASSERT_GT(n, 0U);
   EXPECT_EQ(icon_size_at(999, 100, 200), n);
-  palette().slider_drags.icon_level = 250;  // beyond the table
+  palette().icon_size_drag = 250;  // beyond the table
   EXPECT_EQ(icon_size_slider_value(palette()), n);
 }
 
@@ -138,10 +139,10 @@ TEST_F(PaletteValues, ChangedSettingsAreShapedAgainOnTheNextFrame) {
 TEST_F(PaletteValues, DraggedSlidersShowTheirLiveValue) {
   open_palette(palette(), fonts);
   EXPECT_EQ(palette().values.frame_rate_custom.text, "60 FPS");
-  palette().slider_drags.frame_rate = 360;
+  palette().frame_rate_drag = 360;
   shape_frame_rate_custom_value(palette(), fonts);
   EXPECT_EQ(palette().values.frame_rate_custom.text, "360 FPS");
-  palette().slider_drags.frame_rate = 3;  // kept within the range
+  palette().frame_rate_drag = 3;  // kept within the range
   shape_frame_rate_custom_value(palette(), fonts);
   EXPECT_EQ(palette().values.frame_rate_custom.text, "10 FPS");
 }

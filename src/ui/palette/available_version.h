@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorin::ui {
+
+// The newer version the update check found, shared by every window: the
+// rail shows its notice while one is known. Safe from any thread.
+std::optional<std::string> available_version();
+void set_available_version(std::optional<std::string> version);
+
+}  // namespace quorin::ui

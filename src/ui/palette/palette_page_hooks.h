@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "ui/palette/palette_geometry.h"
+#include "ui/palette/palette_state.h"
+#include "ui/palette/settings_element.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+// The settings sub-pages, in the order the pointer asks them.
+enum class SettingsPage : std::uint8_t {
+  appearance, keyboard_shortcuts, context_menu_order, vim_keys, view_configuration, columns, quick_bar,
+  visibility, custom_commands, open_with, shell_extensions, preview_plugins, terms, setup, scheme_editor,
+};
+inline constexpr std::size_t kSettingsPageCount = 15;
+
+bool settings_page_open(const PaletteState& state, SettingsPage page);
+// The first open page in pointer order.
+std::optional<SettingsPage> first_open_settings_page(const PaletteState& state);
+// Whether the open terms page waits for an answer before the palette closes.
+bool terms_answer_required(const PaletteState& state);
+
+// What a page tells the palette about itself; each page registers its own
+// when its code joins. A page without a list leaves the list hooks empty.
+struct SettingsPageHooks {
+  std::optional<ShownList> (*list_info)(const PaletteState&, const Rect& panel, std::uint32_t window_width,
+                                        std::uint32_t window_height) = nullptr;
+  void (*set_list_scroll)(PaletteState&, std::size_t first) = nullptr;
+  // Only for a list whose last page is not simply its last `shown` rows.
+  std::size_t (*list_max_scroll)(const PaletteState&, const Rect& panel, std::uint32_t window_width,
+                                 std::uint32_t window_height) = nullptr;
+  SettingsElement (*hit_test)(const PaletteState&, const Rect& panel, std::uint32_t window_width,
+                              std::uint32_t window_height, float px, float py) = nullptr;
+};
+// Registration happens on the UI thread before the first window.
+void register_settings_page(SettingsPage page, const SettingsPageHooks& hooks);
+const SettingsPageHooks& settings_page_hooks(SettingsPage page);
+
+}  // namespace quorin::ui
