@@ -21,6 +21,7 @@
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_openers.h"
+#include "ui/palette/settings_catalogue.h"
 #include "ui/palette/shortcuts_page_filter.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
@@ -135,6 +136,20 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
     case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui), services.fonts); break;
   }
 }
+
+}  // namespace
+
+std::optional<bool> settings_switch_on(std::uint8_t id, std::uint8_t extra) {
+  if (id >= 5 && id <= 9) return folder_size_option_on(id - 5U);
+  if (id == kSidebarSectionRowId) return (store::sidebar_hidden() & (1U << (extra & 31U))) == 0;
+  const std::uint8_t tag = setting_tag(id);
+  for (const ToggleRow& row : kToggles) {
+    if (row.tag == tag) return (*row.setting)();
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 void open_keyboard_shortcuts_page(PaletteState& state) {
   KeyboardShortcutsPage page = new_keyboard_shortcuts_page();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/app_version.h"
 #include "fs/search/index_availability.h"
 #include "i18n/text_lookup.h"
 #include "store/session/snapshot_codec.h"
@@ -16,7 +17,10 @@
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
 #include "ui/palette/palette_geometry_rows.h"
+#include "ui/palette/palette_geometry.h"
+#include "ui/palette/palette_list.h"
 #include "ui/palette/palette_state.h"
+#include "ui/palette/subpage_frame.h"
 
 namespace quorin::ui {
 
@@ -205,6 +209,33 @@ std::uint32_t cache_slider_at(std::uint8_t which, float pointer_x, float track_x
   return std::clamp(stepped, r.min, r.max);
 }
 
+std::optional<Rect> custom_folder_input_rect(const PaletteState& state, std::uint32_t window_width,
+                                             std::uint32_t window_height) {
+  constexpr SettingsKey kKey{31, 0};
+  const std::optional<std::size_t> position = palette_row_of_entry(state, kKey);
+  if (!position) return std::nullopt;
+  const std::optional<std::size_t> index = palette_row_visible(state, *position, window_width, window_height);
+  if (!index) return std::nullopt;
+  const std::optional<Rect> row = palette_row_rect(state, *index, palette_rect(state, window_width, window_height));
+  const PaletteEntry* entry = row_entry(state, *position);
+  if (!row || entry == nullptr) return std::nullopt;
+  const float x = row->x + 28 + text::text_width(entry->label) + 12;
+  return Rect{x, row->y, std::max(row->x + row->width - 14 - x, 0.0F), row->height};
+}
+
+std::optional<Rect> custom_folder_button_rect(const PaletteState& state, std::uint32_t window_width,
+                                              std::uint32_t window_height) {
+  const std::optional<Rect> input = custom_folder_input_rect(state, window_width, window_height);
+  if (!input || !(input->width > 50)) return std::nullopt;
+  return Rect{input->x + input->width - 26, input->y + (input->height - 20) / 2, 26, 20};
+}
+
+bool close_custom_folder_input(PaletteState& state) {
+  const bool was_open = state.folder_field.has_value();
+  state.folder_field.reset();
+  return was_open;
+}
+
 float ui_scale_round(float scale) {
   const auto clamp = [](float s) { return std::clamp(s, store::kMinUiScale, store::kMaxUiScale); };
   if (std::isnan(scale)) return store::kMinUiScale;
@@ -315,6 +346,9 @@ void shape_palette_values(PaletteState& state, text::FontContext& fonts) {
   const std::string folder = store::custom_new_tab_dir();
   v.custom_folder_is_hint = folder.empty();
   v.custom_folder = text::shape_ui_label(fonts, folder.empty() ? i18n::tr(T::ntd_placeholder) : folder);
+  v.ellipsis = text::shape_ui_label(fonts, "…");
+  v.version = text::shape_ui_label(fonts, base::kAppVersion);
+  v.subpage_placeholder = text::shape_ui_label(fonts, subpage_input(state).value_or(SubpageInput{}).placeholder);
   v.spotlight_shaped = false;
   spotlight_status_label(state, fonts);
   v.generation = store::settings_generation();
@@ -326,7 +360,22 @@ bool refresh_palette_values(PaletteState& state, text::FontContext& fonts) {
     shape_palette_values(state, fonts);
     return true;
   }
-  return spotlight_status_label(state, fonts);
+  PaletteValueLabels& v = state.values;
+  bool changed = false;
+  const std::string_view placeholder = subpage_input(state).value_or(SubpageInput{}).placeholder;
+  if (v.subpage_placeholder.text != placeholder) {
+    v.subpage_placeholder = text::shape_ui_label(fonts, placeholder);
+    changed = true;
+  }
+  // A dragged slider shows its live value.
+  if (state.frame_rate_drag) shape_frame_rate_custom_value(state, fonts);
+  if (state.icon_size_drag) icon_size_label(state, fonts);
+  if (state.budget_drag && state.budget_drag->first < 2) {
+    const std::uint8_t which = state.budget_drag->first;
+    v.cache_values[which] = text::shape_ui_label(fonts, cache_size_text(live_cache_size(state, which)));
+  }
+  if (state.ui_scale_dragging) ui_scale_label(state, fonts, state.ui_scale_drag_value);
+  return spotlight_status_label(state, fonts) || changed;
 }
 
 }  // namespace quorin::ui

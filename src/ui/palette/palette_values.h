@@ -13,6 +13,7 @@
 #include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/palette/choice_popup.h"
+#include "ui/rect.h"
 
 namespace quorin::ui {
 
@@ -38,6 +39,10 @@ struct PaletteValueLabels {
   // The "Specific Folder" row: the chosen folder, or the hint.
   text::TextLayout custom_folder;
   bool custom_folder_is_hint = true;
+  // The open sub-page's filter placeholder and the shared ellipsis.
+  text::TextLayout subpage_placeholder;
+  text::TextLayout ellipsis;
+  text::TextLayout version;
   // The settings generation and window size the texts were shaped for.
   std::optional<std::uint64_t> generation;
   std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size;
@@ -79,6 +84,16 @@ struct CacheSliderRange {
 CacheSliderRange cache_slider_range(std::uint8_t which);  // 0 GPU, 1 text
 float cache_slider_fraction(std::uint8_t which, std::uint32_t megabytes);
 std::uint32_t cache_slider_at(std::uint8_t which, float pointer_x, float track_x, float track_width);
+
+// The "Specific Folder" row's input, right of the row's label to 14 px
+// inside the row, while that row is shown; with more than 50 px, its last
+// 26 px hold the folder button (20 px high, centred).
+std::optional<Rect> custom_folder_input_rect(const PaletteState& state, std::uint32_t window_width,
+                                             std::uint32_t window_height);
+std::optional<Rect> custom_folder_button_rect(const PaletteState& state, std::uint32_t window_width,
+                                              std::uint32_t window_height);
+// Drops the input's field without saving; whether it was open.
+bool close_custom_folder_input(PaletteState& state);
 
 // UI Scale: hundredths, halves away from zero, within 0.5-3.0; and the scale
 // under a pointer (the track's left end 50 %, its right end 300 %).
