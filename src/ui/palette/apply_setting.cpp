@@ -21,6 +21,7 @@
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_openers.h"
+#include "ui/palette/palette_popup.h"
 #include "ui/palette/settings_catalogue.h"
 #include "ui/palette/shortcuts_page_filter.h"
 #include "ui/tabs/open_tabs.h"
@@ -237,6 +238,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
       state.language_labels = std::move(labels);
     }
     open_choice_popup(state.choice, popup->second, context);
+    state.choice.widest_label = widest_choice_label(services.fonts, popup->second, context);
     return;
   }
   for (const ToggleRow& row : kToggles) {

@@ -217,8 +217,10 @@ ChoiceDescriptor choice_popup_descriptor(std::uint8_t kind, const ChoiceContext&
 
 void open_choice_popup(ChoicePopup& popup, std::uint8_t kind, const ChoiceContext& context) {
   popup = ChoicePopup{};
+  const ChoiceDescriptor d = choice_popup_descriptor(kind, context);
   popup.kind = kind;
-  popup.highlighted = choice_popup_descriptor(kind, context).current;
+  popup.highlighted = d.current;
+  popup.option_count = d.option_count;
 }
 
 }  // namespace quorin::ui

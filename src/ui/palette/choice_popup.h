@@ -19,6 +19,9 @@ struct ChoicePopup {
   std::optional<std::size_t> highlighted;
   float scroll = 0;
   float scroll_velocity = 0;
+  std::size_t first_visible = 0;  // the first option shown
+  std::size_t option_count = 0;   // as the pop-up opened
+  float widest_label = -1;        // the widest shaped option label; below 0 while unshaped
 };
 
 // What the descriptors read beyond the settings: the adapters found at

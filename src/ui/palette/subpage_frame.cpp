@@ -47,18 +47,6 @@ bool subpage_input_hit(const PaletteState& state, const Rect& panel, float x, fl
   return r && x >= r->x && x <= r->x + r->width && y >= r->y && y <= r->y + r->height;
 }
 
-std::string_view subpage_title(std::uint8_t kind) {
-  switch (kind) {
-    case 0: return i18n::tr(T::palette_appearance);
-    case 1: return i18n::tr(T::palette_columns);
-    case 2: return i18n::tr(T::palette_visibility);
-    case 3: return i18n::tr(T::palette_view_levels);
-    case 4: return i18n::tr(T::palette_setup);
-    case 5: return i18n::tr(T::palette_keybindings);
-    default: return {};
-  }
-}
-
 void draw_subpage_input(const PalettePainter& painter, const PaletteState& state, const Rect& panel,
                         const text::TextLayout* placeholder, bool focused) {
   const std::optional<Rect> box = subpage_input_rect(state, panel);

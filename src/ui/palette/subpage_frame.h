@@ -28,8 +28,7 @@ float subpage_content_top(const PaletteState& state, float panel_y);
 std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel);
 bool subpage_input_hit(const PaletteState& state, const Rect& panel, float x, float y);
 
-// The titles of the pages settings rows name, by kind 0-5.
-std::string_view subpage_title(std::uint8_t kind);
+// The titles of the pages are `subpage_title` (palette_commands.h).
 
 // The filter box of the open page (nothing without one): a pill field, the
 // magnifier and the query field with the page's placeholder shaped into
