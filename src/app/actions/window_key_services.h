@@ -22,6 +22,8 @@ class WindowKeyServices final : public ui::KeyServices {
   void hide_vim_key_reference() override;
   bool vim_key(const platform::KeyInput& key) override;
   bool terminal_key(const platform::KeyInput& key) override;
+  void toggle_palette() override;
+  void open_location_entry() override;
 
  private:
   void dialog_field_key(ui::KeyLayer layer, const platform::KeyInput& key);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/frame/preview_frame.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_paint.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -57,6 +59,8 @@
 #include "app/frame/window_gpu.h"
 #include "file_clipboard/file_clipboard.h"
 #include "app/frame/window_painters.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_paint.h"
 #include "app/startup_trace.h"
 
 namespace quorin::app {
@@ -148,6 +152,16 @@ void shape_window_dialogs(App& app, AppWindow& w) {
   ui::hide_pattern_live_count(w.ui, app.fonts);
 }
 
+// The palette's open spring and flash, then what it paints: value texts,
+// the update notice and its switches' knobs.
+bool prepare_window_palette(App& app, AppWindow& w, float width, float height, float dt) {
+  if (ui::find_palette(w.ui) == nullptr) return false;
+  ui::PaletteState& palette = ui::palette_of(w.ui);
+  bool moving = ui::step_palette_frame(palette, app.fonts, {dt, width, height});
+  if (palette.shown || palette.open_position > 0.001F) moving |= ui::prepare_palette_paint(palette, app.fonts, dt);
+  return moving;
+}
+
 }  // namespace
 
 void render_ui_frame(App& app, AppWindow& w) {
@@ -213,6 +227,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
   unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
+  unsettled |= prepare_window_palette(app, w, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   ui::place_inline_rename(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);

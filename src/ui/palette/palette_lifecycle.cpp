@@ -249,7 +249,8 @@ bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const Pal
     const float row_width = list_row_width(state, frame.window_width);
     if (std::abs(row_width - state.description_wrap_width) > 0.5F) {
       state.description_wrap_width = row_width;
-      const float text_width = std::max(row_width - 28, 60.0F);
+      // The free width beside a row's trailing switch.
+      const float text_width = std::max(row_width - 28 - 40, 60.0F);
       rewrap_descriptions(state.entries, fonts, text_width);
       rewrap_descriptions(state.command_entries, fonts, text_width);
     }

@@ -19,6 +19,7 @@
 #include "ui/palette/palette_geometry_rows.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_page_hooks.h"
+#include "ui/palette/palette_popup.h"
 #include "ui/palette/palette_values.h"
 #include "ui/palette/settings_catalogue.h"
 #include "ui/palette/subpage_frame.h"
@@ -227,9 +228,9 @@ void draw_list_slider(const Frame& f, ListSlider slider) {
   const text::TextLayout& value = slider_value_label(f.state, slider);
   p.text(value, p.colors.control_text, row->value_right - text::text_width(value), centre + 5);
   if (slider == ListSlider::ui_scale) {
-    const std::size_t preset = nearest_preset(store::effective_ui_scale());
-    draw_scale_button(f, moved(row->minus, f.offset), centre, false, preset > 0);
-    draw_scale_button(f, moved(row->plus, f.offset), centre, true, preset + 1 < kPresetScales.size());
+    const auto [minus, plus] = ui_scale_buttons_enabled(store::effective_ui_scale());
+    draw_scale_button(f, moved(row->minus, f.offset), centre, false, minus);
+    draw_scale_button(f, moved(row->plus, f.offset), centre, true, plus);
   }
 }
 
@@ -468,6 +469,11 @@ bool draw_view(const Frame& f) {
 
 }  // namespace
 
+std::pair<bool, bool> ui_scale_buttons_enabled(float stored_scale) {
+  const std::size_t preset = nearest_preset(stored_scale);
+  return {preset > 0, preset + 1 < kPresetScales.size()};
+}
+
 std::uint64_t palette_switch_key(SettingsKey key) {
   return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(key.id) << 8) | key.extra;
 }
@@ -494,6 +500,28 @@ void draw_palette(const PaletteState& state, gpu::DrawList& list, std::uint32_t 
   if (const std::optional<PaletteScrollbar> bar = list_scrollbar_rect(state, window_width, window_height)) {
     painter.draw_scrollbar(*bar, offset, state.scrollbar_drag.which != 2);
   }
+}
+
+void draw_palette_choice_popup(const PaletteState& state, gpu::DrawList& list, std::uint32_t window_width,
+                               std::uint32_t window_height, std::uint16_t pixel_size) {
+  const std::uint8_t kind = state.choice.kind;
+  if (kind >= kChoicePopupKinds || !(state.open_position > 0.001F)) return;
+  const float a = std::min(state.open_position, 1.0F);
+  const Rect panel = palette_rect(state, window_width, window_height);
+  const PopupPlacement place = choice_popup_rect(state, kind, window_width, window_height, panel);
+  const std::span<const text::TextLayout> labels =
+      kind == 0 && state.language_labels ? std::span<const text::TextLayout>(*state.language_labels)
+                                         : std::span<const text::TextLayout>(state.values.choice_options[kind]);
+  ChoicePopupPaint paint;
+  paint.list = place.rect;
+  paint.y_offset = (1 - a) * -12;
+  paint.first_visible = state.choice.first_visible;
+  paint.highlighted = state.choice.highlighted;
+  paint.current = choice_popup_descriptor(kind, ChoiceContext::current(state.window_size)).current;
+  paint.alpha = a;
+  paint.pixel_size = pixel_size;
+  const std::size_t count = state.choice.option_count > 0 ? state.choice.option_count : labels.size();
+  draw_choice_popup(list, labels, count, paint);
 }
 
 }  // namespace quorin::ui

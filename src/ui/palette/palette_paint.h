@@ -112,8 +112,17 @@ void draw_palette(const PaletteState& state, gpu::DrawList& list, std::uint32_t 
 // towards its setting. True while a switch still moves.
 bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float frame_time);
 
+// Whether the UI Scale row's "−" and "+" are enabled at a stored scale:
+// not at the first and the last of the preset scales nearest to it.
+std::pair<bool, bool> ui_scale_buttons_enabled(float stored_scale);
+
 // The key of a settings row's switch among the palette's fades.
 std::uint64_t palette_switch_key(SettingsKey key);
+
+// The open choice pop-up of a settings row over the palette, sliding and
+// fading with it; nothing while none is open.
+void draw_palette_choice_popup(const PaletteState& state, gpu::DrawList& list, std::uint32_t window_width,
+                               std::uint32_t window_height, std::uint16_t pixel_size);
 
 // A settings sub-page's own painter, registered when the page's code joins.
 using SubpagePainter = void (*)(const PaletteState& state, const PalettePainter& painter, const Rect& panel,

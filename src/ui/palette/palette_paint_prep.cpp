@@ -7,6 +7,7 @@ namespace quorin::ui {
 
 bool prepare_palette_paint(PaletteState& state, text::FontContext& fonts, float frame_time) {
   refresh_palette_values(state, fonts);
+  if (state.choice.kind == 0 && !state.language_labels) language_option_labels(state, fonts);
   update_hint_label(state, fonts);
   bool moving = false;
   for (const PaletteEntry& e : state.entries) {
