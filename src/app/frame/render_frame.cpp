@@ -6,6 +6,7 @@
 
 #include "app/frame/preview_frame.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list.h"
 #include "ui/palette/palette_paint.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
@@ -245,6 +246,17 @@ void render_ui_frame(App& app, AppWindow& w) {
   for (const fs::IconKey& key : ui::sidebar_icon_keys(*w.ui.sidebar, static_cast<float>(lw))) {
     const auto picture = gpu::IconPictureKey::of(key);
     if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
+  }
+  // Path mode shows the icons of its rows and of its header.
+  if (const ui::PaletteState* palette = ui::find_palette(w.ui); palette != nullptr && palette->path_mode) {
+    std::vector<fs::IconKey> keys{fs::IconKey{}};
+    for (std::size_t i = 0; i < ui::list_row_count(*palette); ++i) {
+      if (const ui::PathRow* row = ui::path_row(*palette, i)) keys.push_back(row->icon);
+    }
+    for (const fs::IconKey& key : keys) {
+      const auto picture = gpu::IconPictureKey::of(key);
+      if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
+    }
   }
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
