@@ -5,6 +5,7 @@
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
 #include "app/events/hover_refresh.h"
+#include "app/events/palette_pointer.h"
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
@@ -183,6 +184,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       return;
     }
   }
+  if (palette_mouse_input(app, w, e)) return;
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::batch_rename_bar_press(w.ui, ui::layout_panes(w.ui, area.content), px, py, app.tab_context, app.fonts)) {
@@ -242,6 +244,7 @@ void pointer_moved(App& app, AppWindow& w) {
       return;
     }
   }
+  if (palette_pointer_moved(app, w)) return;
   // The activity panel follows the pointer; dragging its edge takes the move.
   if (ui::activity_panel_pointer_moved(w.ui, activity_window(w), px, py)) w.window->request_redraw();
   if (w.ui.activity.resizing) return;

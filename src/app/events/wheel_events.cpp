@@ -1,5 +1,6 @@
 #include "app/events/wheel_events.h"
 
+#include "app/events/palette_pointer.h"
 #include "app/events/text_input.h"
 #include "term/terminal_grid.h"
 #include "ui/activity/activity_panel_input.h"
@@ -39,6 +40,10 @@ class WindowWheelServices : public ui::WheelServices {
     repaint();
     return true;
   }
+  bool palette_wheel(const ui::WheelAt& at, const ui::NotchCounter& notches) override {
+    return app::palette_wheel(app_, window_, at, notches);
+  }
+  bool palette_open() const override { return palette_shown(window_); }
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {
     const float width = static_cast<float>(window_pane_area(window_).window_width);

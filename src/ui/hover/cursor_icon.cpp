@@ -15,6 +15,7 @@
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/nav/toolbar_layout.h"
+#include "ui/palette/palette_hit.h"
 #include "ui/panes/preview_panel_split.h"
 #include "ui/panes/view_body_press.h"
 #include "ui/toasts/toast_layout.h"
@@ -179,6 +180,13 @@ std::optional<CursorIcon> overlay_icon(const UiState& ui, const PaneArea& area, 
   }
   if (ui.small_menus.text_area.open) {
     return hand_if(text_menu_hit(ui.small_menus.text_area, width, height, x, y).kind == SmallMenuHit::Kind::Item);
+  }
+  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
+    switch (palette_cursor(*palette, area.window_width, area.window_height, x, y)) {
+      case PaletteCursor::text: return CursorIcon::Text;
+      case PaletteCursor::hand: return CursorIcon::Pointer;
+      case PaletteCursor::arrow: return CursorIcon::Default;
+    }
   }
   return std::nullopt;
 }

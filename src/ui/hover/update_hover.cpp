@@ -6,6 +6,7 @@
 #include "ui/hover/gallery_hover.h"
 #include "ui/hover/pane_hover.h"
 #include "ui/hover/popup_hover.h"
+#include "ui/palette/palette_hit.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_walk.h"
@@ -34,6 +35,11 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
   // These dialogs keep their own hover, which their press handling sets.
   if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) {
     return clear_hover(ui);
+  }
+  // The settings overlay covers the window.
+  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
+    const bool changed = update_palette_hover(palette_of(ui), area.window_width, area.window_height, x, y);
+    return clear_hover(ui) || changed;
   }
   return std::nullopt;
 }

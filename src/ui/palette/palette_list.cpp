@@ -1,13 +1,13 @@
 #include "ui/palette/palette_list.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
 #include "ui/palette/palette_geometry.h"
-#include "ui/palette/section_rows.h"
 #include "ui/palette/settings_catalogue.h"
 
 namespace quorin::ui {
@@ -189,12 +189,14 @@ std::size_t rows_fit_from(const PaletteState& state, std::size_t first) {
 }
 
 float palette_content_height(const PaletteState& state) {
-  float tallest = 0;
-  for (const PaletteCategory& c : state.categories) {
-    float h = 30;
-    for (const std::size_t i : section_rows(state.entries, c.section)) h += entry_height(state.entries[i]);
-    tallest = std::max(tallest, h);
+  // One pass over the entries: the layout asks for this several times per
+  // pointer move.
+  std::array<float, 256> section_heights{};
+  for (const PaletteEntry& e : state.entries) {
+    if (e.kind != 0) section_heights[e.section] += entry_height(e);
   }
+  float tallest = 0;
+  for (const PaletteCategory& c : state.categories) tallest = std::max(tallest, 30 + section_heights[c.section]);
   if (state.entries.empty()) tallest = std::max(tallest, 30.0F);
   const float rail = static_cast<float>(state.categories.size()) * 40 + rail_footer_height();
   return std::max(tallest, rail) + 68;

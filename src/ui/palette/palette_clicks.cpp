@@ -1,0 +1,172 @@
+#include "ui/palette/palette_clicks.h"
+
+#include <algorithm>
+
+#include "store/settings/settings_signals.h"
+#include "store/settings/settings_table.h"
+#include "ui/palette/palette_geometry.h"
+#include "ui/palette/palette_geometry_rows.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list.h"
+#include "ui/palette/palette_slider_drag.h"
+#include "ui/palette/settings_action.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using K = ElementKind;
+
+constexpr std::uint8_t kSpecificFolderId = 31;
+
+bool is_specific_folder_row(const PaletteState& state, std::uint64_t position) {
+  const PaletteEntry* e = row_entry(state, static_cast<std::size_t>(position));
+  return e != nullptr && e->id == kSpecificFolderId;
+}
+
+void place_caret(const PaletteClick& click) {
+  if (click.place_caret) click.place_caret();
+}
+
+// Path mode opens a row on the second press within the double-click time.
+void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position, PaletteServices& services) {
+  PaletteState& state = palette_of(ui);
+  const auto& last = state.path_double_click;
+  if (last && last->second == position && click.now - last->first >= 0 &&
+      click.now - last->first <= click.double_click_interval) {
+    state.path_double_click.reset();
+    SettingsAction action;
+    if (const PathRow* row = path_row(state, position)) {
+      action.tag = row->is_folder ? kTagOpenPath : kTagClosePalette;
+      action.path = row->path;
+    }
+    apply_setting(ui, action, services, false);
+    return;
+  }
+  state.path_double_click = std::pair{click.now, position};
+}
+
+void press_category(PaletteState& state, std::uint64_t index) {
+  if (index >= state.categories.size()) return;
+  state.current_section = state.categories[static_cast<std::size_t>(index)].section;
+  text::clear_text_field(state.query);
+  state.flash = 0;
+  state.choice.kind = kNoChoicePopup;
+  filter_palette(state);
+  state.selected = 0;
+  state.first_visible = 0;
+}
+
+void header_back(PaletteState& state) {
+  if (state.setup_page) {
+    state.setup_page.reset();
+    text::clear_text_field(state.query);
+    filter_palette(state);
+  } else if (state.scheme_editor) {
+    state.scheme_editor.reset();
+    state.scheme_base_open = false;
+  } else {
+    close_palette(state);
+  }
+}
+
+void grab_thumb(PaletteState& state, const PaletteClick& c, std::uint8_t which) {
+  const auto bar = which == 0 ? list_scrollbar_rect(state, c.window_width, c.window_height)
+                              : rail_scrollbar_rect(state, c.window_width, c.window_height);
+  if (bar) state.scrollbar_drag = {which, c.y - bar->thumb.y};
+}
+
+bool page_list(PaletteState& state, const PaletteClick& c) {
+  const auto info = shown_list_info(state, c.window_width, c.window_height);
+  const auto bar = list_scrollbar_rect(state, c.window_width, c.window_height);
+  if (!info || !bar) return false;
+  const auto page = static_cast<std::int64_t>(info->shown > 0 ? info->shown - 1 : 0);
+  const auto max = static_cast<std::int64_t>(list_max_scroll(state, c.window_width, c.window_height));
+  const std::int64_t step = c.y < bar->thumb.y ? -page : page;
+  const auto first = static_cast<std::int64_t>(info->first);
+  const std::int64_t next = std::clamp<std::int64_t>(first + step, 0, std::max<std::int64_t>(max, 0));
+  if (next == first) return false;
+  set_list_scroll(state, static_cast<std::size_t>(next));
+  return true;
+}
+
+bool page_rail(PaletteState& state, const PaletteClick& c) {
+  const auto bar = rail_scrollbar_rect(state, c.window_width, c.window_height);
+  if (!bar) return false;
+  const std::size_t fit = rail_rows_fit(state, c.window_width, c.window_height);
+  const auto page = static_cast<std::int64_t>(fit > 0 ? fit - 1 : 0);
+  return scroll_category_rail(state, c.y < bar->thumb.y ? -page : page, c.window_width, c.window_height);
+}
+
+std::optional<ListSlider> slider_of(const SettingsElement& e) {
+  switch (e.kind) {
+    case K::ScaleTrack: case K::ScaleKnob: return ListSlider::ui_scale;
+    case K::IconSizeTrack: case K::IconSizeKnob: return ListSlider::icon_size;
+    case K::FrameRateTrack: case K::FrameRateKnob: return ListSlider::frame_rate;
+    case K::BudgetTrack: case K::BudgetKnob: return e.a == 0 ? ListSlider::vram_budget : ListSlider::text_budget;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool cancel_shortcut_capture(PaletteState& state) {
+  if (!state.key_capture.active) return false;
+  state.key_capture = KeyCapture{};
+  return true;
+}
+
+bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
+  PaletteState& state = palette_of(ui);
+  const SettingsElement& e = click.element;
+  if (state.folder_field) {
+    if (e.kind == K::ListRow && is_specific_folder_row(state, e.index)) {
+      place_caret(click);
+      return true;
+    }
+    commit_new_tab_folder_field(ui, false, services.fonts);
+  }
+  if (const auto slider = slider_of(e)) {
+    start_list_slider_drag(state, services.fonts, *slider, click.x, click.window_width, click.window_height);
+    return true;
+  }
+  if (const auto id = toggle_element_setting(e.kind)) {
+    apply_setting(ui, settings_row_action(*id, 0), services, false);
+    return true;
+  }
+  switch (e.kind) {
+    case K::Close:
+    case K::Outside: close_palette(state); break;
+    case K::QueryField: place_caret(click); break;
+    case K::ListRow:
+      state.selected = e.index;
+      if (state.path_mode) {
+        press_path_row(ui, click, static_cast<std::size_t>(e.index), services);
+      } else {
+        apply_setting(ui, resolve_settings_action(state), services, false);
+      }
+      break;
+    case K::HeaderBack: header_back(state); break;
+    case K::CategoryRow: press_category(state, e.index); break;
+    case K::Panel: return cancel_shortcut_capture(state);
+    case K::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
+    case K::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;
+    case K::ScaleMinus:
+    case K::ScalePlus: step_ui_scale(ui, e.kind == K::ScalePlus ? 1 : -1, click.shift, services.fonts); break;
+    case K::SetupExtraSwitch:
+      store::takeover_new_window.set(!store::takeover_new_window());
+      store::mark_settings_changed();
+      break;
+    case K::SidebarSectionToggle: toggle_sidebar_section(static_cast<std::uint32_t>(e.index)); break;
+    case K::FolderSizeToggle: toggle_folder_size_option(ui, static_cast<std::uint32_t>(e.index), services); break;
+    case K::ListThumb: grab_thumb(state, click, 0); break;
+    case K::RailThumb: grab_thumb(state, click, 1); break;
+    case K::ListTrack: return page_list(state, click);
+    case K::RailTrack: return page_rail(state, click);
+    default: break;  // the update notice, description links and the sub-pages' elements have their own handlers
+  }
+  return true;
+}
+
+}  // namespace quorin::ui

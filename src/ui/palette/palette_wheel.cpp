@@ -1,0 +1,112 @@
+#include "ui/palette/palette_wheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "text/editing/text_field.h"
+#include "ui/palette/palette_geometry.h"
+#include "ui/palette/palette_keys.h"
+#include "ui/palette/palette_list.h"
+#include "ui/palette/palette_popup.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr std::size_t kSchemeBaseOptions = 5;
+
+// first + n kept within 0..max.
+std::size_t moved_within(std::size_t first, std::int64_t n, std::size_t max) {
+  const auto limit = static_cast<std::int64_t>(max);
+  const std::int64_t step = std::clamp<std::int64_t>(n, -limit - 1, limit + 1);
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(first) + step, 0, limit));
+}
+
+}  // namespace
+
+bool scroll_palette(PaletteState& state, std::int64_t n, std::uint32_t window_width, std::uint32_t window_height,
+                    float pointer_x) {
+  const Rect panel = palette_rect(state, window_width, window_height);
+  if (state.initialised && rail_shown(state) && pointer_x >= panel.x && pointer_x < panel.x + kRailWidth) {
+    return scroll_category_rail(state, n, window_width, window_height);
+  }
+  const auto info = shown_list_info(state, window_width, window_height);
+  if (!info) return false;
+  const std::size_t next = moved_within(info->first, n, list_max_scroll(state, window_width, window_height));
+  if (next == info->first) return false;
+  set_list_scroll(state, next);
+  return true;
+}
+
+bool scroll_choice_popup(PaletteState& state, std::int64_t n, std::uint32_t window_width,
+                         std::uint32_t window_height) {
+  if (state.choice.kind == kNoChoicePopup) return false;
+  const std::size_t next =
+      moved_within(state.choice.first_visible, n, choice_popup_max_scroll(state, window_width, window_height));
+  return std::exchange(state.choice.first_visible, next) != next;
+}
+
+bool drag_palette_scrollbar(PaletteState& state, float pointer_y, std::uint32_t window_width,
+                            std::uint32_t window_height) {
+  const std::uint8_t which = state.scrollbar_drag.which;
+  const bool list = which == 0;
+  if (which > 1) return false;
+  const auto bar = list ? list_scrollbar_rect(state, window_width, window_height)
+                        : rail_scrollbar_rect(state, window_width, window_height);
+  if (!bar) return false;
+  const float room = bar->track.height - bar->thumb.height;
+  const std::size_t max = list ? list_max_scroll(state, window_width, window_height)
+                               : category_list_max_scroll(state, window_width, window_height);
+  float f = room > 0 ? (pointer_y - state.scrollbar_drag.grab_offset - bar->track.y) / room : 0.0F;
+  f = std::isnan(f) ? 0.0F : std::clamp(f, 0.0F, 1.0F);
+  const auto next = static_cast<std::size_t>(std::lround(f * static_cast<float>(max)));
+  if (!list) {
+    const auto now = static_cast<std::int64_t>(rail_scroll(state, window_width, window_height));
+    return scroll_category_rail(state, static_cast<std::int64_t>(next) - now, window_width, window_height);
+  }
+  const auto info = shown_list_info(state, window_width, window_height);
+  if (!info || info->first == next) return false;
+  set_list_scroll(state, next);
+  return true;
+}
+
+void move_choice_highlight(PaletteState& state, std::int64_t n, std::uint32_t window_width,
+                           std::uint32_t window_height) {
+  if (state.choice.kind == kNoChoicePopup) return;
+  std::size_t highlighted = state.choice.highlighted.value_or(0);
+  cycle_index(highlighted, n, state.choice.option_count);
+  state.choice.highlighted = highlighted;
+  choice_popup_follow(state, window_width, window_height);
+}
+
+void move_scheme_base_highlight(PaletteState& state, std::int64_t n) {
+  if (state.scheme_base_open) cycle_index(state.scheme_base_highlight, n, kSchemeBaseOptions);
+}
+
+void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t window_width,
+                             std::uint32_t window_height) {
+  if (!state.keyboard_shortcuts_page || state.keyboard_shortcuts_page->shown.empty()) return;
+  const auto info = shown_list_info(state, window_width, window_height);
+  KeyboardShortcutsPage& page = *state.keyboard_shortcuts_page;
+  page.selected = wrap_step(page.selected, n, page.shown.size());
+  state.key_capture = KeyCapture{};
+  const std::size_t v = std::max<std::size_t>(info ? info->shown : 0, 1);
+  if (page.selected < page.first_visible) {
+    page.first_visible = page.selected;
+  } else if (page.selected >= page.first_visible + v) {
+    page.first_visible = page.selected + 1 - v;
+  }
+}
+
+bool insert_palette_text(UiState& ui, std::string_view text, text::FontContext& fonts) {
+  PaletteState& state = palette_of(ui);
+  if (state.folder_field) return text::insert_text(*state.folder_field, text, fonts);
+  if (!text::insert_text(state.query, text, fonts)) return false;
+  state.selected = 0;
+  route_query_edit(ui, fonts);
+  return true;
+}
+
+}  // namespace quorin::ui
