@@ -14,6 +14,7 @@
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_page_hooks.h"
 #include "ui/palette/palette_paint_colors.h"
+#include "ui/palette/peer_chips.h"
 #include "ui/palette/palette_state.h"
 #include "ui/rect.h"
 
@@ -70,6 +71,10 @@ struct PalettePainter {
   void draw_magnifier(gpu::Color ring, gpu::Color hole, float cx, float cy) const;
   void draw_option_pill(const Rect& rect, const text::TextLayout& label, bool chosen, bool hovered) const;
   void draw_chip(const MinWidthLabel& chip, bool chosen, float x, float y) const;
+  void draw_chip(const text::TextLayout& label, float width, bool chosen, float x, float y) const;
+  // A key row's block naming the other table's binding, its right edge at
+  // `right`.
+  void draw_peer_chips(const PeerChips& peer, bool hovered, float right, float row_y, float row_height) const;
   // The value of a choice row and its down chevron; `span` is a left edge
   // and a minimum width the value may be cut to.
   void draw_choice_value(const text::TextLayout& value, std::optional<std::pair<float, float>> span, float row_x,

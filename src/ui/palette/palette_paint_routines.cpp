@@ -168,14 +168,35 @@ void PalettePainter::draw_option_pill(const Rect& rect, const text::TextLayout& 
 }
 
 void PalettePainter::draw_chip(const MinWidthLabel& chip, bool chosen, float x, float y) const {
-  const Rect r{x, y, chip.width, 20};
+  draw_chip(chip.layout, chip.width, chosen, x, y);
+}
+
+void PalettePainter::draw_chip(const text::TextLayout& label, float width, bool chosen, float x, float y) const {
+  const Rect r{x, y, width, 20};
   if (chosen) {
     fill(r, colors.hover_fill, 6, 0.75F);
   } else {
     gpu::outline_into(fade(colors.border), list.rects, r.x, r.y, r.width, r.height, 1, 6);
   }
-  draw_text_centered(list, chip.layout, fade(chosen ? colors.text : colors.text_muted, 0.95F), metrics.font_px(), x,
-                     chip.width, y + 14.4F);
+  draw_text_centered(list, label, fade(chosen ? colors.text : colors.text_muted, 0.95F), metrics.font_px(), x, width,
+                     y + 14.4F);
+}
+
+void PalettePainter::draw_peer_chips(const PeerChips& peer, bool hovered, float right, float row_y,
+                                     float row_height) const {
+  const Rect r = peer_chips_rect(peer, right, row_y, row_height);
+  if (hovered) fill({r.x - 4, r.y, r.width + 8, r.height}, colors.hover_fill, 6, 0.9F);
+  text(peer.label, colors.text_muted, r.x, row_y + 0.64F * row_height, 0.9F);
+  float x = r.x + text::text_width(peer.label) + 5;
+  if (peer.secondary) {
+    text(*peer.secondary, colors.text_muted, x, row_y + 0.64F * row_height, 0.75F);
+    return;
+  }
+  const float top = row_y + (row_height - 20) / 2;
+  for (std::size_t i = 0; i < peer.chips.size() && i < peer.chip_widths.size(); ++i) {
+    draw_chip(peer.chips[i], peer.chip_widths[i], false, x, top);
+    x += peer.chip_widths[i] + 4;
+  }
 }
 
 void PalettePainter::draw_choice_value(const text::TextLayout& value, std::optional<std::pair<float, float>> span,

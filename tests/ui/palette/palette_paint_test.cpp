@@ -154,6 +154,19 @@ TEST_F(PalettePaint, DotLinesUseBetween16And80Dots) {
   EXPECT_EQ(list.rects.size(), 1U);
 }
 
+TEST_F(PalettePaint, PeerChipsLineUpTheirChipsLeftOfTheRightEdge) {
+  gpu::DrawList list = gpu::new_draw_list({0, 0, 800, 100});
+  const PalettePainter p{list, overlay_colors(theme()), PaletteMetrics::current(), palette().values.ellipsis, 1};
+  const PeerChips peer = peer_chips(text::shape_ui_label(fonts, "Vim"),
+                                    {text::shape_ui_label(fonts, "g"), text::shape_ui_label(fonts, "g")}, {22, 30});
+  p.draw_peer_chips(peer, true, 700, 10, 40);
+  ASSERT_EQ(list.rects.size(), 3U);  // the hover fill, then one outline per chip
+  const Rect block = peer_chips_rect(peer, 700, 10, 40);
+  EXPECT_FLOAT_EQ(list.rects[0].x, block.x - 4);
+  EXPECT_FLOAT_EQ(list.rects[2].x + list.rects[2].width, 700.0F);
+  EXPECT_FLOAT_EQ(list.rects[1].y, 20.0F);
+}
+
 TEST_F(PalettePaint, OverlayColoursNameThemeEntries) {
   const OverlayColors c = overlay_colors(theme());
   EXPECT_EQ(c.hover_fill, theme()[store::PaletteEntry::accent_wash]);
