@@ -389,7 +389,6 @@ void draw_list(const Frame& f) {
     return;
   }
   draw_section_card(f, visible);
-  const float flash = std::clamp(s.flash / 1.2F, 0.0F, 1.0F);
   for (std::size_t i = 0; i < visible; ++i) {
     const std::optional<Rect> rect = palette_row_rect(s, i, f.panel);
     if (!rect) break;
@@ -404,15 +403,7 @@ void draw_list(const Frame& f) {
     if (entry != nullptr && entry->kind == static_cast<std::uint8_t>(SettingsEntryKind::dependent)) {
       p.fill(r, p.colors.card_bg, 6, 0.55F);
     }
-    const bool selected = position == s.selected;
-    const bool over = hovered(s, element(K::ListRow, position));
-    const Rect highlight{r.x, r.y + 2, r.width, r.height - 4};
-    if (selected) {
-      p.fill(highlight, over ? p.colors.selected_hover_fill : p.colors.selected_fill, 6);
-      if (flash > 0) p.fill(highlight, p.colors.accent, 6, 0.55F * flash);
-    } else if (over) {
-      p.fill(highlight, p.colors.hover_fill, 6);
-    }
+    p.draw_row_highlight(r, position == s.selected, hovered(s, element(K::ListRow, position)), s.flash);
     if (entry != nullptr) {
       draw_entry_row(f, *entry, r);
     } else if (const PathRow* row = path_row(s, position)) {

@@ -83,6 +83,19 @@ struct PalettePainter {
   void draw_segment_row(const Rect& row, const text::TextLayout& label,
                         std::span<const text::TextLayout* const, 3> options, std::size_t chosen,
                         std::optional<std::size_t> hovered) const;
+  // A row's highlight: the selected row (stronger under the pointer) with
+  // the palette's flash over it, or another row under the pointer.
+  void draw_row_highlight(const Rect& row, bool selected, bool hovered, float flash) const;
+  // A small button inside a row ("Default", "Unbind").
+  void draw_small_row_button(const Rect& rect, const text::TextLayout& label, bool hovered) const;
+  // A sub-page's header: its Back button (when it has one), title,
+  // separator and close button.
+  void draw_subpage_header(const Rect& panel, const std::optional<Rect>& back, const text::TextLayout& back_label,
+                           const text::TextLayout& title, bool back_hovered, bool close_hovered) const;
+  // A hint or warning line above a page's rows; the n-th note sits 26 px
+  // below the one before.
+  void draw_page_note(const Rect& panel, float content_top, std::size_t n, const text::TextLayout& note,
+                      gpu::Color color) const;
   // A scrollbar's track and thumb moved down by `offset`.
   void draw_scrollbar(const PaletteScrollbar& bar, float offset, bool dragged) const;
   // A text field at x, width, centred on y: the query field (and a page's

@@ -248,6 +248,41 @@ void PalettePainter::draw_segment_row(const Rect& row, const text::TextLayout& l
   }
 }
 
+void PalettePainter::draw_row_highlight(const Rect& row, bool selected, bool hovered, float flash) const {
+  const Rect r{row.x, row.y + 2, row.width, row.height - 4};
+  if (selected) {
+    fill(r, hovered ? colors.selected_hover_fill : colors.selected_fill, 6);
+    const float v = std::isnan(flash) ? 0.0F : std::clamp(flash / 1.2F, 0.0F, 1.0F);
+    if (v > 0) fill(r, colors.accent, 6, 0.55F * v);
+  } else if (hovered) {
+    fill(r, colors.hover_fill, 6);
+  }
+}
+
+void PalettePainter::draw_small_row_button(const Rect& rect, const text::TextLayout& label, bool hovered) const {
+  draw_button(rect, label, hovered ? colors.selected_hover_fill : colors.hover_fill,
+              hovered ? colors.text : colors.control_text);
+}
+
+void PalettePainter::draw_subpage_header(const Rect& panel, const std::optional<Rect>& back,
+                                         const text::TextLayout& back_label, const text::TextLayout& title,
+                                         bool back_hovered, bool close_hovered) const {
+  float title_x = panel.x + 14;
+  if (back) {
+    draw_pill_button(*back, back_label, back_hovered);
+    title_x = back->x + back->width + 10;
+  }
+  text(title, colors.text, title_x, panel.y + 32.24F);
+  fill({panel.x + 1, panel.y + 52, panel.width - 2, 1}, colors.border, 0);
+  draw_close_button(close_hovered, panel.x, panel.y, panel.width);
+}
+
+void PalettePainter::draw_page_note(const Rect& panel, float content_top, std::size_t n, const text::TextLayout& note,
+                                    gpu::Color color) const {
+  text_truncated(note, color, panel.x + 22, std::max(panel.width - 44, 0.0F),
+                 content_top + 18.2F + 26.0F * static_cast<float>(n));
+}
+
 void PalettePainter::draw_scrollbar(const PaletteScrollbar& bar, float offset, bool dragged) const {
   Rect track = bar.track;
   Rect thumb = bar.thumb;

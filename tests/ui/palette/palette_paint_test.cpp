@@ -114,6 +114,13 @@ TEST_F(PalettePaint, SelectedRowUnderThePointerTakesTheStrongerFill) {
   const gpu::DrawList rest = draw(1.0F);
   EXPECT_TRUE(has_colour(rest, c.selected_fill));
   EXPECT_FALSE(has_colour(rest, c.selected_hover_fill));
+  // The flash lies over the selected row only, fading with its value.
+  const gpu::Color flash = gpu::scale_alpha(c.accent, 0.55F);
+  EXPECT_FALSE(has_colour(rest, flash));
+  palette().flash = 1.2F;
+  EXPECT_TRUE(has_colour(draw(1.0F), flash));
+  palette().flash = 0.6F;
+  EXPECT_TRUE(has_colour(draw(1.0F), gpu::scale_alpha(c.accent, 0.55F * 0.5F)));
 }
 
 TEST_F(PalettePaint, UiScaleButtonsFollowTheNearestPreset) {
