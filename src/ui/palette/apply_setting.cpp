@@ -50,7 +50,7 @@ struct ToggleRow {
   ToggleEffect effect;
 };
 
-const std::array<ToggleRow, 27> kToggles = {{
+const std::array<ToggleRow, 28> kToggles = {{
     {52, &store::zebra_stripes, ToggleEffect::none},
     {53, &store::truncate_middle, ToggleEffect::none},
     {54, &store::group_keeps_tree, ToggleEffect::rebuild_rows},
@@ -58,6 +58,7 @@ const std::array<ToggleRow, 27> kToggles = {{
     {56, &store::auto_check_update, ToggleEffect::none},
     {57, &store::auto_install_update, ToggleEffect::none},
     {58, &store::telemetry, ToggleEffect::none},
+    {31, &store::focus_new_tab_on_open, ToggleEffect::none},
     {60, &store::show_fps, ToggleEffect::none},
     {61, &store::show_memory, ToggleEffect::none},
     {62, &store::type_to_filter, ToggleEffect::none},
