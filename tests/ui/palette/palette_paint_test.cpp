@@ -11,6 +11,7 @@
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/path_mode.h"
+#include "ui/shared/update_slots.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {
@@ -121,6 +122,21 @@ TEST_F(PalettePaint, SelectedRowUnderThePointerTakesTheStrongerFill) {
   EXPECT_TRUE(has_colour(draw(1.0F), flash));
   palette().flash = 0.6F;
   EXPECT_TRUE(has_colour(draw(1.0F), gpu::scale_alpha(c.accent, 0.55F * 0.5F)));
+}
+
+TEST_F(PalettePaint, TheRailShowsTheUpdateNoticeOnlyWhileAVersionIsKnown) {
+  const std::size_t without = draw(1.0F).glyphs.size();
+  EXPECT_FALSE(palette().update_hint.label);
+  set_update_check_record(UpdateRecord{"9.9.9", "https://example.org/q.tar", std::nullopt});
+  prepare_palette_paint(palette(), fonts, 0);
+  ASSERT_TRUE(palette().update_hint.label);
+  EXPECT_EQ(palette().update_hint.label->text, "Update: v9.9.9");
+  const gpu::DrawList with = draw(1.0F);
+  ASSERT_TRUE(update_link_line(palette(), kW, kH, palette_rect(palette(), kW, kH).y));
+  EXPECT_EQ(with.glyphs.size(), without + palette().update_hint.label->glyphs.size());
+  set_update_check_record(std::nullopt);
+  prepare_palette_paint(palette(), fonts, 0);
+  EXPECT_FALSE(palette().update_hint.label);
 }
 
 TEST_F(PalettePaint, UiScaleButtonsFollowTheNearestPreset) {
