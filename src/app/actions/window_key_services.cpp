@@ -11,6 +11,8 @@
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/key_predicates.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/path_mode.h"
 #include "ui/panes/pane_filter.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
@@ -23,6 +25,13 @@
 #include "ui/sidebar/sidebar_filter.h"
 
 namespace quorin::app {
+
+void WindowKeyServices::toggle_palette() {
+  ui::toggle_palette(ui::palette_of(window_.ui), app_.fonts);
+  repaint();
+}
+
+void WindowKeyServices::open_location_entry() { ui::open_path_mode(window_.ui, app_.fonts); }
 
 bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
   switch (layer) {

@@ -24,6 +24,8 @@ class WindowKeyServices final : public ui::KeyServices {
   bool vim_key(const platform::KeyInput& key) override;
   bool terminal_key(const platform::KeyInput& key) override;
   void focus_sidebar_search() override;
+  void toggle_palette() override;
+  void open_location_entry() override;
 
  private:
   void sidebar_filter_key(const platform::KeyInput& key);

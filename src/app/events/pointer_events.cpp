@@ -56,6 +56,8 @@ void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional
     run_file_action(app, w, store::Action::Undo);
   } else if (action == toast_action::kRelaunch) {
     w.ui.request_relaunch = true;
+  } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
+    ui::open_update_or_site(w.ui);
   }
 }
 

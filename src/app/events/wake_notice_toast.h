@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ops/activity_notice.h"
+#include "ui/palette/update_hint.h"
 #include "ui/toasts/toast.h"
 
 namespace quorin::app {
@@ -19,7 +20,11 @@ inline constexpr std::uint8_t kUndoHideRules = 11;
 inline constexpr std::uint8_t kUndoBookmarkRemove = 12;
 inline constexpr std::uint8_t kUndoLayoutSave = 13;
 inline constexpr std::uint8_t kUndoTagImport = 15;
-inline constexpr std::uint8_t kRelaunch = 18;
+// The update toasts' "Download" and "Update Now" run the update notice's
+// click; "Restart Now" restarts into the staged update.
+inline constexpr std::uint8_t kUpdateDownload = 16;
+inline constexpr std::uint8_t kUpdateNow = 17;
+inline constexpr std::uint8_t kRelaunch = ui::kRelaunchToastAction;
 inline constexpr std::uint8_t kUndoPreviewTab = 20;
 inline constexpr std::uint8_t kOpenLanguageFolder = 21;
 inline constexpr std::uint8_t kOpenSettings = 22;

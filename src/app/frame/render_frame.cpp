@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/frame/preview_frame.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list.h"
+#include "ui/palette/palette_paint.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/sidebar/sidebar_filter.h"
@@ -60,6 +63,8 @@
 #include "app/frame/window_gpu.h"
 #include "file_clipboard/file_clipboard.h"
 #include "app/frame/window_painters.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_paint.h"
 #include "app/startup_trace.h"
 
 namespace quorin::app {
@@ -151,6 +156,16 @@ void shape_window_dialogs(App& app, AppWindow& w) {
   ui::hide_pattern_live_count(w.ui, app.fonts);
 }
 
+// The palette's open spring and flash, then what it paints: value texts,
+// the update notice and its switches' knobs.
+bool prepare_window_palette(App& app, AppWindow& w, float width, float height, float dt) {
+  if (ui::find_palette(w.ui) == nullptr) return false;
+  ui::PaletteState& palette = ui::palette_of(w.ui);
+  bool moving = ui::step_palette_frame(palette, app.fonts, {dt, width, height});
+  if (palette.shown || palette.open_position > 0.001F) moving |= ui::prepare_palette_paint(palette, app.fonts, dt);
+  return moving;
+}
+
 }  // namespace
 
 void render_ui_frame(App& app, AppWindow& w) {
@@ -219,6 +234,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
   unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
+  unsettled |= prepare_window_palette(app, w, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   ui::place_inline_rename(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);
@@ -236,6 +252,17 @@ void render_ui_frame(App& app, AppWindow& w) {
   for (const fs::IconKey& key : ui::sidebar_icon_keys(*w.ui.sidebar, static_cast<float>(lw))) {
     const auto picture = gpu::IconPictureKey::of(key);
     if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
+  }
+  // Path mode shows the icons of its rows and of its header.
+  if (const ui::PaletteState* palette = ui::find_palette(w.ui); palette != nullptr && palette->path_mode) {
+    std::vector<fs::IconKey> keys{fs::IconKey{}};
+    for (std::size_t i = 0; i < ui::list_row_count(*palette); ++i) {
+      if (const ui::PathRow* row = ui::path_row(*palette, i)) keys.push_back(row->icon);
+    }
+    for (const fs::IconKey& key : keys) {
+      const auto picture = gpu::IconPictureKey::of(key);
+      if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
+    }
   }
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);

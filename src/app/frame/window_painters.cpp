@@ -17,6 +17,7 @@
 #include "ui/footer/pane_footer_frame.h"
 #include "ui/frame/row_icon_paint.h"
 #include "ui/overlay/overlay_layer.h"
+#include "ui/palette/palette_paint.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
 #include "ui/panes/pane_tree.h"
@@ -101,6 +102,21 @@ ui::FramePainters window_painters() {
     // Menu rows draw their icons from the window's atlas entries.
     const ui::MenuIconDrawer menu_icon = [&ui](gpu::DrawList& list, const fs::IconKey& key, float x, float y, float) {
       ui::draw_row_icon(list, ui.frame.icons, key, x, y);
+    };
+    // The palette, then the choice pop-up of its settings rows.
+    hooks.palette = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      if (const ui::PaletteState* palette = ui::find_palette(state)) {
+        const ui::PalettePaintContext paint{.palette = c.palette, .icons = &state.frame.icons,
+                                            .ellipsis = palette->values.ellipsis};
+        ui::draw_palette(*palette, c.list(), static_cast<std::uint32_t>(c.width),
+                         static_cast<std::uint32_t>(c.height), paint);
+      }
+    };
+    hooks.settings_dropdown = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      if (const ui::PaletteState* palette = ui::find_palette(state)) {
+        ui::draw_palette_choice_popup(*palette, c.list(), static_cast<std::uint32_t>(c.width),
+                                      static_cast<std::uint32_t>(c.height), c.pixel_size);
+      }
     };
     const ui::OverlayContext ctx{
         .palette = store::theme_palette(), .ui_font_size = font_size, .draw_icon = menu_icon, .hooks = std::move(hooks)};

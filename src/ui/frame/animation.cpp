@@ -56,14 +56,23 @@ bool animate_toggle(float& value, bool on, float frame_time) {
 }
 
 float SwitchStore::value(std::uint64_t id, bool target, float frame_time, bool& moving) {
-  const float goal = target ? 1.0F : 0.0F;
+  if (animate(id, target ? 1.0F : 0.0F, frame_time)) moving = true;
+  return stored(id).value_or(0.0F);
+}
+
+bool SwitchStore::animate(std::uint64_t id, float target, float frame_time) {
   const auto found = std::find_if(records_.begin(), records_.end(), [id](const Record& r) { return r.id == id; });
   if (found == records_.end()) {
-    records_.push_back(Record{.id = id, .value = goal, .seen = true});
-    return goal;
+    records_.push_back(Record{.id = id, .value = target, .seen = true});
+    return false;
   }
   found->seen = true;
-  if (store::animate_towards(found->value, goal, frame_time, 0.16F, 0.001F)) moving = true;
+  return store::animate_towards(found->value, target, frame_time, 0.16F, 0.001F);
+}
+
+std::optional<float> SwitchStore::stored(std::uint64_t id) const {
+  const auto found = std::find_if(records_.begin(), records_.end(), [id](const Record& r) { return r.id == id; });
+  if (found == records_.end()) return std::nullopt;
   return found->value;
 }
 

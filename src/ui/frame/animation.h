@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/easing.h"
@@ -52,6 +53,11 @@ class SwitchStore {
   // The switch's value this frame, eased toward `target`; `moving` is set
   // when it has not arrived.
   float value(std::uint64_t id, bool target, float frame_time, bool& moving);
+  // The same for any target: an unknown key starts at its target. True
+  // while the value moves.
+  bool animate(std::uint64_t id, float target, float frame_time);
+  // The stored value of a key, if any.
+  std::optional<float> stored(std::uint64_t id) const;
   // Drops the switches not seen since the last call.
   void end_frame();
   std::size_t size() const { return records_.size(); }

@@ -22,6 +22,7 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_openers.h"
 #include "ui/palette/palette_popup.h"
+#include "ui/palette/settings_catalogue.h"
 #include "ui/palette/shortcuts_page_filter.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
@@ -49,7 +50,7 @@ struct ToggleRow {
   ToggleEffect effect;
 };
 
-const std::array<ToggleRow, 27> kToggles = {{
+const std::array<ToggleRow, 28> kToggles = {{
     {52, &store::zebra_stripes, ToggleEffect::none},
     {53, &store::truncate_middle, ToggleEffect::none},
     {54, &store::group_keeps_tree, ToggleEffect::rebuild_rows},
@@ -57,6 +58,7 @@ const std::array<ToggleRow, 27> kToggles = {{
     {56, &store::auto_check_update, ToggleEffect::none},
     {57, &store::auto_install_update, ToggleEffect::none},
     {58, &store::telemetry, ToggleEffect::none},
+    {31, &store::focus_new_tab_on_open, ToggleEffect::none},
     {60, &store::show_fps, ToggleEffect::none},
     {61, &store::show_memory, ToggleEffect::none},
     {62, &store::type_to_filter, ToggleEffect::none},
@@ -136,6 +138,20 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
     case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui), services.fonts); break;
   }
 }
+
+}  // namespace
+
+std::optional<bool> settings_switch_on(std::uint8_t id, std::uint8_t extra) {
+  if (id >= 5 && id <= 9) return folder_size_option_on(id - 5U);
+  if (id == kSidebarSectionRowId) return (store::sidebar_hidden() & (1U << (extra & 31U))) == 0;
+  const std::uint8_t tag = setting_tag(id);
+  for (const ToggleRow& row : kToggles) {
+    if (row.tag == tag) return (*row.setting)();
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 void open_keyboard_shortcuts_page(PaletteState& state) {
   KeyboardShortcutsPage page = new_keyboard_shortcuts_page();

@@ -1,32 +1,26 @@
 #include "ui/palette/available_version.h"
 
-#include <mutex>
+#include "ui/shared/update_slots.h"
 
 namespace quorin::ui {
 
-namespace {
-
-struct Slot {
-  std::mutex lock;
-  std::optional<std::string> version;
-};
-
-// Never destroyed: the update thread may still write while the process exits.
-Slot& slot() {
-  static Slot* const s = new Slot();
-  return *s;
-}
-
-}  // namespace
-
+// The version is the update check's record, so the rail's room for the
+// notice and the notice itself never disagree.
 std::optional<std::string> available_version() {
-  const std::lock_guard guard(slot().lock);
-  return slot().version;
+  std::optional<UpdateRecord> record = process_update_slots().check_record();
+  if (!record) return std::nullopt;
+  return std::move(record->version);
 }
 
 void set_available_version(std::optional<std::string> version) {
-  const std::lock_guard guard(slot().lock);
-  slot().version = std::move(version);
+  if (!version) {
+    set_update_check_record(std::nullopt);
+    return;
+  }
+  std::optional<UpdateRecord> record = process_update_slots().check_record();
+  if (!record) record.emplace();
+  record->version = std::move(*version);
+  set_update_check_record(std::move(record));
 }
 
 }  // namespace quorin::ui

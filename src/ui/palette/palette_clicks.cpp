@@ -10,6 +10,7 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_slider_drag.h"
 #include "ui/palette/settings_action.h"
+#include "ui/palette/update_hint.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -149,6 +150,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       break;
     case K::HeaderBack: header_back(state); break;
     case K::CategoryRow: press_category(state, e.index); break;
+    case K::UpdateLink: open_update_or_site(ui); break;
     case K::Panel: return cancel_shortcut_capture(state);
     case K::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
     case K::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;
@@ -164,7 +166,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     case K::RailThumb: grab_thumb(state, click, 1); break;
     case K::ListTrack: return page_list(state, click);
     case K::RailTrack: return page_rail(state, click);
-    default: break;  // the update notice, description links and the sub-pages' elements have their own handlers
+    default: break;  // description links and the sub-pages' elements have their own handlers
   }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "text/shape_text.h"
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/palette_values.h"
 #include "ui/palette/settings_catalogue.h"
 #include "ui/palette/settings_element.h"
 
@@ -140,7 +141,14 @@ std::optional<ListSlider> list_slider_of(std::uint8_t setting_id) {
 }
 
 float list_slider_value_width(const PaletteState& state, ListSlider slider) {
-  return slider == ListSlider::ui_scale ? text::text_width(state.ui_scale_label) : 0.0F;
+  switch (slider) {
+    case ListSlider::ui_scale: return text::text_width(state.ui_scale_label);
+    case ListSlider::icon_size: return text::text_width(state.values.icon_size);
+    case ListSlider::frame_rate: return text::text_width(state.values.frame_rate_custom);
+    case ListSlider::vram_budget: return text::text_width(state.values.cache_values[0]);
+    case ListSlider::text_budget: return text::text_width(state.values.cache_values[1]);
+  }
+  return 0.0F;
 }
 
 std::optional<ListSliderRow> list_slider_row(const PaletteState& state, std::uint32_t window_width,
@@ -181,9 +189,7 @@ float list_slider_fraction(const PaletteState& state, ListSlider slider) {
       return std::clamp((scale - 0.5F) / 2.5F, 0.0F, 1.0F);
     }
     case ListSlider::icon_size: {
-      const std::size_t last = icon_size_last_level();
-      const std::size_t level = std::min<std::size_t>(state.icon_size_drag.value_or(store::new_tab_icon_level()), last);
-      return std::clamp(static_cast<float>(level) / static_cast<float>(std::max<std::size_t>(last, 1)), 0.0F, 1.0F);
+      return icon_size_fraction(icon_size_slider_value(state));
     }
     case ListSlider::frame_rate:
       return fraction_of(static_cast<float>(state.frame_rate_drag.value_or(store::frame_rate_custom())), 10, 360);
@@ -193,7 +199,7 @@ float list_slider_fraction(const PaletteState& state, ListSlider slider) {
       const std::uint8_t number = vram ? 0 : 1;
       std::uint16_t mb = vram ? store::preview_gpu_custom_mb() : store::preview_text_custom_mb();
       if (state.budget_drag && state.budget_drag->first == number) mb = state.budget_drag->second;
-      return vram ? fraction_of(mb, 32, 1024) : fraction_of(mb, 16, 512);
+      return cache_slider_fraction(number, mb);
     }
   }
   return 0;

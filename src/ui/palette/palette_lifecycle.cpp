@@ -88,10 +88,6 @@ bool start_index_probe() {
   return starter ? starter() : false;
 }
 
-void reshape_ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale) {
-  state.ui_scale_label = text::shape_ui_label(fonts, fmt::format("{}%", static_cast<int>(std::lround(scale * 100))));
-}
-
 std::vector<PaletteCategory> build_categories(text::FontContext& fonts, const std::vector<PaletteEntry>& entries) {
   std::vector<PaletteCategory> out;
   for (const PaletteEntry& e : entries) {
@@ -103,10 +99,12 @@ std::vector<PaletteCategory> build_categories(text::FontContext& fonts, const st
 void shape_palette_texts(PaletteState& state, text::FontContext& fonts) {
   state.placeholder = text::shape_ui_label(fonts, i18n::tr(i18n::TextId::palette_placeholder));
   state.empty_text = text::shape_ui_label(fonts, i18n::tr(i18n::TextId::palette_root_empty));
-  reshape_ui_scale_label(state, fonts, store::effective_ui_scale());
   state.entries = build_settings_sections(fonts);
   if (state.commands_built) state.command_entries = build_command_entries(fonts, state.entries);
   state.categories = build_categories(fonts, state.entries);
+  shape_palette_values(state, fonts);
+  state.update_hint.version.reset();
+  update_hint_label(state, fonts);
   state.description_wrap_width = 0;
 }
 
@@ -216,12 +214,6 @@ void relayout_palette(PaletteState& state, text::FontContext& fonts) {
   const std::uint8_t section = state.current_section;
   const std::uint64_t selected = state.selected;
   shape_palette_texts(state, fonts);
-  if (state.language_labels) {
-    state.language_labels->clear();
-    for (const std::string& label : choice_option_labels(0, ChoiceContext{})) {
-      state.language_labels->push_back(text::shape_ui_label(fonts, label));
-    }
-  }
   text::relayout_text_field(state.query, fonts);
   text::relayout_text_field(state.filter_field, fonts);
   if (state.folder_field) text::relayout_text_field(*state.folder_field, fonts);
@@ -263,7 +255,8 @@ bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const Pal
     const float row_width = list_row_width(state, frame.window_width);
     if (std::abs(row_width - state.description_wrap_width) > 0.5F) {
       state.description_wrap_width = row_width;
-      const float text_width = std::max(row_width - 28, 60.0F);
+      // The free width beside a row's trailing switch.
+      const float text_width = std::max(row_width - 28 - 40, 60.0F);
       rewrap_descriptions(state.entries, fonts, text_width);
       rewrap_descriptions(state.command_entries, fonts, text_width);
     }

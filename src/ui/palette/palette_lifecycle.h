@@ -44,8 +44,6 @@ void shape_palette_texts(PaletteState& state, text::FontContext& fonts);
 // window's settings entries first when nothing has built them yet.
 struct UiState;
 float settings_view_content_height(UiState& ui, text::FontContext& fonts);
-// "{pct}%" of a scale.
-void reshape_ui_scale_label(PaletteState& state, text::FontContext& fonts, float scale);
 
 // One frame of the palette: the open spring, the flash, dropping sub-pages
 // and path mode once closed and settled, re-wrapping descriptions to the

@@ -10,42 +10,12 @@
 #include "store/settings/settings_table.h"
 #include "ui/palette/apply_setting.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_values.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
-
-// The values under the pointer on each slider's track.
-float track_fraction(float px, float track_x, float track_width) {
-  if (!(track_width > 0)) return 0;
-  const float f = (px - track_x) / track_width;
-  return std::isnan(f) ? 0.0F : std::clamp(f, 0.0F, 1.0F);
-}
-
-float ui_scale_at(float px, float track_x, float track_width) {
-  const float f = track_fraction(px, track_x, std::max(track_width, 1.0F));
-  const float scale = std::clamp(0.5F + 2.5F * f, store::kMinUiScale, store::kMaxUiScale);
-  return std::clamp(std::round(scale * 100.0F) / 100.0F, store::kMinUiScale, store::kMaxUiScale);
-}
-
-std::uint8_t icon_size_at(float px, float track_x, float track_width) {
-  const std::size_t last = icon_size_last_level();
-  const float f = track_fraction(px, track_x, track_width);
-  const auto level = static_cast<std::size_t>(std::round(static_cast<float>(last) * f));
-  return static_cast<std::uint8_t>(std::min<std::size_t>({level, last, 255}));
-}
-
-std::uint32_t custom_frame_rate_at(float px, float track_x, float track_width) {
-  return static_cast<std::uint32_t>(std::round(track_fraction(px, track_x, track_width) * 350 + 10));
-}
-
-std::uint16_t cache_slider_at(std::uint8_t slider, float px, float track_x, float track_width) {
-  const float low = slider == 0 ? 32 : 16;
-  const float high = slider == 0 ? 1024 : 512;
-  const float value = std::round((low + track_fraction(px, track_x, track_width) * (high - low)) / 8) * 8;
-  return static_cast<std::uint16_t>(std::clamp(value, low, high));
-}
 
 std::optional<ListSlider> dragged_slider(const PaletteState& state) {
   if (state.ui_scale_dragging) return ListSlider::ui_scale;
@@ -63,7 +33,7 @@ bool set_drag_value(PaletteState& state, text::FontContext& fonts, ListSlider sl
       const bool moved = !state.ui_scale_dragging || state.ui_scale_drag_value != scale;
       state.ui_scale_dragging = true;
       state.ui_scale_drag_value = scale;
-      if (moved) reshape_ui_scale_label(state, fonts, scale);
+      if (moved) ui_scale_label(state, fonts, scale);
       return moved;
     }
     case ListSlider::icon_size: {
@@ -77,7 +47,8 @@ bool set_drag_value(PaletteState& state, text::FontContext& fonts, ListSlider sl
     case ListSlider::vram_budget:
     case ListSlider::text_budget: {
       const std::uint8_t number = slider == ListSlider::vram_budget ? 0 : 1;
-      const std::pair<std::uint8_t, std::uint16_t> value{number, cache_slider_at(number, px, track.x, track.width)};
+      const std::pair<std::uint8_t, std::uint16_t> value{
+          number, static_cast<std::uint16_t>(cache_slider_at(number, px, track.x, track.width))};
       return std::exchange(state.budget_drag, value) != value;
     }
   }

@@ -14,6 +14,9 @@
 #include "ui/palette/palette_commands.h"
 #include "ui/palette/palette_entry.h"
 #include "ui/palette/palette_pages.h"
+#include "ui/palette/palette_values.h"
+#include "ui/palette/update_hint.h"
+#include "ui/frame/animation.h"
 #include "ui/palette/settings_element.h"
 
 namespace quorin::ui {
@@ -135,6 +138,12 @@ struct PaletteState {
   bool commands_built = false;
   std::uint8_t current_section = 0;
   PaletteCommand pending_jump_target = kNoJumpTarget;
+
+  // What the painter shows beside the rows: the value texts, the rail's
+  // update notice, and the switch knobs and hover fades by key.
+  PaletteValueLabels values;
+  UpdateHintLabel update_hint;
+  SwitchStore fades;
 };
 
 // Whether any sub-page covers the list.

@@ -27,6 +27,10 @@ constexpr std::array<store::FlagSetting*, 5> kFolderSizeOptions = {
 
 }  // namespace
 
+bool folder_size_option_on(std::uint32_t index) {
+  return index < kFolderSizeOptions.size() && (*kFolderSizeOptions[index])();
+}
+
 void toggle_folder_size_option(UiState& ui, std::uint32_t index, PaletteServices& services) {
   if (index >= kFolderSizeOptions.size()) return;
   store::FlagSetting& option = *kFolderSizeOptions[index];

@@ -5,6 +5,7 @@
 #include "store/settings/settings_signals.h"
 #include "ui/palette/apply_setting.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_values.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -12,9 +13,6 @@ namespace quorin::ui {
 namespace {
 
 float clamp_scale(float scale) { return std::clamp(scale, store::kMinUiScale, store::kMaxUiScale); }
-
-// Hundredths, halves away from zero.
-float round_hundredths(float scale) { return clamp_scale(std::round(scale * 100.0F) / 100.0F); }
 
 bool same_display(const store::DisplayScale& entry, store::DisplayKey key) {
   return entry.width == key.width() && entry.height == key.height() && entry.percent == key.percent();
@@ -35,13 +33,13 @@ void set_ui_scale(UiState& ui, text::FontContext& fonts, float scale) {
   }
   const float before = store::effective_ui_scale();
   store::set_display_scales(list);
-  if (store::effective_ui_scale() != before) reshape_ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
+  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
   store::mark_settings_changed();
 }
 
 void step_ui_scale(UiState& ui, int direction, bool fine, text::FontContext& fonts) {
   const float step = fine ? 0.01F : 0.05F;
-  const float scale = round_hundredths(clamp_scale(store::effective_ui_scale() + static_cast<float>(direction) * step));
+  const float scale = ui_scale_round(clamp_scale(store::effective_ui_scale() + static_cast<float>(direction) * step));
   set_ui_scale(ui, fonts, scale);
 }
 
@@ -51,7 +49,7 @@ void reset_display_scale(UiState& ui, text::FontContext& fonts) {
   std::erase_if(list, [&](const auto& e) { return same_display(e, key); });
   const float before = store::effective_ui_scale();
   store::set_display_scales(list);
-  if (store::effective_ui_scale() != before) reshape_ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
+  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
   rebuild_settings_entries(palette_of(ui), fonts);
   store::mark_settings_changed();
 }

@@ -14,9 +14,9 @@ bool ui_language_is_not_zh();
 // process is one, whatever its command line holds.
 constexpr bool is_admin_window() { return false; }
 
-// Records the update check's notice: an update is staged while a text is
-// present. Safe from any thread.
-void set_staged_update(std::optional<std::string> notice);
+// Records the version of an installed update that waits for a restart: an
+// update is staged while a version is present. Safe from any thread.
+void set_staged_update(std::optional<std::string> version);
 bool update_staged();
 std::optional<std::string> staged_update_text();
 

@@ -15,6 +15,8 @@
 #include "store/themes/theme_settings.h"
 #include "ui/palette/choice_popup.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/settings_catalogue.h"
+#include "ui/palette/settings_element.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {
@@ -137,6 +139,16 @@ TEST_F(ApplySetting, TogglesFlipAndNotifyEachTime) {
   apply_setting(ui, settings_row_action(54, 0), services, false);
   EXPECT_FALSE(store::vim_mode());
   EXPECT_EQ(ui.file_vim.count, 0);
+}
+
+TEST_F(ApplySetting, EveryRowWithASwitchFlipsWhatItShows) {
+  for (const CatalogueRow& row : settings_catalogue()) {
+    if (!entry_switch_element({row.id, row.extra})) continue;
+    const std::optional<bool> before = settings_switch_on(row.id, row.extra);
+    ASSERT_TRUE(before) << int(row.id);
+    apply_setting(ui, settings_row_action(row.id, row.extra), services, false);
+    EXPECT_EQ(settings_switch_on(row.id, row.extra), !*before) << int(row.id) << "/" << int(row.extra);
+  }
 }
 
 TEST_F(ApplySetting, UiScaleStepsRoundClampAndRememberSixteenDisplays) {

@@ -1,0 +1,60 @@
+#include "ui/palette/subpage_frame.h"
+
+#include <algorithm>
+
+#include "i18n/text_lookup.h"
+#include "ui/palette/palette_paint.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using T = i18n::TextId;
+
+constexpr float kHeader = 52;
+constexpr float kInputExtra = 38;
+
+SubpageInput input(T placeholder, bool filters = true) { return {i18n::tr(placeholder), filters}; }
+
+}  // namespace
+
+std::optional<SubpageInput> subpage_input(const PaletteState& state) {
+  const bool capturing = state.key_capture.active;
+  if (state.context_menu_order_page) return input(T::mo_filter_hint, !capturing);
+  if (state.shell_extensions_page) return input(T::se_filter_hint);
+  if (state.open_with_page) return std::nullopt;  // its program picker brings the input
+  if (state.custom_commands_page) return input(T::uc_list_filter_hint);
+  if (state.keyboard_shortcuts_page) return input(T::keybind_filter_hint, !capturing);
+  if (state.vim_keys_page) return input(T::vk_filter_hint, !capturing);
+  if (state.visibility_page) return input(T::vis_filter_hint);
+  if (state.quick_bar_page) return input(T::qb_filter_hint);
+  return std::nullopt;
+}
+
+float subpage_header_extra(const PaletteState& state) { return subpage_input(state) ? kInputExtra : 0.0F; }
+
+float subpage_content_top(const PaletteState& state, float panel_y) {
+  return panel_y + kHeader + 8 + subpage_header_extra(state);
+}
+
+std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel) {
+  if (!subpage_input(state)) return std::nullopt;
+  return Rect{panel.x + 14, panel.y + kHeader + 4, std::max(panel.width - 28, 0.0F), 30};
+}
+
+bool subpage_input_hit(const PaletteState& state, const Rect& panel, float x, float y) {
+  const std::optional<Rect> r = subpage_input_rect(state, panel);
+  return r && x >= r->x && x <= r->x + r->width && y >= r->y && y <= r->y + r->height;
+}
+
+void draw_subpage_input(const PalettePainter& painter, const PaletteState& state, const Rect& panel,
+                        const text::TextLayout* placeholder, bool focused) {
+  const std::optional<Rect> box = subpage_input_rect(state, panel);
+  if (!box) return;
+  const float middle = box->y + box->height / 2;
+  painter.draw_pill_field(*box);
+  painter.draw_magnifier(painter.colors.text_muted, painter.colors.panel_bg, box->x + 14, middle);
+  painter.draw_query_field(state.query, placeholder, box->x + 28, std::max(box->width - 36, 0.0F), middle, focused);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ui/palette/palette_state.h"
+#include "ui/rect.h"
+
+namespace quorin::ui {
+
+struct PalettePainter;
+
+// The filter input an open sub-page shows under its header: the palette's
+// query field moved into the page, with the page's placeholder. When typing
+// does not filter, the field serves the page's own edit (a key capture).
+struct SubpageInput {
+  std::string_view placeholder;
+  bool filters = true;
+};
+std::optional<SubpageInput> subpage_input(const PaletteState& state);
+
+// 38 px while the open page shows its input, else 0.
+float subpage_header_extra(const PaletteState& state);
+// Where every page's rows start.
+float subpage_content_top(const PaletteState& state, float panel_y);
+// The input's box; none on a page without one.
+std::optional<Rect> subpage_input_rect(const PaletteState& state, const Rect& panel);
+bool subpage_input_hit(const PaletteState& state, const Rect& panel, float x, float y);
+
+// The titles of the pages are `subpage_title` (palette_commands.h).
+
+// The filter box of the open page (nothing without one): a pill field, the
+// magnifier and the query field with the page's placeholder shaped into
+// `placeholder`.
+void draw_subpage_input(const PalettePainter& painter, const PaletteState& state, const Rect& panel,
+                        const text::TextLayout* placeholder, bool focused);
+
+}  // namespace quorin::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorin::ui {
+
+// What a newer version's manifest offers: its version, the download address
+// and the expected SHA-256 of the download.
+struct UpdateRecord {
+  std::string version;
+  std::string url;
+  std::optional<std::string> sha256;
+  bool operator==(const UpdateRecord&) const = default;
+};
+
+// The last progress state of an in-app update.
+struct UpdateStatus {
+  enum class Kind : std::uint8_t { Downloading, Verifying, Installing, Installed, Failed };
+  Kind kind = Kind::Downloading;
+  std::uint8_t percent = 0;  // Downloading
+  std::string message;       // Failed
+  bool operator==(const UpdateStatus&) const = default;
+};
+
+// The update machinery's shared slots as the UI reads them. The update
+// threads write them; the UI thread copies each under its own lock. The
+// palette's notice and click and the update toasts read them through this
+// interface, so tests can hand in fakes.
+class UpdateSlots {
+ public:
+  virtual ~UpdateSlots() = default;
+  // The last check result's record; none when no newer version is known.
+  virtual std::optional<UpdateRecord> check_record() const = 0;
+  // The version installed and waiting for a restart.
+  virtual std::optional<std::string> staged_version() const = 0;
+  // Whether an update job runs now.
+  virtual bool apply_running() const = 0;
+  // Clears the marker that the last status is a failure to show again;
+  // whether it was set.
+  virtual bool take_failure_reshow() = 0;
+  virtual std::optional<UpdateStatus> last_status() const = 0;
+  virtual void post_update_status(const UpdateStatus& status) = 0;
+  // Whether the program can replace itself with the record's download.
+  virtual bool can_auto_install_update(const UpdateRecord& record) const = 0;
+  virtual void spawn_update_apply(const UpdateRecord& record) = 0;
+};
+
+// The process's slots. Installed programs on this system never replace
+// themselves: the update is announced and its download page opened, so
+// `can_auto_install_update` is false and no apply job ever starts.
+UpdateSlots& process_update_slots();
+// Writers of the check and status slots (the update check thread).
+void set_update_check_record(std::optional<UpdateRecord> record);
+void set_update_status(std::optional<UpdateStatus> status, bool reshow_failure);
+
+}  // namespace quorin::ui

@@ -1,0 +1,66 @@
+#include "ui/palette/subpage_frame.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "palette_window_fixture.h"
+
+namespace quorin::ui {
+namespace {
+
+using PaletteSubpageFrame = testing::PaletteWindow;
+
+TEST_F(PaletteSubpageFrame, PagesWithAFilterMoveTheirRowsBelowIt) {
+  struct Case {
+    const char* name;
+    std::function<void(PaletteState&)> open;
+    const char* placeholder;  // none: the page has no input
+  };
+  const Case cases[] = {
+      {"appearance", [](PaletteState& s) { s.appearance_page.emplace(); }, nullptr},
+      {"columns", [](PaletteState& s) { s.columns_page.emplace(); }, nullptr},
+      {"plug-ins", [](PaletteState& s) { s.preview_plugins_page.emplace(); }, nullptr},
+      {"view configuration", [](PaletteState& s) { s.view_configuration_page.emplace(); }, nullptr},
+      {"menu order", [](PaletteState& s) { s.context_menu_order_page.emplace(); }, "Filter menu entries…"},
+      {"shell extensions", [](PaletteState& s) { s.shell_extensions_page.emplace(); }, "Filter by name or DLL…"},
+      {"commands", [](PaletteState& s) { s.custom_commands_page.emplace(); }, "Filter commands…"},
+      {"shortcuts", [](PaletteState& s) { s.keyboard_shortcuts_page.emplace(); }, "Filter by action or shortcut…"},
+      {"vim keys", [](PaletteState& s) { s.vim_keys_page.emplace(); }, "Search commands or key sequences"},
+      {"visibility", [](PaletteState& s) { s.visibility_page.emplace(); }, "Filter rules or storage items…"},
+      {"quick bar", [](PaletteState& s) { s.quick_bar_page.emplace(); }, "Filter buttons…"},
+  };
+  const Rect panel{100, 50, 600, 500};
+  for (const Case& c : cases) {
+    PaletteState state;
+    c.open(state);
+    const std::optional<SubpageInput> input = subpage_input(state);
+    ASSERT_EQ(input.has_value(), c.placeholder != nullptr) << c.name;
+    const std::optional<Rect> box = subpage_input_rect(state, panel);
+    if (c.placeholder == nullptr) {
+      EXPECT_FLOAT_EQ(subpage_content_top(state, panel.y), panel.y + 60) << c.name;
+      EXPECT_FALSE(box) << c.name;
+      continue;
+    }
+    EXPECT_EQ(input->placeholder, c.placeholder) << c.name;
+    EXPECT_FLOAT_EQ(subpage_content_top(state, panel.y), panel.y + 98) << c.name;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(*box, (Rect{114, 106, 572, 30})) << c.name;
+    EXPECT_TRUE(subpage_input_hit(state, panel, 114, 136)) << c.name;
+    EXPECT_FALSE(subpage_input_hit(state, panel, 113, 120)) << c.name;
+  }
+}
+
+TEST_F(PaletteSubpageFrame, ACaptureKeepsTheInputButStopsFiltering) {
+  PaletteState state;
+  state.keyboard_shortcuts_page.emplace();
+  state.key_capture.active = true;
+  const std::optional<SubpageInput> input = subpage_input(state);
+  ASSERT_TRUE(input);
+  EXPECT_FALSE(input->filters);
+  EXPECT_FLOAT_EQ(subpage_header_extra(state), 38.0F);  // the rows stay where they were
+  EXPECT_FALSE(subpage_input_rect(state, {0, 0, 10, 100})->width > 0);  // a narrow panel: no width, no crash
+}
+
+}  // namespace
+}  // namespace quorin::ui
