@@ -21,6 +21,7 @@
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/open_with_launch.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
 #include "ui/rename/batch_rename_ops.h"
@@ -31,10 +32,10 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 22> kAvailableCommands = {
+constexpr std::array<std::string_view, 23> kAvailableCommands = {
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
-    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",
+    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
     // Terminal tabs: opening one, restarting it (with another shell), and
     // the terminal area's own menu.
     "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
@@ -151,6 +152,16 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "extract_here" || id == "extract_pkgdir") {
     if (first) start_extract_of(app, window, *first, id == "extract_pkgdir");
+    return true;
+  }
+  if (id == "extract_to") {
+    // The picker opens in the archive's folder and remembers the archive
+    // until its confirm.
+    if (first) {
+      ui::open_folder_picker(window.ui, app.fonts, app.tab_context, ui::FolderPickerPurpose::extract,
+                             std::filesystem::path(*first).parent_path().string());
+      window.ui.folder_picker.extract_archive = *first;
+    }
     return true;
   }
   if (id == "hide_pattern") {

@@ -15,6 +15,7 @@
 #include "ui/overlay/overlay_layer.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
+#include "ui/picker/folder_picker_paint.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/scrollbars/view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
@@ -80,6 +81,7 @@ ui::FramePainters window_painters() {
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
     const float font_size = store::font_size();
     ui::OverlayHooks hooks;
+    hooks.folder_picker = ui::draw_folder_picker;
     hooks.item_rename_editor = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
       if (state.inline_rename) {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);

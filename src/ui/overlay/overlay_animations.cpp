@@ -68,6 +68,8 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   moving |= step_open_spring(password.appear, password.appear_velocity, password.open, s);
   HidePatternDialog& hide = ui.hide_pattern_dialog;
   moving |= step_open_spring(hide.progress, hide.progress_velocity, hide.open, s);
+  FolderPicker& picker = ui.folder_picker;
+  moving |= step_open_spring(picker.progress, picker.progress_velocity, picker.open, s);
   moving |= step_small_menu(ui.small_menus.text_area, s);
   moving |= step_key_reference(ui.key_reference, s);
   return moving;
