@@ -9,6 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
+#include "ops/trash_restore.h"
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
@@ -28,6 +29,7 @@
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
 namespace {
@@ -162,6 +164,11 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
                              std::filesystem::path(*first).parent_path().string());
       window.ui.folder_picker.extract_archive = *first;
     }
+    return true;
+  }
+  if (id == "trash_restore") {
+    ops::restore_trash_items(t.targets);
+    if (t.source_pane) ui::reload_pane(window.ui, *t.source_pane, app.tab_context);
     return true;
   }
   if (id == "hide_pattern") {
