@@ -5,6 +5,8 @@
 
 #include "fs/volumes/volumes_generation.h"
 #include "store/settings/settings_table.h"
+#include "text/shape_text.h"
+#include "ui/dialogs/folder_picker_choice.h"
 #include "ui/dialogs/modal_geometry.h"
 #include "ui/ui_state.h"
 
@@ -95,7 +97,14 @@ void prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_w
   if (picker.volumes_seen != fs::volumes_generation()) folder_picker_rebuild(picker, fonts);
   const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
   clamp_rail_scroll(picker, l.visible_rows);
-  if (ui.picker) ui.picker->view_rect = l.view;
+  if (!ui.picker) return;
+  ui.picker->view_rect = l.view;
+  // The destination line follows the view's cursor and folder.
+  const std::string destination = folder_picker_choice(ui.picker->pane, picker.purpose).value_or(std::string());
+  if (destination != picker.destination || !picker.destination_label) {
+    picker.destination = destination;
+    picker.destination_label = text::shape_ui_text(fonts, destination, text::LABEL_WIDTH_LIMIT);
+  }
 }
 
 }  // namespace quorin::ui
