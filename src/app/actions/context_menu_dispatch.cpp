@@ -9,6 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
+#include "ops/tag_toggle.h"
 #include "ops/trash_restore.h"
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
@@ -20,6 +21,7 @@
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/hide_rule_actions.h"
 #include "ui/menus/open_with_launch.h"
 #include "ui/panes/pane.h"
 #include "ui/picker/folder_picker.h"
@@ -34,14 +36,16 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 23> kAvailableCommands = {
+constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
     "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
     // Terminal tabs: opening one, restarting it (with another shell), and
     // the terminal area's own menu.
     "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
-    "term_select_all", "term_clear"};
+    "term_select_all", "term_clear",
+    // Hide rules and the hidden storage list.
+    "hide_only", "hide_under", "hide_global", "hide_ext", "unhide", "hide_storage", "unhide_storage"});
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
@@ -166,6 +170,15 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     }
     return true;
   }
+  if (id == "hide_only" || id == "hide_under" || id == "hide_global" || id == "hide_ext" || id == "unhide") {
+    // Hidden items are left out when a folder is listed.
+    if (ui::run_hide_rule_action(id, t.targets)) ui::restart_all_listings(window.ui, app.tab_context);
+    return true;
+  }
+  if (id == "hide_storage" || id == "unhide_storage") {
+    ui::run_hidden_storage_action(id, t.targets);
+    return true;
+  }
   if (id == "trash_restore") {
     ops::restore_trash_items(t.targets);
     if (t.source_pane) ui::reload_pane(window.ui, *t.source_pane, app.tab_context);
@@ -240,6 +253,8 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
     run_command(app, window, command->id, target);
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
+  } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {
+    ops::toggle_tag_on_paths(tag->tag_id, target.targets);
   } else if (const auto* terminal = std::get_if<ui::menu_action::Terminal>(&action)) {
     run_terminal_launch(app, window, terminal->launch, target);
   } else if (const auto* open_with = std::get_if<ui::menu_action::OpenWith>(&action)) {
