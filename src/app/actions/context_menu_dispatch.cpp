@@ -179,6 +179,20 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     ui::run_hidden_storage_action(id, t.targets);
     return true;
   }
+  if (id == "trash_purge") {
+    confirm_trash_purge(window, t.targets);
+    return true;
+  }
+  if (id == "trash_empty") {
+    // Everything the Trash view lists, in list order; an empty one asks
+    // nothing.
+    const ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+    if (pane == nullptr || pane->tabs.empty()) return true;
+    std::vector<std::string> items;
+    for (const fs::DirEntry& entry : ui::active_tab(*pane).entries) items.push_back(entry.path);
+    confirm_trash_purge(window, std::move(items));
+    return true;
+  }
   if (id == "trash_restore") {
     ops::restore_trash_items(t.targets);
     if (t.source_pane) ui::reload_pane(window.ui, *t.source_pane, app.tab_context);
