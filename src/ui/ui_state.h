@@ -34,6 +34,7 @@
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
+#include "ui/picker/folder_picker.h"
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
 #include "ui/bookmarks/bookmark_form.h"
@@ -86,6 +87,9 @@ struct UiState {
   double pointer_x = 0.0;
   double pointer_y = 0.0;
   std::optional<PickerPane> picker;
+  // The folder picker dialog: purpose, rail, texts and fade; its view is
+  // `picker` while it is open.
+  FolderPicker folder_picker{};
   // The file-view scrollbar under the pointer, kept by the hover tracker.
   std::optional<ScrollbarKey> hovered_scrollbar{};
   KeyboardState keyboard;

@@ -9,6 +9,8 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
+#include "ops/tag_toggle.h"
+#include "ops/trash_restore.h"
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
@@ -20,26 +22,32 @@
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/hide_rule_actions.h"
 #include "ui/menus/open_with_launch.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
 namespace {
 
-constexpr std::array<std::string_view, 23> kAvailableCommands = {
+constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
-    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "local_bookmark",
+    "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
+    "local_bookmark",
     // Terminal tabs: opening one, restarting it (with another shell), and
     // the terminal area's own menu.
     "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
-    "term_select_all", "term_clear"};
+    "term_select_all", "term_clear",
+    // Hide rules and the hidden storage list.
+    "hide_only", "hide_under", "hide_global", "hide_ext", "unhide", "hide_storage", "unhide_storage"});
 
 // What a closed menu was opened on, copied before it closes.
 struct MenuTarget {
@@ -160,6 +168,44 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     if (first) ui::open_window_bookmark_form(window.ui, app.fonts, *first, anchor);
     return true;
   }
+  if (id == "extract_to") {
+    // The picker opens in the archive's folder and remembers the archive
+    // until its confirm.
+    if (first) {
+      ui::open_folder_picker(window.ui, app.fonts, app.tab_context, ui::FolderPickerPurpose::extract,
+                             std::filesystem::path(*first).parent_path().string());
+      window.ui.folder_picker.extract_archive = *first;
+    }
+    return true;
+  }
+  if (id == "hide_only" || id == "hide_under" || id == "hide_global" || id == "hide_ext" || id == "unhide") {
+    // Hidden items are left out when a folder is listed.
+    if (ui::run_hide_rule_action(id, t.targets)) ui::restart_all_listings(window.ui, app.tab_context);
+    return true;
+  }
+  if (id == "hide_storage" || id == "unhide_storage") {
+    ui::run_hidden_storage_action(id, t.targets);
+    return true;
+  }
+  if (id == "trash_purge") {
+    confirm_trash_purge(window, t.targets);
+    return true;
+  }
+  if (id == "trash_empty") {
+    // Everything the Trash view lists, in list order; an empty one asks
+    // nothing.
+    const ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+    if (pane == nullptr || pane->tabs.empty()) return true;
+    std::vector<std::string> items;
+    for (const fs::DirEntry& entry : ui::active_tab(*pane).entries) items.push_back(entry.path);
+    confirm_trash_purge(window, std::move(items));
+    return true;
+  }
+  if (id == "trash_restore") {
+    ops::restore_trash_items(t.targets);
+    if (t.source_pane) ui::reload_pane(window.ui, *t.source_pane, app.tab_context);
+    return true;
+  }
   if (id == "hide_pattern") {
     if (first) ui::open_hide_pattern_dialog(window.ui, app.fonts, *first);
     return true;
@@ -229,6 +275,8 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
     run_command(app, window, command->id, target);
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
+  } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {
+    ops::toggle_tag_on_paths(tag->tag_id, target.targets);
   } else if (const auto* terminal = std::get_if<ui::menu_action::Terminal>(&action)) {
     run_terminal_launch(app, window, terminal->launch, target);
   } else if (const auto* open_with = std::get_if<ui::menu_action::OpenWith>(&action)) {

@@ -10,6 +10,9 @@
 #include "platform/desktop_apps.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/local_menu.h"
+#include "ui/panes/location_title.h"
+#include "fs/locations/location.h"
 #include "ui/menus/shell/shell_menu_worker.h"
 #include "ui/text_input/text_field_click.h"
 
@@ -24,6 +27,28 @@ ui::MenuViewport viewport_of(const AppWindow& window) {
 }
 
 std::optional<fs::IconKey> program_menu_icon(const std::string& icon) { return fs::program_icon_key(icon); }
+
+// The Trash view has its own menus: Restore and Delete permanently for its
+// items, Empty Trash for its blank area.
+bool open_trash_menu(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
+  const ui::Pane* pane = ui::find_pane_cached(window.ui, target.pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  const fs::FileTab& tab = ui::active_tab(*pane);
+  if (!fs::is_trash_location(tab.location)) return false;
+  std::vector<std::string> paths;
+  ui::LocalMenuKind kind{.kind = ui::LocalMenu::trash_blank, .flag = tab.entries.empty(), .row = std::nullopt};
+  if (target.clicked) {
+    paths = ui::menu_targets_for_click(tab, *target.clicked);
+    kind.kind = ui::LocalMenu::trash_items;
+  }
+  if (!ui::show_local_menu(window.ui.context_menu, app.fonts, ui::location_title(tab.location, app.tab_context),
+                           std::move(paths), kind, {},
+                           std::nullopt, x, y)) {
+    return false;
+  }
+  window.ui.context_menu.source_pane = target.pane_id;
+  return true;
+}
 
 void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
   auto start = [wake = window.ui.wake](ui::ShellMenuTarget menu_target) {
@@ -42,7 +67,8 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                                                         .choices = ui::open_with_choices_now,
                                                                         .program_icon = program_menu_icon,
                                                                         .manage_available = false}};
-  if (ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
+  if (open_trash_menu(app, window, target, x, y) ||
+      ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
     sync_ime_allowed(app, window);
     window.window->request_redraw();
   }

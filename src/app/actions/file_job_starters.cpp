@@ -8,11 +8,14 @@
 #include "base/named_thread.h"
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
+#include "i18n/placeholders.h"
+#include "i18n/plural.h"
 #include "i18n/text_accessors.h"
 #include "ops/delete_job.h"
 #include "ops/file_job_list.h"
 #include "ops/new_folder.h"
 #include "ops/paste_job.h"
+#include "ops/purge_job.h"
 #include "ops/trash_job.h"
 #include "store/settings/settings_table.h"
 #include "ui/dialogs/confirm_dialog.h"
@@ -88,6 +91,17 @@ void start_delete_permanently(AppWindow& window, const std::vector<std::string>&
   std::vector<std::filesystem::path> items = as_paths(paths);
   ops::FileJobRef job = ops::begin_delete_permanently_job(items);
   ops::spawn_delete_permanently(std::move(job), std::move(items), waker_of(window));
+}
+
+void confirm_trash_purge(AppWindow& window, std::vector<std::string> items) {
+  if (items.empty()) return;
+  std::string title = i18n::fill_placeholder(
+      i18n::tr_plural(i18n::PluralTextId::confirm_delete_perm_title, items.size()), "n", std::to_string(items.size()));
+  ui::open_confirm_dialog(window.ui, ui::ConfirmKind::delete_permanently, ui::ConfirmPayload::purge_items,
+                          std::move(title), {}, [&window, items = std::move(items)](ui::UiState&) {
+                            ops::FileJobRef job = ops::begin_trash_purge_job(items);
+                            ops::spawn_trash_purge(std::move(job), items, waker_of(window));
+                          });
 }
 
 void start_new_folder(AppWindow& window, const std::string& folder) {

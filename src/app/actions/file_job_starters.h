@@ -26,6 +26,9 @@ bool start_paste_into(AppWindow& window, const std::string& folder);
 void start_trash(AppWindow& window, const std::vector<std::string>& paths);
 // Deletes the paths for good on a job; only for a confirmed request.
 void start_delete_permanently(AppWindow& window, const std::vector<std::string>& paths);
+// Asks "Permanently delete these {n} items?" and, once accepted, removes the
+// Trash items (Trash-item locations) for good on a job thread.
+void confirm_trash_purge(AppWindow& window, std::vector<std::string> items);
 // Creates "untitled folder" (or the next free numbered name) in the folder,
 // off the UI thread.
 void start_new_folder(AppWindow& window, const std::string& folder);

@@ -13,6 +13,8 @@
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"
+#include "ui/actions/quick_look.h"
+#include "app/actions/selection_paths.h"
 #include "ui/actions/search_mode_action.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/actions/window_action_runner.h"
@@ -74,6 +76,15 @@ void run_action(App& app, AppWindow& window, store::Action action) {
   }
   if (action == store::Action::Activate) {
     if (ui::open_selection(window.ui, app.tab_context, ui::system_open_services(window.ui.toasts))) window.window->request_redraw();
+    return;
+  }
+  if (action == store::Action::QuickLook) {
+    const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+    std::optional<std::string_view> current;
+    if (!pane.tabs.empty() && ui::active_tab(pane).cursor) current = *ui::active_tab(pane).cursor;
+    const auto [lw, lh] = logical_window_size(window);
+    const ui::PaneLayout layout = layout_at_size(window.ui, static_cast<float>(lw), static_cast<float>(lh));
+    ui::request_quick_look(ui::quick_look_items(window.ui, selected_real_paths(window.ui), current, layout));
     return;
   }
   if (run_file_action(app, window, action)) {

@@ -2,6 +2,7 @@
 
 #include "app/actions/context_click.h"
 #include "app/actions/context_menu_input.h"
+#include "app/actions/folder_picker_services.h"
 #include "app/actions/file_job_starters.h"
 #include "app/actions/run_action.h"
 #include "app/events/drag_in_events.h"
@@ -31,6 +32,7 @@
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/rename/batch_rename_bar_input.h"
 #include "ui/dialogs/paste_conflict_input.h"
+#include "ui/picker/folder_picker_input.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/input/pointer_dispatch.h"
@@ -245,6 +247,14 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     w.window->request_redraw();
     return;
   }
+  if (e.pressed && e.button == 0 && w.ui.folder_picker.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (ui::folder_picker_press(w.ui, app.fonts, app.tab_context, static_cast<float>(area.window_width),
+                                static_cast<float>(area.window_height), px, py, folder_picker_services(app, w))) {
+      w.window->request_redraw();
+      return;
+    }
+  }
   if (e.pressed && e.button == 0 && w.ui.batch_rename) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::batch_rename_bar_press(w.ui, ui::layout_panes(w.ui, area.content), px, py, app.tab_context, app.fonts)) {
@@ -324,6 +334,14 @@ void pointer_moved(App& app, AppWindow& w) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::paste_conflict_hover(w.ui.paste_conflict_dialog, static_cast<float>(area.window_width),
                                  static_cast<float>(area.window_height), px, py)) {
+      w.window->request_redraw();
+    }
+  }
+  // So do the folder picker's parts.
+  if (w.ui.folder_picker.open) {
+    const ui::PaneArea area = window_pane_area(w);
+    if (ui::folder_picker_hover(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height),
+                                px, py)) {
       w.window->request_redraw();
     }
   }

@@ -9,6 +9,7 @@
 #include "app/events/pointer_events.h"
 #include "app/events/text_input.h"
 #include "app/events/wheel_events.h"
+#include "app/actions/folder_picker_services.h"
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/key_input.h"
@@ -21,6 +22,7 @@
 #include "ui/drag/begin_drag_out.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
+#include "ui/picker/folder_picker_input.h"
 #include "ui/watch/watch_set.h"
 
 namespace quorin::app {
@@ -36,6 +38,11 @@ bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) 
 
 void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
   if (ui::confirm_dialog_key(window.ui, platform::key_input_from(event))) {
+    window.window->request_redraw();
+    return;
+  }
+  if (ui::folder_picker_key(window.ui, app.fonts, platform::key_input_from(event),
+                            folder_picker_services(app, window))) {
     window.window->request_redraw();
     return;
   }

@@ -66,6 +66,7 @@
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_paint.h"
 #include "app/startup_trace.h"
+#include "ui/picker/folder_picker_geometry.h"
 
 namespace quorin::app {
 
@@ -216,6 +217,7 @@ void render_ui_frame(App& app, AppWindow& w) {
                             .window_width = static_cast<float>(lw),
                             .window_height = static_cast<float>(lh),
                             .dt = step.dt});
+  ui::prepare_folder_picker(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh));
   const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);

@@ -20,6 +20,7 @@
 #include "ui/palette/palette_paint.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
+#include "ui/picker/folder_picker_paint.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/scrollbars/view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
@@ -93,6 +94,7 @@ ui::FramePainters window_painters() {
     hooks.bookmarks_popup = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
       ui::draw_bookmarks_popup(state.bookmarks_popup, state.frame.icons, c);
     };
+    hooks.folder_picker = ui::draw_folder_picker;
     hooks.item_rename_editor = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
       if (state.inline_rename) {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);

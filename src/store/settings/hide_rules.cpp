@@ -187,4 +187,13 @@ void reset_hide_rules() {
 }
 }  // namespace detail
 
+std::string literal_hide_pattern(std::string_view name) {
+  std::string out;
+  for (const char c : name) {
+    if (c == '*' || c == '?' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace quorin::store

@@ -54,6 +54,9 @@ struct HideRuleSet {
 // 64). When the result differs from the stored rules it is stored, a new set
 // is published and true is returned.
 bool set_hide_rules(const std::vector<HideRule>& rules);
+// A wildcard pattern matching exactly `name`: a backslash before every "*",
+// "?" and "\\".
+std::string literal_hide_pattern(std::string_view name);
 std::vector<HideRule> hide_rules();
 
 bool hide_system_noise();

@@ -77,6 +77,19 @@ bool add_tag_to_path(TagStore& store, std::string_view path, std::uint32_t id) {
   return true;
 }
 
+bool remove_tag_from_path(TagStore& store, std::string_view path, std::uint32_t id) {
+  std::string owned;
+  const auto found = store.path_tags.find(key_of(path, owned));
+  if (found == store.path_tags.end()) return false;
+  std::vector<std::uint32_t>& ids = found->second;
+  const auto at = std::ranges::find(ids, id);
+  if (at == ids.end()) return false;
+  ids.erase(at);
+  if (ids.empty()) store.path_tags.erase(found);
+  ++store.revision;
+  return true;
+}
+
 bool path_has_tag(const TagStore& store, std::string_view path, std::uint32_t id) {
   std::string owned;
   const auto found = store.path_tags.find(key_of(path, owned));

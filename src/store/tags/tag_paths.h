@@ -21,6 +21,8 @@ bool is_normal_tag_path(std::string_view path);
 // the path already has.
 bool add_tag_to_path(TagStore& store, std::string_view path, std::uint32_t id);
 bool path_has_tag(const TagStore& store, std::string_view path, std::uint32_t id);
+// Takes the tag off the path; false when the path did not carry it.
+bool remove_tag_from_path(TagStore& store, std::string_view path, std::uint32_t id);
 // Every path carrying the tag or a tag below it, in no particular order.
 std::vector<std::string> paths_with_tag(const TagStore& store, std::uint32_t id);
 

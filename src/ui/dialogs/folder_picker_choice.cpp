@@ -34,7 +34,7 @@ std::optional<std::string> folder_picker_choice(const Pane& pane, FolderPickerPu
   if (pane.tabs.empty()) return std::nullopt;
   const fs::FileTab& tab = active_tab(pane);
   const fs::DirEntry* entry = cursor_entry(tab);
-  if (purpose == FolderPickerPurpose::PluginPackage) {
+  if (purpose == FolderPickerPurpose::plugin_zip) {
     if (entry != nullptr && !entry->is_folder && is_zip_name(entry->path)) return entry->path;
     return std::nullopt;
   }

@@ -5,14 +5,10 @@
 #include <string>
 
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {
 
-// What the folder picker was opened for.
-enum class FolderPickerPurpose : std::uint8_t {
-  Folder,         // a destination folder
-  PluginPackage,  // a preview plug-in package (a ".zip" file)
-};
 
 // The path the picker hands back: the cursor item of its pane's active tab
 // when that is a real folder (for a plug-in package only a ".zip" file),

@@ -29,16 +29,6 @@ text::TextLayout label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
 }
 
-// Wildcard characters of an extension are taken literally.
-std::string literal_wildcard(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '*' || c == '?' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 HidePatternTexts shape_texts(text::FontContext& fonts) {
   return HidePatternTexts{.title = label(fonts, i18n::tr(TextId::hidepat_title)),
                           .hint = label(fonts, i18n::tr(TextId::hidepat_hint)),
@@ -66,7 +56,7 @@ bool open_hide_pattern_dialog(UiState& ui, text::FontContext& fonts, std::string
   d.pattern = text::new_text_field(fonts);
   const std::string extension = path.extension().string();
   if (extension.size() > 1 && path.stem() != "") {
-    text::insert_text(d.pattern, "*." + literal_wildcard(extension.substr(1)), fonts);
+    text::insert_text(d.pattern, "*." + store::literal_hide_pattern(extension.substr(1)), fonts);
     text::select_all_text(d.pattern);
   }
   d.counted_pattern.clear();

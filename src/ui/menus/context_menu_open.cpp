@@ -9,6 +9,13 @@
 #include "fs/archives/archive_kind.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_utils.h"
+#include "fs/locations/volume_roots.h"
+#include "fs/listing/hidden_rules.h"
+#include "fs/volumes/volume_device.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/config/path_lists.h"
+#include "store/tags/shared_tags.h"
+#include "ui/menus/menu_tag_rows.h"
 #include "i18n/message_formatters.h"
 #include "ops/archivers/find_archiver.h"
 #include "text/shape_text.h"
@@ -94,6 +101,27 @@ MenuViewSnapshot view_snapshot_of(const fs::FileTab& tab) {
                           .group_key = static_cast<std::uint8_t>(tab.group_by)};
 }
 
+// What the stores and volumes say of the targets: their tags, whether the
+// one folder is bookmarked, how its first item is hidden or shown, and
+// whether it is a disk to eject.
+void fill_target_facts(SelectionMenuFacts& facts, const std::vector<std::string>& targets, text::FontContext& fonts) {
+  facts.tag_rows =
+      store::read_tags([&](const store::TagStore& tags) { return menu_tag_rows(fonts, tags, targets); });
+  const std::string& first = targets.front();
+  if (facts.single_folder_on_disk) {
+    facts.bookmarked = store::is_bookmarked(store::lock_bookmark_store()->bookmarks, first);
+  }
+  if (fs::is_volume_root(first)) {
+    facts.hide = store::is_hidden_storage(first) ? HideOffer::unhide_storage : HideOffer::hide_storage;
+    facts.eject = targets.size() == 1 && first != "/" && fs::volume_is_ejectable(first);
+  } else if (fs::is_absolute_real_path(first)) {
+    const std::filesystem::path path(first);
+    if (fs::is_rule_hidden(fs::hidden_rules_for(path.parent_path().string()), path.filename().string())) {
+      facts.hide = HideOffer::unhide;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked) {
@@ -157,6 +185,7 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
       facts.first_extension = "." + std::string(*ext);
     }
     facts.open_with_source = open_with_source_of(menu.targets);
+    fill_target_facts(facts, menu.targets, s.fonts);
     const std::string title = menu.targets.size() == 1 ? location_title(menu.targets.front(), s.tabs)
                                                        : i18n::msg_ctxmenu_n_selected(menu.targets.size());
     menu.title = text::shape_ui_text(s.fonts, title, kTitleWidth);
@@ -173,6 +202,8 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     if (facts.has_folder) {
       menu.targets.push_back(tab.location);
       facts.view = view_snapshot_of(tab);
+      facts.tag_rows = store::read_tags(
+          [&](const store::TagStore& tags) { return menu_tag_rows(s.fonts, tags, menu.targets); });
     }
     menu.title = text::shape_ui_text(s.fonts, location_title(tab.location, s.tabs), kTitleWidth);
     build = [fonts = &s.fonts, facts = std::move(facts)](std::vector<MenuItem> system) {

@@ -72,6 +72,8 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   moving |= step_open_spring(form.progress, form.progress_velocity, form.open, s);
   BookmarksPopup& popup = ui.bookmarks_popup;
   moving |= step_open_spring(popup.progress, popup.progress_velocity, popup.open, s);
+  FolderPicker& picker = ui.folder_picker;
+  moving |= step_open_spring(picker.progress, picker.progress_velocity, picker.open, s);
   moving |= step_small_menu(ui.small_menus.text_area, s);
   moving |= step_key_reference(ui.key_reference, s);
   return moving;

@@ -10,6 +10,7 @@
 #include "ui/menus/menu_relayout.h"
 #include "ui/menus/small_menus.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/picker/folder_picker.h"
 #include "ui/tabs/pane_reloads.h"
 #include "ui/transfers/transfer_pill_texts.h"
 #include "ui/ui_state.h"
@@ -36,8 +37,9 @@ void relayout_main_menu(UiState& ui, text::FontContext& fonts) {
 }
 // The menu's sizes follow its labels, which are measured when it is drawn.
 void relayout_context_menu(UiState&, text::FontContext&) {}
-// The folder picker's dialog is not part of the window state yet.
-void relayout_folder_picker(UiState&, text::FontContext&) {}
+void relayout_folder_picker(UiState& ui, text::FontContext& fonts) {
+  if (ui.folder_picker.texts) folder_picker_reshape(ui.folder_picker, fonts);
+}
 void relayout_paste_conflict_dialog(UiState& ui, text::FontContext& fonts) {
   reshape_paste_conflict_labels(ui.paste_conflict_dialog, fonts);
 }

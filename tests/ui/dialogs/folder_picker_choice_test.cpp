@@ -25,15 +25,15 @@ TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages)
   fs::FileTab& tab = active_tab(pane);
   using enum FolderPickerPurpose;
 
-  EXPECT_EQ(folder_picker_choice(pane, Folder), a);
-  EXPECT_FALSE(folder_picker_can_confirm(pane, PluginPackage));
+  EXPECT_EQ(folder_picker_choice(pane, extract), a);
+  EXPECT_FALSE(folder_picker_can_confirm(pane, plugin_zip));
   tab.cursor = a + "/sub";
-  EXPECT_EQ(folder_picker_choice(pane, Folder), a + "/sub");
+  EXPECT_EQ(folder_picker_choice(pane, extract), a + "/sub");
   tab.cursor = a + "/notes.txt";
-  EXPECT_EQ(folder_picker_choice(pane, Folder), a);
+  EXPECT_EQ(folder_picker_choice(pane, extract), a);
   tab.cursor = a + "/Pack.ZIP";
-  EXPECT_EQ(folder_picker_choice(pane, PluginPackage), a + "/Pack.ZIP");
-  EXPECT_TRUE(folder_picker_can_confirm(pane, PluginPackage));
+  EXPECT_EQ(folder_picker_choice(pane, plugin_zip), a + "/Pack.ZIP");
+  EXPECT_TRUE(folder_picker_can_confirm(pane, plugin_zip));
 }
 
 TEST(FolderPickerFold, TheSameGroupReversesAndAnotherStartsFromTheOtherEnd) {

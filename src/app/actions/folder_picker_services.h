@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/app.h"
+#include "ui/picker/folder_picker.h"
+
+namespace quorin::app {
+
+// What the window's folder picker calls on confirm. The layout template's
+// pane slot, the visibility page's waiting rule and the plug-in installer
+// are not part of this program yet: nothing waits on them, so their hooks
+// stay empty.
+ui::FolderPickerServices folder_picker_services(App& app, AppWindow& window);
+
+}  // namespace quorin::app

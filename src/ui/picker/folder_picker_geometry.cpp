@@ -1,0 +1,110 @@
+#include "ui/picker/folder_picker_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fs/volumes/volumes_generation.h"
+#include "store/settings/settings_table.h"
+#include "text/shape_text.h"
+#include "ui/dialogs/folder_picker_choice.h"
+#include "ui/dialogs/modal_geometry.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kViewGap = 10.0F;
+constexpr float kRailResizeReach = 4.0F;
+constexpr float kMinButtonWidth = 96.0F;
+
+bool inside(const Rect& r, float x, float y) {
+  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
+}
+
+}  // namespace
+
+float picker_rail_width(float setting) { return setting > 0 ? std::clamp(setting, 110.0F, 320.0F) : 150.0F; }
+
+FolderPickerLayout folder_picker_layout_for(float window_width, float window_height, float wanted_height,
+                                            float rail_setting, float confirm_width, float cancel_width) {
+  FolderPickerLayout l;
+  l.modal = modal_rect(window_width, window_height, wanted_height);
+  l.content = modal_content_rect(l.modal);
+  const Rect& c = l.content;
+  const float rail = picker_rail_width(rail_setting);
+  l.body_height = std::max(c.height - 6 - 20, kRailRowHeight);
+  l.list = Rect{c.x, c.y, rail, l.body_height};
+  l.view = Rect{c.x + rail + kViewGap, c.y, std::max(c.width - rail - kViewGap, 0.0F), l.body_height};
+  l.visible_rows = static_cast<std::size_t>(std::max(std::floor(l.body_height / kRailRowHeight), 1.0F));
+  l.confirm = modal_primary_button_rect(l.modal, confirm_width);
+  l.cancel = modal_secondary_button_rect(l.modal, confirm_width, cancel_width);
+  return l;
+}
+
+FolderPickerLayout folder_picker_layout(const FolderPicker& picker, float window_width, float window_height) {
+  const float confirm = picker.texts ? modal_button_width(picker.texts->confirm) : kMinButtonWidth;
+  const float cancel = picker.texts ? modal_button_width(picker.texts->cancel) : kMinButtonWidth;
+  return folder_picker_layout_for(window_width, window_height, picker.wanted_height, store::picker_rail_w(), confirm,
+                                  cancel);
+}
+
+void clamp_rail_scroll(FolderPicker& picker, std::size_t visible_rows) {
+  const std::size_t rows = picker.rail.size();
+  picker.rail_scroll = std::min(picker.rail_scroll, rows > visible_rows ? rows - visible_rows : 0);
+}
+
+FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width, float window_height, float x,
+                                  float y) {
+  using K = FolderPickerHitKind;
+  if (!picker.open) return {};
+  const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
+  if (!inside(l.modal, x, y)) return {};
+  const float edge = l.list.x + l.list.width;
+  if (std::abs(x - edge) <= kRailResizeReach && y >= l.list.y && y < l.list.y + l.list.height) {
+    return {.kind = K::RailResize};
+  }
+  if (inside(l.list, x, y)) {
+    const auto drawn = static_cast<std::size_t>((y - l.list.y) / kRailRowHeight);
+    const std::size_t row = picker.rail_scroll + drawn;
+    if (drawn < l.visible_rows && row < picker.rail.size()) return {.kind = K::RailRow, .row = row};
+    return {.kind = K::Inside};
+  }
+  if (inside(l.view, x, y)) return {.kind = K::View};
+  if (inside(l.confirm, x, y)) return {.kind = K::Confirm};
+  if (inside(l.cancel, x, y)) return {.kind = K::Cancel};
+  return {.kind = K::Inside};
+}
+
+bool folder_picker_view_hit(const FolderPicker& picker, float window_width, float window_height, float x, float y) {
+  return inside(folder_picker_layout(picker, window_width, window_height).view, x, y);
+}
+
+bool folder_picker_view_hit_at_pointer(const UiState& ui, float window_width, float window_height) {
+  return folder_picker_view_hit(ui.folder_picker, window_width, window_height, static_cast<float>(ui.pointer_x),
+                                static_cast<float>(ui.pointer_y));
+}
+
+std::optional<std::pair<std::uint32_t, Rect>> folder_picker_view_slot(const UiState& ui, float window_width,
+                                                                        float window_height) {
+  if (!ui.folder_picker.open || !ui.picker) return std::nullopt;
+  return std::pair{ui.picker->pane.id, folder_picker_layout(ui.folder_picker, window_width, window_height).view};
+}
+
+void prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height) {
+  FolderPicker& picker = ui.folder_picker;
+  if (!picker.open) return;
+  if (picker.volumes_seen != fs::volumes_generation()) folder_picker_rebuild(picker, fonts);
+  const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
+  clamp_rail_scroll(picker, l.visible_rows);
+  if (!ui.picker) return;
+  ui.picker->view_rect = l.view;
+  // The destination line follows the view's cursor and folder.
+  const std::string destination = folder_picker_choice(ui.picker->pane, picker.purpose).value_or(std::string());
+  if (destination != picker.destination || !picker.destination_label) {
+    picker.destination = destination;
+    picker.destination_label = text::shape_ui_text(fonts, destination, text::LABEL_WIDTH_LIMIT);
+  }
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,71 @@
+#include "ui/picker/folder_picker_input.h"
+
+#include "ui/dialogs/folder_picker_choice.h"
+#include "ui/input/key_predicates.h"
+#include "ui/picker/folder_picker_geometry.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+std::optional<std::string> folder_picker_current_choice(const UiState& ui) {
+  if (!ui.picker) return std::nullopt;
+  return folder_picker_choice(ui.picker->pane, ui.folder_picker.purpose);
+}
+
+bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float window_width,
+                         float window_height, float x, float y, const FolderPickerServices& services) {
+  FolderPicker& picker = ui.folder_picker;
+  if (!picker.open) return false;
+  const FolderPickerHit hit = folder_picker_hit(picker, window_width, window_height, x, y);
+  switch (hit.kind) {
+    case FolderPickerHitKind::Outside:
+    case FolderPickerHitKind::Cancel: close_folder_picker(ui); return true;
+    case FolderPickerHitKind::Confirm:
+      if (const auto choice = folder_picker_current_choice(ui)) folder_picker_confirm(ui, fonts, choice, services);
+      return true;
+    case FolderPickerHitKind::RailRow: {
+      picker.rail_cursor = hit.row;
+      const RailRow& row = picker.rail[hit.row];
+      if (row.kind == RailRowKind::header) {
+        toggle_rail_section(picker, fonts, row.section);
+      } else if (row.path) {
+        folder_picker_enter(ui, ctx, *row.path);
+      }
+      return true;
+    }
+    case FolderPickerHitKind::View: return false;
+    case FolderPickerHitKind::RailResize:
+    case FolderPickerHitKind::Inside: return true;
+  }
+  return true;
+}
+
+bool folder_picker_hover(UiState& ui, float window_width, float window_height, float x, float y) {
+  FolderPicker& picker = ui.folder_picker;
+  if (!picker.open) return false;
+  const FolderPickerHit hit = folder_picker_hit(picker, window_width, window_height, x, y);
+  std::optional<FolderPickerHit> next;
+  if (hit.kind != FolderPickerHitKind::Outside && hit.kind != FolderPickerHitKind::Inside &&
+      hit.kind != FolderPickerHitKind::View) {
+    next = hit;
+  }
+  if (next == picker.hover) return false;
+  picker.hover = next;
+  return true;
+}
+
+bool folder_picker_key(UiState& ui, text::FontContext& fonts, const platform::KeyInput& key,
+                       const FolderPickerServices& services) {
+  if (!ui.folder_picker.open || ui.context_menu.open || key.repeat) return false;
+  if (is_key(key, platform::KeyCode::Escape)) {
+    close_folder_picker(ui);
+    return true;
+  }
+  if (is_key(key, platform::KeyCode::Enter)) {
+    if (const auto choice = folder_picker_current_choice(ui)) folder_picker_confirm(ui, fonts, choice, services);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace quorin::ui

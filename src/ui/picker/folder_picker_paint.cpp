@@ -1,0 +1,183 @@
+#include "ui/picker/folder_picker_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gpu/shapes.h"
+#include "ui/dialogs/folder_picker_choice.h"
+#include "ui/dialogs/modal_paint.h"
+#include "ui/frame/row_icon_paint.h"
+#include "ui/frame/text_painting.h"
+#include "ui/frame/vector_icons.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/overlay/overlay_fade.h"
+#include "ui/overlay/overlay_widgets.h"
+#include "ui/panes/file_view_pane.h"
+#include "ui/picker/folder_picker_geometry.h"
+#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using store::PaletteEntry;
+
+constexpr std::uint8_t kChevronOpen = 6;
+constexpr std::uint8_t kChevronClosed = 7;
+
+struct RowPaint {
+  const OverlayCanvas& c;
+  const FolderPicker& picker;
+  const gpu::WindowIcons& icons;
+  std::optional<std::string_view> current_folder;
+  float opacity;
+};
+
+gpu::Color tone(const OverlayCanvas& c, PaletteEntry entry, float alpha) {
+  return gpu::scale_alpha(c.palette[entry], alpha);
+}
+
+void push_clip_of(const OverlayCanvas& c, const Rect& r) {
+  gpu::push_clip_rect(c.layers, kOverlayLayer, r.x, r.y, r.width, r.height);
+}
+
+void wash(const OverlayCanvas& c, PaletteEntry entry, const Rect& r, float alpha) {
+  c.list().rects.push_back(gpu::rect_instance(tone(c, entry, alpha), r.x, r.y, r.width, r.height, 6));
+}
+
+void draw_label(const RowPaint& p, const RailRow& row, float x, float right, float baseline, PaletteEntry entry,
+                float alpha) {
+  if (!row.label || !p.picker.texts) return;
+  draw_text_truncated(p.c.list(), *row.label, p.picker.texts->ellipsis, tone(p.c, entry, alpha), p.c.pixel_size, x,
+                      std::max(right - x, 0.0F), baseline);
+}
+
+void draw_chevron(const RowPaint& p, bool closed, float x, const Rect& r, float alpha) {
+  draw_vector_icon_centered(p.c.list(), closed ? kChevronClosed : kChevronOpen, x, r.y, 14, r.height,
+                            tone(p.c, PaletteEntry::text_dim, alpha), std::max(1.0F, std::round(p.c.ui_font_size)));
+}
+
+// One rail row: a section header, a bookmark folder node or an entry.
+void draw_picker_row(const RowPaint& p, std::size_t index, const Rect& r) {
+  const RailRow& row = p.picker.rail[index];
+  const float o = p.opacity;
+  const bool hovered = p.picker.hover && p.picker.hover->kind == FolderPickerHitKind::RailRow &&
+                       p.picker.hover->row == index;
+  const float cy = r.y + r.height / 2;
+  if (row.kind == RailRowKind::header) {
+    if (hovered) wash(p.c, PaletteEntry::accent_wash, r, o);
+    draw_chevron(p, row.collapsed, r.x + 4, r, 0.9F * o);
+    draw_label(p, row, r.x + 18, r.x + 18 + std::max(r.width - 24, 0.0F), r.y + 20.28F, PaletteEntry::text_dim,
+               0.9F * o);
+    return;
+  }
+  if (row.kind == RailRowKind::bookmark_folder) {
+    if (hovered) wash(p.c, PaletteEntry::accent_wash, r, o);
+    const float g = r.x + 4 + 13.0F * row.depth;
+    if (row.has_children) draw_chevron(p, row.collapsed, g, r, o);
+    draw_folder_glyph(p.c.list().rects, tone(p.c, PaletteEntry::text_dim, o), g + 22, cy);
+    draw_label(p, row, g + 37, r.x + r.width - 6, r.y + 17.68F, PaletteEntry::text_2, o);
+    return;
+  }
+  const bool selected = row.path && p.current_folder && *row.path == *p.current_folder;
+  if (selected) {
+    wash(p.c, PaletteEntry::accent_tint, r, o);
+  } else if (hovered) {
+    wash(p.c, PaletteEntry::accent_wash, r, o);
+  }
+  const float l = r.x + 4 + 13.0F * row.depth + 14;
+  if (row.network) {
+    draw_network_glyph(p.c.list().rects, tone(p.c, PaletteEntry::text_dim, o), l + 8, cy);
+  } else if (row.icon) {
+    draw_row_icon(p.c.list(), p.icons, *row.icon, l, std::round(cy - 8));
+  }
+  draw_label(p, row, l + 23, r.x + r.width - 6, r.y + 17.68F, PaletteEntry::text_2, o);
+}
+
+void draw_rail(const RowPaint& p, const FolderPickerLayout& l) {
+  const Rect& list = l.list;
+  const FolderPicker& picker = p.picker;
+  const bool divider_hot = picker.hover && picker.hover->kind == FolderPickerHitKind::RailResize;
+  const gpu::Color divider = divider_hot ? tone(p.c, PaletteEntry::accent_tint, p.opacity)
+                                         : tone(p.c, PaletteEntry::border, 0.8F * p.opacity);
+  p.c.list().rects.push_back(gpu::rect_instance(divider, list.x + list.width - 1, list.y, 1, list.height, 0));
+
+  push_clip_of(p.c, list);
+  const std::size_t rows = picker.rail.size();
+  const std::size_t first = std::min(picker.rail_scroll, rows);
+  const std::size_t last = std::min(rows, first + l.visible_rows);
+  for (std::size_t i = first; i < last; ++i) {
+    draw_picker_row(p, i, Rect{list.x, list.y + kRailRowHeight * static_cast<float>(i - first), list.width - 8,
+                               kRailRowHeight});
+  }
+  if (l.visible_rows < rows) {
+    const float track = kRailRowHeight * static_cast<float>(l.visible_rows);
+    const float thumb =
+        std::min(std::max(static_cast<float>(l.visible_rows) / static_cast<float>(rows) * track, 16.0F), track);
+    const float span = static_cast<float>(std::max<std::size_t>(rows - l.visible_rows, 1));
+    p.c.list().rects.push_back(gpu::rect_instance(tone(p.c, PaletteEntry::scrollbar_thumb, p.opacity),
+                                                  list.x + list.width - 8,
+                                                  list.y + (track - thumb) * static_cast<float>(first) / span, 4,
+                                                  thumb, 2));
+  }
+  gpu::pop_clip(p.c.layers, kOverlayLayer);
+}
+
+void draw_destination(const OverlayCanvas& c, const FolderPicker& picker, const FolderPickerLayout& l,
+                      const std::optional<std::string>& choice, float a2) {
+  if (!choice || !picker.texts || !picker.destination_label) return;
+  const float baseline = l.content.y + l.content.height - 20 + 14;
+  const FolderPickerTexts& t = *picker.texts;
+  const float prefix = text::text_width(t.prefix);
+  draw_text_buffer(c.list(), t.prefix, tone(c, PaletteEntry::text_dim, a2), c.pixel_size, l.content.x, baseline);
+  const float x = l.content.x + prefix + 2;
+  draw_modal_line(c, *picker.destination_label, t.ellipsis, x, std::max(l.content.x + l.content.width - x, 0.0F),
+                  baseline, tone(c, PaletteEntry::text, a2));
+}
+
+void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& slot) {
+  if (!ui.picker) return;
+  const Pane& pane = ui.picker->pane;
+  const PaneRect rect{pane.id, slot};
+  push_clip_of(c, slot);
+  draw_file_view_pane(ui, c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
+  gpu::pop_clip(c.layers, kOverlayLayer);
+  push_clip_of(c, slot);
+  draw_view_scrollbars(ui, c.list(), pane, rect);
+  gpu::pop_clip(c.layers, kOverlayLayer);
+}
+
+}  // namespace
+
+void draw_folder_picker(const UiState& ui, const OverlayCanvas& c) {
+  const FolderPicker& picker = ui.folder_picker;
+  if (!overlay_piece_shown(picker.progress, picker.open) || !picker.texts) return;
+  const OverlayFade fade = overlay_fade(picker.progress);
+  const float a2 = fade.content;
+  const FolderPickerLayout l = folder_picker_layout(picker, c.width, c.height);
+  open_modal_frame(c, l.modal, zoom_rect_centered(l.modal, picker.progress), fade.frame);
+  const FolderPickerTexts& t = *picker.texts;
+  draw_modal_title(c, l.modal, t.title, t.ellipsis, a2);
+
+  std::optional<std::string> choice;
+  std::optional<std::string_view> current;
+  if (ui.picker && !ui.picker->pane.tabs.empty()) {
+    choice = folder_picker_choice(ui.picker->pane, picker.purpose);
+    current = active_tab(ui.picker->pane).location;
+  }
+  draw_rail(RowPaint{.c = c, .picker = picker, .icons = ui.frame.icons, .current_folder = current, .opacity = a2},
+            l);
+  c.list().rects.push_back(gpu::rect_instance(tone(c, PaletteEntry::bg_chrome, a2), l.view.x, l.view.y,
+                                              l.view.width, l.view.height, 4));
+  draw_destination(c, picker, l, choice, a2);
+  const auto hovered = [&](FolderPickerHitKind kind) { return picker.hover && picker.hover->kind == kind; };
+  draw_dialog_button(c.list(), c.palette, l.cancel, t.cancel, false, hovered(FolderPickerHitKind::Cancel), a2, true,
+                     c.pixel_size);
+  draw_dialog_button(c.list(), c.palette, l.confirm, t.confirm, true, hovered(FolderPickerHitKind::Confirm), a2,
+                     choice.has_value(), c.pixel_size);
+  close_modal_frame(c);
+  if (picker.open) draw_embedded_view(ui, c, l.view);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,215 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "store/settings/text_settings.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_geometry.h"
+#include "ui/picker/folder_picker_input.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+TEST(FolderPickerGeometry, RailWidthFromTheSetting) {
+  const std::pair<float, float> cases[] = {{0, 150}, {-4, 150}, {90, 110}, {110, 110}, {200, 200}, {400, 320}};
+  for (const auto& [setting, width] : cases) EXPECT_EQ(picker_rail_width(setting), width) << setting;
+}
+
+TEST(FolderPickerGeometry, ASmallDialogStillShowsOneRailRow) {
+  // An 800 × 200 window gives a 144-px dialog whose content is 40 px high.
+  const FolderPickerLayout l = folder_picker_layout_for(800, 200, 0, 0, 120, 96);
+  EXPECT_EQ(l.content.height, 40);
+  EXPECT_EQ(l.body_height, 26);
+  EXPECT_EQ(l.visible_rows, 1U);
+  EXPECT_EQ(l.list.width, 150);
+  EXPECT_EQ(l.view.x, l.content.x + 160);
+  EXPECT_EQ(l.confirm.x + l.confirm.width, l.modal.x + l.modal.width - 20);
+  EXPECT_EQ(l.cancel.x + l.cancel.width, l.confirm.x - 8);
+}
+
+class FolderPickerTest : public ::testing::Test {
+ protected:
+  FolderPickerTest() {
+    store::reset_all_settings_for_tests();
+    dir.mkdir("start/inner");
+    dir.write("start/file.txt", "x");
+    ui = new_ui_state(ctx, path("start"), [] {}, 800.0F);
+  }
+  ~FolderPickerTest() override { store::reset_all_settings_for_tests(); }
+  std::string path(const std::string& name) const { return (dir.path() / name).string(); }
+  void open(FolderPickerPurpose purpose, std::optional<std::string> start) {
+    open_folder_picker(ui, fonts, ctx, purpose, std::move(start));
+  }
+  std::string picker_location() const { return active_tab(ui.picker->pane).location; }
+
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+};
+
+TEST_F(FolderPickerTest, OpensOnAFolderOrThisPcAndGivesTheFocusBack) {
+  const std::uint32_t main_pane = ui.focused_pane_id;
+  open(FolderPickerPurpose::new_tab, path("start/file.txt"));
+  ASSERT_TRUE(ui.picker);
+  EXPECT_TRUE(ui.folder_picker.open);
+  EXPECT_EQ(picker_location(), "");  // a file as start: This PC
+  EXPECT_EQ(ui.focused_pane_id, ui.picker->pane.id);
+  EXPECT_NE(ui.picker->pane.id, main_pane);
+  EXPECT_EQ(text::layout_text(ui.folder_picker.texts->title), "Choose starting folder");
+  close_folder_picker(ui);
+  EXPECT_FALSE(ui.picker);
+  EXPECT_FALSE(ui.folder_picker.open);
+  EXPECT_EQ(ui.focused_pane_id, main_pane);
+
+  open(FolderPickerPurpose::extract, path("start"));
+  EXPECT_EQ(picker_location(), path("start"));
+  EXPECT_EQ(text::layout_text(ui.folder_picker.texts->confirm), "Extract to This Folder");
+}
+
+TEST_F(FolderPickerTest, HitTestOverTheDialogsParts) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  ui.folder_picker.rail = {RailRow{.kind = RailRowKind::header}, RailRow{.kind = RailRowKind::place}};
+  const float w = 1280, h = 800;
+  const FolderPickerLayout l = folder_picker_layout(ui.folder_picker, w, h);
+  const float edge = l.list.x + l.list.width;
+  using K = FolderPickerHitKind;
+  const std::pair<std::pair<float, float>, FolderPickerHit> cases[] = {
+      {{edge + 3, l.list.y + 5}, {.kind = K::RailResize}},
+      {{edge - 3, l.list.y + 5}, {.kind = K::RailResize}},
+      {{l.list.x + 5, l.list.y + 30}, {.kind = K::RailRow, .row = 1}},
+      {{l.list.x + 5, l.list.y + 60}, {.kind = K::Inside}},  // below the last row
+      {{l.view.x + 20, l.view.y + 20}, {.kind = K::View}},
+      {{l.confirm.x + 2, l.confirm.y + 2}, {.kind = K::Confirm}},
+      {{l.cancel.x + 2, l.cancel.y + 2}, {.kind = K::Cancel}},
+      {{l.modal.x - 2, l.modal.y + 2}, {.kind = K::Outside}},
+  };
+  for (const auto& [point, hit] : cases) {
+    EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, point.first, point.second), hit)
+        << point.first << "," << point.second;
+  }
+  ui.folder_picker.rail_scroll = 1;
+  EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.list.x + 5, l.list.y + 5).row, 1U);
+  close_folder_picker(ui);
+  EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.view.x + 20, l.view.y + 20).kind, K::Outside);
+}
+
+TEST_F(FolderPickerTest, ConfirmByPurpose) {
+  // Starting folder of new tabs: stored, and new tabs start there.
+  open(FolderPickerPurpose::new_tab, path("start"));
+  folder_picker_confirm(ui, fonts, path("start/inner"), {});
+  EXPECT_FALSE(ui.folder_picker.open);
+  EXPECT_EQ(store::custom_new_tab_dir(), path("start/inner"));
+  EXPECT_EQ(store::new_tab_dir(), 2);
+
+  // Cancelled (no choice): nothing happens.
+  open(FolderPickerPurpose::vis_scope, path("start"));
+  std::vector<std::string> scopes, slots;
+  FolderPickerServices services{
+      .set_pane_slot_folder = [&](const std::string& p) { slots.push_back(p); return true; },
+      .set_rule_scope = [&](const std::string& p) { scopes.push_back(p); return true; },
+      .install_plugin = {},
+      .refresh_settings_view = {}};
+  folder_picker_confirm(ui, fonts, std::nullopt, services);
+  EXPECT_TRUE(scopes.empty());
+  open(FolderPickerPurpose::vis_scope, path("start"));
+  folder_picker_confirm(ui, fonts, path("start"), services);
+  open(FolderPickerPurpose::pane_dir, path("start"));
+  folder_picker_confirm(ui, fonts, path("start/inner"), services);
+  EXPECT_EQ(scopes, std::vector<std::string>{path("start")});
+  EXPECT_EQ(slots, std::vector<std::string>{path("start/inner")});
+
+  // An extraction without a remembered archive does nothing.
+  open(FolderPickerPurpose::extract, path("start"));
+  folder_picker_confirm(ui, fonts, path("start/inner"), services);
+  EXPECT_TRUE(ui.toasts.toasts.empty());
+}
+
+TEST_F(FolderPickerTest, PluginPackageInstallToastsByOutcome) {
+  const std::pair<PluginInstallOutcome, std::string> cases[] = {
+      {{.installed_id = "sample.viewer"}, "Installed plugin sample.viewer"},
+      {{.failure = PluginInstallFailure::manifest}, "The plugin manifest (plugin.toml) is invalid"},
+      {{.failure = PluginInstallFailure::extraction}, "Extraction failed — the package may be corrupted"},
+      {{.failure = PluginInstallFailure::replace},
+       "Couldn't replace the old version (files may be in use) — try again later"},
+      {{.failure = PluginInstallFailure::not_plugin}, "Not a plugin package (no plugin.toml at the archive root)"},
+  };
+  for (const auto& [outcome, toast] : cases) {
+    ui.toasts.toasts.clear();
+    open(FolderPickerPurpose::plugin_zip, path("start"));
+    std::string installed;
+    int refreshed = 0;
+    folder_picker_confirm(ui, fonts, "/pkg.zip",
+                          FolderPickerServices{.set_pane_slot_folder = {},
+                                               .set_rule_scope = {},
+                                               .install_plugin =
+                                                   [&](const std::string& p) {
+                                                     installed = p;
+                                                     return outcome;
+                                                   },
+                                               .refresh_settings_view = [&] { ++refreshed; }});
+    EXPECT_EQ(installed, "/pkg.zip");
+    EXPECT_EQ(refreshed, 1);
+    ASSERT_EQ(ui.toasts.toasts.size(), 1U);
+    EXPECT_EQ(ui.toasts.toasts.front().message, toast);
+  }
+}
+
+RailSources fixture_sources() {
+  RailSources s;
+  s.home = "/home/u";
+  s.is_folder = [](const std::string& p) { return p == "/home/u/Documents" || p == "/home/u/Desktop"; };
+  s.volume_roots = {"/mnt/b", "/", "/mnt/a"};
+  s.volume_name = [](const std::string& root) { return root == "/" ? std::string("File System") : root.substr(5); };
+  for (int i = 0; i < 12; ++i) s.recent_folders.push_back("/r/f" + std::to_string(i) + "/");
+  s.recent_folders[1] = "/";
+  using store::BookmarkRowKind;
+  s.bookmarks = {
+      {.kind = BookmarkRowKind::folder, .name = "", .path = "", .id = 1, .parent = {}, .depth = 0},
+      {.kind = BookmarkRowKind::bookmark, .name = "", .path = "/x/work", .id = 0, .parent = 1, .depth = 1},
+      {.kind = BookmarkRowKind::folder, .name = "Shut", .path = "", .id = 2, .parent = {}, .depth = 0},
+      {.kind = BookmarkRowKind::bookmark, .name = "hidden", .path = "/x/h", .id = 0, .parent = 2, .depth = 1},
+      {.kind = BookmarkRowKind::bookmark, .name = "Top", .path = "/x/top", .id = 0, .parent = {}, .depth = 0},
+  };
+  s.collapsed_bookmark_folders = {2};
+  return s;
+}
+
+std::vector<std::string> texts_of(const std::vector<RailRow>& rows) {
+  std::vector<std::string> out;
+  for (const RailRow& r : rows) out.push_back(std::string(r.depth * 2, ' ') + r.text);
+  return out;
+}
+
+TEST(FolderPickerRail, SectionsInOrderWithTheirRows) {
+  quorin::testing::EnglishTexts english;
+  const std::vector<RailRow> rows = picker_rail_rows(fixture_sources(), 0);
+  std::vector<std::string> expected = {"Places",  "Documents", "Desktop", "Home",   "Storage", "File System",
+                                       "a",       "b",         "Recents", "f0",     "/",       "f2",
+                                       "f3",      "f4",        "f5",      "f6",     "f7",      "f8",
+                                       "f9",      "Bookmarks", "Untitled folder", "  work", "Shut", "Top"};
+  EXPECT_EQ(texts_of(rows), expected);
+  EXPECT_EQ(rows[5].path, "/");
+  EXPECT_TRUE(rows[22].has_children && rows[22].collapsed);
+  EXPECT_FALSE(rows[19].collapsed);
+}
+
+TEST(FolderPickerRail, ACollapsedSectionShowsOnlyItsHeader) {
+  quorin::testing::EnglishTexts english;
+  RailSources s = fixture_sources();
+  s.recent_folders.clear();
+  const std::uint32_t collapsed = (1U << kRailStorage) | (1U << kRailBookmarks);
+  EXPECT_EQ(texts_of(picker_rail_rows(s, collapsed)),
+            (std::vector<std::string>{"Places", "Documents", "Desktop", "Home", "Storage", "Bookmarks"}));
+}
+
+}  // namespace
+}  // namespace quorin::ui
