@@ -33,10 +33,10 @@ FolderPickerLayout folder_picker_layout_for(float window_width, float window_hei
   l.content = modal_content_rect(l.modal);
   const Rect& c = l.content;
   const float rail = picker_rail_width(rail_setting);
-  l.body_height = std::max(c.height - 6 - 20, kRailRowHeight);
+  l.body_height = std::max(c.height - 6 - 20, kPickerRailRowHeight);
   l.list = Rect{c.x, c.y, rail, l.body_height};
   l.view = Rect{c.x + rail + kViewGap, c.y, std::max(c.width - rail - kViewGap, 0.0F), l.body_height};
-  l.visible_rows = static_cast<std::size_t>(std::max(std::floor(l.body_height / kRailRowHeight), 1.0F));
+  l.visible_rows = static_cast<std::size_t>(std::max(std::floor(l.body_height / kPickerRailRowHeight), 1.0F));
   l.confirm = modal_primary_button_rect(l.modal, confirm_width);
   l.cancel = modal_secondary_button_rect(l.modal, confirm_width, cancel_width);
   return l;
@@ -65,7 +65,7 @@ FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width
     return {.kind = K::RailResize};
   }
   if (inside(l.list, x, y)) {
-    const auto drawn = static_cast<std::size_t>((y - l.list.y) / kRailRowHeight);
+    const auto drawn = static_cast<std::size_t>((y - l.list.y) / kPickerRailRowHeight);
     const std::size_t row = picker.rail_scroll + drawn;
     if (drawn < l.visible_rows && row < picker.rail.size()) return {.kind = K::RailRow, .row = row};
     return {.kind = K::Inside};

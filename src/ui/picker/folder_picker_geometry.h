@@ -10,7 +10,7 @@
 
 namespace quorin::ui {
 
-inline constexpr float kRailRowHeight = 26.0F;
+inline constexpr float kPickerRailRowHeight = 26.0F;
 
 // The rail's width for the stored width: clamped to 110..320, 150 when the
 // setting is unset (0 or less).

@@ -108,11 +108,11 @@ void draw_rail(const RowPaint& p, const FolderPickerLayout& l) {
   const std::size_t first = std::min(picker.rail_scroll, rows);
   const std::size_t last = std::min(rows, first + l.visible_rows);
   for (std::size_t i = first; i < last; ++i) {
-    draw_picker_row(p, i, Rect{list.x, list.y + kRailRowHeight * static_cast<float>(i - first), list.width - 8,
-                               kRailRowHeight});
+    draw_picker_row(p, i, Rect{list.x, list.y + kPickerRailRowHeight * static_cast<float>(i - first), list.width - 8,
+                               kPickerRailRowHeight});
   }
   if (l.visible_rows < rows) {
-    const float track = kRailRowHeight * static_cast<float>(l.visible_rows);
+    const float track = kPickerRailRowHeight * static_cast<float>(l.visible_rows);
     const float thumb =
         std::min(std::max(static_cast<float>(l.visible_rows) / static_cast<float>(rows) * track, 16.0F), track);
     const float span = static_cast<float>(std::max<std::size_t>(rows - l.visible_rows, 1));
