@@ -14,6 +14,8 @@
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/path_mode.h"
 #include "ui/panes/pane_filter.h"
+#include "ui/palette/palette_keys.h"
+#include "ui/palette/palette_state.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/sidebar/inline_editors.h"
@@ -48,6 +50,10 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::SidebarSearch: return window_.ui.sidebar->filter.focused;
     case ui::KeyLayer::BookmarkForm: return window_.ui.bookmark_form.open;
     case ui::KeyLayer::BookmarksPopup: return window_.ui.bookmarks_popup.open;
+    case ui::KeyLayer::Palette: {
+      const ui::PaletteState* palette = ui::find_palette(window_.ui);
+      return palette != nullptr && palette->shown;
+    }
     default: return false;
   }
 }
@@ -145,6 +151,7 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
     case ui::KeyLayer::SidebarSearch: sidebar_filter_key(key); return;
     case ui::KeyLayer::BookmarkForm: bookmark_form_key(key); return;
     case ui::KeyLayer::BookmarksPopup: bookmarks_popup_key(key); return;
+    case ui::KeyLayer::Palette: palette_key(key); return;
     default: return;
   }
 }
@@ -237,6 +244,35 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
     }
   }
   edit_field(ui::TextFocusKind::BookmarksPopupSearch, key);
+}
+
+// The palette: the list's own keys (arrows, Enter, Tab, Escape) while no
+// text is being composed; every other key edits the query or the open
+// page's filter.
+void WindowKeyServices::palette_key(const platform::KeyInput& key) {
+  using K = platform::KeyCode;
+  static constexpr std::pair<K, ui::PaletteKey> kListKeys[] = {
+      {K::ArrowDown, ui::PaletteKey::down}, {K::ArrowUp, ui::PaletteKey::up},
+      {K::ArrowLeft, ui::PaletteKey::left}, {K::ArrowRight, ui::PaletteKey::right},
+      {K::Enter, ui::PaletteKey::enter},    {K::NumpadEnter, ui::PaletteKey::enter},
+      {K::Tab, ui::PaletteKey::tab},        {K::Escape, ui::PaletteKey::escape},
+  };
+  const text::TextField* typed = ui::find_palette(window_.ui) ? &ui::palette_of(window_.ui).query : nullptr;
+  if (typed != nullptr && typed->preedit.empty()) {
+    const std::uint32_t mods = window_.ui.keyboard.modifiers;
+    for (const auto& [code, list_key] : kListKeys) {
+      if (!ui::is_key(key, code)) continue;
+      ui::PaletteServices services = ui::default_palette_services(app_.fonts, app_.tab_context);
+      if (ui::palette_list_key(window_.ui, list_key, (mods & platform::kModShift) != 0,
+                               (mods & platform::kModOption) != 0, services)) {
+        app::sync_ime_allowed(app_, window_);
+        repaint();
+        return;
+      }
+      break;
+    }
+  }
+  edit_field(ui::TextFocusKind::PaletteQuery, key);
 }
 
 void WindowKeyServices::focus_sidebar_search() { ui::focus_sidebar_filter(window_.ui); }

@@ -37,6 +37,7 @@ class WindowKeyServices final : public ui::KeyServices {
   bool rename_key(ui::KeyLayer layer, const platform::KeyInput& key);
   void activity_search_key(const platform::KeyInput& key);
   void sidebar_input_key(const platform::KeyInput& key);
+  void palette_key(const platform::KeyInput& key);
 
   App& app_;
   AppWindow& window_;

@@ -4,12 +4,23 @@
 
 #include "ui/activity/activity_geometry.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/palette/palette_keys.h"
+#include "ui/palette/palette_state.h"
 #include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
+
+namespace {
+
+bool palette_shown(const UiState& ui) {
+  const PaletteState* palette = find_palette(ui);
+  return palette != nullptr && palette->shown;
+}
+
+}  // namespace
 
 namespace {
 
@@ -25,6 +36,7 @@ bool WindowTextOwners::takes_text(TextFocusKind kind) const {
   switch (kind) {
     case TextFocusKind::ActivitySearch: return activity_search_has_keyboard(ui_);
     case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar) != nullptr;
+    case TextFocusKind::PaletteQuery: return palette_shown(ui_);
     case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused;
     case TextFocusKind::BookmarkFormField: return ui_.bookmark_form.open;
     case TextFocusKind::BookmarksPopupSearch: return ui_.bookmarks_popup.open;
@@ -44,6 +56,11 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
       return popup.rename ? &popup.rename->field : &popup.search;
     }
     case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar);
+    case TextFocusKind::PaletteQuery: {
+      if (!palette_shown(ui_)) return nullptr;
+      PaletteState& palette = palette_of(ui_);
+      return any_sub_page_open(palette) ? &palette.filter_field : &palette.query;
+    }
     default: return RenameTextOwners::field(kind);
   }
 }
@@ -56,6 +73,21 @@ bool WindowTextOwners::sidebar_filter_insert(std::string_view text) {
 void WindowTextOwners::sidebar_refilter() {
   restart_filter_debounce(ui_.sidebar->filter, std::chrono::steady_clock::now());
 }
+
+bool WindowTextOwners::palette_sub_page_field() const {
+  const PaletteState* palette = find_palette(ui_);
+  return palette != nullptr && any_sub_page_open(*palette);
+}
+
+bool WindowTextOwners::palette_query_input(std::string_view text) {
+  text::TextField* typed = field(TextFocusKind::PaletteQuery);
+  if (typed == nullptr) return false;
+  const bool changed = text.empty() ? text::delete_selection(*typed) : text::insert_text(*typed, text, fonts_);
+  if (changed) route_query_edit(ui_, fonts_);
+  return changed;
+}
+
+void WindowTextOwners::palette_query_changed() { route_query_edit(ui_, fonts_); }
 
 bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
   return ui::sidebar_input_insert(*ui_.sidebar, text, fonts_);

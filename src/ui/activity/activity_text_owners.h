@@ -23,6 +23,9 @@ class WindowTextOwners : public RenameTextOwners {
 
   bool sidebar_filter_insert(std::string_view text) override;
   void sidebar_refilter() override;
+  bool palette_sub_page_field() const override;
+  bool palette_query_input(std::string_view text) override;
+  void palette_query_changed() override;
   std::optional<float> field_text_x(TextFocusKind kind, float window_w, float window_h) const override;
   std::optional<Rect> ime_area(TextFocusKind kind, float window_w, float window_h) const override;
 
