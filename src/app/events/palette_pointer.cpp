@@ -23,7 +23,9 @@ double seconds_now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// The folder picker the palette opens lies above it and takes the pointer.
 ui::PaletteState* shown_palette(AppWindow& w) {
+  if (w.ui.folder_picker.open) return nullptr;
   const ui::PaletteState* found = ui::find_palette(w.ui);
   return found != nullptr && found->shown ? &ui::palette_of(w.ui) : nullptr;
 }

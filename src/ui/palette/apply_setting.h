@@ -59,6 +59,12 @@ void open_new_tab_folder_field(UiState& ui, text::FontContext& fonts);
 // setting); a missing folder gives an error toast and stores nothing.
 // False when no field was open.
 bool commit_new_tab_folder_field(UiState& ui, bool keep_open, text::FontContext& fonts);
+// Where the row's folder button opens the folder picker: the stored folder
+// when it exists, else the focused tab's folder when it is a real one on
+// disk (not the start page, not inside an archive), else none.
+std::optional<std::string> new_tab_picker_start(const UiState& ui);
+// The row's folder button: the folder picker for the new-tab folder.
+void open_new_tab_folder_picker(UiState& ui, PaletteServices& services);
 
 // Removes tag references to paths that no longer exist; the count removed.
 std::size_t clean_up_stale_tags();

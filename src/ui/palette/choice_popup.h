@@ -22,6 +22,9 @@ struct ChoicePopup {
   std::size_t first_visible = 0;  // the first option shown
   std::size_t option_count = 0;   // as the pop-up opened
   float widest_label = -1;        // the widest shaped option label; below 0 while unshaped
+  // The opening spring, 0 when it opens and 1 once fully open.
+  float progress = 0;
+  float progress_velocity = 0;
 };
 
 // What the descriptors read beyond the settings: the adapters found at

@@ -8,6 +8,7 @@
 #include "store/settings/text_settings.h"
 #include "ui/palette/apply_setting.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -19,6 +20,14 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
+
+bool is_existing_folder(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// The folder a typed text names, "~" and "%VAR%" expanded.
+std::filesystem::path typed_folder(std::string_view typed) { return fs::expand_tilde(trimmed(typed), "/"); }
 
 }  // namespace
 
@@ -38,9 +47,7 @@ bool commit_new_tab_folder_field(UiState& ui, bool keep_open, text::FontContext&
   if (!state.folder_field) return false;
   const std::string typed(trimmed(state.folder_field->text));
   if (!typed.empty()) {
-    const std::filesystem::path folder = fs::expand_tilde(typed, "/");
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!is_existing_folder(typed_folder(typed))) {
       push_toast(ui.toasts, ToastKind::Error, std::string(i18n::tr(i18n::TextId::toast_ntd_invalid)));
       if (!keep_open) state.folder_field.reset();
       return true;
@@ -49,6 +56,24 @@ bool commit_new_tab_folder_field(UiState& ui, bool keep_open, text::FontContext&
   if (store::set_new_tab_custom_dir(typed)) store::mark_settings_changed();
   state.folder_field.reset();
   return true;
+}
+
+std::optional<std::string> new_tab_picker_start(const UiState& ui) {
+  const std::string stored = store::custom_new_tab_dir();
+  if (!trimmed(stored).empty()) {
+    const std::filesystem::path folder = typed_folder(stored);
+    if (is_existing_folder(folder)) return folder.string();
+  }
+  const std::string& location = active_tab(focused_pane_ro(ui)).location;
+  if (location.empty() || fs::is_welcome_location(location) || fs::is_archive_location(location) ||
+      !is_existing_folder(location)) {
+    return std::nullopt;
+  }
+  return location;
+}
+
+void open_new_tab_folder_picker(UiState& ui, PaletteServices& services) {
+  open_folder_picker(ui, services.fonts, services.tabs, FolderPickerPurpose::new_tab, new_tab_picker_start(ui));
 }
 
 }  // namespace quorin::ui

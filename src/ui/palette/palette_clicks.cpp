@@ -6,9 +6,11 @@
 #include "store/settings/settings_table.h"
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_geometry_rows.h"
+#include "ui/palette/palette_hit.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_slider_drag.h"
+#include "ui/palette/palette_values.h"
 #include "ui/palette/settings_action.h"
 #include "ui/palette/update_hint.h"
 #include "ui/ui_state.h"
@@ -24,6 +26,12 @@ constexpr std::uint8_t kSpecificFolderId = 31;
 bool is_specific_folder_row(const PaletteState& state, std::uint64_t position) {
   const PaletteEntry* e = row_entry(state, static_cast<std::size_t>(position));
   return e != nullptr && e->id == kSpecificFolderId;
+}
+
+// The folder button at the end of the "Specific Folder" row.
+bool on_specific_folder_button(const PaletteState& state, const PaletteClick& click) {
+  const std::optional<Rect> button = custom_folder_button_rect(state, click.window_width, click.window_height);
+  return button && point_in_rect(*button, click.x, click.y);
 }
 
 void place_caret(const PaletteClick& click) {
@@ -144,13 +152,19 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
       state.selected = e.index;
       if (state.path_mode) {
         press_path_row(ui, click, static_cast<std::size_t>(e.index), services);
+      } else if (is_specific_folder_row(state, e.index) && on_specific_folder_button(state, click)) {
+        open_new_tab_folder_picker(ui, services);
       } else {
         apply_setting(ui, resolve_settings_action(state), services, false);
       }
       break;
     case K::HeaderBack: header_back(state); break;
     case K::CategoryRow: press_category(state, e.index); break;
-    case K::UpdateLink: open_update_or_site(ui); break;
+    case K::UpdateLink:
+      open_update_or_site(ui, [&services](const std::string& address) {
+        if (services.open_default_app) (void)services.open_default_app(address);
+      });
+      break;
     case K::Panel: return cancel_shortcut_capture(state);
     case K::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
     case K::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;

@@ -247,6 +247,9 @@ bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const Pal
       state.path_completions.clear();
     }
   }
+  ChoicePopup& choice = state.choice;
+  const bool popup_moving =
+      step_open_spring(choice.progress, choice.progress_velocity, choice.kind != kNoChoicePopup, frame.dt);
   state.flash = std::max(state.flash - std::min(frame.dt, 0.033F), 0.0F);
   state.list_height =
       std::max(palette_panel_height(state, frame.window_width, frame.window_height) - 52 - 16, 0.0F);
@@ -266,7 +269,7 @@ bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const Pal
   const std::pair<std::uint32_t, std::uint32_t> size{static_cast<std::uint32_t>(std::lround(frame.window_width)),
                                                      static_cast<std::uint32_t>(std::lround(frame.window_height))};
   if (state.window_size != size) state.window_size = size;
-  return moving || state.flash > 0;
+  return moving || popup_moving || state.flash > 0;
 }
 
 }  // namespace quorin::ui

@@ -506,6 +506,8 @@ void draw_palette_choice_popup(const PaletteState& state, gpu::DrawList& list, s
   ChoicePopupPaint paint;
   paint.list = place.rect;
   paint.y_offset = (1 - a) * -12;
+  paint.progress = state.choice.progress;
+  if (paint.progress < 1) paint.opening = place.upward ? PopupOpening::upward : PopupOpening::downward;
   paint.first_visible = state.choice.first_visible;
   paint.highlighted = state.choice.highlighted;
   paint.current = choice_popup_descriptor(kind, ChoiceContext::current(state.window_size)).current;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -86,12 +87,16 @@ UpdateClick open_update_or_site(UpdateSlots& slots, const UpdateClickActions& ac
   return open_checked(actions, record->url, UpdateClick::opened_download);
 }
 
-UpdateClick open_update_or_site(UiState& ui) {
+UpdateClick open_update_or_site(UiState& ui, std::function<void(const std::string& address)> open_address) {
   UpdateClickActions actions;
   actions.request_relaunch = [&ui] { ui.request_relaunch = true; };
-  actions.open_address = [](const std::string& address) { platform::open_with_default_app(address); };
+  actions.open_address = std::move(open_address);
   actions.show_progress = [&ui](std::string message) { upsert_sticky_toast(ui.toasts, std::move(message)); };
   return open_update_or_site(process_update_slots(), actions);
+}
+
+UpdateClick open_update_or_site(UiState& ui) {
+  return open_update_or_site(ui, [](const std::string& address) { platform::open_with_default_app(address); });
 }
 
 void show_update_installed_toast(ToastList& toasts, const UpdateSlots& slots) {

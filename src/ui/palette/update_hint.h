@@ -56,8 +56,10 @@ struct UpdateClickActions {
 };
 
 UpdateClick open_update_or_site(UpdateSlots& slots, const UpdateClickActions& actions);
-// The window's click: its relaunch request, the desktop's opener and its
+// The window's click: its relaunch request, the given opener and its
 // toasts, on the process's slots.
+UpdateClick open_update_or_site(UiState& ui, std::function<void(const std::string& address)> open_address);
+// The same with the desktop's opener.
 UpdateClick open_update_or_site(UiState& ui);
 
 // The action byte of the toast button that restarts into a staged update.

@@ -6,6 +6,7 @@
 #include "palette_window_fixture.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
+#include "fs/locations/location.h"
 #include "store/settings/text_settings.h"
 #include "text/editing/text_field.h"
 #include "ui/palette/palette_geometry.h"
@@ -13,6 +14,10 @@
 #include "ui/palette/palette_hit.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_slider_drag.h"
+#include "ui/palette/palette_values.h"
+#include "ui/panes/pane.h"
+#include "ui/picker/folder_picker.h"
+#include "ui/shared/update_slots.h"
 
 namespace quorin::ui {
 namespace {
@@ -75,6 +80,68 @@ TEST_F(PaletteClicks, TheSpecificFolderFieldTakesItsRowsPressesAndCommitsOnOther
   EXPECT_FALSE(palette().folder_field);
   EXPECT_EQ(last_toast(), "That folder does not exist — not saved");
   EXPECT_EQ(store::custom_new_tab_dir(), dir.path().string());
+}
+
+TEST_F(PaletteClicks, TheSpecificFolderButtonOpensThePickerAndTheRestOfTheRowTheField) {
+  store::set_new_tab_custom_dir(dir.mkdir("chosen").string());
+  const std::optional<Rect> button = custom_folder_button_rect(palette(), 1000, 700);
+  ASSERT_TRUE(button);
+  const float y = button->y + button->height / 2;
+  handle_palette_click(ui, {element(K::ListRow, 1), false, button->x + 2, y, 1000, 700, 0, 0.4, {}}, services);
+  ASSERT_TRUE(ui.folder_picker.open);
+  EXPECT_EQ(ui.folder_picker.purpose, FolderPickerPurpose::new_tab);
+  ASSERT_TRUE(ui.picker);
+  EXPECT_EQ(active_tab(ui.picker->pane).location, dir.path() / "chosen");
+  EXPECT_FALSE(palette().folder_field);
+
+  close_folder_picker(ui);
+  handle_palette_click(ui, {element(K::ListRow, 1), false, button->x - 4, y, 1000, 700, 0, 0.4, {}}, services);
+  EXPECT_FALSE(ui.folder_picker.open);
+  EXPECT_TRUE(palette().folder_field);  // left of the button the row opens its field
+}
+
+TEST_F(PaletteClicks, TheFolderPickerStartsAtTheStoredFolderElseAtARealTabFolder) {
+  const std::string tab_folder = dir.path().string();
+  const std::string stored = dir.mkdir("stored").string();
+  const std::optional<fs::Location> archive = fs::archive_location((dir.path() / "a.zip").string(), "inner");
+  ASSERT_TRUE(archive);
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::string tab;
+    std::optional<std::string> start;
+  };
+  const Case cases[] = {
+      {"stored folder", stored, tab_folder, stored},
+      {"stored folder missing: the tab's", stored + "/gone", tab_folder, tab_folder},
+      {"nothing stored: the tab's", "", tab_folder, tab_folder},
+      {"start page", "", fs::welcome_location(), std::nullopt},
+      {"inside an archive", "", *archive, std::nullopt},
+      {"tab folder gone", "", tab_folder + "/gone", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    store::set_new_tab_custom_dir(c.stored);
+    active_tab(focused_pane(ui)).location = c.tab;
+    EXPECT_EQ(new_tab_picker_start(ui), c.start) << c.name;
+  }
+}
+
+TEST_F(PaletteClicks, TheUpdateNoticeOpensOnlyAnHttpsDownloadThroughTheWindowsOpener) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  for (const Case& c : {Case{"https://example.org/q-9.0.tar", true}, Case{"http://example.org/q-9.0.tar", false},
+                        Case{"file:///tmp/q-9.0.tar", false}}) {
+    opened.clear();
+    set_update_check_record(UpdateRecord{"9.0.0", c.url, std::nullopt});
+    EXPECT_TRUE(press(element(K::UpdateLink)));
+    EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
+  }
+  set_update_check_record(std::nullopt);
+  opened.clear();
+  press(element(K::UpdateLink));  // no newer version and no product page: nothing
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(PaletteClicks, SwitchesCategoriesAndPopUps) {

@@ -10,6 +10,7 @@
 #include "text/shape_text.h"
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/palette_popup.h"
 #include "ui/palette/path_mode.h"
 #include "ui/shared/update_slots.h"
 #include "palette_window_fixture.h"
@@ -82,6 +83,38 @@ TEST_F(PalettePaint, HalfOpenPanelSitsSixPixelsHighAtHalfAlpha) {
     EXPECT_NEAR(half.glyphs[i].a, full.glyphs[i].a * 0.5F, 2.0F / 255) << i;
     EXPECT_FLOAT_EQ(half.glyphs[i].y, full.glyphs[i].y - 6) << i;
   }
+}
+
+TEST_F(PalettePaint, AChoicePopUpGrowsOpenOverTheFramesAfterItOpens) {
+  palette().open_position = 1;
+  open_choice_popup(palette().choice, 2, ChoiceContext::current(palette().window_size));
+  const Rect list = choice_popup_rect(palette(), 2, kW, kH, palette_rect(palette(), kW, kH)).rect;
+  const auto popup_frame = [&] {
+    gpu::DrawList dl = gpu::new_draw_list({0, 0, kW, kH});
+    draw_palette_choice_popup(palette(), dl, kW, kH, 14);
+    return dl.rects.at(0);  // the frame's border
+  };
+  const gpu::RectInstance opening = popup_frame();
+  EXPECT_FLOAT_EQ(opening.width, list.width * 0.92F);
+  EXPECT_FLOAT_EQ(opening.x + opening.width, list.x + list.width);
+  EXPECT_FLOAT_EQ(opening.a, 0);  // the contents fade in later
+
+  const PaletteFrame frame{.dt = 0.016F, .window_width = kW, .window_height = kH};
+  EXPECT_TRUE(step_palette_frame(palette(), fonts, frame));
+  const float early = popup_frame().width;
+  EXPECT_GT(early, opening.width);
+  EXPECT_LT(early, list.width);
+  for (int i = 0; i < 200 && step_palette_frame(palette(), fonts, frame); ++i) {
+  }
+  EXPECT_FLOAT_EQ(palette().choice.progress, 1);
+  const gpu::RectInstance open = popup_frame();
+  EXPECT_FLOAT_EQ(open.width, list.width);
+  EXPECT_FLOAT_EQ(open.height, list.height);
+  EXPECT_GT(open.a, 0);
+
+  // Opening again, even another pop-up, starts the growth over.
+  open_choice_popup(palette().choice, 3, ChoiceContext::current(palette().window_size));
+  EXPECT_FLOAT_EQ(palette().choice.progress, 0);
 }
 
 TEST_F(PalettePaint, EmptyListsAndDegenerateWindowsDrawWithoutRows) {
