@@ -1,7 +1,10 @@
 #include "ui/palette/palette_keys.h"
 
+#include <utility>
+
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/palette_wheel.h"
 #include "ui/palette/path_mode.h"
 #include "ui/palette/shortcuts_page_filter.h"
 #include "ui/ui_state.h"
@@ -47,6 +50,17 @@ void route_query_edit(UiState& ui, text::FontContext& fonts) {
 
 bool palette_list_key(UiState& ui, PaletteKey key, bool shift, bool alt, PaletteServices& services) {
   PaletteState& state = palette_of(ui);
+  // An open choice pop-up is the innermost state: the arrows move its
+  // highlight and Escape closes it alone; Enter applies its highlight.
+  if (state.choice.kind != kNoChoicePopup && (key == PaletteKey::down || key == PaletteKey::up)) {
+    const auto [width, height] = state.window_size.value_or(std::pair<std::uint32_t, std::uint32_t>{0, 0});
+    move_choice_highlight(state, key == PaletteKey::down ? 1 : -1, width, height);
+    return true;
+  }
+  if (state.choice.kind != kNoChoicePopup && key == PaletteKey::escape) {
+    state.choice = ChoicePopup{};
+    return true;
+  }
   switch (key) {
     case PaletteKey::down: move_selection(state, 1); return true;
     case PaletteKey::up: move_selection(state, -1); return true;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/palette/choice_popup.h"
 #include "ui/palette/palette_keys.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/settings_action.h"
@@ -121,6 +122,24 @@ TEST_F(PathMode, AFileRowClosesThePaletteAndABackslashIsAName) {
   EXPECT_EQ(action.tag, kTagClosePalette);
   type("~\\");
   EXPECT_FALSE(palette().path_listing);  // only "/" separates
+}
+
+// With a choice pop-up open the arrows move its highlight, Escape closes
+// the pop-up alone and a second Escape the palette.
+TEST_F(PathMode, KeysGoToAnOpenChoicePopupFirst) {
+  open_palette(palette(), fonts);
+  palette().window_size = std::pair<std::uint32_t, std::uint32_t>{1000, 700};
+  open_choice_popup(palette().choice, 2, ChoiceContext::current(palette().window_size));
+  const std::size_t selected = palette().selected;
+  const auto highlighted = palette().choice.highlighted;
+  EXPECT_TRUE(palette_list_key(ui, PaletteKey::down, false, false, services));
+  EXPECT_NE(palette().choice.highlighted, highlighted);
+  EXPECT_EQ(palette().selected, selected);
+  EXPECT_TRUE(palette_list_key(ui, PaletteKey::escape, false, false, services));
+  EXPECT_EQ(palette().choice.kind, kNoChoicePopup);
+  EXPECT_TRUE(palette().shown);
+  EXPECT_TRUE(palette_list_key(ui, PaletteKey::escape, false, false, services));
+  EXPECT_FALSE(palette().shown);
 }
 
 }  // namespace
