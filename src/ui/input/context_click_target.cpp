@@ -1,5 +1,7 @@
 #include "ui/input/context_click_target.h"
 
+#include <algorithm>
+
 #include "fs/locations/location.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -31,7 +33,11 @@ std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopB
   const std::optional<std::size_t> cell = quick_bar_item_at(bar, layout.items, x, y);
   if (!cell || *cell >= bar.items.size()) return cc::QuickBarBand{};
   const store::QuickBarItem& item = bar.items[*cell];
-  if (std::holds_alternative<store::QuickBarBookmark>(item)) return cc::QuickBarPath{*cell};
+  if (std::holds_alternative<store::QuickBarBookmark>(item)) {
+    const auto at = std::find_if(layout.items.begin(), layout.items.end(),
+                                 [&](const QuickBarItemRect& r) { return r.cell == *cell; });
+    return cc::QuickBarPath{.cell = *cell, .rect = at == layout.items.end() ? Rect{} : at->rect};
+  }
   if (const auto* folder = std::get_if<store::QuickBarFolder>(&item)) return cc::QuickBarFolder{folder->id};
   // The stored items come first, one cell each; favourites follow them.
   const bool stored = *cell < bar.tools_end;

@@ -20,8 +20,11 @@ struct Nothing {};
 // An action or custom command of the quick bar, by its index in the stored
 // item list.
 struct QuickBarItem { std::size_t index = 0; };
-// A favourite: the saved path it opens.
-struct QuickBarPath { std::size_t cell = 0; };
+// A favourite: the saved path it opens, and its cell's rectangle.
+struct QuickBarPath {
+  std::size_t cell = 0;
+  Rect rect{};
+};
 // A bookmark folder of the quick bar.
 struct QuickBarFolder { std::uint32_t folder_id = 0; };
 // The rest of the quick bar's band.

@@ -6,6 +6,7 @@
 
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
+#include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/file_menu_items.h"
 
@@ -101,15 +102,21 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
 
 bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view title,
                      std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
-                     std::optional<MenuAnchorRect> anchor, float x, float y) {
+                     std::optional<MenuAnchorRect> anchor, float x, float y,
+                     bool (*available)(std::string_view id)) {
   std::optional<std::vector<MenuItem>> items = local_menu_items(fonts, title, paths, kind, std::move(facts));
   if (!items) return false;
+  if (available) keep_menu_items(*items, available);
   const bool opens_paths = kind.kind == LocalMenu::folder_row || kind.kind == LocalMenu::bookmark_row;
   show_menu(menu, std::move(*items), x, y);
   menu.local_row = kind.kind == LocalMenu::found_item ? kind.row : std::nullopt;
   menu.open_paths = opens_paths ? paths : std::vector<std::string>{};
   menu.targets = std::move(paths);
   menu.anchor_rect = anchor;
+  // Rename acts on the remembered single item: a folder picker entry's
+  // path, none for the other local menus.
+  menu.item_path.reset();
+  if (kind.kind == LocalMenu::picker_row && !menu.targets.empty()) menu.item_path = menu.targets.front();
   return true;
 }
 

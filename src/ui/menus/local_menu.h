@@ -51,11 +51,13 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
                                                       const std::vector<std::string>& paths,
                                                       const LocalMenuKind& kind, LocalMenuFacts facts);
 
-// Opens a local menu at (x, y) with `paths` as its targets; false when
-// there is nothing to show (kind 0 without tags).
+// Opens a local menu at (x, y) with `paths` as its targets, leaving out
+// the items whose ids `available` refuses (when given); false when there is
+// nothing to show (kind 0 without tags).
 bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view title,
                      std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
-                     std::optional<MenuAnchorRect> anchor, float x, float y);
+                     std::optional<MenuAnchorRect> anchor, float x, float y,
+                     bool (*available)(std::string_view id) = nullptr);
 
 // The bookmark folder menu: the folder's name, a separator, New subfolder,
 // Rename, a separator, Delete folder.

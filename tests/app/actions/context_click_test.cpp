@@ -89,11 +89,13 @@ class ContextClick : public ::testing::Test {
 TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   secondary_click(on_tab(0));
   ASSERT_TRUE(w().ui.context_menu.open);
-  // The bookmark items wait for the bookmark form.
-  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "Close Tab", "Close Other Tabs", "Close Tabs to the Left",
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "Bookmark this tab", "Bookmark all tabs…", "-", "Close Tab",
+                                               "Close Other Tabs", "Close Tabs to the Left",
                                                "Close Tabs to the Right"}));
-  EXPECT_TRUE(w().ui.context_menu.items[2].enabled);
-  EXPECT_FALSE(w().ui.context_menu.items[3].enabled);
+  // The only tab of a pane: of the close items only Close Tab acts.
+  const std::vector<ui::MenuItem>& only = w().ui.context_menu.items;
+  EXPECT_TRUE(only[5].enabled);
+  EXPECT_FALSE(only[6].enabled || only[7].enabled || only[8].enabled);
 
   ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
   ui::open_new_tab(w().ui, app.tab_context, (dir.path() / "a").string(), false);
@@ -117,6 +119,7 @@ TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
   ui::ContextMenu& menu = w().ui.context_menu;
   ASSERT_TRUE(menu.open);
   EXPECT_EQ(texts().front(), "Columns shown");
+  EXPECT_TRUE(menu.no_search_row);
   // The first column item after the locked name.
   const std::size_t first = 4;
   const bool shown = menu.items[first].checked;
