@@ -156,9 +156,7 @@ struct Opener {
     ui::TabMenuFacts facts{.title = tab.display_name, .index = target.index, .count = tabs.size()};
     if (tab.terminal) {
       facts.kind = ui::TabMenuKind::terminal;
-      for (const fs::ShellProfile& p : fs::available_shells(fs::current_shell_environment())) {
-        facts.shells.push_back({.name = fs::shell_display_name(p), .path = fs::shell_profile_id(p)});
-      }
+      facts.shells = offered_shell_names();
     } else if (fs::is_sidebar_section_location(tab.location)) {
       facts.kind = ui::TabMenuKind::sidebar_section;
     } else {

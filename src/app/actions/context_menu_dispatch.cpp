@@ -182,7 +182,7 @@ void run_terminal_launch(App& app, AppWindow& window, const ui::MenuTerminal& la
     open_terminal_tab(app, window, folder.value_or(""), launch.shell);
   } else if (launch.mode == 1 && t.source_pane && t.tab_index) {
     WindowTerminalServices services(app);
-    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, fs::parse_shell_profile(launch.shell));
+    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, offered_shell_named(launch.shell));
   }
 }
 

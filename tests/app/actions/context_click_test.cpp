@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/pointer_events.h"
@@ -111,6 +112,28 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   EXPECT_FALSE(w().ui.context_menu.open);
   ASSERT_EQ(pane().tabs.size(), 1U);
   EXPECT_EQ(pane().tabs[0].location, dir.path().string());
+}
+
+TEST_F(ContextClick, TabCloseRightOnTheLastTabClosesNothing) {
+  ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
+  ASSERT_EQ(pane().tabs.size(), 2U);
+  secondary_click(on_tab(1));
+  ASSERT_EQ(w().menu_tab_index, 1U);
+  EXPECT_TRUE(run_menu_action(app, w(), ui::menu_action::Command{.id = "tab_close_right"}));
+  EXPECT_FALSE(w().ui.context_menu.open);
+  EXPECT_EQ(pane().tabs.size(), 2U);
+}
+
+TEST_F(ContextClick, TheBlankTabStripOpensTheGroupMenu) {
+  const auto [x, y] = on_tab(0);
+  secondary_click({x + 300.0F, y});
+  ASSERT_TRUE(w().ui.context_menu.open);
+  const std::vector<std::string> shown = texts();
+  EXPECT_EQ(shown.front(), "Tab group 1");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "New terminal tab"), shown.end());
+  // Preview tabs are not placed from here yet.
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "New preview tab"), shown.end());
+  EXPECT_EQ(w().ui.context_menu.source_pane, pane().id);
 }
 
 TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
