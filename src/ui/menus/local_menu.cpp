@@ -120,6 +120,18 @@ bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_vi
   return true;
 }
 
+std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row) {
+  if (row.path.empty() || row.row_kind != SidebarRowKind::Path) return std::nullopt;
+  switch (section) {
+    case SidebarSectionKind::Bookmarks:
+      return row.tree_kind == TreePayloadKind::Child ? LocalMenu::folder_row : LocalMenu::bookmark_row;
+    case SidebarSectionKind::Recents:
+    case SidebarSectionKind::Storage:
+    case SidebarSectionKind::Places: return LocalMenu::folder_row;
+    default: return std::nullopt;
+  }
+}
+
 std::vector<MenuItem> bookmark_folder_menu_items(text::FontContext& fonts, std::string_view folder_name) {
   return {new_header_item(fonts, folder_name),
           menu_separator(),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/menus/context_menu.h"
+#include "ui/sidebar/sidebar_section.h"
 
 namespace quorin::text {
 class FontContext;
@@ -58,6 +59,13 @@ bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_vi
                      std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
                      std::optional<MenuAnchorRect> anchor, float x, float y,
                      bool (*available)(std::string_view id) = nullptr);
+
+// The local menu a secondary click on a sidebar row opens: a bookmark row
+// (but a folder-tree child under an expanded bookmark) gets the bookmark
+// menu; a Recents, Storage or Places row with a path, and such a child, the
+// folder menu. None for rows that have their own popups (Layouts, Tags,
+// bookmark folders) or no path.
+std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row);
 
 // The bookmark folder menu: the folder's name, a separator, New subfolder,
 // Rename, a separator, Delete folder.

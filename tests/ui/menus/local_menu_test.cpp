@@ -126,3 +126,42 @@ TEST_F(LocalMenus, ShowingSetsTheTargetsOfItsKind) {
 
 }  // namespace
 }  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(SidebarRowLocalMenu, ByRowAndSection) {
+  using S = SidebarSectionKind;
+  struct Case {
+    S section;
+    SidebarRowKind kind;
+    TreePayloadKind tree;
+    std::string path;
+    std::optional<LocalMenu> menu;
+  };
+  const Case cases[] = {
+      // A bookmark offers Rename; a folder shown under an expanded one is a
+      // place and offers the bookmark item instead.
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::Root, "/srv/a", LocalMenu::bookmark_row},
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::None, "/srv/a", LocalMenu::bookmark_row},
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::Child, "/srv/a/b", LocalMenu::folder_row},
+      {S::Bookmarks, SidebarRowKind::BookmarkFolder, TreePayloadKind::None, "", std::nullopt},
+      {S::Recents, SidebarRowKind::Path, TreePayloadKind::None, "/srv/r", LocalMenu::folder_row},
+      {S::Storage, SidebarRowKind::Path, TreePayloadKind::Root, "/media/usb", LocalMenu::folder_row},
+      {S::Places, SidebarRowKind::Path, TreePayloadKind::None, "/home/u", LocalMenu::folder_row},
+      {S::Places, SidebarRowKind::Path, TreePayloadKind::None, "", std::nullopt},
+      {S::Tags, SidebarRowKind::Path, TreePayloadKind::None, "\x01tag:3", std::nullopt},
+      {S::Layouts, SidebarRowKind::Path, TreePayloadKind::None, "Layout 1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SidebarRow row;
+    row.row_kind = c.kind;
+    row.tree_kind = c.tree;
+    row.path = c.path;
+    EXPECT_EQ(sidebar_row_local_menu(c.section, row), c.menu)
+        << static_cast<int>(c.section) << " " << static_cast<int>(c.tree) << " " << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui
