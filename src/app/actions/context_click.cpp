@@ -20,12 +20,10 @@
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/local_menu.h"
-#include "ui/menus/menu_tag_rows.h"
 #include "ui/panes/location_title.h"
 #include "ui/panes/pane_tree.h"
 #include "i18n/message_formatters.h"
 #include "i18n/text_lookup.h"
-#include "store/tags/shared_tags.h"
 #include "ui/panes/pane.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 
@@ -69,6 +67,12 @@ struct Opener {
     return true;
   }
 
+  bool show_path_menu(const std::string& path, ui::LocalMenu kind, const ui::Rect& r) {
+    return show_local(ui::location_title(path, app.tab_context), {path}, ui::LocalMenuKind{.kind = kind},
+                      ui::local_path_facts(app.fonts, path),
+                      ui::MenuAnchorRect{.x = r.x, .y = r.y, .width = r.width, .height = r.height});
+  }
+
   bool operator()(const cc::Blocked&) const { return false; }
   bool operator()(const cc::Nothing&) const { return false; }
 
@@ -76,23 +80,17 @@ struct Opener {
   bool operator()(const cc::QuickBarPath& target) {
     const auto* bookmark = std::get_if<store::QuickBarBookmark>(&window.ui.quick_bar.items[target.cell]);
     if (bookmark == nullptr) return false;
-    std::vector<std::string> paths{bookmark->path};
-    ui::LocalMenuFacts facts{
-        .tag_rows = store::read_tags([&](const store::TagStore& tags) { return ui::menu_tag_rows(app.fonts, tags, paths); }),
-        .bookmarked = store::is_bookmarked(store::copy_bookmark_store().bookmarks, bookmark->path)};
-    const ui::Rect& r = target.rect;
-    return show_local(ui::location_title(bookmark->path, app.tab_context), std::move(paths),
-                      ui::LocalMenuKind{.kind = ui::LocalMenu::bookmark_row}, std::move(facts),
-                      ui::MenuAnchorRect{.x = r.x, .y = r.y, .width = r.width, .height = r.height});
+    return show_path_menu(bookmark->path, ui::LocalMenu::bookmark_row, target.rect);
   }
 
-  // A folder that is gone, or has no name, is titled "Untitled folder".
+  // A sidebar row with a path: a bookmark's or a folder's menu, dropping
+  // from the row.
+  bool operator()(const cc::SidebarRow& target) {
+    return show_path_menu(target.path, target.menu, target.rect);
+  }
+
   bool operator()(const cc::QuickBarFolder& target) {
-    const store::BookmarkStore bookmarks = store::copy_bookmark_store();
-    const store::BookmarkFolder* folder = store::find_bookmark_folder(bookmarks.folders, target.folder_id);
-    const std::string title = folder != nullptr && !folder->name.empty()
-                                  ? folder->name
-                                  : std::string(i18n::tr(i18n::TextId::bookmark_folder_untitled));
+    const std::string title = ui::bookmark_folder_title(store::copy_bookmark_store().folders, target.folder_id);
     ui::show_bookmark_folder_menu(window.ui.context_menu, app.fonts, title, target.folder_id, x, y);
     window.menu_tab_index.reset();
     window.menu_quick_bar_item.reset();

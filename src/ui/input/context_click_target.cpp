@@ -11,7 +11,9 @@
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "store/config/path_lists.h"
 #include "ui/sidebar/sidebar_geometry.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
@@ -78,12 +80,30 @@ bool on_details_header(const Pane& pane, const PaneRect& rect, float lx, float l
   return lx >= split.list.left && lx <= split.list.left + split.list.width;
 }
 
+std::optional<ContextClickTarget> sidebar_row_target(const UiState& ui, const PaneArea& area, float x, float y) {
+  const Sidebar& s = *ui.sidebar;
+  const SidebarHitInput in{.metrics = current_sidebar_metrics(),
+                           .window_width = static_cast<float>(area.window_width),
+                           .window_height = static_cast<float>(area.window_height),
+                           .user_network_place = [](std::string_view path) { return store::is_network_place(path); }};
+  const SidebarHit hit = hit_test_sidebar(s, in, x, y);
+  if (hit.kind != SidebarHit::Row || hit.first >= s.sections.size()) return std::nullopt;
+  const SidebarSection& section = s.sections[hit.first];
+  if (hit.second >= section.rows.size()) return std::nullopt;
+  const SidebarRow& row = section.rows[hit.second];
+  const std::optional<LocalMenu> menu = sidebar_row_local_menu(section.kind, row);
+  if (!menu) return std::nullopt;
+  const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
+  return cc::SidebarRow{.path = row.path, .menu = *menu, .rect = row_rect(frame, hit.first, hit.second).value_or(Rect{})};
+}
+
 }  // namespace
 
 ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
                                         float x, float y) {
   if (modal_layer_open(ui)) return cc::Blocked{};
   if (auto target = quick_bar_target(ui, top_band, x, y)) return *target;
+  if (auto target = sidebar_row_target(ui, area, x, y)) return *target;
 
   const PaneLayout layout = layout_panes(ui, area.content);
   const std::optional<PaneRect> rect = pane_at(layout, x, y);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "ui/menus/local_menu.h"
 #include "ui/panes/pane_press.h"
 #include "ui/topband/top_band_press.h"
 #include "ui/ui_state.h"
@@ -27,6 +28,12 @@ struct QuickBarPath {
 };
 // A bookmark folder of the quick bar.
 struct QuickBarFolder { std::uint32_t folder_id = 0; };
+// A sidebar row with a path, the local menu it opens and its rectangle.
+struct SidebarRow {
+  std::string path;
+  LocalMenu menu = LocalMenu::folder_row;
+  Rect rect{};
+};
 // The rest of the quick bar's band.
 struct QuickBarBand {};
 struct Tab {
@@ -47,11 +54,12 @@ struct Body { std::uint32_t pane_id = 0; };
 using ContextClickTarget =
     std::variant<context_click::Blocked, context_click::Nothing, context_click::QuickBarItem,
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
+                 context_click::SidebarRow,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
                  context_click::Body>;
 
 // The first of these that lies under (x, y), window-logical: a modal layer,
-// the quick bar, a tab (or its close button), the empty part of a tab
+// the quick bar, a sidebar row with a path, a tab (or its close button), the empty part of a tab
 // strip, a terminal, the details column header, the pane body. The start
 // page, preview tabs, sidebar-section tabs and archive locations offer no
 // body menu.

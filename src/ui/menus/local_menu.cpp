@@ -5,6 +5,12 @@
 #include <utility>
 
 #include "fs/locations/location.h"
+#include "fs/locations/volume_roots.h"
+#include "fs/volumes/volume_device.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/config/path_lists.h"
+#include "store/tags/shared_tags.h"
+#include "ui/menus/menu_tag_rows.h"
 #include "i18n/text_lookup.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
@@ -52,6 +58,18 @@ bool any_trash_item(const std::vector<std::string>& paths) {
 }
 
 }  // namespace
+
+LocalMenuFacts local_path_facts(text::FontContext& fonts, const std::string& path) {
+  const std::vector<std::string> paths{path};
+  LocalMenuFacts facts{
+      .tag_rows = store::read_tags([&](const store::TagStore& tags) { return menu_tag_rows(fonts, tags, paths); }),
+      .bookmarked = store::is_bookmarked(store::copy_bookmark_store().bookmarks, path)};
+  if (fs::is_volume_root(path)) {
+    facts.storage_hidden = store::is_hidden_storage(path);
+    if (path != "/" && fs::volume_is_ejectable(path)) facts.eject = item(fonts, TextId::ctxmenu_eject, "eject_volume");
+  }
+  return facts;
+}
 
 std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, std::string_view title,
                                                       const std::vector<std::string>& paths,
@@ -130,6 +148,12 @@ std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, cons
     case SidebarSectionKind::Places: return LocalMenu::folder_row;
     default: return std::nullopt;
   }
+}
+
+std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& folders, std::uint32_t folder_id) {
+  const store::BookmarkFolder* folder = store::find_bookmark_folder(folders, folder_id);
+  if (folder == nullptr || folder->name.empty()) return std::string(i18n::tr(TextId::bookmark_folder_untitled));
+  return folder->name;
 }
 
 std::vector<MenuItem> bookmark_folder_menu_items(text::FontContext& fonts, std::string_view folder_name) {

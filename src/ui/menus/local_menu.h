@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/bookmarks/bookmark_store.h"
 #include "ui/menus/context_menu.h"
 #include "ui/sidebar/sidebar_section.h"
 
@@ -45,6 +46,11 @@ struct LocalMenuFacts {
   std::vector<std::string> shells{};    // for a pane group: the shells found, in order
 };
 
+// What the stores and volumes say of one path a local menu opens on: its
+// tag rows, whether it is bookmarked and, for a storage root, its Hide or
+// Unhide row and, when the disk can be ejected, Eject.
+LocalMenuFacts local_path_facts(text::FontContext& fonts, const std::string& path);
+
 // The rows of a local menu: a header with the title, a separator, the
 // kind's rows; kinds 1 to 3 end with Copy Path and then the tag rows. None
 // for kind 0 without tag rows.
@@ -66,6 +72,10 @@ bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_vi
 // folder menu. None for rows that have their own popups (Layouts, Tags,
 // bookmark folders) or no path.
 std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row);
+
+// The bookmark folder menu's title: the folder's name, or "Untitled
+// folder" when it has none or no longer exists.
+std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& folders, std::uint32_t folder_id);
 
 // The bookmark folder menu: the folder's name, a separator, New subfolder,
 // Rename, a separator, Delete folder.

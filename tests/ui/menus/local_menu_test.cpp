@@ -165,3 +165,18 @@ TEST(SidebarRowLocalMenu, ByRowAndSection) {
 
 }  // namespace
 }  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(BookmarkFolderTitle, NamedUnnamedAndGone) {
+  testing::EnglishTexts english;
+  const std::vector<store::BookmarkFolder> folders = {{.name = "Work", .parent = std::nullopt, .id = 1, .order = 0},
+                                                      {.name = "", .parent = std::nullopt, .id = 2, .order = 1}};
+  EXPECT_EQ(bookmark_folder_title(folders, 1), "Work");
+  EXPECT_EQ(bookmark_folder_title(folders, 2), "Untitled folder");
+  EXPECT_EQ(bookmark_folder_title(folders, 9), "Untitled folder");
+}
+
+}  // namespace
+}  // namespace quorin::ui
