@@ -1,6 +1,7 @@
 #include "ui/menus/local_menu.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 
@@ -11,6 +12,9 @@
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
 #include "ui/menus/menu_tag_rows.h"
+#include "ui/panes/location_title.h"
+#include "i18n/placeholders.h"
+#include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
@@ -148,6 +152,15 @@ std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, cons
     case SidebarSectionKind::Places: return LocalMenu::folder_row;
     default: return std::nullopt;
   }
+}
+
+std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx) {
+  if (targets.size() != 1) {
+    return i18n::fill_placeholder(i18n::tr_plural(i18n::PluralTextId::tag_menu_title_multi, targets.size()), "n",
+                                  std::to_string(targets.size()));
+  }
+  const std::string name = std::filesystem::path(targets.front()).filename().string();
+  return name.empty() ? location_title(targets.front(), ctx) : name;
 }
 
 std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& folders, std::uint32_t folder_id) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/tabs/tab_context.h"
 #include "store/bookmarks/bookmark_store.h"
 #include "ui/menus/context_menu.h"
 #include "ui/sidebar/sidebar_section.h"
@@ -72,6 +73,11 @@ bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_vi
 // folder menu. None for rows that have their own popups (Layouts, Tags,
 // bookmark folders) or no path.
 std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row);
+
+// The title of the tag menu of `targets` opened from the keyboard: the one
+// target's file name (its location title when it has none), else "{n}
+// items".
+std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx);
 
 // The bookmark folder menu's title: the folder's name, or "Untitled
 // folder" when it has none or no longer exists.

@@ -12,6 +12,8 @@
 #include "app/fake_window_system.h"
 #include "fs/english_texts.h"
 #include "store/quickbar/quick_bar.h"
+#include "store/tags/shared_tags.h"
+#include "ui/menus/context_menu_open.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
@@ -134,6 +136,30 @@ TEST_F(ContextClick, TheBlankTabStripOpensTheGroupMenu) {
   // Preview tabs are not placed from here yet.
   EXPECT_EQ(std::find(shown.begin(), shown.end(), "New preview tab"), shown.end());
   EXPECT_EQ(w().ui.context_menu.source_pane, pane().id);
+}
+
+TEST_F(ContextClick, TheKeyboardTagMenuActsOnTheSelection) {
+  fs::FileTab& tab = ui::active_tab(pane());
+  const std::string f1 = (dir.path() / "a" / "f1").string();
+  const std::string f2 = (dir.path() / "a" / "f2").string();
+  // No focused entry: nothing opens.
+  tab.cursor.reset();
+  EXPECT_FALSE(open_tag_menu_at_cursor(app, w()));
+  tab.cursor = f2;
+  tab.selection = {f1, f2};
+  ASSERT_TRUE(open_tag_menu_at_cursor(app, w()));
+  const ui::ContextMenu& menu = w().ui.context_menu;
+  EXPECT_EQ(texts().front(), "2 items");
+  EXPECT_EQ(menu.targets, (std::vector<std::string>{f1, f2}));
+  // Past the title, only tag rows.
+  for (std::size_t i = 2; i < menu.items.size(); ++i) EXPECT_TRUE(menu.items[i].tag.has_value()) << i;
+  ui::close_context_menu(w().ui.context_menu);
+
+  // Without any tag the menu would be empty: it does not open.
+  const store::TagStore kept = store::read_tags([](const store::TagStore& t) { return t; });
+  store::change_tags([](store::TagStore& t) { t = store::TagStore{}; });
+  EXPECT_FALSE(open_tag_menu_at_cursor(app, w()));
+  store::change_tags([&](store::TagStore& t) { t = kept; });
 }
 
 TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {

@@ -7,6 +7,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
+#include "ui/panes/location_title.h"
 #include "text/pinned_fonts.h"
 #include "ui/menus/context_menu_open.h"
 
@@ -176,6 +177,21 @@ TEST(BookmarkFolderTitle, NamedUnnamedAndGone) {
   EXPECT_EQ(bookmark_folder_title(folders, 1), "Work");
   EXPECT_EQ(bookmark_folder_title(folders, 2), "Untitled folder");
   EXPECT_EQ(bookmark_folder_title(folders, 9), "Untitled folder");
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(TagMenuTitle, OneNameOrACount) {
+  testing::EnglishTexts english;
+  const fs::TabContext ctx;
+  EXPECT_EQ(tag_menu_title({"/srv/a/notes.txt"}, ctx), "notes.txt");
+  EXPECT_EQ(tag_menu_title({"/srv/a/x", "/srv/a/y", "/srv/a/z"}, ctx), "3 items");
+  // A path without a file name is titled as a location.
+  EXPECT_EQ(tag_menu_title({"/"}, ctx), location_title("/", ctx));
 }
 
 }  // namespace
