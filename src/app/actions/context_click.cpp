@@ -83,9 +83,9 @@ struct Opener {
     return show_path_menu(bookmark->path, ui::LocalMenu::bookmark_row, target.rect);
   }
 
-  // A sidebar row with a path: a bookmark's or a folder's menu, dropping
-  // from the row.
-  bool operator()(const cc::SidebarRow& target) {
+  // A sidebar row or a breadcrumb part: a bookmark's or a folder's menu,
+  // dropping from it.
+  bool operator()(const cc::PathMenu& target) {
     return show_path_menu(target.path, target.menu, target.rect);
   }
 

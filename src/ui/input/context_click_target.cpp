@@ -4,6 +4,8 @@
 
 #include "fs/locations/location.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/nav/nav_band_layout.h"
+#include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_hit.h"
@@ -94,7 +96,26 @@ std::optional<ContextClickTarget> sidebar_row_target(const UiState& ui, const Pa
   const std::optional<LocalMenu> menu = sidebar_row_local_menu(section.kind, row);
   if (!menu) return std::nullopt;
   const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
-  return cc::SidebarRow{.path = row.path, .menu = *menu, .rect = row_rect(frame, hit.first, hit.second).value_or(Rect{})};
+  return cc::PathMenu{.path = row.path, .menu = *menu, .rect = row_rect(frame, hit.first, hit.second).value_or(Rect{})};
+}
+
+// A breadcrumb part of a file tab gets its folder's menu, but the start
+// page, a tag location and a folder inside an archive.
+std::optional<ContextClickTarget> breadcrumb_target(const Pane& pane, const PaneRect& rect, float lx, float ly) {
+  const HeaderHit hit = pane_header_hit(pane, lx, ly, rect.rect.width);
+  const fs::FileTab& tab = active_tab(pane);
+  if (hit.element != HeaderElement::Breadcrumb || hit.payload >= tab.breadcrumb_parts.size()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(hit.payload);
+  const std::string& location = tab.breadcrumb_parts[index];
+  if (fs::is_welcome_location(location) || fs::is_tag_location(location) || fs::is_archive_location(location)) {
+    return std::nullopt;
+  }
+  const float top = pane_header_metrics(pane.tab_strip_height).tab_strip;
+  const std::vector<BreadcrumbItem> items = breadcrumb_layout(tab, top, pane.header_controls, rect.rect.width);
+  Rect part = index < items.size() ? items[index].segment : Rect{};
+  part.x += rect.rect.x;
+  part.y += rect.rect.y;
+  return cc::PathMenu{.path = location, .menu = LocalMenu::folder_row, .rect = part};
 }
 
 }  // namespace
@@ -118,8 +139,8 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const fs::FileTab& tab = active_tab(*pane);
   if (tab.terminal) return ly > pane->tab_strip_height ? ContextClickTarget{cc::Terminal{pane->id}} : cc::Nothing{};
   if (on_details_header(*pane, *rect, lx, ly)) return cc::ColumnChooser{pane->id};
-  // The navigation band above the view (its breadcrumb segments get the
-  // local menus of their folders once those exist) and the footer band
+  if (auto target = breadcrumb_target(*pane, *rect, lx, ly)) return *target;
+  // The rest of the navigation band above the view and the footer band
   // below it offer no file menu.
   const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
   const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;

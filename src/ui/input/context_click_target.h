@@ -28,8 +28,9 @@ struct QuickBarPath {
 };
 // A bookmark folder of the quick bar.
 struct QuickBarFolder { std::uint32_t folder_id = 0; };
-// A sidebar row with a path, the local menu it opens and its rectangle.
-struct SidebarRow {
+// A sidebar row or a breadcrumb part with a path: the local menu it opens
+// and the rectangle the menu keeps.
+struct PathMenu {
   std::string path;
   LocalMenu menu = LocalMenu::folder_row;
   Rect rect{};
@@ -54,7 +55,7 @@ struct Body { std::uint32_t pane_id = 0; };
 using ContextClickTarget =
     std::variant<context_click::Blocked, context_click::Nothing, context_click::QuickBarItem,
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
-                 context_click::SidebarRow,
+                 context_click::PathMenu,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
                  context_click::Body>;
 

@@ -17,6 +17,8 @@
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/nav/nav_band_layout.h"
+#include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/open_tabs.h"
@@ -160,6 +162,24 @@ TEST_F(ContextClick, TheKeyboardTagMenuActsOnTheSelection) {
   store::change_tags([](store::TagStore& t) { t = store::TagStore{}; });
   EXPECT_FALSE(open_tag_menu_at_cursor(app, w()));
   store::change_tags([&](store::TagStore& t) { t = kept; });
+}
+
+TEST_F(ContextClick, ABreadcrumbPartOpensItsFolderMenu) {
+  const fs::FileTab& tab = ui::active_tab(pane());
+  ASSERT_FALSE(tab.breadcrumb_parts.empty());
+  const float top = ui::pane_header_metrics(pane().tab_strip_height).tab_strip;
+  const std::vector<ui::BreadcrumbItem> items =
+      ui::breadcrumb_layout(tab, top, pane().header_controls, rect().rect.width);
+  ASSERT_EQ(items.size(), tab.breadcrumb_parts.size());
+  const ui::Rect part = items.back().segment;
+  secondary_click({rect().rect.x + part.x + part.width / 2, rect().rect.y + part.y + part.height / 2});
+  const ui::ContextMenu& menu = w().ui.context_menu;
+  ASSERT_TRUE(menu.open);
+  EXPECT_EQ(menu.targets, (std::vector<std::string>{tab.breadcrumb_parts.back()}));
+  EXPECT_EQ(texts()[2], "Open");
+  // The menu keeps the part's rectangle for the bookmark form.
+  ASSERT_TRUE(menu.anchor_rect.has_value());
+  EXPECT_EQ(menu.anchor_rect->x, rect().rect.x + part.x);
 }
 
 TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
