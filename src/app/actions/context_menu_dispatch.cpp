@@ -35,6 +35,7 @@
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/menus/shell/shell_menu_types.h"
 #include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
@@ -274,7 +275,9 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     ui::run_pane_action(window.ui, app.tab_context, action, ui::CursorMoveGeometry{.page_rows = 1, .view = std::nullopt});
     return true;
   }
-  return false;
+  // Other ids of these families name nothing to do; any other id is the
+  // menu worker's.
+  return id.starts_with("term_") || id.starts_with("tab_") || id.starts_with("qb_") || id.starts_with("bm_");
 }
 
 void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
@@ -330,10 +333,17 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action); item && menu.shell_link) {
     menu.shell_link->activate(item->index);
   }
+  // Held past the closing so that a command only the worker knows reaches
+  // it before its channel closes.
+  std::optional<ui::ShellMenuLink> link = std::move(menu.shell_link);
+  menu.shell_link.reset();
   ui::close_context_menu(menu);
 
   if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
-    run_command(app, window, command->id, target);
+    if (!run_command(app, window, command->id, target)) {
+      if (link) link->command(std::string(command->id));
+      ui::reload_focused_pane(window.ui, app.tab_context);
+    }
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
   } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {

@@ -14,6 +14,7 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/tags/shared_tags.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/shell/shell_menu_types.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
@@ -180,6 +181,24 @@ TEST_F(ContextClick, ABreadcrumbPartOpensItsFolderMenu) {
   // The menu keeps the part's rectangle for the bookmark form.
   ASSERT_TRUE(menu.anchor_rect.has_value());
   EXPECT_EQ(menu.anchor_rect->x, rect().rect.x + part.x);
+}
+
+TEST_F(ContextClick, IdsNoOneElseKnowsGoToTheMenuWorker) {
+  for (const std::string_view id : {"delete", "tab_unheard_of", "qb_unheard_of"}) {
+    auto [link, worker] = ui::make_shell_menu_channels();
+    w().ui.context_menu.open = true;
+    w().ui.context_menu.shell_link = std::move(link);
+    EXPECT_TRUE(run_menu_action(app, w(), ui::menu_action::Command{.id = id}));
+    EXPECT_FALSE(w().ui.context_menu.open);
+    std::optional<ui::ShellMenuRequest> sent = worker.requests->try_recv();
+    if (id == "delete") {
+      ASSERT_TRUE(sent.has_value());
+      EXPECT_EQ(std::get<ui::ShellCommand>(*sent).name, "delete");
+    } else {
+      // A family's unknown member does nothing.
+      EXPECT_FALSE(sent.has_value()) << id;
+    }
+  }
 }
 
 TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
