@@ -19,6 +19,11 @@
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/local_menu.h"
+#include "ui/panes/location_title.h"
+#include "ui/panes/pane_tree.h"
+#include "i18n/message_formatters.h"
+#include "i18n/text_lookup.h"
 #include "ui/panes/pane.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 
@@ -48,14 +53,72 @@ struct Opener {
     return true;
   }
 
+  // A local menu of the kind with the items that can run here.
+  bool show_local(std::string_view title, std::vector<std::string> paths, const ui::LocalMenuKind& kind,
+                  ui::LocalMenuFacts facts, std::optional<ui::MenuAnchorRect> anchor) {
+    ui::ContextMenu& menu = window.ui.context_menu;
+    if (!ui::show_local_menu(menu, app.fonts, title, std::move(paths), kind, std::move(facts), anchor, x, y,
+                             menu_command_available)) {
+      return false;
+    }
+    window.menu_tab_index.reset();
+    window.menu_quick_bar_item.reset();
+    menu.texts = ui::shape_context_menu_texts(app.fonts);
+    return true;
+  }
+
+  bool show_path_menu(const std::string& path, ui::LocalMenu kind, const ui::Rect& r) {
+    return show_local(ui::location_title(path, app.tab_context), {path}, ui::LocalMenuKind{.kind = kind},
+                      ui::local_path_facts(app.fonts, path),
+                      ui::MenuAnchorRect{.x = r.x, .y = r.y, .width = r.width, .height = r.height});
+  }
+
   bool operator()(const cc::Blocked&) const { return false; }
   bool operator()(const cc::Nothing&) const { return false; }
-  // A favourite's path and a bookmark folder get the local menu of a path
-  // and the bookmark-folder menu once those menus exist; the empty part of
-  // a tab strip gets the pane's menu, a local menu of its folders, then too.
-  bool operator()(const cc::QuickBarPath&) const { return false; }
-  bool operator()(const cc::QuickBarFolder&) const { return false; }
-  bool operator()(const cc::PaneBand&) const { return false; }
+
+  // A favourite gets the menu of a bookmark, dropping from its cell.
+  bool operator()(const cc::QuickBarPath& target) {
+    const auto* bookmark = std::get_if<store::QuickBarBookmark>(&window.ui.quick_bar.items[target.cell]);
+    if (bookmark == nullptr) return false;
+    return show_path_menu(bookmark->path, ui::LocalMenu::bookmark_row, target.rect);
+  }
+
+  // A sidebar row or a breadcrumb part: a bookmark's or a folder's menu,
+  // dropping from it.
+  bool operator()(const cc::PathMenu& target) {
+    return show_path_menu(target.path, target.menu, target.rect);
+  }
+
+  bool operator()(const cc::QuickBarFolder& target) {
+    const std::string title = ui::bookmark_folder_title(store::copy_bookmark_store().folders, target.folder_id);
+    ui::show_bookmark_folder_menu(window.ui.context_menu, app.fonts, title, target.folder_id, x, y);
+    window.menu_tab_index.reset();
+    window.menu_quick_bar_item.reset();
+    window.ui.context_menu.texts = ui::shape_context_menu_texts(app.fonts);
+    return true;
+  }
+
+  // The blank strip of a pane group's tabs: new tabs for the group, titled
+  // by the group's number in the pane tree.
+  bool operator()(const cc::PaneBand& target) {
+    const ui::Pane* pane = ui::find_pane_cached(window.ui, target.pane_id);
+    if (pane == nullptr) return false;
+    std::vector<std::uint32_t> ids;
+    ui::collect_pane_ids(window.ui.pane_root, ids);
+    const auto at = std::find(ids.begin(), ids.end(), target.pane_id);
+    const std::uint64_t number = static_cast<std::uint64_t>(at - ids.begin()) + 1;
+    const bool has_file_tab = std::any_of(pane->tabs.begin(), pane->tabs.end(), [](const fs::FileTab& t) {
+      return !t.terminal && !t.preview;
+    });
+    window.ui.focused_pane_id = target.pane_id;
+    if (!show_local(i18n::msg_tip_pane_badge(number), {},
+                    ui::LocalMenuKind{.kind = ui::LocalMenu::pane_group_blank, .flag = has_file_tab},
+                    ui::LocalMenuFacts{.shells = offered_shell_names()}, std::nullopt)) {
+      return false;
+    }
+    window.ui.context_menu.source_pane = target.pane_id;
+    return true;
+  }
   bool operator()(const cc::Terminal& target) {
     window.ui.focused_pane_id = target.pane_id;
     WindowTerminalServices services(app);
@@ -65,7 +128,11 @@ struct Opener {
     return true;
   }
 
-  bool operator()(const cc::QuickBarBand&) { return show(ui::quick_bar_menu_items(app.fonts)); }
+  bool operator()(const cc::QuickBarBand&) {
+    if (!show(ui::quick_bar_menu_items(app.fonts))) return false;
+    window.ui.context_menu.item_path.reset();
+    return true;
+  }
 
   bool operator()(const cc::QuickBarItem& target) {
     const ui::QuickBar& bar = window.ui.quick_bar;
@@ -73,6 +140,7 @@ struct Opener {
         store::read_custom_commands([](const store::CustomCommandStore& s) { return s.commands; });
     const std::string label = ui::quick_bar_item_label(bar.items[target.index], commands, {});
     if (!show(ui::quick_bar_item_menu_items(app.fonts, label))) return false;
+    window.ui.context_menu.item_path.reset();
     window.menu_quick_bar_item = target.index;
     return true;
   }
@@ -86,9 +154,7 @@ struct Opener {
     ui::TabMenuFacts facts{.title = tab.display_name, .index = target.index, .count = tabs.size()};
     if (tab.terminal) {
       facts.kind = ui::TabMenuKind::terminal;
-      for (const fs::ShellProfile& p : fs::available_shells(fs::current_shell_environment())) {
-        facts.shells.push_back({.name = fs::shell_display_name(p), .path = fs::shell_profile_id(p)});
-      }
+      facts.shells = offered_shell_names();
     } else if (fs::is_sidebar_section_location(tab.location)) {
       facts.kind = ui::TabMenuKind::sidebar_section;
     } else {
@@ -105,6 +171,8 @@ struct Opener {
     const std::vector<ui::ColumnChooserItem> columns = ui::column_menu_items(window.ui, target.pane_id);
     if (!show(ui::column_chooser_menu_items(app.fonts, columns))) return false;
     window.ui.context_menu.source_pane = target.pane_id;
+    // Typing does nothing in the chooser: it has no search row.
+    window.ui.context_menu.no_search_row = true;
     return true;
   }
 

@@ -14,6 +14,9 @@
 #include "platform/open_with_app.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
+#include "ops/volumes/eject_volume.h"
+#include "platform/pasteboard.h"
+#include "ui/bookmarks/bookmark_menu_actions.h"
 #include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/details/column_chooser.h"
 #include "app/events/text_input.h"
@@ -32,6 +35,7 @@
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/menus/shell/shell_menu_types.h"
 #include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
@@ -41,7 +45,10 @@ constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "open_in_new_tab", "select_all",      "invert_selection", "tab_close",        "tab_close_others",
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
     "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
-    "local_bookmark",
+    "local_bookmark", "local_open", "local_copy_path", "local_bm_rename", "tab_bookmark", "tab_bookmark_all",
+    "eject_volume",
+    // The bookmark folder menu.
+    "bm_new_sub", "bm_rename", "bm_delete",
     // Terminal tabs: opening one, restarting it (with another shell), and
     // the terminal area's own menu.
     "new_terminal", "new_terminal_shell", "tab_term_restart", "tab_term_restart_with", "term_copy", "term_paste",
@@ -58,7 +65,62 @@ struct MenuTarget {
   std::optional<std::uint32_t> source_pane;
   std::optional<std::size_t> tab_index;
   std::optional<std::size_t> quick_bar_item;
+  std::optional<std::uint32_t> bookmark_folder;
+  // Where the bookmark form or popup drops from.
+  ui::Rect anchor;
 };
+
+ui::Rect menu_anchor(const ui::ContextMenu& menu, const ui::UiState& ui) {
+  if (const auto& a = menu.anchor_rect) return ui::Rect{a->x, a->y, a->width, a->height};
+  return ui::pointer_anchor_rect(static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+}
+
+// The tab menu's bookmark items, on the pane the menu was opened from.
+void run_tab_bookmark_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  const ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+  if (pane == nullptr || !t.tab_index || *t.tab_index >= pane->tabs.size()) return;
+  if (id == "tab_bookmark") {
+    ui::open_window_bookmark_form(window.ui, app.fonts, pane->tabs[*t.tab_index].location, t.anchor);
+  } else {
+    ui::bookmark_all_tabs(pane->tabs);
+  }
+}
+
+// Paths a local menu acts on, one a line.
+std::string joined_paths(const std::vector<std::string>& paths) {
+  std::string text;
+  for (const std::string& p : paths) {
+    if (!text.empty()) text += '\n';
+    text += p;
+  }
+  return text;
+}
+
+// The items of the local menus of sidebar rows, quick bar favourites and
+// bookmark folders; false for other ids.
+bool run_local_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+  const std::string* first = t.targets.empty() ? nullptr : &t.targets.front();
+  if (id == "local_open") {
+    if (first) {
+      ui::open_path_in_pane(window.ui, app.tab_context, window.ui.focused_pane_id, *first, ui::TabOpenMode::InPlace);
+    }
+  } else if (id == "local_copy_path") {
+    if (const std::string text = joined_paths(t.targets); !text.empty()) platform::set_pasteboard_text(text);
+  } else if (id == "local_bm_rename") {
+    if (first) ui::rename_bookmark_in_popup(window.ui, app.fonts, *first, t.anchor);
+  } else if (id.starts_with("bm_")) {
+    if (t.bookmark_folder) ui::run_bookmark_folder_action(window.ui, app.fonts, id, *t.bookmark_folder, t.anchor);
+  } else if (id == "tab_bookmark" || id == "tab_bookmark_all") {
+    run_tab_bookmark_command(app, window, id, t);
+  } else if (id == "eject_volume") {
+    // The disk is let go of on a thread of its own; its activity entry
+    // reports how it went.
+    if (first && !ops::start_eject_volume(*first)) base::log_warn("eject: no thread could be started");
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // A column of the chooser is shown or hidden, or the widths are fitted
 // to the pane afresh; the chooser stays open.
@@ -121,12 +183,12 @@ void run_terminal_launch(App& app, AppWindow& window, const ui::MenuTerminal& la
     open_terminal_tab(app, window, folder.value_or(""), launch.shell);
   } else if (launch.mode == 1 && t.source_pane && t.tab_index) {
     WindowTerminalServices services(app);
-    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, fs::parse_shell_profile(launch.shell));
+    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, offered_shell_named(launch.shell));
   }
 }
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
-  if (run_terminal_command(app, window, id, t)) return true;
+  if (run_terminal_command(app, window, id, t) || run_local_command(app, window, id, t)) return true;
   if (const auto kind = ui::tab_close_kind(id)) {
     if (t.source_pane && t.tab_index) {
       ui::close_tabs_by_kind(window.ui, *t.source_pane, *t.tab_index, *kind, app.tab_context);
@@ -163,9 +225,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     return true;
   }
   if (id == "local_bookmark") {
-    // The form drops from where the menu was opened.
-    const ui::Rect anchor{static_cast<float>(window.ui.pointer_x), static_cast<float>(window.ui.pointer_y), 0, 0};
-    if (first) ui::open_window_bookmark_form(window.ui, app.fonts, *first, anchor);
+    if (first) ui::open_window_bookmark_form(window.ui, app.fonts, *first, t.anchor);
     return true;
   }
   if (id == "extract_to") {
@@ -215,7 +275,9 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     ui::run_pane_action(window.ui, app.tab_context, action, ui::CursorMoveGeometry{.page_rows = 1, .view = std::nullopt});
     return true;
   }
-  return false;
+  // Other ids of these families name nothing to do; any other id is the
+  // menu worker's.
+  return id.starts_with("term_") || id.starts_with("tab_") || id.starts_with("qb_") || id.starts_with("bm_");
 }
 
 void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
@@ -263,16 +325,25 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
                           .item_path = menu.item_path,
                           .source_pane = menu.source_pane,
                           .tab_index = window.menu_tab_index,
-                          .quick_bar_item = window.menu_quick_bar_item};
+                          .quick_bar_item = window.menu_quick_bar_item,
+                          .bookmark_folder = menu.bookmark_folder_id,
+                          .anchor = menu_anchor(menu, window.ui)};
   // A system item is the worker's to carry out: the request goes before
   // the menu lets go of the worker, which serves it before it ends.
   if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action); item && menu.shell_link) {
     menu.shell_link->activate(item->index);
   }
+  // Held past the closing so that a command only the worker knows reaches
+  // it before its channel closes.
+  std::optional<ui::ShellMenuLink> link = std::move(menu.shell_link);
+  menu.shell_link.reset();
   ui::close_context_menu(menu);
 
   if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
-    run_command(app, window, command->id, target);
+    if (!run_command(app, window, command->id, target)) {
+      if (link) link->command(std::string(command->id));
+      ui::reload_focused_pane(window.ui, app.tab_context);
+    }
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
   } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {

@@ -11,6 +11,9 @@
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/local_menu.h"
+#include "ui/menus/menu_tag_rows.h"
+#include "app/actions/pane_geometry.h"
+#include "store/tags/shared_tags.h"
 #include "ui/panes/location_title.h"
 #include "fs/locations/location.h"
 #include "ui/menus/shell/shell_menu_worker.h"
@@ -138,6 +141,41 @@ void open_context_menu_at(App& app, AppWindow& window, float x, float y) {
 
 void open_context_menu_at_cursor(App& app, AppWindow& window) {
   if (const auto at = cursor_menu_target(window)) open_for(app, window, at->target, at->x, at->y);
+}
+
+bool open_tag_menu_at_cursor(App& app, AppWindow& window) {
+  const ui::Pane& pane = ui::focused_pane_ro(window.ui);
+  if (pane.tabs.empty()) return false;
+  const fs::FileTab& tab = ui::active_tab(pane);
+  if (!tab.cursor || tab.preview || tab.terminal || fs::is_welcome_location(tab.location) ||
+      fs::is_archive_location(tab.location)) {
+    return false;
+  }
+  const std::optional<CursorMenuTarget> at = cursor_menu_target(window);
+  if (!at) return false;
+  float x = at->x;
+  float y = at->y + 2.0F;
+  if (!at->target.clicked) {
+    const auto [w, h] = logical_window_size(window);
+    for (const ui::PaneRect& r : layout_at_size(window.ui, static_cast<float>(w), static_cast<float>(h)).rects) {
+      if (r.pane_id != pane.id) continue;
+      x = r.rect.x + 0.3F * r.rect.width;
+      y = r.rect.y + 0.3F * r.rect.height;
+    }
+  }
+  std::vector<std::string> targets = ui::menu_targets_for_click(tab, *tab.cursor);
+  const std::string title = ui::tag_menu_title(targets, app.tab_context);
+  ui::LocalMenuFacts facts{.tag_rows = store::read_tags(
+                               [&](const store::TagStore& tags) { return ui::menu_tag_rows(app.fonts, tags, targets); })};
+  if (!ui::show_local_menu(window.ui.context_menu, app.fonts, title, std::move(targets),
+                           ui::LocalMenuKind{.kind = ui::LocalMenu::tags}, std::move(facts), std::nullopt, x, y)) {
+    return false;
+  }
+  window.ui.context_menu.texts = ui::shape_context_menu_texts(app.fonts);
+  window.ui.context_menu.source_pane = pane.id;
+  sync_ime_allowed(app, window);
+  window.window->request_redraw();
+  return true;
 }
 
 }  // namespace quorin::app

@@ -36,4 +36,11 @@ void open_context_menu_at(App& app, AppWindow& window, float x, float y);
 // on its folder's blank area.
 void open_context_menu_at_cursor(App& app, AppWindow& window);
 
+// The keyboard's tag menu, of the entries a secondary click on the focused
+// entry would act on: only their tag rows, 2 px below the entry's cell (at
+// 30 % of the pane when the cell is off screen). Nothing opens in the start
+// page, a preview, an archive, without a focused entry or without tags.
+// True when it opened.
+bool open_tag_menu_at_cursor(App& app, AppWindow& window);
+
 }  // namespace quorin::app

@@ -8,6 +8,7 @@
 #include "app/actions/pane_geometry.h"
 #include "app/actions/run_action.h"
 #include "app/events/text_input.h"
+#include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
 #include "base/log.h"
 #include "platform/terminal_launch.h"
@@ -30,6 +31,10 @@ void open_terminal_detached(const std::string& folder) {
 }  // namespace
 
 void file_view_key_action(App& app, AppWindow& window, store::FileCommand command) {
+  if (command.command == store::file_cmd::Tags) {
+    open_tag_menu_at_cursor(app, window);
+    return;
+  }
   const auto [lw, lh] = logical_window_size(window);
   const auto w = static_cast<float>(lw);
   const auto h = static_cast<float>(lh);

@@ -119,11 +119,16 @@ std::vector<std::string> offered_shell_names() {
   return names;
 }
 
-void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, const std::string& shell_name) {
+fs::ShellProfile offered_shell_named(const std::string& shell_name) {
   fs::ShellProfile profile{};
   for (const fs::ShellProfile& p : fs::available_shells(fs::current_shell_environment())) {
     if (fs::shell_display_name(p) == shell_name) profile = p;
   }
+  return profile;
+}
+
+void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, const std::string& shell_name) {
+  const fs::ShellProfile profile = offered_shell_named(shell_name);
   ui::Pane& pane = ui::focused_pane(window.ui);
   fs::FileTab tab = fs::new_terminal_tab(app.tab_context, profile, folder);
   const std::size_t index = pane.tabs.empty() ? 0 : pane.active + 1;

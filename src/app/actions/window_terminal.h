@@ -37,6 +37,8 @@ void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, c
 
 // The shells to offer in menus, by display name.
 std::vector<std::string> offered_shell_names();
+// The offered shell of that name; the default profile when none has it.
+fs::ShellProfile offered_shell_named(const std::string& shell_name);
 
 // Copies the focused terminal's selection to the clipboard; whether there
 // was one.

@@ -1,7 +1,11 @@
 #include "ui/input/context_click_target.h"
 
+#include <algorithm>
+
 #include "fs/locations/location.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/nav/nav_band_layout.h"
+#include "ui/nav/pane_header_hit.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_hit.h"
@@ -9,7 +13,9 @@
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "store/config/path_lists.h"
 #include "ui/sidebar/sidebar_geometry.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
@@ -31,7 +37,11 @@ std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopB
   const std::optional<std::size_t> cell = quick_bar_item_at(bar, layout.items, x, y);
   if (!cell || *cell >= bar.items.size()) return cc::QuickBarBand{};
   const store::QuickBarItem& item = bar.items[*cell];
-  if (std::holds_alternative<store::QuickBarBookmark>(item)) return cc::QuickBarPath{*cell};
+  if (std::holds_alternative<store::QuickBarBookmark>(item)) {
+    const auto at = std::find_if(layout.items.begin(), layout.items.end(),
+                                 [&](const QuickBarItemRect& r) { return r.cell == *cell; });
+    return cc::QuickBarPath{.cell = *cell, .rect = at == layout.items.end() ? Rect{} : at->rect};
+  }
   if (const auto* folder = std::get_if<store::QuickBarFolder>(&item)) return cc::QuickBarFolder{folder->id};
   // The stored items come first, one cell each; favourites follow them.
   const bool stored = *cell < bar.tools_end;
@@ -72,12 +82,49 @@ bool on_details_header(const Pane& pane, const PaneRect& rect, float lx, float l
   return lx >= split.list.left && lx <= split.list.left + split.list.width;
 }
 
+std::optional<ContextClickTarget> sidebar_row_target(const UiState& ui, const PaneArea& area, float x, float y) {
+  const Sidebar& s = *ui.sidebar;
+  const SidebarHitInput in{.metrics = current_sidebar_metrics(),
+                           .window_width = static_cast<float>(area.window_width),
+                           .window_height = static_cast<float>(area.window_height),
+                           .user_network_place = [](std::string_view path) { return store::is_network_place(path); }};
+  const SidebarHit hit = hit_test_sidebar(s, in, x, y);
+  if (hit.kind != SidebarHit::Row || hit.first >= s.sections.size()) return std::nullopt;
+  const SidebarSection& section = s.sections[hit.first];
+  if (hit.second >= section.rows.size()) return std::nullopt;
+  const SidebarRow& row = section.rows[hit.second];
+  const std::optional<LocalMenu> menu = sidebar_row_local_menu(section.kind, row);
+  if (!menu) return std::nullopt;
+  const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
+  return cc::PathMenu{.path = row.path, .menu = *menu, .rect = row_rect(frame, hit.first, hit.second).value_or(Rect{})};
+}
+
+// A breadcrumb part of a file tab gets its folder's menu, but the start
+// page, a tag location and a folder inside an archive.
+std::optional<ContextClickTarget> breadcrumb_target(const Pane& pane, const PaneRect& rect, float lx, float ly) {
+  const HeaderHit hit = pane_header_hit(pane, lx, ly, rect.rect.width);
+  const fs::FileTab& tab = active_tab(pane);
+  if (hit.element != HeaderElement::Breadcrumb || hit.payload >= tab.breadcrumb_parts.size()) return std::nullopt;
+  const auto index = static_cast<std::size_t>(hit.payload);
+  const std::string& location = tab.breadcrumb_parts[index];
+  if (fs::is_welcome_location(location) || fs::is_tag_location(location) || fs::is_archive_location(location)) {
+    return std::nullopt;
+  }
+  const float top = pane_header_metrics(pane.tab_strip_height).tab_strip;
+  const std::vector<BreadcrumbItem> items = breadcrumb_layout(tab, top, pane.header_controls, rect.rect.width);
+  Rect part = index < items.size() ? items[index].segment : Rect{};
+  part.x += rect.rect.x;
+  part.y += rect.rect.y;
+  return cc::PathMenu{.path = location, .menu = LocalMenu::folder_row, .rect = part};
+}
+
 }  // namespace
 
 ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
                                         float x, float y) {
   if (modal_layer_open(ui)) return cc::Blocked{};
   if (auto target = quick_bar_target(ui, top_band, x, y)) return *target;
+  if (auto target = sidebar_row_target(ui, area, x, y)) return *target;
 
   const PaneLayout layout = layout_panes(ui, area.content);
   const std::optional<PaneRect> rect = pane_at(layout, x, y);
@@ -92,8 +139,8 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const fs::FileTab& tab = active_tab(*pane);
   if (tab.terminal) return ly > pane->tab_strip_height ? ContextClickTarget{cc::Terminal{pane->id}} : cc::Nothing{};
   if (on_details_header(*pane, *rect, lx, ly)) return cc::ColumnChooser{pane->id};
-  // The navigation band above the view (its breadcrumb segments get the
-  // local menus of their folders once those exist) and the footer band
+  if (auto target = breadcrumb_target(*pane, *rect, lx, ly)) return *target;
+  // The rest of the navigation band above the view and the footer band
   // below it offer no file menu.
   const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
   const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "ui/menus/local_menu.h"
 #include "ui/panes/pane_press.h"
 #include "ui/topband/top_band_press.h"
 #include "ui/ui_state.h"
@@ -20,10 +21,20 @@ struct Nothing {};
 // An action or custom command of the quick bar, by its index in the stored
 // item list.
 struct QuickBarItem { std::size_t index = 0; };
-// A favourite: the saved path it opens.
-struct QuickBarPath { std::size_t cell = 0; };
+// A favourite: the saved path it opens, and its cell's rectangle.
+struct QuickBarPath {
+  std::size_t cell = 0;
+  Rect rect{};
+};
 // A bookmark folder of the quick bar.
 struct QuickBarFolder { std::uint32_t folder_id = 0; };
+// A sidebar row or a breadcrumb part with a path: the local menu it opens
+// and the rectangle the menu keeps.
+struct PathMenu {
+  std::string path;
+  LocalMenu menu = LocalMenu::folder_row;
+  Rect rect{};
+};
 // The rest of the quick bar's band.
 struct QuickBarBand {};
 struct Tab {
@@ -44,11 +55,12 @@ struct Body { std::uint32_t pane_id = 0; };
 using ContextClickTarget =
     std::variant<context_click::Blocked, context_click::Nothing, context_click::QuickBarItem,
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
+                 context_click::PathMenu,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
                  context_click::Body>;
 
 // The first of these that lies under (x, y), window-logical: a modal layer,
-// the quick bar, a tab (or its close button), the empty part of a tab
+// the quick bar, a sidebar row with a path, a tab (or its close button), the empty part of a tab
 // strip, a terminal, the details column header, the pane body. The start
 // page, preview tabs, sidebar-section tabs and archive locations offer no
 // body menu.

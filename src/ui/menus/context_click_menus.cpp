@@ -55,16 +55,8 @@ std::vector<MenuItem> tab_menu_items(text::FontContext& fonts, const TabMenuFact
   switch (facts.kind) {
     case TabMenuKind::terminal: {
       items.push_back(item(fonts, TextId::ctxmenu_term_restart, "tab_term_restart"));
-      std::vector<MenuItem> shells;
-      for (const TerminalShellChoice& shell : facts.shells) {
-        MenuItem row = push_enabled_menu_item(fonts, shell.name, "new_terminal_shell");
-        row.terminal = MenuTerminal{.working_folder = std::nullopt, .shell = shell.path, .mode = 1};
-        shells.push_back(std::move(row));
-      }
-      MenuItem restart_with = new_submenu_item(fonts, i18n::tr(TextId::ctxmenu_term_restart_with),
-                                               "tab_term_restart_with", false);
-      restart_with.submenu = std::move(shells);
-      items.push_back(std::move(restart_with));
+      items.push_back(new_terminal_item(fonts, i18n::tr(TextId::ctxmenu_term_restart_with), std::nullopt, facts.shells,
+                                        1, "tab_term_restart_with"));
       items.push_back(menu_separator());
       break;
     }

@@ -28,19 +28,13 @@ std::optional<std::uint8_t> tab_close_kind(std::string_view id);
 
 enum class TabMenuKind : std::uint8_t { folder, terminal, sidebar_section };
 
-// A shell the system offers, for restarting a terminal tab with it.
-struct TerminalShellChoice {
-  std::string name;
-  std::string path;
-};
-
 struct TabMenuFacts {
   std::string title;
   TabMenuKind kind = TabMenuKind::folder;
   std::size_t index = 0;
   std::size_t count = 1;
   bool bookmarked = false;  // a folder tab whose location is bookmarked
-  std::vector<TerminalShellChoice> shells{};  // a terminal tab's
+  std::vector<std::string> shells{};  // a terminal tab's: the shells offered, by name
 };
 std::vector<MenuItem> tab_menu_items(text::FontContext& fonts, const TabMenuFacts& facts);
 

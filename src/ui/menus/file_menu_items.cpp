@@ -123,8 +123,8 @@ MenuItem arrangement_menu(text::FontContext& fonts, std::uint8_t current) {
 }  // namespace
 
 MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std::optional<std::string> folder,
-                           const std::vector<std::string>& shells) {
-  MenuItem terminal = new_submenu_item(fonts, text, "new_terminal", false);
+                           const std::vector<std::string>& shells, std::uint8_t mode, std::string_view id) {
+  MenuItem terminal = new_submenu_item(fonts, text, id, false);
   if (shells.empty()) {
     terminal.enabled = false;
     terminal.tooltip = std::string(t(TextId::term_no_shell));
@@ -133,7 +133,7 @@ MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std:
   terminal.submenu.emplace();
   for (const std::string& shell : shells) {
     MenuItem row = new_submenu_item(fonts, shell, "new_terminal_shell", false);
-    row.terminal = MenuTerminal{.working_folder = folder, .shell = shell, .mode = 0};
+    row.terminal = MenuTerminal{.working_folder = folder, .shell = shell, .mode = mode};
     terminal.submenu->push_back(std::move(row));
   }
   return terminal;

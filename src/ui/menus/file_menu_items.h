@@ -64,10 +64,12 @@ std::vector<MenuItem> selection_menu_items(text::FontContext& fonts, std::vector
 std::vector<MenuItem> background_menu_items(text::FontContext& fonts, std::vector<MenuItem> system_items,
                                             BackgroundMenuFacts facts);
 
-// The item that opens a terminal tab: a submenu of the shells, each
-// starting in `folder`; disabled with a tooltip when there is no shell.
+// The item of a submenu of the shells, by name: each opens a terminal tab
+// starting in `folder` (mode 0) or restarts the menu's terminal tab with
+// that shell (mode 1). Disabled with a tooltip when there is no shell.
 MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std::optional<std::string> folder,
-                           const std::vector<std::string>& shells);
+                           const std::vector<std::string>& shells, std::uint8_t mode = 0,
+                           std::string_view id = "new_terminal");
 
 // Keeps a separator only between two items: none leading, trailing or doubled.
 void clean_menu_separators(std::vector<MenuItem>& items);

@@ -1,11 +1,22 @@
 #include "ui/menus/local_menu.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 
 #include "fs/locations/location.h"
+#include "fs/locations/volume_roots.h"
+#include "fs/volumes/volume_device.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/config/path_lists.h"
+#include "store/tags/shared_tags.h"
+#include "ui/menus/menu_tag_rows.h"
+#include "ui/panes/location_title.h"
+#include "i18n/placeholders.h"
+#include "i18n/plural.h"
 #include "i18n/text_lookup.h"
+#include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/file_menu_items.h"
 
@@ -51,6 +62,18 @@ bool any_trash_item(const std::vector<std::string>& paths) {
 }
 
 }  // namespace
+
+LocalMenuFacts local_path_facts(text::FontContext& fonts, const std::string& path) {
+  const std::vector<std::string> paths{path};
+  LocalMenuFacts facts{
+      .tag_rows = store::read_tags([&](const store::TagStore& tags) { return menu_tag_rows(fonts, tags, paths); }),
+      .bookmarked = store::is_bookmarked(store::copy_bookmark_store().bookmarks, path)};
+  if (fs::is_volume_root(path)) {
+    facts.storage_hidden = store::is_hidden_storage(path);
+    if (path != "/" && fs::volume_is_ejectable(path)) facts.eject = item(fonts, TextId::ctxmenu_eject, "eject_volume");
+  }
+  return facts;
+}
 
 std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, std::string_view title,
                                                       const std::vector<std::string>& paths,
@@ -101,16 +124,49 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
 
 bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view title,
                      std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
-                     std::optional<MenuAnchorRect> anchor, float x, float y) {
+                     std::optional<MenuAnchorRect> anchor, float x, float y,
+                     bool (*available)(std::string_view id)) {
   std::optional<std::vector<MenuItem>> items = local_menu_items(fonts, title, paths, kind, std::move(facts));
   if (!items) return false;
+  if (available) keep_menu_items(*items, available);
   const bool opens_paths = kind.kind == LocalMenu::folder_row || kind.kind == LocalMenu::bookmark_row;
   show_menu(menu, std::move(*items), x, y);
   menu.local_row = kind.kind == LocalMenu::found_item ? kind.row : std::nullopt;
   menu.open_paths = opens_paths ? paths : std::vector<std::string>{};
   menu.targets = std::move(paths);
   menu.anchor_rect = anchor;
+  // Rename acts on the remembered single item: a folder picker entry's
+  // path, none for the other local menus.
+  menu.item_path.reset();
+  if (kind.kind == LocalMenu::picker_row && !menu.targets.empty()) menu.item_path = menu.targets.front();
   return true;
+}
+
+std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row) {
+  if (row.path.empty() || row.row_kind != SidebarRowKind::Path) return std::nullopt;
+  switch (section) {
+    case SidebarSectionKind::Bookmarks:
+      return row.tree_kind == TreePayloadKind::Child ? LocalMenu::folder_row : LocalMenu::bookmark_row;
+    case SidebarSectionKind::Recents:
+    case SidebarSectionKind::Storage:
+    case SidebarSectionKind::Places: return LocalMenu::folder_row;
+    default: return std::nullopt;
+  }
+}
+
+std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx) {
+  if (targets.size() != 1) {
+    return i18n::fill_placeholder(i18n::tr_plural(i18n::PluralTextId::tag_menu_title_multi, targets.size()), "n",
+                                  std::to_string(targets.size()));
+  }
+  const std::string name = std::filesystem::path(targets.front()).filename().string();
+  return name.empty() ? location_title(targets.front(), ctx) : name;
+}
+
+std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& folders, std::uint32_t folder_id) {
+  const store::BookmarkFolder* folder = store::find_bookmark_folder(folders, folder_id);
+  if (folder == nullptr || folder->name.empty()) return std::string(i18n::tr(TextId::bookmark_folder_untitled));
+  return folder->name;
 }
 
 std::vector<MenuItem> bookmark_folder_menu_items(text::FontContext& fonts, std::string_view folder_name) {

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/tabs/tab_context.h"
+#include "store/bookmarks/bookmark_store.h"
 #include "ui/menus/context_menu.h"
+#include "ui/sidebar/sidebar_section.h"
 
 namespace quorin::text {
 class FontContext;
@@ -44,6 +47,11 @@ struct LocalMenuFacts {
   std::vector<std::string> shells{};    // for a pane group: the shells found, in order
 };
 
+// What the stores and volumes say of one path a local menu opens on: its
+// tag rows, whether it is bookmarked and, for a storage root, its Hide or
+// Unhide row and, when the disk can be ejected, Eject.
+LocalMenuFacts local_path_facts(text::FontContext& fonts, const std::string& path);
+
 // The rows of a local menu: a header with the title, a separator, the
 // kind's rows; kinds 1 to 3 end with Copy Path and then the tag rows. None
 // for kind 0 without tag rows.
@@ -51,11 +59,29 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
                                                       const std::vector<std::string>& paths,
                                                       const LocalMenuKind& kind, LocalMenuFacts facts);
 
-// Opens a local menu at (x, y) with `paths` as its targets; false when
-// there is nothing to show (kind 0 without tags).
+// Opens a local menu at (x, y) with `paths` as its targets, leaving out
+// the items whose ids `available` refuses (when given); false when there is
+// nothing to show (kind 0 without tags).
 bool show_local_menu(ContextMenu& menu, text::FontContext& fonts, std::string_view title,
                      std::vector<std::string> paths, const LocalMenuKind& kind, LocalMenuFacts facts,
-                     std::optional<MenuAnchorRect> anchor, float x, float y);
+                     std::optional<MenuAnchorRect> anchor, float x, float y,
+                     bool (*available)(std::string_view id) = nullptr);
+
+// The local menu a secondary click on a sidebar row opens: a bookmark row
+// (but a folder-tree child under an expanded bookmark) gets the bookmark
+// menu; a Recents, Storage or Places row with a path, and such a child, the
+// folder menu. None for rows that have their own popups (Layouts, Tags,
+// bookmark folders) or no path.
+std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, const SidebarRow& row);
+
+// The title of the tag menu of `targets` opened from the keyboard: the one
+// target's file name (its location title when it has none), else "{n}
+// items".
+std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx);
+
+// The bookmark folder menu's title: the folder's name, or "Untitled
+// folder" when it has none or no longer exists.
+std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& folders, std::uint32_t folder_id);
 
 // The bookmark folder menu: the folder's name, a separator, New subfolder,
 // Rename, a separator, Delete folder.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/actions/context_menu_dispatch.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
 #include "app/events/pointer_events.h"
@@ -11,9 +12,14 @@
 #include "app/fake_window_system.h"
 #include "fs/english_texts.h"
 #include "store/quickbar/quick_bar.h"
+#include "store/tags/shared_tags.h"
+#include "ui/menus/context_menu_open.h"
+#include "ui/menus/shell/shell_menu_types.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/nav/nav_band_layout.h"
+#include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/open_tabs.h"
@@ -89,11 +95,13 @@ class ContextClick : public ::testing::Test {
 TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   secondary_click(on_tab(0));
   ASSERT_TRUE(w().ui.context_menu.open);
-  // The bookmark items wait for the bookmark form.
-  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "Close Tab", "Close Other Tabs", "Close Tabs to the Left",
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "Bookmark this tab", "Bookmark all tabs…", "-", "Close Tab",
+                                               "Close Other Tabs", "Close Tabs to the Left",
                                                "Close Tabs to the Right"}));
-  EXPECT_TRUE(w().ui.context_menu.items[2].enabled);
-  EXPECT_FALSE(w().ui.context_menu.items[3].enabled);
+  // The only tab of a pane: of the close items only Close Tab acts.
+  const std::vector<ui::MenuItem>& only = w().ui.context_menu.items;
+  EXPECT_TRUE(only[5].enabled);
+  EXPECT_FALSE(only[6].enabled || only[7].enabled || only[8].enabled);
 
   ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
   ui::open_new_tab(w().ui, app.tab_context, (dir.path() / "a").string(), false);
@@ -111,12 +119,95 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   EXPECT_EQ(pane().tabs[0].location, dir.path().string());
 }
 
+TEST_F(ContextClick, TabCloseRightOnTheLastTabClosesNothing) {
+  ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
+  ASSERT_EQ(pane().tabs.size(), 2U);
+  secondary_click(on_tab(1));
+  ASSERT_EQ(w().menu_tab_index, 1U);
+  EXPECT_TRUE(run_menu_action(app, w(), ui::menu_action::Command{.id = "tab_close_right"}));
+  EXPECT_FALSE(w().ui.context_menu.open);
+  EXPECT_EQ(pane().tabs.size(), 2U);
+}
+
+TEST_F(ContextClick, TheBlankTabStripOpensTheGroupMenu) {
+  const auto [x, y] = on_tab(0);
+  secondary_click({x + 300.0F, y});
+  ASSERT_TRUE(w().ui.context_menu.open);
+  const std::vector<std::string> shown = texts();
+  EXPECT_EQ(shown.front(), "Tab group 1");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "New terminal tab"), shown.end());
+  // Preview tabs are not placed from here yet.
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "New preview tab"), shown.end());
+  EXPECT_EQ(w().ui.context_menu.source_pane, pane().id);
+}
+
+TEST_F(ContextClick, TheKeyboardTagMenuActsOnTheSelection) {
+  fs::FileTab& tab = ui::active_tab(pane());
+  const std::string f1 = (dir.path() / "a" / "f1").string();
+  const std::string f2 = (dir.path() / "a" / "f2").string();
+  // No focused entry: nothing opens.
+  tab.cursor.reset();
+  EXPECT_FALSE(open_tag_menu_at_cursor(app, w()));
+  tab.cursor = f2;
+  tab.selection = {f1, f2};
+  ASSERT_TRUE(open_tag_menu_at_cursor(app, w()));
+  const ui::ContextMenu& menu = w().ui.context_menu;
+  EXPECT_EQ(texts().front(), "2 items");
+  EXPECT_EQ(menu.targets, (std::vector<std::string>{f1, f2}));
+  // Past the title, only tag rows.
+  for (std::size_t i = 2; i < menu.items.size(); ++i) EXPECT_TRUE(menu.items[i].tag.has_value()) << i;
+  ui::close_context_menu(w().ui.context_menu);
+
+  // Without any tag the menu would be empty: it does not open.
+  const store::TagStore kept = store::read_tags([](const store::TagStore& t) { return t; });
+  store::change_tags([](store::TagStore& t) { t = store::TagStore{}; });
+  EXPECT_FALSE(open_tag_menu_at_cursor(app, w()));
+  store::change_tags([&](store::TagStore& t) { t = kept; });
+}
+
+TEST_F(ContextClick, ABreadcrumbPartOpensItsFolderMenu) {
+  const fs::FileTab& tab = ui::active_tab(pane());
+  ASSERT_FALSE(tab.breadcrumb_parts.empty());
+  const float top = ui::pane_header_metrics(pane().tab_strip_height).tab_strip;
+  const std::vector<ui::BreadcrumbItem> items =
+      ui::breadcrumb_layout(tab, top, pane().header_controls, rect().rect.width);
+  ASSERT_EQ(items.size(), tab.breadcrumb_parts.size());
+  const ui::Rect part = items.back().segment;
+  secondary_click({rect().rect.x + part.x + part.width / 2, rect().rect.y + part.y + part.height / 2});
+  const ui::ContextMenu& menu = w().ui.context_menu;
+  ASSERT_TRUE(menu.open);
+  EXPECT_EQ(menu.targets, (std::vector<std::string>{tab.breadcrumb_parts.back()}));
+  EXPECT_EQ(texts()[2], "Open");
+  // The menu keeps the part's rectangle for the bookmark form.
+  ASSERT_TRUE(menu.anchor_rect.has_value());
+  EXPECT_EQ(menu.anchor_rect->x, rect().rect.x + part.x);
+}
+
+TEST_F(ContextClick, IdsNoOneElseKnowsGoToTheMenuWorker) {
+  for (const std::string_view id : {"delete", "tab_unheard_of", "qb_unheard_of"}) {
+    auto [link, worker] = ui::make_shell_menu_channels();
+    w().ui.context_menu.open = true;
+    w().ui.context_menu.shell_link = std::move(link);
+    EXPECT_TRUE(run_menu_action(app, w(), ui::menu_action::Command{.id = id}));
+    EXPECT_FALSE(w().ui.context_menu.open);
+    std::optional<ui::ShellMenuRequest> sent = worker.requests->try_recv();
+    if (id == "delete") {
+      ASSERT_TRUE(sent.has_value());
+      EXPECT_EQ(std::get<ui::ShellCommand>(*sent).name, "delete");
+    } else {
+      // A family's unknown member does nothing.
+      EXPECT_FALSE(sent.has_value()) << id;
+    }
+  }
+}
+
 TEST_F(ContextClick, TheColumnChooserTogglesAndStaysOpen) {
   const std::pair<float, float> header = on_header();
   secondary_click(header);
   ui::ContextMenu& menu = w().ui.context_menu;
   ASSERT_TRUE(menu.open);
   EXPECT_EQ(texts().front(), "Columns shown");
+  EXPECT_TRUE(menu.no_search_row);
   // The first column item after the locked name.
   const std::size_t first = 4;
   const bool shown = menu.items[first].checked;

@@ -84,7 +84,7 @@ TEST_F(ContextClickMenus, TabMenusByKindOfTab) {
                               .kind = TabMenuKind::terminal,
                               .index = 0,
                               .count = 2,
-                              .shells = {{"bash", "/bin/bash"}, {"zsh", "/bin/zsh"}}};
+                              .shells = {"bash", "zsh"}};
   const std::vector<MenuItem> items = tab_menu_items(fonts, terminal);
   EXPECT_EQ(rows_of(items), with_close({{"zsh", "", false},
                                         {"-", "", true},
@@ -95,8 +95,14 @@ TEST_F(ContextClickMenus, TabMenusByKindOfTab) {
   ASSERT_EQ(shells.size(), 2U);
   EXPECT_EQ(shells[1].text, "zsh");
   ASSERT_TRUE(shells[1].terminal.has_value());
-  EXPECT_EQ(shells[1].terminal->shell, "/bin/zsh");
+  EXPECT_EQ(shells[1].terminal->shell, "zsh");
   EXPECT_EQ(shells[1].terminal->mode, 1);  // restarts the tab's terminal
+
+  // No shell found: the item stays, disabled, and says why.
+  const std::vector<MenuItem> shell_less = tab_menu_items(
+      fonts, TabMenuFacts{.title = "sh", .kind = TabMenuKind::terminal, .index = 0, .count = 1, .shells = {}});
+  EXPECT_FALSE(shell_less[3].enabled);
+  EXPECT_EQ(shell_less[3].tooltip, "No shell found");
 }
 
 TEST_F(ContextClickMenus, QuickBarAndTerminalMenus) {

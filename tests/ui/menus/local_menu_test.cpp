@@ -7,6 +7,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
+#include "ui/panes/location_title.h"
 #include "text/pinned_fonts.h"
 #include "ui/menus/context_menu_open.h"
 
@@ -122,6 +123,75 @@ TEST_F(LocalMenus, ShowingSetsTheTargetsOfItsKind) {
                                     "Delete folder bm_delete"}));
   close_context_menu(menu);
   EXPECT_FALSE(menu.bookmark_folder_id);
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(SidebarRowLocalMenu, ByRowAndSection) {
+  using S = SidebarSectionKind;
+  struct Case {
+    S section;
+    SidebarRowKind kind;
+    TreePayloadKind tree;
+    std::string path;
+    std::optional<LocalMenu> menu;
+  };
+  const Case cases[] = {
+      // A bookmark offers Rename; a folder shown under an expanded one is a
+      // place and offers the bookmark item instead.
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::Root, "/srv/a", LocalMenu::bookmark_row},
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::None, "/srv/a", LocalMenu::bookmark_row},
+      {S::Bookmarks, SidebarRowKind::Path, TreePayloadKind::Child, "/srv/a/b", LocalMenu::folder_row},
+      {S::Bookmarks, SidebarRowKind::BookmarkFolder, TreePayloadKind::None, "", std::nullopt},
+      {S::Recents, SidebarRowKind::Path, TreePayloadKind::None, "/srv/r", LocalMenu::folder_row},
+      {S::Storage, SidebarRowKind::Path, TreePayloadKind::Root, "/media/usb", LocalMenu::folder_row},
+      {S::Places, SidebarRowKind::Path, TreePayloadKind::None, "/home/u", LocalMenu::folder_row},
+      {S::Places, SidebarRowKind::Path, TreePayloadKind::None, "", std::nullopt},
+      {S::Tags, SidebarRowKind::Path, TreePayloadKind::None, "\x01tag:3", std::nullopt},
+      {S::Layouts, SidebarRowKind::Path, TreePayloadKind::None, "Layout 1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SidebarRow row;
+    row.row_kind = c.kind;
+    row.tree_kind = c.tree;
+    row.path = c.path;
+    EXPECT_EQ(sidebar_row_local_menu(c.section, row), c.menu)
+        << static_cast<int>(c.section) << " " << static_cast<int>(c.tree) << " " << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(BookmarkFolderTitle, NamedUnnamedAndGone) {
+  testing::EnglishTexts english;
+  const std::vector<store::BookmarkFolder> folders = {{.name = "Work", .parent = std::nullopt, .id = 1, .order = 0},
+                                                      {.name = "", .parent = std::nullopt, .id = 2, .order = 1}};
+  EXPECT_EQ(bookmark_folder_title(folders, 1), "Work");
+  EXPECT_EQ(bookmark_folder_title(folders, 2), "Untitled folder");
+  EXPECT_EQ(bookmark_folder_title(folders, 9), "Untitled folder");
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+TEST(TagMenuTitle, OneNameOrACount) {
+  testing::EnglishTexts english;
+  const fs::TabContext ctx;
+  EXPECT_EQ(tag_menu_title({"/srv/a/notes.txt"}, ctx), "notes.txt");
+  EXPECT_EQ(tag_menu_title({"/srv/a/x", "/srv/a/y", "/srv/a/z"}, ctx), "3 items");
+  // A path without a file name is titled as a location.
+  EXPECT_EQ(tag_menu_title({"/"}, ctx), location_title("/", ctx));
 }
 
 }  // namespace
