@@ -80,6 +80,20 @@ TextLayout shape_ui_label(FontContext& fonts, std::string_view text) {
   return shape_ui_text(fonts, text, LABEL_WIDTH_LIMIT);
 }
 
+UiLabelStyle ui_label_style(const FontContext& fonts) {
+  const float size = ui_font_size();
+  const float line = ui_line_height();
+  return UiLabelStyle{.font_size = size,
+                      .line_height = line > 0.0f ? line : size,
+                      .attrs = ui_attrs(fonts),
+                      .generation = fonts.generation()};
+}
+
+bool is_ui_label_for(const TextLayout& label, std::string_view text, const UiLabelStyle& style) {
+  return label.text == text && label.font_size == style.font_size && label.line_height == style.line_height &&
+         label.width == LABEL_WIDTH_LIMIT && label.height == style.line_height && label.attrs == style.attrs;
+}
+
 TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, FontStyle setup) {
   return shape_text(fonts, text, LABEL_WIDTH_LIMIT, setup.size, setup.line_height);
 }

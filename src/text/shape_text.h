@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -39,6 +40,21 @@ TextLayout shape_ui_text(FontContext& fonts, std::string_view text, float max_wi
 // shape_ui_text at LABEL_WIDTH_LIMIT; with an empty text, the placeholder
 // label a dialog holds until it is filled.
 TextLayout shape_ui_label(FontContext& fonts, std::string_view text);
+
+// What shape_ui_label shapes with right now, read once by callers that
+// shape many labels.
+struct UiLabelStyle {
+  float font_size = 0;
+  float line_height = 0;
+  TextAttrs attrs;
+  std::uint64_t generation = 0;
+};
+UiLabelStyle ui_label_style(const FontContext& fonts);
+
+// True when `label`, shaped under `style.generation`, is what
+// shape_ui_label gives for `text` under `style`, so it can be kept instead
+// of shaping (and copying out of the cache) again.
+bool is_ui_label_for(const TextLayout& label, std::string_view text, const UiLabelStyle& style);
 
 // shape_text at LABEL_WIDTH_LIMIT with the given metrics.
 TextLayout shape_with_font_style(FontContext& fonts, std::string_view text, FontStyle setup);

@@ -116,6 +116,12 @@ bool is_share_path(std::string_view path) {
   return is_unc_path(path) || volume_kind_cached(path) == VolumeKind::Network;
 }
 
+bool is_share_path(std::string_view path, std::span<const platform::MountEntry> mounts) {
+  // Keyed (drive-letter and volume) paths never start with "/", so the
+  // table alone decides them as the process-wide one does: not a share.
+  return is_unc_path(path) || volume_kind_in(path, mounts) == VolumeKind::Network;
+}
+
 std::optional<IconKey> path_icon_key(std::string_view path, PathIconTable& paths) {
   if (is_share_path(path)) return IconKey::folder();
   const auto id = paths.intern(path);

@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace quorin::platform {
+struct MountEntry;
+}
+
 namespace quorin::fs {
 
 // Which icon is drawn for an item. Most files share the icon of their
@@ -98,6 +102,8 @@ IconKey file_icon_key(std::string_view path, bool is_folder);
 
 // A network share: the UNC form or a path on a network volume.
 bool is_share_path(std::string_view path);
+// The same against a mount table the caller read once for many paths.
+bool is_share_path(std::string_view path, std::span<const platform::MountEntry> mounts);
 
 // The key of a sidebar row's path: the folder key for a network share (no
 // per-share lookups that could hang), else the path's own key; none when the

@@ -1,11 +1,14 @@
 #include "ui/sidebar/model_rows.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <memory>
+#include <string>
 
 #include "fs/listing/icon_key.h"
+#include "fs/locations/volume_roots.h"
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
+#include "platform/mounts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/tags/shared_tags.h"
@@ -22,19 +25,30 @@ namespace {
 
 constexpr std::uint8_t kNetworkGlyph = 3;
 
+// What every bookmark's icon is decided from, read once per rebuild: the
+// mount table (a poll of the kernel per read), the icon setting and the
+// volume roots.
+struct BookmarkIconInputs {
+  std::shared_ptr<const std::vector<platform::MountEntry>> mounts = platform::current_mount_table();
+  bool flat_icons = store::flat_folder_icons();
+  std::vector<std::string> volume_roots = flat_icons ? fs::list_volume_roots() : std::vector<std::string>{};
+};
+
 // A bookmark's icon: the network glyph for a share, else the folder's own
 // icon (flat folder icons) or the one a Storage or Places row shows for it.
-void set_bookmark_icon(SidebarRow& row, const Sidebar& s) {
-  if (fs::is_share_path(row.path)) {
+void set_bookmark_icon(SidebarRow& row, const Sidebar& s, const BookmarkIconInputs& in) {
+  const std::span<const platform::MountEntry> mounts = in.mounts ? std::span(*in.mounts) : std::span<const platform::MountEntry>{};
+  if (fs::is_share_path(row.path, mounts)) {
     row.glyph = kNetworkGlyph;
     return;
   }
-  if (store::flat_folder_icons()) {
-    row.icon = fs::file_icon_key(row.path, true);
+  if (in.flat_icons) {
+    row.icon = fs::file_icon_key(row.path, true, in.volume_roots);
   } else if (const SidebarRow* volume = find_volume_row(s.sections, row.path)) {
     row.icon = volume->icon;
-  } else {
-    row.icon = fs::path_icon_key(row.path);
+  } else if (const auto id = fs::intern_icon_path(row.path)) {
+    // Not a share (checked above), so the folder's own path icon.
+    row.icon = fs::IconKey::with_id(fs::IconKey::Kind::Path, *id);
   }
 }
 
@@ -67,42 +81,45 @@ void attach_tree_if_any(std::vector<SidebarRow>& rows, fs::DirTree* tree, text::
   if (tree != nullptr) attach_last_row(rows, *tree, fonts, sidebar_tree_context(s, kind));
 }
 
-std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::span<const store::BookmarkTreeRow> tree,
+std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::span<store::BookmarkTreeRow> tree,
                                               const std::set<std::uint32_t>& collapsed,
                                               std::optional<std::uint32_t> animating, const Sidebar& s,
-                                              fs::DirTree* folder_tree) {
+                                              RowLabelReuse& labels, fs::DirTree* folder_tree) {
   // Every row names the folder it stands in, so one pass finds the
   // folders that have content.
-  std::unordered_set<std::uint32_t> with_children;
+  std::vector<std::uint32_t> with_children;
   for (const store::BookmarkTreeRow& row : tree) {
-    if (row.parent) with_children.insert(*row.parent);
+    if (row.parent) with_children.push_back(*row.parent);
   }
+  std::ranges::sort(with_children);
+  const BookmarkIconInputs icon_inputs;
   std::vector<SidebarRow> rows;
   rows.reserve(tree.size());
   std::optional<std::uint8_t> skip_below;
-  for (const store::BookmarkTreeRow& row : tree) {
+  for (store::BookmarkTreeRow& row : tree) {
     if (skip_below && row.depth > *skip_below) continue;
     skip_below.reset();
     if (row.kind == store::BookmarkRowKind::folder) {
-      const bool has_children = with_children.contains(row.id);
+      const bool has_children = std::ranges::binary_search(with_children, row.id);
       const bool folded = collapsed.contains(row.id);
       if (has_children && folded && animating != row.id) skip_below = row.depth;
       std::uint8_t expander = kRowNoExpander;
       if (has_children) expander = folded ? kRowCollapsed : kRowExpanded;
-      const std::string label = row.name.empty() ? std::string(i18n::tr(i18n::TextId::bookmark_folder_untitled)) : row.name;
-      rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, label),
+      const std::string_view label = row.name.empty() ? i18n::tr(i18n::TextId::bookmark_folder_untitled) : row.name;
+      rows.push_back(SidebarRow{.label = labels.take(label),
                                 .row_kind = SidebarRowKind::BookmarkFolder,
                                 .folder_id = row.id,
                                 .expander = expander,
                                 .depth = row.depth});
       continue;
     }
-    std::string label = row.name;
-    if (label.empty()) label = fs::file_name_of(row.path);
+    std::string own_name;
+    std::string_view label = row.name;
+    if (label.empty()) label = own_name = fs::file_name_of(row.path);
     if (label.empty()) label = row.path;
-    SidebarRow out{.label = text::shape_ui_label(fonts, label), .path = row.path, .depth = row.depth};
-    set_bookmark_icon(out, s);
-    rows.push_back(std::move(out));
+    SidebarRow& out = rows.emplace_back(SidebarRow{.label = labels.take(label), .depth = row.depth});
+    out.path = std::move(row.path);
+    set_bookmark_icon(out, s, icon_inputs);
     attach_tree_if_any(rows, folder_tree, fonts, s, SidebarSectionKind::Bookmarks);
   }
   return rows;
@@ -121,7 +138,10 @@ void rebuild_bookmark_rows(Sidebar& s, text::FontContext& fonts, fs::DirTree* tr
   }
   s.seen.bookmarks_revision = revision;
   if (!section) return;
-  s.sections[*section].rows = bookmark_section_rows(fonts, flat, collapsed, animating_key(s, 1), s, tree);
+  std::vector<SidebarRow> previous = std::move(s.sections[*section].rows);
+  RowLabelReuse labels(fonts, previous, s.seen.bookmarks_font_generation);
+  s.sections[*section].rows = bookmark_section_rows(fonts, flat, collapsed, animating_key(s, 1), s, labels, tree);
+  s.seen.bookmarks_font_generation = labels.generation();
 }
 
 void refresh_bookmark_rows(Sidebar& s, text::FontContext& fonts, fs::DirTree* tree) {

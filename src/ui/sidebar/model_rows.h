@@ -12,6 +12,7 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "store/layouts/layout_library.h"
 #include "text/font_context.h"
+#include "ui/sidebar/row_label_reuse.h"
 #include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
@@ -30,11 +31,12 @@ void attach_tree_if_any(std::vector<SidebarRow>& rows, fs::DirTree* tree, text::
 // The Bookmarks rows of the flattened tree: a collapsed folder's content
 // is left out unless `animating` names it (its fold animation still shows
 // it); folders show "Untitled folder" for an empty name, bookmarks their
-// own name or their path's.
-std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::span<const store::BookmarkTreeRow> tree,
+// own name or their path's. The bookmarks' paths move into the rows; the
+// labels come from `labels` (the earlier rows' where the text is unchanged).
+std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::span<store::BookmarkTreeRow> tree,
                                               const std::set<std::uint32_t>& collapsed,
                                               std::optional<std::uint32_t> animating, const Sidebar& s,
-                                              fs::DirTree* folder_tree);
+                                              RowLabelReuse& labels, fs::DirTree* folder_tree);
 
 // Rebuilds the Bookmarks rows from the shared store and stamps its
 // revision; `refresh_bookmark_rows` does it only when the revision moved.

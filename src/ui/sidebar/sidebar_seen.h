@@ -52,6 +52,9 @@ struct SidebarSeen {
   // the active layout the Layouts rows were built for.
   std::optional<std::uint64_t> tags_revision{};
   std::optional<std::uint64_t> bookmarks_revision{};
+  // The font generation the Bookmarks labels were shaped under; later
+  // rebuilds keep the labels whose text is unchanged only under it.
+  std::optional<std::uint64_t> bookmarks_font_generation{};
   std::optional<std::uint64_t> layouts_revision{};
   std::optional<std::uint64_t> layouts_active{};
   std::optional<std::uint64_t> recents_generation{};

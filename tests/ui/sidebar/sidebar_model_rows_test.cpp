@@ -9,6 +9,7 @@
 #include "store/layouts/shared_layouts.h"
 #include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
+#include "text/shape_text.h"
 #include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/filter_hit_rows.h"
 #include "ui/sidebar/model_rows.h"
@@ -48,6 +49,37 @@ store::BookmarkStore nested_store() {
   store.folders = {{"F", std::nullopt, 1, 0}, {"G", 1, 2, 2}, {"H", 1, 3, 1}, {"I", 3, 4, 0}, {"", std::nullopt, 5, 1}};
   store.bookmarks = {{"/x/b1", "", 1, 5}, {"/x/b2", "Second", 1, 0}, {"/", "", std::nullopt, 0}};
   return store;
+}
+
+// Rebuilds keep earlier labels where the text is unchanged: after a
+// rename, a move, duplicate names and removals every row must still carry
+// the label a fresh shaping gives, with its own path.
+TEST_F(SidebarModelRows, RebuiltBookmarkRowsKeepOnlyMatchingLabels) {
+  store::BookmarkStore first;
+  first.bookmarks = {{"/a/one", "Same", std::nullopt, 0},
+                     {"/a/two", "", std::nullopt, 1},
+                     {"/a/three", "Same", std::nullopt, 2},
+                     {"/a/four", "", std::nullopt, 3}};
+  store::replace_bookmark_store(first);
+  rebuild_bookmark_rows(s, fonts);
+  store::BookmarkStore second;
+  second.bookmarks = {{"/a/four", "", std::nullopt, 0},
+                      {"/a/one", "Renamed", std::nullopt, 1},
+                      {"/a/three", "Same", std::nullopt, 2},
+                      {"/a/five", "Same", std::nullopt, 3},
+                      {"/a/two", "", std::nullopt, 4}};
+  store::replace_bookmark_store(second);
+  rebuild_bookmark_rows(s, fonts);
+  const auto& r = rows(SidebarSectionKind::Bookmarks);
+  ASSERT_EQ(labels(r), (std::vector<std::string>{"four", "Renamed", "Same", "Same", "two"}));
+  const std::vector<std::string> paths{"/a/four", "/a/one", "/a/three", "/a/five", "/a/two"};
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const text::TextLayout fresh = text::shape_ui_label(fonts, r[i].label.text);
+    EXPECT_EQ(r[i].path, paths[i]);
+    EXPECT_EQ(r[i].label.glyphs.size(), fresh.glyphs.size()) << i;
+    EXPECT_EQ(r[i].label.runs.size(), fresh.runs.size()) << i;
+    EXPECT_TRUE(text::is_ui_label_for(r[i].label, fresh.text, text::ui_label_style(fonts))) << i;
+  }
 }
 
 TEST_F(SidebarModelRows, BookmarkRowsFollowTheTreeAndLeaveFoldedContentOut) {
