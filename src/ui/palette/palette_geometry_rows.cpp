@@ -153,13 +153,13 @@ float list_slider_value_width(const PaletteState& state, ListSlider slider) {
 
 std::optional<ListSliderRow> list_slider_row(const PaletteState& state, std::uint32_t window_width,
                                              std::uint32_t window_height, ListSlider slider) {
-  const SliderSpec spec = slider_spec(slider);
-  const auto shown = shown_entry(state, window_width, window_height, {spec.id, 0});
+  const SliderSpec slider_info = slider_spec(slider);
+  const auto shown = shown_entry(state, window_width, window_height, {slider_info.id, 0});
   if (!shown) return std::nullopt;
   const float label = shown->entry != nullptr ? text::text_width(shown->entry->label) : 0.0F;
   const float value = list_slider_value_width(state, slider);
-  float label_column = std::max(label, spec.min_label);
-  float value_column = std::max(value, spec.min_value);
+  float label_column = std::max(label, slider_info.min_label);
+  float value_column = std::max(value, slider_info.min_value);
   if (slider == ListSlider::ui_scale) {
     label_column += 6 + 22;
     value_column += 28;
