@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,21 @@ inline std::vector<std::string> windows_of(int pid, bool wait) {
 inline std::string window_of(int pid) {
   const auto ids = windows_of(pid, true);
   return ids.empty() ? std::string() : ids.front();
+}
+
+// Asks the program to quit as a user does (Control+Q on its focused
+// window), up to five times while a key can be lost to a window that is
+// still taking the focus; kills it when it never ends. True when it ended
+// by itself.
+inline bool quit_with_control_q(RunningProgram& running, const std::string& window) {
+  bool ended = false;
+  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+    xdotool({"windowfocus", "--sync", window});
+    xdotool({"key", "ctrl+q"});
+    ended = exited_within(running, std::chrono::seconds(3));
+  }
+  if (!ended) kill_program(running);
+  return ended;
 }
 
 }  // namespace quorin::testing

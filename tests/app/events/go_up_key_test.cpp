@@ -33,13 +33,7 @@ TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
 
   xdotool({"windowfocus", "--sync", window});
   xdotool({"key", "--delay", "100", "ctrl+Up", "Return"});
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
+  const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
   ASSERT_TRUE(ended) << result.err;
 

@@ -38,13 +38,7 @@ Started start_on_files(const TempDir& home) {
 // Control+Q into the window until the program ends (a few tries, as the
 // window may not have the focus yet); true when it ended by itself.
 bool quit_by_key(Started& started) {
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", started.window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(started.running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(started.running);
+  const bool ended = quorin::testing::quit_with_control_q(started.running, started.window);
   return ended;
 }
 

@@ -32,13 +32,7 @@ std::string session_after_keys(const TempDir& home, const std::string& folder, c
   std::vector<std::string> press = {"key", "--delay", "150"};
   press.insert(press.end(), keys.begin(), keys.end());
   xdotool(press);
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
+  const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
   EXPECT_TRUE(ended) << "Control+Q did not end the program\n" << result.err;
   return read_file(home.path() / "cfg/quorin/session.ini");

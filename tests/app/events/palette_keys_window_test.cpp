@@ -36,13 +36,7 @@ TEST(PaletteKeys, TypedLocationOpensWithEnter) {
   xdotool({"key", "--delay", "150", "ctrl+l"});
   xdotool({"type", "--delay", "20", typed});
   xdotool({"key", "--delay", "300", "Return", "ctrl+comma", "Escape"});
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
+  const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
   ASSERT_TRUE(ended) << result.err;
 

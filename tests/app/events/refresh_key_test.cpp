@@ -50,13 +50,7 @@ TEST(RefreshKey, KeepsTheSelection) {
   const bool a_left = left_within(a, std::chrono::seconds(10));
   const bool b_left = left_within(b, std::chrono::seconds(10));
 
-  bool ended = false;
-  for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
-    xdotool({"windowfocus", "--sync", window});
-    xdotool({"key", "ctrl+q"});
-    ended = quorin::testing::exited_within(running, std::chrono::seconds(3));
-  }
-  if (!ended) quorin::testing::kill_program(running);
+  quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
   EXPECT_TRUE(a_left) << result.err;
   EXPECT_TRUE(b_left) << result.err;
