@@ -156,6 +156,31 @@ std::vector<std::uint64_t> UiRenderer::set_texture_budget(std::uint64_t budget) 
   return evicted;
 }
 
+std::expected<void, Error> UiRenderer::upload_playback_texture(std::uint64_t key, std::uint32_t width,
+                                                               std::uint32_t height,
+                                                               std::span<const std::uint8_t> rgba) {
+  if (!preview_) return std::unexpected(Error{"preview renderer not built yet"});
+  if (width == 0 || height == 0 || rgba.size() != std::uint64_t{width} * height * 4) {
+    return std::unexpected(Error{"playback picture with no pixels"});
+  }
+  auto found = playback_.find(key);
+  if (found == playback_.end() || found->second.width != width || found->second.height != height) {
+    auto texture = device_.create_texture({"preview-playback-tex", width, height, TextureFormat::Rgba8Unorm,
+                                           TextureUsage::Sampled | TextureUsage::CopyDst});
+    if (!texture) return std::unexpected(texture.error());
+    auto group = device_.create_bind_group(
+        {"preview-playback", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
+    if (!group) return std::unexpected(group.error());
+    found = playback_.insert_or_assign(key, PlaybackTexture{*group, *texture, width, height}).first;
+  }
+  device_.queue().write_texture(*found->second.texture, {0, 0, width, height}, std::as_bytes(rgba), width * 4);
+  return {};
+}
+
+void UiRenderer::release_playback_textures(std::span<const std::uint64_t> keys) {
+  for (const std::uint64_t key : keys) playback_.erase(key);
+}
+
 void UiRenderer::ensure_icons(std::span<const IconPictureKey> needed, std::uint32_t size, bool flat_folder_icons) {
   built(icon_atlas_).ensure_icons(device_.queue(), needed, size, flat_folder_icons);
 }

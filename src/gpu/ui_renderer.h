@@ -94,10 +94,18 @@ class UiRenderer {
                                                                           std::uint32_t height,
                                                                           std::span<const std::uint8_t> rgba);
   std::vector<std::uint64_t> set_texture_budget(std::uint64_t budget);
+  // Writes a playback picture under its key: the texture is made anew only
+  // when the key has none or one of another size. Playback textures stay
+  // outside the budget until released.
+  std::expected<void, Error> upload_playback_texture(std::uint64_t key, std::uint32_t width, std::uint32_t height,
+                                                     std::span<const std::uint8_t> rgba);
+  void release_playback_textures(std::span<const std::uint64_t> keys);
 
   // The file icons of the next frames (call before composing).
   void ensure_icons(std::span<const IconPictureKey> needed, std::uint32_t size, bool flat_folder_icons);
 
+  // Where file-type pictures come from (the icon theme outside tests).
+  const SystemIconSource& icon_source() const { return config_.icon_source; }
   GlyphAtlas* glyph_atlas() { return glyph_atlas_ ? &*glyph_atlas_ : nullptr; }
   GlyphAtlas* color_glyph_atlas() { return color_atlas_ ? &*color_atlas_ : nullptr; }
   IconAtlas* icon_atlas() { return icon_atlas_ ? &*icon_atlas_ : nullptr; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fs/locations/location.h"
 #include "preview/file_kinds.h"
 #include "preview/preview_keys.h"
 
@@ -23,25 +24,32 @@ PreviewRequest make(std::string_view path, const FileStamp& stamp, PreviewKind k
 
 }  // namespace
 
-void request_shown_item(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
-                        std::uint64_t sheet) {
+void request_shown_item(std::vector<PreviewRequest>& out, const ShownItem& item,
+                        const std::vector<std::uint32_t>& pages) {
+  const std::string_view path = item.path;
   const auto kind = preview_kind_for_file(path);
   if (!kind) return;
   switch (*kind) {
     case PreviewKind::Image:
+      out.push_back(make(path, item.stamp, *kind, kMainViewPx, main_preview_key(path), false));
+      if (item.with_thumbnail && !fs::is_archive_location(path)) {
+        out.push_back(make(path, item.stamp, *kind, kThumbnailPx, thumbnail_key(path), false));
+      }
+      return;
     case PreviewKind::Text:
-      out.push_back(make(path, stamp, *kind, kMainViewPx, main_preview_key(path), false));
+      out.push_back(make(path, item.stamp, *kind, kMainViewPx, main_preview_key(path), false));
       return;
     case PreviewKind::Sheet: {
-      PreviewRequest r = make(path, stamp, *kind, kMainViewPx, sheet_cache_key(path, sheet), false);
-      r.sheet = sheet;
+      PreviewRequest r = make(path, item.stamp, *kind, kMainViewPx, sheet_cache_key(item.key_path, item.sheet), false);
+      r.sheet = item.sheet;
       out.push_back(std::move(r));
       return;
     }
+    case PreviewKind::Pdf: request_pages(out, path, item.stamp, pages); return;
     case PreviewKind::Plugin:
-      out.push_back(make(path, stamp, *kind, kThumbnailPx, thumbnail_key(path), false));
+      request_pages(out, path, item.stamp, pages);
+      if (item.with_thumbnail) out.push_back(make(path, item.stamp, *kind, kThumbnailPx, thumbnail_key(path), false));
       return;
-    case PreviewKind::Pdf: return;  // its pages only
   }
 }
 
@@ -60,7 +68,8 @@ void request_pages(std::vector<PreviewRequest>& out, std::string_view path, cons
 }
 
 void request_item_previews(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
-                           ThumbnailPlace place, bool want_large) {
+                           bool want_large, bool allow_plugins) {
+  if (fs::is_archive_location(path)) return;
   if (is_media_file(path)) {
     out.push_back(make(path, stamp, PreviewKind::Image, kThumbnailPx, thumbnail_key(path), true));
     if (want_large) out.push_back(make(path, stamp, PreviewKind::Image, kMainViewPx, main_preview_key(path), true));
@@ -69,8 +78,9 @@ void request_item_previews(std::vector<PreviewRequest>& out, std::string_view pa
     if (want_large) {
       out.push_back(make(path, stamp, PreviewKind::Pdf, kMainViewPx, preview_page_key(path, 0, true), true));
     }
-  } else if (place == ThumbnailPlace::Filmstrip && has_plugin_preview(path)) {
+  } else if (allow_plugins && has_plugin_preview(path)) {
     out.push_back(make(path, stamp, PreviewKind::Plugin, kThumbnailPx, thumbnail_key(path), true));
+    if (want_large) out.push_back(make(path, stamp, PreviewKind::Plugin, kMainViewPx, main_preview_key(path), true));
   }
 }
 

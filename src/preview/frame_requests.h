@@ -9,27 +9,38 @@
 
 namespace quorin::preview {
 
-// The requests for the item a preview shows (not prefetch), by its kind:
-// a picture or audio cover at 2048 px, a text file, a spreadsheet's sheet
-// under its sheet key; a PDF or plug-in preview asks for its pages
-// (request_pages) and a plug-in preview also for its 256-px thumbnail.
-void request_shown_item(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
-                        std::uint64_t sheet);
+// The item a preview shows (not prefetch). `path` is what the decode reads
+// (a listed entry's real path); a spreadsheet's key is made from
+// `key_path`, the entry's own path, under which its view looks it up.
+struct ShownItem {
+  std::string_view path;
+  std::string_view key_path;
+  FileStamp stamp{};
+  std::uint64_t sheet = 0;
+  // The gallery stage asks for the full preview alone: its filmstrip asks
+  // for the thumbnails.
+  bool with_thumbnail = true;
+};
+
+// The requests of a shown item, by its kind: a picture or audio cover at
+// 2048 px and (outside archives) its 256-px thumbnail; a text file; a
+// spreadsheet's sheet under its sheet key; a PDF's `pages`; a plug-in
+// preview's `pages`, then its 256-px thumbnail.
+void request_shown_item(std::vector<PreviewRequest>& out, const ShownItem& item,
+                        const std::vector<std::uint32_t>& pages);
 
 // The pages of a PDF (kind Pdf) or plug-in preview (kind Plugin) at 2048 px,
 // each once.
 void request_pages(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
                    const std::vector<std::uint32_t>& pages);
 
-// Where the thumbnail of a listed item is asked from.
-enum class ThumbnailPlace : std::uint8_t { IconGrid, Filmstrip };
-
-// The thumbnails (prefetch, 256 px) of one visible item: pictures and audio
-// covers, a PDF's first page, and in the filmstrip a plug-in thumbnail.
-// `want_large` adds the 2048-px prefetch of a picture, cover or PDF's first
-// page (an icon grid of few large icons).
+// The thumbnails (prefetch, 256 px) of one item of an icon grid, the
+// filmstrip or a folder card: pictures and audio covers, a PDF's first
+// page and, when `allow_plugins`, a plug-in thumbnail. `want_large` adds
+// each one's 2048-px prefetch (an icon grid of few large icons). Items
+// inside archives get none.
 void request_item_previews(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
-                           ThumbnailPlace place, bool want_large);
+                           bool want_large, bool allow_plugins);
 
 // The frame's order: every 2048-px prefetch of a picture or PDF page after
 // all other requests, each group keeping its order.

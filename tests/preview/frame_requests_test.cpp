@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fs/locations/location.h"
 #include "fs/locations/path_hash.h"
 #include "preview/frame_requests.h"
 #include "preview/preview_keys.h"
@@ -23,44 +24,62 @@ TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
   EXPECT_EQ(large_icon_key(42), 42ULL ^ 0x6C6172675F69636EULL);
 }
 
-TEST(PreviewRequests, ThumbnailsOfOneListedItem) {
-  const FileStamp stamp{.size = 7};
-  const auto requested = [&](std::string_view path, ThumbnailPlace place, bool large) {
-    std::vector<PreviewRequest> out;
-    request_item_previews(out, path, stamp, place, large);
-    std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>> seen;
-    for (const auto& r : out) seen.emplace_back(r.kind, r.target_px, r.key, r.prefetch);
-    return seen;
-  };
-  using T = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;
-  const std::string png = "/d/a.PNG", mp3 = "/d/b.mp3", pdf = "/d/c.pdf", txt = "/d/n.txt";
-  EXPECT_EQ(requested(png, ThumbnailPlace::IconGrid, false), (T{{PreviewKind::Image, 256, thumbnail_key(png), true}}));
-  EXPECT_EQ(requested(mp3, ThumbnailPlace::IconGrid, true),
-            (T{{PreviewKind::Image, 256, thumbnail_key(mp3), true}, {PreviewKind::Image, 2048, main_preview_key(mp3), true}}));
-  EXPECT_EQ(requested(pdf, ThumbnailPlace::Filmstrip, true),
-            (T{{PreviewKind::Pdf, 256, pdf_thumbnail_key(pdf), true},
-               {PreviewKind::Pdf, 2048, preview_page_key(pdf, 0, true), true}}));
-  EXPECT_EQ(requested(txt, ThumbnailPlace::Filmstrip, true), T{});
-  // A picture inside an archive is previewed like any other.
-  const std::string member = std::string("/d/z.zip\x02pics/a.png");
-  EXPECT_EQ(requested(member, ThumbnailPlace::IconGrid, false).size(), 1U);
+using Seen = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;
+
+Seen seen_of(const std::vector<PreviewRequest>& out) {
+  Seen seen;
+  for (const auto& r : out) seen.emplace_back(r.kind, r.target_px, r.key, r.prefetch);
+  return seen;
 }
 
-TEST(PreviewRequests, ShownItemAndPages) {
+TEST(PreviewRequests, ThumbnailsOfOneListedItem) {
+  const FileStamp stamp{.size = 7};
+  const auto requested = [&](std::string_view path, bool large, bool plugins) {
+    std::vector<PreviewRequest> out;
+    request_item_previews(out, path, stamp, large, plugins);
+    return seen_of(out);
+  };
+  const std::string png = "/d/a.PNG", mp3 = "/d/b.mp3", pdf = "/d/c.pdf", txt = "/d/n.txt";
+  EXPECT_EQ(requested(png, false, true), (Seen{{PreviewKind::Image, 256, thumbnail_key(png), true}}));
+  EXPECT_EQ(requested(mp3, true, false),
+            (Seen{{PreviewKind::Image, 256, thumbnail_key(mp3), true}, {PreviewKind::Image, 2048, main_preview_key(mp3), true}}));
+  EXPECT_EQ(requested(pdf, true, true),
+            (Seen{{PreviewKind::Pdf, 256, pdf_thumbnail_key(pdf), true},
+                  {PreviewKind::Pdf, 2048, preview_page_key(pdf, 0, true), true}}));
+  EXPECT_EQ(requested(txt, true, true), Seen{});
+  // Thumbnails are never asked of archive members, however previewable.
+  EXPECT_EQ(requested(*fs::archive_location("/d/z.zip", "pics/a.png"), true, true), Seen{});
+}
+
+TEST(PreviewRequests, ShownItemsByKind) {
   std::vector<PreviewRequest> out;
-  request_shown_item(out, "/d/a.jpg", {}, 0);
-  request_shown_item(out, "/d/b.xlsx", {}, 2);
-  request_shown_item(out, "/d/c.pdf", {}, 0);  // its pages only
-  request_pages(out, "/d/c.pdf", {}, {0, 1, 1});
-  ASSERT_EQ(out.size(), 4U);
-  EXPECT_EQ(out[0].kind, PreviewKind::Image);
-  EXPECT_EQ(out[0].target_px, 2048U);
-  EXPECT_EQ(out[1].kind, PreviewKind::Sheet);
-  EXPECT_EQ(out[1].key, sheet_cache_key("/d/b.xlsx", 2));
-  EXPECT_EQ(out[1].sheet, 2U);
-  EXPECT_EQ(out[2].kind, PreviewKind::Pdf);
-  EXPECT_EQ(out[3].page, 1U);
-  for (const auto& r : out) EXPECT_FALSE(r.prefetch);
+  const auto shown = [&](std::string_view path, bool thumbnail, std::vector<std::uint32_t> pages = {}) {
+    out.clear();
+    request_shown_item(out, ShownItem{.path = path, .key_path = path, .sheet = 0, .with_thumbnail = thumbnail}, pages);
+    return seen_of(out);
+  };
+  EXPECT_EQ(shown("/d/a.jpg", true), (Seen{{PreviewKind::Image, 2048, main_preview_key("/d/a.jpg"), false},
+                                          {PreviewKind::Image, 256, thumbnail_key("/d/a.jpg"), false}}));
+  // The gallery stage: the full picture only.
+  EXPECT_EQ(shown("/d/a.jpg", false), (Seen{{PreviewKind::Image, 2048, main_preview_key("/d/a.jpg"), false}}));
+  // An archive member is shown full size, never as a thumbnail.
+  const std::string member = *fs::archive_location("/d/z.zip", "a.png");
+  ASSERT_TRUE(fs::is_archive_location(member));
+  EXPECT_EQ(shown(member, true), (Seen{{PreviewKind::Image, 2048, main_preview_key(member), false}}));
+  EXPECT_EQ(shown("/d/n.md", true), (Seen{{PreviewKind::Text, 2048, main_preview_key("/d/n.md"), false}}));
+  EXPECT_EQ(shown("/d/c.pdf", true, {0, 1, 1}),
+            (Seen{{PreviewKind::Pdf, 2048, preview_page_key("/d/c.pdf", 0, true), false},
+                  {PreviewKind::Pdf, 2048, preview_page_key("/d/c.pdf", 1, true), false}}));
+  EXPECT_EQ(shown("/d/x.unknown", true), Seen{});
+
+  // A spreadsheet reads the real path; its key stays the entry's own.
+  out.clear();
+  request_shown_item(out, ShownItem{.path = "/real/b.xlsx", .key_path = "/link/b.xlsx", .sheet = 2}, {});
+  ASSERT_EQ(out.size(), 1U);
+  EXPECT_EQ(out[0].kind, PreviewKind::Sheet);
+  EXPECT_EQ(out[0].path, "/real/b.xlsx");
+  EXPECT_EQ(out[0].key, sheet_cache_key("/link/b.xlsx", 2));
+  EXPECT_EQ(out[0].sheet, 2U);
 }
 
 TEST(PreviewRequests, LargePrefetchesGoLast) {

@@ -1,79 +1,83 @@
 #include "app/frame/preview_frame.h"
 
-#include <algorithm>
-#include <variant>
+#include <chrono>
 #include <vector>
 
-#include "fs/layouts/grid_layout.h"
-#include "preview/decode_scheduler.h"
-#include "preview/frame_requests.h"
+#include "gpu/icon_crop.h"
+#include "plugins/texture_releases.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/frame/preview_requests.h"
+#include "ui/frame/preview_view_steps.h"
+#include "ui/frame/wanted_file_icons.h"
+#include "ui/preview/tab_media_frame.h"
 
 namespace quorin::app {
 
 namespace {
 
-// The thumbnails of the files a tab shows in rows [first, end).
-void request_rows(std::vector<preview::PreviewRequest>& out, const fs::FileTab& tab, std::size_t first,
-                  std::size_t end, preview::ThumbnailPlace place) {
-  end = std::min(end, tab.rows.size());
-  for (std::size_t i = first; i < end; ++i) {
-    const std::size_t index = tab.rows[i].entry;
-    if (index >= tab.entries.size()) continue;
-    const fs::DirEntry& entry = tab.entries[index];
-    if (entry.is_folder) continue;
-    preview::request_item_previews(out, entry.path, preview::FileStamp::of(entry.size, entry.modified), place, false);
-  }
+// File-type pictures are rendered at this size and cut to their content.
+constexpr std::uint32_t kFileIconPx = 256;
+// Rendering an icon takes a while: a few per frame, the rest on the next.
+constexpr std::size_t kFileIconsPerFrame = 4;
+
+void keep_evicted(App& app, const std::vector<std::uint64_t>& evicted) {
+  app.drain.evicted_textures.insert(app.drain.evicted_textures.end(), evicted.begin(), evicted.end());
 }
 
-// What the panes show of pictures now: the visible cells of icon grids and
-// the gallery's filmstrip. The preview panel, preview tabs and paged
-// documents add their requests here as their views arrive.
-std::vector<preview::PreviewRequest> frame_requests(const ui::UiState& ui, const ui::PaneLayout& layout) {
-  std::vector<preview::PreviewRequest> out;
-  for (const ui::PaneRect& r : layout.rects) {
-    const ui::Pane* pane = ui::find_pane_cached(ui, r.pane_id);
-    if (pane == nullptr || pane->tabs.empty()) continue;
-    const fs::FileTab& tab = ui::active_tab(*pane);
-    const float scroll = std::max(tab.list_scroll, 0.0F);
-    const float height = std::max(r.rect.height, 0.0F);
-    if (tab.view_mode == fs::ViewMode::Icons) {
-      const fs::RowRange rows = fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height);
-      request_rows(out, tab, rows.start, rows.end, preview::ThumbnailPlace::IconGrid);
-    } else if (tab.view_mode == fs::ViewMode::Gallery) {
-      const auto items = ui::visible_item_ranges(tab, r.rect.width, height, 0.0F,
-                                                 ui::pane_header_metrics(pane->tab_strip_height));
-      if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
-        request_rows(out, tab, strip->start, strip->end, preview::ThumbnailPlace::Filmstrip);
-      }
+// The large file-type icons the panes show become preview textures; an
+// icon the theme has no picture for is recorded as failed, so it is not
+// asked for again. True when some wait for a later frame.
+bool render_file_icons(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer) {
+  const std::vector<ui::WantedFileIcon> wanted = ui::wanted_file_icons(w.ui, layout);
+  const gpu::SystemIconSource& source = renderer.icon_source();
+  std::size_t done = 0;
+  for (const ui::WantedFileIcon& icon : wanted) {
+    if (done == kFileIconsPerFrame) return true;
+    ++done;
+    std::optional<gpu::IconImage> image = source ? source(icon.icon, kFileIconPx) : std::nullopt;
+    if (!image || image->width == 0 || image->height == 0) {
+      preview::record_image_preview_failure(w.ui.preview, icon.key, std::nullopt);
+      continue;
     }
+    const gpu::IconImage cropped = gpu::crop_icon_to_content(std::move(*image));
+    auto evicted = renderer.upload_preview_texture(icon.key, cropped.width, cropped.height, cropped.pixels);
+    if (!evicted) {
+      preview::record_image_preview_failure(w.ui.preview, icon.key, std::nullopt);
+      continue;
+    }
+    keep_evicted(app, *evicted);
+    preview::record_image_preview(w.ui.preview, icon.key, cropped.width, cropped.height);
   }
-  return out;
+  return false;
 }
 
 }  // namespace
 
-void prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer) {
+bool prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer,
+                             float dt) {
+  bool moving = ui::step_window_media(w.ui, dt, std::chrono::steady_clock::now());
   preview::apply_pending_texts(w.ui.preview);
-  std::vector<preview::PreviewRequest> requests = frame_requests(w.ui, layout);
-  preview::note_wanted_texts(w.ui.preview, requests);
-  preview::order_frame_requests(requests);
-  for (const preview::PreviewRequest& request : requests) preview::schedule_preview_decode(w.ui.preview, request);
-  preview::trim_text_previews(w.ui.preview);
+  ui::reset_paged_views(w.ui);
+  ui::request_window_previews(w.ui, layout);
+  ui::learn_thumbnail_sizes(w.ui, layout);
+  ui::continue_shown_texts(w.ui, layout);
 
-  const auto evicted = preview::apply_pending_images(
-      w.ui.preview,
-      [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t> rgba)
-          -> std::optional<std::vector<std::uint64_t>> {
-        auto dropped = renderer.upload_preview_texture(key, width, height, rgba);
-        if (!dropped) return std::nullopt;
-        return std::move(*dropped);
-      });
-  app.drain.evicted_textures.insert(app.drain.evicted_textures.end(), evicted.begin(), evicted.end());
+  keep_evicted(app, preview::apply_pending_images(
+                        w.ui.preview,
+                        [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
+                                    std::span<const std::uint8_t> rgba) -> std::optional<std::vector<std::uint64_t>> {
+                          auto dropped = renderer.upload_preview_texture(key, width, height, rgba);
+                          if (!dropped) return std::nullopt;
+                          return std::move(*dropped);
+                        }));
+  ui::upload_window_media(w.ui, [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
+                                            std::span<const std::uint8_t> rgba) {
+    return renderer.upload_playback_texture(key, width, height, rgba).has_value();
+  });
+  renderer.release_playback_textures(plugins::take_texture_releases());
+  moving |= render_file_icons(app, w, layout, renderer);
+  return moving;
 }
 
 }  // namespace quorin::app

@@ -268,7 +268,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   }
   renderer.ensure_icons(needed, icon_size, store::flat_folder_icons());
   if (const gpu::IconAtlas* atlas = renderer.icon_atlas()) gpu::sync_window_icons(*atlas, w.ui.frame.icons, icon_size);
-  prepare_window_previews(app, w, layout, renderer);
+  unsettled |= prepare_window_previews(app, w, layout, renderer, step.dt);
   // One look at the clipboard per frame: the painters fade the cut items.
   w.ui.frame.cut_contains = file_clipboard::file_clipboard_is_cut()
                                 ? std::function<bool(std::string_view)>(file_clipboard::file_clipboard_cut_contains)

@@ -1,0 +1,190 @@
+#include "ui/frame/preview_requests.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "fs/layouts/grid_layout.h"
+#include "fs/layouts/view_extent.h"
+#include "fs/locations/location.h"
+#include "fs/tabs/gallery_position.h"
+#include "fs/tabs/selection.h"
+#include "preview/decode_scheduler.h"
+#include "preview/file_kinds.h"
+#include "preview/frame_requests.h"
+#include "preview/image_records.h"
+#include "preview/text_sheet_records.h"
+#include "store/settings/view_levels.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/panes/visible_item_ranges.h"
+#include "ui/walks/preview_walks.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// A gallery whose glide is within this of its target shows its item.
+constexpr float kGallerySettled = 0.02F;
+// An icon grid showing at most this many items asks for their full
+// pictures too (HD icon levels only).
+constexpr std::size_t kLargeGridItems = 48;
+
+preview::FileStamp stamp_of(const fs::DirEntry& entry) {
+  return preview::FileStamp::of(entry.size, entry.modified);
+}
+
+const fs::DirEntry* entry_at_row(const fs::FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size()) return nullptr;
+  const std::size_t index = tab.rows[row].entry;
+  return index < tab.entries.size() ? &tab.entries[index] : nullptr;
+}
+
+class Builder {
+ public:
+  Builder(const UiState& ui, FramePreviewRequests& out) : ui_(ui), out_(out) {}
+
+  void pane(const Pane& pane, const Rect& rect) {
+    const fs::FileTab& tab = active_tab(pane);
+    if (tab.preview) {
+      preview_tab(tab);
+      return;
+    }
+    switch (tab.view_mode) {
+      case fs::ViewMode::Icons:
+        icon_grid(pane, tab, rect);
+        [[fallthrough]];
+      case fs::ViewMode::Details:
+        if (!tab.preview_hidden) {
+          if (const auto index = fs::focus_name_index(tab)) shown_entry(tab, tab.entries[*index], true);
+        }
+        return;
+      case fs::ViewMode::Gallery: gallery(pane, tab, rect); return;
+      case fs::ViewMode::Columns:
+        if (const auto index = preview_column_entry(tab); index && *index < tab.entries.size()) {
+          shown_entry(tab, tab.entries[*index], true);
+        }
+        return;
+    }
+  }
+
+ private:
+  // A preview tab shows one file when what it follows resolves to one.
+  void preview_tab(const fs::FileTab& tab) {
+    const FollowTarget target = resolve_preview(ui_.pane_root, *tab.preview, ui_.focused_pane_id);
+    if (target.kind != FollowTarget::Kind::Item || !target.item) return;
+    const fs::DirEntry* listed = listed_entry(*target.item);
+    if (listed != nullptr) {
+      if (listed->is_folder) return;
+      shown_entry(tab, *listed, true);
+      return;
+    }
+    shown(tab, *target.item, *target.item, preview::FileStamp{}, true);
+  }
+
+  // The entry some pane's cursor rests on under that path: the preview
+  // follows that pane, so its listing gives the file's stamp.
+  const fs::DirEntry* listed_entry(const std::string& path) const {
+    const fs::DirEntry* found = nullptr;
+    walk_panes(ui_.pane_root, [&](const Pane& pane) {
+      if (found != nullptr || pane.tabs.empty()) return;
+      const fs::FileTab& tab = active_tab(pane);
+      if (tab.preview) return;
+      if (const auto index = fs::focus_name_index(tab); index && tab.entries[*index].path == path) {
+        found = &tab.entries[*index];
+      }
+    });
+    return found;
+  }
+
+  void icon_grid(const Pane& pane, const fs::FileTab& tab, const Rect& rect) {
+    const PaneHeaderMetrics header = pane_header_metrics(pane.tab_strip_height);
+    const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+    const ListArea list = split_preview_panel(tab, header, rect.width, rect.height, band).list;
+    const fs::RowRange visible = fs::icon_view_visible_range(tab, list.height, list.top, list.width, list.bottom);
+    const std::size_t first = std::min(visible.start, tab.rows.size());
+    const std::size_t end = std::clamp(visible.end, first, tab.rows.size());
+    const bool changed = tab.preview_icon_range != std::pair{first, end};
+    if (changed) out_.icon_ranges.push_back({pane.id, first, end});
+    const bool large = store::is_hd_icon_step(tab.icon_level) && end - first <= kLargeGridItems;
+    for (std::size_t row = first; row < end; ++row) {
+      if (const fs::DirEntry* entry = entry_at_row(tab, row)) grid_entry(*entry, large, !changed);
+    }
+  }
+
+  void gallery(const Pane& pane, const fs::FileTab& tab, const Rect& rect) {
+    if (tab.rows.empty() || std::abs(tab.gallery_index - tab.gallery_target) >= kGallerySettled) return;
+    if (const fs::DirEntry* entry = entry_at_row(tab, fs::gallery_row(tab))) shown_entry(tab, *entry, false);
+    const VisibleItems items =
+        visible_item_ranges(tab, rect.width, rect.height, 0.0F, pane_header_metrics(pane.tab_strip_height));
+    if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
+      for (std::size_t row = strip->start; row < std::min(strip->end, tab.rows.size()); ++row) {
+        if (const fs::DirEntry* entry = entry_at_row(tab, row)) grid_entry(*entry, false, true);
+      }
+    }
+  }
+
+  void grid_entry(const fs::DirEntry& entry, bool large, bool allow_plugins) {
+    if (entry.is_folder) return;
+    preview::request_item_previews(out_.requests, entry.path, stamp_of(entry), large, allow_plugins);
+  }
+
+  void shown_entry(const fs::FileTab& tab, const fs::DirEntry& entry, bool with_thumbnail) {
+    if (entry.is_folder) return;
+    shown(tab, fs::entry_real_path(entry), entry.path, stamp_of(entry), with_thumbnail);
+  }
+
+  void shown(const fs::FileTab& tab, const std::string& path, const std::string& key_path,
+             const preview::FileStamp& stamp, bool with_thumbnail) {
+    std::vector<std::uint32_t> pages;
+    if (preview::is_pdf_or_previewable(path)) {
+      const bool pdf = preview::is_pdf_file(path);
+      const auto count = preview::cached_page_count(ui_.preview, path);
+      pages = preview::pages_to_request(preview::PageViewMode::Single, tab.current_page,
+                                        count ? std::optional<std::uint32_t>(*count) : std::nullopt, pdf, {}, 0.0F,
+                                        0.0F);
+    }
+    preview::request_shown_item(out_.requests,
+                                preview::ShownItem{.path = path,
+                                                   .key_path = key_path,
+                                                   .stamp = stamp,
+                                                   .sheet = 0,
+                                                   .with_thumbnail = with_thumbnail},
+                                pages);
+  }
+
+  const UiState& ui_;
+  FramePreviewRequests& out_;
+};
+
+}  // namespace
+
+FramePreviewRequests build_preview_requests(const UiState& ui, const PaneLayout& layout) {
+  FramePreviewRequests out;
+  Builder builder(ui, out);
+  for (const PaneRect& r : layout.rects) {
+    const Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    builder.pane(*pane, r.rect);
+  }
+  return out;
+}
+
+void request_window_previews(UiState& ui, const PaneLayout& layout) {
+  FramePreviewRequests frame = build_preview_requests(ui, layout);
+  preview::note_wanted_texts(ui.preview, frame.requests);
+  for (const IconRangeNote& note : frame.icon_ranges) {
+    if (Pane* pane = find_pane_cached(ui, note.pane_id); pane != nullptr && !pane->tabs.empty()) {
+      active_tab(*pane).preview_icon_range = std::pair{note.first, note.end};
+    }
+  }
+  preview::order_frame_requests(frame.requests);
+  for (const preview::PreviewRequest& request : frame.requests) preview::schedule_preview_decode(ui.preview, request);
+  preview::trim_text_previews(ui.preview);
+}
+
+}  // namespace quorin::ui

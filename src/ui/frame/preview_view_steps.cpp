@@ -1,0 +1,101 @@
+#include "ui/frame/preview_view_steps.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "fs/layouts/view_metrics.h"
+#include "fs/tabs/gallery_position.h"
+#include "preview/decode_scheduler.h"
+#include "preview/file_kinds.h"
+#include "preview/preview_keys.h"
+#include "store/settings/look_settings.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/info_panel_rects.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/panes/pane_view_geometry.h"
+
+namespace quorin::ui {
+
+namespace {
+
+std::uint16_t saturated_side(std::uint32_t side) { return static_cast<std::uint16_t>(std::min<std::uint32_t>(side, 0xFFFF)); }
+
+// The pane's file-view geometry from its place in the layout.
+PaneViewGeometry geometry_of(const Pane& pane, const Rect& rect) {
+  PaneViewGeometry g{.pane = rect,
+                     .header = pane_header_metrics(pane.tab_strip_height),
+                     .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
+                     .split = {}};
+  g.split = split_preview_panel(active_tab(pane), g.header, rect.width, rect.height, g.bottom_band);
+  return g;
+}
+
+}  // namespace
+
+void learn_thumbnail_sizes(UiState& ui, const PaneLayout& layout) {
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    fs::FileTab& tab = active_tab(*pane);
+    if (tab.preview || tab.view_mode != fs::ViewMode::Icons || !tab.preview_icon_range) continue;
+    if (!fs::icon_cell_metrics(tab.shown_icon_level).shows_icon) continue;
+    const auto [first, end] = *tab.preview_icon_range;
+    bool changed = false;
+    for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) {
+      const std::size_t index = tab.rows[row].entry;
+      if (index >= tab.entries.size()) continue;
+      fs::DirEntry& entry = tab.entries[index];
+      if (entry.is_folder) continue;
+      std::uint64_t key = 0;
+      if (preview::is_media_file(entry.path)) {
+        key = preview::thumbnail_key(entry.path);
+      } else if (preview::is_pdf_file(entry.path)) {
+        key = preview::pdf_thumbnail_key(entry.path);
+      } else {
+        continue;
+      }
+      const auto found = ui.preview.image_sizes.find(key);
+      if (found == ui.preview.image_sizes.end()) continue;
+      const std::uint16_t width = saturated_side(found->second.width);
+      const std::uint16_t height = saturated_side(found->second.height);
+      if (entry.image_width == width && entry.image_height == height) continue;
+      entry.image_width = width;
+      entry.image_height = height;
+      changed = true;
+    }
+    if (changed) tab.layout_generation += 1;
+  }
+}
+
+void continue_shown_texts(UiState& ui, const PaneLayout& layout) {
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    fs::FileTab& tab = active_tab(*pane);
+    const std::optional<std::string> path = fs::current_item_path(tab);
+    if (!path || !preview::is_text_file(*path)) continue;
+    const PaneViewGeometry g = geometry_of(*pane, r.rect);
+    const std::optional<Rect> panel = info_panel_rect(tab, g);
+    preview::continue_text_preview(ui.preview, preview::main_preview_key(*path), *path,
+                                   preview::TextViewport{.view_height = panel ? panel->height : 0.0F,
+                                                         .scroll = 0.0F,
+                                                         .font_size = store::font_size(),
+                                                         .searching = false});
+  }
+}
+
+void reset_paged_views(UiState& ui) {
+  walk_panes(ui.pane_root, [](Pane& pane) {
+    if (pane.tabs.empty()) return;
+    fs::FileTab& tab = active_tab(pane);
+    const std::optional<std::string> path = fs::current_item_path(tab);
+    if (!path || !preview::is_pdf_or_previewable(*path) || *path == tab.paged_item_path) return;
+    tab.paged_item_path = *path;
+    tab.current_page = 0;
+  });
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,66 @@
+#include "ui/preview/tab_media_frame.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "fs/tabs/gallery_position.h"
+#include "plugins/tab_media.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/walks/preview_walks.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The item a tab shows now: a preview tab's resolved item, else the file
+// view's current item.
+std::optional<std::string> shown_item(const UiState& ui, const fs::FileTab& tab) {
+  if (tab.preview) {
+    const FollowTarget target = resolve_preview(ui.pane_root, *tab.preview, ui.focused_pane_id);
+    if (target.kind == FollowTarget::Kind::Item) return target.item;
+    return std::nullopt;
+  }
+  return fs::current_item_path(tab);
+}
+
+}  // namespace
+
+bool step_window_media(UiState& ui, float dt, base::SteadyTime now) {
+  bool moving = false;
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
+      fs::FileTab& tab = pane.tabs[i];
+      if (!tab.media) continue;
+      if (shown_item(ui, tab) != tab.media->path) {
+        tab.media.reset();
+        continue;
+      }
+      moving |= plugins::step_tab_media(*tab.media, {.dt = dt, .now = now, .active = i == pane.active});
+    }
+  });
+  return moving;
+}
+
+void upload_window_media(UiState& ui, const PlaybackUpload& upload) {
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    for (fs::FileTab& tab : pane.tabs) {
+      if (!tab.media || !tab.media->new_frame) continue;
+      plugins::TabMedia& media = *tab.media;
+      const plugins::VideoPicture picture = std::move(*media.new_frame);
+      media.new_frame.reset();
+      const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state);
+      if (playing == nullptr || !playing->player.session) continue;
+      if (!upload(plugins::playback_texture_key(*playing->player.session), picture.width, picture.height,
+                  picture.pixels)) {
+        continue;
+      }
+      media.shown_frame = true;
+      media.shown_width = picture.width;
+      media.shown_height = picture.height;
+    }
+  });
+}
+
+}  // namespace quorin::ui

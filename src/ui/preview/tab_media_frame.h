@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "base/clock.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// Every tab of every pane that plays a file through a plug-in takes its
+// frame: media whose tab now shows another item is dropped; the rest open,
+// play, pause or fail (plugins::step_tab_media). True while one wants
+// another frame.
+bool step_window_media(UiState& ui, float dt, base::SteadyTime now);
+
+// Writes a picture under a texture key; false when it was not written.
+using PlaybackUpload =
+    std::function<bool(std::uint64_t key, std::uint32_t width, std::uint32_t height, std::span<const std::uint8_t>)>;
+
+// The pictures the playing tabs copied out this frame become their
+// textures; a tab whose picture was written shows it at its size.
+void upload_window_media(UiState& ui, const PlaybackUpload& upload);
+
+}  // namespace quorin::ui
