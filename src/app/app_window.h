@@ -12,6 +12,7 @@
 #include "platform/event_loop.h"
 #include "ui/drag/drag_in.h"
 #include "ui/drag/file_drop.h"
+#include "ui/frame/preview_frame_memory.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -58,6 +59,9 @@ struct AppWindow {
   float drag_scroll_hold = 0.0F;
   // The folders the window's last file drop concerns, with its generation.
   std::optional<ui::DropRefresh> drop_refresh;
+  // What the frame's preview steps keep of each tab between frames, with
+  // the playback of the tabs that play a file through a plug-in.
+  ui::PreviewFrameMemory preview_memory;
 };
 
 // The earliest instant the window wants the loop to wake; none when it

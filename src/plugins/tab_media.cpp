@@ -75,12 +75,15 @@ bool step_tab_media(TabMedia& media, const MediaFrame& frame) {
   bool moving = std::holds_alternative<MediaOpening>(media.state);
   if (auto* playing = std::get_if<MediaPlaying>(&media.state)) {
     PlaybackPlayer& player = playing->player;
-    if (!frame.active && player.playing && player.session) {
+    // The events come first; a tab in the background then pauses, and its
+    // clock stands still until the user plays it again.
+    const auto frame_time = std::chrono::microseconds(
+        frame.active ? static_cast<std::int64_t>(std::max(frame.dt, 0.0F) * 1e6F) : 0);
+    step_player(player, frame.now, frame_time);
+    if (!player.failure && player.session && !frame.active && player.playing) {
       pause_session(*player.session);
       player.playing = false;
     }
-    const auto frame_time = std::chrono::microseconds(static_cast<std::int64_t>(std::max(frame.dt, 0.0F) * 1e6F));
-    step_player(player, frame.now, frame_time);
     if (player.failure || !player.session) {
       const std::optional<std::string> detail = player.failure ? *player.failure : std::nullopt;
       media.state = MediaFailed{detail};

@@ -7,6 +7,7 @@
 #include "plugins/texture_releases.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
+#include "ui/frame/folder_card_requests.h"
 #include "ui/frame/preview_requests.h"
 #include "ui/frame/preview_view_steps.h"
 #include "ui/frame/wanted_file_icons.h"
@@ -29,7 +30,7 @@ void keep_evicted(App& app, const std::vector<std::uint64_t>& evicted) {
 // icon the theme has no picture for is recorded as failed, so it is not
 // asked for again. True when some wait for a later frame.
 bool render_file_icons(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer) {
-  const std::vector<ui::WantedFileIcon> wanted = ui::wanted_file_icons(w.ui, layout);
+  const std::vector<ui::WantedFileIcon> wanted = ui::wanted_file_icons(w.ui, w.preview_memory, layout);
   const gpu::SystemIconSource& source = renderer.icon_source();
   std::size_t done = 0;
   for (const ui::WantedFileIcon& icon : wanted) {
@@ -56,12 +57,13 @@ bool render_file_icons(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu
 
 bool prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layout, gpu::UiRenderer& renderer,
                              float dt) {
-  bool moving = ui::step_window_media(w.ui, dt, std::chrono::steady_clock::now());
+  bool moving = ui::step_window_media(w.ui, w.preview_memory, dt, std::chrono::steady_clock::now());
   preview::apply_pending_texts(w.ui.preview);
-  ui::reset_paged_views(w.ui);
-  ui::request_window_previews(w.ui, layout);
-  ui::learn_thumbnail_sizes(w.ui, layout);
+  ui::reset_paged_views(w.ui, w.preview_memory);
+  ui::request_window_previews(w.ui, w.preview_memory, layout);
+  ui::learn_thumbnail_sizes(w.ui, w.preview_memory, layout);
   ui::continue_shown_texts(w.ui, layout);
+  ui::request_folder_cards(w.ui, w.preview_memory, layout);
 
   keep_evicted(app, preview::apply_pending_images(
                         w.ui.preview,
@@ -71,7 +73,7 @@ bool prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layou
                           if (!dropped) return std::nullopt;
                           return std::move(*dropped);
                         }));
-  ui::upload_window_media(w.ui, [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
+  ui::upload_window_media(w.preview_memory, [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
                                             std::span<const std::uint8_t> rgba) {
     return renderer.upload_playback_texture(key, width, height, rgba).has_value();
   });

@@ -31,10 +31,6 @@
 #include "fs/rows/view_row.h"
 #include "text/editing/text_field.h"
 
-namespace quorin::plugins {
-struct TabMedia;
-}  // namespace quorin::plugins
-
 namespace quorin::fs {
 
 // A shaped row of the row cache; defined by the row-shaping code.
@@ -249,13 +245,6 @@ struct FileTab {
 
   // The pointer's markers beside the hovered row, kept by hover tracking.
   TabHoverMarks hover_marks;
-
-  // The frame's preview steps: the icon grid's visible rows last asked for
-  // (first, end), the paged file the page view last showed, and what a
-  // plug-in plays for this tab (none while nothing plays).
-  std::optional<std::pair<std::size_t, std::size_t>> preview_icon_range;
-  std::string paged_item_path;
-  std::shared_ptr<plugins::TabMedia> media;
 };
 
 // A tab on a location with a listing: not This PC, not a preview and not a

@@ -46,7 +46,8 @@ const fs::DirEntry* entry_at_row(const fs::FileTab& tab, std::size_t row) {
 
 class Builder {
  public:
-  Builder(const UiState& ui, FramePreviewRequests& out) : ui_(ui), out_(out) {}
+  Builder(const UiState& ui, const PreviewFrameMemory& memory, FramePreviewRequests& out)
+      : ui_(ui), memory_(memory), out_(out) {}
 
   void pane(const Pane& pane, const Rect& rect) {
     const fs::FileTab& tab = active_tab(pane);
@@ -108,7 +109,8 @@ class Builder {
     const fs::RowRange visible = fs::icon_view_visible_range(tab, list.height, list.top, list.width, list.bottom);
     const std::size_t first = std::min(visible.start, tab.rows.size());
     const std::size_t end = std::clamp(visible.end, first, tab.rows.size());
-    const bool changed = tab.preview_icon_range != std::pair{first, end};
+    const TabPreviewMemory* kept = tab_memory(memory_, tab);
+    const bool changed = kept == nullptr || kept->icon_range != std::pair{first, end};
     if (changed) out_.icon_ranges.push_back({pane.id, first, end});
     const bool large = store::is_hd_icon_step(tab.icon_level) && end - first <= kLargeGridItems;
     for (std::size_t row = first; row < end; ++row) {
@@ -158,14 +160,16 @@ class Builder {
   }
 
   const UiState& ui_;
+  const PreviewFrameMemory& memory_;
   FramePreviewRequests& out_;
 };
 
 }  // namespace
 
-FramePreviewRequests build_preview_requests(const UiState& ui, const PaneLayout& layout) {
+FramePreviewRequests build_preview_requests(const UiState& ui, const PreviewFrameMemory& memory,
+                                            const PaneLayout& layout) {
   FramePreviewRequests out;
-  Builder builder(ui, out);
+  Builder builder(ui, memory, out);
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
@@ -174,12 +178,12 @@ FramePreviewRequests build_preview_requests(const UiState& ui, const PaneLayout&
   return out;
 }
 
-void request_window_previews(UiState& ui, const PaneLayout& layout) {
-  FramePreviewRequests frame = build_preview_requests(ui, layout);
+void request_window_previews(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout) {
+  FramePreviewRequests frame = build_preview_requests(ui, memory, layout);
   preview::note_wanted_texts(ui.preview, frame.requests);
   for (const IconRangeNote& note : frame.icon_ranges) {
-    if (Pane* pane = find_pane_cached(ui, note.pane_id); pane != nullptr && !pane->tabs.empty()) {
-      active_tab(*pane).preview_icon_range = std::pair{note.first, note.end};
+    if (const Pane* pane = find_pane_cached(ui, note.pane_id); pane != nullptr && !pane->tabs.empty()) {
+      memory.tabs[active_tab(*pane).tab_id].icon_range = std::pair{note.first, note.end};
     }
   }
   preview::order_frame_requests(frame.requests);

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "preview/preview_request.h"
+#include "ui/frame/preview_frame_memory.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
-// An icon grid whose visible items differ from the range its tab kept.
+// An icon grid whose visible items differ from the range kept for its tab.
 struct IconRangeNote {
   std::uint32_t pane_id = 0;
   std::size_t first = 0;
@@ -28,11 +29,12 @@ struct FramePreviewRequests {
   std::vector<preview::PreviewRequest> requests;
   std::vector<IconRangeNote> icon_ranges;
 };
-FramePreviewRequests build_preview_requests(const UiState& ui, const PaneLayout& layout);
+FramePreviewRequests build_preview_requests(const UiState& ui, const PreviewFrameMemory& memory,
+                                            const PaneLayout& layout);
 
 // The frame's request step: builds the requests, notes the texts wanted,
 // writes the icon ranges back, puts the grid's 2048-px prefetches last and
 // hands every request to the scheduler, then trims the text cache.
-void request_window_previews(UiState& ui, const PaneLayout& layout);
+void request_window_previews(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout);
 
 }  // namespace quorin::ui

@@ -35,14 +35,15 @@ PaneViewGeometry geometry_of(const Pane& pane, const Rect& rect) {
 
 }  // namespace
 
-void learn_thumbnail_sizes(UiState& ui, const PaneLayout& layout) {
+void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout) {
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = active_tab(*pane);
-    if (tab.preview || tab.view_mode != fs::ViewMode::Icons || !tab.preview_icon_range) continue;
+    const TabPreviewMemory* kept = tab_memory(memory, tab);
+    if (tab.preview || tab.view_mode != fs::ViewMode::Icons || kept == nullptr || !kept->icon_range) continue;
     if (!fs::icon_cell_metrics(tab.shown_icon_level).shows_icon) continue;
-    const auto [first, end] = *tab.preview_icon_range;
+    const auto [first, end] = *kept->icon_range;
     bool changed = false;
     for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) {
       const std::size_t index = tab.rows[row].entry;
@@ -87,13 +88,15 @@ void continue_shown_texts(UiState& ui, const PaneLayout& layout) {
   }
 }
 
-void reset_paged_views(UiState& ui) {
-  walk_panes(ui.pane_root, [](Pane& pane) {
+void reset_paged_views(UiState& ui, PreviewFrameMemory& memory) {
+  walk_panes(ui.pane_root, [&memory](Pane& pane) {
     if (pane.tabs.empty()) return;
     fs::FileTab& tab = active_tab(pane);
     const std::optional<std::string> path = fs::current_item_path(tab);
-    if (!path || !preview::is_pdf_or_previewable(*path) || *path == tab.paged_item_path) return;
-    tab.paged_item_path = *path;
+    if (!path || !preview::is_pdf_or_previewable(*path)) return;
+    std::string& shown = memory.tabs[tab.tab_id].paged_item_path;
+    if (*path == shown) return;
+    shown = *path;
     tab.current_page = 0;
   });
 }

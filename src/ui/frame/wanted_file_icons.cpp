@@ -16,7 +16,8 @@ namespace quorin::ui {
 namespace {
 
 // The entries of a tab's view that show a large icon.
-std::vector<std::size_t> large_icon_entries(const Pane& pane, const fs::FileTab& tab, const Rect& rect) {
+std::vector<std::size_t> large_icon_entries(const Pane& pane, const fs::FileTab& tab, const TabPreviewMemory* kept,
+                                            const Rect& rect) {
   std::vector<std::size_t> entries;
   const auto add_rows = [&](std::size_t first, std::size_t end) {
     for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) entries.push_back(tab.rows[row].entry);
@@ -29,7 +30,7 @@ std::vector<std::size_t> large_icon_entries(const Pane& pane, const fs::FileTab&
       break;
     }
     case fs::ViewMode::Icons:
-      if (tab.icon_level >= 1 && tab.preview_icon_range) add_rows(tab.preview_icon_range->first, tab.preview_icon_range->second);
+      if (tab.icon_level >= 1 && kept != nullptr && kept->icon_range) add_rows(kept->icon_range->first, kept->icon_range->second);
       break;
     case fs::ViewMode::Gallery: {
       if (tab.rows.empty()) break;
@@ -46,14 +47,15 @@ std::vector<std::size_t> large_icon_entries(const Pane& pane, const fs::FileTab&
 
 }  // namespace
 
-std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PaneLayout& layout) {
+std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFrameMemory& memory,
+                                              const PaneLayout& layout) {
   std::vector<WantedFileIcon> wanted;
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     const fs::FileTab& tab = active_tab(*pane);
     if (tab.preview) continue;
-    std::vector<std::size_t> entries = large_icon_entries(*pane, tab, r.rect);
+    std::vector<std::size_t> entries = large_icon_entries(*pane, tab, tab_memory(memory, tab), r.rect);
     std::erase_if(entries, [&](std::size_t e) { return e >= tab.entries.size() || fs::is_real_folder_entry(tab.entries[e]); });
     const std::vector<fs::IconKey> keys = entry_icon_keys(tab, entries);
     for (const fs::IconKey& icon : keys) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fs/listing/icon_key.h"
+#include "ui/frame/preview_frame_memory.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/ui_state.h"
 
@@ -21,6 +22,7 @@ struct WantedFileIcon {
 // panel's or preview column's current item, an icon grid's visible items
 // (from its second level up), the gallery's item and filmstrip. Folders
 // and icons already rendered or failed are left out.
-std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PaneLayout& layout);
+std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFrameMemory& memory,
+                                              const PaneLayout& layout);
 
 }  // namespace quorin::ui

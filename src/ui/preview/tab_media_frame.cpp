@@ -27,40 +27,41 @@ std::optional<std::string> shown_item(const UiState& ui, const fs::FileTab& tab)
 
 }  // namespace
 
-bool step_window_media(UiState& ui, float dt, base::SteadyTime now) {
+bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now) {
+  forget_closed_tabs(memory, ui);
   bool moving = false;
-  walk_panes(ui.pane_root, [&](Pane& pane) {
+  walk_panes(ui.pane_root, [&](const Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      fs::FileTab& tab = pane.tabs[i];
-      if (!tab.media) continue;
-      if (shown_item(ui, tab) != tab.media->path) {
-        tab.media.reset();
+      const fs::FileTab& tab = pane.tabs[i];
+      const auto found = memory.tabs.find(tab.tab_id);
+      if (found == memory.tabs.end() || !found->second.media) continue;
+      std::unique_ptr<plugins::TabMedia>& media = found->second.media;
+      if (shown_item(ui, tab) != media->path) {
+        media.reset();
         continue;
       }
-      moving |= plugins::step_tab_media(*tab.media, {.dt = dt, .now = now, .active = i == pane.active});
+      moving |= plugins::step_tab_media(*media, {.dt = dt, .now = now, .active = i == pane.active});
     }
   });
   return moving;
 }
 
-void upload_window_media(UiState& ui, const PlaybackUpload& upload) {
-  walk_panes(ui.pane_root, [&](Pane& pane) {
-    for (fs::FileTab& tab : pane.tabs) {
-      if (!tab.media || !tab.media->new_frame) continue;
-      plugins::TabMedia& media = *tab.media;
-      const plugins::VideoPicture picture = std::move(*media.new_frame);
-      media.new_frame.reset();
-      const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state);
-      if (playing == nullptr || !playing->player.session) continue;
-      if (!upload(plugins::playback_texture_key(*playing->player.session), picture.width, picture.height,
-                  picture.pixels)) {
-        continue;
-      }
-      media.shown_frame = true;
-      media.shown_width = picture.width;
-      media.shown_height = picture.height;
+void upload_window_media(PreviewFrameMemory& memory, const PlaybackUpload& upload) {
+  for (auto& [id, kept] : memory.tabs) {
+    if (!kept.media || !kept.media->new_frame) continue;
+    plugins::TabMedia& media = *kept.media;
+    const plugins::VideoPicture picture = std::move(*media.new_frame);
+    media.new_frame.reset();
+    const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state);
+    if (playing == nullptr || !playing->player.session) continue;
+    if (!upload(plugins::playback_texture_key(*playing->player.session), picture.width, picture.height,
+                picture.pixels)) {
+      continue;
     }
-  });
+    media.shown_frame = true;
+    media.shown_width = picture.width;
+    media.shown_height = picture.height;
+  }
 }
 
 }  // namespace quorin::ui

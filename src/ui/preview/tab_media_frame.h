@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/clock.h"
+#include "ui/frame/preview_frame_memory.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -13,7 +14,7 @@ namespace quorin::ui {
 // frame: media whose tab now shows another item is dropped; the rest open,
 // play, pause or fail (plugins::step_tab_media). True while one wants
 // another frame.
-bool step_window_media(UiState& ui, float dt, base::SteadyTime now);
+bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now);
 
 // Writes a picture under a texture key; false when it was not written.
 using PlaybackUpload =
@@ -21,6 +22,6 @@ using PlaybackUpload =
 
 // The pictures the playing tabs copied out this frame become their
 // textures; a tab whose picture was written shows it at its size.
-void upload_window_media(UiState& ui, const PlaybackUpload& upload);
+void upload_window_media(PreviewFrameMemory& memory, const PlaybackUpload& upload);
 
 }  // namespace quorin::ui

@@ -1,0 +1,125 @@
+#include "ui/frame/folder_card_requests.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <variant>
+
+#include "fs/tabs/gallery_position.h"
+#include "fs/tabs/selection.h"
+#include "fs/watch/dir_watcher.h"
+#include "preview/decode_scheduler.h"
+#include "preview/file_kinds.h"
+#include "preview/preview_keys.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/view_levels.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/visible_item_ranges.h"
+#include "ui/watch/watch_set.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kGallerySettled = 0.02F;
+constexpr std::size_t kLargeGridItems = 48;
+// A gallery card this many device pixels wide shows several pictures.
+constexpr float kLargeCardPx = 320.0F;
+constexpr std::array<std::int64_t, 7> kLargeOffsets{0, 1, 2, 3, 4, -1, -2};
+
+void add_card(std::vector<FolderCard>& cards, const fs::FileTab& tab, std::size_t row, bool large) {
+  if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return;
+  const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
+  if (!entry.is_folder || !fs::is_real_folder_entry(entry)) return;
+  cards.push_back(FolderCard{.path = entry.path, .counter = 0, .hovered = false, .large = large});
+}
+
+}  // namespace
+
+std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout) {
+  std::vector<FolderCard> cards;
+  for (const PaneRect& r : layout.rects) {
+    const Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    const fs::FileTab& tab = active_tab(*pane);
+    if (tab.preview) continue;
+    const TabPreviewMemory* kept = tab_memory(memory, tab);
+    if (tab.view_mode == fs::ViewMode::Icons && tab.icon_level >= 1 && kept != nullptr && kept->icon_range) {
+      const auto [first, end] = *kept->icon_range;
+      const bool large = store::is_hd_icon_step(tab.icon_level) && end - first <= kLargeGridItems;
+      for (std::size_t row = first; row < end; ++row) add_card(cards, tab, row, large);
+    }
+    if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty() &&
+        std::abs(tab.gallery_index - tab.gallery_target) < kGallerySettled) {
+      const std::size_t current = fs::gallery_row(tab);
+      add_card(cards, tab, current,
+               gallery_thumbnail_size(tab) * 0.884F * store::effective_ui_scale() > kLargeCardPx);
+      const VisibleItems items =
+          visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));
+      if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
+        for (std::size_t row = strip->start; row < strip->end; ++row) {
+          if (row != current) add_card(cards, tab, row, false);
+        }
+      }
+    }
+    if ((tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons) && !tab.preview_hidden) {
+      if (const auto index = fs::focus_name_index(tab)) {
+        const fs::DirEntry& entry = tab.entries[*index];
+        if (entry.is_folder && fs::is_real_folder_entry(entry)) cards.push_back(FolderCard{.path = entry.path});
+      }
+    }
+  }
+  return cards;
+}
+
+void request_folder_card(std::vector<preview::PreviewRequest>& out, const FolderCard& card,
+                         const std::vector<fs::FolderImage>& images) {
+  if (images.empty()) return;
+  const auto count = static_cast<std::int64_t>(images.size());
+  const std::int64_t lead = card.hovered ? static_cast<std::int64_t>(card.counter % images.size()) : 0;
+  std::vector<std::int64_t> picked;
+  for (const std::int64_t offset : kLargeOffsets) {
+    const std::int64_t index = ((lead + offset) % count + count) % count;
+    if (std::ranges::find(picked, index) == picked.end()) picked.push_back(index);
+    if (!card.large) break;
+  }
+  const auto request = [&](std::int64_t index, std::uint32_t px) {
+    const fs::FolderImage& image = images[static_cast<std::size_t>(index)];
+    std::string path = card.path;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += image.name;
+    const std::uint64_t key = px == preview::kThumbnailPx ? preview::thumbnail_key(path) : preview::main_preview_key(path);
+    out.push_back(preview::PreviewRequest{.path = std::move(path),
+                                          .stamp = preview::FileStamp::of(image.size, image.modified),
+                                          .kind = preview::PreviewKind::Image,
+                                          .target_px = px,
+                                          .key = key,
+                                          .prefetch = true});
+  };
+  for (const std::int64_t index : picked) request(index, preview::kThumbnailPx);
+  if (card.hovered) request(lead, preview::kMainViewPx);
+}
+
+void request_folder_cards(UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout) {
+  ui.previewed_folders.clear();
+  std::vector<preview::PreviewRequest> requests;
+  fs::ThumbRequest scan{.items = {}, .full = false};
+  for (const FolderCard& card : folder_cards(ui, memory, layout)) {
+    if (const auto found = ui.folder_images.find(card.path); found != ui.folder_images.end()) {
+      request_folder_card(requests, card, found->second);
+    } else {
+      // Pending until the scan answers: an empty list.
+      ui.folder_images.emplace(card.path, std::vector<fs::FolderImage>{});
+      scan.items.push_back(fs::ThumbItem{.folder = card.path, .prompt = false});
+    }
+    if (std::ranges::find(ui.previewed_folders, card.path) == ui.previewed_folders.end()) {
+      ui.previewed_folders.push_back(card.path);
+    }
+  }
+  for (const preview::PreviewRequest& request : requests) preview::schedule_preview_decode(ui.preview, request);
+  if (!scan.items.empty()) fs::send_thumb_request(dir_watcher(ui), std::move(scan), ui.wake);
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,24 @@
+#include "ui/frame/preview_frame_memory.h"
+
+#include <unordered_set>
+
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+
+namespace quorin::ui {
+
+const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const fs::FileTab& tab) {
+  const auto found = memory.tabs.find(tab.tab_id);
+  return found == memory.tabs.end() ? nullptr : &found->second;
+}
+
+void forget_closed_tabs(PreviewFrameMemory& memory, const UiState& ui) {
+  if (memory.tabs.empty()) return;
+  std::unordered_set<std::uint64_t> open;
+  walk_panes(ui.pane_root, [&](const Pane& pane) {
+    for (const fs::FileTab& tab : pane.tabs) open.insert(tab.tab_id);
+  });
+  std::erase_if(memory.tabs, [&](const auto& entry) { return !open.contains(entry.first); });
+}
+
+}  // namespace quorin::ui

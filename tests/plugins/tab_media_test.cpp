@@ -1,0 +1,79 @@
+#include "plugins/tab_media.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numbers>
+
+#include "plugin_host_fixture.h"
+#include "plugins/texture_releases.h"
+
+namespace quorin::plugins {
+namespace {
+
+using testing::eventually;
+using TabMediaTest = testing::PluginHostTest;
+
+std::shared_ptr<PlaybackOpenSlot> finished_slot(PlaybackOpenState state) {
+  auto slot = std::make_shared<PlaybackOpenSlot>();
+  slot->state = std::move(state);
+  slot->finished = true;
+  return slot;
+}
+
+TEST(TabMedia, AnOpeningTurnsItsSpinnerUntilTheOpenerAnswers) {
+  auto slot = std::make_shared<PlaybackOpenSlot>();
+  TabMedia media{.path = "/clip.vid", .plugin = "Player", .state = MediaOpening{.slot = slot}};
+  EXPECT_TRUE(step_tab_media(media, {.dt = 0.25F, .active = true}));
+  EXPECT_TRUE(step_tab_media(media, {.dt = 1.0F, .active = true}));
+  const auto& opening = std::get<MediaOpening>(media.state);
+  EXPECT_FLOAT_EQ(opening.elapsed, 1.25F);
+  EXPECT_NEAR(opening.spinner, std::numbers::pi_v<float> / 2.0F, 1e-4F);  // a turn a second, modulo a turn
+
+  // A refusal carries the plug-in's reason, or none.
+  media.state = MediaOpening{.slot = finished_slot(PlaybackFailedToOpen{.message = "no codec"})};
+  EXPECT_FALSE(step_tab_media(media, {.dt = 0.016F, .active = true}));
+  EXPECT_EQ(std::get<MediaFailed>(media.state).detail, "no codec");
+  media.state = MediaOpening{.slot = finished_slot(PlaybackFailedToOpen{})};
+  step_tab_media(media, {.dt = 0.016F, .active = true});
+  EXPECT_EQ(std::get<MediaFailed>(media.state).detail, std::nullopt);
+}
+
+TEST_F(TabMediaTest, APlayingTabShowsPicturesPausesInTheBackgroundAndReleasesItsTexture) {
+  const auto folder = install("player", "vid", "tone");
+  std::ofstream(folder / "rate") << "500";  // a rate no output plays: the wall clock runs
+  auto slot = std::make_shared<PlaybackOpenSlot>();
+  plugin_playback_open({.path = "/clip.vid", .extension = "vid", .max_width = 8, .max_height = 8, .slot = slot});
+  TabMedia media{.path = "/clip.vid", .plugin = "Player", .state = MediaOpening{.slot = slot}};
+  const auto now = clock_.now();
+  EXPECT_TRUE(step_tab_media(media, {.dt = 0.016F, .now = now, .active = true}));
+  auto* playing = std::get_if<MediaPlaying>(&media.state);
+  ASSERT_NE(playing, nullptr);
+  const std::uint64_t texture = playback_texture_key(*playing->player.session);
+  EXPECT_EQ(texture >> 63, 1U);
+  ASSERT_TRUE(eventually([&] {
+    step_tab_media(media, {.dt = 0.016F, .now = now, .active = true});
+    return media.new_frame.has_value();
+  }));
+  EXPECT_EQ(media.new_frame->pixels.size(), std::size_t{media.new_frame->width} * media.new_frame->height * 4);
+  EXPECT_GT(media.fade, 0.0F);  // fading in
+  EXPECT_TRUE(step_tab_media(media, {.dt = 0.2F, .now = now, .active = true}));
+  EXPECT_FLOAT_EQ(media.fade, 1.0F);
+
+  // In a tab that is not its pane's active one, playback pauses and stays
+  // paused when the tab comes back.
+  EXPECT_FALSE(step_tab_media(media, {.dt = 0.016F, .now = now, .active = false}));
+  EXPECT_FALSE(playing->player.playing);
+  const std::uint64_t position = playing->player.position_us;
+  step_tab_media(media, {.dt = 0.5F, .now = now, .active = true});
+  EXPECT_FALSE(playing->player.playing);
+  EXPECT_EQ(playing->player.position_us, position);
+
+  // Leaving the playing state queues the picture texture for release.
+  take_texture_releases();
+  media.state = MediaFailed{};
+  EXPECT_EQ(take_texture_releases(), std::vector<std::uint64_t>{texture});
+}
+
+}  // namespace
+}  // namespace quorin::plugins
