@@ -89,6 +89,28 @@ TEST(UiRendererRecording, PreviewUploadTakesOnlyExactlySizedPictures) {
   EXPECT_EQ(f.renderer.texture_cache()->total(), 16u);
 }
 
+// A playing video writes a picture every frame: its texture is made once
+// per size, written in place otherwise, and freed on release.
+TEST(UiRendererRecording, PlaybackPicturesReuseTheirTextureUntilTheSizeChanges) {
+  Fixture f;
+  const auto made = [&] {
+    return std::count(f.device.recording()->textures.begin(), f.device.recording()->textures.end(),
+                      "preview-playback-tex");
+  };
+  const std::uint64_t key = 5 | (std::uint64_t{1} << 63);
+  EXPECT_FALSE(f.renderer.upload_playback_texture(key, 2, 2, std::vector<std::uint8_t>(15, 1)));
+  ASSERT_TRUE(f.renderer.upload_playback_texture(key, 2, 2, std::vector<std::uint8_t>(16, 1)));
+  ASSERT_TRUE(f.renderer.upload_playback_texture(key, 2, 2, std::vector<std::uint8_t>(16, 2)));
+  EXPECT_EQ(made(), 1);
+  ASSERT_TRUE(f.renderer.upload_playback_texture(key, 4, 2, std::vector<std::uint8_t>(32, 3)));
+  EXPECT_EQ(made(), 2);
+  EXPECT_EQ(f.renderer.playback_textures().at(key).width, 4u);
+  EXPECT_EQ(f.renderer.texture_cache()->size(), 0u) << "outside the budget";
+  const std::vector<std::uint64_t> released{key};
+  f.renderer.release_playback_textures(released);
+  EXPECT_TRUE(f.renderer.playback_textures().empty());
+}
+
 TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
   Fixture f;
   ASSERT_TRUE(f.renderer.upload_preview_texture(7, 2, 2, std::vector<std::uint8_t>(16, 255)));
