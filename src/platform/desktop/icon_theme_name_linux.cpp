@@ -1,0 +1,31 @@
+#include "platform/desktop/icon_theme_name.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/desktop/key_file.h"
+#include "platform/desktop/user_dirs.h"
+
+namespace quorin::platform {
+
+std::optional<std::string> gtk_settings_icon_theme(std::string_view settings_ini) {
+  const KeyFile file = KeyFile::parse(settings_ini);
+  const auto name = file.value("Settings", "gtk-icon-theme-name");
+  if (!name || name->empty()) return std::nullopt;
+  return std::string(*name);
+}
+
+std::string choose_icon_theme_name(const DesktopSettings& desktop,
+                                   const std::optional<std::filesystem::path>& config_home) {
+  if (desktop.icon_theme_name && !desktop.icon_theme_name->empty()) return *desktop.icon_theme_name;
+  if (config_home) {
+    std::ifstream in(*config_home / "gtk-3.0" / "settings.ini", std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (auto name = gtk_settings_icon_theme(text)) return *name;
+  }
+  return "Adwaita";
+}
+
+std::string user_icon_theme_name() { return choose_icon_theme_name(desktop_settings(), config_home()); }
+
+}  // namespace quorin::platform

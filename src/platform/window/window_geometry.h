@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "platform/window/event_loop.h"
+
+namespace quorin::platform {
+
+// Where a window sits on the screen: outer top-left and inner size, in
+// physical pixels.
+struct WindowScreenRect {
+  std::int32_t x = 0, y = 0;
+  std::int32_t width = 0, height = 0;
+  bool operator==(const WindowScreenRect&) const = default;
+};
+
+// None while the window is minimised, when its position cannot be read or
+// when its inner size has no area.
+std::optional<WindowScreenRect> window_screen_rect(const Window& window);
+
+// A screen point in the window's logical coordinates at UI scale `scale`.
+std::pair<float, float> screen_to_window_point(const WindowScreenRect& rect, double scale, double x, double y);
+
+// A logical point of the window on the screen: rounded half away from zero
+// and held to the 32-bit range; a coordinate that is not a number gives the
+// window's origin on that axis.
+std::pair<std::int32_t, std::int32_t> window_to_screen_point(const WindowScreenRect& rect, double scale, double x,
+                                                             double y);
+
+bool rect_contains_screen_point(const WindowScreenRect& rect, std::int32_t x, std::int32_t y);
+
+// Whether the screen point lies on one of the displays whose bounds are known.
+bool point_on_any_display(std::span<const DisplayInfo> displays, std::int32_t x, std::int32_t y);
+
+// The part of a display that windows may cover (without the panels), in
+// physical pixels.
+struct ScreenArea {
+  std::int32_t x = 0, y = 0;
+  std::uint32_t width = 0, height = 0;
+};
+
+// The usable area of the first display; none before the window system runs
+// or when it does not say.
+std::optional<ScreenArea> primary_usable_area();
+
+// Keeps a new window that has no saved place inside the usable area, with
+// `margin` pixels left on every side for the frame a window manager adds:
+// each side too large is cut (never below the minimum size) and a window
+// that had to be cut is centred in the area. A window that fits is left to
+// the system's placement.
+void fit_into_area(WindowAttributes& attrs, const ScreenArea& area, std::uint32_t margin);
+
+// Moves the window so that its outer top-left is at the screen point; the
+// program moves its windows itself from the title-bar zone.
+void move_window_to(Window& window, std::int32_t x, std::int32_t y);
+
+// Moves the window by an offset from where it is now; nothing when its
+// position cannot be read.
+void move_window_by(Window& window, std::int32_t dx, std::int32_t dy);
+
+}  // namespace quorin::platform

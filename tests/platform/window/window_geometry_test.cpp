@@ -1,0 +1,122 @@
+#include "platform/window/window_geometry.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace quorin::platform {
+namespace {
+
+// A window that is only a position, a size and a minimised flag.
+class StillWindow final : public Window {
+ public:
+  std::optional<std::pair<std::int32_t, std::int32_t>> position{{100, 50}};
+  std::pair<std::uint32_t, std::uint32_t> size{800, 600};
+  bool minimized = false;
+
+  WindowId id() const override { return 1; }
+  void* native_handle() const override { return nullptr; }
+  std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return size; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return position; }
+  void request_inner_size(std::uint32_t w, std::uint32_t h) override { size = {w, h}; }
+  void set_outer_position(std::int32_t x, std::int32_t y) override { position = {{x, y}}; }
+  void set_visible(bool) override {}
+  void set_title(const std::string&) override {}
+  void set_maximized(bool) override {}
+  bool begin_move_drag() override { return false; }
+  bool is_maximized() const override { return false; }
+  bool is_minimized() const override { return minimized; }
+  void focus() override {}
+  double scale_factor() const override { return 1.0; }
+  DisplayInfo current_display() const override { return {}; }
+  void request_redraw() override {}
+  void set_ime_area(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void set_ime_allowed(bool) override {}
+};
+
+TEST(WindowGeometry, OnlyAShownWindowWithAPositionAndAnAreaHasAScreenRect) {
+  StillWindow w;
+  EXPECT_EQ(window_screen_rect(w), (WindowScreenRect{100, 50, 800, 600}));
+  w.minimized = true;
+  EXPECT_EQ(window_screen_rect(w), std::nullopt);
+  w.minimized = false;
+  w.size = {800, 0};
+  EXPECT_EQ(window_screen_rect(w), std::nullopt);
+  w.size = {800, 600};
+  w.position.reset();
+  EXPECT_EQ(window_screen_rect(w), std::nullopt);
+}
+
+TEST(WindowGeometry, ScreenAndWindowPointsConvertThroughTheUiScale) {
+  const WindowScreenRect rect{100, 50, 800, 600};
+  EXPECT_EQ(screen_to_window_point(rect, 2.0, 300, 250), (std::pair<float, float>{100.0f, 100.0f}));
+  EXPECT_EQ(window_to_screen_point(rect, 2.0, 100.0, 100.0), (std::pair<std::int32_t, std::int32_t>{300, 250}));
+  // Halves round away from zero; a point that is not a number keeps the origin.
+  EXPECT_EQ(window_to_screen_point(rect, 1.0, 0.5, -150.5), (std::pair<std::int32_t, std::int32_t>{101, -101}));
+  EXPECT_EQ(window_to_screen_point(rect, 1.5, std::nan(""), 10.0), (std::pair<std::int32_t, std::int32_t>{100, 65}));
+  // Far outside the 32-bit range the point stays at its edge.
+  const auto far = window_to_screen_point(rect, 1.0, 1e12, -1e12);
+  EXPECT_EQ(far.first, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(far.second, std::numeric_limits<std::int32_t>::min());
+}
+
+TEST(WindowGeometry, TheRectHoldsItsTopLeftEdgesButNotItsBottomRightOnes) {
+  const WindowScreenRect rect{100, 50, 800, 600};
+  const std::tuple<std::int32_t, std::int32_t, bool> cases[] = {
+      {100, 50, true}, {899, 649, true}, {900, 50, false}, {100, 650, false}, {99, 60, false}, {500, 49, false},
+  };
+  for (const auto& [x, y, inside] : cases) EXPECT_EQ(rect_contains_screen_point(rect, x, y), inside) << x << "," << y;
+  // Near the 32-bit edge the right bound does not wrap around.
+  const WindowScreenRect edge{std::numeric_limits<std::int32_t>::max() - 10, 0, 100, 100};
+  EXPECT_TRUE(rect_contains_screen_point(edge, std::numeric_limits<std::int32_t>::max(), 5));
+}
+
+TEST(WindowGeometry, APointIsOnADisplayOnlyInsideTheBoundsOfAKnownOne) {
+  const DisplayInfo displays[] = {{true, 0, 0, 1920, 1080, 1.0}, {true, 1920, -200, 1280, 1024, 1.0},
+                                  {false, 5000, 0, 100, 100, 1.0}};
+  const std::tuple<std::int32_t, std::int32_t, bool> cases[] = {
+      {10, 10, true}, {1919, 1079, true}, {1920, -200, true}, {3199, 823, true}, {1920, 824, false},
+      {1000, 1080, false}, {-1, 5, false}, {5050, 50, false},
+  };
+  for (const auto& [x, y, on] : cases) EXPECT_EQ(point_on_any_display(displays, x, y), on) << x << "," << y;
+  EXPECT_FALSE(point_on_any_display({}, 10, 10));
+}
+
+TEST(WindowGeometry, MovingByAnOffsetStartsFromTheCurrentPosition) {
+  StillWindow w;
+  move_window_by(w, 20, -30);
+  EXPECT_EQ(w.position, (std::pair<std::int32_t, std::int32_t>{120, 20}));
+  w.position.reset();
+  move_window_by(w, 5, 5);
+  EXPECT_EQ(w.position, std::nullopt);
+}
+
+TEST(WindowGeometry, ADefaultWindowTooLargeForTheScreenIsCutAndCentred) {
+  const auto fitted = [](std::uint32_t width, std::uint32_t height, const ScreenArea& area) {
+    WindowAttributes attrs;
+    attrs.width = width;
+    attrs.height = height;
+    attrs.min_width = 960;
+    attrs.min_height = 640;
+    fit_into_area(attrs, area, 64);
+    return attrs;
+  };
+  // Scale 2 on a 1080-line screen with a 30-line panel at its top.
+  const WindowAttributes cut = fitted(1800, 1280, {.x = 0, .y = 30, .width = 1920, .height = 1050});
+  EXPECT_EQ(cut.width, 1792U);
+  EXPECT_EQ(cut.height, 922U);
+  EXPECT_EQ(cut.position, (std::pair<std::int32_t, std::int32_t>{64, 94})) << "centred in the usable area";
+
+  const WindowAttributes fits = fitted(1800, 1280, {.x = 0, .y = 0, .width = 2560, .height = 1440});
+  EXPECT_EQ(fits.height, 1280U);
+  EXPECT_EQ(fits.position, std::nullopt) << "a window that fits keeps the system's placement";
+
+  const WindowAttributes tiny = fitted(1800, 1280, {.x = 1920, .y = 0, .width = 800, .height = 600});
+  EXPECT_EQ(tiny.width, 960U) << "never below the minimum size";
+  EXPECT_EQ(tiny.height, 640U);
+  EXPECT_EQ(tiny.position, (std::pair<std::int32_t, std::int32_t>{1920, 0}));
+}
+
+}  // namespace
+}  // namespace quorin::platform
