@@ -1,12 +1,16 @@
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <freexl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "base/read_whole_file.h"
 #include "preview/sheet_formats.h"
 #include "preview/sheet_grid.h"
+#include "preview/xls_bool_cells.h"
 
 namespace quorin::preview {
 
@@ -74,7 +78,7 @@ CellValue xls_value(const FreeXL_CellValue& cell) {
   }
 }
 
-std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t sheet) {
+std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t sheet, std::string_view file) {
   unsigned int info = 0;
   if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) != FREEXL_OK || info != FREEXL_BIFF_PLAIN)
     return std::nullopt;
@@ -93,11 +97,16 @@ std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t
       freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) {
     return std::nullopt;
   }
+  // The library gives booleans and error codes as integers: those cells
+  // take their values from the sheet's own records.
+  const std::map<XlsCellAt, CellValue> bool_cells = xls_bool_and_error_cells(file, index);
   return build_sheet_preview(std::move(names), index, [&](const CellSink& sink) {
     for (unsigned int r = 0; r < rows; ++r) {
       for (unsigned short c = 0; c < cols; ++c) {
         FreeXL_CellValue cell{};
-        if (freexl_get_cell_value(handle, r, c, &cell) == FREEXL_OK) sink(r, c, 1, 1, xls_value(cell));
+        if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) continue;
+        const auto own = cell.type == FREEXL_CELL_INT ? bool_cells.find({r, c}) : bool_cells.end();
+        sink(r, c, 1, 1, own != bool_cells.end() ? own->second : xls_value(cell));
       }
     }
     return true;
@@ -117,7 +126,14 @@ std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::ui
   }
   XlsHandle handle(path.c_str());
   if (handle.get() == nullptr) return std::nullopt;
-  return read_open_workbook(handle.get(), sheet);
+  std::optional<std::string> file_bytes;
+  std::string_view file;
+  if (source.bytes != nullptr) {
+    file = *source.bytes;
+  } else if ((file_bytes = base::read_whole_file(path))) {
+    file = *file_bytes;
+  }
+  return read_open_workbook(handle.get(), sheet, file);
 }
 
 }  // namespace quorin::preview

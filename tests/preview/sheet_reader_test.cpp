@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/read_whole_file.h"
 #include "preview/sheet_cache.h"
 #include "preview/sheet_cell_text.h"
+#include "preview/xls_bool_cells.h"
 #include "support/temp_dir.h"
 #include "workbook_fixtures.h"
 
@@ -152,7 +154,8 @@ TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
   EXPECT_EQ(sheet->total_rows, 2U);
   EXPECT_EQ(sheet->total_cols, 4U);
   EXPECT_EQ(texts(*sheet),
-            (std::vector<std::vector<std::string>>{{"label", "42", "2.5"}, {"1", "2024-01-02", "", "line break"}}));
+            (std::vector<std::vector<std::string>>{{"label", "42", "2.5"}, {"TRUE", "2024-01-02", "", "line break"}}));
+  EXPECT_TRUE(sheet->rows[1][0].numeric);
   EXPECT_TRUE(sheet->rows[1][1].numeric);
 
   const auto bytes = base::read_whole_file(path);
@@ -164,6 +167,49 @@ TEST(SheetReader, LegacyWorkbooksByPathAndFromMemory) {
   const auto empty = read_sheet_preview_from_bytes(*bytes, 1);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->total_rows, 0U);
+}
+
+// The fixture's boolean cell (A2 of the used range) rewritten in place:
+// its value byte and its is-error byte inside the workbook stream.
+TEST(SheetReader, LegacyBooleanAndErrorCellsShowTheirOwnTexts) {
+  const auto original = base::read_whole_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls");
+  ASSERT_TRUE(original);
+  constexpr std::size_t kValue = 512 + 0x599 + 4 + 6;
+  ASSERT_EQ((*original)[kValue], '\x01');
+  struct Case {
+    char value, is_error;
+    const char* text;
+    bool numeric;
+  };
+  for (const Case c : {Case{1, 0, "TRUE", true}, Case{0, 0, "FALSE", true}, Case{0x07, 1, "#DIV/0!", false},
+                       Case{0x2A, 1, "#N/A", false}, Case{0x24, 1, "#NUM!", false}}) {
+    std::string bytes = *original;
+    bytes[kValue] = c.value;
+    bytes[kValue + 1] = c.is_error;
+    const auto sheet = read_sheet_preview_from_bytes(bytes, 0);
+    ASSERT_TRUE(sheet) << c.text;
+    EXPECT_EQ(sheet->rows[1][0].text, c.text);
+    EXPECT_EQ(sheet->rows[1][0].numeric, c.numeric) << c.text;
+  }
+}
+
+// Broken containers around the records give no boolean cells, never a
+// crash: the library's integers then show as they are.
+TEST(SheetReader, LegacyBooleanRecordsOfBrokenContainersAreLeftAlone) {
+  const auto original = base::read_whole_file(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls");
+  ASSERT_TRUE(original);
+  EXPECT_EQ(xls_bool_and_error_cells(*original, 0).size(), 1U);
+  EXPECT_TRUE(xls_bool_and_error_cells(*original, 1).empty());
+  EXPECT_TRUE(xls_bool_and_error_cells(*original, 3).empty());  // past the last worksheet
+  for (std::size_t cut = 0; cut < original->size(); cut += 97) {
+    (void)xls_bool_and_error_cells(std::string_view(*original).substr(0, cut), 0);
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes = *original;
+    for (int flip = 0; flip < 8; ++flip) bytes[random() % bytes.size()] = static_cast<char>(random());
+    (void)xls_bool_and_error_cells(bytes, 0);
+  }
 }
 
 TEST(SheetReader, ArchiveItemsAreToldByTheirContent) {

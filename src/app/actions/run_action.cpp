@@ -13,6 +13,7 @@
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"
+#include "ui/dialogs/pdf_password_actions.h"
 #include "ui/actions/quick_look.h"
 #include "app/actions/selection_paths.h"
 #include "ui/actions/search_mode_action.h"
@@ -75,6 +76,13 @@ void run_action(App& app, AppWindow& window, store::Action action) {
     return;
   }
   if (action == store::Action::Activate) {
+    // A PDF whose pages wait for a password asks for it first, as the
+    // preview's password field would take the keyboard.
+    if (ui::ask_locked_pdf_password(window.ui, app.fonts)) {
+      sync_ime_allowed(app, window);
+      window.window->request_redraw();
+      return;
+    }
     if (ui::open_selection(window.ui, app.tab_context, ui::system_open_services(window.ui.toasts))) window.window->request_redraw();
     return;
   }

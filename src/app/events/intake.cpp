@@ -1,10 +1,13 @@
 #include "app/events/intake.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/events/watch_intake.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
+#include "ui/dialogs/pdf_password_actions.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/background_flush.h"
 
@@ -20,7 +23,15 @@ bool system_menu_items(AppWindow& window, const fs::TabContext&) {
 }
 // Decoded pictures and text chunks wait for the next frame, which uploads
 // or applies them; sheets are stored at once.
-bool preview_images(AppWindow& window, const fs::TabContext&) { return preview::take_image_results(window.ui.preview); }
+// A PDF whose password is being tried learns from its next result whether
+// the password opened it.
+bool preview_images(AppWindow& window, const fs::TabContext&) {
+  std::vector<std::string> unlocked;
+  const bool any = preview::take_image_results(window.ui.preview,
+                                               [&unlocked](std::string_view path) { unlocked.emplace_back(path); });
+  ui::follow_pdf_password_results(window.ui, unlocked);
+  return any;
+}
 bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
 bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
 

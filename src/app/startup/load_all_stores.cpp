@@ -10,9 +10,11 @@
 #include "app/update/app_bundle.h"
 #include "app/update/update_check.h"
 #include "i18n/system_language.h"
+#include "ops/archivers/sealed_seven_zip_listing.h"
 #include "platform/process/process.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
+#include "fs/archives/sealed_archive_lister.h"
 #include "fs/locations/location_token.h"
 #include "store/dirstats/dirstats_ini.h"
 #include "store/folder_views/folder_view_memory.h"
@@ -37,6 +39,10 @@ void load_layouts_with_locations() { store::load_layouts(fs::kSnapshotCodec); }
 // Installs (from the catalogue or a local package) go through the host's
 // folder, manifest reader and process control.
 void join_plugin_installs() { plugins::set_plugin_folder_services(plugins::host_folder_services()); }
+
+// 7z archives whose names are encrypted are listed, once their password
+// is known, by the external archiver.
+void join_archive_listings() { fs::set_sealed_archive_lister(ops::list_sealed_seven_zip); }
 
 // A step that only loads, whatever the context.
 template <void (*Load)()>
@@ -118,6 +124,7 @@ constexpr std::array kStoreSteps = {
     // After plugins.ini, so the first scan sees which plug-ins are off.
     StoreStep{"plugin registry", plain<plugins::warm_plugin_registry>},
     StoreStep{"plugin installs", plain<join_plugin_installs>},
+    StoreStep{"archive listings", plain<join_archive_listings>},
     StoreStep{"commands.ini", plain<store::load_custom_commands>},
     StoreStep{"folder-views.ini", plain<store::load_folder_views>},
     StoreStep{"layouts.ini", plain<load_layouts_with_locations>},

@@ -8,6 +8,7 @@
 #include "fs/archives/archive_kind.h"
 #include "fs/archives/archive_list_read.h"
 #include "fs/archives/archive_source.h"
+#include "fs/archives/sealed_archive_lister.h"
 #include "fs/locations/location.h"
 
 namespace quorin::fs {
@@ -71,6 +72,11 @@ ListingState archive_listing(std::string_view path) {
   const std::optional<ArchiveSource> source = open_archive_source(path);
   if (!source) return ListingState::unavailable();
   ListingState state = read_archive_listing(*kind, *source, path);
+  // A 7z archive with encrypted names is refused by the built-in reader even
+  // when its password is known: then the password lister reads it.
+  if (state.kind == ListingState::Kind::NeedsPassword && kind->tag == ArchiveKindTag::seven_zip) {
+    if (std::optional<ListingState> sealed = list_sealed_archive(path)) state = std::move(*sealed);
+  }
   if (state.kind == ListingState::Kind::Unavailable) return state;
 
   ListingCache& c = cache();

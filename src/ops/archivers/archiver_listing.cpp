@@ -103,6 +103,11 @@ std::vector<ExternalEntry> parse_seven_zip_listing(std::string_view output) {
       open->size = parse_size(trim(value));
     } else if (key == "Folder") {
       open->is_folder = trim(value) == "+";
+    } else if (key == "Attributes") {
+      // 7-Zip prints no "Folder" line for 7z archives: their folders carry
+      // the D of the attribute letters (the first field) instead.
+      const auto fields = split_white(value);
+      if (!fields.empty() && fields[0].find('D') != std::string_view::npos) open->is_folder = true;
     } else if (key == "Encrypted") {
       open->encrypted = trim(value) == "+";
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "i18n/placeholders.h"
@@ -65,7 +66,7 @@ void open_file_or_tell(ToastList& toasts, const std::string& path) {
 
 OpenServices system_open_services(ToastList& toasts) {
   return OpenServices{.open_file = [&toasts](const std::string& path) { open_file_or_tell(toasts, path); },
-                      .archive_browsable = {}};
+                      .archive_browsable = [](std::string_view path) { return fs::archive_path_browsable(path); }};
 }
 
 bool open_selection(UiState& ui, const fs::TabContext& ctx, const OpenServices& services) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
@@ -88,10 +89,16 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
     }
     const bool folder = entry.is_folder;
     if (const text::TextLayout* name = names ? names(c.index, a) : cached_name(tab, entries[a])) {
-      const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name,
-                                                 cut_fade(ui.frame.cut_contains, path));
-      draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F,
-                          columns_name_room(folder, 0, false, c.width, mark), y + 0.75F * h);
+      const float fade = cut_fade(ui.frame.cut_contains, path);
+      const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name, fade);
+      const bool archive = fs::archive_browsable(entry);
+      const float room = columns_name_room(folder, 0, archive, c.width, mark);
+      draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F, room, y + 0.75F * h);
+      if (archive) {
+        const gpu::Color mark_colour = is_current && active ? colours.file_name : colours.detail;
+        draw_archive_mark(list, gpu::scale_alpha(mark_colour, fade),
+                          tag_dots_offsets(0, c.x + 32.0F, room, text::text_width(*name)).end_x, y + h / 2.0F);
+      }
     }
     if (folder) {
       const float r = std::min(14.0F, mark);

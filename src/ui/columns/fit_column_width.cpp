@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "ui/details/row_decorations.h"
@@ -42,7 +43,9 @@ std::optional<float> fit_column_width(const fs::FileTab& tab, const MeasureName&
   for (std::size_t i = 0; i < rows.size() && i < kColumnFitEntries; ++i) {
     const fs::DirEntry& e = tab.entries[rows[i]];
     const std::optional<float> width = measure(base_name(e.path));
-    entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F), .folder = e.is_folder});
+    entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F),
+                                     .folder = e.is_folder,
+                                     .archive = fs::archive_browsable(e)});
   }
   return fitted_column_width(entries, {}, fs::zoom_percent(tab).factor, archive_mark_width());
 }

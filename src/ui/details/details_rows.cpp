@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/rows/view_rows.h"
 #include "gpu/shapes.h"
@@ -157,9 +158,15 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     }
     if (shaped->name.layout) {
       const bool folder = entry != nullptr && entry->is_folder;
+      const bool archive = entry != nullptr && fs::archive_browsable(*entry);
+      const float name_room = std::max(0.0F, room - archive_mark_room(archive));
       draw_text_truncated(list, *shaped->name.layout, ellipsis, folder ? colours.folder_name : colours.file_name,
-                          a.pixel_size, marks + 26.0F,
-                          std::max(0.0F, room), baseline);
+                          a.pixel_size, marks + 26.0F, name_room, baseline);
+      if (archive) {
+        const float name_width = text::text_width(*shaped->name.layout);
+        draw_archive_mark(list, colours.detail, tag_dots_offsets(0, marks + 26.0F, name_room, name_width).end_x,
+                          y + a.row_height / 2.0F);
+      }
     }
     for (const ColumnPosition& c : a.columns.columns) {
       const float cx = a.view_x + c.x;

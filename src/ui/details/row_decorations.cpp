@@ -42,6 +42,13 @@ float mark_stroke() { return std::max(1.2F, 1.6F * whole_font_size() / 16.0F); }
 
 float archive_mark_width() { return mark_stroke() + 3.5F * whole_font_size() / 16.0F; }
 
+float archive_mark_room(bool shown) { return shown ? archive_mark_width() + 6.0F : 0.0F; }
+
+void draw_archive_mark(gpu::DrawList& list, gpu::Color color, float x, float centre_y) {
+  draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::ChevronRight), color, x + 6.0F, centre_y,
+                   whole_font_size());
+}
+
 float tag_dots_width(std::size_t dots) {
   return dots == 0 ? 0.0F : static_cast<float>(dots - 1) * 5.5F + 9.0F + 7.0F;
 }

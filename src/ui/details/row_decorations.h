@@ -26,6 +26,12 @@ RowColours row_colours(bool focused);
 float mark_stroke();
 // The width the archive mark takes (its room in a row is this + 6).
 float archive_mark_width();
+// The room a row keeps after its name for the archive mark: the mark's
+// width + 6 when it shows one, else 0.
+float archive_mark_room(bool shown);
+// The archive mark of a row that opens as an archive: a right chevron in a
+// box that starts at x, centred on centre_y.
+void draw_archive_mark(gpu::DrawList& list, gpu::Color color, float x, float centre_y);
 // Width of n tag dots (0 for none).
 float tag_dots_width(std::size_t dots);
 

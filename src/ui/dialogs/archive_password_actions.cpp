@@ -14,6 +14,7 @@
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
 #include "text/shape_text.h"
+#include "ui/dialogs/pdf_password_actions.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/ui_state.h"
 
@@ -54,10 +55,10 @@ bool password_needed(const std::string& archive) {
 }
 
 std::string archive_name_line(const ArchivePasswordDialog& d) {
-  if (!d.pending) return {};
-  const std::filesystem::path path(d.pending->archive);
-  const std::string name = path.filename().string();
-  return base::utf8_lossy(name.empty() ? d.pending->archive : name);
+  const std::string* asked = d.pdf ? &*d.pdf : d.pending ? &d.pending->archive : nullptr;
+  if (asked == nullptr) return {};
+  const std::string name = std::filesystem::path(*asked).filename().string();
+  return base::utf8_lossy(name.empty() ? *asked : name);
 }
 
 void spawn(const UiState& ui, PendingExtraction pending) {
@@ -68,12 +69,14 @@ void spawn(const UiState& ui, PendingExtraction pending) {
 
 void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext& fonts) {
   const auto shape = [&](std::string_view s) { return text::shape_ui_text(fonts, s, kTextWidth); };
+  const bool pdf = d.pdf.has_value();
   d.texts = ArchivePasswordTexts{.title = shape(i18n::tr(TextId::extract_pw_title)),
-                                 .prompt = shape(i18n::tr(TextId::archive_password_prompt)),
+                                 .prompt = shape(i18n::tr(pdf ? TextId::pdf_password_prompt : TextId::archive_password_prompt)),
                                  .wrong = shape(i18n::tr(TextId::pdf_password_wrong)),
+                                 .verifying = shape(i18n::tr(TextId::pdf_password_verifying)),
                                  .note = shape(i18n::tr(TextId::extract_pw_note)),
                                  .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
-                                 .ok = shape(i18n::tr(TextId::extract_pw_ok)),
+                                 .ok = shape(i18n::tr(pdf ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
                                  .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
                                  .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
                                  .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
@@ -85,9 +88,16 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
     return ExtractStart::started;
   }
   ArchivePasswordDialog& d = ui.archive_password_dialog;
+  close_archive_password_dialog(d);
+  d.pending = PendingExtraction{archive, std::move(target)};
+  open_archive_password_dialog(ui, fonts);
+  return ExtractStart::asked_password;
+}
+
+void open_archive_password_dialog(UiState& ui, text::FontContext& fonts) {
+  ArchivePasswordDialog& d = ui.archive_password_dialog;
   ui.hover = {};
   d.content_height = settings_view_content_height(ui, fonts);
-  d.pending = PendingExtraction{archive, std::move(target)};
   text::clear_text_field(d.password);
   d.password.secret = true;
   d.hovered = kNoDialogHover;
@@ -95,12 +105,13 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
   d.appear_velocity = 0;
   d.open = true;
   d.wrong = false;
+  d.verifying = false;
   archive_password_dialog_reshape(d, fonts);
-  return ExtractStart::asked_password;
 }
 
 bool submit_archive_password(UiState& ui) {
   ArchivePasswordDialog& d = ui.archive_password_dialog;
+  if (d.pdf) return submit_pdf_password(ui);
   const std::string typed = d.password.text;
   if (typed.empty() || !d.pending) return false;
   if (ops::check_archive_password(d.pending->archive, typed)) {

@@ -26,6 +26,10 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
 // field does nothing. True when something changed.
 bool submit_archive_password(UiState& ui);
 
+// Opens the dialog for what it was given to ask for (a pending extraction
+// or a PDF): an empty field, no error, the texts shaped for it.
+void open_archive_password_dialog(UiState& ui, text::FontContext& fonts);
+
 // Shapes the dialog's texts again (language or font changes).
 void archive_password_dialog_reshape(ArchivePasswordDialog& dialog, text::FontContext& fonts);
 

@@ -18,6 +18,8 @@ void close_archive_password_dialog(ArchivePasswordDialog& d) {
   d.wrong = false;
   d.hovered = kNoDialogHover;
   d.pending.reset();
+  d.pdf.reset();
+  d.verifying = false;
   text::clear_text_field(d.password);
 }
 

@@ -18,12 +18,13 @@ struct ArchivePasswordTexts {
   text::TextLayout title;        // "Enter Password"
   text::TextLayout prompt;       // "This archive is encrypted — enter password"
   text::TextLayout wrong;        // "Wrong password — try again"
+  text::TextLayout verifying;    // "Verifying…"
   text::TextLayout note;         // "The password is kept for this run only and never saved"
   text::TextLayout placeholder;  // "Type password, then Enter"
-  text::TextLayout ok;           // "Extract"
+  text::TextLayout ok;           // "Extract" ("Open" for a PDF)
   text::TextLayout cancel;       // "Cancel"
   text::TextLayout ellipsis;
-  text::TextLayout archive_name;  // the archive's file name, or its whole path without one
+  text::TextLayout archive_name;  // the archive's (or PDF's) file name, or its whole path without one
 };
 
 // An empty password field, shaped at its first edit.
@@ -40,7 +41,7 @@ struct PendingExtraction {
 };
 
 // The dialog that asks for an encrypted archive's password before an
-// extraction starts.
+// extraction starts, or for a locked PDF's password before its pages show.
 struct ArchivePasswordDialog {
   bool open = false;
   // A secret field: shown as bullets, never copied, composed or logged,
@@ -52,9 +53,13 @@ struct ArchivePasswordDialog {
   bool wrong = false;        // the last password did not open the archive
   std::uint8_t hovered = kNoDialogHover;  // 0 Extract, 1 Cancel
   std::optional<PendingExtraction> pending;
+  // Asking for a locked PDF's password instead: the document's path, and
+  // whether a typed password waits for the decode that proves it.
+  std::optional<std::string> pdf;
+  bool verifying = false;
 };
 
-// Closes the prompt and drops the waiting extraction: the typed password
+// Closes the prompt and drops the waiting extraction or PDF: the typed password
 // is zeroed in memory before the dialog lets go of it.
 void close_archive_password_dialog(ArchivePasswordDialog& dialog);
 

@@ -27,8 +27,11 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
   draw_modal_title(c, r, t.title, t.ellipsis, a2);
 
   const Rect body = modal_content_rect(r);
-  draw_modal_line(c, t.prompt, t.ellipsis, body.x, body.width, body.y + 15.84F,
-                  gpu::scale_alpha(p[PaletteEntry::text_2], a2));
+  // While a PDF's password is being tried the prompt says so, in the error
+  // colour when the one before was wrong.
+  const gpu::Color prompt_colour = d.verifying && d.wrong ? p[PaletteEntry::danger] : p[PaletteEntry::text_2];
+  draw_modal_line(c, d.verifying ? t.verifying : t.prompt, t.ellipsis, body.x, body.width, body.y + 15.84F,
+                  gpu::scale_alpha(prompt_colour, a2));
   draw_modal_line(c, t.archive_name, t.ellipsis, body.x, body.width, body.y + 37.84F,
                   gpu::scale_alpha(p[PaletteEntry::on_accent_text], a2));
 
@@ -42,7 +45,7 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
   set_label_hover_tracking(true);
 
   const float below = field.y + 30 + 8 + 12.96F;
-  if (d.wrong) {
+  if (d.wrong && !d.verifying) {
     draw_modal_line(c, t.wrong, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::danger], a2));
   } else {
     draw_modal_line(c, t.note, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::text_dim], a2));

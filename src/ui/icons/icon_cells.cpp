@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/rows/shaped_row.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/details/details_rows.h"
+#include "ui/details/row_decorations.h"
 #include "ui/details/row_icons.h"
 #include "ui/frame/text_painting.h"
 #include "ui/icons/icon_cell_geometry.h"
@@ -73,13 +75,21 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
   if (item.shaped == nullptr || !item.shaped->name.layout) return;
   const text::TextLayout& name = *item.shaped->name.layout;
   const float baseline = text_top + kNameBaseline;
-  const float room = width - 8.0F;
+  const bool archive = fs::archive_browsable(*item.entry);
+  const float mark_room = archive_mark_room(archive);
+  const float room = std::max(0.0F, width - 8.0F - mark_room);
   const float w = text::text_width(name);
+  float name_x = x + 4.0F;
   if (w <= room) {
-    draw_text_buffer(list, name, name_colour(a, item), a.pixel_size, x + (width - w) / 2.0F, baseline);
+    name_x = x + (width - w - mark_room) / 2.0F;
+    draw_text_buffer(list, name, name_colour(a, item), a.pixel_size, name_x, baseline);
   } else {
-    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, item), a.pixel_size, x + 4.0F,
-                        std::max(0.0F, room), baseline);
+    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, item), a.pixel_size, name_x, room,
+                        baseline);
+  }
+  if (archive) {
+    draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item.fade),
+                      tag_dots_offsets(0, name_x, room, w).end_x, text_top + 9.0F);
   }
 }
 
@@ -206,8 +216,15 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
       push_icon(list, a, keys[i - first], *item, slot);
     }
     if (item->shaped != nullptr && item->shaped->name.layout) {
-      draw_text_truncated(list, *item->shaped->name.layout, item_ellipsis(a.tab, a.labels), name_colour(a, *item),
-                          a.pixel_size, o.x + 26.0F, std::max(0.0F, w - 26.0F - 10.0F), o.y + 0.75F * h);
+      const bool archive = fs::archive_browsable(*item->entry);
+      const float room = std::max(0.0F, w - 26.0F - 10.0F - archive_mark_room(archive));
+      const text::TextLayout& name = *item->shaped->name.layout;
+      draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, *item), a.pixel_size,
+                          o.x + 26.0F, room, o.y + 0.75F * h);
+      if (archive) {
+        draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item->fade),
+                          tag_dots_offsets(0, o.x + 26.0F, room, text::text_width(name)).end_x, o.y + h / 2.0F);
+      }
     }
   }
   for (const SlotThumb& t : thumbs) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_signals.h"
 #include "ui/actions/selection_edits.h"
@@ -77,10 +78,17 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
   if (tab.load_generation != open->load_generation) return false;
   switch (open->kind) {
     case PendingOpen::Kind::Navigate:
-    case PendingOpen::Kind::EnterArchive:
       fs::enter_folder(tab, ctx, open->path);
       after_pane_navigated(ui, open->pane_id, open->path, ctx);
       return true;
+    case PendingOpen::Kind::EnterArchive: {
+      // The archive's root, browsed like a folder.
+      const std::optional<fs::Location> root = fs::archive_location(open->path, "");
+      if (!root) return false;
+      fs::enter_folder(tab, ctx, *root);
+      after_pane_navigated(ui, open->pane_id, *root, ctx);
+      return true;
+    }
     case PendingOpen::Kind::OpenDefault:
       // Only an absolute path goes to the system, so that no name can be
       // taken for an option of the opener.

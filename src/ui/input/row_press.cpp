@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/rows/view_rows.h"
@@ -110,9 +111,8 @@ void arm_file_drag(UiState& ui, const Pane& pane, const fs::FileTab& tab, const 
 }
 
 PendingOpen::Kind open_kind(const fs::DirEntry& entry) {
-  // Archives are entered once archive browsing exists; until then they
-  // open like any other file.
-  return entry.is_folder ? PendingOpen::Kind::Navigate : PendingOpen::Kind::OpenDefault;
+  if (entry.is_folder) return PendingOpen::Kind::Navigate;
+  return fs::archive_path_browsable(entry.path) ? PendingOpen::Kind::EnterArchive : PendingOpen::Kind::OpenDefault;
 }
 
 // A plain press on a row: the item becomes the cursor item; a second click

@@ -27,6 +27,7 @@ ui::ArchivePasswordTexts password_texts(text::FontContext& fonts) {
   return ui::ArchivePasswordTexts{.title = tr(TextId::extract_pw_title),
                                   .prompt = tr(TextId::archive_password_prompt),
                                   .wrong = tr(TextId::pdf_password_wrong),
+                                  .verifying = tr(TextId::pdf_password_verifying),
                                   .note = tr(TextId::extract_pw_note),
                                   .placeholder = tr(TextId::pdf_password_placeholder),
                                   .ok = tr(TextId::extract_pw_ok),

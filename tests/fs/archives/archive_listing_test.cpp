@@ -12,6 +12,7 @@
 #include "fs/archives/archive_entry_read.h"
 #include "fs/archives/archive_list_read.h"
 #include "fs/archives/archive_passwords.h"
+#include "fs/archives/sealed_archive_lister.h"
 #include "fs/locations/location.h"
 #include "support/archive_maker.h"
 #include "support/temp_dir.h"
@@ -33,6 +34,7 @@ class ArchiveListingTest : public ::testing::Test {
   static void reset() {
     clear_archive_listing_cache_for_tests();
     clear_archive_passwords_for_tests();
+    set_sealed_archive_lister({});
   }
 
   std::string made(const std::string& name, MadeFormat format, const std::vector<MadeEntry>& entries) {
@@ -159,6 +161,48 @@ TEST_F(ArchiveListingTest, SevenZipWithEncryptedNamesNeedsAPassword) {
   const SharedListing listing = archive_listing_ok(content);
   ASSERT_NE(listing, nullptr);
   EXPECT_TRUE(listing->entries[0].encrypted);
+}
+
+// The built-in reader cannot read encrypted 7z names at all: once the
+// password is known, the password lister lists the archive, and its answer
+// is cached like any other.
+TEST_F(ArchiveListingTest, SevenZipWithEncryptedNamesIsListedByThePasswordListerOnceThePasswordIsKnown) {
+  if (::access("/usr/bin/7zz", X_OK) != 0) GTEST_SKIP() << "7zz is not installed";
+  tmp_.write("src/inside.txt", "data");
+  const std::string headers = (tmp_.path() / "headers.7z").string();
+  ASSERT_EQ(std::system(("cd '" + (tmp_.path() / "src").string() + "' && /usr/bin/7zz a -bd -psecret -mhe=on '" +
+                         headers + "' inside.txt >/dev/null").c_str()),
+            0);
+  std::vector<std::string> asked;
+  bool accept = true;
+  set_sealed_archive_lister([&](std::string_view archive, const std::string& password) {
+    asked.push_back(std::string(archive) + ":" + password);
+    if (!accept) return ListingState::needs_password();
+    auto listing = std::make_shared<ArchiveListing>();
+    ArchiveEntry inside;
+    inside.name = "inside.txt";
+    inside.size = 4;
+    inside.encrypted = true;
+    listing->entries = {inside};
+    listing->total_entries = 1;
+    return ListingState::ready(std::move(listing));
+  });
+
+  EXPECT_EQ(archive_listing(headers).kind, Kind::NeedsPassword);  // no password: not asked
+  EXPECT_TRUE(asked.empty());
+
+  remember_archive_password(headers, "secret");
+  const SharedListing listing = archive_listing_ok(headers);
+  ASSERT_NE(listing, nullptr);
+  EXPECT_EQ(names_of(listing), std::vector<std::string>{"inside.txt"});
+  EXPECT_EQ(archive_listing(headers).kind, Kind::Ready);  // from the cache
+  EXPECT_EQ(asked, std::vector<std::string>{headers + ":secret"});
+
+  // A password the lister refuses leaves the archive locked.
+  accept = false;
+  remember_archive_password(headers, "stale");
+  EXPECT_EQ(archive_listing(headers).kind, Kind::NeedsPassword);
+  EXPECT_TRUE(archive_listing_locked(headers));
 }
 
 TEST_F(ArchiveListingTest, TarDataPastTheCapIsTruncated) {

@@ -21,9 +21,10 @@ ExternalEntry entry(std::string path, std::uint64_t size, bool folder = false, b
 
 TEST(ArchiverListing, SevenZipRecordedListings) {
   // The archive's own "Path = enc.7z" block above the dashes is not an entry,
-  // and "Packed Size" is not "Size".
+  // and "Packed Size" is not "Size". A 7z folder is known by the D of its
+  // attribute letters alone.
   EXPECT_EQ(parse_seven_zip_listing(recorded::kSevenZipEncrypted7z),
-            (std::vector{entry("sub", 0), entry("a.txt", 6, false, true), entry("sub/b.txt", 2, false, true)}));
+            (std::vector{entry("sub", 0, true), entry("a.txt", 6, false, true), entry("sub/b.txt", 2, false, true)}));
   EXPECT_EQ(parse_seven_zip_listing(recorded::kSevenZipZip),
             (std::vector{entry("a.txt", 6), entry("sub", 0, true), entry("sub/b.txt", 2)}));
 }

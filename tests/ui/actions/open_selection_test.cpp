@@ -8,6 +8,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
+#include "fs/tabs/navigation.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
 #include "ui/panes/pane.h"
@@ -90,6 +91,15 @@ TEST_F(OpenSelectionTest, FoldersGoInPlaceWhenAloneAndAsTabsWhenSeveral) {
   EXPECT_EQ(pane.tabs[1].location, at("a/d1"));
   EXPECT_EQ(pane.tabs[2].location, at("a/d2"));
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(OpenSelectionTest, TheWindowsServicesBrowseAnArchiveInPlace) {
+  dir.write("a/bundle.zip", "never read: an archive file opens by its name");
+  fs::restart_listing(tab(), ctx);
+  tab().cursor = at("a/bundle.zip");
+  EXPECT_TRUE(open_selection(ui, ctx, system_open_services(ui.toasts)));
+  EXPECT_EQ(tab().location, *fs::archive_location(at("a/bundle.zip"), ""));
+  EXPECT_TRUE(ui.toasts.toasts.empty());
 }
 
 TEST_F(OpenSelectionTest, WithNothingSelectedTheCursorItemOpens) {

@@ -30,6 +30,7 @@ class ArchivePasswordLook : public ::testing::Test {
     d.texts = ArchivePasswordTexts{.title = shape("Enter Password"),
                                    .prompt = shape("This archive is encrypted — enter password"),
                                    .wrong = shape("Wrong password — try again"),
+                                   .verifying = shape("Verifying…"),
                                    .note = shape("kept for this run only"),
                                    .placeholder = shape("Type password, then Enter"),
                                    .ok = shape("Extract"),
@@ -67,6 +68,20 @@ TEST_F(ArchivePasswordLook, AWrongPasswordShowsTheErrorInPlaceOfTheNote) {
   const Rect ok = archive_password_ok_rect(d, 800, 600);
   EXPECT_FLOAT_EQ(archive_password_cancel_rect(d, 800, 600).x + archive_password_cancel_rect(d, 800, 600).width + 8,
                   ok.x);
+}
+
+// While a PDF's password is tried the prompt line says so, in the error
+// colour after a wrong one, and the note stands under the field.
+TEST_F(ArchivePasswordLook, VerifyingTakesThePromptsPlace) {
+  ArchivePasswordDialog d = dialog();
+  const float prompt = modal_content_rect(modal_rect(800, 600, 0)).y + 15.84F;
+  const float below = archive_password_field_rect(d, 800, 600).y + 30 + 8 + 12.96F;
+  d.verifying = true;
+  EXPECT_EQ(glyphs_on(paint(d), prompt, palette[PaletteEntry::text_2]), d.texts->verifying.glyphs.size());
+  d.wrong = true;
+  const gpu::FrameLayers frame = paint(d);
+  EXPECT_EQ(glyphs_on(frame, prompt, palette[PaletteEntry::danger]), d.texts->verifying.glyphs.size());
+  EXPECT_EQ(glyphs_on(frame, below, palette[PaletteEntry::text_dim]), d.texts->note.glyphs.size());
 }
 
 TEST_F(ArchivePasswordLook, TheFieldNeverFeedsTheTooltip) {

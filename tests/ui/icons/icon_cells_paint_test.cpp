@@ -6,6 +6,7 @@
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/rows/shaped_row.h"
+#include "fs/tabs/navigation.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
@@ -33,8 +34,11 @@ class IconCellsPaint : public ::testing::Test {
     store::reset_all_settings_for_tests();
     ASSERT_TRUE(store::set_icon_view_levels({16, 64}));
     ui.shared_labels.ellipsis = text::shape_text(fonts, "…", 4096, 14, 22);
+    tab().view_mode = fs::ViewMode::Icons;
+    shape_rows();
+  }
+  void shape_rows() {
     fs::FileTab& t = tab();
-    t.view_mode = fs::ViewMode::Icons;
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
       auto row = std::make_shared<fs::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_text(fonts, t.entries[i].name, 4096, 14, 22));
@@ -170,6 +174,36 @@ TEST_F(IconCellsPaint, TheHoveredItemIsWashedAndShowsItsEmptyCheckBoxUnderCursor
   const gpu::FrameLayers idle = paint(draw_grid_cells, 1.0F, photo, photo + 1);
   EXPECT_FALSE(has(idle, p[store::PaletteEntry::accent_wash], cell));
   EXPECT_FALSE(has(idle, p[store::PaletteEntry::bg_content], 12.0F));
+}
+
+// The mark follows the name in the detail colour, on archive files only.
+TEST_F(IconCellsPaint, ArchiveFilesShowTheirMarkAfterTheName) {
+  dir.write("bundle.zip", "z");
+  fs::restart_listing(tab(), ctx);
+  shape_rows();
+  const auto detail = gpu::unpack_rgba(row_colours(true).detail);
+  struct Painter {
+    const char* name;
+    void (*paint)(gpu::FrameLayers&, const IconCellsArgs&, std::size_t, std::size_t);
+    float level;
+  };
+  for (const Painter& painter : {Painter{"grid", draw_grid_cells, 1.0F}, Painter{"list rows", draw_icon_list_rows, 0.0F}}) {
+    for (const char* name : {"bundle.zip", "notes.txt"}) {
+      const std::size_t row = row_of(name);
+      const gpu::FrameLayers frame = paint(painter.paint, painter.level, row, row + 1);
+      const gpu::DrawList& list = frame.layers[0];
+      float mark_left = 1e9F;
+      for (const gpu::RectInstance& q : list.rects) {
+        if (q.arc_half < 0 && q.r == detail[0] && q.g == detail[1] && q.b == detail[2]) mark_left = std::min(mark_left, q.x);
+      }
+      const bool archive = std::string_view(name) == "bundle.zip";
+      EXPECT_EQ(mark_left < 1e9F, archive) << painter.name << " " << name;
+      if (!archive || list.glyphs.empty()) continue;
+      float name_right = 0.0F;
+      for (const gpu::GlyphInstance& g : list.glyphs) name_right = std::max(name_right, g.x);
+      EXPECT_GT(mark_left, name_right) << painter.name;
+    }
+  }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "store/quickbar/quick_bar.h"
 
 #include "fs/english_texts.h"
+#include "fs/locations/location.h"
 #include "fs/rows/view_rows.h"
+#include "fs/tabs/navigation.h"
 #include "platform/window/window_event.h"
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_reset.h"
@@ -103,6 +105,21 @@ TEST_F(PointerPressTest, ASecondPressOnTheSameRowWithinTheIntervalOpensTheFolder
   EXPECT_EQ(tab().location, at("a/sub"));
   EXPECT_EQ(tab().history.size(), 2U);
   EXPECT_EQ(store::top_recent_folders().front(), at("a/sub")) << "the folder opened is a visit for Recents";
+}
+
+TEST_F(PointerPressTest, ADoubleClickOnAnArchiveBrowsesItsRoot) {
+  dir.write("a/z.zip", "never read: an archive file opens by its name");
+  fs::restart_listing(tab(), ctx);
+  ASSERT_EQ(tab().rows.size(), 6U);
+  point_at_row(5);
+  button(true);
+  button(false);
+  clock.advance(milliseconds(200));
+  button(true);
+  ASSERT_TRUE(ui.pointer.pending_open);
+  EXPECT_EQ(ui.pointer.pending_open->kind, PendingOpen::Kind::EnterArchive);
+  EXPECT_TRUE(button(false));
+  EXPECT_EQ(tab().location, *fs::archive_location(at("a/z.zip"), ""));
 }
 
 TEST_F(PointerPressTest, ASlowOrMovedSecondClickOpensNothing) {
