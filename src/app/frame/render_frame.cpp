@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/frame/preview_frame.h"
+#include "ui/frame/quick_look_hint_time.h"
+#include "ui/palette/palette_display_step.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_paint.h"
@@ -157,12 +159,26 @@ void shape_window_dialogs(App& app, AppWindow& w) {
   ui::hide_pattern_live_count(w.ui, app.fonts);
 }
 
+// The window system gives the rate in millihertz; the choices show whole
+// hertz, rounded up.
+std::uint32_t display_refresh_hz(const platform::Window& window) {
+  const std::uint32_t mhz = window.current_display().refresh_millihertz;
+  return mhz / 1000U + (mhz % 1000U != 0 ? 1U : 0U);
+}
+
+// The preview hints stop counting once space already previews or both
+// hints were shown.
+bool quick_look_hint_condition() {
+  return store::quick_look_space() || store::seer_space() || (store::quick_look_prompted() && store::seer_prompted());
+}
+
 // The palette's open spring and flash, then what it paints: value texts,
 // the update notice and its switches' knobs.
 bool prepare_window_palette(App& app, AppWindow& w, float width, float height, float dt) {
   if (ui::find_palette(w.ui) == nullptr) return false;
   ui::PaletteState& palette = ui::palette_of(w.ui);
   bool moving = ui::step_palette_frame(palette, app.fonts, {dt, width, height});
+  if (palette.shown) ui::follow_palette_display(palette, app.fonts, display_refresh_hz(*w.window));
   if (palette.shown || palette.open_position > 0.001F) moving |= ui::prepare_palette_paint(palette, app.fonts, dt);
   return moving;
 }
@@ -231,12 +247,13 @@ void render_ui_frame(App& app, AppWindow& w) {
   unsettled |= ui::prepare_terminal_panes(w.ui, layout, app.fonts);
   ui::prepare_history_labels(w.ui, layout, app.tab_context);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
-  // The sidebar does not take vim keys yet, so the file view's are shown.
-  ui::prepare_vim_panels(w.ui, {.vim_mode = store::vim_mode(), .sidebar = false}, app.fonts);
-  ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
   unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
   unsettled |= prepare_window_palette(app, w, static_cast<float>(lw), static_cast<float>(lh), step.dt);
+  // The frame's own texts: the readout, then the vim help and status line.
+  ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);
+  ui::advance_quick_look_hint_time(ui::quick_look_hint_time(), step.dt, quick_look_hint_condition());
+  ui::prepare_vim_panels(w.ui, ui::window_vim_focus(w.ui, store::vim_mode()), app.fonts);
   ui::place_inline_rename(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);

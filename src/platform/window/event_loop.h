@@ -58,6 +58,7 @@ struct DisplayInfo {
   std::int32_t x = 0, y = 0;
   std::uint32_t width = 0, height = 0;
   double scale = 1.0;
+  std::uint32_t refresh_millihertz = 0;  // 0 unknown
 };
 
 class Window {

@@ -116,6 +116,10 @@ DisplayInfo display_info(int index, double scale) {
     d.height = static_cast<std::uint32_t>(std::max(r.h, 0));
   }
   d.scale = scale;
+  SDL_DisplayMode mode;
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
+    d.refresh_millihertz = static_cast<std::uint32_t>(mode.refresh_rate) * 1000U;
+  }
   return d;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/palette/palette_hit.h"
 #include "ui/panes/preview_panel_split.h"
 #include "ui/panes/view_body_press.h"
+#include "ui/terminal/terminal_pointer.h"
 #include "ui/toasts/toast_layout.h"
 
 namespace quorin::ui {
@@ -152,6 +153,14 @@ std::optional<CursorIcon> gallery_edge_icon(const UiState& ui, const std::option
   return std::nullopt;
 }
 
+// A terminal's cells take text selections; its scrollbar does not.
+bool over_terminal_text(const std::optional<PanePointer>& at, float x, float y) {
+  if (!at || !active_tab(*at->pane).terminal) return false;
+  const term::ScrollbarRects bar = terminal_scrollbar_rect(*at->pane, at->rect.rect);
+  if (bar.present && bar.track.contains(x, y)) return false;
+  return terminal_cell_at_pointer(*at->pane, at->rect.rect, x, y).has_value();
+}
+
 CursorIcon hand_if(bool clickable) { return clickable ? CursorIcon::Pointer : CursorIcon::Default; }
 
 // An open menu or dialog decides alone.
@@ -249,7 +258,10 @@ CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area) {
   const QuickBarHitKind bar = ui.quick_bar.hover.kind;
   if (bar != QuickBarHitKind::nothing && bar != QuickBarHitKind::disabled_item) return CursorIcon::Pointer;
   if (ui.hover.top_band_key == 1 || ui.hover.top_band_key >= 3) return CursorIcon::Pointer;
-  if (kind == kTerminalSelection || kind == kTextSelection || kind == kCellTextSelection) return CursorIcon::Text;
+  if (ui.hover.terminal_restart) return CursorIcon::Pointer;
+  if (kind == kTerminalSelection) return CursorIcon::Text;
+  if (kind == kNoCapture && over_terminal_text(pane_under_pointer(ui, layout, x, y), x, y)) return CursorIcon::Text;
+  if (kind == kTextSelection || kind == kCellTextSelection) return CursorIcon::Text;
   return CursorIcon::Default;
 }
 

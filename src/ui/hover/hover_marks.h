@@ -69,6 +69,8 @@ struct HoverMarks {
   ColumnHover column_edge{};
   ColumnHover column_header{};
   std::optional<GroupHeaderHover> group_header;
+  // The pane whose ended terminal's restart notice is under the pointer.
+  std::optional<std::uint32_t> terminal_restart;
   std::array<PopupZone, 4> popup_zones{};
   // What the top band's controls showed hovered at the last update.
   std::uint64_t top_band_key = 0;

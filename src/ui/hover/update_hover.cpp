@@ -12,6 +12,7 @@
 #include "ui/panes/pane_walk.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/sidebar/sidebar_hit.h"
+#include "ui/terminal/terminal_pointer.h"
 #include "ui/topband/top_band_press.h"
 #include "ui/walks/pane_marks.h"
 
@@ -125,6 +126,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   HoverTarget target;
   ListHover list;
   GalleryHover gallery;
+  std::optional<std::uint32_t> terminal_restart;
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
@@ -140,9 +142,13 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
     changed |= hover_pane_header(*pane, p);
     target = toolbar_hover_target(*pane, p);
     gallery = gallery_hover_at(*pane, p);
+    if (const auto restart = terminal_restart_rect(*pane, r.rect); restart && restart->contains(x, y)) {
+      terminal_restart = pane->id;
+    }
     if (!popup_zone_contains(*pane, p)) list = list_hover(*pane, p);
   }
   changed |= store_target(ui.hover, target);
+  changed |= base::assign_changed(ui.hover.terminal_restart, terminal_restart);
   if (!capture) {
     changed |= store_list_hover(ui, hit_pane, list);
     changed |= hover_gallery_controls(ui, hit_pane != nullptr ? hit_pane->id : 0, gallery);

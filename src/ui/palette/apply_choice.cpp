@@ -133,7 +133,7 @@ void apply_choice(UiState& ui, std::uint8_t kind, std::size_t position, PaletteS
   switch (kind) {
     case 0: apply_language(ui, position, services); return;
     case 1: {
-      const ChoiceContext context = ChoiceContext::current(state.window_size);
+      const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
       GpuAdapterChoice choice;
       if (position < context.adapters.size()) choice.name = context.adapters[position];
       ui.request_gpu_adapter = std::move(choice);

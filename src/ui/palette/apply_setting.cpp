@@ -230,7 +230,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
   PaletteState& state = palette_of(ui);
   const std::uint8_t tag = action.tag;
   if (const auto* popup = find_tag(kPopupTags, tag)) {
-    const ChoiceContext context = ChoiceContext::current(state.window_size);
+    const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
     if (popup->second == 0 && !state.language_labels) {
       std::vector<text::TextLayout> labels;
       for (const std::string& label : choice_option_labels(0, context)) {

@@ -122,8 +122,10 @@ std::vector<std::string> theme_labels(bool with_follow_and_new) {
 
 }  // namespace
 
-ChoiceContext ChoiceContext::current(std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size) {
+ChoiceContext ChoiceContext::current(std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size,
+                                     std::uint32_t display_hz) {
   ChoiceContext context;
+  context.display_hz = display_hz;
   for (const gpu::AdapterEntry& adapter : gpu::enumerated_adapters()) context.adapters.push_back(adapter.name);
   context.window_size = window_size;
   return context;

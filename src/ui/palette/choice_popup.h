@@ -35,7 +35,9 @@ struct ChoiceContext {
   std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size;
   std::uint32_t display_hz = 0;
 
-  static ChoiceContext current(std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size);
+  // With the window's size and its display's refresh rate (0 unknown).
+  static ChoiceContext current(std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size,
+                               std::uint32_t display_hz = 0);
 };
 
 struct ChoiceDescriptor {

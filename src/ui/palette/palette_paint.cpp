@@ -510,7 +510,7 @@ void draw_palette_choice_popup(const PaletteState& state, gpu::DrawList& list, s
   if (paint.progress < 1) paint.opening = place.upward ? PopupOpening::upward : PopupOpening::downward;
   paint.first_visible = state.choice.first_visible;
   paint.highlighted = state.choice.highlighted;
-  paint.current = choice_popup_descriptor(kind, ChoiceContext::current(state.window_size)).current;
+  paint.current = choice_popup_descriptor(kind, ChoiceContext::current(state.window_size, state.display_hz)).current;
   paint.alpha = a;
   paint.pixel_size = pixel_size;
   const std::size_t count = state.choice.option_count > 0 ? state.choice.option_count : labels.size();

@@ -1,5 +1,6 @@
 #include "ui/palette/palette_state.h"
 
+#include "base/utf8_iter.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -12,5 +13,13 @@ PaletteState& palette_of(UiState& ui) {
 }
 
 const PaletteState* find_palette(const UiState& ui) { return ui.palette_state.get(); }
+
+std::string capture_chord_text(const PaletteState& state) {
+  std::string out;
+  if (state.key_capture.active && state.key_capture.character != kNoCapturedKey) {
+    base::append_utf8(out, static_cast<char32_t>(state.key_capture.character));
+  }
+  return out;
+}
 
 }  // namespace quorin::ui

@@ -44,9 +44,10 @@ struct PathListingCache {
 };
 
 // A key being recorded for a shortcut.
+inline constexpr std::uint32_t kNoCapturedKey = 0xFFFFFFFF;
 struct KeyCapture {
   bool active = false;
-  std::uint32_t character = 0xFFFFFFFF;  // none
+  std::uint32_t character = kNoCapturedKey;  // none
   std::uint32_t modifiers = 0;
 };
 
@@ -123,6 +124,9 @@ struct PaletteState {
   std::uint64_t selected = 0;
   // The window's logical size as the frame step last saw it.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> window_size;
+  // The window's display refresh rate in Hz as the frame-rate choices show
+  // it; 0 unknown.
+  std::uint32_t display_hz = 0;
   // The list's height as the frame step last saw it (0 before the first
   // frame: then every row counts as fitting).
   float list_height = 0;
@@ -154,5 +158,9 @@ struct UiState;
 PaletteState& palette_of(UiState& ui);
 // The window's palette when it was ever used.
 const PaletteState* find_palette(const UiState& ui);
+
+// The key recorded so far while a key is being recorded: its character;
+// empty when none.
+std::string capture_chord_text(const PaletteState& state);
 
 }  // namespace quorin::ui

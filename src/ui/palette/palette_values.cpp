@@ -318,7 +318,7 @@ MinWidthLabel label_with_min_width(text::FontContext& fonts, std::string_view te
 }
 
 void shape_frame_rate_options(PaletteState& state, text::FontContext& fonts) {
-  const ChoiceContext context = ChoiceContext::current(state.window_size);
+  const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
   state.values.choice_options[22] = shape_all(fonts, choice_option_labels(22, context));
   state.values.frame_rate_display = text::shape_ui_label(fonts, frame_rate_display_text(context.display_hz));
   shape_frame_rate_custom_value(state, fonts);
@@ -329,7 +329,7 @@ void shape_frame_rate_custom_value(PaletteState& state, text::FontContext& fonts
 }
 
 void shape_palette_values(PaletteState& state, text::FontContext& fonts) {
-  const ChoiceContext context = ChoiceContext::current(state.window_size);
+  const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
   PaletteValueLabels& v = state.values;
   for (std::uint8_t kind = 0; kind < kChoicePopupKinds; ++kind) {
     v.choice_values[kind] = text::shape_ui_label(fonts, current_choice_value_text(kind, context));

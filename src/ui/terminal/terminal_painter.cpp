@@ -155,7 +155,7 @@ void draw_grid(const fs::TerminalSession& s, const TerminalPaintCache& cache, gp
   gpu::pop_clip(layers, layer);
 }
 
-void draw_notice(const UiState& ui, const fs::TerminalSession& s, const TerminalPaintCache& cache,
+void draw_notice(const UiState& ui, std::uint32_t pane_id, const fs::TerminalSession& s, const TerminalPaintCache& cache,
                  gpu::FrameLayers& layers, std::size_t layer, const term::TerminalGridLayout& l,
                  const store::ThemePalette& p, std::uint16_t glyph_key) {
   if (label(cache, kNoticeHeading) == nullptr) return;
@@ -173,7 +173,8 @@ void draw_notice(const UiState& ui, const fs::TerminalSession& s, const Terminal
   const float pitch = l.cell_height + 10;
   const float top = box->y + 12;
   gpu::DrawList& list = layers.layers[layer];
-  if (box->contains(static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y))) {
+  // Lit while the hover tracker has the pointer on this pane's notice.
+  if (ui.hover.terminal_restart == pane_id) {
     fill(list, p[PaletteEntry::accent_wash], box->x, box->y, box->width, box->height, 6);
   }
   gpu::push_clip_rect(layers, layer, l.text_x, l.text_y, l.text_width, l.text_height);
@@ -248,7 +249,7 @@ void draw_terminal_tab(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
   const store::ThemePalette& p = store::theme_palette();
   draw_header(layers, layer, l, cache, p, glyph_key);
   draw_grid(s, cache, layers, layer, l, p, glyph_key);
-  draw_notice(ui, s, cache, layers, layer, l, p, glyph_key);
+  draw_notice(ui, pane.id, s, cache, layers, layer, l, p, glyph_key);
   const term::TerminalGrid& g = s.grid;
   const std::uint64_t scrollback = g.lines.size() > g.rows ? g.lines.size() - g.rows : 0;
   const term::ScrollbarRects bar = term::scrollbar_rects(l, g.view_offset, scrollback);

@@ -7,6 +7,8 @@
 #include "store/keys/vim_key_table.h"
 #include "store/keys/vim_key_text.h"
 #include "text/measured_label.h"
+#include "ui/palette/palette_state.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/toplayer/status_line.h"
 #include "ui/ui_state.h"
 
@@ -20,6 +22,7 @@ constexpr std::string_view kModeNormal = "NOR";
 constexpr std::string_view kModeVisual = "VIS";
 constexpr std::string_view kModeSidebar = "SIDE";
 constexpr std::string_view kModeFind = "FIND";
+constexpr std::string_view kModeInsert = "INS";
 constexpr std::string_view kEscapeKey = "Esc";
 
 void prepare_which_key(WhichKeyPopup& popup, const VimPendingKeys& pending, store::VimScope scope,
@@ -55,6 +58,20 @@ std::string vim_keys_text(const VimPendingKeys& pending) {
   return out;
 }
 
+VimFocus window_vim_focus(const UiState& ui, bool vim_mode) {
+  VimFocus focus;
+  focus.vim_mode = vim_mode;
+  if (!vim_mode) return focus;
+  focus.sidebar = ui.sidebar->focus.focus.has_value();
+  focus.sidebar_filter = ui.sidebar->filter.focused;
+  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
+    // The palette has no normal mode of its own yet: keys type into its
+    // query.
+    focus.palette = PaletteVimMode{.normal = false, .capture = capture_chord_text(*palette)};
+  }
+  return focus;
+}
+
 void prepare_vim_panels(UiState& ui, const VimFocus& focus, text::FontContext& fonts) {
   TopLayer& top = ui.top_layer;
   if (!focus.vim_mode) {
@@ -64,7 +81,10 @@ void prepare_vim_panels(UiState& ui, const VimFocus& focus, text::FontContext& f
   }
   const VimPendingKeys& pending = focus.sidebar ? ui.sidebar_vim : ui.file_vim;
   const store::VimScope scope = focus.sidebar ? store::VimScope::Sidebar : store::VimScope::FileView;
-  if (filter_focus_pane(ui)) {
+  if (focus.palette) {
+    set_status_line(top.status_line, true, focus.palette->normal ? kModeNormal : kModeInsert, focus.palette->capture,
+                    fonts);
+  } else if (filter_focus_pane(ui) || focus.sidebar_filter) {
     set_status_line(top.status_line, true, kModeFind, {}, fonts);
   } else if (focus.sidebar) {
     set_status_line(top.status_line, true, kModeSidebar, vim_keys_text(pending), fonts);
