@@ -23,7 +23,8 @@ bool far_enough(float from_x, float from_y, float x, float y) {
 
 }  // namespace
 
-bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
+bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label) {
+  const Rect& content = area.content;
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   PointerState& p = ui.pointer;
@@ -58,7 +59,7 @@ bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_
     move->started = true;
     return true;
   }
-  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, *drag, shape_label);
+  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, area, *drag, shape_label);
   if (auto* band = std::get_if<capture::RubberBand>(&p.capture)) {
     const Pane* pane = find_pane_cached(ui, band->pane_id);
     if (pane == nullptr) {
