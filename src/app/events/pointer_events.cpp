@@ -112,6 +112,7 @@ ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
   const ui::PaneArea area = window_pane_area(w);
   ui::QuickBarReleaseServices services;
   services.window_width = static_cast<float>(area.window_width);
+  services.window_height = static_cast<float>(area.window_height);
   services.activate = top_band_press_services(app, w).quick_bar_activate;
   services.open_at_pointer = [&app, &w, area](std::string_view path) {
     const auto at = ui::pane_at(ui::layout_panes(w.ui, area.content), static_cast<float>(w.ui.pointer_x),

@@ -1,5 +1,7 @@
 #include "ui/input/drag_motion.h"
 
+#include <algorithm>
+
 #include "ui/details/column_move_drag.h"
 #include "ui/drag/file_drop.h"
 #include "ui/drag/rubber_band.h"
@@ -87,6 +89,13 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
     return at && drag_terminal_selection(ui, sel->pane_id, *at);
   }
   return drag_value(ui, content).value_or(false);
+}
+
+bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
+  const PaneArea area{.content = content,
+                      .window_width = static_cast<std::uint32_t>(std::max(content.x + content.width, 0.0F)),
+                      .window_height = static_cast<std::uint32_t>(std::max(content.y + content.height, 0.0F))};
+  return drag_update(ui, area, shape_label);
 }
 
 }  // namespace quorin::ui

@@ -15,5 +15,7 @@ namespace quorin::ui {
 // is needed.
 // `shape_label` shapes the label a starting file drag shows.
 bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label = {});
+// The same for a window that ends where `content` does.
+bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label = {});
 
 }  // namespace quorin::ui

@@ -177,27 +177,6 @@ bool drop_tag(Sidebar& s, std::uint32_t dragged, const TagRowDrop& drop) {
   });
 }
 
-// The Bookmarks rows as the bookmark drop reads them; child rows of an
-// unfolded folder tree name no bookmark.
-std::vector<store::BookmarkTreeRow> shown_bookmark_rows(const Sidebar& s) {
-  std::vector<store::BookmarkTreeRow> rows;
-  const auto section = bookmarks_section_index(s.sections);
-  if (!section) return rows;
-  for (const SidebarRow& r : s.sections[*section].rows) {
-    store::BookmarkTreeRow row;
-    row.depth = r.depth;
-    if (r.row_kind == SidebarRowKind::BookmarkFolder) {
-      row.kind = store::BookmarkRowKind::folder;
-      row.id = r.folder_id;
-    } else {
-      row.kind = store::BookmarkRowKind::bookmark;
-      if (r.tree_kind != TreePayloadKind::Child) row.path = r.path;
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 bool drop_bookmark(Sidebar& s, const SidebarRowPressDrag& d, text::FontContext& fonts) {
   if (!d.bookmark_mode) return false;
   BookmarkRef dragged;
@@ -208,7 +187,7 @@ bool drop_bookmark(Sidebar& s, const SidebarRowPressDrag& d, text::FontContext& 
   } else {
     return false;
   }
-  const std::vector<store::BookmarkTreeRow> rows = shown_bookmark_rows(s);
+  const std::vector<store::BookmarkTreeRow> rows = shown_bookmark_tree_rows(s);
   if (!drop_bookmark_on_row(rows, dragged, static_cast<BookmarkDropMode>(*d.bookmark_mode), d.bookmark_row)) {
     return false;
   }

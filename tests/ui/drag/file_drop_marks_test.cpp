@@ -1,5 +1,6 @@
 #include "ui/drag/file_drop_marks.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "ui/sidebar/sidebar_press_drag.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
@@ -174,6 +176,24 @@ TEST_F(SidebarPressDrag, ABookmarkDraggedBelowTheOtherMovesAfterIt) {
   std::ranges::sort(sorted, {}, &store::Bookmark::order);
   ASSERT_EQ(sorted.size(), 2U);
   EXPECT_EQ(sorted[0].path, at("two"));
+}
+
+TEST_F(SidebarPressDrag, AFavouriteFromTheQuickBarFindsTheBookmarksTabOrARowSlot) {
+  const DraggedBookmarkItem item{.path = at("elsewhere"), .folder = std::nullopt};
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const float header = *panel_header_top(f, p);
+  for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {
+    if (tab.section != section(Bookmarks)) continue;
+    const auto slot = sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, tab.x + tab.width / 2, header + 10);
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->top_level);
+  }
+  const Rect two = row(Bookmarks, 1);
+  const auto slot = sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, two.x + 20, two.y + two.height * 0.9F);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->row, (BookmarkDropTarget{BookmarkDropZone::After, 1}));
+  EXPECT_FALSE(sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, 900, 400));  // over the panes
 }
 
 TEST_F(SidebarPressDrag, TheSplitterStopsAtTheNeighboursMinimumAndTheFitButtonTogglesBack) {
