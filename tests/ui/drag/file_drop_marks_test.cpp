@@ -42,7 +42,12 @@ class FileDropMarks : public ::testing::Test {
     store::set_quick_bar_settings(bar);
     dir.write("a/f1", "x");
     dir.write("a/f2", "x");
-    tag = store::change_tags([](store::TagStore& t) { return store::create_tag(t, "Red", {}); });
+    tag = store::change_tags([](store::TagStore& t) {
+      const std::uint64_t revision = t.revision;
+      t = store::TagStore{};  // none of the tags a new store starts with
+      t.revision = revision + 1;
+      return store::create_tag(t, "Red", {});
+    });
     {
       const store::LockedBookmarkStore b = store::lock_bookmark_store();
       work = store::create_bookmark_folder(*b, "Work", std::nullopt).value_or(0);

@@ -53,6 +53,12 @@ class ViewBand : public ::testing::Test {
             .list;
     return columns_band(pane(), list);
   }
+  // The columns view as a frame leaves it: the column stack and its lists built.
+  void show_columns() {
+    fs::switch_view_mode(tab(), fs::ViewMode::Columns);
+    fs::sync_column_stack(tab());
+    fs::rebuild_column_lists(tab());
+  }
   std::vector<std::string> names(const std::vector<std::string>& paths) {
     std::vector<std::string> out;
     for (const std::string& p : paths) out.push_back(std::filesystem::path(p).filename().string());
@@ -84,7 +90,7 @@ TEST_F(ViewBand, AGalleryBandSelectsTheStripThumbnailsItMeetsAndNothingOffTheStr
 }
 
 TEST_F(ViewBand, AColumnsBandSelectsTheRowsOfTheColumnItCrosses) {
-  fs::switch_view_mode(tab(), fs::ViewMode::Columns);
+  show_columns();
   ASSERT_FALSE(tab().column_rows.empty());
   const ColumnsBand band = columns();
   const fs::ListLayout list = fs::column_list_layout(tab(), 0);
@@ -103,7 +109,7 @@ TEST_F(ViewBand, ADraggedFileScrollsTheColumnUnderItAndRunsTheGalleryStripOn) {
   ui.pointer.capture = capture::FileDrag{.pane_id = pane().id, .started = true};
   float hold = 0;
 
-  fs::switch_view_mode(tab(), fs::ViewMode::Columns);
+  show_columns();
   const ColumnsBand band = columns();
   ui.pointer_x = at().x + 60;
   ui.pointer_y = at().y + band.height - band.bottom - 2;
@@ -127,7 +133,7 @@ TEST_F(ViewBand, AFolderThumbnailOrColumnRowIsADropTarget) {
   const std::vector<std::string> dragged = {"/elsewhere/x"};
   const DragSource source = OtherProgramSource{.folders = {"/elsewhere"}};
 
-  fs::switch_view_mode(tab(), fs::ViewMode::Columns);
+  show_columns();
   const ColumnsBand band = columns();
   const fs::ListLayout list = fs::column_list_layout(tab(), 0);
   // Folders sort first: row 0 is a folder.

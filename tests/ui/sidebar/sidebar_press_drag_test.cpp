@@ -14,7 +14,10 @@
 #include "store/tags/shared_tags.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
+#include "fs/tabs/file_tab_build.h"
+#include "ui/input/pointer_release.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/sidebar/sidebar_table.h"
 #include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_hit.h"
@@ -40,6 +43,9 @@ class SidebarPressDrag : public ::testing::Test {
     dir.mkdir("one");
     dir.mkdir("two");
     store::change_tags([&](store::TagStore& t) {
+      const std::uint64_t revision = t.revision;
+      t = store::TagStore{};  // none of the tags a new store starts with
+      t.revision = revision + 1;
       a = store::create_tag(t, "A", {});
       b = store::create_tag(t, "B", {});
       c = store::create_tag(t, "C", {});
@@ -104,7 +110,7 @@ TEST_F(SidebarPressDrag, ABookmarkRowActsOnReleaseAndAMoveUnderFivePixelsIsStill
   const Rect one = row(Bookmarks, 0);
   EXPECT_EQ(press(one.x + 20, one.y + 5), std::optional<bool>{false});
   EXPECT_NE(active_tab(focused_pane(ui)).location, at("one"));  // nothing yet
-  EXPECT_EQ(move(one.x + 24, one.y + 8), std::optional<bool>{false});  // 5 px is not yet a drag
+  EXPECT_EQ(move(one.x + 23, one.y + 8), std::optional<bool>{false});  // under 5 px is not yet a drag
   EXPECT_EQ(release(), std::optional<bool>{true});
   EXPECT_EQ(active_tab(focused_pane(ui)).location, at("one"));
   EXPECT_FALSE(release());  // nothing armed any more
@@ -140,16 +146,17 @@ TEST_F(SidebarPressDrag, ATagDropsBeforeIntoOrAfterByWhereInTheRowItIsLet) {
     float fraction;
     std::optional<TagDropKind> kind;
   };
+  const float x = c_row.x + c_row.width / 2;
   for (const Case k : {Case{0.1F, TagDropKind::Before}, Case{0.5F, TagDropKind::Into}, Case{0.9F, TagDropKind::After}}) {
-    press(c_row.x + 30, c_row.y + c_row.height / 2);
-    move(a_row.x + 30, a_row.y + k.fraction * a_row.height);
+    press(x, c_row.y + c_row.height / 2);
+    move(x, a_row.y + k.fraction * a_row.height);
     ASSERT_TRUE(s().row_drag && s().row_drag->started);
     ASSERT_TRUE(s().row_drag->tag_drop);
     EXPECT_EQ(s().row_drag->tag_drop->kind, k.kind) << k.fraction;
     s().row_drag.reset();
   }
-  press(c_row.x + 30, c_row.y + c_row.height / 2);
-  move(a_row.x + 30, a_row.y + 2);
+  press(x, c_row.y + c_row.height / 2);
+  move(x, a_row.y + 2);
   release();
   EXPECT_EQ(root_order(), (std::vector<std::uint32_t>{c, a}));
 }
@@ -157,8 +164,9 @@ TEST_F(SidebarPressDrag, ATagDropsBeforeIntoOrAfterByWhereInTheRowItIsLet) {
 TEST_F(SidebarPressDrag, ATagDraggedOntoItsOwnChildHasNoTarget) {
   const Rect a_row = row(Tags, 0);
   const Rect b_row = row(Tags, 1);
-  press(a_row.x + 30, a_row.y + a_row.height / 2);
-  move(b_row.x + 30, b_row.y + b_row.height / 2);
+  const float x = a_row.x + a_row.width / 2;
+  press(x, a_row.y + a_row.height / 2);
+  move(x, b_row.y + b_row.height / 2);
   ASSERT_TRUE(s().row_drag && s().row_drag->started);
   EXPECT_FALSE(s().row_drag->tag_drop);
   release();
@@ -194,6 +202,25 @@ TEST_F(SidebarPressDrag, AFavouriteFromTheQuickBarFindsTheBookmarksTabOrARowSlot
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->row, (BookmarkDropTarget{BookmarkDropZone::After, 1}));
   EXPECT_FALSE(sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, 900, 400));  // over the panes
+}
+
+TEST_F(SidebarPressDrag, ASectionTabLetGoOverTheSidebarDocksThereAndCloses) {
+  Pane& pane = focused_pane(ui);
+  pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
+  const std::size_t before = pane.tabs.size();
+  const std::size_t panels = s().panels.size();
+  // The middle of the Bookmarks panel: merged into it, or a new panel by it.
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const Rect books = panel_frame_rect(f, p);
+  const PanelRect span = *panel_rect(f, p);
+  ui.pointer_x = books.x + books.width / 2;
+  ui.pointer_y = f.rect.y + (span.top + span.bottom) / 2;
+  ui.pointer.capture = capture::TabMove{.tab_index = before - 1, .pane_id = pane.id, .started = true};
+  drag_finish(ui, ctx, PaneArea{Rect{300, 40, 980, 760}, 1280, 800}, ReleaseServices{});
+  EXPECT_EQ(focused_pane(ui).tabs.size(), before - 1);
+  const bool merged = panel_of_section(s(), section(Tags)) == panel_of_section(s(), section(Bookmarks));
+  EXPECT_TRUE(merged || s().panels.size() != panels);
 }
 
 TEST_F(SidebarPressDrag, TheSplitterStopsAtTheNeighboursMinimumAndTheFitButtonTogglesBack) {
