@@ -29,4 +29,19 @@ TagToggle toggle_tag_on_paths(std::uint32_t tag_id, const std::vector<std::strin
   return toggle;
 }
 
+std::optional<std::size_t> add_tag_to_paths(std::uint32_t tag_id, const std::vector<std::string>& paths) {
+  const std::optional<std::size_t> added = store::change_tags([&](store::TagStore& tags) -> std::optional<std::size_t> {
+    if (store::find_tag(tags.tags, tag_id) == nullptr) return std::nullopt;
+    std::size_t count = 0;
+    for (const std::string& p : paths) count += store::add_tag_to_path(tags, p, tag_id) ? 1 : 0;
+    return count;
+  });
+  if (!added) return std::nullopt;
+  ActivityPayload payload;
+  payload.names = paths;
+  payload.detail = store::tag_name_by_id(tag_id);
+  record_activity(store::ActivityKind::tag_add, *added, 0, std::move(payload));
+  return added;
+}
+
 }  // namespace quorin::ops

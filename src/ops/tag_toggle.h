@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,5 +14,10 @@ enum class TagToggle : std::uint8_t { added, removed, nothing };
 // them all ("tag_off" in the activity log); else it goes on every path that
 // lacks it ("tag_add"). An unknown tag or no path changes nothing.
 TagToggle toggle_tag_on_paths(std::uint32_t tag_id, const std::vector<std::string>& paths);
+
+// Files dropped on a tag: the tag goes on every path that lacks it, and
+// the count of paths that newly got it is recorded ("tag_add"). None when
+// the tag no longer exists.
+std::optional<std::size_t> add_tag_to_paths(std::uint32_t tag_id, const std::vector<std::string>& paths);
 
 }  // namespace quorin::ops

@@ -66,15 +66,28 @@ void send_client(Display* d, Window to, Window about, Atom type, long l0, long l
   XFlush(d);
 }
 
+// Reads and deletes a property of 8-bit data (or, for INCR, its size).
+std::string take_property(Display* d, Window win, Atom property, Atom& type) {
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, win, property, 0, 1 << 24, True, AnyPropertyType, &type, &format, &count, &after, &data);
+  const std::size_t unit = format == 32 ? sizeof(long) : 1;
+  std::string body = data != nullptr ? std::string(reinterpret_cast<char*>(data), count * unit) : std::string();
+  if (data != nullptr) XFree(data);
+  return body;
+}
+
 int run_target(Display* d, int x, int y, int w, int h) {
   const Atoms a(d);
   const Window root = DefaultRootWindow(d);
   XSetWindowAttributes attrs{};
   attrs.override_redirect = True;
   attrs.background_pixel = 0x3C8C50;
+  attrs.event_mask = PropertyChangeMask;
   const Window win = XCreateWindow(d, root, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), 0,
-                                   CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
-                                   &attrs);
+                                   CopyFromParent, InputOutput, CopyFromParent,
+                                   CWOverrideRedirect | CWBackPixel | CWEventMask, &attrs);
   const Atom version = 5;
   XChangeProperty(d, win, a.aware, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&version), 1);
   XMapRaised(d, win);
@@ -96,12 +109,21 @@ int run_target(Display* d, int x, int y, int w, int h) {
       XFlush(d);
     } else if (e.type == SelectionNotify && e.xselection.property != None) {
       Atom type = None;
-      int format = 0;
-      unsigned long count = 0, after = 0;
-      unsigned char* data = nullptr;
-      XGetWindowProperty(d, win, a.property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after, &data);
-      const std::string body = data != nullptr ? std::string(reinterpret_cast<char*>(data), count) : std::string();
-      if (data != nullptr) XFree(data);
+      std::string body = take_property(d, win, a.property, type);
+      // A long list comes in INCR steps, each read and deleted, until an
+      // empty one.
+      if (type == XInternAtom(d, "INCR", False)) {
+        body.clear();
+        for (;;) {
+          if (!next_event(d, e, deadline)) return 3;
+          if (e.type != PropertyNotify || e.xproperty.atom != a.property || e.xproperty.state != PropertyNewValue) {
+            continue;
+          }
+          const std::string step = take_property(d, win, a.property, type);
+          if (step.empty()) break;
+          body += step;
+        }
+      }
       std::fwrite(body.data(), 1, body.size(), stdout);
       std::fflush(stdout);
       send_client(d, source, source, a.finished, static_cast<long>(win), 1, static_cast<long>(a.copy), 0, 0);

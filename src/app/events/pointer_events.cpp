@@ -1,5 +1,7 @@
 #include "app/events/pointer_events.h"
 
+#include <chrono>
+
 #include "app/actions/context_click.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/folder_picker_services.h"
@@ -11,7 +13,9 @@
 #include "app/events/text_input.h"
 #include "app/events/wake_notice_toast.h"
 #include "app/frame/quick_bar_frame.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_press.h"
+#include "ui/sidebar/sidebar_press_drag.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmark_overlays.h"
@@ -108,6 +112,7 @@ ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
   const ui::PaneArea area = window_pane_area(w);
   ui::QuickBarReleaseServices services;
   services.window_width = static_cast<float>(area.window_width);
+  services.window_height = static_cast<float>(area.window_height);
   services.activate = top_band_press_services(app, w).quick_bar_activate;
   services.open_at_pointer = [&app, &w, area](std::string_view path) {
     const auto at = ui::pane_at(ui::layout_panes(w.ui, area.content), static_cast<float>(w.ui.pointer_x),
@@ -136,6 +141,17 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   services.shape_label = app.tab_context.shape_label;
   services.start_drop_paste = window_drop_paste(w);
   services.keep_drop_refresh = [&w](ui::DropRefresh refresh) { w.drop_refresh = std::move(refresh); };
+  services.sidebar_moved = [&w] {
+    const ui::PaneArea area = window_pane_area(w);
+    const ui::SidebarFrame frame =
+        ui::sidebar_frame(*w.ui.sidebar, ui::current_sidebar_metrics(), static_cast<float>(area.window_width),
+                          static_cast<float>(area.window_height));
+    return ui::sidebar_press_drag_moved(*w.ui.sidebar, frame, static_cast<float>(w.ui.pointer_x),
+                                        static_cast<float>(w.ui.pointer_y));
+  };
+  services.sidebar_released = [&app, &w] {
+    return ui::sidebar_press_drag_released(w.ui, app.tab_context, app.fonts, std::chrono::steady_clock::now());
+  };
   return services;
 }
 

@@ -1,5 +1,7 @@
 #include "app/events/wake.h"
 
+#include <algorithm>
+
 #include "app/events/conflict_questions.h"
 #include "app/events/drag_in_events.h"
 #include "app/events/intake.h"
@@ -30,6 +32,11 @@ bool drops_retry_request(const ops::ActivityNotice& notice, const NoticeToast& t
          notice.reason->code == store::FailureCode::perm;
 }
 
+bool any_file_job_running() {
+  return std::ranges::any_of(ops::file_jobs_snapshot(),
+                             [](const ops::FileJobRef& job) { return !ops::is_finished(job->state()); });
+}
+
 void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
@@ -42,6 +49,12 @@ void wake(App& app) {
       // Files changed on disk: the focused pane shows its folder as it is
       // now, keeping the user's place; tabs on folders that are gone say so.
       ui::reload_focused_pane(w->ui, app.tab_context);
+      // A file drop changed folders other panes may show: each is listed
+      // again until no file job runs any more.
+      if (w->drop_refresh) {
+        ui::reload_panes_showing(w->ui, w->drop_refresh->folders, app.tab_context);
+        if (!any_file_job_running()) w->drop_refresh.reset();
+      }
       ui::refresh_vanished_folders(w->ui, app.tab_context);
       if (const std::uint64_t trash = ops::trash_generation(); trash != w->seen_trash_generation) {
         w->seen_trash_generation = trash;

@@ -9,27 +9,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <list>
 #include <mutex>
 #include <thread>
+
+#include "platform/transfer/x11_incr_sender.h"
 
 namespace quorin::platform {
 
 namespace {
-
-// Bytes per INCR step; answers up to this size go in one property.
-constexpr std::size_t kChunk = 64 * 1024;
-
-// One large answer being handed out in INCR steps: the requestor deletes
-// the property each time it has read a step.
-struct IncrTransfer {
-  Window requestor = None;
-  Atom property = None;
-  Atom type = None;
-  std::shared_ptr<const std::string> data;
-  std::size_t sent = 0;
-  bool finished = false;  // the closing empty step went out
-};
 
 // Requestors may vanish while we answer them; the errors that causes on
 // our connection are expected and must not end the program, while errors
@@ -61,7 +48,7 @@ struct X11SelectionOwner::State {
 
   // Owner thread only.
   Time owned_since = CurrentTime;
-  std::list<IncrTransfer> transfers;
+  std::optional<X11IncrSender> sender;
 
   ~State() {
     if (dpy != nullptr) {
@@ -78,7 +65,6 @@ struct X11SelectionOwner::State {
   void claim(SelectionOffer offer, std::uint64_t id);
   void answer(const XSelectionRequestEvent& req);
   bool put_answer(Window requestor, Atom property, Atom target);
-  void step_transfer(const XPropertyEvent& ev);
 };
 
 // A timestamp from the server: a zero-length append to our own window's
@@ -132,24 +118,7 @@ bool X11SelectionOwner::State::put_answer(Window requestor, Atom property, Atom 
   const auto found = std::find_if(offer->targets.begin(), offer->targets.end(),
                                   [&](const auto& entry) { return entry.first == wanted; });
   if (found == offer->targets.end()) return false;
-  const std::string& bytes = found->second;
-  if (bytes.size() <= kChunk) {
-    XChangeProperty(dpy, requestor, property, target, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    return true;
-  }
-  // Too large for one property: announce the size, then hand out a step
-  // each time the requestor deletes the property.
-  XSelectInput(dpy, requestor, PropertyChangeMask);
-  const long size = static_cast<long>(bytes.size());
-  XChangeProperty(dpy, requestor, property, incr, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&size),
-                  1);
-  transfers.push_back(IncrTransfer{.requestor = requestor,
-                                   .property = property,
-                                   .type = target,
-                                   .data = std::shared_ptr<const std::string>(offer, &bytes),
-                                   .sent = 0,
-                                   .finished = false});
+  sender->put(dpy, requestor, property, target, std::shared_ptr<const std::string>(offer, &found->second));
   return true;
 }
 
@@ -169,28 +138,6 @@ void X11SelectionOwner::State::answer(const XSelectionRequestEvent& req) {
   XFlush(dpy);
 }
 
-void X11SelectionOwner::State::step_transfer(const XPropertyEvent& ev) {
-  if (ev.state != PropertyDelete) return;
-  const auto it = std::find_if(transfers.begin(), transfers.end(), [&](const IncrTransfer& t) {
-    return t.requestor == ev.window && t.property == ev.atom;
-  });
-  if (it == transfers.end()) return;
-  if (it->finished) {
-    transfers.erase(it);
-    return;
-  }
-  const std::size_t n = std::min(kChunk, it->data->size() - it->sent);
-  XChangeProperty(dpy, it->requestor, it->property, it->type, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(it->data->data() + it->sent), static_cast<int>(n));
-  it->sent += n;
-  if (n == 0) {
-    // The empty step ends the transfer.
-    XSelectInput(dpy, it->requestor, NoEventMask);
-    transfers.erase(it);
-  }
-  XFlush(dpy);
-}
-
 void X11SelectionOwner::State::run() {
   const int x_fd = ConnectionNumber(dpy);
   for (;;) {
@@ -205,9 +152,9 @@ void X11SelectionOwner::State::run() {
         std::lock_guard lock(mutex);
         owned.reset();
       } else if (ev.type == PropertyNotify && ev.xproperty.window != window) {
-        step_transfer(ev.xproperty);
+        sender->step(dpy, ev.xproperty);
       } else if (ev.type == DestroyNotify) {
-        std::erase_if(transfers, [&](const IncrTransfer& t) { return t.requestor == ev.xdestroywindow.window; });
+        sender->forget(ev.xdestroywindow.window);
       }
     }
     std::optional<SelectionOffer> offer;
@@ -251,6 +198,7 @@ std::unique_ptr<X11SelectionOwner> X11SelectionOwner::start() {
   state->targets = XInternAtom(dpy, "TARGETS", False);
   state->timestamp = XInternAtom(dpy, "TIMESTAMP", False);
   state->incr = XInternAtom(dpy, "INCR", False);
+  state->sender.emplace(state->incr);
   state->stamp_property = XInternAtom(dpy, "QUORIN_CLIPBOARD_TIME", False);
   XFlush(dpy);
   State* raw = state.get();

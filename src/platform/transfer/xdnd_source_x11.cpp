@@ -13,10 +13,12 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "base/named_thread.h"
+#include "platform/transfer/x11_incr_sender.h"
 
 namespace quorin::platform {
 
@@ -85,6 +87,8 @@ class Session {
   Atom aware_ = None, proxy_ = None, enter_ = None, position_ = None, status_ = None, leave_ = None, drop_ = None,
        finished_ = None, selection_ = None, action_copy_ = None, uri_list_ = None, targets_ = None;
 
+  std::optional<X11IncrSender> sender_;
+  std::shared_ptr<const std::string> uri_list_data_;
   Target target_;
   bool accepted_ = false;
   bool status_pending_ = false;  // a position went out and its status has not come back
@@ -108,6 +112,7 @@ void Session::make_windows() {
   finished_ = atom("XdndFinished");
   selection_ = atom("XdndSelection");
   action_copy_ = atom("XdndActionCopy");
+  sender_.emplace(atom("INCR"));
   uri_list_ = atom("text/uri-list");
   targets_ = atom("TARGETS");
 
@@ -291,9 +296,9 @@ void Session::answer(const XSelectionRequestEvent& req) {
   reply.xselection.property = None;
   const Atom property = req.property != None ? req.property : req.target;
   if (req.selection == selection_ && req.target == uri_list_) {
-    XChangeProperty(dpy_, req.requestor, property, uri_list_, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(request_.uri_list.data()),
-                    static_cast<int>(request_.uri_list.size()));
+    // A long list goes in INCR steps: one request may not carry it.
+    if (!uri_list_data_) uri_list_data_ = std::make_shared<const std::string>(request_.uri_list);
+    sender_->put(dpy_, req.requestor, property, uri_list_, uri_list_data_);
     reply.xselection.property = property;
   } else if (req.selection == selection_ && req.target == targets_) {
     const Atom offered[] = {targets_, uri_list_};
@@ -390,6 +395,8 @@ XdndOutcome Session::run(const std::atomic<bool>& stop) {
         break;
       case ClientMessage: end = client_message(e.xclient); break;
       case SelectionRequest: answer(e.xselectionrequest); break;
+      case PropertyNotify: sender_->step(dpy_, e.xproperty); break;
+      case DestroyNotify: sender_->forget(e.xdestroywindow.window); break;
       case Expose:
         if (e.xexpose.window == icon_ && icon_image_ != nullptr) {
           XPutImage(dpy_, icon_, DefaultGC(dpy_, DefaultScreen(dpy_)), icon_image_, 0, 0, 0, 0,
@@ -404,6 +411,31 @@ XdndOutcome Session::run(const std::atomic<bool>& stop) {
   return XdndOutcome::Cancelled;
 }
 
+// The button's real release goes to the drag's grab, never to the toolkit,
+// which would then take the next press for a repeat of a button still down
+// and drop it: the first click after the drag would be lost. The toolkit
+// window is told of a release now instead.
+void tell_toolkit_button_released(Display* dpy, Window window) {
+  Window root = None, child = None;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int mask = 0;
+  XQueryPointer(dpy, window, &root, &child, &root_x, &root_y, &x, &y, &mask);
+  XEvent e{};
+  e.xbutton.type = ButtonRelease;
+  e.xbutton.display = dpy;
+  e.xbutton.window = window;
+  e.xbutton.root = root;
+  e.xbutton.time = CurrentTime;
+  e.xbutton.x = x;
+  e.xbutton.y = y;
+  e.xbutton.x_root = root_x;
+  e.xbutton.y_root = root_y;
+  e.xbutton.state = mask;
+  e.xbutton.button = Button1;
+  e.xbutton.same_screen = True;
+  XSendEvent(dpy, window, False, ButtonReleaseMask, &e);
+}
+
 // The toolkit holds the pointer while its button is down; the drag cannot
 // take it before that hold is let go.
 std::string release_toolkit_hold(void* toolkit_window) {
@@ -415,8 +447,10 @@ std::string release_toolkit_hold(void* toolkit_window) {
       info.subsystem != SDL_SYSWM_X11) {
     return {};
   }
-  XUngrabPointer(info.info.x11.display, CurrentTime);
-  XFlush(info.info.x11.display);
+  Display* dpy = info.info.x11.display;
+  XUngrabPointer(dpy, CurrentTime);
+  tell_toolkit_button_released(dpy, info.info.x11.window);
+  XFlush(dpy);
   const char* name = DisplayString(info.info.x11.display);
   return name != nullptr ? name : "";
 }

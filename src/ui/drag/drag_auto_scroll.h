@@ -19,9 +19,11 @@ float auto_scroll_zone(float band_length, float line);
 float auto_scroll_amount(float factor, float dt, float hold_seconds, float band_length, float line);
 
 // One frame of scrolling while a rubber band or a file drag holds the
-// pointer near the top or bottom of a details or icons list: the pane of
-// the band, or the one under a dragged file. A scrolled band keeps its
-// anchor on the same content. `hold_seconds` counts how long the current
+// pointer near an edge: the pane of the band, or the one under a dragged
+// file. A details or icons list scrolls up and down; the columns scroll
+// sideways near the area's ends and the column under the pointer up and
+// down; a file dragged near an end of the gallery's strip runs the strip
+// on. A scrolled band keeps its anchor on the same content. `hold_seconds` counts how long the current
 // scroll has run and is reset when nothing scrolls. True while it
 // scrolls (another frame is wanted).
 bool step_drag_auto_scroll(UiState& ui, const Rect& content, float dt, float& hold_seconds);

@@ -4,7 +4,18 @@
 #include <string>
 
 #include "gpu/shapes.h"
+#include "fs/tabs/column_view.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/icons/icons_hit.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/drag/file_drop_marks.h"
+#include "ui/drag/preview_drop_zone.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/details/details_view.h"
 #include "ui/frame/text_painting.h"
 #include "ui/labels/digit_string.h"
@@ -102,11 +113,73 @@ void draw_count_badge(gpu::DrawList& list, const UiState& ui, std::size_t count,
                      y + 14.0F);
 }
 
+// A single file over a preview tab: the zone it would be shown in, with a
+// dashed frame and a pill holding the drag's hint ("Release to pin …").
+void draw_preview_zone(gpu::DrawList& list, const UiState& ui, const Rect& zone, const store::ThemePalette& p,
+                       std::uint16_t pixel_size) {
+  fill(list, drop_highlight(p), zone, 0);
+  const gpu::Color accent = p[PaletteEntry::accent];
+  if (zone.width - 12.0F > 8.0F && zone.height - 12.0F > 8.0F) {
+    const float left = zone.x + 6, top = zone.y + 6;
+    const float right = zone.x + zone.width - 6, bottom = zone.y + zone.height - 6;
+    for (float x = left; x < right; x += 14.0F) {
+      const float w = std::min(8.0F, right - x);
+      fill(list, accent, Rect{x, top, w, 2}, 0);
+      fill(list, accent, Rect{x, bottom - 2, w, 2}, 0);
+    }
+    for (float y = top + 8; y < bottom; y += 14.0F) {
+      const float h = std::min(8.0F, bottom - y);
+      fill(list, accent, Rect{left, y, 2, h}, 0);
+      fill(list, accent, Rect{right - 2, y, 2, h}, 0);
+    }
+  }
+  const text::TextLayout* hint = ui.drag_label && ui.drag_label->layout ? ui.drag_label->layout.get() : nullptr;
+  const float height = std::clamp(zone.height - 24.0F, 20.0F, 30.0F);
+  const float width = std::min((hint != nullptr ? text::text_width(*hint) : 0.0F) + 32.0F, std::max(zone.width - 24.0F, 24.0F));
+  const float x = zone.x + (zone.width - width) / 2;
+  const float centre_y = zone.y + zone.height / 2;
+  const Rect pill{x, centre_y - height / 2, width, height};
+  fill(list, p[PaletteEntry::bg_float], pill, height / 2);
+  gpu::outline_into(p[PaletteEntry::border], list.rects, pill.x, pill.y, pill.width, pill.height, 1.0F, height / 2);
+  if (hint == nullptr) return;
+  const gpu::Color colour = p.is_light ? p[PaletteEntry::text] : gpu::Color{0xFFFFFFFFu};
+  const float room = std::max(width - 32.0F, 0.0F);
+  const float text_x = x + 16 + std::max((room - text::text_width(*hint)) / 2, 0.0F);
+  draw_text_truncated(list, *hint, ui.shared_labels.ellipsis, colour, pixel_size, text_x, room, centre_y + 5);
+}
+
+// Where a dragged file would be tagged or pinned outside the panes: a Tags
+// or Bookmarks row, the Bookmarks tab, or a quick-bar folder item or bar.
+std::optional<Rect> mark_rect(const UiState& ui, std::uint32_t window_width, std::uint32_t window_height) {
+  const auto w = static_cast<float>(window_width);
+  if (auto r = sidebar_drop_mark_rect(ui, w, static_cast<float>(window_height))) return r;
+  const PinDropMark& bar = ui.pointer.companions.quick_bar_pin_drop;
+  if (bar.kind == 2) return std::nullopt;
+  const QuickBarLayout layout = window_quick_bar_layout(ui, w);
+  if (bar.kind == 1) {
+    const auto item = std::ranges::find(layout.items, bar.index, &QuickBarItemRect::cell);
+    if (item != layout.items.end()) return item->rect;
+  }
+  return layout.bar;
+}
+
 void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const capture::FileDrag& drag,
                       std::uint32_t window_width, std::uint32_t window_height, const store::ThemePalette& p,
                       std::uint16_t pixel_size) {
   const std::vector<std::string>& paths = ui.pointer.companions.dragged_paths;
   const PaneArea area{content_of(layout), window_width, window_height};
+  if (const std::optional<Rect> mark = mark_rect(ui, window_width, window_height)) {
+    fill(list, drop_highlight(p), *mark, 6);
+    draw_count_badge(list, ui, paths.size(), false, p, pixel_size);
+    return;
+  }
+  if (!paths.empty()) {
+    if (const auto zone = preview_drop_zone(ui, true, paths.size(), paths.front(), area.content)) {
+      draw_preview_zone(list, ui, zone->first, p, pixel_size);
+      draw_count_badge(list, ui, paths.size(), false, p, pixel_size);
+      return;
+    }
+  }
   const DragSource source = PaneTabSource{
       .pane_id = drag.pane_id, .tab_index = drag.tab_index, .column_index = drag.column, .column = drag.source == 1};
   const DropTargetResult target = drop_target_at(ui, source, paths, area, static_cast<float>(ui.pointer_x),
@@ -115,6 +188,48 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
     if (const std::optional<Rect> r = drop_target_rect(ui, layout, *target)) fill(list, drop_highlight(p), *r, 6);
   }
   draw_count_badge(list, ui, paths.size(), !target, p, pixel_size);
+}
+
+// A gallery strip item: a square of the thumbnail size on its centre.
+std::optional<Rect> gallery_item_rect(const Pane& pane, const Rect& r, std::size_t item) {
+  const fs::FileTab& tab = active_tab(pane);
+  const GalleryPaneArea at = gallery_pane_area(pane, r.width, r.height);
+  const StripFrame frame = strip_frame_of(tab, at.area, at.bottom);
+  const Rect strip = gallery_split_with(frame.placement, frame.area, frame.bottom, frame.top_offset, frame.thumb,
+                                        frame.font_size)
+                         .strip;
+  const bool vertical = strip_is_vertical(frame.placement.side);
+  const float thumb = strip_cell(strip, vertical, frame.font_size).thumb;
+  const StripPoint c = strip_item_center(strip, vertical, item, tab.gallery_index, frame.font_size);
+  return Rect{r.x + c.x - thumb / 2, r.y + c.y - thumb / 2, thumb, thumb};
+}
+
+// A row of a column (its extent in the column, clipped to the lists), or a
+// whole column inset from its edges.
+std::optional<Rect> column_place_rect(const Pane& pane, const Rect& r, const DropPlace& place) {
+  const fs::FileTab& tab = active_tab(pane);
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  const ListArea list =
+      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), r.width, r.height, footer.band).list;
+  const ColumnsBand band = columns_band(pane, list);
+  const std::size_t c = place.column;
+  if (c >= tab.column_rows.size() || list.width - columns_view_preview_width(tab, list.width) <= 0.0F) {
+    return std::nullopt;
+  }
+  const float x = list.left + columns_view_column_left(tab, c) - columns_view_hscroll(tab, band.width);
+  const float width = columns_view_column_width(tab, c);
+  if (x + width < list.left || x > list.left + list.width) return std::nullopt;
+  const float lists_bottom = band.height - band.bottom;
+  if (place.kind == DropPlaceKind::Column) {
+    return Rect{r.x + x + 2, r.y + band.top, std::max(width - 5, 0.0F), std::max(lists_bottom - band.top, 0.0F)};
+  }
+  const fs::ListLayout layout = fs::column_list_layout(tab, c);
+  const float scroll = columns_view_column_scroll(tab, c, band.visible_height());
+  const float top = band.top + layout.row_y(place.index) - scroll;
+  const float clipped = std::max(top, band.top);
+  const float bottom = std::min(top + layout.row_height, lists_bottom);
+  if (!(bottom > clipped)) return std::nullopt;
+  return Rect{r.x + x, r.y + clipped, width, bottom - clipped};
 }
 
 }  // namespace
@@ -136,10 +251,19 @@ std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout
       if (!(bottom > clipped_top)) return std::nullopt;
       return Rect{r.x, r.y + clipped_top, r.width, bottom - clipped_top};
     }
+    case DropPlaceKind::IconsItem: {
+      // The cell, clipped below the header; a sliver is not worth showing.
+      const std::optional<Rect> cell = icons_item_rect(*pane, r.width, r.height, target.place.index);
+      const float header = pane_header_height(metrics, false);
+      if (!cell) return std::nullopt;
+      const float top = std::max(cell->y, header);
+      const float bottom = cell->y + cell->height;
+      if (!(cell->width > 4.0F) || !(bottom > top)) return std::nullopt;
+      return Rect{r.x + cell->x, r.y + top, cell->width, bottom - top};
+    }
+    case DropPlaceKind::GalleryItem: return gallery_item_rect(*pane, r, target.place.index);
     case DropPlaceKind::ColumnsItem:
-    case DropPlaceKind::Column:
-    case DropPlaceKind::IconsItem:
-    case DropPlaceKind::GalleryItem:
+    case DropPlaceKind::Column: return column_place_rect(*pane, r, target.place);
     case DropPlaceKind::PaneFolder: break;
   }
   const float header = pane_header_height(metrics, false);

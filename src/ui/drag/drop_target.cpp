@@ -5,7 +5,15 @@
 #include <optional>
 
 #include "fs/locations/location.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
 #include "ui/details/details_list_geometry.h"
+#include "ui/details/details_view.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/icons/icons_hit.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/preview_panel_split.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_press.h"
@@ -38,16 +46,69 @@ std::optional<DropRefusal> tab_refusal(const fs::FileTab& tab) {
   return std::nullopt;
 }
 
-// The folder row of the details view under pane-local y, if any.
-std::optional<std::pair<std::string, std::size_t>> folder_row_at(const Pane& pane, const fs::FileTab& tab,
-                                                                 const Rect& rect, float local_y) {
-  if (tab.view_mode != fs::ViewMode::Details) return std::nullopt;
-  const DetailsListGeometry g = details_list_geometry(pane, rect.width, rect.height);
-  const RowHit hit = list_row_at(tab, g, local_y);
-  if (hit.kind != RowHitKind::Item || hit.index >= tab.rows.size()) return std::nullopt;
-  const std::size_t entry = tab.rows[hit.index].entry;
-  if (entry >= tab.entries.size() || !tab.entries[entry].is_folder) return std::nullopt;
-  return std::pair{tab.entries[entry].path, hit.index};
+using FolderPlace = std::optional<std::pair<std::string, DropPlace>>;
+
+// The entry of view row `row` when it is a folder.
+const fs::DirEntry* folder_entry(const fs::FileTab& tab, std::size_t row) {
+  if (row >= tab.rows.size()) return nullptr;
+  const std::size_t entry = tab.rows[row].entry;
+  if (entry >= tab.entries.size() || !tab.entries[entry].is_folder) return nullptr;
+  return &tab.entries[entry];
+}
+
+FolderPlace folder_row(const fs::FileTab& tab, std::optional<std::size_t> row, DropPlaceKind kind) {
+  const fs::DirEntry* entry = row ? folder_entry(tab, *row) : nullptr;
+  if (entry == nullptr) return std::nullopt;
+  return std::pair{entry->path, DropPlace{kind, *row, 0}};
+}
+
+// In the columns view: a folder row of a column, else the column itself
+// when it shows a folder.
+FolderPlace columns_place_at(const Pane& pane, const fs::FileTab& tab, const Rect& rect, float x, float y) {
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  const ListArea list =
+      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), rect.width, rect.height, footer.band).list;
+  const ColumnsBand band = columns_band(pane, list);
+  const ColumnsRowHit hit = columns_view_row_at(tab, x - list.left, y, band);
+  if (hit.kind == ColumnsRowHit::Kind::Entry && hit.column < tab.column_rows.size() &&
+      hit.index < tab.column_rows[hit.column].size()) {
+    const std::uint32_t entry = tab.column_rows[hit.column][hit.index];
+    if (entry < tab.entries.size() && tab.entries[entry].is_folder) {
+      return std::pair{tab.entries[entry].path, DropPlace{DropPlaceKind::ColumnsItem, hit.index, hit.column}};
+    }
+  }
+  if (!band.contains_y(y)) return std::nullopt;
+  const std::optional<std::size_t> column = columns_view_column_at(tab, x - list.left, band.width);
+  if (!column || *column >= tab.column_paths.size()) return std::nullopt;
+  std::string folder = tab.column_paths[*column];
+  if (folder.empty()) return std::nullopt;
+  return std::pair{std::move(folder), DropPlace{DropPlaceKind::Column, *column, *column}};
+}
+
+// The folder item under the pane-local point by the tab's view mode, or
+// in the columns view the column under it.
+FolderPlace folder_place_at(const Pane& pane, const fs::FileTab& tab, const Rect& rect, float x, float y) {
+  switch (tab.view_mode) {
+    case fs::ViewMode::Details: {
+      const DetailsListGeometry g = details_list_geometry(pane, rect.width, rect.height);
+      const RowHit hit = list_row_at(tab, g, y);
+      return folder_row(tab, hit.kind == RowHitKind::Item ? std::optional{hit.index} : std::nullopt,
+                        DropPlaceKind::DetailsRow);
+    }
+    case fs::ViewMode::Icons: {
+      const RowHit hit = icons_item_at(pane, rect.width, rect.height, x, y);
+      return folder_row(tab, hit.kind == RowHitKind::Item ? std::optional{hit.index} : std::nullopt,
+                        DropPlaceKind::IconsItem);
+    }
+    case fs::ViewMode::Gallery: {
+      const GalleryPaneArea at = gallery_pane_area(pane, rect.width, rect.height);
+      return folder_row(tab, gallery_item_at(strip_frame_of(tab, at.area, at.bottom), tab.rows.size(), x, y,
+                                             tab.gallery_index),
+                        DropPlaceKind::GalleryItem);
+    }
+    case fs::ViewMode::Columns: return columns_place_at(pane, tab, rect, x, y);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -98,8 +159,8 @@ DropTargetResult drop_target_at(const UiState& ui, const DragSource& source, std
 
   const fs::FileTab& tab = active_tab(*pane);
   if (const auto refusal = tab_refusal(tab)) return std::unexpected(*refusal);
-  if (const auto row = folder_row_at(*pane, tab, rect->rect, ly)) {
-    return check_drop_target(row->first, pane->id, {DropPlaceKind::DetailsRow, row->second, 0}, from, paths);
+  if (const FolderPlace place = folder_place_at(*pane, tab, rect->rect, lx, ly)) {
+    return check_drop_target(place->first, pane->id, place->second, from, paths);
   }
   return check_drop_target(tab.location, pane->id, {DropPlaceKind::PaneFolder, 0, 0}, from, paths);
 }

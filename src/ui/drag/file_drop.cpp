@@ -15,6 +15,10 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
 #include "ui/drag/drop_target.h"
+#include "ui/drag/file_drop_marks.h"
+#include "ops/tag_toggle.h"
+#include "ui/sidebar/sidebar_panels.h"
+#include "ui/tabs/pane_reloads.h"
 #include "ui/drag/pin_paths.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/drag/preview_drop_zone.h"
@@ -69,27 +73,42 @@ std::optional<std::uint32_t> quick_bar_root_folder() {
   return store::find_bookmark_folder(store->folders, *root) != nullptr ? root : std::nullopt;
 }
 
-// Files let go over the shown quick bar are pinned: into a folder item's
-// bookmark folder, else into the bar's own folder (or the top level).
-bool drop_on_quick_bar(UiState& ui, std::span<const std::string> paths, const PaneArea& area) {
-  if (ui.quick_bar.style.rows == 0) return false;
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
-  const QuickBarLayout layout = window_quick_bar_layout(ui, static_cast<float>(area.window_width));
-  const Rect& bar = layout.bar;
-  if (!(x >= bar.x && x < bar.x + bar.width && y >= bar.y && y < bar.y + bar.height)) return false;
-  std::optional<std::uint32_t> folder;
-  for (const QuickBarItemRect& item : layout.items) {
-    const Rect& r = item.rect;
-    if (!(x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) || item.cell >= ui.quick_bar.items.size()) {
-      continue;
+// Files let go on a tag, the bookmarks or the quick bar (the targets the
+// drag found at the release point, each looked up again): tagged or pinned.
+// False when none applies, so the drop goes on to the panes.
+bool drop_on_mark(UiState& ui, const fs::TabContext& ctx, const std::vector<std::string>& paths,
+                  const DragCompanions& marks) {
+  if (marks.sidebar_tag_drop) {
+    if (const std::optional<std::uint32_t> tag = tag_id_of_row(*ui.sidebar, *marks.sidebar_tag_drop)) {
+      if (ops::add_tag_to_paths(*tag, paths)) {
+        reload_all_panes(ui, ctx);
+        return true;
+      }
     }
-    if (const auto* f = std::get_if<store::QuickBarFolder>(&ui.quick_bar.items[item.cell])) folder = f->id;
-    break;
   }
-  // When none of them exists any more, the pinning says so.
-  pin_paths_as_bookmarks(ui, paths, folder ? folder : quick_bar_root_folder());
-  return true;
+  if (marks.sidebar_pin_drop.kind == 0) {
+    if (const auto folder = bookmark_folder_of_row(*ui.sidebar, marks.sidebar_pin_drop.index)) {
+      pin_paths_as_bookmarks(ui, paths, *folder);
+      return true;
+    }
+  }
+  if (marks.sidebar_pin_drop.kind == 1) {
+    pin_paths_as_bookmarks(ui, paths, std::nullopt);
+    return true;
+  }
+  if (marks.quick_bar_pin_drop.kind == 0) {
+    pin_paths_as_bookmarks(ui, paths, quick_bar_root_folder());
+    return true;
+  }
+  if (marks.quick_bar_pin_drop.kind == 1) {
+    const std::size_t item = marks.quick_bar_pin_drop.index;
+    const auto* folder =
+        item < ui.quick_bar.items.size() ? std::get_if<store::QuickBarFolder>(&ui.quick_bar.items[item]) : nullptr;
+    if (folder == nullptr) return false;
+    pin_paths_as_bookmarks(ui, paths, folder->id);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -125,8 +144,11 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths) {
   return i18n::fill_placeholder(i18n::tr(i18n::TextId::pv_drop_pin), "name", file_name_of(paths.front()));
 }
 
-bool drag_file(UiState& ui, capture::FileDrag& drag, const fs::LabelShaper& shape_label) {
-  if (drag.started) return true;
+bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label) {
+  if (drag.started) {
+    update_file_drop_marks(ui, area);
+    return true;
+  }
   const float x = static_cast<float>(ui.pointer_x) - drag.press_x;
   const float y = static_cast<float>(ui.pointer_y) - drag.press_y;
   if (x * x + y * y < kDragStartDistanceSquared) return false;
@@ -152,12 +174,20 @@ void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool
   menu.anim_velocity = 0;
 }
 
-bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start,
-                      const std::function<void(DropRefresh)>& keep_refresh) {
-  std::vector<std::string> paths = std::exchange(ui.pointer.companions.dragged_paths, {});
+bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
+                      const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh) {
+  // The targets are found again where the button came up.
+  if (drag.started) update_file_drop_marks(ui, area);
+  DragCompanions& companions = ui.pointer.companions;
+  std::vector<std::string> paths = std::exchange(companions.dragged_paths, {});
+  const DragCompanions marks{.band_base_selection = {},
+                             .dragged_paths = {},
+                             .sidebar_tag_drop = std::exchange(companions.sidebar_tag_drop, std::nullopt),
+                             .sidebar_pin_drop = std::exchange(companions.sidebar_pin_drop, PinDropMark{}),
+                             .quick_bar_pin_drop = std::exchange(companions.quick_bar_pin_drop, PinDropMark{})};
   const bool had_label = take_drag_label(ui);
   if (!drag.started || paths.empty()) return drag.started || had_label;
-  if (drop_on_quick_bar(ui, paths, area)) return true;
+  if (drop_on_mark(ui, ctx, paths, marks)) return true;
   if (drop_on_preview(ui, paths, area)) return true;
 
   const float x = static_cast<float>(ui.pointer_x);

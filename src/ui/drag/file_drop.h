@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "ops/paste_job.h"
 #include "ui/drag/drag_in_state.h"
@@ -50,17 +51,21 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths);
 // A pointer move of a pressed file: past the drag distance the drag starts
 // (the pending release actions dropped, the pin label shaped once). True
 // when a repaint is needed.
-bool drag_file(UiState& ui, capture::FileDrag& drag, const fs::LabelShaper& shape_label);
+// Once started, every move finds where the files would be tagged or
+// pinned in the sidebar or the quick bar.
+bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label);
 
 // The release of a file drag (the capture already taken out): a started
-// drag over the quick bar pins its files (into a folder item's folder, else
-// the bar's own); over a preview tab one file is shown there; otherwise the
+// drag over a Tags row tags its files and lists every pane again; over the
+// bookmarks or the quick bar it pins them (into the row's folder or a
+// folder item's, at the top level on the Bookmarks tab, else into the
+// bar's own); over a preview tab one file is shown there; otherwise the
 // files go into the folder under the pointer, copied or moved by the
 // drag-action setting of its press, or the drop confirmation menu asks at
 // the pointer. Refused places do nothing. True when a repaint is needed.
 // `keep_refresh` takes the drop's refresh record.
-bool finish_file_drag(UiState& ui, const capture::FileDrag& drag, const PaneArea& area, const StartDropPaste& start,
-                      const std::function<void(DropRefresh)>& keep_refresh = {});
+bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
+                      const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh = {});
 
 // Opens the drop confirmation menu at a point for a staged drop, in save
 // mode for promised files. A drop that still waited must be given up first.

@@ -9,7 +9,15 @@
 #include "fs/tabs/file_tab.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
+#include "fs/tabs/column_view.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
 #include "ui/icons/icons_hit.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/preview_panel_split.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -34,6 +42,62 @@ std::vector<std::size_t> details_band_rows(const Pane& pane, float pane_width, f
   return rows;
 }
 
+bool meets(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// The strip thumbnails the band meets; none while the strip floats half
+// out, since the thumbnails are then moving under the pointer.
+std::vector<std::size_t> gallery_band_rows(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
+  const fs::FileTab& tab = active_tab(pane);
+  const std::size_t count = tab.rows.size();
+  const GalleryPaneArea at = gallery_pane_area(pane, pane_width, pane_height);
+  const StripFrame frame = strip_frame_of(tab, at.area, at.bottom);
+  if (count == 0 || (frame.placement.floating && frame.placement.reveal < 0.95F)) return {};
+  const Rect strip = gallery_split_with(frame.placement, frame.area, frame.bottom, frame.top_offset, frame.thumb,
+                                        frame.font_size)
+                         .strip;
+  if (!meets(band, strip)) return {};
+  const bool vertical = strip_is_vertical(frame.placement.side);
+  const float half = std::max(strip_cell(strip, vertical, frame.font_size).thumb / 2.0F, 1.0F);
+  const StripRange range = strip_visible_range(strip, vertical, count, tab.gallery_index, frame.font_size);
+  std::vector<std::size_t> rows;
+  for (std::size_t i = range.first; i < range.last && i < count; ++i) {
+    const StripPoint c = strip_item_center(strip, vertical, i, tab.gallery_index, frame.font_size);
+    const float h = half * strip_item_scale(i, tab.gallery_index).size;
+    if (meets(band, Rect{c.x - h, c.y - h, 2 * h, 2 * h})) rows.push_back(i);
+  }
+  return rows;
+}
+
+// Every column the band crosses gives the rows its vertical span meets.
+std::vector<std::string> columns_band_paths(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
+  const fs::FileTab& tab = active_tab(pane);
+  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
+  const ListArea list =
+      split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), pane_width, pane_height, footer.band).list;
+  const ColumnsBand lists = columns_band(pane, list);
+  const float top = std::max(band.y, lists.top);
+  const float bottom = std::min(band.y + band.height, lists.height - lists.bottom);
+  std::vector<std::string> paths;
+  if (!(bottom > top)) return paths;
+  const float hscroll = columns_view_hscroll(tab, lists.width);
+  const float right_edge = list.left + columns_view_area_width(tab, lists.width);
+  for (std::size_t c = 0; c < tab.column_rows.size(); ++c) {
+    const float left = list.left + columns_view_column_left(tab, c) - hscroll;
+    const float right = std::min(left + columns_view_column_width(tab, c), right_edge);
+    if (band.x > right || band.x + band.width < left) continue;
+    const fs::ListLayout layout = fs::column_list_layout(tab, c);
+    const float scroll = columns_view_column_scroll(tab, c, lists.visible_height());
+    const fs::RowRange range = layout.rows_between(top - lists.top + scroll, bottom - lists.top + scroll);
+    const std::vector<std::uint32_t>& rows = tab.column_rows[c];
+    for (std::size_t row = range.start; row < std::min(range.end, rows.size()); ++row) {
+      if (rows[row] < tab.entries.size()) paths.push_back(tab.entries[rows[row]].path);
+    }
+  }
+  return paths;
+}
+
 }  // namespace
 
 Rect band_rect(float x0, float y0, float x1, float y1) {
@@ -49,10 +113,21 @@ std::vector<std::size_t> band_rows(const Pane& pane, float pane_width, float pan
   switch (active_tab(pane).view_mode) {
     case fs::ViewMode::Details: return details_band_rows(pane, pane_width, pane_height, band);
     case fs::ViewMode::Icons: return icons_items_in(pane, pane_width, pane_height, band);
-    case fs::ViewMode::Gallery:
-    case fs::ViewMode::Columns: break;
+    case fs::ViewMode::Gallery: return gallery_band_rows(pane, pane_width, pane_height, band);
+    case fs::ViewMode::Columns: break;  // its rows are the columns' own
   }
   return {};
+}
+
+std::vector<std::string> band_paths(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
+  if (pane.tabs.empty()) return {};
+  const fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode == fs::ViewMode::Columns) return columns_band_paths(pane, pane_width, pane_height, band);
+  std::vector<std::string> paths;
+  for (const std::size_t row : band_rows(pane, pane_width, pane_height, band)) {
+    if (auto path = fs::entry_path_at_row(tab, row)) paths.push_back(std::move(*path));
+  }
+  return paths;
 }
 
 bool drag_rubber_band(UiState& ui, const capture::RubberBand& band, const Rect& pane_rect) {
@@ -64,9 +139,7 @@ bool drag_rubber_band(UiState& ui, const capture::RubberBand& band, const Rect& 
   std::set<std::string, std::less<>> selection;
   if (band.additive) selection.insert(ui.pointer.companions.band_base_selection.begin(),
                                       ui.pointer.companions.band_base_selection.end());
-  for (const std::size_t row : band_rows(*pane, pane_rect.width, pane_rect.height, r)) {
-    if (auto path = fs::entry_path_at_row(tab, row)) selection.insert(std::move(*path));
-  }
+  for (std::string& path : band_paths(*pane, pane_rect.width, pane_rect.height, r)) selection.insert(std::move(path));
   tab.selection = std::move(selection);
   return true;
 }

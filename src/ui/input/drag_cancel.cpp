@@ -38,6 +38,9 @@ bool cancel_drag(UiState& ui) {
     p.companions.band_base_selection.clear();
   } else if (std::holds_alternative<capture::FileDrag>(taken)) {
     p.companions.dragged_paths.clear();
+    p.companions.sidebar_tag_drop.reset();
+    p.companions.sidebar_pin_drop = PinDropMark{};
+    p.companions.quick_bar_pin_drop = PinDropMark{};
     take_drag_label(ui);
   }
   // A started column move keeps the order reached so far, and a quick-bar

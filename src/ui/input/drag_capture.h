@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -155,10 +157,23 @@ using DragCapture =
 inline std::int32_t capture_kind(const DragCapture& c) { return static_cast<std::int32_t>(c.index()) - 1; }
 inline bool capture_active(const DragCapture& c) { return c.index() != 0; }
 
+// Where a started file drag would pin its files: kind 0 a place (a
+// Bookmarks row, or the quick bar itself), 1 a header (the Bookmarks tab,
+// or a folder item of the quick bar), 2 nowhere. `index` is the row or item.
+struct PinDropMark {
+  std::uint8_t kind = 2;
+  std::size_t index = 0;
+  bool operator==(const PinDropMark&) const = default;
+};
+
 // What a capture owns beside its payload while it is active.
 struct DragCompanions {
   std::vector<std::string> band_base_selection;  // the selection a rubber band set aside
   std::vector<std::string> dragged_paths;        // what a file drag carries
+  // The sidebar and quick-bar targets of a started file drag.
+  std::optional<std::size_t> sidebar_tag_drop;  // a Tags row
+  PinDropMark sidebar_pin_drop;
+  PinDropMark quick_bar_pin_drop;
 };
 
 // A pressed point becomes a drag once it is this far (squared, 6 px) away.

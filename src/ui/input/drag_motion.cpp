@@ -1,5 +1,7 @@
 #include "ui/input/drag_motion.h"
 
+#include <algorithm>
+
 #include "ui/details/column_move_drag.h"
 #include "ui/drag/file_drop.h"
 #include "ui/drag/rubber_band.h"
@@ -23,7 +25,8 @@ bool far_enough(float from_x, float from_y, float x, float y) {
 
 }  // namespace
 
-bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
+bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label) {
+  const Rect& content = area.content;
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   PointerState& p = ui.pointer;
@@ -58,7 +61,7 @@ bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_
     move->started = true;
     return true;
   }
-  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, *drag, shape_label);
+  if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, area, *drag, shape_label);
   if (auto* band = std::get_if<capture::RubberBand>(&p.capture)) {
     const Pane* pane = find_pane_cached(ui, band->pane_id);
     if (pane == nullptr) {
@@ -86,6 +89,13 @@ bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_
     return at && drag_terminal_selection(ui, sel->pane_id, *at);
   }
   return drag_value(ui, content).value_or(false);
+}
+
+bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
+  const PaneArea area{.content = content,
+                      .window_width = static_cast<std::uint32_t>(std::max(content.x + content.width, 0.0F)),
+                      .window_height = static_cast<std::uint32_t>(std::max(content.y + content.height, 0.0F))};
+  return drag_update(ui, area, shape_label);
 }
 
 }  // namespace quorin::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_label.h"
+#include "ui/panes/pane_press.h"
 #include "ui/rect.h"
 #include "ui/ui_state.h"
 
@@ -10,9 +11,11 @@ namespace quorin::ui {
 // already stored): a divider or a column edge follows the pointer; a pressed tab, file or
 // rubber band becomes a drag once the pointer is 6 px from the press, and
 // a starting file drag or rubber band drops what its press armed for the
-// release. `content` is where the panes are laid out. True when a repaint
+// release. `area` is where the panes are laid out, in a window of its size. True when a repaint
 // is needed.
 // `shape_label` shapes the label a starting file drag shows.
+bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label = {});
+// The same for a window that ends where `content` does.
 bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label = {});
 
 }  // namespace quorin::ui

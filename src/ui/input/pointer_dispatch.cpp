@@ -20,11 +20,13 @@ bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& ser
   if (ui.context_menu.open) return call(services.menu_hover);
   // The bookmarks pop-up and form wait for their owners.
   if (hover_dialog_open(ui)) return call(services.release.update_hover);
-  // The palette's lists and sliders, the sidebar's press-drags, the
-  // colour-scheme editor and dragging files out to the system wait for
-  // their owners.
+  // The palette's lists and sliders, the colour-scheme editor and
+  // dragging files out to the system wait for their owners.
+  if (services.release.sidebar_moved) {
+    if (const std::optional<bool> sidebar = services.release.sidebar_moved()) return *sidebar;
+  }
   const bool had_capture = capture_active(ui.pointer.capture);
-  bool changed = had_capture && drag_update(ui, area.content, services.release.shape_label);
+  bool changed = had_capture && drag_update(ui, area, services.release.shape_label);
   if (!changed && !ui.pointer_over_other_window) changed = call(services.release.update_hover);
   if (had_capture) ui.pointer.delayed_folder_press.reset();
   return changed;
@@ -32,10 +34,15 @@ bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& ser
 
 bool released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
               const PointerDispatchServices& services) {
-  // Abandoning a sidebar panel-tab drag, the bookmarks pop-up and form and
-  // the sidebar's press-drags wait for their owners.
+  // Abandoning a sidebar panel-tab drag and the bookmarks pop-up and form
+  // wait for their owners.
   if (ui.context_menu.open) return call(services.release_on_menu);
   if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) return false;
+  if (services.release.sidebar_released) {
+    if (const std::optional<bool> sidebar = services.release.sidebar_released()) {
+      return *sidebar | call(services.release.update_hover);
+    }
+  }
   // The folder picker's view ends its drags like the panes do. The palette's
   // press-drags wait for the palette.
   bool changed = drag_finish(ui, ctx, area, services.release);

@@ -129,7 +129,7 @@ bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, c
   } else if (const auto* item = std::get_if<capture::QuickBarItemDrag>(&taken)) {
     changed = finish_quick_bar_item_drag(ui, *item, services.quick_bar);
   } else if (const auto* drag = std::get_if<capture::FileDrag>(&taken)) {
-    changed = finish_file_drag(ui, *drag, area, services.start_drop_paste, services.keep_drop_refresh);
+    changed = finish_file_drag(ui, ctx, *drag, area, services.start_drop_paste, services.keep_drop_refresh);
   } else {
     changed = capture_active(taken);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "fs/tabs/tab_context.h"
@@ -28,6 +29,10 @@ struct ReleaseServices {
   // folders such a drop concerns.
   StartDropPaste start_drop_paste;
   std::function<void(DropRefresh)> keep_drop_refresh;
+  // The sidebar's press-drags (a splitter, a pressed row): none when none
+  // is armed, else whether to redraw.
+  std::function<std::optional<bool>()> sidebar_moved;
+  std::function<std::optional<bool>()> sidebar_released;
 };
 
 // The release of the button whose press went through the press chain: ends

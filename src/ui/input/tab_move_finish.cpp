@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "fs/listing/child_loads.h"
+#include "fs/locations/location.h"
 #include "fs/tabs/tab_serial.h"
 #include "ui/panes/pane_area_hit.h"
 #include "ui/panes/pane_insert.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/sidebar/sidebar_hit.h"
+#include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/sidebar_table.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/tab_strip_layout.h"
 
@@ -89,6 +94,26 @@ void move_tab(UiState& ui, const fs::TabContext& ctx, std::uint32_t source_id, s
   ui.focused_pane_id = *receiver;
 }
 
+// A tab showing a sidebar section let go over the sidebar docks that
+// section at the slot under the pointer (among a panel's tabs, as a new
+// panel above or below one, or merged into one) and closes.
+bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const Pane& source,
+                      std::size_t index, float x, float y) {
+  const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(source.tabs[index].location);
+  const auto width = static_cast<float>(area.window_width);
+  const auto height = static_cast<float>(area.window_height);
+  if (!slot || !point_in_sidebar(*ui.sidebar, width, height, x, y)) return false;
+  const SidebarSectionKind kind = sidebar_slot_kind(*slot);
+  const SidebarFrame f = sidebar_frame(*ui.sidebar, current_sidebar_metrics(), width, height);
+  const std::optional<SectionDropTarget> target = section_drop_target(f, kind, x, y);
+  if (!target) return false;
+  drop_section_tab(*ui.sidebar, kind, *target);
+  show_section_kind(*ui.sidebar, kind);
+  ui.sidebar->session_dirty = true;
+  close_tab_at(ui, source.id, index, ctx);
+  return true;
+}
+
 }  // namespace
 
 bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const capture::TabMove& move) {
@@ -103,8 +128,7 @@ bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& are
     transfer_out(ui, ctx, *source, move.tab_index);
     return true;
   }
-  // Docking a sidebar-section tab back into the sidebar waits for the
-  // sidebar's section slots.
+  if (dock_section_tab(ui, ctx, area, *source, move.tab_index, x, y)) return true;
   const PaneLayout layout = layout_panes(ui, area.content);
   const auto hovered = std::find_if(layout.rects.begin(), layout.rects.end(),
                                     [&](const PaneRect& r) { return contains(r.rect, x, y); });

@@ -10,7 +10,11 @@
 #include "ui/quickbar/quick_bar_drag.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "ui/drag/bookmark_row_drop.h"
+#include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/sidebar_geometry.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -52,6 +56,24 @@ std::optional<std::string_view> bookmark_path(const QuickBar& bar, std::size_t c
   if (cell >= bar.items.size()) return std::nullopt;
   if (const auto* bookmark = std::get_if<store::QuickBarBookmark>(&bar.items[cell])) return bookmark->path;
   return std::nullopt;
+}
+
+// A favourite let go over the sidebar's Bookmarks tab moves to the top
+// level; over its rows it moves relative to the row under the pointer.
+// True when the pointer was over either.
+bool drop_on_sidebar_bookmarks(const UiState& ui, std::string path, float width, float height) {
+  const DraggedBookmarkItem item{.path = path, .folder = std::nullopt};
+  const auto slot = sidebar_bookmark_slot(*ui.sidebar, item, current_sidebar_metrics(), width, height,
+                                          static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  if (!slot) return false;
+  if (slot->top_level) {
+    const store::LockedBookmarkStore store = store::lock_bookmark_store();
+    if (store::move_bookmark(*store, path, std::nullopt, std::nullopt)) store::mark_settings_changed();
+    return true;
+  }
+  drop_bookmark_on_row(shown_bookmark_tree_rows(*ui.sidebar), BookmarkRef{std::move(path)},
+                       static_cast<BookmarkDropMode>(slot->row.zone), slot->row.row);
+  return true;
 }
 
 float ease(float from, float to, float k) { return from + (to - from) * k; }
@@ -101,7 +123,13 @@ bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& dr
       renumber_slides(bar, cell, home);
     }
   } else if (kind == QuickBarDropKind::away) {
-    if (const auto path = bookmark_path(bar, cell); path && services.open_at_pointer) services.open_at_pointer(*path);
+    if (const auto path = bookmark_path(bar, cell)) {
+      // Over the sidebar's bookmarks it is filed there; elsewhere it opens
+      // in the pane under the pointer.
+      if (!drop_on_sidebar_bookmarks(ui, std::string(*path), services.window_width, services.window_height) && services.open_at_pointer) {
+        services.open_at_pointer(*path);
+      }
+    }
   }
   if (drawn) set_quick_bar_slide_pos(bar, home, drawn->first, drawn->second);
   close_quick_bar_popups(bar);

@@ -30,6 +30,7 @@ bool quick_bar_item_drag_moved(const UiState& ui, capture::QuickBarItemDrag& dra
 // What the release of a pressed item hands on.
 struct QuickBarReleaseServices {
   float window_width = 0;
+  float window_height = 0;
   // A click on the item (it never moved): carries out the item.
   std::function<bool(QuickBarHitKind, std::size_t)> activate;
   // A favourite dropped off the bar: opens its path as a new tab in the
@@ -39,7 +40,8 @@ struct QuickBarReleaseServices {
 
 // The release of a pressed item (the capture already taken out). Dropped
 // among the tools, the item moves to that slot in the stored list (which
-// then must be saved); dropped anywhere else it glides back. Both pop-ups
+// then must be saved); a favourite dropped on the sidebar's bookmarks is
+// filed there; dropped anywhere else it glides back. Both pop-ups
 // close. True when a repaint is needed.
 bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& drag,
                                 const QuickBarReleaseServices& services);

@@ -98,4 +98,41 @@ std::optional<std::pair<SidebarRowKind, std::uint32_t>> collapsed_folder_at(std:
   return std::pair{r.row_kind, r.folder_id};
 }
 
+std::optional<SidebarBookmarkSlot> sidebar_bookmark_slot(const Sidebar& s, const DraggedBookmarkItem& item,
+                                                         const SidebarMetrics& m, float window_width,
+                                                         float window_height, float x, float y) {
+  const auto section = bookmarks_section_index(s.sections);
+  if (!section || !sidebar_visible(s, window_width)) return std::nullopt;
+  const SidebarFrame f = sidebar_frame(s, m, window_width, window_height);
+  const std::size_t p = panel_of_section(s, *section);
+  if (const auto top = panel_header_top(f, p); top && y >= *top && y <= *top + 21) {
+    for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {
+      if (tab.section == *section && x >= tab.x && x < tab.x + tab.width) return SidebarBookmarkSlot{.top_level = true};
+    }
+  }
+  if (const auto target = bookmark_drop_target(s, item, m, window_width, window_height, x, y)) {
+    return SidebarBookmarkSlot{.top_level = false, .row = *target};
+  }
+  return std::nullopt;
+}
+
+std::vector<store::BookmarkTreeRow> shown_bookmark_tree_rows(const Sidebar& s) {
+  std::vector<store::BookmarkTreeRow> rows;
+  const auto section = bookmarks_section_index(s.sections);
+  if (!section) return rows;
+  for (const SidebarRow& r : s.sections[*section].rows) {
+    store::BookmarkTreeRow row;
+    row.depth = r.depth;
+    if (r.row_kind == SidebarRowKind::BookmarkFolder) {
+      row.kind = store::BookmarkRowKind::folder;
+      row.id = r.folder_id;
+    } else {
+      row.kind = store::BookmarkRowKind::bookmark;
+      if (r.tree_kind != TreePayloadKind::Child) row.path = r.path;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 }  // namespace quorin::ui

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/bookmarks/bookmark_tree_rows.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_geometry.h"
 
@@ -52,6 +53,21 @@ struct BookmarkDropTarget {
 std::optional<BookmarkDropTarget> bookmark_drop_target(const Sidebar& s, const DraggedBookmarkItem& item,
                                                        const SidebarMetrics& m, float window_width,
                                                        float window_height, float x, float y);
+
+// Where a bookmark or folder dragged from elsewhere (the quick bar) would
+// land in the sidebar: on the Bookmarks tab in its panel's header (the top
+// level), or at a position among the Bookmarks rows.
+struct SidebarBookmarkSlot {
+  bool top_level = false;
+  BookmarkDropTarget row{};
+};
+std::optional<SidebarBookmarkSlot> sidebar_bookmark_slot(const Sidebar& s, const DraggedBookmarkItem& item,
+                                                         const SidebarMetrics& m, float window_width,
+                                                         float window_height, float x, float y);
+
+// The Bookmarks rows as the bookmark tree lists them, one per shown row;
+// a folder-tree child row under an unfolded bookmark names no bookmark.
+std::vector<store::BookmarkTreeRow> shown_bookmark_tree_rows(const Sidebar& s);
 
 // The collapsed folder a drop into row `row` would land in: (row kind,
 // folder id); none for any other zone or row.

@@ -14,6 +14,7 @@
 
 #include "ui/rect.h"
 #include "ui/sidebar/sidebar_focus.h"
+#include "ui/sidebar/sidebar_press_drag_state.h"
 #include "ui/sidebar/sidebar_section.h"
 #include "ui/sidebar/sidebar_seen.h"
 #include "ui/sidebar/sidebar_table.h"
@@ -249,6 +250,9 @@ struct Sidebar {
   std::optional<std::size_t> current_layout_row{};
   std::optional<std::size_t> scene_layout_row{};  // the unsaved-scene entry
   std::optional<SectionTabDrag> tab_drag{};
+  // A pressed row waiting to be dragged or clicked, and the last row click.
+  std::optional<SidebarRowPressDrag> row_drag{};
+  std::optional<SidebarClickRecord> click_record{};
   std::vector<SidebarSection> sections{};
   std::vector<SidebarPanel> panels{};
   std::vector<HostedSidebarPanel> hosted{};

@@ -20,6 +20,7 @@
 #include "ui/sidebar/row_menus.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/sidebar/sidebar_hit.h"
+#include "ui/sidebar/sidebar_press_drag.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_steps.h"
 #include "ui/sidebar/sidebar_table.h"
@@ -361,6 +362,11 @@ std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::
   const SidebarHit hit = hit_test_sidebar(*ui.sidebar, in, x, y);
   // The toggle button belongs to the top band's own press.
   if (hit.kind == H::Nothing || hit.kind == H::ToggleButton) return std::nullopt;
+  // The gap's fit button acts at once; a splitter or a Tags or Bookmarks
+  // row waits for a drag or, for a row, the release that makes it a click.
+  const SidebarFrame frame = sidebar_frame(*ui.sidebar, in.metrics, window_width, window_height);
+  if (hit.kind == H::PanelGrip) return press_panel_fit(*ui.sidebar, frame, hit.first);
+  if (arm_sidebar_press_drag(*ui.sidebar, hit, frame, x, y)) return false;
   const bool changed = handle_sidebar_hit(ui, ctx, hit, fonts);
   // A press on the colour square or the hue bar picks the colour under it.
   if (hit.kind == H::TagEditorColorField || hit.kind == H::TagEditorHueStrip) {

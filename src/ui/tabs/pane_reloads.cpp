@@ -1,5 +1,6 @@
 #include "ui/tabs/pane_reloads.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -50,6 +51,17 @@ void reload_all_panes(UiState& ui, const fs::TabContext& ctx) {
   std::vector<std::uint32_t> ids;
   collect_pane_ids_into(ui.pane_root, ids);
   for (const std::uint32_t id : ids) reload_pane(ui, id, ctx);
+}
+
+bool reload_panes_showing(UiState& ui, std::span<const std::string> folders, const fs::TabContext& ctx) {
+  std::vector<std::uint32_t> ids;
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    if (!pane.tabs.empty() && std::ranges::find(folders, active_tab(pane).location) != folders.end()) {
+      ids.push_back(pane.id);
+    }
+  });
+  for (const std::uint32_t id : ids) reload_pane(ui, id, ctx);
+  return !ids.empty();
 }
 
 bool refresh_vanished_folders(UiState& ui, const fs::TabContext& ctx) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "fs/tabs/tab_context.h"
 
@@ -15,6 +17,9 @@ void reload_pane(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx);
 void reload_focused_pane(UiState& ui, const fs::TabContext& ctx);
 // Every pane of the tree, in tree order.
 void reload_all_panes(UiState& ui, const fs::TabContext& ctx);
+// Every pane whose active tab shows one of the folders (after a drop into
+// or out of them). True when one was listed again.
+bool reload_panes_showing(UiState& ui, std::span<const std::string> folders, const fs::TabContext& ctx);
 
 // After files changed on disk: every tab whose folder is gone is refreshed
 // once, so it shows that the folder no longer exists. Tabs that already show

@@ -77,7 +77,7 @@ class FileDropTest : public ::testing::Test {
   // Drags the armed file onto row 0 (the folder "sub") and lets go.
   bool drop_on_sub() {
     point(rect().x + 60, rect().y + row_y(0));
-    drag_update(ui, area.content);
+    drag_update(ui, area);
     return drag_finish(ui, ctx, area, services);
   }
   std::vector<std::string> selection() { return {tab().selection.begin(), tab().selection.end()}; }
@@ -97,13 +97,13 @@ TEST_F(FileDropTest, PressesBecomeDragsAtSixPixelsNotFive) {
     const bool starts = distance >= 6.0F;
     ui.pointer.capture = capture::TabMove{.tab_index = 0, .press_x = 100, .press_y = 10, .pane_id = pane().id};
     point(100 + distance, 10);
-    EXPECT_EQ(drag_update(ui, area.content), starts) << distance;
+    EXPECT_EQ(drag_update(ui, area), starts) << distance;
     EXPECT_EQ(std::get<capture::TabMove>(ui.pointer.capture).started, starts) << distance;
 
     press_file({at("a/f1")});
     const auto& drag = std::get<capture::FileDrag>(ui.pointer.capture);
     point(drag.press_x, drag.press_y + distance);
-    EXPECT_EQ(drag_update(ui, area.content), starts) << distance;
+    EXPECT_EQ(drag_update(ui, area), starts) << distance;
     EXPECT_EQ(std::get<capture::FileDrag>(ui.pointer.capture).started, starts) << distance;
   }
 }
@@ -113,7 +113,7 @@ TEST_F(FileDropTest, TheRubberBandSelectsDetailsRowsByTheirExtentAlone) {
     ui.pointer.companions.band_base_selection = selection();
     ui.pointer.capture = capture::RubberBand{.press_x = x0, .press_y = y0, .pane_id = pane().id, .additive = additive};
     point(rect().x + x1, rect().y + y1);
-    EXPECT_TRUE(drag_update(ui, area.content));
+    EXPECT_TRUE(drag_update(ui, area));
     return selection();
   };
   // Rows 1 and 2 (f1, f2), however far sideways the band reaches.
@@ -152,8 +152,8 @@ TEST_F(FileDropTest, OnlyADragOfOneRealFileShowsThePinLabel) {
   };
   press_file({at("a/f1")});
   point(rect().x + 60, rect().y + row_y(3));
-  drag_update(ui, area.content, shaper);
-  drag_update(ui, area.content, shaper);
+  drag_update(ui, area, shaper);
+  drag_update(ui, area, shaper);
   ASSERT_TRUE(ui.drag_label.has_value());
   EXPECT_EQ(ui.drag_label->text, "Release to pin f1");
   EXPECT_EQ(shaped, 1);
@@ -206,7 +206,7 @@ TEST_F(FileDropTest, RefusedOrUnstartedDropsDoNothing) {
   // Back into the folder it came from.
   press_file({at("a/f1")});
   point(rect().x + 60, rect().y + row_y(2));
-  drag_update(ui, area.content);
+  drag_update(ui, area);
   EXPECT_TRUE(drag_finish(ui, ctx, area, services));
   // Pressed and let go without moving: a click.
   press_file({at("a/f1")});

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "fs/tabs/tab_context.h"
+#include "text/font_context.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_geometry.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// A second plain click on the same Tags or Bookmarks row within this long
+// opens its editor (a fixed value, not the system's double-click time).
+inline constexpr std::chrono::milliseconds kSidebarSecondClick{450};
+
+// The press of a hit that drags rather than acts at once: a Tags row with
+// a tag (no tag editor or rename open), a Bookmarks row with a bookmark or
+// folder (no bookmark rename open), or the gap between two panels. True
+// when a press-drag was armed; the row's click then waits for the release.
+bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y);
+
+// The fit button of the gap `gap` (between spans gap and gap + 1): the
+// upper panel fits its content, or, when it already does, goes back to the
+// share it had before the last fit. The change is animated. True when
+// something changed.
+bool press_panel_fit(Sidebar& s, const SidebarFrame& f, std::size_t gap);
+
+// A pointer move while a sidebar press-drag is armed: the splitter follows
+// the pointer; a pressed row starts dragging after 5 px and then tracks
+// where it would drop. None when nothing is armed (the move goes on), else
+// whether to redraw.
+std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, float x, float y);
+
+// The release of a sidebar press-drag: a started row drag drops (a tag
+// moved, a bookmark placed); one that never started is the row's click,
+// or, as the second click on the same row within 450 ms, opens the tag
+// editor or the bookmark rename. None when nothing was armed, else whether
+// something changed.
+std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+                                                std::chrono::steady_clock::time_point now);
+
+}  // namespace quorin::ui

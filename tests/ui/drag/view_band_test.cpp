@@ -1,0 +1,155 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/tabs/column_view.h"
+#include "fs/tabs/view_mode_switch.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_press.h"
+#include "ui/drag/drag_auto_scroll.h"
+#include "ui/drag/drop_target.h"
+#include "ui/drag/rubber_band.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_strip.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane_press.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/panes/preview_panel_split.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+// A window on a folder of 3 subfolders and 60 files, shown in the gallery
+// or the columns view: rubber bands, auto-scroll and drop targets there.
+class ViewBand : public ::testing::Test {
+ protected:
+  ViewBand() {
+    store::reset_all_settings_for_tests();
+    for (int i = 0; i < 3; ++i) dir.mkdir("a/d" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) dir.write("a/f" + std::to_string(100 + i), "x");
+    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 1000.0F);
+  }
+  ~ViewBand() override { store::reset_all_settings_for_tests(); }
+
+  Pane& pane() { return focused_pane(ui); }
+  fs::FileTab& tab() { return active_tab(pane()); }
+  Rect at() { return *pane_rect_of(layout_panes(ui, content), pane().id); }
+  Rect strip() {
+    const GalleryPaneArea area = gallery_pane_area(pane(), at().width, at().height);
+    return gallery_split(tab(), area.area, area.bottom).strip;
+  }
+  ColumnsBand columns() {
+    const ToolbarHeight footer = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height);
+    const ListArea list =
+        split_preview_panel(tab(), pane_header_metrics(pane().tab_strip_height), at().width, at().height, footer.band)
+            .list;
+    return columns_band(pane(), list);
+  }
+  // The columns view as a frame leaves it: the column stack and its lists built.
+  void show_columns() {
+    fs::switch_view_mode(tab(), fs::ViewMode::Columns);
+    fs::sync_column_stack(tab());
+    fs::rebuild_column_lists(tab());
+  }
+  std::vector<std::string> names(const std::vector<std::string>& paths) {
+    std::vector<std::string> out;
+    for (const std::string& p : paths) out.push_back(std::filesystem::path(p).filename().string());
+    return out;
+  }
+
+  quorin::testing::EnglishTexts english;
+  ::quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  Rect content{0, 0, 1000, 700};
+};
+
+TEST_F(ViewBand, AGalleryBandSelectsTheStripThumbnailsItMeetsAndNothingOffTheStrip) {
+  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  tab().gallery_index = tab().gallery_target = 0;
+  const Rect s = strip();
+  const Rect whole{s.x - 5, s.y - 5, s.width + 10, s.height + 10};
+  const std::vector<std::size_t> all = band_rows(pane(), at().width, at().height, whole);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), 0U);
+  // The left half of the strip holds fewer thumbnails, the first among them.
+  const std::vector<std::size_t> half =
+      band_rows(pane(), at().width, at().height, Rect{s.x, s.y, s.width / 2, s.height});
+  EXPECT_FALSE(half.empty());
+  EXPECT_LT(half.size(), all.size());
+  // Above the strip, on the stage, nothing.
+  EXPECT_TRUE(band_rows(pane(), at().width, at().height, Rect{s.x, s.y - 60, s.width, 40}).empty());
+}
+
+TEST_F(ViewBand, AColumnsBandSelectsTheRowsOfTheColumnItCrosses) {
+  show_columns();
+  ASSERT_FALSE(tab().column_rows.empty());
+  const ColumnsBand band = columns();
+  const fs::ListLayout list = fs::column_list_layout(tab(), 0);
+  const float y0 = band.top + list.row_y(1) + 2;
+  const float y1 = band.top + list.row_y(2) + 2;
+  const std::vector<std::string> got = names(band_paths(pane(), at().width, at().height, Rect{20, y0, 40, y1 - y0}));
+  const auto name_of = [&](std::size_t row) { return tab().entries[tab().column_rows[0][row]].name; };
+  EXPECT_EQ(got, (std::vector<std::string>{name_of(1), name_of(2)}));
+  // Right of the last column, nothing.
+  const float right = columns_view_column_left(tab(), tab().column_rows.size()) + 5;
+  EXPECT_TRUE(band_paths(pane(), at().width, at().height, Rect{right, y0, 10, y1 - y0}).empty());
+}
+
+TEST_F(ViewBand, ADraggedFileScrollsTheColumnUnderItAndRunsTheGalleryStripOn) {
+  ui.pointer.companions.dragged_paths = {(dir.path() / "a/f100").string()};
+  ui.pointer.capture = capture::FileDrag{.pane_id = pane().id, .started = true};
+  float hold = 0;
+
+  show_columns();
+  const ColumnsBand band = columns();
+  ui.pointer_x = at().x + 60;
+  ui.pointer_y = at().y + band.height - band.bottom - 2;
+  EXPECT_TRUE(step_drag_auto_scroll(ui, content, 0.25F, hold));
+  ASSERT_FALSE(tab().column_scrolls.empty());
+  EXPECT_GT(tab().column_scrolls[0], 0.0F);
+
+  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  tab().gallery_index = tab().gallery_target = 0;
+  const Rect s = strip();
+  ui.pointer_x = at().x + s.x + s.width - 2;
+  ui.pointer_y = at().y + s.y + s.height / 2;
+  hold = 0;
+  EXPECT_TRUE(step_drag_auto_scroll(ui, content, 0.25F, hold));
+  EXPECT_GT(tab().gallery_index, 0.0F);
+  EXPECT_TRUE(tab().gallery_target_pinned);
+}
+
+TEST_F(ViewBand, AFolderThumbnailOrColumnRowIsADropTarget) {
+  const PaneArea area{content, 1000, 700};
+  const std::vector<std::string> dragged = {"/elsewhere/x"};
+  const DragSource source = OtherProgramSource{.folders = {"/elsewhere"}};
+
+  show_columns();
+  const ColumnsBand band = columns();
+  const fs::ListLayout list = fs::column_list_layout(tab(), 0);
+  // Folders sort first: row 0 is a folder.
+  const auto target = drop_target_at(ui, source, dragged, area, at().x + 60, at().y + band.top + list.row_y(0) + 3);
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->place.kind, DropPlaceKind::ColumnsItem);
+  EXPECT_EQ(std::filesystem::path(target->folder).filename(), "d0");
+
+  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  tab().gallery_index = tab().gallery_target = 0;
+  const Rect s = strip();
+  const StripPoint c = strip_item_center(s, false, 0, 0, store::font_size());
+  const auto on_thumb = drop_target_at(ui, source, dragged, area, at().x + c.x, at().y + c.y);
+  ASSERT_TRUE(on_thumb);
+  EXPECT_EQ(on_thumb->place.kind, DropPlaceKind::GalleryItem);
+}
+
+}  // namespace
+}  // namespace quorin::ui

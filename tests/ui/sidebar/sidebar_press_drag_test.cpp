@@ -1,0 +1,250 @@
+#include "ui/sidebar/sidebar_press_drag.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "store/settings/settings_reset.h"
+#include "store/tags/shared_tags.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "fs/tabs/file_tab_build.h"
+#include "ui/input/pointer_release.h"
+#include "ui/panes/pane_tree.h"
+#include "ui/sidebar/sidebar_table.h"
+#include "ui/sidebar/bookmark_drop.h"
+#include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/sidebar_hit.h"
+#include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/sidebar_press.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+using enum SidebarSectionKind;
+using namespace std::chrono_literals;
+
+// An open sidebar in a 1280 x 800 window with tags "A" and "B" (B a child
+// of A, shown open) and two bookmarks, pressed, moved and released through
+// the sidebar's own press, move and release steps.
+class SidebarPressDrag : public ::testing::Test {
+ protected:
+  SidebarPressDrag() {
+    store::reset_all_settings_for_tests();
+    store::reset_tag_store_for_tests();
+    store::replace_bookmark_store({});
+    dir.mkdir("one");
+    dir.mkdir("two");
+    store::change_tags([&](store::TagStore& t) {
+      const std::uint64_t revision = t.revision;
+      t = store::TagStore{};  // none of the tags a new store starts with
+      t.revision = revision + 1;
+      a = store::create_tag(t, "A", {});
+      b = store::create_tag(t, "B", {});
+      c = store::create_tag(t, "C", {});
+      store::set_tag_parent(t, b, a);
+    });
+    {
+      const store::LockedBookmarkStore bm = store::lock_bookmark_store();
+      store::add_bookmark_to_folder(*bm, at("one"), std::nullopt);
+      store::add_bookmark_to_folder(*bm, at("two"), std::nullopt);
+    }
+    ui = new_ui_state(ctx, dir.path().string(), [] {}, 1280.0F);
+    *ui.sidebar = new_sidebar(fonts);
+    s().focus.open = true;
+    s().show_progress = 1;
+    refresh_tag_rows(s(), fonts);
+    rebuild_bookmark_rows(s(), fonts);
+  }
+  ~SidebarPressDrag() override {
+    store::reset_all_settings_for_tests();
+    store::reset_tag_store_for_tests();
+    store::replace_bookmark_store({});
+  }
+
+  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
+  Sidebar& s() { return *ui.sidebar; }
+  SidebarFrame frame() { return sidebar_frame(s(), current_sidebar_metrics(), 1280, 800); }
+  std::size_t section(SidebarSectionKind kind) { return *section_index_of(s(), kind); }
+  Rect row(SidebarSectionKind kind, std::size_t r) { return *row_rect(frame(), section(kind), r); }
+  std::optional<bool> press(float x, float y) { return press_sidebar(ui, ctx, fonts, 1280, 800, x, y); }
+  std::optional<bool> move(float x, float y) { return sidebar_press_drag_moved(s(), frame(), x, y); }
+  std::optional<bool> release() { return sidebar_press_drag_released(ui, ctx, fonts, now); }
+  // A press and release on the middle of a row, `later` after the last one.
+  void click(SidebarSectionKind kind, std::size_t r, std::chrono::milliseconds later) {
+    now += later;
+    const Rect at = row(kind, r);
+    press(at.x + at.width / 2, at.y + at.height / 2);
+    release();
+  }
+  std::vector<std::uint32_t> root_order() {
+    return store::read_tags([](const store::TagStore& t) {
+      std::vector<const store::Tag*> roots;
+      for (const store::Tag& tag : t.tags) {
+        if (!tag.parent) roots.push_back(&tag);
+      }
+      std::ranges::sort(roots, {}, &store::Tag::order);
+      std::vector<std::uint32_t> ids;
+      for (const store::Tag* tag : roots) ids.push_back(tag->id);
+      return ids;
+    });
+  }
+
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  ::quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  std::chrono::steady_clock::time_point now{};
+  std::uint32_t a = 0, b = 0, c = 0;
+};
+
+TEST_F(SidebarPressDrag, ABookmarkRowActsOnReleaseAndAMoveUnderFivePixelsIsStillAClick) {
+  const Rect one = row(Bookmarks, 0);
+  EXPECT_EQ(press(one.x + 20, one.y + 5), std::optional<bool>{false});
+  EXPECT_NE(active_tab(focused_pane(ui)).location, at("one"));  // nothing yet
+  EXPECT_EQ(move(one.x + 23, one.y + 8), std::optional<bool>{false});  // under 5 px is not yet a drag
+  EXPECT_EQ(release(), std::optional<bool>{true});
+  EXPECT_EQ(active_tab(focused_pane(ui)).location, at("one"));
+  EXPECT_FALSE(release());  // nothing armed any more
+}
+
+TEST_F(SidebarPressDrag, ASecondClickWithin450MsOpensTheRenameOrTheTagEditor) {
+  struct Case {
+    SidebarSectionKind kind;
+    std::chrono::milliseconds gap;
+    bool opens;
+  };
+  for (const Case k : {Case{Bookmarks, 400ms, true}, Case{Bookmarks, 500ms, false}, Case{Tags, 400ms, true},
+                       Case{Tags, 500ms, false}}) {
+    close_sidebar_editors(s());
+    s().click_record.reset();
+    click(k.kind, 0, 1000ms);
+    click(k.kind, 0, k.gap);
+    const bool open = k.kind == Bookmarks ? s().bookmark_rename.has_value() : s().tag_editor.has_value();
+    EXPECT_EQ(open, k.opens) << static_cast<int>(k.kind) << " " << k.gap.count();
+  }
+  // Clicks on two different rows are two clicks.
+  close_sidebar_editors(s());
+  click(Bookmarks, 0, 1000ms);
+  click(Bookmarks, 1, 100ms);
+  EXPECT_FALSE(s().bookmark_rename);
+}
+
+TEST_F(SidebarPressDrag, ATagDropsBeforeIntoOrAfterByWhereInTheRowItIsLet) {
+  // Rows: A, B (child of A), C. C is dragged onto A's row.
+  const Rect c_row = row(Tags, 2);
+  const Rect a_row = row(Tags, 0);
+  struct Case {
+    float fraction;
+    std::optional<TagDropKind> kind;
+  };
+  const float x = c_row.x + c_row.width / 2;
+  for (const Case k : {Case{0.1F, TagDropKind::Before}, Case{0.5F, TagDropKind::Into}, Case{0.9F, TagDropKind::After}}) {
+    press(x, c_row.y + c_row.height / 2);
+    move(x, a_row.y + k.fraction * a_row.height);
+    ASSERT_TRUE(s().row_drag && s().row_drag->started);
+    ASSERT_TRUE(s().row_drag->tag_drop);
+    EXPECT_EQ(s().row_drag->tag_drop->kind, k.kind) << k.fraction;
+    s().row_drag.reset();
+  }
+  press(x, c_row.y + c_row.height / 2);
+  move(x, a_row.y + 2);
+  release();
+  EXPECT_EQ(root_order(), (std::vector<std::uint32_t>{c, a}));
+}
+
+TEST_F(SidebarPressDrag, ATagDraggedOntoItsOwnChildHasNoTarget) {
+  const Rect a_row = row(Tags, 0);
+  const Rect b_row = row(Tags, 1);
+  const float x = a_row.x + a_row.width / 2;
+  press(x, a_row.y + a_row.height / 2);
+  move(x, b_row.y + b_row.height / 2);
+  ASSERT_TRUE(s().row_drag && s().row_drag->started);
+  EXPECT_FALSE(s().row_drag->tag_drop);
+  release();
+  EXPECT_FALSE(store::read_tags([&](const store::TagStore& t) { return store::find_tag(t.tags, a)->parent; }));
+}
+
+TEST_F(SidebarPressDrag, ABookmarkDraggedBelowTheOtherMovesAfterIt) {
+  const Rect one = row(Bookmarks, 0);
+  const Rect two = row(Bookmarks, 1);
+  press(one.x + 30, one.y + one.height / 2);
+  move(two.x + 30, two.y + two.height * 0.9F);
+  release();
+  const store::LockedBookmarkStore bm = store::lock_bookmark_store();
+  std::vector<store::Bookmark> sorted = bm->bookmarks;
+  std::ranges::sort(sorted, {}, &store::Bookmark::order);
+  ASSERT_EQ(sorted.size(), 2U);
+  EXPECT_EQ(sorted[0].path, at("two"));
+}
+
+TEST_F(SidebarPressDrag, AFavouriteFromTheQuickBarFindsTheBookmarksTabOrARowSlot) {
+  const DraggedBookmarkItem item{.path = at("elsewhere"), .folder = std::nullopt};
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const float header = *panel_header_top(f, p);
+  for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {
+    if (tab.section != section(Bookmarks)) continue;
+    const auto slot = sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, tab.x + tab.width / 2, header + 10);
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->top_level);
+  }
+  const Rect two = row(Bookmarks, 1);
+  const auto slot = sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, two.x + 20, two.y + two.height * 0.9F);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->row, (BookmarkDropTarget{BookmarkDropZone::After, 1}));
+  EXPECT_FALSE(sidebar_bookmark_slot(s(), item, f.metrics, 1280, 800, 900, 400));  // over the panes
+}
+
+TEST_F(SidebarPressDrag, ASectionTabLetGoOverTheSidebarDocksThereAndCloses) {
+  Pane& pane = focused_pane(ui);
+  pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
+  const std::size_t before = pane.tabs.size();
+  const std::size_t panels = s().panels.size();
+  // The middle of the Bookmarks panel: merged into it, or a new panel by it.
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const Rect books = panel_frame_rect(f, p);
+  const PanelRect span = *panel_rect(f, p);
+  ui.pointer_x = books.x + books.width / 2;
+  ui.pointer_y = f.rect.y + (span.top + span.bottom) / 2;
+  ui.pointer.capture = capture::TabMove{.tab_index = before - 1, .pane_id = pane.id, .started = true};
+  drag_finish(ui, ctx, PaneArea{Rect{300, 40, 980, 760}, 1280, 800}, ReleaseServices{});
+  EXPECT_EQ(focused_pane(ui).tabs.size(), before - 1);
+  const bool merged = panel_of_section(s(), section(Tags)) == panel_of_section(s(), section(Bookmarks));
+  EXPECT_TRUE(merged || s().panels.size() != panels);
+}
+
+TEST_F(SidebarPressDrag, TheSplitterStopsAtTheNeighboursMinimumAndTheFitButtonTogglesBack) {
+  const SidebarFrame f = frame();
+  ASSERT_GE(f.spans.size(), 2U);
+  const float gap_y = f.rect.y + (f.spans[0].bottom + f.spans[1].top) / 2;
+  ASSERT_TRUE(arm_sidebar_press_drag(s(), SidebarHit{.kind = SidebarHit::PanelDivider, .first = 0}, f, 100, gap_y));
+  move(100, 5000);  // far past the lower panel
+  release();
+  const SidebarFrame after = frame();
+  EXPECT_NEAR(after.spans[1].bottom - after.spans[1].top, min_panel_height(after.metrics), 1.0F);
+
+  const std::size_t upper = f.spans[0].panel;
+  const float before = s().panels[upper].weight;
+  ASSERT_TRUE(press_panel_fit(s(), frame(), 0));
+  ASSERT_TRUE(s().weight_anim);
+  s().panels[upper].weight = s().weight_anim->end;
+  s().panels[f.spans[1].panel].weight = s().weight_anim->sum - s().weight_anim->end;
+  s().weight_anim.reset();
+  EXPECT_NE(s().panels[upper].weight, before);
+  ASSERT_TRUE(press_panel_fit(s(), frame(), 0));  // it fits now: back to the earlier share
+  ASSERT_TRUE(s().weight_anim);
+  EXPECT_NEAR(s().weight_anim->end, before, 1e-4F);
+}
+
+}  // namespace
+}  // namespace quorin::ui
