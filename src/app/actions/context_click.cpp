@@ -13,6 +13,7 @@
 #include "store/bookmarks/bookmark_store.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/commands/shared_commands.h"
+#include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/details/column_chooser.h"
 #include "ui/input/context_click_target.h"
 #include "ui/menus/context_click_menus.h"
@@ -174,6 +175,12 @@ struct Opener {
     // Typing does nothing in the chooser: it has no search row.
     window.ui.context_menu.no_search_row = true;
     return true;
+  }
+
+  bool operator()(const cc::BookmarkButton& target) {
+    ui::toggle_pane_bookmarks_popup(window.ui, app.fonts, target.pane_id, target.rect);
+    sync_ime_allowed(app, window);
+    return false;  // no menu opened
   }
 
   bool operator()(const cc::Body& target) {

@@ -25,6 +25,8 @@
 #include "ui/bookmarks/bookmarks_popup.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "store/tags/shared_tags.h"
+#include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
 
@@ -165,7 +167,10 @@ void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
   if (!composing && ui::is_key(key, platform::KeyCode::Escape)) {
     ui::cancel_sidebar_editors(*ui.sidebar);
   } else if (!composing && ui::is_key(key, platform::KeyCode::Enter)) {
+    const std::uint64_t tags_before = store::tags_revision();
     ui::commit_sidebar_editor(ui, app_.fonts);
+    // A renamed tag retitles and relists its tabs.
+    if (store::tags_revision() != tags_before) ui::refresh_virtual_location_tabs(ui, app_.tab_context);
   } else {
     WindowTextInput input(app_, window_);
     ui::edit_text_input(input.routing(), ui::TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,

@@ -19,7 +19,9 @@
 #include "ui/activity/activity_panel_input.h"
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmark_overlays.h"
+#include "ui/bookmarks/bookmarks_popup_drag.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/tag_colour_drag_input.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
 #include "platform/process/process.h"
@@ -212,6 +214,8 @@ bool bookmark_overlay_press(App& app, AppWindow& w, float x, float y) {
     return true;
   }
   if (w.ui.bookmarks_popup.open) {
+    // A press on a row holds it: the release clicks it or drops it.
+    if (ui::bookmarks_popup_arm_row_drag(w.ui.bookmarks_popup, width, height, x, y)) return true;
     const bool new_tab = (w.ui.keyboard.modifiers & (platform::kModControl | platform::kModCommand)) != 0;
     const ui::BookmarksPopupHit hit = ui::bookmarks_popup_hit_test(w.ui.bookmarks_popup, width, height, x, y);
     const ui::BookmarksPopupAction action =
@@ -279,7 +283,23 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       return;
     }
   }
+  if (!e.pressed && e.button == 0 && w.ui.bookmarks_popup.row_drag) {
+    // A row held in the bookmarks popup is clicked or dropped.
+    const ui::PaneArea area = window_pane_area(w);
+    const bool new_tab = (w.ui.keyboard.modifiers & (platform::kModControl | platform::kModCommand)) != 0;
+    if (const auto action =
+            ui::bookmarks_popup_release(w.ui.bookmarks_popup, app.fonts, static_cast<float>(area.window_width),
+                                        static_cast<float>(area.window_height), new_tab)) {
+      ui::run_bookmarks_popup_action(w.ui, app.tab_context, *action);
+      sync_ime_allowed(app, w);
+    }
+    ui::update_hover(w.ui, area, quick_bar_enable_word(w.ui));
+    w.window->request_redraw();
+    return;
+  }
   if (!e.pressed && e.button == 0) {
+    // The release ends a colour drag in the tag editor.
+    ui::release_tag_colour_drag(w.ui);
     // The release ends a selection dragged in a text field.
     WindowTextInput input(app, w);
     ui::end_text_field_drag(input.routing());
@@ -326,6 +346,20 @@ void pointer_moved(App& app, AppWindow& w) {
   if (ui::outside_window(w.ui.pointer_x, w.ui.pointer_y, area.window_width, area.window_height) &&
       ui::begin_drag_out(w.ui)) {
     w.window->request_redraw();
+    return;
+  }
+  // A held press on the tag editor's colour square or hue bar follows the
+  // pointer, also beyond the editor's edges.
+  if (const auto moved = ui::move_tag_colour_drag(w.ui, app.fonts, static_cast<float>(area.window_width),
+                                                  static_cast<float>(area.window_height), px, py)) {
+    if (*moved) w.window->request_redraw();
+    return;
+  }
+  // A row held in the bookmarks popup follows the pointer once dragged.
+  if (const auto moved =
+          ui::bookmarks_popup_drag_move(w.ui.bookmarks_popup, static_cast<float>(area.window_width),
+                                        static_cast<float>(area.window_height), px, py)) {
+    if (*moved) w.window->request_redraw();
     return;
   }
   // A selection dragged in a text field takes the move from everything else.

@@ -4,6 +4,7 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmark_removal.h"
+#include "ui/hover/clear_hover.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
@@ -15,6 +16,19 @@ bool open_window_bookmark_form(UiState& ui, text::FontContext& fonts, std::strin
   close_context_menu(ui.context_menu);
   ui.hover.target = {};
   return open_bookmark_form(ui.bookmark_form, fonts, path, anchor);
+}
+
+void toggle_pane_bookmarks_popup(UiState& ui, text::FontContext& fonts, std::uint32_t pane_id, const Rect& button) {
+  BookmarksPopup& popup = ui.bookmarks_popup;
+  if (popup.open && popup.pane_id == pane_id) {
+    close_bookmarks_popup(popup);
+    return;
+  }
+  close_context_menu(ui.context_menu);
+  ui.bookmark_form.new_folder.reset();
+  ui.bookmark_form.new_folder_editing = false;
+  clear_hover(ui);
+  open_bookmarks_popup(popup, fonts, pane_id, button);
 }
 
 void run_bookmarks_popup_action(UiState& ui, const fs::TabContext& ctx, const BookmarksPopupAction& action) {

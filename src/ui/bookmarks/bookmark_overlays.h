@@ -17,6 +17,12 @@ struct UiState;
 // menu closes and the hover is cleared first. False when it did not open.
 bool open_window_bookmark_form(UiState& ui, text::FontContext& fonts, std::string_view path, const Rect& anchor);
 
+// A pane's bookmark button, clicked with the secondary button: the pane's
+// bookmarks popup closes when it is open for that pane, else it opens for
+// the pane, dropping from the button (the context menu closes, the form's
+// new-folder field ends and the hover clears first).
+void toggle_pane_bookmarks_popup(UiState& ui, text::FontContext& fonts, std::uint32_t pane_id, const Rect& button);
+
 // Carries out what a press on the bookmarks popup asked for: opening a
 // bookmark in the popup's pane, removing one (remembered for undo), or
 // closing the popup.

@@ -135,6 +135,7 @@ void open_bookmarks_popup(BookmarksPopup& popup, text::FontContext& fonts, std::
   popup.rename.reset();
   popup.pressed.reset();
   popup.dragging = false;
+  popup.row_drag.reset();
   popup.expansion.reset();
   popup.progress = 0;
   popup.progress_velocity = 0;
@@ -148,6 +149,7 @@ void close_bookmarks_popup(BookmarksPopup& popup) {
   popup.rename.reset();
   popup.pressed.reset();
   popup.dragging = false;
+  popup.row_drag.reset();
   popup.expansion.reset();
 }
 

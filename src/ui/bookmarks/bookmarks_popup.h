@@ -65,6 +65,24 @@ struct BookmarksPopupHit {
   bool operator==(const BookmarksPopupHit&) const = default;
 };
 
+// Where a dragged row would land: into the folder of row `row`, before it
+// or after it (row index into the popup's rows).
+struct BookmarksPopupDropSlot {
+  enum Zone : std::uint8_t { Into = 0, Before = 1, After = 2 };
+  Zone zone = Before;
+  std::size_t row = 0;
+  bool operator==(const BookmarksPopupDropSlot&) const = default;
+};
+
+// A press on a row held down: where it was pressed and where the pointer
+// is now. It starts dragging the row 5 px from the press; until then the
+// release is a click on the row.
+struct BookmarksPopupRowDrag {
+  float press_x = 0, press_y = 0;
+  float x = 0, y = 0;
+  std::optional<BookmarksPopupDropSlot> slot{};
+};
+
 // A pane's floating list of the bookmarks, with a search field; one per
 // window.
 struct BookmarksPopup {
@@ -78,6 +96,7 @@ struct BookmarksPopup {
   std::optional<BookmarksPopupHit> hover{};
   std::optional<BookmarkItemRef> pressed{};  // the pressed or dragged item
   bool dragging = false;
+  std::optional<BookmarksPopupRowDrag> row_drag{};  // set while `pressed` is
   std::optional<BookmarksPopupExpansion> expansion{};
   std::uint64_t revision = 0;  // of the bookmark store the rows were built from
   std::string built_query{};   // the trimmed search text the rows were built for

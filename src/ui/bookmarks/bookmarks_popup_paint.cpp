@@ -71,7 +71,10 @@ void draw_popup_row(const PopupPaint& pp, std::size_t j) {
   const Rect r = bookmarks_popup_row_rect(popup, pp.p, j);
   gpu::DrawList& list = pp.c.list();
   const float cy = r.y + 11.5F;
-  if (row_hovered(popup, j)) {
+  const auto& slot = popup.row_drag ? popup.row_drag->slot : std::nullopt;
+  if (popup.dragging && slot && slot->zone == BookmarksPopupDropSlot::Into && slot->row == popup.first_row + j) {
+    list.rects.push_back(gpu::rect_instance(role(pp.c, PaletteEntry::drop_tint, pp.a), r.x, r.y, r.width, r.height, 6));
+  } else if (row_hovered(popup, j)) {
     list.rects.push_back(gpu::rect_instance(role(pp.c, PaletteEntry::accent_wash, pp.a), r.x, r.y, r.width, r.height, 6));
   }
   const float o = is_held(popup, row) ? 0.4F * pp.a : pp.a;
@@ -148,6 +151,48 @@ void draw_rows(const PopupPaint& pp) {
   gpu::pop_clip(pp.c.layers, kOverlayLayer);
 }
 
+// The line where a dragged row would go before or after a row: at the
+// row's depth, one level deeper after a folder shown open.
+void draw_drop_marker(const PopupPaint& pp) {
+  const BookmarksPopup& popup = pp.popup;
+  if (!popup.dragging || !popup.row_drag || !popup.row_drag->slot) return;
+  const BookmarksPopupDropSlot& slot = *popup.row_drag->slot;
+  if (slot.zone == BookmarksPopupDropSlot::Into || slot.row < popup.first_row ||
+      slot.row >= popup.first_row + kBookmarksPopupVisibleRows || slot.row >= popup.rows.size()) {
+    return;
+  }
+  const AnimatedRun run = bookmarks_popup_expand_anim(popup);
+  const bool after = slot.zone == BookmarksPopupDropSlot::After;
+  const float y = pp.p.y + kListTop + animated_row_y(run, slot.row, kRowH) -
+                  animated_row_y(run, popup.first_row, kRowH) + (after ? kRowH : 0.0F);
+  float depth = popup.rows[slot.row].depth;
+  if (after && slot.row + 1 < popup.rows.size() && popup.rows[slot.row + 1].depth > popup.rows[slot.row].depth) {
+    depth += 1;
+  }
+  const float x = pp.p.x + 12 + 13 * depth;
+  const gpu::Color accent = role(pp.c, PaletteEntry::accent, pp.a);
+  gpu::DrawList& list = pp.c.list();
+  list.rects.push_back(gpu::rect_instance(accent, x, y - 1, std::max(pp.p.x + pp.p.width - 8 - x, 0.0F), 2, 1));
+  list.rects.push_back(gpu::rect_instance(accent, x - 7, y - 3.5F, 7, 7, 3.5F));
+}
+
+// The held row's name floats under the pointer, kept inside the popup's
+// width.
+void draw_held_label(const PopupPaint& pp) {
+  const BookmarksPopup& popup = pp.popup;
+  if (!popup.dragging || !popup.row_drag) return;
+  const auto held = std::ranges::find_if(popup.rows, [&](const BookmarksPopupRow& row) { return is_held(popup, row); });
+  if (held == popup.rows.end()) return;
+  const float n = std::max(std::min(text::text_width(held->label) + 20, pp.p.width - 16), 40.0F);
+  const float x = std::clamp(popup.row_drag->x - 12, pp.p.x + 8, std::max(pp.p.x + pp.p.width - 8 - n, pp.p.x + 8));
+  const float y = popup.row_drag->y - 11.5F;
+  gpu::DrawList& list = pp.c.list();
+  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteEntry::border], x - 1, y - 1, n + 2, 25, 7));
+  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteEntry::bg_float], x, y, n, kRowH, 6));
+  draw_text_truncated(list, held->label, pp.t.ellipsis, pp.c.palette[PaletteEntry::text_2], pp.c.pixel_size, x + 8,
+                      std::max(n - 16, 0.0F), y + 15.64F);
+}
+
 }  // namespace
 
 void draw_bookmarks_popup(const BookmarksPopup& popup, const gpu::WindowIcons& icons, const OverlayCanvas& c) {
@@ -172,6 +217,8 @@ void draw_bookmarks_popup(const BookmarksPopup& popup, const gpu::WindowIcons& i
                     role(c, PaletteEntry::text_2, pp.a));
   } else {
     draw_rows(pp);
+    draw_drop_marker(pp);
+    draw_held_label(pp);
   }
   const std::size_t rows = popup.rows.size();
   if (rows > kBookmarksPopupVisibleRows) {

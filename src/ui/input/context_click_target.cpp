@@ -134,6 +134,14 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const float lx = x - rect->rect.x;
   const float ly = y - rect->rect.y;
   if (auto target = tab_strip_target(*pane, layout, *rect, area.window_width, lx, ly)) return *target;
+  if (pane_header_hit(*pane, lx, ly, rect->rect.width).element == HeaderElement::Bookmark) {
+    const NavBandLayout band =
+        nav_band_layout(pane_header_metrics(pane->tab_strip_height).tab_strip, pane->header_controls, rect->rect.width);
+    Rect button = band.slots[4].rect;
+    button.x += rect->rect.x;
+    button.y += rect->rect.y;
+    return cc::BookmarkButton{.pane_id = pane->id, .rect = button};
+  }
 
   if (is_welcome_only(pane->tabs)) return cc::Nothing{};
   const fs::FileTab& tab = active_tab(*pane);

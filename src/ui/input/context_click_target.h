@@ -44,6 +44,12 @@ struct Tab {
 };
 // The empty part of a pane's tab strip.
 struct PaneBand { std::uint32_t pane_id = 0; };
+// A pane's bookmark button: it toggles the pane's bookmarks popup, which
+// drops from the button's rectangle (window-logical).
+struct BookmarkButton {
+  std::uint32_t pane_id = 0;
+  Rect rect{};
+};
 // The content of a pane whose active tab runs a terminal.
 struct Terminal { std::uint32_t pane_id = 0; };
 // The details view's column header row.
@@ -57,11 +63,11 @@ using ContextClickTarget =
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
                  context_click::PathMenu,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
-                 context_click::Body>;
+                 context_click::Body, context_click::BookmarkButton>;
 
 // The first of these that lies under (x, y), window-logical: a modal layer,
 // the quick bar, a sidebar row with a path, a tab (or its close button), the empty part of a tab
-// strip, a terminal, the details column header, the pane body. The start
+// strip, a pane's bookmark button, a terminal, the details column header, the pane body. The start
 // page, preview tabs, sidebar-section tabs and archive locations offer no
 // body menu.
 ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,

@@ -7,6 +7,7 @@
 #include "fs/listing/icon_key.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/locations/location.h"
+#include "fs/locations/volume_kind.h"
 #include "i18n/text_lookup.h"
 #include "platform/files/mounts.h"
 #include "store/bookmarks/shared_bookmarks.h"
@@ -26,19 +27,53 @@ namespace {
 constexpr std::uint8_t kNetworkGlyph = 3;
 
 // What every bookmark's icon is decided from, read once per rebuild: the
-// mount table (a poll of the kernel per read), the icon setting and the
-// volume roots.
+// mount table (a poll of the kernel per read), whether any mount is a
+// network share (when none is, only UNC paths are shares and no path needs
+// the mount table walked), the icon setting and the volume roots.
 struct BookmarkIconInputs {
   std::shared_ptr<const std::vector<platform::MountEntry>> mounts = platform::current_mount_table();
+  bool network_mounts = mounts && std::ranges::any_of(*mounts, [](const platform::MountEntry& m) {
+                          return fs::is_network_fs_type(m.fs_type);
+                        });
   bool flat_icons = store::flat_folder_icons();
   std::vector<std::string> volume_roots = flat_icons ? fs::list_volume_roots() : std::vector<std::string>{};
+
+  bool is_share(std::string_view path) const {
+    if (!network_mounts) return fs::is_unc_path(path);
+    return fs::is_share_path(path, std::span(*mounts));
+  }
+};
+
+// The path icons the rows had before this rebuild, found by path. Rows
+// mostly come back in the same order, so the search goes on from the last
+// find and looks a few rows ahead only. A path's interned icon id never
+// changes, so a key found here is the one interning would give again,
+// without the shared table's lookup.
+class PreviousPathIcons {
+ public:
+  explicit PreviousPathIcons(std::span<const SidebarRow> rows) : rows_(rows) {}
+
+  std::optional<fs::IconKey> find(std::string_view path) {
+    constexpr std::size_t kLookAhead = 4;
+    for (std::size_t i = next_; i < rows_.size() && i < next_ + kLookAhead; ++i) {
+      const SidebarRow& row = rows_[i];
+      if (row.path != path) continue;
+      next_ = i + 1;
+      if (row.icon && row.icon->kind == fs::IconKey::Kind::Path) return row.icon;
+      return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::span<const SidebarRow> rows_;
+  std::size_t next_ = 0;
 };
 
 // A bookmark's icon: the network glyph for a share, else the folder's own
 // icon (flat folder icons) or the one a Storage or Places row shows for it.
-void set_bookmark_icon(SidebarRow& row, const Sidebar& s, const BookmarkIconInputs& in) {
-  const std::span<const platform::MountEntry> mounts = in.mounts ? std::span(*in.mounts) : std::span<const platform::MountEntry>{};
-  if (fs::is_share_path(row.path, mounts)) {
+void set_bookmark_icon(SidebarRow& row, const Sidebar& s, const BookmarkIconInputs& in, PreviousPathIcons& before) {
+  if (in.is_share(row.path)) {
     row.glyph = kNetworkGlyph;
     return;
   }
@@ -46,6 +81,8 @@ void set_bookmark_icon(SidebarRow& row, const Sidebar& s, const BookmarkIconInpu
     row.icon = fs::file_icon_key(row.path, true, in.volume_roots);
   } else if (const SidebarRow* volume = find_volume_row(s.sections, row.path)) {
     row.icon = volume->icon;
+  } else if (const auto kept = before.find(row.path)) {
+    row.icon = kept;
   } else if (const auto id = fs::intern_icon_path(row.path)) {
     // Not a share (checked above), so the folder's own path icon.
     row.icon = fs::IconKey::with_id(fs::IconKey::Kind::Path, *id);
@@ -93,6 +130,7 @@ std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::spa
   }
   std::ranges::sort(with_children);
   const BookmarkIconInputs icon_inputs;
+  PreviousPathIcons previous_icons(labels.previous_rows());
   std::vector<SidebarRow> rows;
   rows.reserve(tree.size());
   std::optional<std::uint8_t> skip_below;
@@ -106,20 +144,24 @@ std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::spa
       std::uint8_t expander = kRowNoExpander;
       if (has_children) expander = folded ? kRowCollapsed : kRowExpanded;
       const std::string_view label = row.name.empty() ? i18n::tr(i18n::TextId::bookmark_folder_untitled) : row.name;
-      rows.push_back(SidebarRow{.label = labels.take(label),
-                                .row_kind = SidebarRowKind::BookmarkFolder,
-                                .folder_id = row.id,
-                                .expander = expander,
-                                .depth = row.depth});
+      // Built in place: a row is large, and thousands are made per rebuild.
+      SidebarRow& folder = rows.emplace_back();
+      folder.label = labels.take(label);
+      folder.row_kind = SidebarRowKind::BookmarkFolder;
+      folder.folder_id = row.id;
+      folder.expander = expander;
+      folder.depth = row.depth;
       continue;
     }
     std::string own_name;
     std::string_view label = row.name;
     if (label.empty()) label = own_name = fs::file_name_of(row.path);
     if (label.empty()) label = row.path;
-    SidebarRow& out = rows.emplace_back(SidebarRow{.label = labels.take(label), .depth = row.depth});
+    SidebarRow& out = rows.emplace_back();
+    out.label = labels.take(label);
+    out.depth = row.depth;
     out.path = std::move(row.path);
-    set_bookmark_icon(out, s, icon_inputs);
+    set_bookmark_icon(out, s, icon_inputs, previous_icons);
     attach_tree_if_any(rows, folder_tree, fonts, s, SidebarSectionKind::Bookmarks);
   }
   return rows;

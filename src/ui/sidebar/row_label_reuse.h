@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,9 @@ class RowLabelReuse {
 
   // The font generation the labels handed out belong to.
   std::uint64_t generation() const { return style_.generation; }
+
+  // The earlier rows: their labels may be taken, the rest stays as it was.
+  std::span<const SidebarRow> previous_rows() const { return previous_; }
 
  private:
   std::optional<std::size_t> find(std::string_view text);

@@ -99,9 +99,13 @@ struct SidebarRowInput {
   bool refused = false;
 };
 
+// The parts of the tag editor a press can drag on.
+enum class TagColourPart : std::uint8_t { Square = 0, HueBar = 1 };
+
 // The tag editor open under a Tags row: the colour being edited with its
-// hue (degrees), saturation and value, and the hex field with its "#"
-// label and "rrggbb" placeholder.
+// hue (degrees), saturation and value, the hex field with its "#" label and
+// "rrggbb" placeholder, and the part a held press is dragging on (from the
+// press to the release).
 struct SidebarTagEditor {
   std::size_t row = 0;
   std::uint32_t tag_id = 0;
@@ -113,6 +117,7 @@ struct SidebarTagEditor {
   text::TextField hex{};
   text::TextLayout hash_label{};
   text::TextLayout hex_placeholder{};
+  std::optional<TagColourPart> drag{};
 };
 
 // One entry of a sidebar pop-up menu: its action (the menu's own action

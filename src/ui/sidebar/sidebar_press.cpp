@@ -26,6 +26,7 @@
 #include "ui/sidebar/sidebar_table.h"
 #include "ui/sidebar/tag_actions.h"
 #include "ui/tabs/open_tabs.h"
+#include "ui/tabs/pane_reloads.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -348,9 +349,13 @@ bool run_hit(Press& p, const SidebarHit& hit) {
 
 bool handle_sidebar_hit(UiState& ui, const fs::TabContext& ctx, const SidebarHit& hit, text::FontContext& fonts) {
   Press p{ui, ctx, fonts, *ui.sidebar};
+  const std::uint64_t tags_before = store::tags_revision();
   move_keyboard_focus(p.s, hit);
   const bool committed = commits_first(hit.kind) && commit_sidebar_editor(ui, fonts);
-  return run_hit(p, hit) || committed;
+  const bool changed = run_hit(p, hit) || committed;
+  // Tag tabs show a tag's name and its files.
+  if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(ui, ctx);
+  return changed;
 }
 
 std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
@@ -368,13 +373,12 @@ std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::
   if (hit.kind == H::PanelGrip) return press_panel_fit(*ui.sidebar, frame, hit.first);
   if (arm_sidebar_press_drag(*ui.sidebar, hit, frame, x, y)) return false;
   const bool changed = handle_sidebar_hit(ui, ctx, hit, fonts);
-  // A press on the colour square or the hue bar picks the colour under it.
+  // A press on the colour square or the hue bar picks the colour under it
+  // and holds on to that part until the release.
   if (hit.kind == H::TagEditorColorField || hit.kind == H::TagEditorHueStrip) {
     const SidebarFrame f = sidebar_frame(*ui.sidebar, in.metrics, window_width, window_height);
-    if (const auto place = tag_editor_place(f)) {
-      const TagColourPart part = hit.kind == H::TagEditorColorField ? TagColourPart::Square : TagColourPart::HueBar;
-      drag_tag_color(*ui.sidebar, part, x, y, *place, fonts);
-    }
+    const TagColourPart part = hit.kind == H::TagEditorColorField ? TagColourPart::Square : TagColourPart::HueBar;
+    return begin_tag_colour_drag(*ui.sidebar, f, part, x, y, fonts) || changed;
   }
   return changed;
 }

@@ -12,6 +12,7 @@
 #include "ui/overlay/overlay_widgets.h"
 #include "ui/panes/file_view_pane.h"
 #include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/tag_editor_paint.h"
 
 namespace quorin::ui {
 
@@ -379,6 +380,12 @@ void draw_section(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, std:
         pop_clip(layers, 0);
       } else {
         draw_row(list, ctx, section, r, RowPlace{left, right, y, h}, content_width);
+      }
+    }
+    if (editor_row) {
+      if (const auto offset = tag_editor_offset(s, m)) {
+        draw_tag_editor(list, ctx, TagEditorPaintPlace{.top = origin + *offset, .content_x = frame.x + 16,
+                                                       .content_width = content_width});
       }
     }
     pop_clip(layers, 0);

@@ -161,9 +161,9 @@ std::optional<TagEditorPlace> tag_editor_place(const SidebarFrame& f) {
                         .content_width = panel_content_width(f, p)};
 }
 
-void drag_tag_color(Sidebar& s, TagColourPart part, float x, float y, const TagEditorPlace& place,
+bool drag_tag_color(Sidebar& s, TagColourPart part, float x, float y, const TagEditorPlace& place,
                     text::FontContext& fonts) {
-  if (!s.tag_editor) return;
+  if (!s.tag_editor) return false;
   SidebarTagEditor& editor = *s.tag_editor;
   const float down = std::clamp((y - (place.top + 30)) / 72, 0.0F, 1.0F);
   if (part == TagColourPart::Square) {
@@ -173,7 +173,32 @@ void drag_tag_color(Sidebar& s, TagColourPart part, float x, float y, const TagE
     editor.hue = down * 360;
   }
   editor.hex_active = false;
-  apply_tag_editor_colour(s, rgb_colour(store::hsv_to_rgb(editor.hue, editor.saturation, editor.value)), fonts);
+  const store::TagColor colour = rgb_colour(store::hsv_to_rgb(editor.hue, editor.saturation, editor.value));
+  const bool changed = colour != editor.colour;
+  apply_tag_editor_colour(s, colour, fonts);
+  return changed;
+}
+
+bool begin_tag_colour_drag(Sidebar& s, const SidebarFrame& f, TagColourPart part, float x, float y,
+                           text::FontContext& fonts) {
+  if (!s.tag_editor) return false;
+  s.tag_editor->drag = part;
+  const auto place = tag_editor_place(f);
+  return place && drag_tag_color(s, part, x, y, *place, fonts);
+}
+
+std::optional<bool> follow_tag_colour_drag(Sidebar& s, const SidebarFrame& f, float x, float y,
+                                           text::FontContext& fonts) {
+  if (!s.tag_editor || !s.tag_editor->drag) return std::nullopt;
+  const auto place = tag_editor_place(f);
+  if (!place) return false;
+  return drag_tag_color(s, *s.tag_editor->drag, x, y, *place, fonts);
+}
+
+bool end_tag_colour_drag(Sidebar& s) {
+  if (!s.tag_editor || !s.tag_editor->drag) return false;
+  s.tag_editor->drag.reset();
+  return true;
 }
 
 }  // namespace quorin::ui

@@ -55,11 +55,21 @@ struct TagEditorPlace {
 };
 std::optional<TagEditorPlace> tag_editor_place(const SidebarFrame& f);
 
-// The parts of the editor a press can drag on.
-enum class TagColourPart : std::uint8_t { Square = 0, HueBar = 1 };
-
-// Follows a drag on the saturation-value square or the hue bar.
-void drag_tag_color(Sidebar& s, TagColourPart part, float x, float y, const TagEditorPlace& place,
+// Sets the colour from the pointer on the saturation-value square or the
+// hue bar; true when the colour changed.
+bool drag_tag_color(Sidebar& s, TagColourPart part, float x, float y, const TagEditorPlace& place,
                     text::FontContext& fonts);
+
+// A press on the square or the hue bar: the drag starts on that part and
+// the colour under the pointer applies at once.
+bool begin_tag_colour_drag(Sidebar& s, const SidebarFrame& f, TagColourPart part, float x, float y,
+                           text::FontContext& fonts);
+// A pointer move while the drag is held: the colour follows the pointer
+// (clamped to the part). None when no drag is held, else whether the
+// colour changed.
+std::optional<bool> follow_tag_colour_drag(Sidebar& s, const SidebarFrame& f, float x, float y,
+                                           text::FontContext& fonts);
+// The release: true when a drag was held.
+bool end_tag_colour_drag(Sidebar& s);
 
 }  // namespace quorin::ui

@@ -8,6 +8,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
 #include "fs/tabs/refresh_in_place.h"
+#include "fs/tabs/tab_title.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/tabs/folder_sizes.h"
@@ -78,6 +79,17 @@ bool refresh_vanished_folders(UiState& ui, const fs::TabContext& ctx) {
     }
   });
   return refreshed;
+}
+
+void refresh_virtual_location_tabs(UiState& ui, const fs::TabContext& ctx) {
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    for (fs::FileTab& tab : pane.tabs) {
+      if (!fs::is_virtual_location(tab.location)) continue;
+      if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) continue;
+      fs::refresh_in_place(tab, ctx);
+      fs::update_tab_title(tab, ctx);
+    }
+  });
 }
 
 void restart_all_listings(UiState& ui, const fs::TabContext& ctx) {

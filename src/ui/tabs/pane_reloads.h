@@ -28,6 +28,11 @@ bool reload_panes_showing(UiState& ui, std::span<const std::string> folders, con
 // True when some tab was refreshed.
 bool refresh_vanished_folders(UiState& ui, const fs::TabContext& ctx);
 
+// Every tab on a virtual location (a tag, the Trash) lists it again in
+// place and takes its current title: renaming, recolouring, adding or
+// deleting a tag changes what those tabs show.
+void refresh_virtual_location_tabs(UiState& ui, const fs::TabContext& ctx);
+
 // Every folder tab lists its location from scratch; then the focused tab's
 // folder sizes are asked for.
 void restart_all_listings(UiState& ui, const fs::TabContext& ctx);

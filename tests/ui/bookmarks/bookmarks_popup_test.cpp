@@ -8,6 +8,7 @@
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
 #include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/bookmarks/bookmarks_popup_drag.h"
 
 namespace quorin::ui {
 namespace {
@@ -158,6 +159,101 @@ TEST_F(BookmarksPopupTest, PressesOpenRemoveCloseAndFoldWithTheRowsKeptUntilShut
   EXPECT_EQ(bookmarks_popup_hit_test(popup, kW, kH, fx, fy).part, BookmarksPopupPart::Row);
   const Rect s = bookmarks_popup_search_rect(bookmarks_popup_rect(popup, kW, kH));
   EXPECT_EQ(bookmarks_popup_hit_test(popup, kW, kH, s.x + 1, s.y + 1).part, BookmarksPopupPart::Search);
+}
+
+// The point at `fraction` of visible row v's height.
+std::pair<float, float> at_fraction(const BookmarksPopup& popup, std::size_t v, float fraction) {
+  const Rect r = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kW, kH), v);
+  return {r.x + 30, r.y + fraction * r.height};
+}
+
+TEST_F(BookmarksPopupTest, AHeldRowDragsFromFivePixelsAndDropsAtItsSlot) {
+  const std::uint32_t work = folder("Work");
+  bookmark("/srv/a", "A", work);
+  bookmark("/srv/b", "B");
+  bookmark("/srv/c", "C");
+  open();
+  ASSERT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "B", "C"}));
+
+  const auto [cx, cy] = row_point(3);
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, cx, cy));
+  EXPECT_EQ(bookmarks_popup_drag_move(popup, kW, kH, cx + 3, cy - 3), std::optional(false));
+  EXPECT_FALSE(popup.dragging);
+  const auto [bx, by] = at_fraction(popup, 2, 0.2F);  // the top of B
+  EXPECT_EQ(bookmarks_popup_drag_move(popup, kW, kH, bx, by), std::optional(true));
+  EXPECT_TRUE(popup.dragging);
+  EXPECT_EQ(popup.row_drag->slot, (BookmarksPopupDropSlot{BookmarksPopupDropSlot::Before, 2}));
+
+  const auto action = bookmarks_popup_release(popup, fonts, kW, kH, false);
+  ASSERT_TRUE(action);
+  EXPECT_EQ(action->kind, BookmarksPopupAction::None);
+  EXPECT_TRUE(popup.open);
+  EXPECT_FALSE(popup.row_drag);
+  EXPECT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "C", "B"}));
+  EXPECT_FALSE(bookmarks_popup_release(popup, fonts, kW, kH, false));  // nothing held now
+
+  // Dropped into the folder, the bookmark moves there.
+  const auto [bx2, by2] = row_point(3);
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, bx2, by2));
+  const auto [wx, wy] = at_fraction(popup, 0, 0.5F);
+  bookmarks_popup_drag_move(popup, kW, kH, wx, wy);
+  EXPECT_EQ(popup.row_drag->slot, (BookmarksPopupDropSlot{BookmarksPopupDropSlot::Into, 0}));
+  bookmarks_popup_release(popup, fonts, kW, kH, false);
+  EXPECT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "B", "C"}));
+  EXPECT_EQ(popup.rows[2].depth, 1);
+}
+
+TEST_F(BookmarksPopupTest, DropSlotsRefuseWhatCannotMoveThere) {
+  const std::uint32_t work = folder("Work");
+  folder("Inner", work);
+  bookmark("/srv/b", "B");
+  open();
+  ASSERT_EQ(names(), (std::vector<std::string>{"[Work]", "[Inner]", "B"}));
+  const Rect p = bookmarks_popup_rect(popup, kW, kH);
+  const Rect last = bookmarks_popup_row_rect(popup, p, 2);
+  using Slot = std::optional<BookmarksPopupDropSlot>;
+  struct Case {
+    const char* what;
+    std::size_t held;  // visible row pressed
+    float x, y;
+    Slot slot;
+  };
+  const Case cases[] = {
+      {"a folder into its own subfolder", 0, p.x + 30, at_fraction(popup, 1, 0.5F).second, std::nullopt},
+      {"a folder onto itself", 0, p.x + 30, at_fraction(popup, 0, 0.5F).second, std::nullopt},
+      {"a bookmark onto itself", 2, p.x + 30, at_fraction(popup, 2, 0.3F).second, std::nullopt},
+      {"the subfolder before its parent", 1, p.x + 30, at_fraction(popup, 0, 0.1F).second,
+       Slot({BookmarksPopupDropSlot::Before, 0})},
+      {"just below the last row: after it", 1, p.x + 30, last.y + last.height + 11,
+       Slot({BookmarksPopupDropSlot::After, 2})},
+      {"farther below: nowhere", 1, p.x + 30, last.y + last.height + 12, std::nullopt},
+      {"outside the popup's width", 2, p.x - 1, at_fraction(popup, 0, 0.5F).second, std::nullopt},
+      {"over the search field", 2, p.x + 30, p.y + 20, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto [hx, hy] = row_point(c.held);
+    ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, hx, hy)) << c.what;
+    EXPECT_EQ(bookmarks_popup_drop_slot(popup, kW, kH, c.x, c.y), c.slot) << c.what;
+    popup.row_drag.reset();
+    popup.pressed.reset();
+  }
+  // While a search narrows the list no row is held: a press acts at once.
+  search("B");
+  const auto [sx, sy] = row_point(0);
+  EXPECT_FALSE(bookmarks_popup_arm_row_drag(popup, kW, kH, sx, sy));
+}
+
+TEST_F(BookmarksPopupTest, AHeldRowReleasedInPlaceIsAClick) {
+  bookmark("/srv/b", "B");
+  open();
+  const auto [x, y] = row_point(0);
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, x, y));
+  bookmarks_popup_drag_move(popup, kW, kH, x + 2, y + 2);
+  const auto action = bookmarks_popup_release(popup, fonts, kW, kH, true);
+  ASSERT_TRUE(action);
+  EXPECT_EQ(action->kind, BookmarksPopupAction::OpenInNewTab);
+  EXPECT_EQ(action->path, "/srv/b");
+  EXPECT_FALSE(popup.open);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/row_menus.h"
 #include "ui/sidebar/sidebar_panels.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/tag_actions.h"
+#include "ui/sidebar/tag_colour_drag_input.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -135,6 +137,46 @@ TEST_F(SidebarEditors, TagEditorHexAndHueBar) {
   drag_tag_color(s(), TagColourPart::HueBar, 0, 30 + 36, TagEditorPlace{.top = 0, .content_x = 0, .content_width = 200},
                  fonts);
   EXPECT_EQ(s().tag_editor->hex.text, "00ffff");
+}
+
+TEST_F(SidebarEditors, AHeldPressOnTheColourPickerFollowsThePointerUntilTheRelease) {
+  constexpr float kW = 1280;
+  constexpr float kH = 800;
+  refresh_tag_rows(s(), fonts);
+  reveal_section(s(), SidebarSectionKind::Tags);
+  ASSERT_TRUE(open_tag_editor(s(), 1, fonts));  // Orange
+  const SidebarFrame f = sidebar_frame(s(), current_sidebar_metrics(), kW, kH);
+  const auto at = tag_editor_place(f);
+  ASSERT_TRUE(at);
+  const float bar_x = at->content_x + std::max(at->content_width - 36, 20.0F) + 13;
+  const auto hex = [&] { return s().tag_editor->hex.text; };
+  const auto stored = [] {
+    return store::read_tags([](const store::TagStore& t) { return store::find_tag(t.tags, 2)->color; });
+  };
+
+  // The press picks the hue under it: half-way down is cyan.
+  EXPECT_TRUE(begin_tag_colour_drag(s(), f, TagColourPart::HueBar, bar_x, at->top + 30 + 36, fonts));
+  EXPECT_EQ(hex(), "00ffff");
+  // Moves follow it, also far outside the editor (the bar's end: red again).
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, at->top + 30 + 18), std::optional(true));
+  EXPECT_EQ(hex(), "80ff00");
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 900, at->top + 500), std::optional(true));
+  EXPECT_EQ(hex(), "ff0000");
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 900, at->top + 600), std::optional(false));  // no change
+  EXPECT_EQ(stored(), (store::TagColor{.kind = store::TagColor::Kind::rgb, .payload = {255, 0, 0}}));
+
+  // The release ends it: later moves are not the editor's.
+  EXPECT_TRUE(release_tag_colour_drag(ui));
+  EXPECT_FALSE(release_tag_colour_drag(ui));
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, at->top + 30), std::nullopt);
+  EXPECT_EQ(hex(), "ff0000");
+
+  // The square: the top-left corner and beyond is white, the bottom black.
+  EXPECT_TRUE(begin_tag_colour_drag(s(), f, TagColourPart::Square, at->content_x + 5, at->top + 40, fonts));
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, 0), std::optional(true));
+  EXPECT_EQ(hex(), "ffffff");
+  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, kH), std::optional(true));
+  EXPECT_EQ(hex(), "000000");
 }
 
 TEST_F(SidebarEditors, LayoutRowMenus) {

@@ -51,10 +51,11 @@ store::BookmarkStore nested_store() {
   return store;
 }
 
-// Rebuilds keep earlier labels where the text is unchanged: after a
+// Rebuilds keep earlier labels and icons where they still apply: after a
 // rename, a move, duplicate names and removals every row must still carry
-// the label a fresh shaping gives, with its own path.
+// the label a fresh shaping gives and the icon of its own path.
 TEST_F(SidebarModelRows, RebuiltBookmarkRowsKeepOnlyMatchingLabels) {
+  Sidebar fresh_sidebar = plain_sidebar();
   store::BookmarkStore first;
   first.bookmarks = {{"/a/one", "Same", std::nullopt, 0},
                      {"/a/two", "", std::nullopt, 1},
@@ -73,7 +74,13 @@ TEST_F(SidebarModelRows, RebuiltBookmarkRowsKeepOnlyMatchingLabels) {
   const auto& r = rows(SidebarSectionKind::Bookmarks);
   ASSERT_EQ(labels(r), (std::vector<std::string>{"four", "Renamed", "Same", "Same", "two"}));
   const std::vector<std::string> paths{"/a/four", "/a/one", "/a/three", "/a/five", "/a/two"};
+  // Icons carried over from the earlier rows are those a first build gives.
+  rebuild_bookmark_rows(fresh_sidebar, fonts);
+  const auto& fresh_rows = fresh_sidebar.sections[index_of(fresh_sidebar, SidebarSectionKind::Bookmarks)].rows;
+  ASSERT_EQ(fresh_rows.size(), r.size());
   for (std::size_t i = 0; i < r.size(); ++i) {
+    EXPECT_EQ(r[i].icon, fresh_rows[i].icon) << i;
+    EXPECT_EQ(r[i].glyph, fresh_rows[i].glyph) << i;
     const text::TextLayout fresh = text::shape_ui_label(fonts, r[i].label.text);
     EXPECT_EQ(r[i].path, paths[i]);
     EXPECT_EQ(r[i].label.glyphs.size(), fresh.glyphs.size()) << i;

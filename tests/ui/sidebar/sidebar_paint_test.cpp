@@ -9,10 +9,12 @@
 #include "store/themes/theme_palette.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
+#include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_section_paint.h"
 #include "ui/sidebar/sidebar_steps.h"
 #include "ui/sidebar/storage_rows.h"
+#include "ui/sidebar/tag_actions.h"
 
 namespace quorin::ui {
 namespace {
@@ -126,6 +128,45 @@ TEST(SidebarPaint, RowsArePaintedWhereTheHitTestFindsThem) {
     const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), i, c.lit);
     EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 1u);
   }
+}
+
+TEST(SidebarPaint, TheTagEditorIsPaintedWhereItsHitTestFindsItsParts) {
+  Sidebar s = plain_sidebar(4);
+  for (const SidebarSectionInfo& info : sidebar_section_table()) {
+    if (info.kind != Tags) s.hidden_here.push_back(info.kind);
+  }
+  s.tag_editor = SidebarTagEditor{.row = 1,
+                                  .tag_id = 1,
+                                  .colour = {.kind = store::TagColor::Kind::palette, .payload = {2, 0, 0}},
+                                  .hue = 180,
+                                  .saturation = 0.5F,
+                                  .value = 0.25F};
+  const Painted p(s);
+  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const auto at = tag_editor_place(f);
+  ASSERT_TRUE(at);
+  const SidebarHitInput in{.metrics = kMetrics, .window_width = kW, .window_height = kH};
+  const float side = std::max(at->content_width - 36, 20.0F);
+  const gpu::Color white = gpu::Color::from_bytes(255, 255, 255, 255);
+
+  // The chosen palette swatch (Yellow, the third) is ringed.
+  const float swatch_cx = at->content_x + 40 + 7;
+  const float swatch_cy = at->top + 8 + 7;
+  EXPECT_EQ(p.count(p.colours.text, swatch_cx - 10, swatch_cy - 10, 20, 20), 1u);
+  const SidebarHit swatch = hit_test_sidebar(s, in, swatch_cx, swatch_cy);
+  EXPECT_EQ(swatch.kind, SidebarHit::TagEditorSwatch);
+  EXPECT_EQ(swatch.payload, 2);
+
+  // The square's marker stands at the saturation and value.
+  const float mx = at->content_x + side * 0.5F;
+  const float my = at->top + 30 + 0.75F * 72;
+  EXPECT_EQ(p.count(white, mx - 4, my - 4, 8, 8), 1u);
+  EXPECT_EQ(hit_test_sidebar(s, in, mx, my).kind, SidebarHit::TagEditorColorField);
+
+  // The hue bar's marker stands half-way down for 180 degrees.
+  const float bar_x = at->content_x + side + 6;
+  EXPECT_EQ(p.count(white, bar_x - 2, at->top + 30 + 36 - 1.5F, 18, 3), 1u);
+  EXPECT_EQ(hit_test_sidebar(s, in, bar_x + 7, at->top + 30 + 36).kind, SidebarHit::TagEditorHueStrip);
 }
 
 TEST(SidebarPaint, ACollapsedPanelShowsItsHeaderButNoRows) {

@@ -16,6 +16,10 @@
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
+#include "store/tags/tag_paths.h"
+#include "ui/sidebar/tag_actions.h"
+#include "ui/tabs/open_tabs.h"
+#include "fs/locations/location.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -82,6 +86,30 @@ TEST_F(SidebarPress, TagDotTogglesTheEditorAndTheRemoveButtonForgetsBookmarks) {
   EXPECT_TRUE(press(SidebarHit::RowRemove, index(Bookmarks), 0));
   EXPECT_TRUE(rows(Bookmarks).empty());
   EXPECT_EQ(store::take_removed_bookmark()->path, "/data/gone");
+}
+
+TEST_F(SidebarPress, CommittingATagRenameRetitlesAndRelistsTheTagsTabs) {
+  ctx.tag_name = [](std::uint32_t id) -> std::optional<std::string> {
+    return store::read_tags([&](const store::TagStore& t) -> std::optional<std::string> {
+      const store::Tag* tag = store::find_tag(t.tags, id);
+      return tag != nullptr ? std::optional(store::tag_display_name(*tag)) : std::nullopt;
+    });
+  };
+  refresh_tag_rows(s(), fonts);
+  const std::uint32_t tag = *tag_id_of_row(s(), 0);
+  ASSERT_TRUE(open_path_in_pane(ui, ctx, ui.focused_pane_id, fs::tag_location(tag), TabOpenMode::InPlace));
+  const fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, ui.focused_pane_id));
+  EXPECT_TRUE(tab.entries.empty());
+  // Tagged meanwhile, unseen until the tab lists again.
+  const std::string file = dir.write("report.txt", "x").string();
+  store::change_tags([&](store::TagStore& t) { return store::add_tag_to_path(t, file, tag); });
+
+  ASSERT_TRUE(begin_tag_rename(s(), 0, fonts));
+  s().tag_rename->field = field_with_text(fonts, "Urgent");
+  EXPECT_TRUE(press(SidebarHit::TagDot, index(Tags), 1));  // commits the rename first
+  EXPECT_EQ(tab.display_name, "Urgent");
+  ASSERT_EQ(tab.entries.size(), 1u);
+  EXPECT_EQ(tab.entries[0].path, file);
 }
 
 TEST_F(SidebarPress, FilterModeButtonsToggleAgainstPlain) {
