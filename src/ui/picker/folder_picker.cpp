@@ -105,6 +105,8 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
   picker.open = true;
   picker.purpose = purpose;
   picker.rail_scroll = 0;
+  picker.rail_scroll_shown = 0;
+  picker.fold = {};
   picker.rail_cursor.reset();
   picker.hover.reset();
   picker.previous_focus = ui.focused_pane_id;
