@@ -63,7 +63,8 @@ bool folder_picker_hover(UiState& ui, float window_width, float window_height, f
 
 bool folder_picker_key(UiState& ui, text::FontContext& fonts, const platform::KeyInput& key,
                        const FolderPickerServices& services) {
-  if (!ui.folder_picker.open || ui.context_menu.open || key.repeat) return false;
+  // A menu or a name being edited over the picker takes its own keys.
+  if (!ui.folder_picker.open || ui.context_menu.open || ui.inline_rename || key.repeat) return false;
   if (is_key(key, platform::KeyCode::Escape)) {
     close_folder_picker(ui);
     return true;

@@ -248,9 +248,17 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
 
 TEST_F(ContextMenuFiles, AUserCommandRowRunsOnTheSelection) {
   store::CustomCommandStore commands;
-  commands.commands = {{.id = "c1", .label = "Show it", .exec = "true", .args = {"%1"}, .confirm = true,
-                        .on = store::kShowOnFiles},
-                       {.id = "c2", .label = "Only folders", .exec = "true", .on = store::kShowOnFolders}};
+  commands.commands.resize(2);
+  commands.commands[0].id = "c1";
+  commands.commands[0].label = "Show it";
+  commands.commands[0].exec = "true";
+  commands.commands[0].args = {"%1"};
+  commands.commands[0].confirm = true;
+  commands.commands[0].on = store::kShowOnFiles;
+  commands.commands[1].id = "c2";
+  commands.commands[1].label = "Only folders";
+  commands.commands[1].exec = "true";
+  commands.commands[1].on = store::kShowOnFolders;
   store::install_custom_commands(commands);
   const auto row = point_on(source(), at("src/a.txt"));
   ASSERT_TRUE(row);

@@ -160,18 +160,29 @@ TEST_F(FileMenuItems, ViewSubmenusCheckTheTabsChoices) {
   EXPECT_EQ(collapse.view_option->value, 1);
 }
 
+store::CustomCommand command(std::string id, std::string label, std::vector<std::string> args,
+                             std::vector<std::string> match, std::optional<std::string> parent, std::uint8_t on) {
+  store::CustomCommand c;
+  c.id = std::move(id);
+  c.label = std::move(label);
+  c.exec = "run";
+  c.args = std::move(args);
+  c.match = std::move(match);
+  c.parent = std::move(parent);
+  c.on = on;
+  return c;
+}
+
 // Commands on .txt files in a group, on folders in the same group, on
 // blank space at the top level, and a disabled one.
 store::CustomCommandStore command_fixture() {
   store::CustomCommandStore s;
   s.groups = {{.id = "g1", .label = "Convert"}, {.id = "g2", .label = "Empty"}};
-  s.commands = {
-      {.id = "c1", .label = "To PDF", .exec = "conv", .args = {"%1"}, .match = {"*.txt"}, .parent = "g1",
-       .on = store::kShowOnFiles},
-      {.id = "c2", .label = "Pack", .exec = "pack", .args = {"%*"}, .parent = "g1", .on = store::kShowOnFolders},
-      {.id = "c3", .label = "Terminal", .exec = "term", .args = {"%V"}, .on = store::kShowOnBackground},
-      {.id = "c4", .label = "Off", .exec = "off", .enabled = false, .on = store::kShowOnFiles},
-  };
+  s.commands = {command("c1", "To PDF", {"%1"}, {"*.txt"}, "g1", store::kShowOnFiles),
+                command("c2", "Pack", {"%*"}, {}, "g1", store::kShowOnFolders),
+                command("c3", "Terminal", {"%V"}, {}, std::nullopt, store::kShowOnBackground),
+                command("c4", "Off", {}, {}, std::nullopt, store::kShowOnFiles)};
+  s.commands.back().enabled = false;
   return s;
 }
 

@@ -16,6 +16,8 @@
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/picker/folder_picker_input.h"
 #include "ui/picker/folder_picker_motion.h"
+#include "ui/picker/picker_name_column.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -199,6 +201,32 @@ TEST_F(FolderPickerTest, ABookmarkFolderFoldsInTheStoreAndTheRail) {
   EXPECT_FALSE(store::copy_bookmark_store().collapsed.contains(folder));
   EXPECT_EQ(rows_named("start"), 1);
   store::replace_bookmark_store({});
+}
+
+TEST_F(FolderPickerTest, ANameEditedInTheViewTakesTheKeysAndEndsWithThePicker) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  ASSERT_TRUE(begin_inline_rename(ui, path("start/inner"), fonts));
+  platform::KeyInput escape;
+  escape.physical_key = platform::PhysicalKey::of(platform::KeyCode::Escape);
+  // Escape is the editor's: the picker stays.
+  EXPECT_FALSE(folder_picker_key(ui, fonts, escape, {}));
+  EXPECT_TRUE(ui.folder_picker.open);
+  close_folder_picker(ui);
+  EXPECT_FALSE(ui.inline_rename.has_value());
+}
+
+TEST_F(FolderPickerTest, ANarrowViewKeepsItsNameColumnReadable) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  Pane& pane = ui.picker->pane;
+  pane.name_column_width = 50;
+  EXPECT_TRUE(keep_picker_name_readable(pane, 360));
+  EXPECT_FLOAT_EQ(pane.name_column_width, 360 * kPickerNameShare);
+  // A wide view asks for no more than enough; a wide column stays.
+  pane.name_column_width = 50;
+  keep_picker_name_readable(pane, 2000);
+  EXPECT_EQ(pane.name_column_width, kPickerNameEnough);
+  pane.name_column_width = 400;
+  EXPECT_FALSE(keep_picker_name_readable(pane, 2000));
 }
 
 TEST_F(FolderPickerTest, ConfirmByPurpose) {
