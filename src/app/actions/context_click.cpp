@@ -97,7 +97,8 @@ struct Opener {
   // it, in place or in a new tab; the menu keeps the hit to open.
   bool operator()(const cc::FilterHit& target) {
     return show_local(ui::location_title(target.path, app.tab_context), {target.path},
-                      ui::LocalMenuKind{.kind = ui::LocalMenu::found_item, .flag = target.is_folder, .row = target.index},
+                      ui::LocalMenuKind{
+                          .kind = ui::LocalMenu::found_item, .flag = target.is_folder, .row = target.index},
                       ui::local_path_facts(app.fonts, target.path), std::nullopt);
   }
 
@@ -248,13 +249,16 @@ bool picker_context_click(Opener& opener, float x, float y) {
     }
     case ui::FolderPickerHitKind::View: {
       const std::optional<FileMenuTarget> target = file_menu_target_at(opener.window, x, y);
-      if (target && target->clicked && picker_entry(*target->clicked)) return opener.show_picker_entry(*target->clicked);
+      if (target && target->clicked && picker_entry(*target->clicked)) {
+        return opener.show_picker_entry(*target->clicked);
+      }
       return opener.show_picker_folder();
     }
     case ui::FolderPickerHitKind::Inside: {
       const ui::FolderPickerLayout l = ui::folder_picker_layout(ui.folder_picker, static_cast<float>(w),
                                                                  static_cast<float>(h));
-      const bool on_rail = x >= l.list.x && x < l.list.x + l.list.width && y >= l.list.y && y < l.list.y + l.list.height;
+      const bool on_rail =
+          x >= l.list.x && x < l.list.x + l.list.width && y >= l.list.y && y < l.list.y + l.list.height;
       return on_rail && opener.show_picker_folder();
     }
     default: return false;
@@ -273,9 +277,10 @@ bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_b
   // offer it.
 
   Opener opener{.app = app, .window = window, .x = x, .y = y};
-  const bool opened = window.ui.folder_picker.open
-                          ? picker_context_click(opener, x, y)
-                          : std::visit(opener, ui::context_click_target(window.ui, window_pane_area(window), top_band, x, y));
+  const bool opened =
+      window.ui.folder_picker.open
+          ? picker_context_click(opener, x, y)
+          : std::visit(opener, ui::context_click_target(window.ui, window_pane_area(window), top_band, x, y));
   if (opened) {
     const auto [w, h] = logical_window_size(window);
     ui::menu_pointer_moved(window.ui.context_menu, ui::MenuViewport{.width = w, .height = h}, x, y);

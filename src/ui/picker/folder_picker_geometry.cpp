@@ -52,8 +52,9 @@ FolderPickerLayout folder_picker_layout(const FolderPicker& picker, float window
 
 void clamp_rail_scroll(FolderPicker& picker, std::size_t visible_rows) {
   const std::size_t rows = picker.rail.size();
-  picker.rail_scroll = std::min(picker.rail_scroll, rows > visible_rows ? rows - visible_rows : 0);
-  picker.rail_scroll_shown = std::min(picker.rail_scroll_shown, static_cast<float>(rows > visible_rows ? rows - visible_rows : 0));
+  const std::size_t last_first = rows > visible_rows ? rows - visible_rows : 0;
+  picker.rail_scroll = std::min(picker.rail_scroll, last_first);
+  picker.rail_scroll_shown = std::min(picker.rail_scroll_shown, static_cast<float>(last_first));
 }
 
 FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width, float window_height, float x,

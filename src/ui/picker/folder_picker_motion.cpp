@@ -50,7 +50,8 @@ AnimatedRun folder_picker_expanding_block(const FolderPicker& picker) {
                                  [&](const RailRow& row) { return heads_group(row, fold.group); });
   if (head == picker.rail.end()) return {};
   const auto at = static_cast<std::size_t>(head - picker.rail.begin());
-  return AnimatedRun{.start = at + 1, .count = group_rows(picker.rail, at), .progress = std::clamp(fold.value, 0.0F, 1.0F)};
+  return AnimatedRun{
+      .start = at + 1, .count = group_rows(picker.rail, at), .progress = std::clamp(fold.value, 0.0F, 1.0F)};
 }
 
 float rail_scroll_offset(const FolderPicker& picker, const AnimatedRun& block) {

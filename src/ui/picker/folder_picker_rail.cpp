@@ -155,7 +155,8 @@ void folder_picker_rebuild(FolderPicker& picker, text::FontContext& fonts) {
   }
   picker.rail = picker_rail_rows(sources, collapsed);
   for (RailRow& row : picker.rail) {
-    if (moving.kind == FoldGroup::Kind::Section && row.kind == RailRowKind::header && row.section == moving.section_kind) {
+    if (moving.kind == FoldGroup::Kind::Section && row.kind == RailRowKind::header &&
+        row.section == moving.section_kind) {
       row.collapsed = (picker.collapsed & (1U << row.section)) != 0;
     } else if (moving.kind == FoldGroup::Kind::BookmarkFolder && row.kind == RailRowKind::bookmark_folder &&
                row.bookmark_folder == moving.bookmark_folder) {
