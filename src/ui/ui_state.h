@@ -74,6 +74,16 @@ struct GpuAdapterChoice {
 // The pane-and-tab part of one window's state. Other parts of the window
 // state (sidebar, dialogs, menus, toasts, the name search, the activity
 // panel) belong to their own subsystems and are added beside these.
+// A filter hit its menu asks to open: `row` the hit; `which` 0 its own
+// folder, 1 the folder holding it, 2 nothing; `where` 2 the focused tab, 0
+// a new tab behind the others, 1 a new active tab.
+struct LocalOpenRequest {
+  std::uint64_t row = 0;
+  std::uint8_t which = 2;
+  std::uint8_t where = 2;
+  bool operator==(const LocalOpenRequest&) const = default;
+};
+
 struct UiState {
   PaneNode pane_root;
   std::uint32_t focused_pane_id = 0;
@@ -150,6 +160,10 @@ struct UiState {
   // Files whose drag left the window, handed to the system's drag after
   // the event (the last deferred request).
   std::optional<std::vector<std::string>> request_drag_out{};
+  // Requests of the menu actions, taken after the event that made them: a
+  // filter hit to open from its menu, and text for the clipboard.
+  LocalOpenRequest pending_local_open{};
+  std::optional<std::string> pending_clipboard_text{};
   // The window's own detail column sets ("This window only"); none: the
   // global book's.
   std::optional<store::ColumnsBook> window_columns{};

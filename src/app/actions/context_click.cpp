@@ -1,6 +1,8 @@
 #include "app/actions/context_click.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 #include "app/actions/context_menu_dispatch.h"
@@ -10,6 +12,7 @@
 #include "fs/tabs/terminal_run.h"
 #include "app/events/text_input.h"
 #include "fs/locations/location.h"
+#include "fs/locations/volume_roots.h"
 #include "store/bookmarks/bookmark_store.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/commands/shared_commands.h"
@@ -26,6 +29,7 @@
 #include "i18n/message_formatters.h"
 #include "i18n/text_lookup.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker_geometry.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 
 namespace quorin::app {
@@ -88,6 +92,31 @@ struct Opener {
   // dropping from it.
   bool operator()(const cc::PathMenu& target) {
     return show_path_menu(target.path, target.menu, target.rect);
+  }
+
+  // A hit of the sidebar filter: opening its folder or the folder holding
+  // it, in place or in a new tab; the menu keeps the hit to open.
+  bool operator()(const cc::FilterHit& target) {
+    return show_local(ui::location_title(target.path, app.tab_context), {target.path},
+                      ui::LocalMenuKind{
+                          .kind = ui::LocalMenu::found_item, .flag = target.is_folder, .row = target.index},
+                      ui::local_path_facts(app.fonts, target.path), std::nullopt);
+  }
+
+  // The folder picker's entry menu (Rename acts on the entry) and its
+  // folder's menu (New Folder only in a folder on disk).
+  bool show_picker_entry(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    return show_local(name.empty() ? path : name, {path}, ui::LocalMenuKind{.kind = ui::LocalMenu::picker_row}, {},
+                      std::nullopt);
+  }
+  bool show_picker_folder() {
+    if (!window.ui.picker || window.ui.picker->pane.tabs.empty()) return false;
+    const std::string folder = ui::active_tab(window.ui.picker->pane).location;
+    std::error_code ec;
+    const bool on_disk = fs::is_absolute_real_path(folder) && std::filesystem::is_directory(folder, ec);
+    return show_local(ui::location_title(folder, app.tab_context), {folder},
+                      ui::LocalMenuKind{.kind = ui::LocalMenu::picker_blank, .flag = on_disk}, {}, std::nullopt);
   }
 
   bool operator()(const cc::QuickBarFolder& target) {
@@ -205,6 +234,44 @@ bool press_on_open_menu(App& app, AppWindow& window, float x, float y, bool& cha
   return false;
 }
 
+// An entry the picker's entry menu may act on: a real location, but no
+// volume root.
+bool picker_entry(const std::string& path) { return fs::is_real_location(path) && !fs::is_volume_root(path); }
+
+// A secondary press while the folder picker is open: outside it the picker
+// closes; on a rail entry or a row of its folder view the entry's menu
+// opens; on the rest of the rail or the view the menu of the folder it
+// shows. True when a menu opened.
+bool picker_context_click(Opener& opener, float x, float y) {
+  ui::UiState& ui = opener.window.ui;
+  const auto [w, h] = logical_window_size(opener.window);
+  const ui::FolderPickerHit hit =
+      ui::folder_picker_hit(ui.folder_picker, static_cast<float>(w), static_cast<float>(h), x, y);
+  switch (hit.kind) {
+    case ui::FolderPickerHitKind::Outside: ui::close_folder_picker(ui); return false;
+    case ui::FolderPickerHitKind::RailRow: {
+      const ui::RailRow& row = ui.folder_picker.rail[hit.row];
+      if (row.path && picker_entry(*row.path)) return opener.show_picker_entry(*row.path);
+      return opener.show_picker_folder();
+    }
+    case ui::FolderPickerHitKind::View: {
+      const std::optional<FileMenuTarget> target = file_menu_target_at(opener.window, x, y);
+      if (target && target->clicked && picker_entry(*target->clicked)) {
+        return opener.show_picker_entry(*target->clicked);
+      }
+      return opener.show_picker_folder();
+    }
+    case ui::FolderPickerHitKind::Inside: {
+      const ui::FolderPickerLayout l = ui::folder_picker_layout(ui.folder_picker, static_cast<float>(w),
+                                                                 static_cast<float>(h));
+      const bool on_rail =
+          x >= l.list.x && x < l.list.x + l.list.width && y >= l.list.y && y < l.list.y + l.list.height;
+      return on_rail && opener.show_picker_folder();
+    }
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_band) {
@@ -216,9 +283,12 @@ bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_b
   // The copy menu of text and sheet previews joins here once previews
   // offer it.
 
-  const ui::ContextClickTarget target = ui::context_click_target(window.ui, window_pane_area(window), top_band, x, y);
   Opener opener{.app = app, .window = window, .x = x, .y = y};
-  if (std::visit(opener, target)) {
+  const bool opened =
+      window.ui.folder_picker.open
+          ? picker_context_click(opener, x, y)
+          : std::visit(opener, ui::context_click_target(window.ui, window_pane_area(window), top_band, x, y));
+  if (opened) {
     const auto [w, h] = logical_window_size(window);
     ui::menu_pointer_moved(window.ui.context_menu, ui::MenuViewport{.width = w, .height = h}, x, y);
     sync_ime_allowed(app, window);

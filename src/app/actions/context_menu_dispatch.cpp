@@ -4,20 +4,26 @@
 
 #include "app/actions/context_click.h"
 #include "app/actions/file_job_starters.h"
+#include "app/actions/picker_menu_commands.h"
 #include "app/actions/window_terminal.h"
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
+#include "ops/commands/command_start.h"
 #include "ops/tag_toggle.h"
 #include "ops/trash_restore.h"
 #include "platform/desktop/open_with_app.h"
+#include "platform/desktop/open_with_default_app.h"
+#include "store/settings/settings_table.h"
+#include "ui/menus/local_open_request.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/columns_book.h"
 #include "ops/volumes/eject_volume.h"
 #include "platform/transfer/pasteboard.h"
 #include "ui/bookmarks/bookmark_menu_actions.h"
 #include "ui/bookmarks/bookmark_overlays.h"
+#include "ui/commands/run_custom_command.h"
 #include "ui/details/column_chooser.h"
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_actions.h"
@@ -47,6 +53,9 @@ constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
     "local_bookmark", "local_open", "local_copy_path", "local_bm_rename", "tab_bookmark", "tab_bookmark_all",
     "eject_volume",
+    // A filter hit's menu, and the folder picker's own menus.
+    "local_open_here", "local_open_new_tab", "local_open_parent", "local_open_parent_new_tab", "local_open_file",
+    "picker_delete", "picker_new_folder", "picker_refresh",
     // The bookmark folder menu.
     "bm_new_sub", "bm_rename", "bm_delete",
     // Terminal tabs: opening one, restarting it (with another shell), and
@@ -66,6 +75,8 @@ struct MenuTarget {
   std::optional<std::size_t> tab_index;
   std::optional<std::size_t> quick_bar_item;
   std::optional<std::uint32_t> bookmark_folder;
+  std::optional<std::size_t> local_row;
+  bool on_selection = false;
   // Where the bookmark form or popup drops from.
   ui::Rect anchor;
 };
@@ -104,8 +115,13 @@ bool run_local_command(App& app, AppWindow& window, std::string_view id, const M
     if (first) {
       ui::open_path_in_pane(window.ui, app.tab_context, window.ui.focused_pane_id, *first, ui::TabOpenMode::InPlace);
     }
+  } else if (auto request = ui::local_open_request_for(id, t.local_row, store::focus_new_tab_on_open())) {
+    // The window opens the hit after this event.
+    window.ui.pending_local_open = *request;
+  } else if (id == "local_open_file") {
+    if (first) platform::open_with_default_app(*first);
   } else if (id == "local_copy_path") {
-    if (const std::string text = joined_paths(t.targets); !text.empty()) platform::set_pasteboard_text(text);
+    if (std::string text = joined_paths(t.targets); !text.empty()) window.ui.pending_clipboard_text = std::move(text);
   } else if (id == "local_bm_rename") {
     if (first) ui::rename_bookmark_in_popup(window.ui, app.fonts, *first, t.anchor);
   } else if (id.starts_with("bm_")) {
@@ -188,7 +204,10 @@ void run_terminal_launch(App& app, AppWindow& window, const ui::MenuTerminal& la
 }
 
 bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
-  if (run_terminal_command(app, window, id, t) || run_local_command(app, window, id, t)) return true;
+  if (run_terminal_command(app, window, id, t) || run_local_command(app, window, id, t) ||
+      run_picker_command(app, window, id, t.targets)) {
+    return true;
+  }
   if (const auto kind = ui::tab_close_kind(id)) {
     if (t.source_pane && t.tab_index) {
       ui::close_tabs_by_kind(window.ui, *t.source_pane, *t.tab_index, *kind, app.tab_context);
@@ -327,6 +346,8 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
                           .tab_index = window.menu_tab_index,
                           .quick_bar_item = window.menu_quick_bar_item,
                           .bookmark_folder = menu.bookmark_folder_id,
+                          .local_row = menu.local_row,
+                          .on_selection = menu.on_selection,
                           .anchor = menu_anchor(menu, window.ui)};
   // A system item is the worker's to carry out: the request goes before
   // the menu lets go of the worker, which serves it before it ends.
@@ -344,6 +365,13 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
       if (link) link->command(std::string(command->id));
       ui::reload_focused_pane(window.ui, app.tab_context);
     }
+  } else if (const auto* command = std::get_if<ui::menu_action::UserCommand>(&action)) {
+    // Items of a selection, or the folder alone for its blank area.
+    const ops::CommandContext context{.items = target.on_selection ? target.targets : std::vector<std::string>{},
+                                      .folder = target.folder,
+                                      .folder_count = target.on_selection ? target.open_paths.size() : 0,
+                                      .background = !target.on_selection};
+    ui::run_custom_command(window.ui, command->id, context, ops::system_command_starter());
   } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
     run_view_setting(window.ui, view->kind, view->value);
   } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {

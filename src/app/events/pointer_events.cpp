@@ -39,6 +39,7 @@
 #include "ui/rename/batch_rename_bar_input.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/picker/folder_picker_input.h"
+#include "ui/picker/folder_picker_motion.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/input/pointer_dispatch.h"
@@ -267,10 +268,13 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     w.window->request_redraw();
     return;
   }
-  if (e.pressed && e.button == 0 && w.ui.folder_picker.open) {
+  // A menu opened over the picker takes its own presses.
+  if (e.pressed && e.button == 0 && w.ui.folder_picker.open && !w.ui.context_menu.open) {
     const ui::PaneArea area = window_pane_area(w);
     if (ui::folder_picker_press(w.ui, app.fonts, app.tab_context, static_cast<float>(area.window_width),
                                 static_cast<float>(area.window_height), px, py, folder_picker_services(app, w))) {
+      // A drag the press started ends with this button's release.
+      if (ui::capture_active(w.ui.pointer.capture)) w.ui.pointer.pressed_button = ui::PressedButton{e.button, e.extra};
       w.window->request_redraw();
       return;
     }
@@ -387,9 +391,13 @@ void pointer_moved(App& app, AppWindow& w) {
       w.window->request_redraw();
     }
   }
-  // So do the folder picker's parts.
+  // So do the folder picker's parts; dragging its rail's edge takes the
+  // move.
   if (w.ui.folder_picker.open) {
     const ui::PaneArea area = window_pane_area(w);
+    if (ui::drag_rail_edge(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px)) {
+      w.window->request_redraw();
+    }
     if (ui::folder_picker_hover(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height),
                                 px, py)) {
       w.window->request_redraw();

@@ -6,6 +6,7 @@
 #include "ui/activity/activity_panel_input.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker_geometry.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -44,6 +45,21 @@ class WindowWheelServices : public ui::WheelServices {
     return app::palette_wheel(app_, window_, at, notches);
   }
   bool palette_open() const override { return palette_shown(window_); }
+  // The folder picker's rail scrolls by whole rows; its drawn rows ease
+  // after the new first row.
+  std::optional<ui::ScrolledList> list_state(ui::WheelList which) const override {
+    const ui::FolderPicker& picker = window_.ui.folder_picker;
+    if (which != ui::WheelList::PickerFolders || !picker.open) return std::nullopt;
+    return ui::ScrolledList{
+        .total = picker.rail.size(), .visible = picker_layout().visible_rows, .first = picker.rail_scroll};
+  }
+  void set_list_first(ui::WheelList which, std::size_t first) override {
+    if (which == ui::WheelList::PickerFolders) window_.ui.folder_picker.rail_scroll = first;
+  }
+  bool picker_list_contains(float x, float y) const override {
+    const ui::Rect list = picker_layout().list;
+    return x >= list.x && y >= list.y && x < list.x + list.width && y < list.y + list.height;
+  }
   // The list holds the items the bar has no room for.
   std::optional<std::size_t> quick_bar_overflow_entries() const override {
     const float width = static_cast<float>(window_pane_area(window_).window_width);
@@ -51,6 +67,12 @@ class WindowWheelServices : public ui::WheelServices {
   }
 
  private:
+  ui::FolderPickerLayout picker_layout() const {
+    const ui::PaneArea area = window_pane_area(window_);
+    return ui::folder_picker_layout(window_.ui.folder_picker, static_cast<float>(area.window_width),
+                                    static_cast<float>(area.window_height));
+  }
+
   App& app_;
   AppWindow& window_;
 };

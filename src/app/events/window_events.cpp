@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "app/drag_out.h"
 #include "app/events/drag_in_events.h"
@@ -13,6 +14,7 @@
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
 #include "platform/window/key_input.h"
+#include "platform/transfer/pasteboard.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
@@ -22,6 +24,7 @@
 #include "ui/drag/begin_drag_out.h"
 #include "ui/frame/deferred_requests.h"
 #include "ui/input/key_routing.h"
+#include "ui/menus/local_open_request.h"
 #include "ui/picker/folder_picker_input.h"
 #include "ui/watch/watch_set.h"
 
@@ -158,6 +161,9 @@ void apply_window_size(App& app, platform::EventLoop& loop, AppWindow& w, float 
 void handle_window_event(App& app, platform::EventLoop& loop, AppWindow& window, platform::WindowEvent& event) {
   make_display_current(window);
   handle_event(app, window, event);
+  // What the event's menu actions left for the window to carry out.
+  if (ui::take_local_open_request(window.ui, app.tab_context)) window.window->request_redraw();
+  if (auto text = std::exchange(window.ui.pending_clipboard_text, std::nullopt)) platform::set_pasteboard_text(*text);
   const bool quitting = ui::run_deferred_requests(window.ui,
                             ui::DeferredHandlers{
                                 .window_size = [&](float w, float h) { apply_window_size(app, loop, window, w, h); },

@@ -233,8 +233,11 @@ void render_ui_frame(App& app, AppWindow& w) {
                             .window_width = static_cast<float>(lw),
                             .window_height = static_cast<float>(lh),
                             .dt = step.dt});
-  ui::prepare_folder_picker(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh));
-  const ui::PaneLayout layout = ui::layout_panes(w.ui, area);
+  unsettled |= ui::prepare_folder_picker(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh),
+                                        step.animation_step);
+  // The folder picker's view alone takes input, but the window's panes stay
+  // drawn behind the picker's dim.
+  const ui::PaneLayout layout = ui::drawn_pane_layout(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);
   ui::follow_view_levels(w.ui);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);

@@ -9,6 +9,7 @@
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/panes/preview_panel_split.h"
+#include "ui/picker/picker_name_column.h"
 
 namespace quorin::ui {
 
@@ -38,7 +39,8 @@ bool refit_pane_columns(UiState& ui, const PaneLayout& layout) {
     const PaneHeaderMetrics metrics = pane_header_metrics(pane->tab_strip_height);
     const float band = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
     const PanelSplit split = split_preview_panel(active_tab(*pane), metrics, r.rect.width, r.rect.height, band);
-    refit_detail_columns(*pane, split.list.width);
+    const bool refitted = refit_detail_columns(*pane, split.list.width);
+    if (refitted && ui.picker && pane == &ui.picker->pane) keep_picker_name_readable(*pane, split.list.width);
   }
   return changed;
 }

@@ -89,6 +89,10 @@ std::optional<ContextClickTarget> sidebar_row_target(const UiState& ui, const Pa
                            .window_height = static_cast<float>(area.window_height),
                            .user_network_place = [](std::string_view path) { return store::is_network_place(path); }};
   const SidebarHit hit = hit_test_sidebar(s, in, x, y);
+  if (hit.kind == SidebarHit::FilterHit && hit.first < s.filter.hits.size()) {
+    const SidebarFilterHit& found = s.filter.hits[hit.first];
+    return cc::FilterHit{.index = hit.first, .path = found.path, .is_folder = found.is_folder};
+  }
   if (hit.kind != SidebarHit::Row || hit.first >= s.sections.size()) return std::nullopt;
   const SidebarSection& section = s.sections[hit.first];
   if (hit.second >= section.rows.size()) return std::nullopt;

@@ -35,6 +35,13 @@ struct PathMenu {
   LocalMenu menu = LocalMenu::folder_row;
   Rect rect{};
 };
+// A hit of the sidebar filter's list: its index, path and whether it is a
+// folder.
+struct FilterHit {
+  std::size_t index = 0;
+  std::string path;
+  bool is_folder = false;
+};
 // The rest of the quick bar's band.
 struct QuickBarBand {};
 struct Tab {
@@ -61,12 +68,12 @@ struct Body { std::uint32_t pane_id = 0; };
 using ContextClickTarget =
     std::variant<context_click::Blocked, context_click::Nothing, context_click::QuickBarItem,
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
-                 context_click::PathMenu,
+                 context_click::PathMenu, context_click::FilterHit,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
                  context_click::Body, context_click::BookmarkButton>;
 
 // The first of these that lies under (x, y), window-logical: a modal layer,
-// the quick bar, a sidebar row with a path, a tab (or its close button), the empty part of a tab
+// the quick bar, a sidebar row with a path or a filter hit, a tab (or its close button), the empty part of a tab
 // strip, a pane's bookmark button, a terminal, the details column header, the pane body. The start
 // page, preview tabs, sidebar-section tabs and archive locations offer no
 // body menu.

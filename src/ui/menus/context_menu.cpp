@@ -126,6 +126,12 @@ std::optional<std::string> menu_item_user_command_id(const MenuItem& item) {
   return item.identity->substr(kUserCommandPrefix.size());
 }
 
+std::string user_command_identity(std::string_view id) {
+  std::string identity(kUserCommandPrefix);
+  identity += id;
+  return identity;
+}
+
 std::string_view menu_item_identity(const MenuItem& item) {
   if (item.identity) return *item.identity;
   return item.text;

@@ -227,6 +227,8 @@ std::span<const MenuItem> submenu_of(const MenuItem& item);
 bool item_opens_submenu(const MenuItem& item);
 // The identity without the user-command prefix (byte 0x01, "uc:").
 std::optional<std::string> menu_item_user_command_id(const MenuItem& item);
+// The identity of a user command's or command group's row.
+std::string user_command_identity(std::string_view id);
 // `identity` when present, else the plain text.
 std::string_view menu_item_identity(const MenuItem& item);
 // Follows the path from the root list; none when an index is out of range,

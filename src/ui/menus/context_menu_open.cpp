@@ -5,6 +5,7 @@
 #include <span>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "fs/archives/archive_kind.h"
 #include "fs/locations/location.h"
@@ -13,6 +14,7 @@
 #include "fs/listing/hidden_rules.h"
 #include "fs/volumes/volume_device.h"
 #include "store/bookmarks/shared_bookmarks.h"
+#include "store/commands/shared_commands.h"
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
 #include "ui/menus/menu_tag_rows.h"
@@ -23,6 +25,7 @@
 #include "ui/menus/file_menu_items.h"
 #include "ui/menus/local_menu.h"
 #include "ui/menus/menu_customize.h"
+#include "ui/menus/user_command_items.h"
 #include "ui/panes/location_title.h"
 #include "ui/panes/pane.h"
 
@@ -35,10 +38,18 @@ std::string parent_of(std::string_view path) {
   return std::filesystem::path(path).parent_path().string();
 }
 
-const fs::DirEntry* listed_entry(const fs::FileTab& tab, std::string_view path) {
-  const auto at = std::find_if(tab.entries.begin(), tab.entries.end(),
-                               [&](const fs::DirEntry& e) { return e.path == path; });
-  return at == tab.entries.end() ? nullptr : &*at;
+// The targets the listing marks as folders, in target order; one pass over
+// the entries however many targets there are.
+std::vector<std::string> listed_folders(const fs::FileTab& tab, const std::vector<std::string>& targets) {
+  std::unordered_set<std::string_view> folders;
+  for (const fs::DirEntry& e : tab.entries) {
+    if (e.is_folder) folders.insert(e.path);
+  }
+  std::vector<std::string> out;
+  for (const std::string& t : targets) {
+    if (folders.contains(t)) out.push_back(t);
+  }
+  return out;
 }
 
 // Which own items can be carried out.
@@ -122,6 +133,12 @@ void fill_target_facts(SelectionMenuFacts& facts, const std::vector<std::string>
   }
 }
 
+// The user's commands that apply, read under the command store's lock.
+std::vector<MenuItem> applying_user_commands(text::FontContext& fonts, const ops::CommandContext& context) {
+  return store::read_custom_commands(
+      [&](const store::CustomCommandStore& commands) { return user_command_items(fonts, commands, context); });
+}
+
 }  // namespace
 
 std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked) {
@@ -163,10 +180,7 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     menu.targets = menu_targets_for_click(tab, *clicked);
     SelectionMenuFacts facts;
     facts.target_count = menu.targets.size();
-    for (const std::string& t : menu.targets) {
-      const fs::DirEntry* entry = listed_entry(tab, t);
-      if (entry != nullptr && entry->is_folder) menu.open_paths.push_back(t);
-    }
+    menu.open_paths = listed_folders(tab, menu.targets);
     facts.folder_count = menu.open_paths.size();
     facts.single_folder_on_disk = menu.targets.size() == 1 && facts.folder_count == 1 &&
                                   fs::is_absolute_real_path(menu.targets.front());
@@ -186,6 +200,8 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
     }
     facts.open_with_source = open_with_source_of(menu.targets);
     fill_target_facts(facts, menu.targets, s.fonts);
+    facts.user_commands = applying_user_commands(
+        s.fonts, ops::CommandContext{.items = menu.targets, .folder = menu.folder, .folder_count = facts.folder_count});
     const std::string title = menu.targets.size() == 1 ? location_title(menu.targets.front(), s.tabs)
                                                        : i18n::msg_ctxmenu_n_selected(menu.targets.size());
     menu.title = text::shape_ui_text(s.fonts, title, kTitleWidth);
@@ -204,6 +220,8 @@ bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pan
       facts.view = view_snapshot_of(tab);
       facts.tag_rows = store::read_tags(
           [&](const store::TagStore& tags) { return menu_tag_rows(s.fonts, tags, menu.targets); });
+      facts.user_commands =
+          applying_user_commands(s.fonts, ops::CommandContext{.folder = tab.location, .background = true});
     }
     menu.title = text::shape_ui_text(s.fonts, location_title(tab.location, s.tabs), kTitleWidth);
     build = [fonts = &s.fonts, facts = std::move(facts)](std::vector<MenuItem> system) {

@@ -120,6 +120,13 @@ MenuItem arrangement_menu(text::FontContext& fonts, std::uint8_t current) {
   return new_identity_submenu_item(fonts, t(TextId::ctxmenu_arrangement), "arrangement_menu", std::move(rows));
 }
 
+// The user's commands, set off by a separator.
+void append_user_commands(std::vector<MenuItem>& l, std::vector<MenuItem> commands) {
+  if (commands.empty()) return;
+  l.push_back(menu_separator());
+  std::move(commands.begin(), commands.end(), std::back_inserter(l));
+}
+
 }  // namespace
 
 MenuItem new_terminal_item(text::FontContext& fonts, std::string_view text, std::optional<std::string> folder,
@@ -195,6 +202,7 @@ std::vector<MenuItem> selection_menu_items(text::FontContext& fonts, std::vector
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_rename), "rename"));
   l.push_back(push_enabled_menu_item(fonts, t(TextId::ctxmenu_batch_rename), "batch_rename"));
   if (!del) l.push_back(std::move(delete_permanent));
+  append_user_commands(l, std::move(facts.user_commands));
   std::move(kept.begin(), kept.end(), std::back_inserter(l));
   clean_menu_separators(l);
   return l;
@@ -216,6 +224,7 @@ std::vector<MenuItem> background_menu_items(text::FontContext& fonts, std::vecto
   }
   if (facts.gallery_layout) l.push_back(arrangement_menu(fonts, *facts.gallery_layout));
   l.push_back(tags_item(fonts, t(TextId::ctxmenu_tags_for_folder), "tags_for_folder", std::move(facts.tag_rows)));
+  append_user_commands(l, std::move(facts.user_commands));
   clean_menu_separators(l);
   return l;
 }

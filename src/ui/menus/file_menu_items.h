@@ -35,6 +35,8 @@ struct SelectionMenuFacts {
   // The Open With item's source: the targets' shared extension key, none
   // for mixed types.
   std::optional<std::string> open_with_source{};
+  // The user's commands that apply to the targets (user_command_items).
+  std::vector<MenuItem> user_commands{};
 };
 
 // The tab's view as the menu opened: the current choices get check marks.
@@ -53,6 +55,7 @@ struct BackgroundMenuFacts {
   std::optional<std::uint8_t> gallery_layout{};    // the icon view's arrangement, none in other views
   std::vector<std::string> shells{};  // display names of the shells found, in order
   std::vector<MenuItem> tag_rows{};
+  std::vector<MenuItem> user_commands{};  // those that apply to the folder
 };
 
 // The selection menu: the system items with the program's own items placed

@@ -19,6 +19,7 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_state.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/ui_state.h"
 
@@ -105,6 +106,8 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
   picker.open = true;
   picker.purpose = purpose;
   picker.rail_scroll = 0;
+  picker.rail_scroll_shown = 0;
+  picker.fold = {};
   picker.rail_cursor.reset();
   picker.hover.reset();
   picker.previous_focus = ui.focused_pane_id;
@@ -124,6 +127,8 @@ void close_folder_picker(UiState& ui) {
   if (!picker.open) return;
   if (ui.picker && ui.picker->pane.filter_focus) set_filter_focus_pane(ui, false, 0);
   close_context_menu(ui.context_menu);
+  // A name edited in the picker's view goes with it.
+  cancel_inline_rename(ui);
   picker.destination.clear();
   picker.destination_label.reset();
   picker.extract_archive.reset();

@@ -12,6 +12,7 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
+#include "ui/dialogs/folder_picker_choice.h"
 #include "ui/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {
@@ -90,6 +91,11 @@ struct FolderPicker {
   std::optional<std::string> extract_archive;
   std::optional<FolderPickerHit> hover;
   float progress = 0, progress_velocity = 0;
+  // The first rail row as drawn: it eases towards `rail_scroll`.
+  float rail_scroll_shown = 0;
+  // The section or bookmark folder opening or shutting; while one shuts,
+  // its rows stay in `rail` until the animation ends.
+  FoldAnimation fold{};
 };
 
 // The rail rows by section: Places, Storage, Recents (ten at most),

@@ -8,6 +8,7 @@
 #include "text/shape_text.h"
 #include "ui/dialogs/folder_picker_choice.h"
 #include "ui/dialogs/modal_geometry.h"
+#include "ui/picker/folder_picker_motion.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -51,7 +52,9 @@ FolderPickerLayout folder_picker_layout(const FolderPicker& picker, float window
 
 void clamp_rail_scroll(FolderPicker& picker, std::size_t visible_rows) {
   const std::size_t rows = picker.rail.size();
-  picker.rail_scroll = std::min(picker.rail_scroll, rows > visible_rows ? rows - visible_rows : 0);
+  const std::size_t last_first = rows > visible_rows ? rows - visible_rows : 0;
+  picker.rail_scroll = std::min(picker.rail_scroll, last_first);
+  picker.rail_scroll_shown = std::min(picker.rail_scroll_shown, static_cast<float>(last_first));
 }
 
 FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width, float window_height, float x,
@@ -65,9 +68,8 @@ FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width
     return {.kind = K::RailResize};
   }
   if (inside(l.list, x, y)) {
-    const auto drawn = static_cast<std::size_t>((y - l.list.y) / kPickerRailRowHeight);
-    const std::size_t row = picker.rail_scroll + drawn;
-    if (drawn < l.visible_rows && row < picker.rail.size()) return {.kind = K::RailRow, .row = row};
+    // Rows lie where they are drawn: through the scroll and a moving fold.
+    if (const auto row = rail_row_at(picker, y - l.list.y)) return {.kind = K::RailRow, .row = *row};
     return {.kind = K::Inside};
   }
   if (inside(l.view, x, y)) return {.kind = K::View};
@@ -91,13 +93,21 @@ std::optional<std::pair<std::uint32_t, Rect>> folder_picker_view_slot(const UiSt
   return std::pair{ui.picker->pane.id, folder_picker_layout(ui.folder_picker, window_width, window_height).view};
 }
 
-void prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height) {
+PaneLayout drawn_pane_layout(const UiState& ui, const Rect& content) {
+  PaneLayout layout = build_pane_layout(ui.pane_root, content);
+  if (ui.picker) layout.rects.push_back(PaneRect{ui.picker->pane.id, ui.picker->view_rect});
+  return layout;
+}
+
+bool prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height,
+                           float step_seconds) {
   FolderPicker& picker = ui.folder_picker;
-  if (!picker.open) return;
+  if (!picker.open) return false;
   if (picker.volumes_seen != fs::volumes_generation()) folder_picker_rebuild(picker, fonts);
   const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
   clamp_rail_scroll(picker, l.visible_rows);
-  if (!ui.picker) return;
+  const bool moving = step_folder_picker_motion(picker, fonts, step_seconds);
+  if (!ui.picker) return moving;
   ui.picker->view_rect = l.view;
   // The destination line follows the view's cursor and folder.
   const std::string destination = folder_picker_choice(ui.picker->pane, picker.purpose).value_or(std::string());
@@ -105,6 +115,7 @@ void prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_w
     picker.destination = destination;
     picker.destination_label = text::shape_ui_text(fonts, destination, text::LABEL_WIDTH_LIMIT);
   }
+  return moving;
 }
 
 }  // namespace quorin::ui

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/panes/pane_layout.h"
 #include "ui/picker/folder_picker.h"
 #include "ui/rect.h"
 
@@ -43,9 +44,14 @@ bool folder_picker_view_hit_at_pointer(const UiState& ui, float window_width, fl
 std::optional<std::pair<std::uint32_t, Rect>> folder_picker_view_slot(const UiState& ui, float window_width,
                                                                         float window_height);
 
+// The panes a frame draws: the window's tree and, while the picker shows
+// its view, that view's pane last.
+PaneLayout drawn_pane_layout(const UiState& ui, const Rect& content);
+
 // Once a frame while the picker is open: its view goes where the layout
-// puts it, the rail follows the mounted volumes and its scroll stays in
-// range.
-void prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height);
+// puts it, the rail follows the mounted volumes, its scroll stays in range
+// and its scroll and fold move on by `step_seconds`. True while they move.
+bool prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height,
+                           float step_seconds);
 
 }  // namespace quorin::ui

@@ -3,6 +3,7 @@
 #include "ui/dialogs/folder_picker_choice.h"
 #include "ui/input/key_predicates.h"
 #include "ui/picker/folder_picker_geometry.h"
+#include "ui/picker/folder_picker_motion.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -28,13 +29,19 @@ bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabCon
       const RailRow& row = picker.rail[hit.row];
       if (row.kind == RailRowKind::header) {
         toggle_rail_section(picker, fonts, row.section);
+      } else if (row.kind == RailRowKind::bookmark_folder) {
+        if (row.has_children) toggle_rail_bookmark_folder(ui, fonts, row.bookmark_folder);
       } else if (row.path) {
         folder_picker_enter(ui, ctx, *row.path);
       }
       return true;
     }
     case FolderPickerHitKind::View: return false;
-    case FolderPickerHitKind::RailResize:
+    case FolderPickerHitKind::RailResize: {
+      const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
+      begin_rail_resize(ui, x - (l.list.x + l.list.width));
+      return true;
+    }
     case FolderPickerHitKind::Inside: return true;
   }
   return true;
@@ -56,7 +63,8 @@ bool folder_picker_hover(UiState& ui, float window_width, float window_height, f
 
 bool folder_picker_key(UiState& ui, text::FontContext& fonts, const platform::KeyInput& key,
                        const FolderPickerServices& services) {
-  if (!ui.folder_picker.open || ui.context_menu.open || key.repeat) return false;
+  // A menu or a name being edited over the picker takes its own keys.
+  if (!ui.folder_picker.open || ui.context_menu.open || ui.inline_rename || key.repeat) return false;
   if (is_key(key, platform::KeyCode::Escape)) {
     close_folder_picker(ui);
     return true;

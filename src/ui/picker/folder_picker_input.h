@@ -12,8 +12,9 @@ namespace quorin::ui {
 std::optional<std::string> folder_picker_current_choice(const UiState& ui);
 
 // A press while the picker is open: Cancel and a press outside close it,
-// the confirm button confirms, a section header folds, a place enters its
-// folder. False for a press on the folder view, which the pane handles.
+// the confirm button confirms, a section header or a bookmark folder folds,
+// a place enters its folder, the rail's edge starts its resize drag. False
+// for a press on the folder view, which the pane handles.
 bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float window_width,
                          float window_height, float x, float y, const FolderPickerServices& services);
 

@@ -14,6 +14,7 @@
 #include "ui/overlay/overlay_widgets.h"
 #include "ui/panes/file_view_pane.h"
 #include "ui/picker/folder_picker_geometry.h"
+#include "ui/picker/folder_picker_motion.h"
 #include "ui/scrollbars/view_scrollbars.h"
 #include "ui/ui_state.h"
 
@@ -105,20 +106,41 @@ void draw_rail(const RowPaint& p, const FolderPickerLayout& l) {
 
   push_clip_of(p.c, list);
   const std::size_t rows = picker.rail.size();
-  const std::size_t first = std::min(picker.rail_scroll, rows);
-  const std::size_t last = std::min(rows, first + l.visible_rows);
-  for (std::size_t i = first; i < last; ++i) {
-    draw_picker_row(p, i, Rect{list.x, list.y + kPickerRailRowHeight * static_cast<float>(i - first), list.width - 8,
-                               kPickerRailRowHeight});
+  // Rows sit where the eased scroll and a folding block put them; the
+  // block's rows are drawn last, uncovered or covered as it moves.
+  const AnimatedRun block = folder_picker_expanding_block(picker);
+  const bool block_moves = block.count > 0 && block.progress < 1.0F;
+  const float offset = rail_scroll_offset(picker, block);
+  const auto top_of = [&](std::size_t i) { return list.y + animated_row_y(block, i, kPickerRailRowHeight) - offset; };
+  const auto in_block = [&](std::size_t i) { return i >= block.start && i < block.start + block.count; };
+  const auto draw_from = [&](bool block_rows) {
+    for (std::size_t i = 0; i < rows; ++i) {
+      const float top = top_of(i);
+      if (top >= list.y + list.height) break;
+      if (top + kPickerRailRowHeight <= list.y || (block_moves && in_block(i) != block_rows)) continue;
+      draw_picker_row(p, i, Rect{list.x, top, list.width - 8, kPickerRailRowHeight});
+    }
+  };
+  draw_from(false);
+  if (block_moves) {
+    const float block_top = std::max(list.y, top_of(block.start));
+    const float block_end = std::min(list.y + list.height,
+                                     top_of(block.start) + block.progress * static_cast<float>(block.count) *
+                                                               kPickerRailRowHeight);
+    if (block_end > block_top) {
+      push_clip_of(p.c, Rect{list.x, block_top, list.width, block_end - block_top});
+      draw_from(true);
+      gpu::pop_clip(p.c.layers, kOverlayLayer);
+    }
   }
   if (l.visible_rows < rows) {
     const float track = kPickerRailRowHeight * static_cast<float>(l.visible_rows);
     const float thumb =
         std::min(std::max(static_cast<float>(l.visible_rows) / static_cast<float>(rows) * track, 16.0F), track);
     const float span = static_cast<float>(std::max<std::size_t>(rows - l.visible_rows, 1));
+    const float first = std::clamp(picker.rail_scroll_shown, 0.0F, span);
     p.c.list().rects.push_back(gpu::rect_instance(tone(p.c, PaletteEntry::scrollbar_thumb, p.opacity),
-                                                  list.x + list.width - 8,
-                                                  list.y + (track - thumb) * static_cast<float>(first) / span, 4,
+                                                  list.x + list.width - 8, list.y + (track - thumb) * first / span, 4,
                                                   thumb, 2));
   }
   gpu::pop_clip(p.c.layers, kOverlayLayer);

@@ -143,14 +143,36 @@ RailSources current_rail_sources() {
 }
 
 void folder_picker_rebuild(FolderPicker& picker, text::FontContext& fonts) {
-  picker.rail = picker_rail_rows(current_rail_sources(), picker.collapsed);
+  RailSources sources = current_rail_sources();
+  // The group opening or shutting keeps its rows while it moves; its head
+  // still shows where it is going.
+  const FoldGroup& moving = picker.fold.group;
+  std::uint32_t collapsed = picker.collapsed;
+  bool folder_shut = false;
+  if (moving.kind == FoldGroup::Kind::Section) collapsed &= ~(1U << moving.section_kind);
+  if (moving.kind == FoldGroup::Kind::BookmarkFolder) {
+    folder_shut = std::erase(sources.collapsed_bookmark_folders, moving.bookmark_folder) > 0;
+  }
+  picker.rail = picker_rail_rows(sources, collapsed);
+  for (RailRow& row : picker.rail) {
+    if (moving.kind == FoldGroup::Kind::Section && row.kind == RailRowKind::header &&
+        row.section == moving.section_kind) {
+      row.collapsed = (picker.collapsed & (1U << row.section)) != 0;
+    } else if (moving.kind == FoldGroup::Kind::BookmarkFolder && row.kind == RailRowKind::bookmark_folder &&
+               row.bookmark_folder == moving.bookmark_folder) {
+      row.collapsed = folder_shut;
+    }
+  }
   for (RailRow& row : picker.rail) row.label = text::shape_ui_text(fonts, row.text, text::LABEL_WIDTH_LIMIT);
   picker.volumes_seen = fs::volumes_generation();
   if (picker.rail_cursor && *picker.rail_cursor >= picker.rail.size()) picker.rail_cursor.reset();
 }
 
 void toggle_rail_section(FolderPicker& picker, text::FontContext& fonts, std::uint8_t section) {
+  const bool opening = (picker.collapsed & (1U << section)) != 0;
   picker.collapsed ^= 1U << section;
+  folder_picker_fold_animation(picker.fold, FoldGroup{.kind = FoldGroup::Kind::Section, .section_kind = section},
+                               opening);
   folder_picker_rebuild(picker, fonts);
 }
 

@@ -40,7 +40,8 @@ std::vector<std::size_t> refresh_tab_in_place(fs::FileTab& tab, const fs::TabCon
 }  // namespace
 
 void reload_pane(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
-  Pane* pane = find_pane(ui.pane_root, pane_id);
+  // The folder picker's pane counts: its refresh item reloads it.
+  Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr) return;
   const std::vector<std::size_t> resize = refresh_tab_in_place(active_tab(*pane), ctx);
   if (!resize.empty()) apply_folder_sizes_in_pane(ui, pane_id, resize, ctx);

@@ -1,5 +1,6 @@
 #include "app/actions/context_click.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,14 @@
 #include "fs/english_texts.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/tags/shared_tags.h"
+#include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/menus/local_menu.h"
+#include "ui/picker/folder_picker_geometry.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/menus/shell/shell_menu_types.h"
 #include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/nav/nav_band_layout.h"
@@ -230,6 +236,101 @@ TEST_F(ContextClick, ARowOpensTheFileMenuAndTheDialogBlocksIt) {
   secondary_click(row);
   ASSERT_TRUE(w().ui.context_menu.open);
   EXPECT_EQ(w().ui.context_menu.kind, ui::MenuKind::files);
+}
+
+TEST_F(ContextClick, ALocalMenusCopyPathAndFilterHitItemsWaitForTheWindow) {
+  const std::string f1 = (dir.path() / "a" / "f1").string();
+  const std::string f2 = (dir.path() / "a" / "f2").string();
+  ui::ContextMenu& menu = w().ui.context_menu;
+  ASSERT_TRUE(ui::show_local_menu(menu, app.fonts, "f1", {f1, f2},
+                                  ui::LocalMenuKind{.kind = ui::LocalMenu::found_item, .flag = false, .row = 3}, {},
+                                  std::nullopt, 10, 10));
+  choose("local_copy_path");
+  EXPECT_EQ(w().ui.pending_clipboard_text, f1 + "\n" + f2);
+  ASSERT_TRUE(ui::show_local_menu(menu, app.fonts, "f1", {f1},
+                                  ui::LocalMenuKind{.kind = ui::LocalMenu::found_item, .flag = false, .row = 3}, {},
+                                  std::nullopt, 10, 10));
+  choose("local_open_parent_new_tab");
+  EXPECT_EQ(w().ui.pending_local_open, (ui::LocalOpenRequest{.row = 3, .which = 1, .where = 0}));
+}
+
+// The window with the folder picker open on "a", as a frame lays it out.
+class PickerContextClick : public ContextClick {
+ protected:
+  PickerContextClick() {
+    ui::open_folder_picker(w().ui, app.fonts, app.tab_context, ui::FolderPickerPurpose::new_tab,
+                           (dir.path() / "a").string());
+    ui::prepare_folder_picker(w().ui, app.fonts, 800, 600, 0);
+    layout = ui::folder_picker_layout(w().ui.folder_picker, 800, 600);
+  }
+  ui::FolderPickerLayout layout;
+};
+
+TEST_F(PickerContextClick, ItsFolderAndItsEntriesHaveTheirMenus) {
+  const ui::Rect& view = layout.view;
+  // The blank foot of the view: the shown folder's menu.
+  secondary_click({view.x + 40, view.y + view.height - 4});
+  ASSERT_TRUE(w().ui.context_menu.open);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"a", "-", "New Folder", "Refresh"}));
+  choose("picker_new_folder");
+  const std::string made = (dir.path() / "a" / "untitled folder").string();
+  EXPECT_TRUE(std::filesystem::is_directory(made));
+  ASSERT_TRUE(w().ui.inline_rename.has_value());
+  EXPECT_EQ(w().ui.inline_rename->path, made);
+  ui::cancel_inline_rename(w().ui);
+  secondary_click({view.x + 40, view.y + view.height - 4});
+  choose("picker_new_folder");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "a" / "untitled folder 2"));
+  ui::cancel_inline_rename(w().ui);
+
+  // A row of the view: the entry's menu, which Rename acts on.
+  store::row_blank_bg_menu.set(false);  // the whole row is the entry's
+  const ui::Pane& picker_pane = w().ui.picker->pane;
+  const ui::DetailsListGeometry g = ui::details_list_geometry(picker_pane, view.width, view.height);
+  secondary_click({view.x + g.columns.margin + 30, view.y + g.list_top + 0.5F * g.row_height});
+  ASSERT_TRUE(w().ui.context_menu.open);
+  ASSERT_EQ(w().ui.context_menu.targets.size(), 1U);
+  const std::string entry = w().ui.context_menu.targets.front();
+  EXPECT_EQ(texts(),
+            (std::vector<std::string>{std::filesystem::path(entry).filename().string(), "-", "Rename", "Delete"}));
+  EXPECT_EQ(w().ui.context_menu.item_path, entry);
+  choose("rename");
+  ASSERT_TRUE(w().ui.inline_rename.has_value());
+  EXPECT_EQ(w().ui.inline_rename->path, entry);
+  ui::cancel_inline_rename(w().ui);
+
+  // Outside the dialog the picker closes.
+  secondary_click({2, 598});
+  EXPECT_FALSE(w().ui.folder_picker.open);
+  EXPECT_FALSE(w().ui.context_menu.open);
+}
+
+TEST_F(PickerContextClick, AMenuOverTheRailTakesItsOwnPresses) {
+  // The rail's first row is a section header: the shown folder's menu opens
+  // over the rail.
+  secondary_click({layout.list.x + 10, layout.list.y + 5});
+  ASSERT_TRUE(w().ui.context_menu.open);
+  EXPECT_EQ(w().ui.context_menu.targets, (std::vector<std::string>{(dir.path() / "a").string()}));
+  const ui::ContextMenu& menu = w().ui.context_menu;
+  const ui::MenuPanel root = ui::layout_menu_panels(menu, 800, 600).front();
+  std::optional<float> refresh;
+  for (float y = root.y; y < root.y + root.height && !refresh; y += 2) {
+    const ui::MenuHit hit = ui::hit_test_menu(menu, 800, 600, root.x + 20, y);
+    if (hit.kind == ui::MenuHit::Kind::Item && hit.path.size() == 1 && menu.items[hit.path[0]].id == "picker_refresh") {
+      refresh = y;
+    }
+  }
+  ASSERT_TRUE(refresh);
+  w().ui.pointer_x = root.x + 20;  // on Refresh, above the rail
+  w().ui.pointer_y = *refresh;
+  ASSERT_LT(w().ui.pointer_x, layout.list.x + layout.list.width);
+  pointer_moved(app, w());
+  mouse_input(app, w(), platform::ev::MouseInput{.button = 0, .pressed = true});
+  mouse_input(app, w(), platform::ev::MouseInput{.button = 0, .pressed = false});
+  // The item ran; the rail under it saw nothing.
+  EXPECT_FALSE(w().ui.context_menu.open);
+  EXPECT_FALSE(w().ui.folder_picker.rail_cursor.has_value());
+  EXPECT_TRUE(w().ui.folder_picker.open);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
+#include "store/commands/shared_commands.h"
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "text/shape_text.h"
@@ -243,6 +244,45 @@ TEST_F(ContextMenuFiles, AnItemRunsWhenThePrimaryButtonIsReleasedOverIt) {
   ASSERT_TRUE(eventually([] { return file_clipboard::read_file_clipboard().has_value(); }));
   EXPECT_EQ(file_clipboard::read_file_clipboard(),
             (file_clipboard::FileClipboardContent{.paths = {at("src/a.txt")}, .cut = false}));
+}
+
+TEST_F(ContextMenuFiles, AUserCommandRowRunsOnTheSelection) {
+  store::CustomCommandStore commands;
+  commands.commands.resize(2);
+  commands.commands[0].id = "c1";
+  commands.commands[0].label = "Show it";
+  commands.commands[0].exec = "true";
+  commands.commands[0].args = {"%1"};
+  commands.commands[0].confirm = true;
+  commands.commands[0].on = store::kShowOnFiles;
+  commands.commands[1].id = "c2";
+  commands.commands[1].label = "Only folders";
+  commands.commands[1].exec = "true";
+  commands.commands[1].on = store::kShowOnFolders;
+  store::install_custom_commands(commands);
+  const auto row = point_on(source(), at("src/a.txt"));
+  ASSERT_TRUE(row);
+  open_menu(source(), row->first, row->second);
+  const ui::ContextMenu& menu = source().ui.context_menu;
+  const auto found = std::find_if(menu.items.begin(), menu.items.end(),
+                                  [](const ui::MenuItem& m) { return m.text == "Show it"; });
+  ASSERT_NE(found, menu.items.end());
+  EXPECT_EQ(std::next(found), menu.items.end());  // last, after the own items
+  EXPECT_TRUE(std::prev(found)->is_separator());
+  EXPECT_TRUE(std::none_of(menu.items.begin(), menu.items.end(),
+                           [](const ui::MenuItem& m) { return m.text == "Only folders"; }));
+  // Chosen, it asks first (the command wants that) with its command line.
+  source().ui.context_menu.highlight = std::vector<std::size_t>{static_cast<std::size_t>(found - menu.items.begin())};
+  platform::KeyInput enter;
+  enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
+  context_menu_key(app, source(), enter);
+  EXPECT_FALSE(source().ui.context_menu.open);
+  const ui::ConfirmDialog& confirm = source().ui.confirm_dialog;
+  ASSERT_TRUE(confirm.open);
+  EXPECT_EQ(confirm.title, "About to run: Show it");
+  ASSERT_TRUE(confirm.hint_text);
+  EXPECT_NE(confirm.hint_text->find(at("src/a.txt")), std::string::npos);
+  store::install_custom_commands({});
 }
 
 TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {

@@ -6,6 +6,7 @@
 
 #include "i18n/language.h"
 #include "text/pinned_fonts.h"
+#include "ui/menus/user_command_items.h"
 
 namespace quorin::ui {
 namespace {
@@ -157,6 +158,64 @@ TEST_F(FileMenuItems, ViewSubmenusCheckTheTabsChoices) {
   const MenuItem& collapse = (*items[4].submenu)[7];
   EXPECT_EQ(collapse.view_option->kind, 4);
   EXPECT_EQ(collapse.view_option->value, 1);
+}
+
+store::CustomCommand command(std::string id, std::string label, std::vector<std::string> args,
+                             std::vector<std::string> match, std::optional<std::string> parent, std::uint8_t on) {
+  store::CustomCommand c;
+  c.id = std::move(id);
+  c.label = std::move(label);
+  c.exec = "run";
+  c.args = std::move(args);
+  c.match = std::move(match);
+  c.parent = std::move(parent);
+  c.on = on;
+  return c;
+}
+
+// Commands on .txt files in a group, on folders in the same group, on
+// blank space at the top level, and a disabled one.
+store::CustomCommandStore command_fixture() {
+  store::CustomCommandStore s;
+  s.groups = {{.id = "g1", .label = "Convert"}, {.id = "g2", .label = "Empty"}};
+  s.commands = {command("c1", "To PDF", {"%1"}, {"*.txt"}, "g1", store::kShowOnFiles),
+                command("c2", "Pack", {"%*"}, {}, "g1", store::kShowOnFolders),
+                command("c3", "Terminal", {"%V"}, {}, std::nullopt, store::kShowOnBackground),
+                command("c4", "Off", {}, {}, std::nullopt, store::kShowOnFiles)};
+  s.commands.back().enabled = false;
+  return s;
+}
+
+TEST_F(FileMenuItems, UserCommandsThatApplyByGroup) {
+  const store::CustomCommandStore commands = command_fixture();
+  struct Case {
+    ops::CommandContext context;
+    std::string menu;
+  };
+  const Case cases[] = {
+      {{.items = {"/d/a.txt"}, .folder = "/d"}, "Convert > | Empty (off)"},
+      {{.items = {"/d/sub"}, .folder = "/d", .folder_count = 1}, "Convert > | Empty (off)"},
+      {{.folder = "/d", .background = true}, "Convert (off) | Empty (off) | Terminal"},
+      {{.items = {"/d/a.md"}, .folder = "/d"}, ""},  // nothing applies: no rows at all
+  };
+  for (const Case& c : cases) EXPECT_EQ(describe(user_command_items(fonts, commands, c.context)), c.menu) << c.menu;
+
+  const std::vector<MenuItem> rows = user_command_items(fonts, commands, cases[0].context);
+  ASSERT_EQ(rows[0].submenu->size(), 1U);
+  // A row runs its command by id; the group row only opens.
+  EXPECT_EQ(menu_item_user_command_id((*rows[0].submenu)[0]), "c1");
+  EXPECT_FALSE(rows[0].id.has_value());
+}
+
+TEST_F(FileMenuItems, UserCommandsComeLastSetOff) {
+  SelectionMenuFacts facts{.target_count = 1};
+  facts.user_commands.push_back(new_plain_item(fonts, "To PDF"));
+  EXPECT_EQ(describe(selection_menu_items(fonts, system({"Open", "-", "Delete"}), std::move(facts))),
+            "Open | Tags (off) | Hide > | - | Delete | Delete Permanently | - | Rename | Batch Rename | - | To PDF");
+  BackgroundMenuFacts background{.folder = "/d"};
+  background.user_commands.push_back(new_plain_item(fonts, "Terminal"));
+  EXPECT_EQ(describe(background_menu_items(fonts, {}, std::move(background))),
+            "Open terminal tab here (off) | Select All | Invert Selection | Tags for This Folder (off) | - | Terminal");
 }
 
 TEST_F(FileMenuItems, SeparatorsOnlyBetweenItems) {

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
@@ -12,6 +15,9 @@
 #include "ui/picker/folder_picker.h"
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/picker/folder_picker_input.h"
+#include "ui/picker/folder_picker_motion.h"
+#include "ui/picker/picker_name_column.h"
+#include "ui/rename/inline_rename_ops.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -96,10 +102,131 @@ TEST_F(FolderPickerTest, HitTestOverTheDialogsParts) {
     EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, point.first, point.second), hit)
         << point.first << "," << point.second;
   }
+  // At rest the drawn first row is the scrolled one; while it eases there,
+  // the point finds the row drawn under it.
   ui.folder_picker.rail_scroll = 1;
+  ui.folder_picker.rail_scroll_shown = 1;
   EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.list.x + 5, l.list.y + 5).row, 1U);
+  ui.folder_picker.rail_scroll_shown = 0.5F;
+  EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.list.x + 5, l.list.y + 5).row, 0U);
+  EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.list.x + 5, l.list.y + 15).row, 1U);
   close_folder_picker(ui);
   EXPECT_EQ(folder_picker_hit(ui.folder_picker, w, h, l.view.x + 20, l.view.y + 20).kind, K::Outside);
+}
+
+TEST_F(FolderPickerTest, AFoldedSectionsRowsShutAnimatedThenLeave) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  FolderPicker& picker = ui.folder_picker;
+  ASSERT_EQ(picker.rail.front().section, kRailPlaces);
+  const std::size_t places = picker.rail.size();  // every row with the Places open
+  ASSERT_GT(places, 1U);                            // Home at least
+  const std::size_t place_rows = static_cast<std::size_t>(
+      std::find_if(picker.rail.begin() + 1, picker.rail.end(),
+                   [](const RailRow& r) { return r.kind == RailRowKind::header; }) -
+      picker.rail.begin() - 1);
+
+  toggle_rail_section(picker, fonts, kRailPlaces);
+  // Shutting: the header turns at once, the rows stay while they are
+  // covered.
+  EXPECT_TRUE(picker.rail.front().collapsed);
+  EXPECT_EQ(picker.rail.size(), places);
+  AnimatedRun block = folder_picker_expanding_block(picker);
+  EXPECT_EQ(block.start, 1U);
+  EXPECT_EQ(block.count, place_rows);
+  EXPECT_TRUE(step_folder_picker_motion(picker, fonts, 0.09F));
+  block = folder_picker_expanding_block(picker);
+  EXPECT_GT(block.progress, 0.0F);
+  EXPECT_LT(block.progress, 1.0F);
+  // A row below the block moves up by the shut part of the block.
+  const std::size_t below = block.start + block.count;
+  EXPECT_LT(animated_row_y(block, below, kPickerRailRowHeight), kPickerRailRowHeight * static_cast<float>(below));
+
+  for (int i = 0; i < 30 && step_folder_picker_motion(picker, fonts, 0.033F);) ++i;
+  EXPECT_EQ(picker.rail.size(), places - place_rows);
+  EXPECT_EQ(folder_picker_expanding_block(picker).count, 0U);
+
+  // Opening again: the rows are back at once and uncovered as the fold
+  // moves.
+  toggle_rail_section(picker, fonts, kRailPlaces);
+  EXPECT_EQ(picker.rail.size(), places);
+  EXPECT_FALSE(picker.rail.front().collapsed);
+  EXPECT_EQ(folder_picker_expanding_block(picker).progress, 0.0F);
+}
+
+TEST_F(FolderPickerTest, TheRailsFirstRowEasesToTheScroll) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  FolderPicker& picker = ui.folder_picker;
+  picker.rail.resize(40);
+  picker.rail_scroll = 6;
+  EXPECT_TRUE(step_folder_picker_motion(picker, fonts, 0.016F));
+  EXPECT_GT(picker.rail_scroll_shown, 0.0F);
+  EXPECT_LT(picker.rail_scroll_shown, 6.0F);
+  // A step long enough (animations off) lands it.
+  EXPECT_FALSE(step_folder_picker_motion(picker, fonts, 10.0F));
+  EXPECT_EQ(picker.rail_scroll_shown, 6.0F);
+  EXPECT_EQ(rail_scroll_offset(picker, {}), 6 * kPickerRailRowHeight);
+}
+
+TEST_F(FolderPickerTest, DraggingTheRailsEdgeSetsItsWidthWithinBounds) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  const float w = 1280, h = 800;
+  const FolderPickerLayout l = folder_picker_layout(ui.folder_picker, w, h);
+  EXPECT_FALSE(drag_rail_edge(ui, w, h, l.list.x + 200));  // no drag under way
+  // The press lands 2 px right of the edge and starts the drag.
+  EXPECT_TRUE(folder_picker_press(ui, fonts, ctx, w, h, l.list.x + l.list.width + 2, l.list.y + 5, {}));
+  ASSERT_TRUE(std::holds_alternative<capture::PickerListWidth>(ui.pointer.capture));
+  const std::pair<float, float> cases[] = {{202, 200}, {502, 320}, {12, 110}};
+  for (const auto& [dx, width] : cases) {
+    drag_rail_edge(ui, w, h, l.list.x + dx);
+    EXPECT_EQ(store::picker_rail_w(), width) << dx;
+  }
+  EXPECT_FALSE(drag_rail_edge(ui, w, h, l.list.x + 12));  // no change
+}
+
+TEST_F(FolderPickerTest, ABookmarkFolderFoldsInTheStoreAndTheRail) {
+  const std::uint32_t folder = *store::create_bookmark_folder(*store::lock_bookmark_store(), "Work", std::nullopt);
+  store::add_bookmark_to_folder(*store::lock_bookmark_store(), path("start"), folder);
+  open(FolderPickerPurpose::new_tab, path("start"));
+  FolderPicker& picker = ui.folder_picker;
+  const auto rows_named = [&](std::string_view text) {
+    return std::count_if(picker.rail.begin(), picker.rail.end(), [&](const RailRow& r) { return r.text == text; });
+  };
+  ASSERT_EQ(rows_named("start"), 1);
+  toggle_rail_bookmark_folder(ui, fonts, folder);
+  EXPECT_TRUE(store::copy_bookmark_store().collapsed.contains(folder));
+  EXPECT_EQ(rows_named("start"), 1);  // still shutting
+  for (int i = 0; i < 30 && step_folder_picker_motion(picker, fonts, 0.033F);) ++i;
+  EXPECT_EQ(rows_named("start"), 0);
+  toggle_rail_bookmark_folder(ui, fonts, folder);
+  EXPECT_FALSE(store::copy_bookmark_store().collapsed.contains(folder));
+  EXPECT_EQ(rows_named("start"), 1);
+  store::replace_bookmark_store({});
+}
+
+TEST_F(FolderPickerTest, ANameEditedInTheViewTakesTheKeysAndEndsWithThePicker) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  ASSERT_TRUE(begin_inline_rename(ui, path("start/inner"), fonts));
+  platform::KeyInput escape;
+  escape.physical_key = platform::PhysicalKey::of(platform::KeyCode::Escape);
+  // Escape is the editor's: the picker stays.
+  EXPECT_FALSE(folder_picker_key(ui, fonts, escape, {}));
+  EXPECT_TRUE(ui.folder_picker.open);
+  close_folder_picker(ui);
+  EXPECT_FALSE(ui.inline_rename.has_value());
+}
+
+TEST_F(FolderPickerTest, ANarrowViewKeepsItsNameColumnReadable) {
+  open(FolderPickerPurpose::new_tab, path("start"));
+  Pane& pane = ui.picker->pane;
+  pane.name_column_width = 50;
+  EXPECT_TRUE(keep_picker_name_readable(pane, 360));
+  EXPECT_FLOAT_EQ(pane.name_column_width, 360 * kPickerNameShare);
+  // A wide view asks for no more than enough; a wide column stays.
+  pane.name_column_width = 50;
+  keep_picker_name_readable(pane, 2000);
+  EXPECT_EQ(pane.name_column_width, kPickerNameEnough);
+  pane.name_column_width = 400;
+  EXPECT_FALSE(keep_picker_name_readable(pane, 2000));
 }
 
 TEST_F(FolderPickerTest, ConfirmByPurpose) {
