@@ -32,6 +32,9 @@ struct BatchRenameSession {
   // One row per item in selection order, found by old name.
   std::vector<ops::BatchRenameRow> rows;
   std::unordered_map<std::string, std::size_t> row_of_name;
+  // Each row's new name shaped for the file views, parallel to `rows`;
+  // shaped for rows with a result, again only when their name changes.
+  std::vector<text::TextLayout> previews;
   // A single row's own new name being typed.
   std::optional<InlineEditor> row_editor;
   ops::BatchRenameCounts counts;

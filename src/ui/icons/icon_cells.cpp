@@ -18,8 +18,6 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kNameBaseline = 12.960001F;
-
 // What a cell shows of its item.
 struct CellItem {
   const fs::DirEntry* entry = nullptr;
@@ -28,6 +26,7 @@ struct CellItem {
   bool selected = false;
   bool cursor = false;
   bool hovered = false;
+  bool renamed = false;  // its name is being edited over it
   float fade = 1.0F;
 };
 
@@ -44,6 +43,7 @@ std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
                   .selected = tab.selection.contains(entry.path),
                   .cursor = tab.cursor == entry.path,
                   .hovered = tab.hovered_row == i,
+                  .renamed = !a.renaming.empty() && entry.path == a.renaming,
                   .fade = cut_fade(a.cut, entry.path)};
 }
 
@@ -72,7 +72,7 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
                     float text_top) {
   if (item.shaped == nullptr || !item.shaped->name.layout) return;
   const text::TextLayout& name = *item.shaped->name.layout;
-  const float baseline = text_top + kNameBaseline;
+  const float baseline = text_top + kCellNameBaseline;
   const float room = width - 8.0F;
   const float w = text::text_width(name);
   if (w <= room) {
@@ -119,7 +119,7 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
     if (i - first < keys.size() && !thumbnail_of(a, *item)) {
       push_icon(list, a, keys[i - first], *item, b.icon);
     }
-    draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
+    if (!item->renamed) draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
   }
   for (std::size_t i = first; i < end; ++i) {
     const std::optional<CellItem> item = cell_item(a, i);
@@ -157,7 +157,7 @@ void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size
         return CellBox{.cell = Rect{o.x, o.y, a.cell.cell_width, a.cell.cell_height},
                        .picture = square,
                        .icon = square,
-                       .text_top = o.y + 12.0F + size + 6.0F};
+                       .text_top = grid_cell_text_top(o.y, size)};
       },
       2.0F);
 }
@@ -172,7 +172,7 @@ void draw_arranged_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
         return CellBox{.cell = Rect{o.x, o.y, size.x, size.y},
                        .picture = picture,
                        .icon = largest_square_in(picture),
-                       .text_top = o.y + picture.height + 6.0F};
+                       .text_top = arranged_cell_text_top(o.y, size.y)};
       },
       0.0F);
 }
@@ -205,9 +205,10 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
     } else if (i - first < keys.size()) {
       push_icon(list, a, keys[i - first], *item, slot);
     }
-    if (item->shaped != nullptr && item->shaped->name.layout) {
+    if (!item->renamed && item->shaped != nullptr && item->shaped->name.layout) {
       draw_text_truncated(list, *item->shaped->name.layout, item_ellipsis(a.tab, a.labels), name_colour(a, *item),
-                          a.pixel_size, o.x + 26.0F, std::max(0.0F, w - 26.0F - 10.0F), o.y + 0.75F * h);
+                          a.pixel_size, o.x + kListCellNameX, std::max(0.0F, w - kListCellNameX - kListCellNameEnd),
+                          o.y + 0.75F * h);
     }
   }
   for (const SlotThumb& t : thumbs) {

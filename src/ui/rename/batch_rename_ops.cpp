@@ -79,6 +79,26 @@ void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, c
   bar.blocked = bar.counts.conflicts > 0;
   bar.has_changes = bar.counts.changed > 0;
   bar.status = label(fonts, status_text(bar));
+  bar.previews.resize(bar.rows.size());
+  for (std::size_t i = 0; i < bar.rows.size(); ++i) {
+    const ops::BatchRenameRow& row = bar.rows[i];
+    if (row.has_result() && bar.previews[i].text != row.new_name) bar.previews[i] = label(fonts, row.new_name);
+  }
+}
+
+const BatchRenameSession* batch_rename_on(const UiState& ui, const Pane& pane) {
+  if (!ui.batch_rename || ui.batch_rename->pane_id != pane.id || pane.tabs.empty()) return nullptr;
+  return active_tab(pane).tab_id == ui.batch_rename->tab_id ? &*ui.batch_rename : nullptr;
+}
+
+std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::uint8_t state = batch_rename_row_state(bar, name);
+  if (state == 2) return std::nullopt;
+  const std::size_t row = bar.row_of_name.find(std::string(name))->second;
+  if (row >= bar.previews.size()) return std::nullopt;
+  return BatchPreview{.name = &bar.previews[row], .renames = state == 1};
 }
 
 std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {
