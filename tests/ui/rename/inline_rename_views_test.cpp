@@ -12,6 +12,7 @@
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
+#include "store/settings/view_levels.h"
 #include "store/themes/theme_palette.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
@@ -67,7 +68,7 @@ class RenameInViews : public ::testing::Test {
       t.column_paths = {"/", dir.path().string()};
       t.column_widths.assign(2, fs::ColumnWidth{220.0F});
       t.column_rows = {{}, {}};
-      for (const fs::RowRef& r : t.rows) t.column_rows[1].push_back(static_cast<std::uint32_t>(r.entry));
+      for (const auto& r : t.rows) t.column_rows[1].push_back(static_cast<std::uint32_t>(r.entry));
       t.column_preview_hidden = true;
     }
   }
@@ -108,9 +109,17 @@ class RenameInViews : public ::testing::Test {
 // finds that item under the editor's middle (the gallery's stage shows it
 // as the current item, the editor on its caption line under the icon).
 TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
-  for (const fs::ViewMode mode : {fs::ViewMode::Icons, fs::ViewMode::Columns, fs::ViewMode::Gallery}) {
+  ASSERT_TRUE(store::set_icon_view_levels({16, 64}));
+  // The icons view at both its list-style and its grid level.
+  const struct {
+    fs::ViewMode mode;
+    float level;
+  } views[] = {{fs::ViewMode::Icons, 16}, {fs::ViewMode::Icons, 64}, {fs::ViewMode::Columns, 0},
+               {fs::ViewMode::Gallery, 0}};
+  for (const auto [mode, level] : views) {
     SCOPED_TRACE(static_cast<int>(mode));
     show(mode);
+    tab().shown_icon_level = level;
     ASSERT_TRUE(begin_inline_rename(ui, path("b.txt"), fonts));
     const std::optional<Rect> box = placed_editor();
     ASSERT_TRUE(box);
@@ -121,9 +130,12 @@ TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
       case fs::ViewMode::Icons: {
         EXPECT_EQ(icons_item_at(pane(), p.width, p.height, cx, cy), (RowHit{RowHitKind::Item, row("b.txt")}));
         const Rect cell = *icons_item_rect(pane(), p.width, p.height, row("b.txt"));
-        const fs::IconCellMetrics metrics = fs::icon_cell_metrics(tab().shown_icon_level);
-        ASSERT_TRUE(metrics.shows_icon);
-        EXPECT_GE(box->y, cell.y + 12.0F + metrics.icon_size);  // under the icon
+        const fs::IconCellMetrics metrics = fs::icon_cell_metrics(level);
+        if (metrics.shows_icon) {
+          EXPECT_GE(box->y, cell.y + 12.0F + metrics.icon_size);  // under the icon
+        } else {
+          EXPECT_GE(box->x, cell.x + 16.0F);  // beside it
+        }
         break;
       }
       case fs::ViewMode::Columns: {
@@ -187,9 +199,10 @@ TEST_F(RenameInViews, TheRenamedNameIsNotDrawnUnderTheEditor) {
   }
 }
 
+// Strip items away from the current one fade: their alpha is left out.
 bool same_colour(const auto& instance, gpu::Color colour) {
   const auto c = gpu::unpack_rgba(colour);
-  return instance.r == c[0] && instance.g == c[1] && instance.b == c[2] && instance.a == c[3];
+  return instance.r == c[0] && instance.g == c[1] && instance.b == c[2];
 }
 
 // With the batch-rename bar open the gallery's caption shows the current
