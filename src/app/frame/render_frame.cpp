@@ -34,6 +34,7 @@
 #include "ui/details/refit_pane_columns.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/hide_pattern_actions.h"
+#include "ui/rename/batch_preview_frame.h"
 #include "ui/rename/batch_rename_bar_input.h"
 #include "ui/rename/item_name_rect.h"
 #include "ui/panes/file_view_geometry.h"
@@ -238,6 +239,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   shape_window_dialogs(app, w);
   unsettled |= prepare_window_palette(app, w, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   ui::place_inline_rename(w.ui, layout, app.fonts);
+  ui::shape_shown_batch_previews(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);
 

@@ -41,7 +41,11 @@ struct BatchPreview {
   const text::TextLayout* name = nullptr;
   bool renames = false;
 };
+// None also while the row's new name is not shaped yet.
 std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path);
+// Shapes the preview of the item at `path` when it has a row with a result
+// whose shaped preview is missing or out of date.
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts);
 
 // A single row's own new name: the editor opens with its preview name; its
 // trimmed text becomes the row's override (none when it is the old name).

@@ -28,6 +28,7 @@
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/rename/batch_preview_frame.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/rename/item_name_rect.h"
@@ -84,7 +85,9 @@ class RenameInViews : public ::testing::Test {
     return Rect{r->x - p.x, r->y - p.y, r->width, r->height};
   }
 
+  // A frame: the shown previews are shaped, then the view is painted.
   gpu::FrameLayers paint() {
+    shape_shown_batch_previews(ui, layout(), fonts);
     gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
     const Rect r = pane_rect();
     const float band = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
