@@ -13,7 +13,7 @@
 #include "bench_line.h"
 #include "base/worker_pool.h"
 #include "fs/search/search_walk.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace {
 

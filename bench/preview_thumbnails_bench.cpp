@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench_line.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "preview/decode_threads.h"
 
 namespace {

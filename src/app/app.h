@@ -15,7 +15,7 @@
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 #include "app/startup_trace.h"
 #include "text/font_context.h"
 #include "ui/frame/collect_frame.h"

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::app {
 

@@ -22,7 +22,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "ops/file_job_list.h"
-#include "platform/quit_signals.h"
+#include "platform/process/quit_signals.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"

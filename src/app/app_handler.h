@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/stress_toggle.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 #include "app/relaunch.h"
 
 namespace quorin::app {

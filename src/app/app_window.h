@@ -9,7 +9,7 @@
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 #include "ui/drag/drag_in.h"
 #include "ui/drag/file_drop.h"
 #include "ui/ui_state.h"

@@ -6,8 +6,8 @@
 
 #include "base/log.h"
 #include "file_clipboard/file_url.h"
-#include "platform/uri_list.h"
-#include "platform/xdnd_source.h"
+#include "platform/transfer/uri_list.h"
+#include "platform/transfer/xdnd_source.h"
 
 namespace quorin::app {
 

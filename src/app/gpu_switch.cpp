@@ -10,7 +10,7 @@
 #include "app/frame/window_gpu.h"
 #include "app/spawn_window.h"
 #include "gpu/adapter_order.h"
-#include "platform/app_icon.h"
+#include "platform/window/app_icon.h"
 
 namespace quorin::app {
 

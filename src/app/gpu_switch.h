@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "gpu/adapter_registry.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::app {
 

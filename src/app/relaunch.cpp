@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::app {
 

@@ -10,7 +10,7 @@
 #include "base/exit_log.h"
 #include "base/named_thread.h"
 #include "base/startup_stage.h"
-#include "platform/alert.h"
+#include "platform/window/alert.h"
 
 namespace quorin::app {
 

@@ -9,7 +9,7 @@
 #include "file_clipboard/paste_choice.h"
 #include "file_clipboard/pasteboard_lock.h"
 #include "ops/record_activity.h"
-#include "platform/pasteboard.h"
+#include "platform/transfer/pasteboard.h"
 
 namespace quorin::file_clipboard {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/rgba_image.h"
+#include "platform/window/rgba_image.h"
 
 namespace quorin::gpu {
 

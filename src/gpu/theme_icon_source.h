@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gpu/icon_atlas.h"
-#include "platform/icon_theme.h"
+#include "platform/desktop/icon_theme.h"
 
 namespace quorin::gpu {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/preferred_languages.h"
+#include "platform/desktop/preferred_languages.h"
 
 namespace quorin::i18n {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ops/file_job.h"
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 
 namespace quorin::ops {
 

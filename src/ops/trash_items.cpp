@@ -10,7 +10,7 @@
 
 #include "fs/locations/path_utils.h"
 #include "ops/unique_fd.h"
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 
 namespace quorin::ops {
 namespace {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 
 namespace quorin::ops {
 

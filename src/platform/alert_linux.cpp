@@ -1,10 +1,10 @@
-#include "platform/alert.h"
+#include "platform/window/alert.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

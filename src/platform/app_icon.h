@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/event_loop.h"
-#include "platform/rgba_image.h"
+#include "platform/window/event_loop.h"
+#include "platform/window/rgba_image.h"
 
 namespace quorin::platform {
 

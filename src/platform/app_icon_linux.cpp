@@ -1,9 +1,9 @@
-#include "platform/app_icon.h"
+#include "platform/window/app_icon.h"
 
 #include <SDL.h>
 #include <png.h>
 
-#include "platform/app_icon_data.h"
+#include "platform/window/app_icon_data.h"
 
 namespace quorin::platform {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/cursor.h"
+#include "platform/window/cursor.h"
 
 namespace quorin::platform {
 

@@ -1,7 +1,7 @@
-#include "platform/desktop_exec.h"
+#include "platform/desktop/desktop_exec.h"
 
 #include "base/read_whole_file.h"
-#include "platform/key_file.h"
+#include "platform/desktop/key_file.h"
 
 namespace quorin::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/desktop_settings.h"
+#include "platform/desktop/desktop_settings.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

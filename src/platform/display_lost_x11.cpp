@@ -1,4 +1,4 @@
-#include "platform/display_lost.h"
+#include "platform/window/display_lost.h"
 
 #include <X11/Xlib.h>
 #include <unistd.h>

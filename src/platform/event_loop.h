@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::platform {
 

@@ -14,14 +14,14 @@
 #include <utility>
 #include <mutex>
 
-#include "platform/desktop_settings.h"
-#include "platform/display_lost.h"
-#include "platform/event_loop.h"
-#include "platform/quit_signals.h"
-#include "platform/sdl_wheel.h"
-#include "platform/window_geometry.h"
-#include "platform/window_move_x11.h"
-#include "platform/x11_key_text.h"
+#include "platform/desktop/desktop_settings.h"
+#include "platform/window/display_lost.h"
+#include "platform/window/event_loop.h"
+#include "platform/process/quit_signals.h"
+#include "platform/window/sdl_wheel.h"
+#include "platform/window/window_geometry.h"
+#include "platform/window/window_move_x11.h"
+#include "platform/window/x11_key_text.h"
 
 namespace quorin::platform {
 

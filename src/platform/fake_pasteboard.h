@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pasteboard.h"
+#include "platform/transfer/pasteboard.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/fs_events.h"
+#include "platform/files/fs_events.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

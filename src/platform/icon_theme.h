@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/icon_theme_set.h"
-#include "platform/rgba_image.h"
+#include "platform/desktop/icon_theme_set.h"
+#include "platform/window/rgba_image.h"
 
 namespace quorin::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/icon_theme_index.h"
+#include "platform/desktop/icon_theme_index.h"
 
 #include <charconv>
 #include <algorithm>
 
-#include "platform/key_file.h"
+#include "platform/desktop/key_file.h"
 
 namespace quorin::platform {
 

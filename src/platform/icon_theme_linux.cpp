@@ -1,4 +1,4 @@
-#include "platform/icon_theme.h"
+#include "platform/desktop/icon_theme.h"
 
 #include <librsvg/rsvg.h>
 #include <png.h>
@@ -10,8 +10,8 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/icon_theme_name.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/icon_theme_name.h"
+#include "platform/desktop/user_dirs.h"
 
 namespace quorin::platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/desktop_settings.h"
+#include "platform/desktop/desktop_settings.h"
 
 namespace quorin::platform {
 

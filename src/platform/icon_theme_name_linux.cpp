@@ -1,10 +1,10 @@
-#include "platform/icon_theme_name.h"
+#include "platform/desktop/icon_theme_name.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "platform/key_file.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/key_file.h"
+#include "platform/desktop/user_dirs.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/icon_theme_set.h"
+#include "platform/desktop/icon_theme_set.h"
 
 #include <algorithm>
 #include <fstream>

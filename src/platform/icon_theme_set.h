@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/icon_theme_index.h"
+#include "platform/desktop/icon_theme_index.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/key_file.h"
+#include "platform/desktop/key_file.h"
 
 namespace quorin::platform {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/key_codes.h"
-#include "platform/window_event.h"
+#include "platform/window/key_codes.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/large_pages.h"
+#include "platform/process/large_pages.h"
 
 #include <sys/mman.h>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

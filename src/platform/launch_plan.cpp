@@ -1,4 +1,4 @@
-#include "platform/launch_plan.h"
+#include "platform/desktop/launch_plan.h"
 
 namespace quorin::platform {
 

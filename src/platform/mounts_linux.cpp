@@ -1,4 +1,4 @@
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 
 #include <fcntl.h>
 #include <poll.h>

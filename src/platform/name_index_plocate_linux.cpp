@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/name_index.h"
-#include "platform/process.h"
+#include "platform/files/name_index.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

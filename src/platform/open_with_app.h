@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/launch_plan.h"
+#include "platform/desktop/launch_plan.h"
 
 namespace quorin::platform {
 

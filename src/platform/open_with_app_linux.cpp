@@ -1,8 +1,8 @@
-#include "platform/open_with_app.h"
+#include "platform/desktop/open_with_app.h"
 
-#include "platform/desktop_apps.h"
-#include "platform/desktop_exec.h"
-#include "platform/process.h"
+#include "platform/desktop/desktop_apps.h"
+#include "platform/desktop/desktop_exec.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

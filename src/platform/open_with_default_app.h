@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/launch_plan.h"
+#include "platform/desktop/launch_plan.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/open_with_default_app.h"
+#include "platform/desktop/open_with_default_app.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 #include "base/fatal.h"
 #include "base/named_thread.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 namespace {

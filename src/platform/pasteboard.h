@@ -17,7 +17,7 @@ struct PasteboardFiles {
 
 // The desktop's clipboard. The desktop implementation does nothing while no
 // window system connection is open (tests without a display); tests of its
-// callers use FakePasteboard (platform/fake_pasteboard.h).
+// callers use FakePasteboard (platform/transfer/fake_pasteboard.h).
 class Pasteboard {
  public:
   virtual ~Pasteboard() = default;

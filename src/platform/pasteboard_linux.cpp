@@ -1,4 +1,4 @@
-#include "platform/pasteboard.h"
+#include "platform/transfer/pasteboard.h"
 
 #include <SDL.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/uri_list.h"
-#include "platform/x11_selection_owner.h"
-#include "platform/x11_selection_reader.h"
+#include "platform/transfer/uri_list.h"
+#include "platform/transfer/x11_selection_owner.h"
+#include "platform/transfer/x11_selection_reader.h"
 
 namespace quorin::platform {
 

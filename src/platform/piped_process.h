@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/piped_process.h"
+#include "platform/process/piped_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/launch_argv.h"
+#include "platform/desktop/launch_argv.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "platform/preferred_languages.h"
+#include "platform/desktop/preferred_languages.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/private_temp_dir.h"
+#include "platform/process/private_temp_dir.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/launch_argv.h"
+#include "platform/desktop/launch_argv.h"
 
 extern char** environ;
 

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/launch_argv.h"
-#include "platform/process.h"
+#include "platform/desktop/launch_argv.h"
+#include "platform/process/process.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "platform/pty_process.h"
+#include "platform/process/pty_process.h"
 
 #include <fcntl.h>
 #include <limits.h>

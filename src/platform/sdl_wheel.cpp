@@ -1,4 +1,4 @@
-#include "platform/sdl_wheel.h"
+#include "platform/window/sdl_wheel.h"
 
 namespace quorin::platform {
 

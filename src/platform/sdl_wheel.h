@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/system_appearance.h"
+#include "platform/desktop/system_appearance.h"
 
 #include <dbus/dbus.h>
 

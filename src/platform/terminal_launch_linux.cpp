@@ -1,4 +1,4 @@
-#include "platform/terminal_launch.h"
+#include "platform/desktop/terminal_launch.h"
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@
 #include "base/fatal.h"
 #include "base/named_thread.h"
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <ctime>
 
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 
 namespace quorin::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/window_move_x11.h"
+#include "platform/window/window_move_x11.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>

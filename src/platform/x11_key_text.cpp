@@ -1,4 +1,4 @@
-#include "platform/x11_key_text.h"
+#include "platform/window/x11_key_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -1,4 +1,4 @@
-#include "platform/x11_selection_owner.h"
+#include "platform/transfer/x11_selection_owner.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

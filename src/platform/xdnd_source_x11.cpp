@@ -1,4 +1,4 @@
-#include "platform/xdnd_source.h"
+#include "platform/transfer/xdnd_source.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -11,7 +11,7 @@
 
 #include "base/log.h"
 #include "base/named_thread.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "plugins/plugin_breaker.h"
 #include "plugins/plugin_clock.h"
 #include "plugins/plugin_registry.h"

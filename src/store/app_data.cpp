@@ -11,7 +11,7 @@
 
 #include "base/exit_log.h"
 #include "base/write_target.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 #include "store/cut_tail.h"
 #include "store/keep_unreadable.h"
 

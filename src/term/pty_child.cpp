@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "base/named_thread.h"
-#include "platform/pty_process.h"
+#include "platform/process/pty_process.h"
 
 namespace quorin::term {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "store/keys/action.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "ui/text_input/text_focus_kind.h"
 
 namespace quorin::ui {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/uri_list.h"
+#include "platform/transfer/uri_list.h"
 
 namespace quorin::app {
 namespace {

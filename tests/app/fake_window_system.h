@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::app::testing {
 

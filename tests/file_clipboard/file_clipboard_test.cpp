@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_pasteboard.h"
+#include "platform/transfer/fake_pasteboard.h"
 #include "store/activity/activity_log.h"
 #include "store/activity/activity_retain.h"
 

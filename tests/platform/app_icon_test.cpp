@@ -1,4 +1,4 @@
-#include "platform/app_icon.h"
+#include "platform/window/app_icon.h"
 
 #include <gtest/gtest.h>
 

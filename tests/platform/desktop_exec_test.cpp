@@ -1,12 +1,12 @@
-#include "platform/desktop_exec.h"
+#include "platform/desktop/desktop_exec.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/open_with_app.h"
-#include "platform/open_with_default_app.h"
+#include "platform/desktop/open_with_app.h"
+#include "platform/desktop/open_with_default_app.h"
 #include "support/temp_dir.h"
 
 namespace quorin::platform {

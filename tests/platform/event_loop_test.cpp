@@ -1,4 +1,4 @@
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 #include <signal.h>
 #include <unistd.h>

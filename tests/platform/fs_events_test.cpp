@@ -1,4 +1,4 @@
-#include "platform/fs_events.h"
+#include "platform/files/fs_events.h"
 
 #include <filesystem>
 #include <fstream>

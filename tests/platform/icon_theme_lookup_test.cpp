@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/icon_theme_index.h"
-#include "platform/icon_theme_name.h"
-#include "platform/icon_theme_set.h"
+#include "platform/desktop/icon_theme_index.h"
+#include "platform/desktop/icon_theme_name.h"
+#include "platform/desktop/icon_theme_set.h"
 #include "support/temp_dir.h"
 
 namespace quorin::platform {

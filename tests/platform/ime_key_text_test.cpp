@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/event_loop.h"
-#include "platform/x11_key_text.h"
+#include "platform/window/event_loop.h"
+#include "platform/window/x11_key_text.h"
 
 namespace quorin::platform {
 namespace {

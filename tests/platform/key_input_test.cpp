@@ -1,4 +1,4 @@
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 
 #include <set>
 #include <string>

@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/name_index.h"
-#include "platform/process.h"
+#include "platform/files/name_index.h"
+#include "platform/process/process.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 

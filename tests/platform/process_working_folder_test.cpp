@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::platform {
 namespace {

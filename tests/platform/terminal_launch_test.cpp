@@ -1,4 +1,4 @@
-#include "platform/terminal_launch.h"
+#include "platform/desktop/terminal_launch.h"
 
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 #include "support/env_guard.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window_geometry.h"
+#include "platform/window/window_geometry.h"
 
 #include <cmath>
 #include <limits>

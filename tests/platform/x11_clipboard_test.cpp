@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/x11_selection_owner.h"
-#include "platform/x11_selection_reader.h"
+#include "platform/transfer/x11_selection_owner.h"
+#include "platform/transfer/x11_selection_reader.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/pty_process.h"
+#include "platform/process/pty_process.h"
 #include "term/pty_child.h"
 
 namespace quorin::term {

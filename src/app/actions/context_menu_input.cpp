@@ -7,7 +7,7 @@
 #include "app/actions/context_menu_target.h"
 #include "app/events/text_input.h"
 #include "fs/listing/program_icon_table.h"
-#include "platform/desktop_apps.h"
+#include "platform/desktop/desktop_apps.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/menus/local_menu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 
 namespace quorin::app {
 

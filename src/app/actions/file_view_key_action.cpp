@@ -11,7 +11,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
 #include "base/log.h"
-#include "platform/terminal_launch.h"
+#include "platform/desktop/terminal_launch.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/vim/file_view_commands.h"
 

@@ -6,7 +6,7 @@
 #include "fs/tabs/tab_title.h"
 #include "fs/tabs/terminal_run.h"
 #include "ops/ui_wake.h"
-#include "platform/pasteboard.h"
+#include "platform/transfer/pasteboard.h"
 #include "term/terminal_selection.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/open_tabs.h"

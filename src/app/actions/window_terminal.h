@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "fs/tabs/terminal_session.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "ui/terminal/terminal_actions.h"
 
 namespace quorin::app {

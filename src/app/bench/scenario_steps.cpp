@@ -10,7 +10,7 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/navigation.h"
-#include "platform/private_temp_dir.h"
+#include "platform/process/private_temp_dir.h"
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_view_changes.h"

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/private_temp_dir.h"
+#include "platform/process/private_temp_dir.h"
 
 namespace quorin::app {
 

@@ -9,7 +9,7 @@
 #include "app/drag_in/drag_in_pump.h"
 #include "app/events/drag_in_description.h"
 #include "app/spawn_window.h"
-#include "platform/private_temp_dir.h"
+#include "platform/process/private_temp_dir.h"
 #include "store/settings/display_scale.h"
 #include "app/events/text_input.h"
 #include "base/log.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/log.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 
 #include "app/app.h"
 #include "ui/drag/drag_in.h"

@@ -3,7 +3,7 @@
 #include "app/frame/quick_bar_frame.h"
 #include "app/frame/render_frame.h"
 #include "app/events/text_input.h"
-#include "platform/cursor.h"
+#include "platform/window/cursor.h"
 #include "ui/hover/cursor_icon.h"
 #include "ui/hover/update_hover.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/events/hover_refresh.h"
 #include "app/events/text_input.h"
-#include "platform/desktop_settings.h"
+#include "platform/desktop/desktop_settings.h"
 #include "ui/palette/palette_clicks.h"
 #include "ui/palette/palette_geometry.h"
 #include "ui/palette/palette_geometry_rows.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "ui/input/wheel_services.h"
 
 namespace quorin::app {

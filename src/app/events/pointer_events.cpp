@@ -18,7 +18,7 @@
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "app/frame/render_frame.h"
 #include "store/page_reset/settings_page.h"
 #include "store/page_reset/settings_reset_slot.h"

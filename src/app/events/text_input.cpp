@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/frame/render_frame.h"
-#include "platform/pasteboard.h"
+#include "platform/transfer/pasteboard.h"
 #include "store/settings/display_scale.h"
 #include "ui/text_input/ime_area.h"
 #include "ui/text_input/route_text_edit.h"

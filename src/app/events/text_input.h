@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "ui/panes/pane_press.h"
 #include "ui/activity/activity_text_owners.h"
 #include "ui/text_input/text_focus.h"

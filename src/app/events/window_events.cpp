@@ -12,7 +12,7 @@
 #include "app/actions/folder_picker_services.h"
 #include "app/actions/window_key_services.h"
 #include "base/exit_log.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"

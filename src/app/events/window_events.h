@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app.h"
-#include "platform/event_loop.h"
-#include "platform/window_event.h"
+#include "platform/window/event_loop.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::app {
 

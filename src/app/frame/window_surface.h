@@ -6,7 +6,7 @@
 
 #include "gpu/adapter.h"
 #include "gpu/surface.h"
-#include "platform/event_loop.h"
+#include "platform/window/event_loop.h"
 
 namespace quorin::app {
 

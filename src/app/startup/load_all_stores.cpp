@@ -10,7 +10,7 @@
 #include "app/update/app_bundle.h"
 #include "app/update/update_check.h"
 #include "i18n/system_language.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "fs/locations/location_token.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_appearance.h"
+#include "platform/desktop/system_appearance.h"
 
 namespace quorin::app {
 

@@ -20,7 +20,7 @@
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
 #include "fs/rows/sort_key_store.h"
-#include "platform/large_pages.h"
+#include "platform/process/large_pages.h"
 
 namespace quorin::fs {
 namespace {

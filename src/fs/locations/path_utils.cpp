@@ -11,7 +11,7 @@
 
 #include "base/text.h"
 #include "fs/rows/unicode_lower.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 
 namespace quorin::fs {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 
 namespace quorin::fs {
 

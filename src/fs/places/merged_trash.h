@@ -8,7 +8,7 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/listing_services.h"
-#include "platform/trash.h"
+#include "platform/files/trash.h"
 
 namespace quorin::fs {
 

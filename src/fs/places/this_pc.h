@@ -11,7 +11,7 @@
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/folder_listing.h"
 #include "fs/listing/listing_services.h"
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 
 namespace quorin::fs {
 

@@ -13,7 +13,7 @@
 #include "fs/rows/entry_filter.h"
 #include "fs/search/index_availability.h"
 #include "fs/search/search_message.h"
-#include "platform/name_index.h"
+#include "platform/files/name_index.h"
 #include "store/settings/hide_rules.h"
 
 namespace quorin::fs {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/clock.h"
-#include "platform/name_index.h"
+#include "platform/files/name_index.h"
 
 namespace quorin::fs {
 

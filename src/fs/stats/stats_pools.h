@@ -8,7 +8,7 @@
 
 #include "base/worker_pool.h"
 #include "fs/locations/volume_kind.h"
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 
 namespace quorin::fs {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "base/utf8_iter.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::fs {
 

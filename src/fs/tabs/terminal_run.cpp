@@ -7,7 +7,7 @@
 #include "i18n/text_id.h"
 #include "i18n/text_lookup.h"
 #include "i18n/placeholders.h"
-#include "platform/pty_process.h"
+#include "platform/process/pty_process.h"
 #include "term/shell_search.h"
 #include "term/terminal_handlers.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 
 namespace quorin::fs {
 

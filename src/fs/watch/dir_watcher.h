@@ -11,7 +11,7 @@
 #include "fs/watch/event_roots.h"
 #include "fs/watch/folder_images.h"
 #include "fs/watch/watch_record.h"
-#include "platform/fs_events.h"
+#include "platform/files/fs_events.h"
 
 namespace quorin::fs {
 

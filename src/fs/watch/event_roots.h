@@ -7,7 +7,7 @@
 
 #include "base/channel.h"
 #include "fs/watch/dir_poller.h"
-#include "platform/fs_events.h"
+#include "platform/files/fs_events.h"
 
 namespace quorin::fs {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ops/file_job.h"
-#include "platform/piped_process.h"
+#include "platform/process/piped_process.h"
 
 namespace quorin::ops {
 

@@ -6,7 +6,7 @@
 
 #include "ops/archivers/archiver_command.h"
 #include "ops/archivers/external_archiver.h"
-#include "platform/piped_process.h"
+#include "platform/process/piped_process.h"
 
 namespace quorin::ops {
 

@@ -8,7 +8,7 @@
 
 #include "fs/locations/path_utils.h"
 #include "ops/commands/command_context.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::ops {
 

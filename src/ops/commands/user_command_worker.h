@@ -8,7 +8,7 @@
 
 #include "ops/commands/command_start.h"
 #include "ops/record_activity.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "store/activity/activity_entry.h"
 
 namespace quorin::ops {

@@ -11,7 +11,7 @@
 
 #include "base/clock.h"
 #include "fs/volumes/volume_device.h"
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 #include "store/activity/activity_entry.h"
 
 namespace quorin::ops {

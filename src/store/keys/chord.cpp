@@ -1,6 +1,6 @@
 #include "store/keys/chord.h"
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::store {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/key_codes.h"
+#include "platform/window/key_codes.h"
 
 namespace quorin::store {
 

@@ -9,7 +9,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
-#include "platform/open_with_default_app.h"
+#include "platform/desktop/open_with_default_app.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 
 namespace quorin::ui {
 

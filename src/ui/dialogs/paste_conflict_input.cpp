@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "ui/dialogs/paste_conflict_texts.h"
 #include "ui/input/key_predicates.h"
 

@@ -6,7 +6,7 @@
 
 #include "ops/conflict_question.h"
 #include "ops/file_job.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "ui/dialogs/paste_conflict_dialog.h"
 
 namespace quorin::text {

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "base/log.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/settings/settings_table.h"
 #include "ui/drag/discard_staging.h"
 #include "ui/drag/drop_source.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/cursor.h"
+#include "platform/window/cursor.h"
 
 namespace quorin::ui {
 

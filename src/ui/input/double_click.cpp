@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/desktop_settings.h"
+#include "platform/desktop/desktop_settings.h"
 
 namespace quorin::ui {
 

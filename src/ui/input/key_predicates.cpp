@@ -1,7 +1,7 @@
 #include "ui/input/key_predicates.h"
 
 #include "base/utf8_iter.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 
 namespace quorin::ui {
 namespace {

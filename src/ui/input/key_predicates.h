@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 
 namespace quorin::ui {
 

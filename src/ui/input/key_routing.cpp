@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/key_services.h"
 #include "ui/ui_state.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "ui/activity/activity_panel_input.h"

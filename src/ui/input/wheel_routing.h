@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "fs/tabs/file_tab.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "ui/input/wheel_services.h"
 #include "ui/panes/pane_press.h"
 #include "ui/ui_state.h"

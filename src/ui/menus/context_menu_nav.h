@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "ui/menus/context_menu.h"
 
 namespace quorin::ui {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/desktop_apps.h"
+#include "platform/desktop/desktop_apps.h"
 
 namespace quorin::ui {
 

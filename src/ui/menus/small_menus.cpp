@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "i18n/text_lookup.h"
-#include "platform/window_buttons.h"
+#include "platform/window/window_buttons.h"
 #include "text/shape_text.h"
 #include "ui/tabs/tab_strip_layout.h"
 

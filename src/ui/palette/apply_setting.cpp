@@ -7,7 +7,7 @@
 
 #include "fs/locations/volume_kind.h"
 #include "ops/record_activity.h"
-#include "platform/open_with_default_app.h"
+#include "platform/desktop/open_with_default_app.h"
 #include "text/shape_text.h"
 #include "store/app_data.h"
 #include "store/settings/settings_signals.h"

@@ -9,7 +9,7 @@
 #include "base/exit_log.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
-#include "platform/open_with_default_app.h"
+#include "platform/desktop/open_with_default_app.h"
 #include "text/shape_text.h"
 #include "ui/palette/palette_state.h"
 #include "ui/toasts/toast.h"

@@ -1,7 +1,7 @@
 #include "ui/panes/pane_filter.h"
 
 #include "fs/rows/filter_text.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "ui/action_sets.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "fs/tabs/tab_context.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "store/keys/action.h"
 #include "ui/text_input/text_input_keys.h"
 #include "ui/ui_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/picker/folder_picker.h"
 

@@ -8,7 +8,7 @@
 #include "fs/locations/volume_roots.h"
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
-#include "platform/mounts.h"
+#include "platform/files/mounts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/tags/shared_tags.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fs/tabs/terminal_folder.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
 

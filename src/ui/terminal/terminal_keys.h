@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 
 namespace quorin::ui {
 

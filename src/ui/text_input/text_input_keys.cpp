@@ -1,6 +1,6 @@
 #include "ui/text_input/text_input_keys.h"
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "ui/input/key_predicates.h"
 #include "ui/text_input/route_text_edit.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "ui/text_input/text_focus.h"
 
 namespace quorin::ui {

@@ -1,6 +1,6 @@
 #include "ui/topband/top_band.h"
 
-#include "platform/window_buttons.h"
+#include "platform/window/window_buttons.h"
 #include "store/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/tabs/tab_strip_layout.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "fs/tabs/tab_context.h"
-#include "platform/key_input.h"
+#include "platform/window/key_input.h"
 #include "store/keys/file_command.h"
 
 namespace quorin::ui {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"

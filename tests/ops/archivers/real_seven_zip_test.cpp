@@ -3,7 +3,7 @@
 #include "ops/archivers/extract_with_7zz.h"
 #include "ops/archivers/find_archiver.h"
 #include "ops/archivers/list_with_7zz.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 #include "support/temp_dir.h"
 
 namespace quorin::ops {

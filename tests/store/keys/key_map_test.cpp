@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/chord_text.h"
 #include "store/keys/key_map.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/vim_keymap_conflicts.h"
 #include "store/keys/vim_keys_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "support/temp_dir.h"
 #include "ui/ui_state.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"

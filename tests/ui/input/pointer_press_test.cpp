@@ -11,7 +11,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/rows/view_rows.h"
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/menus/menu_customization_ops.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"

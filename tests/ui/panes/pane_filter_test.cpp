@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/keys/key_map.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"

@@ -8,7 +8,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "platform/user_dirs.h"
+#include "platform/desktop/user_dirs.h"
 #include "store/recents/recent_folders.h"
 #include "store/tags/tag_paths.h"
 #include "store/tags/tag_store.h"

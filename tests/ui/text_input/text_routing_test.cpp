@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_event.h"
+#include "platform/window/window_event.h"
 #include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
 #include "ui/fields/inline_editor.h"

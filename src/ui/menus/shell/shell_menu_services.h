@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_clipboard/file_clipboard_content.h"
-#include "platform/process.h"
+#include "platform/process/process.h"
 
 namespace quorin::ui {
 
