@@ -37,6 +37,8 @@
 #include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/rename/batch_rename_bar_input.h"
+#include "ui/rename/inline_rename_ops.h"
+#include "ui/fields/inline_editor.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/picker/folder_picker_input.h"
 #include "ui/picker/folder_picker_motion.h"
@@ -163,6 +165,21 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
 void dialog_field_click(App& app, AppWindow& w, ui::TextFocusKind kind, float x, float y) {
   WindowTextInput input(app, w);
   ui::text_field_click(input.routing(), kind, window_pane_area(w), x, y);
+}
+
+// A press on the open inline rename editor places its caret; a press
+// elsewhere commits the rename first. The press stops there while the
+// editor stays open (a name no file can have) or the clash question opens.
+std::optional<bool> inline_rename_press(App& app, AppWindow& w, float x, float y) {
+  if (!w.ui.inline_rename) return std::nullopt;
+  if (ui::inline_editor_hit(w.ui.inline_rename->editor, x, y)) {
+    dialog_field_click(app, w, ui::TextFocusKind::RenameEditor, x, y);
+    return true;
+  }
+  const ui::InlineRenameCommit result = ui::commit_inline_rename(w.ui, app.tab_context, app.fonts);
+  sync_ime_area(app, w);
+  if (result == ui::InlineRenameCommit::invalid_name || result == ui::InlineRenameCommit::confirm_shown) return true;
+  return std::nullopt;
 }
 
 // Hide applies, Cancel and a press outside close, the scope buttons choose,
@@ -313,6 +330,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
         run_toast_action(app, w, action, entry);
       },
+      .inline_rename = [&] { return inline_rename_press(app, w, px, py); },
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
       .release_on_menu = [&] { return context_menu_pointer_release(app, w, px, py); },

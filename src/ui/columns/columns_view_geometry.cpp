@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "fs/layouts/view_metrics.h"
+#include <filesystem>
+
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/column_view.h"
+#include "ui/icons/icon_cell_geometry.h"
 #include "ui/details/row_decorations.h"
 
 namespace quorin::ui {
@@ -148,6 +150,27 @@ ColumnsRowHit columns_view_row_at(const fs::FileTab& tab, float x, float y, cons
     case fs::ListHit::Kind::Nothing: break;
   }
   return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Nothing, .column = *column, .index = 0, .entry = {}};
+}
+
+std::optional<Rect> columns_view_item_name_rect(const fs::FileTab& tab, std::string_view path,
+                                                const ColumnsBand& band, ColumnLists lists) {
+  constexpr float kNameX = 6.0F + 26.0F, kMinWidth = 60.0F;
+  const std::string parent = std::filesystem::path(path).parent_path().string();
+  const auto column = std::ranges::find(tab.column_paths, parent);
+  if (column == tab.column_paths.end()) return std::nullopt;
+  const auto i = static_cast<std::size_t>(column - tab.column_paths.begin());
+  const std::vector<std::uint32_t> entries = fs::column_entries(tab, i);
+  const auto at = std::ranges::find_if(entries, [&](std::uint32_t e) { return tab.entries[e].path == path; });
+  if (at == entries.end()) return std::nullopt;
+  const auto row = static_cast<std::size_t>(at - entries.begin());
+  const fs::ListLayout list = lists(tab, i);
+  const float y = band.top + list.row_y(row) - columns_view_column_scroll(tab, i, band.visible_height(), lists);
+  if (y + list.row_height <= band.top || y >= band.top + band.visible_height()) return std::nullopt;
+  const float left = columns_view_column_left(tab, i) - columns_view_hscroll(tab, band.width);
+  const float w = columns_view_column_width(tab, i);
+  if (left + w <= 0.0F || left >= columns_view_area_width(tab, band.width)) return std::nullopt;
+  const float room = columns_name_room(tab.entries[*at].is_folder, 0, false, w, archive_mark_width());
+  return Rect{left + kNameX, y, std::max(room, kMinWidth), list.row_height};
 }
 
 bool columns_view_icon_hit(const fs::FileTab& tab, std::size_t i, float x, float width) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/file_tab.h"
@@ -72,6 +73,12 @@ struct ColumnsRowHit {
 };
 ColumnsRowHit columns_view_row_at(const fs::FileTab& tab, float x, float y, const ColumnsBand& band,
                                   ColumnLists lists = default_column_list);
+
+// Where an item's name lies in the column showing its parent folder, as
+// the row painter places it (after the row's icon, one row high, at least
+// 60 px wide); none when no column shows it or its row is scrolled away.
+std::optional<Rect> columns_view_item_name_rect(const fs::FileTab& tab, std::string_view path,
+                                                const ColumnsBand& band, ColumnLists lists = default_column_list);
 
 // Whether x lies on the 26-px entry icons of column i (after a 6-px margin).
 bool columns_view_icon_hit(const fs::FileTab& tab, std::size_t i, float x, float width);

@@ -23,6 +23,7 @@
 #include "ui/frame/vector_icons.h"
 #include "ui/icons/icon_cell_geometry.h"
 #include "ui/icons/icon_cells.h"
+#include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
 namespace {
@@ -61,6 +62,7 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
   const std::optional<std::string>* current = c.index < tab.column_cursors.size() ? &tab.column_cursors[c.index] : nullptr;
   const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
   const float mark = archive_mark_width();
+  const std::string_view renaming = renamed_item_in(ui, pane);
   const std::size_t end = std::min(range.end, entries.size());
   std::vector<std::size_t> shown;
   for (std::size_t a = range.start; a < end; ++a) shown.push_back(entries[a]);
@@ -88,7 +90,8 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
       draw_row_icon(list, ui.frame.icons, icons[a - range.start], c.x + 6.0F + 4.0F, std::round(y + (h - 16.0F) / 2.0F));
     }
     const bool folder = entry.is_folder;
-    if (const text::TextLayout* name = names ? names(c.index, a) : cached_name(tab, entries[a])) {
+    const text::TextLayout* name = path == renaming ? nullptr : names ? names(c.index, a) : cached_name(tab, entries[a]);
+    if (name != nullptr) {
       const float fade = cut_fade(ui.frame.cut_contains, path);
       const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name, fade);
       const bool archive = fs::archive_browsable(entry);

@@ -32,6 +32,11 @@ struct BatchRenameSession {
   // One row per item in selection order, found by old name.
   std::vector<ops::BatchRenameRow> rows;
   std::unordered_map<std::string, std::size_t> row_of_name;
+  // Each row's new name shaped for the file views, parallel to `rows`.
+  // Only rows a view shows are shaped (a frame step asks for them), and
+  // again only when their name changed: a bar over thousands of items
+  // recomputes on every keystroke.
+  std::vector<text::TextLayout> previews;
   // A single row's own new name being typed.
   std::optional<InlineEditor> row_editor;
   ops::BatchRenameCounts counts;

@@ -23,6 +23,8 @@
 #include "ui/gallery/stage_metrics.h"
 #include "ui/icons/item_picture.h"
 #include "ui/overlay/overlay_widgets.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
 
@@ -34,6 +36,7 @@ using store::PaletteEntry;
 constexpr std::size_t kFileName = 6;
 constexpr std::size_t kDetailValue = 15;
 constexpr std::size_t kFrame = 43;
+constexpr std::size_t kPreviewRenames = 43;
 constexpr std::size_t kDivider = 52;
 constexpr std::size_t kRule = 54;
 
@@ -50,6 +53,8 @@ struct GalleryPaint {
   const ThumbnailLookup& thumbnails;
   bool focused;
   float line;
+  std::string_view renaming;             // the item whose name is edited in place; empty: none
+  const BatchRenameSession* batch;       // the batch-rename bar open on this tab, if any
 
   gpu::DrawList& list() const { return layers.layers[layer]; }
   const store::ThemePalette& palette() const { return store::theme_palette(); }
@@ -98,6 +103,25 @@ gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
   return item.dir_entry->is_folder ? g.palette()[PaletteEntry::text] : g.palette()[kFileName];
 }
 
+bool renamed(const GalleryPaint& g, const RowItem& item) {
+  return !g.renaming.empty() && item.dir_entry->path == g.renaming;
+}
+
+// The name a row shows and its colour: the batch rename's preview of a
+// row that changes or clashes, else the row's own name in `own`.
+struct ShownName {
+  const text::TextLayout* layout = nullptr;
+  gpu::Color colour;
+};
+ShownName shown_name(const GalleryPaint& g, const RowItem& item, gpu::Color own) {
+  if (g.batch != nullptr) {
+    if (const auto preview = batch_rename_preview(*g.batch, item.dir_entry->path)) {
+      return {preview->name, preview->renames ? g.palette()[kPreviewRenames] : g.palette()[PaletteEntry::danger]};
+    }
+  }
+  return {item.name, own};
+}
+
 std::optional<fs::IconKey> icon_key_of(const fs::FileTab& tab, std::size_t row) {
   const std::vector<fs::IconKey> keys = row_icon_keys(tab, row, row + 1);
   if (keys.empty()) return std::nullopt;
@@ -127,18 +151,21 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
   const float fade = cut_alpha(g, *item);
   const std::optional<ReadyThumbnail> thumbnail = thumbnail_of(g, item->entry);
   const bool folder = item->dir_entry->is_folder;
+  const bool in_place = renamed(g, *item);
   if (thumbnail) {
     draw_fitted_thumbnail(g.layers, g.layer, *thumbnail, stage_content_rect(stage, g.line), fade);
-  } else if (const auto square = stage_icon_rect(g.tab, stage, folder)) {
+  } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
     if (const auto key = icon_key_of(g.tab, row)) draw_item_icon(g.list(), g.ui.frame.icons, *key, *square, fade);
   }
   const StageItem shown{.folder = folder,
-                        .hovered = folder && g.tab.hovered_row == row,
+                        .hovered = folder && !in_place && g.tab.hovered_row == row,
                         .card_preview = thumbnail.has_value()};
   const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
-  if (baseline && item->name != nullptr) {
+  // The editor covers the caption while the item is renamed in place.
+  const ShownName name = shown_name(g, *item, name_colour(g, *item));
+  if (baseline && !in_place && name.layout != nullptr) {
     const float room = std::max(stage.width - 32.0F, 0.0F);
-    draw_name_in(g, *item->name, gpu::scale_alpha(name_colour(g, *item), fade), stage.x + 16.0F, room, *baseline);
+    draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
   }
   gpu::pop_clip(g.layers, g.layer);
 }
@@ -186,7 +213,10 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
         std::clamp(g.tab.gallery_info_scroll_y, 0.0F, std::max(content.height - panel.height, 0.0F));
     const float x0 = panel.x + 16.0F - scroll_x;
     const float y0 = panel.y + 16.0F - scroll_y;
-    draw_text_buffer(g.list(), *d->name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
+    // While the item is renamed in place the panel follows what is typed.
+    const bool in_place = !g.renaming.empty() && g.ui.inline_rename && fs::current_item_path(g.tab) == g.renaming;
+    const text::TextLayout& name = in_place ? g.ui.inline_rename->editor.field.layout : *d->name;
+    draw_text_buffer(g.list(), name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
                      y0 + 0.72F * g.line);
     push(g.list(), p[kRule], Rect{panel.x + 16.0F, y0 + g.line + 5.0F, std::max(panel.width - 32.0F, 0.0F), 1}, 0);
     draw_details_pairs(g, *d, x0, y0);
@@ -209,6 +239,18 @@ struct StripItem {
   Rect box;
   float alpha = 1.0F;
 };
+
+// A strip item whose name the batch rename changes: a dot in a ring 3 px
+// inside its box's top-right corner, in the preview's colour.
+void draw_batch_marker(const GalleryPaint& g, const Rect& box, bool renames, float alpha) {
+  constexpr float kRing = 12.0F, kDot = 8.0F, kInset = 3.0F;
+  const store::ThemePalette& p = g.palette();
+  const Rect ring{box.x + box.width - kInset - kRing, box.y + kInset, kRing, kRing};
+  const float d = (kRing - kDot) / 2.0F;
+  push(g.list(), gpu::scale_alpha(p[PaletteEntry::bg_content], alpha), ring, kRing / 2.0F);
+  push(g.list(), gpu::scale_alpha(renames ? p[kPreviewRenames] : p[PaletteEntry::danger], alpha),
+       Rect{ring.x + d, ring.y + d, kDot, kDot}, kDot / 2.0F);
+}
 
 void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_size) {
   const fs::FileTab& tab = g.tab;
@@ -264,16 +306,25 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     }
   }
   for (const StripItem& s : items) {
-    if (s.item.name == nullptr) continue;
+    gpu::Color own = s.row == current ? name_colour(g, s.item) : p[PaletteEntry::text_dim];
+    if (s.row == current && renamed(g, s.item)) own = p[PaletteEntry::on_accent_text];
+    const ShownName name = shown_name(g, s.item, own);
+    if (name.layout == nullptr) continue;
     const float top = vertical ? s.box.y + s.box.height / 2.0F + cell.thumb / 2.0F + 2.0F
                                : band.y + 14.0F + cell.thumb + 2.0F;
-    const gpu::Color colour = s.row == current ? name_colour(g, s.item) : p[PaletteEntry::text_dim];
-    draw_name_in(g, *s.item.name, gpu::scale_alpha(colour, s.alpha), s.box.x, std::max(s.box.width, 1.0F),
+    draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, s.alpha), s.box.x, std::max(s.box.width, 1.0F),
                  top + 0.78F * font_size);
   }
   for (const StripItem& s : items) {
     const bool selected = tab.selection.contains(s.item.dir_entry->path);
     if (selected || tab.hovered_row == s.row) draw_check_box(g.list(), selected, s.box.x + 3, s.box.y + 3, 14);
+  }
+  if (g.batch != nullptr) {
+    for (const StripItem& s : items) {
+      if (const auto preview = batch_rename_preview(*g.batch, s.item.dir_entry->path)) {
+        draw_batch_marker(g, s.box, preview->renames, s.alpha);
+      }
+    }
   }
   if (!tab.gallery_strip_sliding || tab.gallery_strip_reveal >= 0.98F) {
     if (const auto bar = strip_scrollbar(band, tab.gallery_strip_side, tab.rows.size(), position, font_size)) {
@@ -333,7 +384,9 @@ void draw_gallery_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
                        .glyph_size = glyph_size,
                        .thumbnails = thumbnails,
                        .focused = ui.focused_pane_id == pane.id,
-                       .line = ui_line_height()};
+                       .line = ui_line_height(),
+                       .renaming = renamed_item_in(ui, pane),
+                       .batch = batch_rename_on(ui, pane)};
   draw_stage(g, split.image);
   if (split.info) draw_details_panel(g, *split.info);
   draw_strip(g, split, store::font_size());

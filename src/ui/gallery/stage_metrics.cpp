@@ -54,12 +54,18 @@ std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& 
   return stage_icon_top(stage, side, line) + side + kCaptionGap + kBaselineShare * line;
 }
 
-std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder) {
+std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder, bool renamed) {
   const float line = ui_line_height();
   if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
-  const bool hovered = folder && !tab.rows.empty() && tab.hovered_row == fs::gallery_row(tab);
+  const bool hovered = folder && !renamed && !tab.rows.empty() && tab.hovered_row == fs::gallery_row(tab);
   const float side = stage_icon_side(tab, stage, StageItem{.folder = folder, .hovered = hovered}, line);
   return Rect{stage.x + stage.width / 2.0F - side / 2.0F, stage_icon_top(stage, side, line), side, side};
+}
+
+Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float line) {
+  constexpr float kPad = 48.0F, kMaxWidth = 220.0F;
+  const float width = std::max(std::min({name_width + kPad, kMaxWidth, stage.width - 2.0F * kMargin}), 0.0F);
+  return Rect{stage.x + (stage.width - width) / 2.0F, baseline - kBaselineShare * line, width, line};
 }
 
 std::optional<std::size_t> stage_item_at(const fs::FileTab& tab, const Rect& stage, float x, float y) {

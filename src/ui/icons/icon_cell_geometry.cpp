@@ -45,6 +45,12 @@ Rect largest_square_in(const Rect& box) {
   return Rect{box.x + (box.width - side) / 2.0F, box.y + (box.height - side) / 2.0F, side, side};
 }
 
+float grid_cell_text_top(float cell_y, float icon_size) { return cell_y + 12.0F + icon_size + 6.0F; }
+
+float arranged_cell_text_top(float cell_y, float cell_height) {
+  return cell_y + std::max(0.0F, cell_height - kArrangedLabelAllowance) + 6.0F;
+}
+
 float columns_row_prefix(bool folder, std::size_t tag_count, bool archive, float mark_width) {
   return (folder ? 46.0F : 32.0F) + tag_dots_width(tag_count) + (archive ? mark_width + 6.0F : 0.0F) + 6.0F;
 }

@@ -37,6 +37,16 @@ Rect icon_square(float x, float y, float cell_width, float icon_size);
 // The largest square centred in a box.
 Rect largest_square_in(const Rect& box);
 
+// The top of a cell's name line: under a grid cell's icon, under an
+// arranged cell's picture. The name's baseline is 12.96 px lower.
+float grid_cell_text_top(float cell_y, float icon_size);
+float arranged_cell_text_top(float cell_y, float cell_height);
+inline constexpr float kCellNameBaseline = 12.960001F;
+// A list-style cell's name starts after its 16-px icon and ends 10 px
+// before the cell's right edge.
+inline constexpr float kListCellNameX = 26.0F;
+inline constexpr float kListCellNameEnd = 10.0F;
+
 // What a columns-view row keeps for its name after the icon, tag dots and
 // archive mark.
 float columns_name_room(bool folder, std::size_t tag_count, bool archive, float column_width, float mark_width);

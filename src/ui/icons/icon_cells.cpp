@@ -20,8 +20,6 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kNameBaseline = 12.960001F;
-
 // What a cell shows of its item.
 struct CellItem {
   const fs::DirEntry* entry = nullptr;
@@ -30,6 +28,7 @@ struct CellItem {
   bool selected = false;
   bool cursor = false;
   bool hovered = false;
+  bool renamed = false;  // its name is being edited over it
   float fade = 1.0F;
 };
 
@@ -46,6 +45,7 @@ std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
                   .selected = tab.selection.contains(entry.path),
                   .cursor = tab.cursor == entry.path,
                   .hovered = tab.hovered_row == i,
+                  .renamed = !a.renaming.empty() && entry.path == a.renaming,
                   .fade = cut_fade(a.cut, entry.path)};
 }
 
@@ -74,7 +74,7 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
                     float text_top) {
   if (item.shaped == nullptr || !item.shaped->name.layout) return;
   const text::TextLayout& name = *item.shaped->name.layout;
-  const float baseline = text_top + kNameBaseline;
+  const float baseline = text_top + kCellNameBaseline;
   const bool archive = fs::archive_browsable(*item.entry);
   const float mark_room = archive_mark_room(archive);
   const float room = std::max(0.0F, width - 8.0F - mark_room);
@@ -129,7 +129,7 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
     if (i - first < keys.size() && !thumbnail_of(a, *item)) {
       push_icon(list, a, keys[i - first], *item, b.icon);
     }
-    draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
+    if (!item->renamed) draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
   }
   for (std::size_t i = first; i < end; ++i) {
     const std::optional<CellItem> item = cell_item(a, i);
@@ -167,7 +167,7 @@ void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size
         return CellBox{.cell = Rect{o.x, o.y, a.cell.cell_width, a.cell.cell_height},
                        .picture = square,
                        .icon = square,
-                       .text_top = o.y + 12.0F + size + 6.0F};
+                       .text_top = grid_cell_text_top(o.y, size)};
       },
       2.0F);
 }
@@ -182,7 +182,7 @@ void draw_arranged_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
         return CellBox{.cell = Rect{o.x, o.y, size.x, size.y},
                        .picture = picture,
                        .icon = largest_square_in(picture),
-                       .text_top = o.y + picture.height + 6.0F};
+                       .text_top = arranged_cell_text_top(o.y, size.y)};
       },
       0.0F);
 }
@@ -215,15 +215,16 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
     } else if (i - first < keys.size()) {
       push_icon(list, a, keys[i - first], *item, slot);
     }
-    if (item->shaped != nullptr && item->shaped->name.layout) {
+    if (!item->renamed && item->shaped != nullptr && item->shaped->name.layout) {
       const bool archive = fs::archive_browsable(*item->entry);
-      const float room = std::max(0.0F, w - 26.0F - 10.0F - archive_mark_room(archive));
+      const float room = std::max(0.0F, w - kListCellNameX - kListCellNameEnd - archive_mark_room(archive));
       const text::TextLayout& name = *item->shaped->name.layout;
       draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, *item), a.pixel_size,
-                          o.x + 26.0F, room, o.y + 0.75F * h);
+                          o.x + kListCellNameX, room, o.y + 0.75F * h);
       if (archive) {
         draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item->fade),
-                          tag_dots_offsets(0, o.x + 26.0F, room, text::text_width(name)).end_x, o.y + h / 2.0F);
+                          tag_dots_offsets(0, o.x + kListCellNameX, room, text::text_width(name)).end_x,
+                          o.y + h / 2.0F);
       }
     }
   }

@@ -46,6 +46,9 @@ struct IconCellsArgs {
   const SharedLabels& labels;
   std::uint16_t pixel_size = 14;
   float spacing = 1.0F;
+  // The item renamed in place in this view: its name is left to the
+  // editor drawn over it. Empty: none.
+  std::string_view renaming{};
 };
 
 // The top-left corner of item i's cell on screen.

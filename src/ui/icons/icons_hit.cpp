@@ -5,6 +5,7 @@
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
+#include "ui/icons/icon_cell_geometry.h"
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 
@@ -84,6 +85,33 @@ std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height,
   const fs::GridPoint o = a.layout.item_origin(row);
   const fs::GridPoint e = a.layout.item_extent(row);
   return Rect{o.x + 12.0F * store::spacing(), o.y + a.top - tab.list_scroll, e.x, e.y};
+}
+
+std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float height, std::size_t row) {
+  constexpr float kMinWidth = 40.0F, kLineHeight = 18.0F;
+  const std::optional<Rect> cell = icons_item_rect(pane, width, height, row);
+  if (!cell) return std::nullopt;
+  const fs::FileTab& tab = active_tab(pane);
+  const IconsArea a = icons_area(pane, width, height);
+  const fs::IconCellMetrics metrics = fs::icon_cell_metrics(tab.shown_icon_level);
+  Rect name;
+  switch (icon_painter_for(metrics, a.layout.kind)) {
+    case IconPainter::ListRows:
+      name = Rect{cell->x + kListCellNameX, cell->y,
+                  std::max(cell->width - kListCellNameX - kListCellNameEnd, kMinWidth), cell->height};
+      break;
+    case IconPainter::Grid:
+    case IconPainter::Arranged: {
+      const float top = icon_painter_for(metrics, a.layout.kind) == IconPainter::Grid
+                            ? grid_cell_text_top(cell->y, metrics.icon_size)
+                            : arranged_cell_text_top(cell->y, cell->height);
+      const float w = std::max(cell->width - 8.0F, kMinWidth);
+      name = Rect{cell->x + (cell->width - w) / 2.0F, top, w, kLineHeight};
+      break;
+    }
+  }
+  if (name.y + name.height <= a.top || name.y >= a.top + a.height) return std::nullopt;
+  return name;
 }
 
 bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y) {

@@ -26,6 +26,12 @@ inline constexpr float kCellCheckBox = 14.0F;
 inline constexpr float kListCellCheckZone = 26.0F;
 // Item `row`'s cell in pane-local coordinates; none past the rows.
 std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height, std::size_t row);
+// Where item `row`'s name lies in pane-local coordinates, as the cell
+// painters place it: the name line under a grid cell's icon or an arranged
+// cell's picture (at least 40 px wide, 18 px high, centred on the cell),
+// the name beside a list-style cell's icon. None past the rows or when the
+// name lies wholly outside the view's list area.
+std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float height, std::size_t row);
 // Whether a pane-local point lies on the check zone of item `row`: the
 // check box of an icon cell, the icon strip of a list-style cell.
 bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y);

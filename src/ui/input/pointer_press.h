@@ -25,6 +25,10 @@ struct PointerPressHooks {
   // A toast button's action and the activity entry it works on, if any;
   // the toast is already removed.
   std::function<void(std::uint8_t, std::optional<std::uint64_t>)> toast_action;
+  // A press while the inline rename editor is open: taken (with whether
+  // something changed) when it lands on the editor or its commit keeps the
+  // window busy; none lets the press go on.
+  std::function<std::optional<bool>()> inline_rename;
   // The context menu: whether it is open, and a primary press while it is
   // (it always takes the press).
   std::function<bool()> menu_open;

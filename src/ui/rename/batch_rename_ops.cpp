@@ -50,6 +50,18 @@ std::vector<std::string> batch_items(const UiState& ui, const std::optional<std:
   return items;
 }
 
+// The row of the item at `path` when its name changes or cannot change as
+// asked.
+std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const auto it = bar.row_of_name.find(std::string(name));
+  if (it == bar.row_of_name.end() || it->second >= bar.rows.size() || !bar.rows[it->second].has_result()) {
+    return std::nullopt;
+  }
+  return it->second;
+}
+
 }  // namespace
 
 bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
@@ -79,6 +91,26 @@ void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, c
   bar.blocked = bar.counts.conflicts > 0;
   bar.has_changes = bar.counts.changed > 0;
   bar.status = label(fonts, status_text(bar));
+  bar.previews.resize(bar.rows.size());
+}
+
+const BatchRenameSession* batch_rename_on(const UiState& ui, const Pane& pane) {
+  if (!ui.batch_rename || ui.batch_rename->pane_id != pane.id || pane.tabs.empty()) return nullptr;
+  return active_tab(pane).tab_id == ui.batch_rename->tab_id ? &*ui.batch_rename : nullptr;
+}
+
+std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path) {
+  const std::optional<std::size_t> row = row_with_result(bar, path);
+  if (!row || *row >= bar.previews.size() || bar.previews[*row].text != bar.rows[*row].new_name) return std::nullopt;
+  return BatchPreview{.name = &bar.previews[*row], .renames = bar.rows[*row].ok()};
+}
+
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts) {
+  const std::optional<std::size_t> row = row_with_result(bar, path);
+  if (!row) return;
+  if (bar.previews.size() != bar.rows.size()) bar.previews.resize(bar.rows.size());
+  const std::string& name = bar.rows[*row].new_name;
+  if (bar.previews[*row].text != name) bar.previews[*row] = label(fonts, name);
 }
 
 std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {

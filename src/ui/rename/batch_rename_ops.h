@@ -13,6 +13,7 @@
 namespace quorin::ui {
 
 struct UiState;
+struct Pane;
 
 // Opens the batch-rename bar on the focused tab's selected items in entry
 // order (without a selection, on `item`), closing an inline rename. Items
@@ -28,6 +29,23 @@ void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts,
 // For a file view drawing a row's preview: 1 the row renames, 0 it clashes
 // or its name is not allowed, 2 no row of that name or no change.
 std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name);
+
+// The bar when it is open on this pane's shown tab, whose file views then
+// draw its previews; none otherwise.
+const BatchRenameSession* batch_rename_on(const UiState& ui, const Pane& pane);
+
+// What a file view draws in place of an item's name while the bar is open
+// on its tab: the shaped new name of a row that renames (`renames`) or that
+// clashes or is not allowed. None for an item without such a row.
+struct BatchPreview {
+  const text::TextLayout* name = nullptr;
+  bool renames = false;
+};
+// None also while the row's new name is not shaped yet.
+std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path);
+// Shapes the preview of the item at `path` when it has a row with a result
+// whose shaped preview is missing or out of date.
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts);
 
 // A single row's own new name: the editor opens with its preview name; its
 // trimmed text becomes the row's override (none when it is the old name).

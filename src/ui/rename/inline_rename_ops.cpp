@@ -9,6 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/path_utils.h"
 #include "fs/locations/volume_roots.h"
+#include "fs/tabs/selection.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "ops/rename_items.h"
@@ -38,6 +39,18 @@ std::string clash_title(std::string_view old_name, std::string_view new_name) {
   return i18n::fill_placeholder(title, "new", shorten_name(new_name));
 }
 
+// In the gallery the item to rename becomes the current one at once, so
+// the editor opens over the stage's caption.
+void show_in_gallery_stage(UiState& ui, std::string_view path) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return;
+  fs::FileTab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Gallery) return;
+  if (const std::optional<std::size_t> row = fs::row_of_path(tab, path)) {
+    tab.gallery_index = tab.gallery_target = static_cast<float>(*row);
+  }
+}
+
 }  // namespace
 
 std::string shorten_name(std::string_view name) {
@@ -65,6 +78,7 @@ bool begin_inline_rename(UiState& ui, std::string_view path, text::FontContext& 
   const std::string name = sfs::path(path).filename().string();
   if (name.empty()) return false;
   ui.batch_rename.reset();
+  show_in_gallery_stage(ui, path);
   InlineRename rename{.editor = new_inline_editor({}, name, fonts), .path = std::string(path)};
   const auto [from, to] = rename_selection(name, is_folder(path));
   rename.editor.field.anchor = from;

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "fs/layouts/view_metrics.h"
 #include "fs/rows/list_layout.h"
+#include "fs/rows/row_shaping.h"
+#include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
+#include "text/text_layout.h"
+#include "ui/columns/columns_view_geometry.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/stage_metrics.h"
+#include "ui/icons/icons_hit.h"
+#include "ui/icons/window_thumbnails.h"
+#include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -17,25 +29,72 @@ namespace {
 constexpr float kIndentStep = 16.0F, kBeforeIcon = 12.0F + 4.0F, kIconColumn = 26.0F;
 constexpr float kMinWidth = 60.0F;
 
+std::optional<Rect> item_name_rect_icons(const Pane& pane, float width, float height, std::string_view path) {
+  const std::optional<std::size_t> row = fs::row_of_path(active_tab(pane), path);
+  if (!row) return std::nullopt;
+  return icons_item_name_rect(pane, width, height, *row);
+}
+
+std::optional<Rect> item_name_rect_columns(const Pane& pane, float width, float height, std::string_view path) {
+  const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  return columns_view_item_name_rect(active_tab(pane), path,
+                                     ColumnsBand{.width = width, .height = height, .bottom = band, .top = top});
+}
+
 }  // namespace
+
+std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float height, std::string_view path) {
+  const fs::FileTab& tab = active_tab(pane);
+  const std::optional<std::size_t> row = fs::row_of_path(tab, path);
+  if (!row) return std::nullopt;
+  const DetailsListGeometry g = details_list_geometry(pane, width, height);
+  const float y = g.list_top - tab.list_scroll + details_list_layout(tab).row_y(*row);
+  if (y + g.row_height <= g.list_top || y >= g.area_height - g.bottom_reserve) return std::nullopt;
+  const float depth = static_cast<float>(tab.rows[*row].depth);
+  const float x = g.columns.margin + depth * kIndentStep + kBeforeIcon + kIconColumn;
+  const float right = g.columns.margin + g.columns.name_width;
+  return Rect{x, y, std::max(right - x, kMinWidth), g.row_height};
+}
+
+std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, float width, float height,
+                                           std::string_view path) {
+  const fs::FileTab& tab = active_tab(pane);
+  const std::optional<std::size_t> row = fs::row_of_path(tab, path);
+  if (!row || tab.rows.empty() || fs::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
+    return std::nullopt;
+  }
+  const std::size_t entry = tab.rows[*row].entry;
+  const GalleryPaneArea local = gallery_pane_area(pane, width, height);
+  const Rect stage = gallery_split(tab, local.area, local.bottom).image;
+  // The stage shows a card above the caption when a thumbnail is ready, as
+  // its painter decides.
+  const ThumbnailLookup thumbnails = window_thumbnails(ui.preview, tab);
+  const StageItem item{.folder = tab.entries[entry].is_folder,
+                       .hovered = false,
+                       .card_preview = thumbnails && thumbnails(entry).has_value()};
+  const std::optional<float> baseline = stage_caption_baseline(tab, stage, item);
+  if (!baseline || !(stage.width > 0.0F) || !(stage.height > 0.0F)) return std::nullopt;
+  const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, entry);
+  const float name_width = refs && refs->name.layout ? text::text_width(*refs->name.layout) : 0.0F;
+  return stage_name_rect(stage, *baseline, name_width, ui_line_height());
+}
 
 std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view path, const PaneLayout& layout) {
   const auto at = std::ranges::find(layout.rects, ui.focused_pane_id, &PaneRect::pane_id);
   if (at == layout.rects.end()) return std::nullopt;
   const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
-  if (tab.view_mode != fs::ViewMode::Details) return std::nullopt;
-  const std::optional<std::size_t> row = fs::row_of_path(tab, path);
-  if (!row) return std::nullopt;
   const Rect& r = at->rect;
-  const DetailsListGeometry g = details_list_geometry(pane, r.width, r.height);
-  const float y = g.list_top - tab.list_scroll + details_list_layout(tab).row_y(*row);
-  if (y + g.row_height <= g.list_top || y >= g.area_height - g.bottom_reserve) return std::nullopt;
-  const float depth = static_cast<float>(tab.rows[*row].depth);
-  const float x = g.columns.margin + depth * kIndentStep + kBeforeIcon + kIconColumn;
-  const float right = g.columns.margin + g.columns.name_width;
-  return Rect{r.x + x, r.y + y, std::max(right - x, kMinWidth), g.row_height};
+  std::optional<Rect> local;
+  switch (active_tab(pane).view_mode) {
+    case fs::ViewMode::Details: local = item_name_rect_details(pane, r.width, r.height, path); break;
+    case fs::ViewMode::Icons: local = item_name_rect_icons(pane, r.width, r.height, path); break;
+    case fs::ViewMode::Gallery: local = item_name_rect_gallery(ui, pane, r.width, r.height, path); break;
+    case fs::ViewMode::Columns: local = item_name_rect_columns(pane, r.width, r.height, path); break;
+  }
+  if (!local) return std::nullopt;
+  return Rect{r.x + local->x, r.y + local->y, local->width, local->height};
 }
 
 void place_inline_rename(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {

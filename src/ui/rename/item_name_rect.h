@@ -10,11 +10,21 @@
 namespace quorin::ui {
 
 struct UiState;
+struct Pane;
 
-// The window rectangle of the item's name cell in the focused pane's
-// details view, where the inline editor sits: from after the row's indent
-// and icon to the name column's right edge (at least 60 px), one row high.
-// None when the item is not on screen or the view is not the details view.
+// Where an item's name lies in a pane's view, in pane-local pixels, for
+// the inline editor; each reads the geometry its view's painter draws with.
+// Details: from after the row's indent and icon to the name column's right
+// edge (at least 60 px), one row high.
+std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float height, std::string_view path);
+// Gallery: the stage's caption line, when the item is the current one.
+std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, float width, float height,
+                                           std::string_view path);
+
+// The window rectangle of the item's name in the focused pane's view, where
+// the inline editor sits: the details row's name cell, the icons view's
+// name line under the icon, the gallery stage's caption, the columns view's
+// row in its parent's column. None when the item is not on screen.
 std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view path, const PaneLayout& layout);
 
 // Once a frame while the inline editor is open: puts it over the item's

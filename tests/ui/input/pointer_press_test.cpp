@@ -463,5 +463,37 @@ TEST_F(PointerPressTest, TabsActivateAtReleaseCloseByTheirButtonAndTheEmptyStrip
   EXPECT_EQ(zooms, 1);
 }
 
+// The open inline rename editor sees a press before the context menu and
+// the pane: it keeps a press it takes, and one it lets go on (after its
+// commit) still selects what lies under the pointer.
+TEST_F(PointerPressTest, TheInlineRenameEditorSeesAPressBeforeThePane) {
+  ui.inline_rename = InlineRename{.editor = {}, .path = at("a/f1")};
+  int asked = 0;
+  std::optional<bool> answer = true;
+  hooks.inline_rename = [&] {
+    ++asked;
+    return answer;
+  };
+  bool menu_pressed = false;
+  hooks.menu_open = [] { return true; };
+  hooks.press_on_menu = [&] { menu_pressed = true; };
+  const std::optional<std::string> cursor = tab().cursor;
+  click_row(2);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(menu_pressed);
+  EXPECT_EQ(tab().cursor, cursor);
+
+  hooks.menu_open = [] { return false; };
+  answer = std::nullopt;
+  click_row(2);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(tab().cursor, at("a/f2"));
+
+  // Without an editor the hook is not asked.
+  ui.inline_rename.reset();
+  click_row(3);
+  EXPECT_EQ(asked, 2);
+}
+
 }  // namespace
 }  // namespace quorin::ui

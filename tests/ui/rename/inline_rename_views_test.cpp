@@ -1,0 +1,263 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/layouts/view_metrics.h"
+#include "fs/rows/shaped_row.h"
+#include "fs/tabs/gallery_position.h"
+#include "fs/tabs/selection.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/view_levels.h"
+#include "store/themes/theme_palette.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/columns/columns_view_geometry.h"
+#include "ui/columns/columns_view_paint.h"
+#include "ui/fields/inline_editor.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_view.h"
+#include "ui/gallery/stage_metrics.h"
+#include "ui/icons/icons_hit.h"
+#include "ui/icons/icons_view.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/rename/batch_preview_frame.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/inline_rename_ops.h"
+#include "ui/rename/item_name_rect.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kWidth = 900.0F, kHeight = 600.0F;
+
+// A folder of three files shown in one pane, names shaped as the frame
+// would, in any of the views.
+class RenameInViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) dir.write(name, "x");
+    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
+    fs::FileTab& t = tab();
+    for (std::size_t i = 0; i < t.entries.size(); ++i) {
+      auto row = std::make_shared<fs::ShapedRow>();
+      row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
+      t.row_cache[i] = std::move(row);
+    }
+  }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  const Pane& pane() { return focused_pane_ro(ui); }
+  std::string path(const std::string& name) const { return (dir.path() / name).string(); }
+  std::size_t row(const std::string& name) { return *fs::row_of_path(tab(), path(name)); }
+
+  void show(fs::ViewMode mode) {
+    fs::FileTab& t = tab();
+    t.view_mode = mode;
+    if (mode == fs::ViewMode::Columns) {
+      t.column_paths = {"/", dir.path().string()};
+      t.column_widths.assign(2, fs::ColumnWidth{220.0F});
+      t.column_rows = {{}, {}};
+      for (const auto& r : t.rows) t.column_rows[1].push_back(static_cast<std::uint32_t>(r.entry));
+      t.column_preview_hidden = true;
+    }
+  }
+  PaneLayout layout() { return layout_panes(ui, Rect{0, 0, kWidth, kHeight}); }
+  Rect pane_rect() { return layout().rects.front().rect; }
+
+  // The editor's box after the frame placed it, pane-local.
+  std::optional<Rect> placed_editor() {
+    place_inline_rename(ui, layout(), fonts);
+    const std::optional<Rect> r = inline_editor_rect(ui.inline_rename->editor);
+    if (!r) return std::nullopt;
+    const Rect p = pane_rect();
+    return Rect{r->x - p.x, r->y - p.y, r->width, r->height};
+  }
+
+  // A frame: the shown previews are shaped, then the view is painted.
+  gpu::FrameLayers paint() {
+    shape_shown_batch_previews(ui, layout(), fonts);
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    const Rect r = pane_rect();
+    const float band = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
+    const Rect view{r.x, r.y, r.width, r.height - band};
+    switch (tab().view_mode) {
+      case fs::ViewMode::Icons: draw_icons_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
+      case fs::ViewMode::Columns: draw_columns_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
+      case fs::ViewMode::Gallery: draw_gallery_view(ui, frame, 0, pane(), r, 14); break;
+      case fs::ViewMode::Details: break;
+    }
+    return frame;
+  }
+
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+};
+
+// The editor opens over the renamed item's own name: the view's hit test
+// finds that item under the editor's middle (the gallery's stage shows it
+// as the current item, the editor on its caption line under the icon).
+TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
+  ASSERT_TRUE(store::set_icon_view_levels({16, 64}));
+  // The icons view at both its list-style and its grid level.
+  const struct {
+    fs::ViewMode mode;
+    float level;
+  } views[] = {{fs::ViewMode::Icons, 16}, {fs::ViewMode::Icons, 64}, {fs::ViewMode::Columns, 0},
+               {fs::ViewMode::Gallery, 0}};
+  for (const auto [mode, level] : views) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    show(mode);
+    tab().shown_icon_level = level;
+    ASSERT_TRUE(begin_inline_rename(ui, path("b.txt"), fonts));
+    const std::optional<Rect> box = placed_editor();
+    ASSERT_TRUE(box);
+    EXPECT_GE(box->width, 40.0F);
+    const float cx = box->x + box->width / 2.0F, cy = box->y + box->height / 2.0F;
+    const Rect p = pane_rect();
+    switch (mode) {
+      case fs::ViewMode::Icons: {
+        EXPECT_EQ(icons_item_at(pane(), p.width, p.height, cx, cy), (RowHit{RowHitKind::Item, row("b.txt")}));
+        const Rect cell = *icons_item_rect(pane(), p.width, p.height, row("b.txt"));
+        const fs::IconCellMetrics metrics = fs::icon_cell_metrics(level);
+        if (metrics.shows_icon) {
+          EXPECT_GE(box->y, cell.y + 12.0F + metrics.icon_size);  // under the icon
+        } else {
+          EXPECT_GE(box->x, cell.x + 16.0F);  // beside it
+        }
+        break;
+      }
+      case fs::ViewMode::Columns: {
+        const float top = pane_header_height(pane_header_metrics(pane().tab_strip_height), false) + 4.0F * store::spacing();
+        const ColumnsBand band{.width = p.width, .height = p.height, .bottom = 0.0F, .top = top};
+        const ColumnsRowHit hit = columns_view_row_at(tab(), cx, cy, band);
+        EXPECT_EQ(hit.column, 1U);
+        EXPECT_EQ(hit.entry, row("b.txt"));
+        EXPECT_FALSE(columns_view_icon_hit(tab(), 1, box->x, p.width));  // the name, after the icon
+        break;
+      }
+      case fs::ViewMode::Gallery: {
+        EXPECT_EQ(fs::gallery_row(tab()), row("b.txt"));
+        const GalleryPaneArea local = gallery_pane_area(pane(), p.width, p.height);
+        const Rect stage = gallery_split(tab(), local.area, local.bottom).image;
+        const Rect icon = *stage_icon_rect(tab(), stage, false, true);
+        EXPECT_NEAR(cx, stage.x + stage.width / 2.0F, 0.5F);
+        EXPECT_GT(box->y, icon.y + icon.height);
+        EXPECT_LE(box->width, 220.0F);
+        break;
+      }
+      case fs::ViewMode::Details: break;
+    }
+    // A press there lands on the editor, not on the view.
+    EXPECT_TRUE(inline_editor_hit(ui.inline_rename->editor, p.x + cx, p.y + cy));
+  }
+}
+
+TEST_F(RenameInViews, NoEditorBoxWhileTheItemIsOutOfView) {
+  show(fs::ViewMode::Icons);
+  ASSERT_TRUE(begin_inline_rename(ui, path("c.txt"), fonts));
+  tab().list_scroll = 5000.0F;
+  EXPECT_FALSE(placed_editor());
+
+  // The columns view: no column shows the item's folder.
+  show(fs::ViewMode::Columns);
+  tab().column_paths = {"/", "/elsewhere"};
+  EXPECT_FALSE(placed_editor());
+
+  // The gallery: the stage moved on to another item.
+  show(fs::ViewMode::Gallery);
+  tab().gallery_index = tab().gallery_target = static_cast<float>(row("a.txt"));
+  EXPECT_FALSE(placed_editor());
+}
+
+// The editor covers the renamed item's name: the view leaves exactly that
+// name out (the gallery its stage caption; its details panel shows the
+// edited text instead of the name, the same glyphs here).
+TEST_F(RenameInViews, TheRenamedNameIsNotDrawnUnderTheEditor) {
+  for (const fs::ViewMode mode : {fs::ViewMode::Icons, fs::ViewMode::Columns, fs::ViewMode::Gallery}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    show(mode);
+    tab().gallery_index = tab().gallery_target = static_cast<float>(row("b.txt"));
+    ui.inline_rename.reset();
+    const std::size_t before = paint().layers[0].glyphs.size();
+    ASSERT_TRUE(begin_inline_rename(ui, path("b.txt"), fonts));
+    EXPECT_EQ(paint().layers[0].glyphs.size(), before - std::string("b.txt").size());
+    // The name comes back once the editor closes.
+    cancel_inline_rename(ui);
+    EXPECT_EQ(paint().layers[0].glyphs.size(), before);
+  }
+}
+
+// Strip items away from the current one fade: their alpha is left out.
+bool same_colour(const auto& instance, gpu::Color colour) {
+  const auto c = gpu::unpack_rgba(colour);
+  return instance.r == c[0] && instance.g == c[1] && instance.b == c[2];
+}
+
+// With the batch-rename bar open the gallery's caption shows the current
+// item's new name, in the accent while it renames and in the danger colour
+// while it clashes; strip items whose name changes or clashes carry a dot.
+TEST_F(RenameInViews, GalleryShowsTheBatchPreviewAndMarksChangedStripItems) {
+  show(fs::ViewMode::Gallery);
+  tab().selection = {path("a.txt"), path("b.txt")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  BatchRenameSession& bar = *ui.batch_rename;
+  bar.pattern.text = "^a";
+  bar.replacement.text = "c";  // a.txt → c.txt, which another item keeps
+  batch_rename_recompute(bar, fonts);
+  ASSERT_TRUE(begin_batch_row_edit(bar, "b.txt", fonts));
+  bar.row_editor->field.text = "y.txt";
+  commit_batch_row_edit(bar, fonts);
+  ASSERT_EQ(batch_rename_row_state(bar, "a.txt"), 0);
+  ASSERT_EQ(batch_rename_row_state(bar, "b.txt"), 1);
+
+  const store::ThemePalette& palette = store::theme_palette();
+  const gpu::Color renames = palette[43], clashes = palette[store::PaletteEntry::danger];
+  const auto count = [&](const gpu::FrameLayers& frame, gpu::Color colour) {
+    const auto& glyphs = frame.layers[0].glyphs;
+    return std::ranges::count_if(glyphs, [&](const gpu::GlyphInstance& g) { return same_colour(g, colour); });
+  };
+  const auto dots = [&](const gpu::FrameLayers& frame, gpu::Color colour) {
+    const auto& rects = frame.layers[0].rects;
+    return std::ranges::count_if(rects, [&](const gpu::RectInstance& r) {
+      return r.width == 8.0F && r.height == 8.0F && same_colour(r, colour);
+    });
+  };
+
+  tab().gallery_index = tab().gallery_target = static_cast<float>(row("b.txt"));
+  gpu::FrameLayers frame = paint();
+  // "y.txt" on the stage and under its thumbnail, "c.txt" under a.txt's.
+  EXPECT_EQ(count(frame, renames), 10);
+  EXPECT_EQ(count(frame, clashes), 5);
+  EXPECT_EQ(dots(frame, renames), 1);
+  EXPECT_EQ(dots(frame, clashes), 1);
+
+  // c.txt has no row: its own name, and no dot.
+  tab().gallery_index = tab().gallery_target = static_cast<float>(row("c.txt"));
+  frame = paint();
+  EXPECT_EQ(count(frame, renames), 5);
+  EXPECT_EQ(count(frame, clashes), 5);
+
+  // Once the bar closes, every name is its own again.
+  close_batch_rename(ui);
+  frame = paint();
+  EXPECT_EQ(count(frame, renames) + count(frame, clashes), 0);
+  EXPECT_EQ(dots(frame, renames) + dots(frame, clashes), 0);
+}
+
+}  // namespace
+}  // namespace quorin::ui
