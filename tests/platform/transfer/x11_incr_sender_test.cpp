@@ -45,6 +45,9 @@ void serve(Display* owner, X11IncrSender& sender) {
     XNextEvent(owner, &e);
     if (e.type == PropertyNotify) sender.step(owner, e.xproperty);
   }
+  // The requestor reads over its own connection: only a round trip makes
+  // sure the server has stored the step before it asks.
+  XSync(owner, False);
 }
 
 TEST(X11IncrSender, ALongAnswerArrivesWholeInStepsAndAShortOneInOneProperty) {
