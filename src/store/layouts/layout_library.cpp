@@ -74,6 +74,19 @@ std::size_t add_layout(LayoutLibrary& library, std::string_view name, WindowSnap
   return index;
 }
 
+bool move_layout(LayoutLibrary& library, std::size_t from, std::size_t to) {
+  std::vector<LayoutEntry>& entries = library.entries;
+  if (from == to || from >= entries.size() || to >= entries.size()) return false;
+  const auto at = [&](std::size_t i) { return entries.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (from < to) {
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  } else {
+    std::rotate(at(to), at(from), at(from + 1));
+  }
+  ++library.revision;
+  return true;
+}
+
 bool should_keep_unnamed(std::span<const LayoutEntry> entries, const WindowSnapshot& snapshot,
                          const WindowSnapshot* current_layout, const SnapshotCodec& codec) {
   if (is_lone_start_page(snapshot, codec)) return false;

@@ -52,6 +52,9 @@ void store_unnamed_snapshot(LayoutLibrary& library, WindowSnapshot snapshot);
 // A new named layout, put before the unnamed slot so that the slot stays
 // last; the result is its index.
 std::size_t add_layout(LayoutLibrary& library, std::string_view name, WindowSnapshot snapshot);
+// Moves the entry at `from` to position `to` in the user's order; false
+// (nothing changed) when either lies past the end or they are the same.
+bool move_layout(LayoutLibrary& library, std::size_t from, std::size_t to);
 
 // Whether the state a window leaves when it switches to a layout is worth
 // keeping in the unnamed slot: not a lone start page tab with no history to

@@ -499,13 +499,9 @@ float hits_top(const SidebarFrame& f, std::size_t p) {
   return top + (fl.search_running && fl.hit_count > 0 ? 22.0F : 0.0F);
 }
 
-namespace {
-
 bool shows_filter_hits(const SidebarFrame& f, std::size_t p) {
   return filter_active(*f.sidebar) && !f.spans.empty() && f.spans.front().panel == p;
 }
-
-}  // namespace
 
 namespace {
 

@@ -131,6 +131,8 @@ Rect dragged_tab_rect(const SidebarFrame& f);
 
 // Scrolling.
 float hits_top(const SidebarFrame& f, std::size_t p);
+// The panel lists the filter's search hits instead of its section.
+bool shows_filter_hits(const SidebarFrame& f, std::size_t p);
 float panel_vertical_overflow(const SidebarFrame& f, std::size_t p);
 float panel_horizontal_overflow(const SidebarFrame& f, std::size_t p);
 float panel_scroll(const SidebarFrame& f, std::size_t p);

@@ -371,7 +371,8 @@ std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::
   // row waits for a drag or, for a row, the release that makes it a click.
   const SidebarFrame frame = sidebar_frame(*ui.sidebar, in.metrics, window_width, window_height);
   if (hit.kind == H::PanelGrip) return press_panel_fit(*ui.sidebar, frame, hit.first);
-  if (arm_sidebar_press_drag(*ui.sidebar, hit, frame, x, y)) return false;
+  // A held scrollbar thumb moves and shows as held at once.
+  if (arm_sidebar_press_drag(*ui.sidebar, hit, frame, x, y)) return hit.kind == H::Scrollbar;
   const bool changed = handle_sidebar_hit(ui, ctx, hit, fonts);
   // A press on the colour square or the hue bar picks the colour under it
   // and holds on to that part until the release.

@@ -11,9 +11,11 @@
 #include "ui/drag/bookmark_row_drop.h"
 #include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/inline_editors.h"
+#include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
+#include "ui/sidebar/sidebar_scrollbar_drag.h"
 #include "ui/sidebar/tag_actions.h"
 #include "ui/ui_state.h"
 
@@ -111,6 +113,10 @@ bool move_row_drag(SidebarRowPressDrag& d, const SidebarFrame& f, float x, float
     if (dx * dx + dy * dy < kRowDragStartSquared) return false;
     d.started = true;
   }
+  if (d.section_kind == SidebarSectionKind::Layouts) {
+    d.layout_target = layout_drag_slot(f, d.section, y, d.layout_grab);
+    return true;
+  }
   if (d.section_kind == SidebarSectionKind::Tags) {
     d.tag_drop = tag_drop_at(f, d.tag, x, y);
     return true;
@@ -200,6 +206,8 @@ bool drop_bookmark(Sidebar& s, const SidebarRowPressDrag& d, text::FontContext& 
 bool click_row(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, const SidebarRowPressDrag& d,
                std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
+  const SidebarHit hit{.kind = d.hit_kind, .payload = d.hit_payload, .first = d.section, .second = d.row};
+  if (d.section_kind == SidebarSectionKind::Layouts) return handle_sidebar_hit(ui, ctx, hit, fonts);
   const std::optional<SidebarClickRecord> last = std::exchange(s.click_record, std::nullopt);
   const bool second = last && last->section_kind == d.section_kind && last->row == d.row && now >= last->at &&
                       now - last->at <= kSidebarSecondClick;
@@ -208,13 +216,17 @@ bool click_row(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
                                                      : begin_bookmark_rename(s, d.row, fonts);
   }
   s.click_record = SidebarClickRecord{d.section_kind, d.row, now};
-  const SidebarHit hit{.kind = d.hit_kind, .payload = d.hit_payload, .first = d.section, .second = d.row};
   return handle_sidebar_hit(ui, ctx, hit, fonts);
 }
 
 }  // namespace
 
 bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y) {
+  if (hit.kind == H::Scrollbar) {
+    const ScrollbarAxis axis = hit.payload == 1 ? ScrollbarAxis::Horizontal : ScrollbarAxis::Vertical;
+    arm_sidebar_scrollbar(s, f, hit.first, axis, x, y);
+    return true;  // a press on a bar that no longer shows does nothing else
+  }
   if (hit.kind == H::PanelDivider) {
     const auto spans = gap_spans(f, hit.first);
     if (!spans) return false;
@@ -249,6 +261,12 @@ bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFram
     } else {
       return false;
     }
+  } else if (sec->kind == SidebarSectionKind::Layouts) {
+    if (hit.second >= movable_layout_row_count(s, hit.first) || movable_layout_row_count(s, hit.first) < 2) {
+      return false;
+    }
+    d.layout_grab = y - layout_row_top(f, hit.first, hit.second);
+    d.layout_target = hit.second;
   } else {
     return false;
   }
@@ -292,6 +310,7 @@ bool press_panel_fit(Sidebar& s, const SidebarFrame& f, std::size_t gap) {
 }
 
 std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, float x, float y) {
+  if (s.scrollbar_axis != ScrollbarAxis::None) return sidebar_scrollbar_drag(s, f, x, y);
   if (s.splitter_active) return drag_splitter(s, f, y);
   if (!s.row_drag) return std::nullopt;
   return move_row_drag(*s.row_drag, f, x, y);
@@ -300,6 +319,7 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
 std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
                                                 std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
+  if (std::exchange(s.scrollbar_axis, ScrollbarAxis::None) != ScrollbarAxis::None) return true;
   if (std::exchange(s.splitter_active, false)) {
     s.session_dirty = true;
     return true;
@@ -307,6 +327,10 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
   const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
   if (!d) return std::nullopt;
   if (!d->started) return click_row(ui, ctx, fonts, *d, now);
+  if (d->section_kind == SidebarSectionKind::Layouts) {
+    move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target);
+    return true;
+  }
   if (d->section_kind == SidebarSectionKind::Tags) {
     if (!d->tag_drop || !drop_tag(s, d->tag, *d->tag_drop)) return true;
     refresh_tag_rows(s, fonts);

@@ -18,7 +18,7 @@ struct TagRowDrop {
   bool operator==(const TagRowDrop&) const = default;
 };
 
-// A pressed Tags or Bookmarks row: it waits for the pointer to move 5 px
+// A pressed Tags, Bookmarks or Layouts row: it waits for the pointer to move 5 px
 // (then it is dragged) or for the release (then it is a click). The press's
 // hit is kept so the click runs what the press would have run.
 struct SidebarRowPressDrag {
@@ -39,6 +39,10 @@ struct SidebarRowPressDrag {
   std::optional<TagRowDrop> tag_drop{};
   std::optional<std::uint8_t> bookmark_mode{};
   std::size_t bookmark_row = 0;
+  // A Layouts row: the pointer's offset into the row at the press, and the
+  // slot among the movable rows it would move to.
+  float layout_grab = 0;
+  std::size_t layout_target = 0;
 };
 
 // The last plain click on a Tags or Bookmarks row: a second one on the same

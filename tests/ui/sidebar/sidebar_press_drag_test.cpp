@@ -10,6 +10,7 @@
 
 #include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
+#include "store/layouts/shared_layouts.h"
 #include "store/settings/settings_reset.h"
 #include "store/tags/shared_tags.h"
 #include "support/temp_dir.h"
@@ -244,6 +245,115 @@ TEST_F(SidebarPressDrag, TheSplitterStopsAtTheNeighboursMinimumAndTheFitButtonTo
   ASSERT_TRUE(press_panel_fit(s(), frame(), 0));  // it fits now: back to the earlier share
   ASSERT_TRUE(s().weight_anim);
   EXPECT_NEAR(s().weight_anim->end, before, 1e-4F);
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+using enum SidebarSectionKind;
+
+std::vector<std::string> layout_names() {
+  return store::read_layouts([](const store::LayoutLibrary& l) {
+    std::vector<std::string> names;
+    for (const store::LayoutEntry& e : l.entries) names.push_back(e.unnamed ? "(scene)" : e.name);
+    return names;
+  });
+}
+
+// Layouts "L1", "L2", "L3" and the unsaved-scene entry, shown in the
+// Layouts section; no layout active, so a "(Current Layout)" row follows.
+class SidebarLayoutRowDrag : public SidebarPressDrag {
+ protected:
+  SidebarLayoutRowDrag() {
+    store::reset_layouts_for_tests();
+    store::change_layouts([](store::LayoutLibrary& l) {
+      for (const char* name : {"L1", "L2", "L3"}) store::add_layout(l, name, {});
+      store::store_unnamed_snapshot(l, {});
+    });
+    show_section_kind(s(), Layouts);
+    refresh_layout_rows(s(), fonts, std::nullopt);
+  }
+  ~SidebarLayoutRowDrag() override { store::reset_layouts_for_tests(); }
+  // Presses the middle of `from` and lets go `rows` row heights lower.
+  void drag(std::size_t from, float rows, float wiggle = 0) {
+    const Rect r = row(Layouts, from);
+    press(r.x + 30, r.y + r.height / 2);
+    move(r.x + 30 + wiggle, r.y + r.height / 2 + rows * r.height + wiggle);
+    release();
+  }
+};
+
+TEST_F(SidebarLayoutRowDrag, ARowDraggedMovesItsLayoutToTheSlotUnderThePointerWithinTheSavedOnes) {
+  struct Case {
+    std::size_t from;
+    float rows;
+    std::vector<std::string> order;
+  };
+  for (const Case& k : {Case{0, 2, {"L2", "L3", "L1", "(scene)"}},  // down two slots
+                        Case{2, -1, {"L2", "L1", "L3", "(scene)"}},  // up one
+                        Case{1, 10, {"L2", "L3", "L1", "(scene)"}},  // never past the saved layouts
+                        Case{2, -10, {"L1", "L2", "L3", "(scene)"}}}) {
+    drag(k.from, k.rows);
+    EXPECT_EQ(layout_names(), k.order) << k.from << " " << k.rows;
+    EXPECT_TRUE(store::layouts_dirty());
+    EXPECT_EQ(s().sections[section(Layouts)].rows[0].label.text, layout_names()[0]) << "rows rebuilt";
+  }
+}
+
+TEST_F(SidebarLayoutRowDrag, AMoveUnderFivePixelsIsAClickAndTheSceneAndCurrentRowsDoNotDrag) {
+  drag(0, 0, 3);
+  EXPECT_EQ(layout_names(), (std::vector<std::string>{"L1", "L2", "L3", "(scene)"}));
+  EXPECT_FALSE(s().row_drag);
+
+  for (const std::size_t fixed : {std::size_t{3}, std::size_t{4}}) {  // scene row, "(Current Layout)" row
+    const Rect r = row(Layouts, fixed);
+    press(r.x + 30, r.y + r.height / 2);
+    EXPECT_FALSE(s().row_drag) << fixed;
+    release();
+  }
+}
+
+// Forty tags overflow the Tags panel, which gets a vertical scrollbar.
+class SidebarScrollbarDrag : public SidebarPressDrag {
+ protected:
+  SidebarScrollbarDrag() {
+    store::change_tags([](store::TagStore& t) {
+      for (int i = 0; i < 40; ++i) store::create_tag(t, "T" + std::to_string(i), {});
+    });
+    refresh_tag_rows(s(), fonts);
+    panel = panel_of_section(s(), section(Tags));
+  }
+  ScrollbarRects bar() { return *vertical_scrollbar(frame(), panel); }
+  float scroll() { return panel_scroll(frame(), panel); }
+  std::size_t panel = 0;
+};
+
+TEST_F(SidebarScrollbarDrag, TheThumbFollowsThePointerAndPinsAtEitherEnd) {
+  const ScrollbarRects start = bar();
+  const float overflow = panel_vertical_overflow(frame(), panel);
+  ASSERT_GT(overflow, 0.5F);
+  const float x = start.thumb.x + 3;
+  const float free = start.track.height - start.thumb.height;
+  EXPECT_EQ(press(x, start.thumb.y + 4), std::optional<bool>{true});  // on the thumb: held where pressed
+  EXPECT_NEAR(scroll(), 0, 0.01F);
+  EXPECT_EQ(move(x, start.thumb.y + 4 + free / 2), std::optional<bool>{true});
+  EXPECT_NEAR(scroll(), overflow / 2, 0.5F);
+  move(x, start.thumb.y + 4 + 5000);
+  EXPECT_NEAR(scroll(), overflow, 0.01F);
+  move(x, -5000);
+  EXPECT_NEAR(scroll(), 0, 0.01F);
+  EXPECT_EQ(release(), std::optional<bool>{true});
+  EXPECT_FALSE(move(x, 400)) << "released: moves go elsewhere";
+
+  // A press on the track below the thumb centres the thumb on the pointer at once.
+  const float at = start.track.y + start.track.height - start.thumb.height;
+  press(x, at);
+  const ScrollbarRects now = bar();
+  EXPECT_NEAR(now.thumb.y + now.thumb.height / 2, at, 0.5F);
+  release();
 }
 
 }  // namespace

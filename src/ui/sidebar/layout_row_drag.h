@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "text/font_context.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_geometry.h"
+
+namespace quorin::ui {
+
+// The leading Layouts rows that hold ordinary saved layouts: the rows
+// before the unsaved-scene row and the "(Current Layout)" row. Only these
+// can be dragged into another order.
+std::size_t movable_layout_row_count(const Sidebar& s, std::size_t section);
+
+// The top of Layouts row `row` in window coordinates, as laid out now.
+float layout_row_top(const SidebarFrame& f, std::size_t section, std::size_t row);
+
+// The dragged row's offset from the section's top for the pointer at y
+// (grabbed `grab` px below the row's top), kept within the movable rows.
+float layout_drag_offset(const SidebarFrame& f, std::size_t section, float y, float grab);
+
+// The movable slot the dragged row would move to: the one its middle lies in.
+std::size_t layout_drag_slot(const SidebarFrame& f, std::size_t section, float y, float grab);
+
+// Moves the layout of movable row `from` to slot `to` in the layout library
+// and rebuilds the Layouts rows; true when the order changed.
+bool move_layout_row(Sidebar& s, text::FontContext& fonts, std::optional<std::uint64_t> active, std::size_t from,
+                     std::size_t to);
+
+}  // namespace quorin::ui
