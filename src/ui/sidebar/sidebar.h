@@ -257,6 +257,7 @@ struct Sidebar {
   std::optional<SectionTabDrag> tab_drag{};
   // A pressed row waiting to be dragged or clicked, and the last row click.
   std::optional<SidebarRowPressDrag> row_drag{};
+  std::optional<SidebarMenuRowDrag> menu_row_drag{};
   std::optional<SidebarClickRecord> click_record{};
   std::vector<SidebarSection> sections{};
   std::vector<SidebarPanel> panels{};

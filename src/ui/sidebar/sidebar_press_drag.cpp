@@ -12,6 +12,7 @@
 #include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/layout_row_drag.h"
+#include "ui/sidebar/menu_row_drag.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
@@ -227,6 +228,7 @@ bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFram
     arm_sidebar_scrollbar(s, f, hit.first, axis, x, y);
     return true;  // a press on a bar that no longer shows does nothing else
   }
+  if (hit.kind == H::PopupItem) return arm_menu_row_drag(s, f, hit.first, x, y);
   if (hit.kind == H::PanelDivider) {
     const auto spans = gap_spans(f, hit.first);
     if (!spans) return false;
@@ -312,6 +314,7 @@ bool press_panel_fit(Sidebar& s, const SidebarFrame& f, std::size_t gap) {
 std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, float x, float y) {
   if (s.scrollbar_axis != ScrollbarAxis::None) return sidebar_scrollbar_drag(s, f, x, y);
   if (s.splitter_active) return drag_splitter(s, f, y);
+  if (s.menu_row_drag) return menu_row_drag_moved(s, f, x, y);
   if (!s.row_drag) return std::nullopt;
   return move_row_drag(*s.row_drag, f, x, y);
 }
@@ -323,6 +326,14 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
   if (std::exchange(s.splitter_active, false)) {
     s.session_dirty = true;
     return true;
+  }
+  if (const std::optional<SidebarMenuRowDrag> m = std::exchange(s.menu_row_drag, std::nullopt)) {
+    if (m->started) return move_menu_row(s, m->row, m->target);
+    const Rect& r = m->row_rect;
+    const auto px = static_cast<float>(ui.pointer_x);
+    const auto py = static_cast<float>(ui.pointer_y);
+    if (px < r.x || px > r.x + r.width || py < r.y || py >= r.y + r.height) return false;
+    return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::PopupItem, .first = m->row}, fonts);
   }
   const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
   if (!d) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/rect.h"
 #include "ui/sidebar/sidebar_section.h"
 
 namespace quorin::ui {
@@ -43,6 +44,19 @@ struct SidebarRowPressDrag {
   // slot among the movable rows it would move to.
   float layout_grab = 0;
   std::size_t layout_target = 0;
+};
+
+// A pressed row of a sidebar pop-up menu (the tag, Layouts row or bookmark
+// folder menu): past 4 px it is dragged to another place in the menu, else
+// the release on the same row runs it.
+struct SidebarMenuRowDrag {
+  std::size_t row = 0;
+  float press_x = 0;
+  float press_y = 0;
+  float pointer_y = 0;
+  Rect row_rect{};
+  std::size_t target = 0;
+  bool started = false;
 };
 
 // The last plain click on a Tags or Bookmarks row: a second one on the same

@@ -11,6 +11,8 @@
 #include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/layouts/shared_layouts.h"
+#include "store/menus/menu_customization.h"
+#include "store/settings/settings_table.h"
 #include "store/settings/settings_reset.h"
 #include "store/tags/shared_tags.h"
 #include "support/temp_dir.h"
@@ -21,6 +23,7 @@
 #include "ui/sidebar/sidebar_table.h"
 #include "ui/sidebar/bookmark_drop.h"
 #include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/row_menus.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
@@ -354,6 +357,79 @@ TEST_F(SidebarScrollbarDrag, TheThumbFollowsThePointerAndPinsAtEitherEnd) {
   const ScrollbarRects now = bar();
   EXPECT_NEAR(now.thumb.y + now.thumb.height / 2, at, 0.5F);
   release();
+}
+
+// The tag menu of tag A's row, its entries pressed through the sidebar.
+class SidebarMenuRowDrag : public SidebarPressDrag {
+ protected:
+  SidebarMenuRowDrag() {
+    EXPECT_TRUE(open_tag_menu(s(), 0, fonts));
+    rect = open_row_menu_rect(frame())->rect;
+  }
+  ~SidebarMenuRowDrag() override {
+    store::update_customized_menu(store::MenuKind::sidebar_tag, [](store::CustomizedMenu& m) {
+      m.order.clear();
+      return true;
+    });
+  }
+  std::vector<std::string> keys() {
+    std::vector<std::string> out;
+    for (const SidebarMenuEntry& e : s().tag_menu->entries) out.emplace_back(e.key);
+    return out;
+  }
+  // The point `dy` px below the middle of menu row `entry`.
+  float row_y(std::size_t entry, float dy = 0) { return rect.y + 5 + 26 * static_cast<float>(entry) + 13 + dy; }
+  void let_go(float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    release();
+  }
+  Rect rect{};
+};
+
+TEST_F(SidebarMenuRowDrag, ADraggedEntryMovesAndItsOrderIsKeptForTheNextOpening) {
+  const std::vector<std::string> before = keys();
+  ASSERT_GE(before.size(), 3U);
+  const float x = rect.x + 20;
+  press(x, row_y(0));
+  EXPECT_EQ(move(x, row_y(0, 3)), std::optional<bool>{false});  // within 4 px
+  EXPECT_EQ(move(x, row_y(2)), std::optional<bool>{true});
+  let_go(x, row_y(2));
+  const std::vector<std::string> after = keys();
+  EXPECT_EQ(after[2], before[0]);
+  EXPECT_EQ(after[0], before[1]);
+  EXPECT_FALSE(s().tag_rename) << "a drag runs no entry";
+  ASSERT_TRUE(open_tag_menu(s(), 0, fonts));
+  EXPECT_EQ(keys(), after);
+}
+
+TEST_F(SidebarMenuRowDrag, WithTheDragLockOnOrALetGoOffTheRowNothingMovesOrRuns) {
+  const std::vector<std::string> before = keys();
+  const float x = rect.x + 20;
+  store::menu_drag_lock.set(true);
+  press(x, row_y(0));
+  EXPECT_FALSE(move(x, row_y(2))) << "the move goes on to the hover";
+  let_go(x, row_y(2));
+  store::menu_drag_lock.set(false);
+  EXPECT_EQ(keys(), before);
+  // Pressed near a row's lower edge and let go 3 px lower, on the next row.
+  press(x, row_y(1, 11));
+  let_go(x, row_y(1, 14));
+  EXPECT_EQ(keys(), before);
+  EXPECT_FALSE(s().tag_rename);
+}
+
+TEST_F(SidebarMenuRowDrag, AnEntryPressedAndLetGoOnItselfRuns) {
+  std::size_t entry = 0;
+  for (; entry < s().tag_menu->entries.size(); ++entry) {
+    if (s().tag_menu->entries[entry].action == static_cast<std::uint8_t>(TagMenuAction::Rename)) break;
+  }
+  ASSERT_LT(entry, s().tag_menu->entries.size());
+  const float x = rect.x + 20;
+  press(x, row_y(entry));
+  move(x + 2, row_y(entry, 2));
+  let_go(x + 2, row_y(entry, 2));
+  EXPECT_TRUE(s().tag_rename);
 }
 
 }  // namespace
