@@ -258,6 +258,7 @@ struct Sidebar {
   // A pressed row waiting to be dragged or clicked, and the last row click.
   std::optional<SidebarRowPressDrag> row_drag{};
   std::optional<SidebarMenuRowDrag> menu_row_drag{};
+  std::optional<SidebarPanelTabPress> panel_tab_press{};
   std::optional<SidebarClickRecord> click_record{};
   std::vector<SidebarSection> sections{};
   std::vector<SidebarPanel> panels{};

@@ -13,6 +13,7 @@
 #include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/menu_row_drag.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
@@ -229,6 +230,7 @@ bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFram
     return true;  // a press on a bar that no longer shows does nothing else
   }
   if (hit.kind == H::PopupItem) return arm_menu_row_drag(s, f, hit.first, x, y);
+  if (hit.kind == H::SectionTab) return arm_panel_tab_drag(s, f, hit.first, x, y);
   if (hit.kind == H::PanelDivider) {
     const auto spans = gap_spans(f, hit.first);
     if (!spans) return false;
@@ -315,6 +317,7 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
   if (s.scrollbar_axis != ScrollbarAxis::None) return sidebar_scrollbar_drag(s, f, x, y);
   if (s.splitter_active) return drag_splitter(s, f, y);
   if (s.menu_row_drag) return menu_row_drag_moved(s, f, x, y);
+  if (s.panel_tab_press) return panel_tab_drag_moved(s, f, x, y);
   if (!s.row_drag) return std::nullopt;
   return move_row_drag(*s.row_drag, f, x, y);
 }
@@ -334,6 +337,10 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
     const auto py = static_cast<float>(ui.pointer_y);
     if (px < r.x || px > r.x + r.width || py < r.y || py >= r.y + r.height) return false;
     return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::PopupItem, .first = m->row}, fonts);
+  }
+  if (const std::optional<SidebarPanelTabPress> tab = std::exchange(s.panel_tab_press, std::nullopt)) {
+    if (tab->started) return drop_dragged_panel_tab(s);
+    return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::SectionTab, .first = tab->section}, fonts);
   }
   const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
   if (!d) return std::nullopt;

@@ -19,9 +19,10 @@ inline constexpr std::chrono::milliseconds kSidebarSecondClick{450};
 // The press of a hit that drags rather than acts at once: a Tags row with
 // a tag (no tag editor or rename open), a Bookmarks row with a bookmark or
 // folder (no bookmark rename open), one of two or more saved Layouts rows,
-// an entry of a reorderable row menu, a panel's scrollbar, or the gap
+// an entry of a reorderable row menu, a panel's tab (while the filter is
+// blank), a panel's scrollbar, or the gap
 // between two panels. True when a press-drag was armed; the click of a row
-// or menu entry then waits for the release.
+// menu entry or tab then waits for the release.
 bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y);
 
 // The fit button of the gap `gap` (between spans gap and gap + 1): the

@@ -59,6 +59,16 @@ struct SidebarMenuRowDrag {
   bool started = false;
 };
 
+// A pressed panel tab: past 5 px its section is dragged (the sidebar's
+// `tab_drag` shows where it would dock), else the release is its click.
+struct SidebarPanelTabPress {
+  std::size_t section = 0;
+  float press_x = 0;
+  float press_y = 0;
+  float grab = 0;  // the pointer's offset from the tab's left edge
+  bool started = false;
+};
+
 // The last plain click on a Tags or Bookmarks row: a second one on the same
 // row soon after opens its editor instead.
 struct SidebarClickRecord {

@@ -432,5 +432,56 @@ TEST_F(SidebarMenuRowDrag, AnEntryPressedAndLetGoOnItselfRuns) {
   EXPECT_TRUE(s().tag_rename);
 }
 
+// The Tags section's own tab in its panel's header, at the tab's middle.
+class SidebarPanelTabDrag : public SidebarPressDrag {
+ protected:
+  std::pair<float, float> tab_middle(SidebarSectionKind kind) {
+    const SidebarFrame f = frame();
+    const std::size_t p = panel_of_section(s(), section(kind));
+    for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {
+      if (tab.section == section(kind)) return {tab.x + tab.width / 2, *panel_header_top(f, p) + 10};
+    }
+    ADD_FAILURE() << "no tab";
+    return {0, 0};
+  }
+};
+
+TEST_F(SidebarPanelTabDrag, ATabDraggedOntoAnotherPanelDocksThere) {
+  const auto [x, y] = tab_middle(Tags);
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  ASSERT_NE(p, panel_of_section(s(), section(Tags)));
+  const Rect books = panel_frame_rect(f, p);
+  const PanelRect span = *panel_rect(f, p);
+  const float to_x = books.x + books.width / 2;
+  const float to_y = f.rect.y + (span.top + span.bottom) / 2;
+  EXPECT_EQ(press(x, y), std::optional<bool>{false});
+  EXPECT_EQ(move(x + 3, y), std::optional<bool>{false});  // under 5 px: no drag yet
+  EXPECT_FALSE(s().tab_drag);
+  EXPECT_EQ(move(to_x, to_y), std::optional<bool>{true});
+  ASSERT_TRUE(s().tab_drag && s().tab_drag->target);
+  const std::size_t panels = s().panels.size();
+  EXPECT_EQ(release(), std::optional<bool>{true});
+  EXPECT_FALSE(s().tab_drag);
+  const bool merged = panel_of_section(s(), section(Tags)) == panel_of_section(s(), section(Bookmarks));
+  EXPECT_TRUE(merged || s().panels.size() != panels);
+}
+
+TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick) {
+  s().filter.query = "a";
+  auto [x, y] = tab_middle(Tags);
+  press(x, y);
+  EXPECT_FALSE(s().panel_tab_press);
+  EXPECT_FALSE(move(x, y + 100));
+  release();
+
+  s().filter.query = " ";  // blank: the drag is armed, and without a move it is the tab's click
+  std::tie(x, y) = tab_middle(Bookmarks);
+  press(x, y);
+  EXPECT_TRUE(s().panel_tab_press);
+  release();
+  EXPECT_EQ(panel_section_index(s(), panel_of_section(s(), section(Bookmarks))), section(Bookmarks));
+}
+
 }  // namespace
 }  // namespace quorin::ui
