@@ -476,11 +476,14 @@ TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick)
   release();
 
   s().filter.query = " ";  // blank: the drag is armed, and without a move it is the tab's click
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  s().panels[p].collapsed = true;
   std::tie(x, y) = tab_middle(Bookmarks);
   press(x, y);
   EXPECT_TRUE(s().panel_tab_press);
+  EXPECT_TRUE(s().panels[p].collapsed) << "nothing happens before the release";
   release();
-  EXPECT_EQ(panel_section_index(s(), panel_of_section(s(), section(Bookmarks))), section(Bookmarks));
+  EXPECT_FALSE(s().panels[p].collapsed) << "the click opened the panel";
 }
 
 }  // namespace
