@@ -8,12 +8,19 @@
 #include "store/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
+#include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_paint.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
+
+namespace {
+
+constexpr float kListGap = 2.0F;  // between a folder item and its list
+
+}  // namespace
 
 std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(UiState& ui, std::uint32_t folder_id,
                                                              const fs::LabelShaper& shape) {
@@ -45,6 +52,12 @@ bool follow_quick_bar_folder_dropdown(UiState& ui, float width, const fs::LabelS
     return true;
   }
   if (!bar.dropdown || pointer_over_quick_bar_popup(view, x, y)) return false;
+  // The list hangs a small gap below its item: crossing that gap on the way
+  // down must not close it.
+  if (const auto list = quick_bar_dropdown_rect(bar, layout, width, view.metrics);
+      list && x >= list->x && x < list->x + list->width && y >= list->y - kListGap && y < list->y) {
+    return false;
+  }
   bar.dropdown.reset();
   return true;
 }

@@ -191,6 +191,8 @@ TEST_F(QuickBarItemDrag, AFolderItemOpensItsDropDownUnderADrag) {
   const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, window_quick_bar_layout(ui, kWidth), kWidth,
                                                            current_quick_bar_metrics());
   ASSERT_TRUE(list);
+  drag_to(list->x + 5, list->y - 1);
+  EXPECT_TRUE(ui.quick_bar.dropdown) << "kept open in the gap above its list";
   drag_to(list->x + list->width / 2, list->y + list->height / 2);
   EXPECT_TRUE(ui.quick_bar.dropdown) << "kept open over its list";
   drag_to(a.x + 3, 500);
