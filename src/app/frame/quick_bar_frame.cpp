@@ -15,6 +15,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/quickbar/quick_bar_cell.h"
+#include "ui/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 #include "ui/sidebar/sidebar_geometry.h"
 #include "ui/tabs/open_tabs.h"
@@ -30,16 +31,10 @@ ui::QuickBarRevisions WindowQuickBarServices::current_revisions() const {
 void WindowQuickBarServices::rebuild(ui::QuickBar& bar) { ui::rebuild_quick_bar(bar, app_.fonts, current_revisions()); }
 
 std::vector<ui::QuickBarDropDownEntry> WindowQuickBarServices::folder_entries(std::uint32_t folder_id) {
-  std::vector<ui::QuickBarDropDownEntry> entries;
-  for (const ui::QuickBarFavourite& child : ui::quick_bar_favourites(store::copy_bookmark_store(), folder_id)) {
-    ui::QuickBarDropDownEntry entry{.is_folder = child.is_folder, .folder_id = child.folder_id};
-    if (!child.is_folder) entry.path = child.path;
-    const std::string& name = child.name.empty() ? child.path : child.name;
-    window_.ui.shared_labels.cache.insert_or_assign(ui::quick_bar_entry_label_key(entry),
-                                                    text::shape_ui_label(app_.fonts, name));
-    entries.push_back(std::move(entry));
-  }
-  return entries;
+  const fs::LabelShaper shape = [&fonts = app_.fonts](std::string_view text) {
+    return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+  };
+  return ui::quick_bar_dropdown_entries(window_.ui, folder_id, shape);
 }
 
 void WindowQuickBarServices::navigate_in_place(std::string_view path) {

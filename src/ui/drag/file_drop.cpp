@@ -16,6 +16,7 @@
 #include "store/quickbar/quick_bar.h"
 #include "ui/drag/drop_target.h"
 #include "ui/drag/file_drop_marks.h"
+#include "ui/quickbar/quick_bar_dropdown_follow.h"
 #include "ops/tag_toggle.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/tabs/pane_reloads.h"
@@ -147,6 +148,7 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths) {
 bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label) {
   if (drag.started) {
     update_file_drop_marks(ui, area);
+    follow_quick_bar_folder_dropdown(ui, static_cast<float>(area.window_width), shape_label);
     return true;
   }
   const float x = static_cast<float>(ui.pointer_x) - drag.press_x;
@@ -177,14 +179,19 @@ void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool
 bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
                       const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh) {
   // The targets are found again where the button came up.
-  if (drag.started) update_file_drop_marks(ui, area);
+  if (drag.started) {
+    update_file_drop_marks(ui, area);
+    ui.quick_bar.dropdown.reset();  // opened only to show where the files would go
+  }
   DragCompanions& companions = ui.pointer.companions;
   std::vector<std::string> paths = std::exchange(companions.dragged_paths, {});
   const DragCompanions marks{.band_base_selection = {},
                              .dragged_paths = {},
                              .sidebar_tag_drop = std::exchange(companions.sidebar_tag_drop, std::nullopt),
                              .sidebar_pin_drop = std::exchange(companions.sidebar_pin_drop, PinDropMark{}),
-                             .quick_bar_pin_drop = std::exchange(companions.quick_bar_pin_drop, PinDropMark{})};
+                             .quick_bar_pin_drop = std::exchange(companions.quick_bar_pin_drop, PinDropMark{}),
+                             .bookmark_drop_slot = {},
+                             .section_drop_slot = {}};
   const bool had_label = take_drag_label(ui);
   if (!drag.started || paths.empty()) return drag.started || had_label;
   if (drop_on_mark(ui, ctx, paths, marks)) return true;

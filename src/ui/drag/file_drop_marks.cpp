@@ -127,6 +127,13 @@ std::optional<Rect> sidebar_drop_mark_rect(const UiState& ui, float window_width
   if (!bookmarks) return std::nullopt;
   if (c.sidebar_pin_drop.kind == 0) return row_rect(f, *bookmarks, c.sidebar_pin_drop.index);
   if (c.sidebar_pin_drop.kind != 1) return std::nullopt;
+  return bookmarks_tab_rect(f);
+}
+
+std::optional<Rect> bookmarks_tab_rect(const SidebarFrame& f) {
+  const Sidebar& s = *f.sidebar;
+  const auto bookmarks = bookmarks_section_index(s.sections);
+  if (!bookmarks) return std::nullopt;
   const std::size_t p = panel_of_section(s, *bookmarks);
   const Rect area = panel_tab_area(f, p);
   for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {

@@ -9,6 +9,7 @@
 #include "ui/input/drag_capture.h"
 #include "ui/rect.h"
 #include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 
@@ -42,5 +43,9 @@ bool update_file_drop_marks(UiState& ui, const PaneArea& area);
 // Where the sidebar target of a file drag is shown, in window pixels: the
 // Tags row, the Bookmarks row, or the Bookmarks tab. None without one.
 std::optional<Rect> sidebar_drop_mark_rect(const UiState& ui, float window_width, float window_height);
+
+// The Bookmarks tab in its panel's header (the header's tab area when the
+// tab is not laid out), where a drop files at the top level.
+std::optional<Rect> bookmarks_tab_rect(const SidebarFrame& f);
 
 }  // namespace quorin::ui

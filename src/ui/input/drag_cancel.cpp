@@ -33,6 +33,8 @@ bool cancel_drag(UiState& ui) {
   p.pending_column_open.reset();
   p.pending_open.reset();
   const DragCapture taken = std::exchange(p.capture, DragCapture{});
+  p.companions.bookmark_drop_slot.reset();
+  p.companions.section_drop_slot.reset();
   if (const auto* band = std::get_if<capture::RubberBand>(&taken)) {
     restore_band_selection(ui, *band);
     p.companions.band_base_selection.clear();

@@ -166,6 +166,26 @@ struct PinDropMark {
   bool operator==(const PinDropMark&) const = default;
 };
 
+// Where a started drag would land in the sidebar, kept while it moves so
+// the frame can show it. A favourite dragged off the quick bar: the
+// Bookmarks tab (the top level) or a Bookmarks row with its zone (0 into,
+// 1 before, 2 after). A tab showing a sidebar section: the section's kind
+// and the docking slot (kind 0 among panel `panel`'s tabs at `position`,
+// 1 a new panel above, 2 below, 3 merged into it).
+struct BookmarkSlotMark {
+  bool top_level = false;
+  std::uint8_t zone = 0;
+  std::size_t row = 0;
+  bool operator==(const BookmarkSlotMark&) const = default;
+};
+struct SectionDockMark {
+  std::uint8_t section_kind = 0;
+  std::uint8_t slot_kind = 0;
+  std::size_t panel = 0;
+  std::size_t position = 0;
+  bool operator==(const SectionDockMark&) const = default;
+};
+
 // What a capture owns beside its payload while it is active.
 struct DragCompanions {
   std::vector<std::string> band_base_selection;  // the selection a rubber band set aside
@@ -174,6 +194,9 @@ struct DragCompanions {
   std::optional<std::size_t> sidebar_tag_drop;  // a Tags row
   PinDropMark sidebar_pin_drop;
   PinDropMark quick_bar_pin_drop;
+  // The sidebar slots of a dragged favourite and of a dragged section tab.
+  std::optional<BookmarkSlotMark> bookmark_drop_slot{};
+  std::optional<SectionDockMark> section_drop_slot{};
 };
 
 // A pressed point becomes a drag once it is this far (squared, 6 px) away.

@@ -4,12 +4,14 @@
 
 #include "ui/details/column_move_drag.h"
 #include "ui/drag/file_drop.h"
+#include "ui/drag/sidebar_drop_slots.h"
 #include "ui/drag/rubber_band.h"
 #include "ui/details/column_resize.h"
 #include "ui/input/divider_bounds.h"
 #include "ui/input/drag_cancel.h"
 #include "ui/input/value_drags.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/terminal/terminal_pointer.h"
 
@@ -56,10 +58,11 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
   if (auto* move = std::get_if<capture::TabMove>(&p.capture)) {
     // A started tab drag repaints on every move so its drop zone follows,
     // unless another window shows it.
-    if (move->started) return !ui.pointer_over_other_window;
-    if (!far_enough(move->press_x, move->press_y, x, y)) return false;
-    move->started = true;
-    return true;
+    if (!move->started) {
+      if (!far_enough(move->press_x, move->press_y, x, y)) return false;
+      move->started = true;
+    }
+    return track_section_dock(ui, area, *move) || !ui.pointer_over_other_window;
   }
   if (auto* drag = std::get_if<capture::FileDrag>(&p.capture)) return drag_file(ui, area, *drag, shape_label);
   if (auto* band = std::get_if<capture::RubberBand>(&p.capture)) {
@@ -79,7 +82,13 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
     }
     return drag_rubber_band(ui, *band, *at);
   }
-  if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) return quick_bar_item_drag_moved(ui, *item);
+  if (auto* item = std::get_if<capture::QuickBarItemDrag>(&p.capture)) {
+    if (!quick_bar_item_drag_moved(ui, *item)) return false;
+    const auto width = static_cast<float>(area.window_width);
+    track_bookmark_drop_slot(ui, *item, width, static_cast<float>(area.window_height));
+    follow_quick_bar_folder_dropdown(ui, width, shape_label);
+    return true;
+  }
   if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), bar->pane_id);
     return at && drag_terminal_scrollbar(ui, bar->pane_id, bar->grab, *at);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fs/listing/child_loads.h"
-#include "fs/locations/location.h"
+#include "ui/drag/sidebar_drop_slots.h"
 #include "fs/tabs/tab_serial.h"
 #include "ui/panes/pane_area_hit.h"
 #include "ui/panes/pane_insert.h"
@@ -99,16 +99,10 @@ void move_tab(UiState& ui, const fs::TabContext& ctx, std::uint32_t source_id, s
 // panel above or below one, or merged into one) and closes.
 bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const Pane& source,
                       std::size_t index, float x, float y) {
-  const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(source.tabs[index].location);
-  const auto width = static_cast<float>(area.window_width);
-  const auto height = static_cast<float>(area.window_height);
-  if (!slot || !point_in_sidebar(*ui.sidebar, width, height, x, y)) return false;
-  const SidebarSectionKind kind = sidebar_slot_kind(*slot);
-  const SidebarFrame f = sidebar_frame(*ui.sidebar, current_sidebar_metrics(), width, height);
-  const std::optional<SectionDropTarget> target = section_drop_target(f, kind, x, y);
-  if (!target) return false;
-  drop_section_tab(*ui.sidebar, kind, *target);
-  show_section_kind(*ui.sidebar, kind);
+  const std::optional<SectionDock> dock = section_dock_at(ui, area, source.tabs[index].location, x, y);
+  if (!dock) return false;
+  drop_section_tab(*ui.sidebar, dock->kind, dock->target);
+  show_section_kind(*ui.sidebar, dock->kind);
   ui.sidebar->session_dirty = true;
   close_tab_at(ui, source.id, index, ctx);
   return true;
@@ -119,6 +113,7 @@ bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& ar
 bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const capture::TabMove& move) {
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
+  ui.pointer.companions.section_drop_slot.reset();
   Pane* source = find_pane_cached(ui, move.pane_id);
   if (source == nullptr || move.tab_index >= source->tabs.size()) return true;
   const bool outside = x < 0.0F || y < 0.0F || x >= static_cast<float>(area.window_width) ||

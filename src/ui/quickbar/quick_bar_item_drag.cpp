@@ -106,6 +106,7 @@ bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& dr
                                 const QuickBarReleaseServices& services) {
   QuickBar& bar = ui.quick_bar;
   const std::size_t cell = drag.item;
+  ui.pointer.companions.bookmark_drop_slot.reset();
   if (!drag.started) return services.activate && services.activate(QuickBarHitKind::item, cell);
   const QuickBarLayout layout = window_quick_bar_layout(ui, services.window_width);
   const QuickBarView view{

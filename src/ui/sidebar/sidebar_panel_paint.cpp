@@ -56,13 +56,17 @@ void draw_panel_tabs(gpu::DrawList& list, const SidebarPaintContext& ctx, std::s
 }
 
 void draw_section_drop_indicator(gpu::FrameLayers& layers, const SidebarPaintContext& ctx) {
+  const Sidebar& s = *ctx.frame.sidebar;
+  if (s.tab_drag && s.tab_drag->target) draw_section_slot(layers, ctx, *s.tab_drag->target, s.tab_drag->kind);
+}
+
+void draw_section_slot(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, const SectionDropTarget& t,
+                       SidebarSectionKind dragged) {
   const SidebarFrame& f = ctx.frame;
   const Sidebar& s = *f.sidebar;
-  if (!s.tab_drag || !s.tab_drag->target) return;
-  const SectionDropTarget& t = *s.tab_drag->target;
   const auto span = panel_rect(f, t.panel);
   if (!span) return;
-  const bool own = in_own_panel(s, t, s.tab_drag->kind);
+  const bool own = in_own_panel(s, t, dragged);
   gpu::DrawList& list = layers.layers[1];
   push_clip_rect(layers, 1, f.rect.x, f.rect.y, f.rect.width, f.rect.height);
   const float top = f.rect.y + span->top;
@@ -74,7 +78,7 @@ void draw_section_drop_indicator(gpu::FrameLayers& layers, const SidebarPaintCon
       const std::vector<PanelTab> tabs = scrolled_panel_tabs(f, t.panel);
       std::vector<const PanelTab*> others;
       for (const PanelTab& tab : tabs) {
-        if (s.sections[tab.section].kind != s.tab_drag->kind) others.push_back(&tab);
+        if (s.sections[tab.section].kind != dragged) others.push_back(&tab);
       }
       float x = panel_tab_area(f, t.panel).x;
       if (t.position < others.size()) {

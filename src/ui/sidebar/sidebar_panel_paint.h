@@ -19,6 +19,9 @@ void draw_panel_tabs(gpu::DrawList& list, const SidebarPaintContext& ctx, std::s
 // Where a dragged section tab would land, on layer 1 clipped to the
 // sidebar.
 void draw_section_drop_indicator(gpu::FrameLayers& layers, const SidebarPaintContext& ctx);
+// The same for a section of kind `dragged` aimed at slot `t` by any drag.
+void draw_section_slot(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, const SectionDropTarget& t,
+                       SidebarSectionKind dragged);
 
 // The panel's vertical, then horizontal scrollbar.
 void draw_panel_scrollbars(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t p);

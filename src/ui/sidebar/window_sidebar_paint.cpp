@@ -5,6 +5,7 @@
 #include "fs/tree/dir_tree.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
+#include "ui/drag/sidebar_drag_marks.h"
 #include "ui/frame/collect_frame.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_paint.h"
@@ -30,6 +31,7 @@ void paint_window_sidebar(gpu::FrameLayers& layers, const UiState& ui) {
                                   .user_network_place = {},
                                   .node_children_known = [](std::uint32_t node) { return fs::dir_tree_has(node); }};
     draw_sidebar(layers, ctx, palette, ui.shared_labels.toggle_boxes);
+    draw_sidebar_drag_marks(layers, ctx, ui);
   }
   gpu::pop_clip(layers, 0);
 

@@ -15,6 +15,11 @@
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_release.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
+#include "store/bookmarks/shared_bookmarks.h"
+#include "text/shape_text.h"
+#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/quickbar/quick_bar_paint.h"
+#include "ui/quickbar/quick_bar_style.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -137,6 +142,62 @@ TEST_F(QuickBarItemDrag, ReleasesThatMoveNothing) {
     EXPECT_FALSE(store::settings_dirty()) << c.name;
     EXPECT_FALSE(capture_active(ui.pointer.capture)) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+// A dragged item over a folder item opens that folder's drop-down (its
+// entries' labels shaped), keeps it over the drop-down, and closes it
+// anywhere else.
+TEST_F(QuickBarItemDrag, AFolderItemOpensItsDropDownUnderADrag) {
+  store::replace_bookmark_store({});
+  std::uint32_t folder = 0;
+  {
+    const store::LockedBookmarkStore bm = store::lock_bookmark_store();
+    folder = *store::create_bookmark_folder(*bm, "Work", std::nullopt);
+    store::add_bookmark_to_folder(*bm, "/srv/work/plans", folder);
+  }
+  store::QuickBarSettings s = store::quick_bar_settings();
+  s.items = {command("a"), store::QuickBarFolder{folder}};
+  ASSERT_TRUE(store::set_quick_bar_settings(s));
+  rebuild();
+  int shaped = 0;
+  const fs::LabelShaper shape = [&](std::string_view text) {
+    ++shaped;
+    return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+  };
+  const auto drag_to = [&](float x, float y) {
+    ui.pointer_x = x;
+    ui.pointer_y = y;
+    return drag_update(ui, Rect{0, 0, kWidth, 600}, shape);
+  };
+  const Rect a = rect_of(0);
+  const Rect work = rect_of(1);
+  press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 0, a.x + 3, a.y + 4);
+  drag_to(a.x + 3, a.y + 40);
+  EXPECT_FALSE(ui.quick_bar.dropdown);
+  drag_to(work.x + work.width / 2, work.y + work.height / 2);
+  ASSERT_TRUE(ui.quick_bar.dropdown);
+  EXPECT_EQ(ui.quick_bar.dropdown->cell, 1U);
+  ASSERT_EQ(ui.quick_bar.dropdown->entries.size(), 1U);
+  EXPECT_EQ(ui.quick_bar.dropdown->entries[0].path, std::optional<std::string>{"/srv/work/plans"});
+  EXPECT_TRUE(ui.shared_labels.cache.contains(quick_bar_entry_label_key(ui.quick_bar.dropdown->entries[0])));
+  drag_to(work.x + work.width / 2 + 1, work.y + work.height / 2);
+  EXPECT_EQ(shaped, 1) << "opened once, not again on each move";
+  const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, window_quick_bar_layout(ui, kWidth), kWidth,
+                                                           current_quick_bar_metrics());
+  ASSERT_TRUE(list);
+  drag_to(list->x + 5, list->y - 1);
+  EXPECT_TRUE(ui.quick_bar.dropdown) << "kept open in the gap above its list";
+  drag_to(list->x + list->width / 2, list->y + list->height / 2);
+  EXPECT_TRUE(ui.quick_bar.dropdown) << "kept open over its list";
+  drag_to(a.x + 3, 500);
+  EXPECT_FALSE(ui.quick_bar.dropdown);
+  store::replace_bookmark_store({});
 }
 
 }  // namespace

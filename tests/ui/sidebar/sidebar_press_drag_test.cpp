@@ -27,6 +27,11 @@
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_press.h"
+#include "ui/drag/sidebar_drag_marks.h"
+#include "ui/drag/sidebar_drop_slots.h"
+#include "ui/input/drag_cancel.h"
+#include "ui/input/drag_motion.h"
+#include "store/themes/theme_palette.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -484,6 +489,74 @@ TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick)
   EXPECT_TRUE(s().panels[p].collapsed) << "nothing happens before the release";
   release();
   EXPECT_FALSE(s().panels[p].collapsed) << "the click opened the panel";
+// While a tag row is dragged, the sidebar shows where it would land: a
+// line along the target row's top or bottom, or the row filled for into.
+TEST_F(SidebarPressDrag, ADraggedTagRowShowsItsDropPlaceWhileItMoves) {
+  struct Case {
+    float fraction;
+    float y_offset;  // of the mark from the row's top, in row heights
+    bool fill;
+  };
+  for (const Case& k : {Case{0.1F, 0.0F, false}, Case{0.5F, 0.0F, true}, Case{0.9F, 1.0F, false}}) {
+    const Rect c_row = row(Tags, 2);
+    press(c_row.x + 20, c_row.y + c_row.height / 2);
+    const Rect target = row(Tags, 0);
+    move(target.x + 20, target.y + target.height * k.fraction);
+    gpu::FrameLayers layers(1280, 800);
+    const SidebarPaintContext paint{.frame = frame(), .colours = sidebar_colours(store::theme_palette())};
+    draw_sidebar_drag_marks(layers, paint, ui);
+    ASSERT_EQ(layers.layers[1].rects.size(), 1U) << k.fraction;
+    const gpu::RectInstance& mark = layers.layers[1].rects.front();
+    const float expected = k.fill ? target.y : target.y + target.height * k.y_offset - 1;
+    EXPECT_FLOAT_EQ(mark.y, expected) << k.fraction;
+    EXPECT_EQ(mark.height > 2, k.fill) << k.fraction;
+    EXPECT_FLOAT_EQ(mark.width, target.width) << k.fraction;
+    s().row_drag.reset();
+  }
+}
+
+// A section tab and a favourite off the quick bar keep, while they move,
+// the same slot their release would use, and the sidebar shows it.
+TEST_F(SidebarPressDrag, ADraggedSectionTabOrFavouriteKeepsItsSidebarSlotWhileItMoves) {
+  const PaneArea area{Rect{300, 40, 980, 760}, 1280, 800};
+  const auto marks_drawn = [&] {
+    gpu::FrameLayers layers(1280, 800);
+    const SidebarPaintContext paint{.frame = frame(), .colours = sidebar_colours(store::theme_palette())};
+    draw_sidebar_drag_marks(layers, paint, ui);
+    return layers.layers[1].rects.size();
+  };
+  Pane& pane = focused_pane(ui);
+  pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const Rect books = panel_frame_rect(frame(), p);
+  const PanelRect span = *panel_rect(frame(), p);
+  ui.pointer_x = books.x + books.width / 2;
+  ui.pointer_y = frame().rect.y + (span.top + span.bottom) / 2;
+  ui.pointer.capture = capture::TabMove{.tab_index = pane.tabs.size() - 1, .pane_id = pane.id, .started = true};
+  EXPECT_TRUE(drag_update(ui, area));
+  const auto dock = section_dock_at(ui, area, pane.tabs.back().location, static_cast<float>(ui.pointer_x),
+                                    static_cast<float>(ui.pointer_y));
+  ASSERT_TRUE(dock && ui.pointer.companions.section_drop_slot);
+  EXPECT_EQ(section_dock_of(*ui.pointer.companions.section_drop_slot).target, dock->target);
+  EXPECT_GT(marks_drawn(), 0U);
+  ui.pointer_x = 900;  // over the panes: no slot
+  drag_update(ui, area);
+  EXPECT_FALSE(ui.pointer.companions.section_drop_slot);
+  EXPECT_EQ(marks_drawn(), 0U);
+  ui.pointer.capture = DragCapture{};
+
+  ui.quick_bar.items = {store::QuickBarBookmark{at("elsewhere")}};
+  const Rect two = row(Bookmarks, 1);
+  ui.pointer_x = two.x + 20;
+  ui.pointer_y = two.y + two.height * 0.9F;
+  ui.pointer.capture = capture::QuickBarItemDrag{.item = 0, .started = true};
+  drag_update(ui, area);
+  ASSERT_TRUE(ui.pointer.companions.bookmark_drop_slot);
+  EXPECT_EQ(bookmark_slot_of(*ui.pointer.companions.bookmark_drop_slot).row,
+            (BookmarkDropTarget{BookmarkDropZone::After, 1}));
+  EXPECT_EQ(marks_drawn(), 1U);
+  cancel_drag(ui);
+  EXPECT_FALSE(ui.pointer.companions.bookmark_drop_slot);
 }
 
 }  // namespace
