@@ -489,6 +489,8 @@ TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick)
   EXPECT_TRUE(s().panels[p].collapsed) << "nothing happens before the release";
   release();
   EXPECT_FALSE(s().panels[p].collapsed) << "the click opened the panel";
+}
+
 // While a tag row is dragged, the sidebar shows where it would land: a
 // line along the target row's top or bottom, or the row filled for into.
 TEST_F(SidebarPressDrag, ADraggedTagRowShowsItsDropPlaceWhileItMoves) {
