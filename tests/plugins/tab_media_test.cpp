@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "plugin_host_fixture.h"
 #include "plugins/texture_releases.h"
@@ -63,6 +65,15 @@ TEST_F(TabMediaTest, APlayingTabShowsPicturesPausesInTheBackgroundAndReleasesIts
   // In a tab that is not its pane's active one, playback pauses and stays
   // paused when the tab comes back.
   EXPECT_FALSE(step_tab_media(media, {.dt = 0.016F, .now = now, .active = false}));
+  EXPECT_FALSE(playing->player.playing);
+  // The plug-in answers play and pause in turn; on a loaded machine its
+  // answer to the first play can come after the pause. Let the answers
+  // settle while the tab stays in the background.
+  const auto settle_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < settle_until) {
+    step_tab_media(media, {.dt = 0.016F, .now = now, .active = false});
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_FALSE(playing->player.playing);
   const std::uint64_t position = playing->player.position_us;
   step_tab_media(media, {.dt = 0.5F, .now = now, .active = true});
