@@ -105,6 +105,28 @@ void seek_player(PlaybackPlayer& player, std::uint64_t target_us, base::SteadyTi
 
 void resync_clock(PlaybackPlayer& player, base::SteadyTime now) { restart_clock(player, player.position_us, now); }
 
+void pause_player(PlaybackPlayer& player) {
+  if (!player.session) return;
+  pause_session(*player.session);
+  player.playing = false;
+}
+
+void resume_player(PlaybackPlayer& player, base::SteadyTime now) {
+  if (!player.session) return;
+  PlaybackSession& s = *player.session;
+  if (s.has_audio) {
+    // The output may have let the old source go (another player took it);
+    // a new source of the same ring replaces it, without a gap when the
+    // device already runs at its rate.
+    auto source = std::make_unique<PluginAudioSource>(s.region, s.seek_generation, s.playing, s.sample_rate);
+    player.audio_source = source.get();
+    open_audio_output(std::move(source));
+  }
+  resync_clock(player, now);
+  play_session(s);
+  player.playing = true;
+}
+
 std::optional<std::uint64_t> drop_player(PlaybackPlayer& player) {
   if (!player.session) return std::nullopt;
   release_audio_source(player.audio_source);

@@ -40,6 +40,13 @@ void start_player(PlaybackPlayer& player, std::unique_ptr<PlaybackSession> sessi
 void step_player(PlaybackPlayer& player, base::SteadyTime now, std::chrono::microseconds frame_time);
 
 void seek_player(PlaybackPlayer& player, std::uint64_t target_us, base::SteadyTime now);
+// Pauses the session; the clock stands still.
+void pause_player(PlaybackPlayer& player);
+// Plays again: a session with sound hands a fresh source of its ring to
+// the output, the clock restarts at the current position, and the
+// plug-in is told to play.
+void resume_player(PlaybackPlayer& player, base::SteadyTime now);
+
 // Restarts the clock at the current position with the read index taken now.
 void resync_clock(PlaybackPlayer& player, base::SteadyTime now);
 

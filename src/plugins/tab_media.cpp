@@ -101,4 +101,30 @@ bool step_tab_media(TabMedia& media, const MediaFrame& frame) {
   return moving;
 }
 
+std::unique_ptr<TabMedia> open_tab_media(std::string plugin, PlaybackOpenInput input, const PlaybackOpener& opener) {
+  auto media = std::make_unique<TabMedia>();
+  media->path = input.path;
+  media->plugin = std::move(plugin);
+  auto slot = std::make_shared<PlaybackOpenSlot>();
+  input.slot = slot;
+  if (opener && opener(std::move(input))) {
+    media->state = MediaOpening{.slot = std::move(slot)};
+  } else {
+    media->state = MediaFailed{};
+  }
+  return media;
+}
+
+void pause_tab_media(TabMedia& media) {
+  if (auto* playing = std::get_if<MediaPlaying>(&media.state)) pause_player(playing->player);
+}
+
+void seek_tab_media(TabMedia& media, std::uint64_t position_us, base::SteadyTime now) {
+  if (auto* playing = std::get_if<MediaPlaying>(&media.state)) seek_player(playing->player, position_us, now);
+}
+
+void resume_tab_media(TabMedia& media, base::SteadyTime now) {
+  if (auto* playing = std::get_if<MediaPlaying>(&media.state)) resume_player(playing->player, now);
+}
+
 }  // namespace quorin::plugins

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,5 +72,19 @@ struct MediaFrame {
 // session asked for fails the playback). True while another frame is
 // wanted: the picture still fades in, or the media plays.
 bool step_tab_media(TabMedia& media, const MediaFrame& frame);
+
+// Starts the opener on `input` (its slot is made here): the media is
+// opening until the opener fills the slot, or failed at once when the
+// opener could not start. `plugin` is the plug-in's shown name.
+using PlaybackOpener = std::function<bool(PlaybackOpenInput)>;
+std::unique_ptr<TabMedia> open_tab_media(std::string plugin, PlaybackOpenInput input,
+                                         const PlaybackOpener& opener = start_playback_open);
+
+// The player bar's controls on playing media; nothing otherwise.
+void pause_tab_media(TabMedia& media);
+void seek_tab_media(TabMedia& media, std::uint64_t position_us, base::SteadyTime now);
+// Plays again: the sound goes back to the output, the clock restarts where
+// the picture stands.
+void resume_tab_media(TabMedia& media, base::SteadyTime now);
 
 }  // namespace quorin::plugins

@@ -90,6 +90,7 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
   services.toggle_expand_all = [&] {
     return ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
   };
+  services.preview_memory = &w.preview_memory;
   return services;
 }
 

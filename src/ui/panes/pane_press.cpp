@@ -11,6 +11,7 @@
 #include "ui/panes/header_press.h"
 #include "ui/panes/pane_history.h"
 #include "ui/panes/view_body_press.h"
+#include "ui/preview/pane_preview_press.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/input/row_press.h"
@@ -138,7 +139,12 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
   if (tab.terminal) return terminal_pointer_pressed(ui, *pane, rect->rect, x, y) || changed;
   if (fs::is_sidebar_section_location(tab.location)) return changed;
   if (const auto taken = press_on_nav_band(bar)) return changed || *taken;
-  if (tab.preview) return changed;
+  if (tab.preview) {
+    // A preview tab's item: its playback, card buttons and pan.
+    if (services.preview_memory == nullptr) return changed;
+    return press_pane_preview(ui, *services.preview_memory, *pane, rect->rect, x, y) == PreviewPress::Repaint ||
+           changed;
+  }
   if (fs::is_welcome_location(tab.location)) return welcome_page_press(bar) || changed;
   const ViewPress press{.pane_id = pane->id,
                         .x = x,
@@ -149,7 +155,9 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
                         .pane_height = rect->rect.height,
                         .previous_blank = previous_blank,
                         .previous_target = previous_target};
-  if (const auto taken = press_on_view_body(ui, *pane, ctx, press)) return changed || *taken;
+  if (const auto taken = press_on_view_body(ui, *pane, ctx, press, services.preview_memory)) {
+    return changed || *taken;
+  }
   return press_on_rows(ui, *pane, ctx, press) || changed;
 }
 

@@ -9,6 +9,8 @@
 
 namespace quorin::ui {
 
+struct PreviewFrameMemory;
+
 // The palette pages a press in the pane area can open.
 enum class PalettePage : std::uint8_t {
   Commands,       // the plain command list
@@ -56,6 +58,9 @@ struct PanePressServices {
   // Inline expansion of every sub-folder in the focused tab; false when
   // refused.
   std::function<bool()> toggle_expand_all;
+  // The window's per-tab preview memory, where a tab's playback lives;
+  // without it the preview panels take no presses of their own.
+  PreviewFrameMemory* preview_memory = nullptr;
 };
 
 }  // namespace quorin::ui

@@ -11,6 +11,7 @@
 #include "ui/gallery/gallery_press.h"
 #include "ui/input/double_click.h"
 #include "ui/panes/info_panel_rects.h"
+#include "ui/preview/pane_preview_press.h"
 
 namespace quorin::ui {
 
@@ -94,10 +95,25 @@ std::optional<bool> press_on_info_divider(UiState& ui, const Pane& pane, const V
   return true;
 }
 
+// The preview panel's controls; none when they leave the press alone.
+std::optional<bool> press_on_preview_panel(UiState& ui, Pane& pane, const ViewPress& press,
+                                           PreviewFrameMemory* memory) {
+  if (memory == nullptr) return std::nullopt;
+  const Rect pane_rect{press.x - press.local_x, press.y - press.local_y, press.pane_width, press.pane_height};
+  switch (press_pane_preview(ui, *memory, pane, pane_rect, press.x, press.y)) {
+    case PreviewPress::NotHandled: return std::nullopt;
+    case PreviewPress::Repaint: return true;
+    case PreviewPress::Unchanged: return false;
+  }
+  return std::nullopt;
+}
+
 std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const fs::TabContext& ctx,
-                                              const ViewPress& press, const ListArea& list) {
+                                              const ViewPress& press, const ListArea& list,
+                                              PreviewFrameMemory* memory) {
   if (const auto taken = press_on_columns_view(ui, pane, ctx, press, list)) return taken;
-  return press_on_info_divider(ui, pane, press);
+  if (const auto taken = press_on_info_divider(ui, pane, press)) return taken;
+  return press_on_preview_panel(ui, pane, press, memory);
 }
 
 std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const fs::TabContext& ctx,
@@ -155,14 +171,22 @@ std::optional<float> info_divider_grab(bool panel_shown, float content_width, fl
   return y - divider_y;
 }
 
-std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press,
+                                       PreviewFrameMemory* preview_memory) {
   const fs::FileTab& tab = active_tab(pane);
   const PanelSplit split = body_split(pane, press);
   const float x = press.local_x;
   const float y = press.local_y;
-  if (tab.view_mode == fs::ViewMode::Columns) return press_on_columns_controls(ui, pane, ctx, press, split.list);
+  if (tab.view_mode == fs::ViewMode::Columns) {
+    return press_on_columns_controls(ui, pane, ctx, press, split.list, preview_memory);
+  }
   if (const auto taken = press_on_list_scrollbar(ui, pane, split.list, press)) return taken;
-  if (tab.view_mode == fs::ViewMode::Gallery) return press_on_gallery_controls(ui, pane, press);
+  if (tab.view_mode == fs::ViewMode::Gallery) {
+    // The stage's own buttons first: a zoomed picture would take them for
+    // the start of a pan.
+    if (const auto taken = press_on_gallery_controls(ui, pane, press)) return taken;
+    return press_on_preview_panel(ui, pane, press, preview_memory);
+  }
 
   if (preview_split_handle_hit(tab, split, x, y)) {
     const PreviewSplitEdge edge = *preview_split_grab(tab, split);
@@ -170,8 +194,8 @@ std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabCon
     return true;
   }
   if (const auto taken = press_on_info_divider(ui, pane, press)) return taken;
-  // The panel's own controls take their presses with the preview; the rest
-  // of the panel is no part of the list.
+  if (const auto taken = press_on_preview_panel(ui, pane, press, preview_memory)) return taken;
+  // The rest of the panel is no part of the list.
   if (split.panel && inside(*split.panel, x, y)) return false;
   if (tab.view_mode == fs::ViewMode::Details) return press_on_details_header(ui, pane, ctx, press, split.list);
   return std::nullopt;

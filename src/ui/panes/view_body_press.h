@@ -4,6 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "ui/input/row_press.h"
+#include "ui/frame/preview_frame_memory.h"
 #include "ui/panes/preview_panel_split.h"
 #include "ui/ui_state.h"
 
@@ -13,8 +14,11 @@ namespace quorin::ui {
 // scrollbar, the gallery's and the columns view's own controls, the docked
 // preview panel's splitter and body, and the details header (a column
 // edge resizes, or fits the column on a double click; a header cell arms a
-// column move). None when the press goes on to the rows.
-std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press);
+// column move). The preview panel's own controls come before the panel's
+// body (`preview_memory` holds the tab's playback; none: no such presses).
+// None when the press goes on to the rows.
+std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press,
+                                       PreviewFrameMemory* preview_memory);
 
 // The docked preview panel's divider: its inner edge (the top of a bottom
 // panel, the bottom of a top one, the right of a left one, the left of a

@@ -12,11 +12,7 @@
 
 namespace quorin::ui {
 
-namespace {
-
-// The item a tab shows now: a preview tab's resolved item, else the file
-// view's current item.
-std::optional<std::string> shown_item(const UiState& ui, const fs::FileTab& tab) {
+std::optional<std::string> shown_preview_item(const UiState& ui, const fs::FileTab& tab) {
   if (tab.preview) {
     const FollowTarget target = resolve_preview(ui.pane_root, *tab.preview, ui.focused_pane_id);
     if (target.kind == FollowTarget::Kind::Item) return target.item;
@@ -24,8 +20,6 @@ std::optional<std::string> shown_item(const UiState& ui, const fs::FileTab& tab)
   }
   return fs::current_item_path(tab);
 }
-
-}  // namespace
 
 bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now) {
   forget_closed_tabs(memory, ui);
@@ -36,7 +30,7 @@ bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, 
       const auto found = memory.tabs.find(tab.tab_id);
       if (found == memory.tabs.end() || !found->second.media) continue;
       std::unique_ptr<plugins::TabMedia>& media = found->second.media;
-      if (shown_item(ui, tab) != media->path) {
+      if (shown_preview_item(ui, tab) != media->path) {
         media.reset();
         continue;
       }

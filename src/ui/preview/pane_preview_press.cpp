@@ -1,0 +1,72 @@
+#include "ui/preview/pane_preview_press.h"
+
+#include <optional>
+#include <string>
+
+#include "preview/file_kinds.h"
+#include "preview/preview_keys.h"
+#include "store/settings/display_scale.h"
+#include "store/settings/settings_table.h"
+#include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/info_panel_rects.h"
+#include "ui/panes/pane_view_geometry.h"
+#include "ui/preview/preview_panel_state.h"
+#include "ui/preview/tab_media_frame.h"
+#include "ui/preview/tab_playback_control.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The panel's preview area in the window, from the same geometry the
+// painters lay the pane out with.
+std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
+  const fs::FileTab& tab = active_tab(pane);
+  PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, pane_rect.width, pane_rect.height},
+                     .header = pane_header_metrics(pane.tab_strip_height),
+                     .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
+                     .split = {}};
+  g.split = split_preview_panel(tab, g.header, pane_rect.width, pane_rect.height, g.bottom_band);
+  std::optional<Rect> panel = info_panel_rect(tab, g);
+  if (!panel) return std::nullopt;
+  panel->x += pane_rect.x;
+  panel->y += pane_rect.y;
+  return panel;
+}
+
+bool decoded_preview_shown(const UiState& ui, const fs::FileTab& tab, const std::string& item) {
+  const auto& sizes = ui.preview.image_sizes;
+  return sizes.contains(preview::main_preview_key(item)) ||
+         sizes.contains(preview::preview_page_key(item, tab.current_page, preview::is_pdf_file(item)));
+}
+
+}  // namespace
+
+PreviewPress press_pane_preview(UiState& ui, PreviewFrameMemory& memory, Pane& pane, const Rect& pane_rect, float x,
+                                float y) {
+  if (pane.tabs.empty()) return PreviewPress::NotHandled;
+  fs::FileTab& tab = active_tab(pane);
+  PreviewPanelFacts facts{.panel = panel_in_window(pane, pane_rect),
+                          .item = shown_preview_item(ui, tab),
+                          .media_plugin = std::nullopt,
+                          .media = nullptr,
+                          .display_scale = store::effective_ui_scale(),
+                          .time_label_width = time_label_width(ui.shared_labels),
+                          .strip_reveal = 0.0F,
+                          .decoded_preview_shown = false,
+                          .volume = store::preview_volume(),
+                          .muted = store::preview_muted()};
+  std::unique_ptr<plugins::TabMedia>& media = memory.tabs[tab.tab_id].media;
+  facts.media = media.get();
+  if (facts.item) {
+    facts.media_plugin = preview::media_plugin_for_file(*facts.item);
+    facts.decoded_preview_shown = decoded_preview_shown(ui, tab, *facts.item);
+  }
+  const PreviewPanelState state = preview_panel_state(tab, facts, x, y);
+  const std::string item = facts.item.value_or(std::string{});
+  TabPlaybackControl playback(media, item, facts.media_plugin.value_or(std::string{}));
+  TabPreviewActions actions(tab, item, pane.id, ui.pointer.capture, playback);
+  return preview_panel_press(state, x, y, actions);
+}
+
+}  // namespace quorin::ui
