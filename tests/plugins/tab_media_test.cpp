@@ -86,5 +86,46 @@ TEST_F(TabMediaTest, APlayingTabShowsPicturesPausesInTheBackgroundAndReleasesIts
   EXPECT_EQ(take_texture_releases(), std::vector<std::uint64_t>{texture});
 }
 
+TEST_F(TabMediaTest, AnOpenedTabPlaysAndItsBarPausesSeeksAndResumesThePlayer) {
+  const auto folder = install("player", "vid", "tone");
+  std::ofstream(folder / "rate") << "500";  // a rate no output plays: the wall clock runs
+  std::unique_ptr<TabMedia> media =
+      open_tab_media("Player", {.path = "/clip.vid", .extension = "vid", .max_width = 8, .max_height = 8});
+  ASSERT_TRUE(std::holds_alternative<MediaOpening>(media->state)) << "the opener runs on its own thread";
+  const auto now = clock_.now();
+  ASSERT_TRUE(eventually([&] {
+    step_tab_media(*media, {.dt = 0.016F, .now = now, .active = true});
+    return std::holds_alternative<MediaPlaying>(media->state);
+  }));
+  PlaybackPlayer& player = std::get<MediaPlaying>(media->state).player;
+  EXPECT_TRUE(player.playing);
+
+  pause_tab_media(*media);
+  EXPECT_FALSE(player.playing);
+  EXPECT_FALSE(player.session->playing->load());
+  seek_tab_media(*media, 9'000'000, now);
+  EXPECT_EQ(player.position_us, 2'000'000U) << "clamped to the duration";
+  EXPECT_EQ(player.session->seek_generation->load(), 1U);
+  seek_tab_media(*media, 500'000, now);
+  resume_tab_media(*media, now);
+  EXPECT_TRUE(player.playing);
+  EXPECT_TRUE(player.session->playing->load());
+  EXPECT_EQ(player.position_us, 500'000U) << "the clock goes on from where it was put";
+}
+
+TEST_F(TabMediaTest, APluginThatRefusesTheFileFailsTheTab) {
+  install("player", "vid", "error");
+  std::unique_ptr<TabMedia> media = open_tab_media("Player", {.path = "/clip.vid", .extension = "vid"});
+  ASSERT_TRUE(eventually([&] {
+    step_tab_media(*media, {.dt = 0.016F, .now = clock_.now(), .active = true});
+    return std::holds_alternative<MediaFailed>(media->state);
+  }));
+  EXPECT_TRUE(std::get<MediaFailed>(media->state).detail.has_value()) << "with the plug-in's reason";
+  // The controls leave a tab without a player alone.
+  pause_tab_media(*media);
+  resume_tab_media(*media, clock_.now());
+  EXPECT_TRUE(std::holds_alternative<MediaFailed>(media->state));
+}
+
 }  // namespace
 }  // namespace quorin::plugins
