@@ -4,6 +4,7 @@
 #include "app/events/text_input.h"
 #include "term/terminal_grid.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/frame/folder_card_requests.h"
 #include "ui/input/wheel_routing.h"
 #include "ui/panes/pane.h"
 #include "ui/picker/folder_picker_geometry.h"
@@ -45,6 +46,11 @@ class WindowWheelServices : public ui::WheelServices {
     return app::palette_wheel(app_, window_, at, notches);
   }
   bool palette_open() const override { return palette_shown(window_); }
+  bool folder_covers_wheel(const ui::WheelAt&, const ui::NotchCounter& notches) override {
+    if (!ui::step_folder_cover(window_.ui, window_.preview_memory, notches)) return false;
+    repaint();
+    return true;
+  }
   // The folder picker's rail scrolls by whole rows; its drawn rows ease
   // after the new first row.
   std::optional<ui::ScrolledList> list_state(ui::WheelList which) const override {

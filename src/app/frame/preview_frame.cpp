@@ -59,10 +59,11 @@ bool prepare_window_previews(App& app, AppWindow& w, const ui::PaneLayout& layou
                              float dt) {
   bool moving = ui::step_window_media(w.ui, w.preview_memory, dt, std::chrono::steady_clock::now());
   preview::apply_pending_texts(w.ui.preview);
-  ui::reset_paged_views(w.ui, w.preview_memory);
+  ui::reset_per_file_views(w.ui, w.preview_memory);
   ui::request_window_previews(w.ui, w.preview_memory, layout);
   ui::learn_thumbnail_sizes(w.ui, w.preview_memory, layout);
-  ui::continue_shown_texts(w.ui, layout);
+  // No find bar searches previews in this window yet.
+  ui::continue_shown_texts(w.ui, w.preview_memory, layout, std::nullopt);
   ui::request_folder_cards(w.ui, w.preview_memory, layout);
 
   keep_evicted(app, preview::apply_pending_images(

@@ -16,6 +16,7 @@
 #include "ui/gallery/gallery_split.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
 #include "ui/panes/visible_item_ranges.h"
 #include "ui/watch/watch_set.h"
 
@@ -29,14 +30,55 @@ constexpr std::size_t kLargeGridItems = 48;
 constexpr float kLargeCardPx = 320.0F;
 constexpr std::array<std::int64_t, 7> kLargeOffsets{0, 1, 2, 3, 4, -1, -2};
 
-void add_card(std::vector<FolderCard>& cards, const fs::FileTab& tab, std::size_t row, bool large) {
+void add_card(std::vector<FolderCard>& cards, const fs::FileTab& tab, const TabPreviewMemory* kept, std::size_t row,
+              bool large) {
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return;
   const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
   if (!entry.is_folder || !fs::is_real_folder_entry(entry)) return;
-  cards.push_back(FolderCard{.path = entry.path, .counter = 0, .hovered = false, .large = large});
+  const bool hovered = tab.hovered_row == row;
+  const std::uint32_t counter = hovered && kept != nullptr && kept->hover.row == row ? kept->hover.counter : 0;
+  cards.push_back(FolderCard{.path = entry.path, .counter = counter, .hovered = hovered, .large = large});
 }
 
 }  // namespace
+
+void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory) {
+  walk_panes(ui.pane_root, [&memory](const Pane& pane) {
+    if (pane.tabs.empty()) return;
+    const fs::FileTab& tab = active_tab(pane);
+    const auto found = memory.tabs.find(tab.tab_id);
+    if (found == memory.tabs.end() && !tab.hovered_row) return;
+    FolderHover& hover = found != memory.tabs.end() ? found->second.hover : memory.tabs[tab.tab_id].hover;
+    if (hover.row != tab.hovered_row) hover = FolderHover{.row = tab.hovered_row, .counter = 0};
+  });
+}
+
+bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std::function<std::int32_t()>& notches) {
+  const fs::FileTab* covered = nullptr;
+  std::size_t count = 0;
+  walk_panes(ui.pane_root, [&](const Pane& pane) {
+    if (covered != nullptr || pane.tabs.empty()) return;
+    const fs::FileTab& tab = active_tab(pane);
+    // The grids show the pointer's folder as a card; a list shows none.
+    if (tab.view_mode != fs::ViewMode::Icons && tab.view_mode != fs::ViewMode::Gallery) return;
+    if (!tab.hovered_row || *tab.hovered_row >= tab.rows.size()) return;
+    const std::size_t index = tab.rows[*tab.hovered_row].entry;
+    if (index >= tab.entries.size()) return;
+    const fs::DirEntry& entry = tab.entries[index];
+    if (!entry.is_folder || !fs::is_real_folder_entry(entry)) return;
+    const auto images = ui.folder_images.find(entry.path);
+    if (images == ui.folder_images.end() || images->second.size() < 2) return;
+    covered = &tab;
+    count = images->second.size();
+  });
+  if (covered == nullptr) return false;
+  FolderHover& hover = memory.tabs[covered->tab_id].hover;
+  if (hover.row != covered->hovered_row) hover = FolderHover{.row = covered->hovered_row, .counter = 0};
+  const auto n = static_cast<std::int64_t>(count);
+  const std::int64_t moved = (static_cast<std::int64_t>(hover.counter % count) - notches()) % n;
+  hover.counter = static_cast<std::uint32_t>((moved + n) % n);
+  return true;
+}
 
 std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout) {
   std::vector<FolderCard> cards;
@@ -49,18 +91,18 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
     if (tab.view_mode == fs::ViewMode::Icons && tab.icon_level >= 1 && kept != nullptr && kept->icon_range) {
       const auto [first, end] = *kept->icon_range;
       const bool large = store::is_hd_icon_step(tab.icon_level) && end - first <= kLargeGridItems;
-      for (std::size_t row = first; row < end; ++row) add_card(cards, tab, row, large);
+      for (std::size_t row = first; row < end; ++row) add_card(cards, tab, kept, row, large);
     }
     if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty() &&
         std::abs(tab.gallery_index - tab.gallery_target) < kGallerySettled) {
       const std::size_t current = fs::gallery_row(tab);
-      add_card(cards, tab, current,
+      add_card(cards, tab, kept, current,
                gallery_thumbnail_size(tab) * 0.884F * store::effective_ui_scale() > kLargeCardPx);
       const VisibleItems items =
           visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));
       if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
         for (std::size_t row = strip->start; row < strip->end; ++row) {
-          if (row != current) add_card(cards, tab, row, false);
+          if (row != current) add_card(cards, tab, kept, row, false);
         }
       }
     }
@@ -102,7 +144,8 @@ void request_folder_card(std::vector<preview::PreviewRequest>& out, const Folder
   if (card.hovered) request(lead, preview::kMainViewPx);
 }
 
-void request_folder_cards(UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout) {
+void request_folder_cards(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout) {
+  track_folder_hovers(ui, memory);
   ui.previewed_folders.clear();
   std::vector<preview::PreviewRequest> requests;
   fs::ThumbRequest scan{.items = {}, .full = false};

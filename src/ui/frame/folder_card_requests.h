@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,21 @@ struct FolderCard {
   bool operator==(const FolderCard&) const = default;
 };
 
+// Each tab's hover as the frame finds it: the counter starts over at 0
+// when the hovered item is another than the one remembered.
+void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory);
+
+// The wheel over a hovered folder: in the first pane (tree order) whose
+// active icons or gallery view's hovered item is a real folder with at least two pictures,
+// each notch (`notches`, read only then; positive for wheel up) moves the
+// hover's counter one back for wheel up and on for wheel down, wrapping
+// over the pictures. False when no pane has such a folder.
+bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std::function<std::int32_t()>& notches);
+
 // The folder cards the panes show: an icon grid's visible folders (from
 // its second level up; large in a grid of few HD icons), the settled
-// gallery's item and filmstrip, and the panel's cursor folder.
+// gallery's item and filmstrip, and the panel's cursor folder. The item
+// the pointer rests on carries its tab's hover counter.
 std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout);
 
 // The thumbnails of one card's pictures (`images` of the folder, in
@@ -33,9 +46,10 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
 void request_folder_card(std::vector<preview::PreviewRequest>& out, const FolderCard& card,
                          const std::vector<fs::FolderImage>& images);
 
-// The frame's folder-card step: cards whose folder was scanned ask for
-// their pictures, the others are marked pending and handed to the scan in
-// one request; every folder seen is kept in the window's list.
-void request_folder_cards(UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout);
+// The frame's folder-card step: the hovers are tracked, cards whose folder
+// was scanned ask for their pictures, the others are marked pending and
+// handed to the scan in one request; every folder seen is kept in the
+// window's list.
+void request_folder_cards(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout);
 
 }  // namespace quorin::ui

@@ -7,19 +7,52 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "plugins/tab_media.h"
+#include "text/text_layout.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
+// The text file a tab's text view shows and where the view stands in it:
+// the scroll (pixels) and the rows it shaped (from `first_shaped_row`),
+// both started over when another file comes.
+struct TextViewMemory {
+  std::string path;
+  float scroll = 0.0F;
+  std::size_t first_shaped_row = 0;
+  std::vector<text::TextLayout> shaped_rows;
+};
+
+// The spreadsheet a tab's sheet view shows, the sheet it is on and its
+// cell scroll (pixels); back to the first sheet's top-left corner when
+// another file comes.
+struct SheetViewMemory {
+  std::string path;
+  std::uint32_t sheet = 0;
+  float scroll_x = 0.0F;
+  float scroll_y = 0.0F;
+};
+
+// The item the pointer rests on in a tab's view and the hover's counter,
+// which picks the leading picture of a hovered folder card; the counter
+// starts at 0 whenever the hover moves to another item.
+struct FolderHover {
+  std::optional<std::size_t> row;
+  std::uint32_t counter = 0;
+};
+
 // What the frame's preview steps keep of one tab from frame to frame: the
 // icon grid's visible rows last asked for (first, end), the paged file its
-// page view last showed, and what a plug-in plays for it (none while
-// nothing plays).
+// page view last showed, its text and sheet views, its hover, and what a
+// plug-in plays for it (none while nothing plays).
 struct TabPreviewMemory {
   std::optional<std::pair<std::size_t, std::size_t>> icon_range;
   std::string paged_item_path;
+  TextViewMemory text_view;
+  SheetViewMemory sheet_view;
+  FolderHover hover;
   std::unique_ptr<plugins::TabMedia> media;
 };
 

@@ -154,9 +154,15 @@ class Builder {
                                 preview::ShownItem{.path = path,
                                                    .key_path = key_path,
                                                    .stamp = stamp,
-                                                   .sheet = 0,
+                                                   .sheet = shown_sheet(tab, key_path),
                                                    .with_thumbnail = with_thumbnail},
                                 pages);
+  }
+
+  // The sheet the tab's sheet view is on, while it shows this file.
+  std::uint32_t shown_sheet(const fs::FileTab& tab, const std::string& key_path) const {
+    const TabPreviewMemory* kept = tab_memory(memory_, tab);
+    return kept != nullptr && kept->sheet_view.path == key_path ? kept->sheet_view.sheet : 0;
   }
 
   const UiState& ui_;

@@ -16,6 +16,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/panes/pane_view_geometry.h"
+#include "ui/preview/tab_media_frame.h"
 
 namespace quorin::ui {
 
@@ -71,33 +72,42 @@ void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const 
   }
 }
 
-void continue_shown_texts(UiState& ui, const PaneLayout& layout) {
+void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout,
+                          const std::optional<PreviewFind>& find) {
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = active_tab(*pane);
-    const std::optional<std::string> path = fs::current_item_path(tab);
+    const std::optional<std::string> path = shown_preview_item(ui, tab);
     if (!path || !preview::is_text_file(*path)) continue;
+    TextViewMemory& view = memory.tabs[tab.tab_id].text_view;
+    if (view.path != *path) view = TextViewMemory{.path = *path, .scroll = 0.0F, .first_shaped_row = 0, .shaped_rows = {}};
     const PaneViewGeometry g = geometry_of(*pane, r.rect);
     const std::optional<Rect> panel = info_panel_rect(tab, g);
+    const bool searching = find && find->pane_id == pane->id && find->path == *path && !find->query.empty();
     preview::continue_text_preview(ui.preview, preview::main_preview_key(*path), *path,
                                    preview::TextViewport{.view_height = panel ? panel->height : 0.0F,
-                                                         .scroll = 0.0F,
+                                                         .scroll = view.scroll,
                                                          .font_size = store::font_size(),
-                                                         .searching = false});
+                                                         .searching = searching});
   }
 }
 
-void reset_paged_views(UiState& ui, PreviewFrameMemory& memory) {
-  walk_panes(ui.pane_root, [&memory](Pane& pane) {
+void reset_per_file_views(UiState& ui, PreviewFrameMemory& memory) {
+  walk_panes(ui.pane_root, [&ui, &memory](Pane& pane) {
     if (pane.tabs.empty()) return;
     fs::FileTab& tab = active_tab(pane);
-    const std::optional<std::string> path = fs::current_item_path(tab);
-    if (!path || !preview::is_pdf_or_previewable(*path)) return;
-    std::string& shown = memory.tabs[tab.tab_id].paged_item_path;
-    if (*path == shown) return;
-    shown = *path;
-    tab.current_page = 0;
+    const std::optional<std::string> path = shown_preview_item(ui, tab);
+    if (!path) return;
+    TabPreviewMemory& kept = memory.tabs[tab.tab_id];
+    if (preview::is_pdf_or_previewable(*path) && kept.paged_item_path != *path) {
+      kept.paged_item_path = *path;
+      tab.current_page = 0;
+    }
+    if (preview::is_spreadsheet_file(*path) && kept.sheet_view.path != *path) {
+      kept.sheet_view = SheetViewMemory{.path = *path, .sheet = 0, .scroll_x = 0.0F, .scroll_y = 0.0F};
+      if (tab.preview) tab.preview->sheet_selection = fs::SheetSelection{};
+    }
   });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "ui/frame/preview_frame_memory.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/ui_state.h"
@@ -13,11 +17,24 @@ namespace quorin::ui {
 // aspect ratios; a tab with a changed entry lays itself out again.
 void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout);
 
-// The text file each pane's panel shows reads on while the view nears the
-// end of what is loaded (the cache's continuation rule).
-void continue_shown_texts(UiState& ui, const PaneLayout& layout);
+// A find running over one pane's text preview.
+struct PreviewFind {
+  std::uint32_t pane_id = 0;
+  std::string path;
+  std::string query;
+};
 
-// A paged preview that moves to another file starts at its first page.
-void reset_paged_views(UiState& ui, PreviewFrameMemory& memory);
+// The text file each pane's panel shows: another file than the tab's text
+// view remembers starts the view over (scroll and shaped rows). Then it
+// reads on while fewer than 251 loaded rows lie below the visible ones, or
+// while a find with a query searches it in that pane, up to 1,000,000
+// lines and 64 MiB.
+void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout,
+                          const std::optional<PreviewFind>& find);
+
+// Each pane's view of another file than it remembers starts over: a paged
+// preview at its first page, a spreadsheet on its first sheet with no
+// scroll and no cell selection.
+void reset_per_file_views(UiState& ui, PreviewFrameMemory& memory);
 
 }  // namespace quorin::ui
