@@ -7,22 +7,19 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "plugins/tab_media.h"
-#include "text/text_layout.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
-// The text file a tab's text view shows and where the view stands in it:
-// the scroll (pixels) and the rows it shaped (from `first_shaped_row`),
-// both started over when another file comes.
+// The text file a tab's text view shows and how far down it is scrolled
+// (pixels); the scroll starts over when another file comes. The shaped
+// rows live with each file's preview entry, so a new file never shows the
+// rows of the one before.
 struct TextViewMemory {
   std::string path;
   float scroll = 0.0F;
-  std::size_t first_shaped_row = 0;
-  std::vector<text::TextLayout> shaped_rows;
 };
 
 // The spreadsheet a tab's sheet view shows, the sheet it is on and its

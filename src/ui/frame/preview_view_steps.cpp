@@ -81,7 +81,7 @@ void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLay
     const std::optional<std::string> path = shown_preview_item(ui, tab);
     if (!path || !preview::is_text_file(*path)) continue;
     TextViewMemory& view = memory.tabs[tab.tab_id].text_view;
-    if (view.path != *path) view = TextViewMemory{.path = *path, .scroll = 0.0F, .first_shaped_row = 0, .shaped_rows = {}};
+    if (view.path != *path) view = TextViewMemory{.path = *path, .scroll = 0.0F};
     const PaneViewGeometry g = geometry_of(*pane, r.rect);
     const std::optional<Rect> panel = info_panel_rect(tab, g);
     const bool searching = find && find->pane_id == pane->id && find->path == *path && !find->query.empty();

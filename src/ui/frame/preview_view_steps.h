@@ -25,7 +25,7 @@ struct PreviewFind {
 };
 
 // The text file each pane's panel shows: another file than the tab's text
-// view remembers starts the view over (scroll and shaped rows). Then it
+// view remembers starts the view over at the top. Then it
 // reads on while fewer than 251 loaded rows lie below the visible ones, or
 // while a find with a query searches it in that pane, up to 1,000,000
 // lines and 64 MiB.
