@@ -14,6 +14,12 @@ constexpr std::uint64_t kShared = 7;
 constexpr const char* kFirst = "/d/first.png";
 constexpr const char* kSecond = "/d/second.png";
 
+// An upload that makes every texture and evicts nothing.
+std::optional<std::vector<std::uint64_t>> uploads_all(std::uint64_t, std::uint32_t, std::uint32_t,
+                                                      std::span<const std::uint8_t>) {
+  return std::vector<std::uint64_t>{};
+}
+
 // Decodes are recorded, not started; the test lands their pictures.
 struct Window {
   PreviewState state;
@@ -35,7 +41,7 @@ struct Window {
   void land(const std::string& path) {
     state.pending_images.push_back(ImagePreviewResult{
         .path = path, .pixels = std::vector<std::uint8_t>(4), .width = 1, .height = 1, .key = kShared});
-    apply_pending_images(state, [](auto...) { return std::optional<std::vector<std::uint64_t>>(std::vector<std::uint64_t>{}); });
+    apply_pending_images(state, uploads_all);
   }
   bool shows(const char* path) const { return shown_image(state, kShared, path).has_value(); }
 };
@@ -110,7 +116,7 @@ TEST(KeyOwners, ResultsOfAnotherFileAreNotKept) {
          s.image_in_flight.insert(kShared);
          s.pending_images.push_back(ImagePreviewResult{
              .path = path, .pixels = std::vector<std::uint8_t>(4), .width = 1, .height = 1, .key = kShared});
-         apply_pending_images(s, [](auto...) { return std::optional<std::vector<std::uint64_t>>(std::vector<std::uint64_t>{}); });
+         apply_pending_images(s, uploads_all);
        },
        [](const PreviewState& s, const char* path) { return shown_image(s, kShared, path).has_value(); },
        [](const PreviewState& s) { return s.image_in_flight.contains(kShared); }},

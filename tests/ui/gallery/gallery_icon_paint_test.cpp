@@ -68,7 +68,8 @@ class GalleryTypeIcons : public ::testing::Test {
     return out;
   }
   std::size_t atlas_icons(const gpu::FrameLayers& frame) const {
-    return std::ranges::count_if(frame.layers[0].icons, [](const gpu::IconInstance& i) { return i.atlas_entry == kAtlasEntry; });
+    return std::ranges::count_if(frame.layers[0].icons,
+                                 [](const gpu::IconInstance& i) { return i.atlas_entry == kAtlasEntry; });
   }
 
   quorin::testing::EnglishTexts english;
