@@ -7,6 +7,7 @@
 #include "preview/decode_slots.h"
 #include "preview/decode_threads.h"
 #include "preview/file_kinds.h"
+#include "preview/key_owners.h"
 #include "preview/plugin_lookup.h"
 #include "store/settings/settings_table.h"
 
@@ -131,7 +132,7 @@ bool start_text_decode(PreviewState& state, TextDecodeJob job) {
 
 bool continue_text_preview(PreviewState& state, std::uint64_t key, std::string_view path,
                            const TextViewport& viewport) {
-  if (!wants_next_text_chunk(state, key, viewport)) return false;
+  if (!key_belongs_to(state, key, path) || !wants_next_text_chunk(state, key, viewport)) return false;
   auto job = next_text_chunk_job(state, key, std::string(path));
   if (!job) return false;
   if (start_text_decode(state, std::move(*job))) return true;
@@ -143,6 +144,8 @@ bool continue_text_preview(PreviewState& state, std::uint64_t key, std::string_v
 ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewRequest& request) {
   // A locked PDF waits for the user's password.
   if (is_locked_pdf(state, request)) return ScheduleOutcome::Dropped;
+  // Another file whose key is the same keeps it while it is shown.
+  if (claim_key(state, request.key, request.path) == KeyClaim::Held) return ScheduleOutcome::Dropped;
 
   Holds holds;
   if (request.prefetch && !take_prefetch_holds(state, request, holds)) return ScheduleOutcome::Dropped;
@@ -160,11 +163,13 @@ ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewReques
 
   in_flight_set(state, request.kind).insert(request.key);
   state.stamps[request.key] = request.stamp;
+  set_key_owner(state, request.key, request.path);
 
   if (!start_decode(state, request, holds)) {
     // Nothing will answer for the key: give everything back so a later
     // frame asks again.
     in_flight_set(state, request.kind).erase(request.key);
+    forget_key(state, request.key);
     holds.give_back();
     return ScheduleOutcome::StartFailed;
   }

@@ -6,6 +6,7 @@
 
 #include "fs/locations/path_hash.h"
 #include "preview/file_kinds.h"
+#include "preview/key_owners.h"
 
 namespace quorin::preview {
 
@@ -45,7 +46,7 @@ void forget_preview_failures(PreviewState& state) {
 void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> keys) {
   for (const std::uint64_t key : keys) {
     state.image_sizes.erase(key);
-    state.stamps.erase(key);
+    forget_key(state, key);
   }
 }
 
@@ -81,6 +82,11 @@ std::vector<std::uint64_t> apply_pending_images(PreviewState& state, const Textu
   std::vector<std::uint64_t> evicted;
   std::vector<ImagePreviewResult> pending = std::exchange(state.pending_images, {});
   for (ImagePreviewResult& result : pending) {
+    if (!accept_landing(state, result.key, result.path)) {
+      // Decoded for a file that no longer owns the key: it shows nowhere.
+      state.image_in_flight.erase(result.key);
+      continue;
+    }
     const bool fits = result.pixels && result.width > 0 && result.height > 0 &&
                       result.pixels->size() == std::size_t{result.width} * result.height * 4;
     if (!fits) {

@@ -1,5 +1,6 @@
 #include "preview/preview_keys.h"
 
+#include "fs/listing/icon_key.h"
 #include "fs/locations/path_hash.h"
 
 namespace quorin::preview {
@@ -19,6 +20,6 @@ std::uint64_t sheet_cache_key(std::string_view path, std::uint64_t sheet) {
   return fs::path_hash(path) ^ kSheetTag ^ (sheet * kIndexStep);
 }
 
-std::uint64_t large_icon_key(std::uint64_t icon_key_hash) { return icon_key_hash ^ kLargeIconTag; }
+std::uint64_t icon_texture_key(const fs::IconKey& icon) { return fs::IconKeyHash{}(icon) ^ kLargeIconTag; }
 
 }  // namespace quorin::preview

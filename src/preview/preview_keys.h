@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace quorin::fs {
+struct IconKey;
+}
+
 namespace quorin::preview {
 
 // The cache keys of decoded previews. Each starts from the file's path hash
@@ -24,7 +28,7 @@ std::uint64_t pdf_thumbnail_key(std::string_view path);
 // A page of a paged preview; a non-PDF file's page 0 is its main key.
 std::uint64_t preview_page_key(std::string_view path, std::uint16_t page, bool is_pdf);
 std::uint64_t sheet_cache_key(std::string_view path, std::uint64_t sheet);
-// A large icon, from the hash of its icon key record.
-std::uint64_t large_icon_key(std::uint64_t icon_key_hash);
+// The large picture of a file-type icon: its icon key record's hash.
+std::uint64_t icon_texture_key(const fs::IconKey& icon);
 
 }  // namespace quorin::preview

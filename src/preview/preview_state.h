@@ -36,6 +36,13 @@ struct ImageSize {
   bool operator==(const ImageSize&) const = default;
 };
 
+// The file a key's decode was started for, and the request round it was
+// last asked for in.
+struct KeyOwner {
+  std::string path;
+  std::uint64_t round = 0;
+};
+
 // Starts one text decode; true when it started. Empty: a named thread per
 // decode (tests put a recorder here).
 using TextDecodeLauncher = std::function<bool(TextDecodeJob job)>;
@@ -61,6 +68,11 @@ struct PreviewState : TextPreviewFields, SheetPreviewFields {
 
   // The stamp of the last request started for each key.
   std::unordered_map<std::uint64_t, FileStamp> stamps;
+  // Keys are hashes of paths, so two names can share one: what lands or is
+  // kept under a key is shown only for the path its decode was started
+  // for. The round counts the frames' request passes.
+  std::unordered_map<std::uint64_t, KeyOwner> key_owners;
+  std::uint64_t request_round = 0;
   // Page counts and PDF passwords by path hash.
   std::unordered_map<std::uint64_t, std::uint16_t> page_counts;
   std::unordered_map<std::uint64_t, PdfPasswordState> pdf_passwords;

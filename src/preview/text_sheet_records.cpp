@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "preview/key_owners.h"
 #include "store/settings/derived_settings.h"
 
 namespace quorin::preview {
@@ -21,6 +22,10 @@ bool take_sheet_results(PreviewState& state) {
   bool any = false;
   while (auto result = state.sheet_results->try_recv()) {
     any = true;
+    if (!accept_landing(state, result->key, result->path)) {
+      state.sheet_in_flight.erase(result->key);
+      continue;
+    }
     apply_sheet_result(state, std::move(*result));
   }
   return any;
@@ -30,7 +35,13 @@ void apply_pending_texts(PreviewState& state) {
   if (state.pending_texts.empty()) return;
   const std::uint64_t budget = store::text_cache_budget();
   std::vector<TextPreviewResult> pending = std::exchange(state.pending_texts, {});
-  for (TextPreviewResult& result : pending) apply_text_result(state, state.stamps, std::move(result), budget);
+  for (TextPreviewResult& result : pending) {
+    if (!accept_landing(state, result.key, result.path)) {
+      state.text_in_flight.erase(result.key);
+      continue;
+    }
+    for (const std::uint64_t key : apply_text_result(state, std::move(result), budget)) forget_key(state, key);
+  }
 }
 
 void note_wanted_texts(PreviewState& state, const std::vector<PreviewRequest>& requests) {
@@ -41,7 +52,9 @@ void note_wanted_texts(PreviewState& state, const std::vector<PreviewRequest>& r
 }
 
 void trim_text_previews(PreviewState& state, std::optional<std::uint64_t> spare) {
-  trim_text_preview_cache(state, state.stamps, spare, store::text_cache_budget());
+  for (const std::uint64_t key : trim_text_preview_cache(state, spare, store::text_cache_budget())) {
+    forget_key(state, key);
+  }
 }
 
 }  // namespace quorin::preview

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fs/listing/icon_key.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_hash.h"
 #include "preview/frame_requests.h"
@@ -21,7 +22,8 @@ TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
   EXPECT_EQ(preview_page_key(path, 0, false), h);
   EXPECT_EQ(preview_page_key(path, 3, false), h ^ 0x504c475f70675f00ULL ^ (3 * 0x9e3779b97f4a7c15ULL));
   EXPECT_EQ(sheet_cache_key(path, 1), h ^ 0x53484545545f6b00ULL ^ 0x9e3779b97f4a7c15ULL);
-  EXPECT_EQ(large_icon_key(42), 42ULL ^ 0x6C6172675F69636EULL);
+  const fs::IconKey pdf_icon = fs::IconKey::extension("pdf");
+  EXPECT_EQ(icon_texture_key(pdf_icon), fs::IconKeyHash{}(pdf_icon) ^ 0x6C6172675F69636EULL);
 }
 
 using Seen = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;

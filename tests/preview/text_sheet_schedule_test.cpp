@@ -10,6 +10,7 @@
 #include "preview/decode_scheduler.h"
 #include "preview/decode_threads.h"
 #include "preview/image_records.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "preview/text_sheet_records.h"
 #include "preview/workbook_fixtures.h"
@@ -218,6 +219,7 @@ TEST(TextSheetIntake, ContinuationThatCannotStartEndsLoading) {
   entry.next_offset = 100;
   entry.lines = {"a"};
   entry.spans = {{}};
+  set_key_owner(r.state, key, "/n.txt");
   r.refuse = true;
   EXPECT_FALSE(continue_text_preview(r.state, key, "/n.txt", TextViewport{.font_size = 14.0F}));
   EXPECT_FALSE(r.state.text_cache.at(key).loading);  // asked again by a later frame

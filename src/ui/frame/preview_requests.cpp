@@ -15,6 +15,7 @@
 #include "preview/file_kinds.h"
 #include "preview/frame_requests.h"
 #include "preview/image_records.h"
+#include "preview/key_owners.h"
 #include "preview/text_sheet_records.h"
 #include "store/settings/view_levels.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -186,6 +187,7 @@ FramePreviewRequests build_preview_requests(const UiState& ui, const PreviewFram
 
 void request_window_previews(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout) {
   FramePreviewRequests frame = build_preview_requests(ui, memory, layout);
+  preview::begin_request_round(ui.preview);
   preview::note_wanted_texts(ui.preview, frame.requests);
   for (const IconRangeNote& note : frame.icon_ranges) {
     if (const Pane* pane = find_pane_cached(ui, note.pane_id); pane != nullptr && !pane->tabs.empty()) {

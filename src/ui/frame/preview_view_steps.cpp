@@ -9,6 +9,7 @@
 #include "fs/tabs/gallery_position.h"
 #include "preview/decode_scheduler.h"
 #include "preview/file_kinds.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "store/settings/look_settings.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -59,10 +60,10 @@ void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const 
       } else {
         continue;
       }
-      const auto found = ui.preview.image_sizes.find(key);
-      if (found == ui.preview.image_sizes.end()) continue;
-      const std::uint16_t width = saturated_side(found->second.width);
-      const std::uint16_t height = saturated_side(found->second.height);
+      const std::optional<preview::ImageSize> found = preview::shown_image(ui.preview, key, entry.path);
+      if (!found) continue;
+      const std::uint16_t width = saturated_side(found->width);
+      const std::uint16_t height = saturated_side(found->height);
       if (entry.image_width == width && entry.image_height == height) continue;
       entry.image_width = width;
       entry.image_height = height;

@@ -59,7 +59,7 @@ std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFr
     std::erase_if(entries, [&](std::size_t e) { return e >= tab.entries.size() || fs::is_real_folder_entry(tab.entries[e]); });
     const std::vector<fs::IconKey> keys = entry_icon_keys(tab, entries);
     for (const fs::IconKey& icon : keys) {
-      const std::uint64_t key = preview::large_icon_key(fs::IconKeyHash{}(icon));
+      const std::uint64_t key = preview::icon_texture_key(icon);
       if (ui.preview.image_sizes.contains(key) || ui.preview.image_failed.contains(key)) continue;
       if (std::ranges::any_of(wanted, [&](const WantedFileIcon& w) { return w.key == key; })) continue;
       wanted.push_back({icon, key});

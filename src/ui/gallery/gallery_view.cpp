@@ -22,6 +22,7 @@
 #include "ui/gallery/stage_controls_paint.h"
 #include "ui/gallery/stage_metrics.h"
 #include "ui/icons/item_picture.h"
+#include "ui/icons/window_thumbnails.h"
 #include "ui/overlay/overlay_widgets.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
@@ -122,6 +123,12 @@ ShownName shown_name(const GalleryPaint& g, const RowItem& item, gpu::Color own)
   return {item.name, own};
 }
 
+// A square of `share` of a strip item's box side, centred in it.
+Rect centred_square(const Rect& box, float share) {
+  const float side = share * box.width;
+  return Rect{box.x + (box.width - side) / 2.0F, box.y + (box.height - side) / 2.0F, side, side};
+}
+
 std::optional<fs::IconKey> icon_key_of(const fs::FileTab& tab, std::size_t row) {
   const std::vector<fs::IconKey> keys = row_icon_keys(tab, row, row + 1);
   if (keys.empty()) return std::nullopt;
@@ -155,7 +162,9 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
   if (thumbnail) {
     draw_fitted_thumbnail(g.layers, g.layer, *thumbnail, stage_content_rect(stage, g.line), fade);
   } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
-    if (const auto key = icon_key_of(g.tab, row)) draw_item_icon(g.list(), g.ui.frame.icons, *key, *square, fade);
+    if (const auto key = icon_key_of(g.tab, row)) {
+      draw_type_icon(g.layers, g.layer, g.ui.frame.icons, *key, icon_texture(g.ui.preview, *key), *square, fade);
+    }
   }
   const StageItem shown{.folder = folder,
                         .hovered = folder && !in_place && g.tab.hovered_row == row,
@@ -238,6 +247,9 @@ struct StripItem {
   RowItem item;
   Rect box;
   float alpha = 1.0F;
+  std::optional<ReadyThumbnail> thumbnail;
+  std::optional<fs::IconKey> icon;             // without a thumbnail only
+  std::optional<ReadyThumbnail> icon_picture;  // the icon's large picture
 };
 
 // A strip item whose name the batch rename changes: a dot in a ring 3 px
@@ -275,8 +287,15 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     const StripPoint c = strip_item_center(band, vertical, i, position, font_size);
     const StripItemScale falloff = strip_item_scale(i, position);
     const float b = falloff.size * cell.thumb;
-    items.push_back(StripItem{i, *item, Rect{c.x - b / 2.0F, c.y - b / 2.0F, b, b},
-                              falloff.opacity * cut_alpha(g, *item)});
+    StripItem s;
+    s.row = i;
+    s.item = *item;
+    s.box = Rect{c.x - b / 2.0F, c.y - b / 2.0F, b, b};
+    s.alpha = falloff.opacity * cut_alpha(g, *item);
+    s.thumbnail = thumbnail_of(g, item->entry);
+    if (!s.thumbnail) s.icon = icon_key_of(tab, i);
+    if (s.icon) s.icon_picture = icon_texture(g.ui.preview, *s.icon);
+    items.push_back(std::move(s));
   }
   // Frames and icons first, thumbnails in their own clips over them, then
   // names and check boxes.
@@ -288,21 +307,19 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     } else if (tab.hovered_row == s.row) {
       push(g.list(), p[PaletteEntry::accent_wash], s.box, 6);
     }
-    if (!thumbnail_of(g, s.item.entry)) {
-      if (const auto key = icon_key_of(tab, s.row)) {
-        const float side = kIconShare * s.box.width;
-        draw_item_icon(g.list(), g.ui.frame.icons, *key,
-                       Rect{s.box.x + (s.box.width - side) / 2.0F, s.box.y + (s.box.height - side) / 2.0F, side, side},
-                       s.alpha);
-      }
+    if (s.icon && !s.icon_picture) {
+      draw_item_icon(g.list(), g.ui.frame.icons, *s.icon, centred_square(s.box, kIconShare), s.alpha);
+    }
+  }
+  // Large type icons, then thumbnails, each in its own clip.
+  for (const StripItem& s : items) {
+    if (s.icon_picture) {
+      draw_fitted_thumbnail(g.layers, g.layer, *s.icon_picture, centred_square(s.box, kIconShare), s.alpha);
     }
   }
   for (const StripItem& s : items) {
-    if (const auto t = thumbnail_of(g, s.item.entry)) {
-      const float side = kThumbnailShare * s.box.width;
-      draw_fitted_thumbnail(
-          g.layers, g.layer, *t,
-          Rect{s.box.x + (s.box.width - side) / 2.0F, s.box.y + (s.box.height - side) / 2.0F, side, side}, s.alpha);
+    if (s.thumbnail) {
+      draw_fitted_thumbnail(g.layers, g.layer, *s.thumbnail, centred_square(s.box, kThumbnailShare), s.alpha);
     }
   }
   for (const StripItem& s : items) {

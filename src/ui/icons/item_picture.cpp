@@ -39,4 +39,13 @@ void draw_fitted_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const Re
   gpu::pop_clip(layers, layer);
 }
 
+void draw_type_icon(gpu::FrameLayers& layers, std::size_t layer, const gpu::WindowIcons& icons, const fs::IconKey& key,
+                    const std::optional<ReadyThumbnail>& picture, const Rect& square, float fade) {
+  if (picture) {
+    draw_fitted_thumbnail(layers, layer, *picture, square, fade);
+  } else {
+    draw_item_icon(layers.layers[layer], icons, key, square, fade);
+  }
+}
+
 }  // namespace quorin::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "fs/listing/icon_key.h"
 #include "gpu/draw_list.h"
@@ -19,5 +20,11 @@ void draw_item_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs
 // its own clip segment, so it covers the icon and the rounding is clean.
 void draw_fitted_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const ReadyThumbnail& thumbnail,
                            const Rect& box, float fade);
+
+// A file-type icon in a square: its large picture fitted in as a
+// thumbnail once the frame has rendered it, else the atlas icon filling
+// the square.
+void draw_type_icon(gpu::FrameLayers& layers, std::size_t layer, const gpu::WindowIcons& icons, const fs::IconKey& key,
+                    const std::optional<ReadyThumbnail>& picture, const Rect& square, float fade);
 
 }  // namespace quorin::ui

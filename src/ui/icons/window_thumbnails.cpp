@@ -1,9 +1,18 @@
 #include "ui/icons/window_thumbnails.h"
 
 #include "preview/file_kinds.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 
 namespace quorin::ui {
+
+namespace {
+
+std::optional<ReadyThumbnail> ready(std::uint64_t key, const preview::ImageSize& size) {
+  return ReadyThumbnail{key, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+}  // namespace
 
 ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const fs::FileTab& tab) {
   if (previews.image_sizes.empty()) return {};
@@ -12,10 +21,18 @@ ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const f
     const std::string& path = tab.entries[entry].path;
     // A PDF's thumbnail is its first page, kept apart from its page keys.
     const std::uint64_t key = preview::is_pdf_file(path) ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path);
-    const auto found = previews.image_sizes.find(key);
-    if (found == previews.image_sizes.end()) return std::nullopt;
-    return ReadyThumbnail{key, static_cast<float>(found->second.width), static_cast<float>(found->second.height)};
+    const std::optional<preview::ImageSize> found = preview::shown_image(previews, key, path);
+    if (!found) return std::nullopt;
+    return ready(key, *found);
   };
+}
+
+std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews, const fs::IconKey& icon) {
+  const std::uint64_t key = preview::icon_texture_key(icon);
+  const auto found = previews.image_sizes.find(key);
+  // A key some file's decode owns holds that file's picture, not the icon.
+  if (found == previews.image_sizes.end() || previews.key_owners.contains(key)) return std::nullopt;
+  return ready(key, found->second);
 }
 
 }  // namespace quorin::ui

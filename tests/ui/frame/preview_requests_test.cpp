@@ -12,6 +12,7 @@
 #include "fs/locations/path_hash.h"
 #include "preview/decode_slots.h"
 #include "preview/frame_requests.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
@@ -162,6 +163,8 @@ TEST_F(FramePreviewRequestsTest, IconGridsLearnThumbnailSizes) {
   const std::uint64_t generation = tab().layout_generation;
   ui.preview.image_sizes[preview::thumbnail_key("/d/a.png")] = {256, 128};
   ui.preview.image_sizes[preview::pdf_thumbnail_key("/d/b.pdf")] = {70000, 256};
+  preview::set_key_owner(ui.preview, preview::thumbnail_key("/d/a.png"), "/d/a.png");
+  preview::set_key_owner(ui.preview, preview::pdf_thumbnail_key("/d/b.pdf"), "/d/b.pdf");
   learn_thumbnail_sizes(ui, memory, layout());
   EXPECT_EQ(tab().entries[0].image_width, 256);
   EXPECT_EQ(tab().entries[0].image_height, 128);

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "ui/icons/window_thumbnails.h"
 
 namespace quorin::ui {
 namespace {
 
+// A texture uploaded under the key for `path`, as a landed decode leaves it.
+void uploaded(preview::PreviewState& previews, std::uint64_t key, const char* path, preview::ImageSize size) {
+  previews.image_sizes[key] = size;
+  preview::set_key_owner(previews, key, path);
+}
+
 TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
   fs::FileTab tab;
-  for (const char* name : {"/d/a.png", "/d/b.pdf", "/d/c.png", "/d/sub"}) {
+  for (const char* name : {"/d/a.png", "/d/b.pdf", "/d/c.png", "/d/sub", "/d/e.png"}) {
     fs::DirEntry entry;
     entry.path = name;
     entry.is_folder = std::string_view(name) == "/d/sub";
@@ -16,11 +23,14 @@ TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
   }
   preview::PreviewState previews;
   EXPECT_FALSE(window_thumbnails(previews, tab));  // nothing uploaded: icons only
-  previews.image_sizes[preview::thumbnail_key("/d/a.png")] = {256, 128};
+  uploaded(previews, preview::thumbnail_key("/d/a.png"), "/d/a.png", {256, 128});
   // A PDF's grid picture is its first page under the PDF thumbnail key.
-  previews.image_sizes[preview::pdf_thumbnail_key("/d/b.pdf")] = {181, 256};
-  previews.image_sizes[preview::thumbnail_key("/d/b.pdf")] = {1, 1};
-  previews.image_sizes[preview::thumbnail_key("/d/sub")] = {1, 1};
+  uploaded(previews, preview::pdf_thumbnail_key("/d/b.pdf"), "/d/b.pdf", {181, 256});
+  uploaded(previews, preview::thumbnail_key("/d/b.pdf"), "/d/b.pdf", {1, 1});
+  uploaded(previews, preview::thumbnail_key("/d/sub"), "/d/sub", {1, 1});
+  // A picture kept under e.png's key but decoded from another file (the
+  // two names hash alike) is not e.png's.
+  uploaded(previews, preview::thumbnail_key("/d/e.png"), "/elsewhere/x.png", {64, 64});
   const ThumbnailLookup lookup = window_thumbnails(previews, tab);
   ASSERT_TRUE(lookup);
   const auto a = lookup(0);
@@ -33,7 +43,25 @@ TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
   EXPECT_EQ(pdf->height, 256.0F);
   EXPECT_FALSE(lookup(2));   // not decoded yet
   EXPECT_FALSE(lookup(3));   // folders keep their icon
+  EXPECT_FALSE(lookup(4));   // another file's picture
   EXPECT_FALSE(lookup(99));  // past the entries
+}
+
+TEST(WindowThumbnails, IconPicturesOnceRendered) {
+  preview::PreviewState previews;
+  const fs::IconKey txt = fs::IconKey::extension("txt");
+  const std::uint64_t key = preview::icon_texture_key(txt);
+  EXPECT_FALSE(icon_texture(previews, txt));  // not rendered yet: the atlas icon
+  previews.image_sizes[key] = {200, 100};
+  const auto ready = icon_texture(previews, txt);
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(ready->texture_key, key);
+  EXPECT_EQ(ready->width, 200.0F);
+  EXPECT_EQ(ready->height, 100.0F);
+  EXPECT_FALSE(icon_texture(previews, fs::IconKey::extension("pdf")));
+  // A key a file's decode owns holds that file's picture, not the icon.
+  preview::set_key_owner(previews, key, "/d/crafted");
+  EXPECT_FALSE(icon_texture(previews, txt));
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fs/english_texts.h"
+#include "fs/rows/shaped_row.h"
+#include "fs/tabs/view_mode_switch.h"
+#include "gpu/icon_atlas.h"
+#include "preview/preview_keys.h"
+#include "store/settings/settings_reset.h"
+#include "support/temp_dir.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/gallery/gallery_pane_area.h"
+#include "ui/gallery/gallery_split.h"
+#include "ui/gallery/gallery_view.h"
+#include "ui/gallery/stage_metrics.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+constexpr float kWidth = 900.0F, kHeight = 600.0F;
+constexpr std::uint32_t kAtlasEntry = 5;
+
+// A gallery of two text files, which have no picture of their own: the
+// stage and the filmstrip show their type icon.
+class GalleryTypeIcons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store::reset_all_settings_for_tests();
+    for (const char* name : {"a.txt", "b.txt"}) dir.write(name, "x");
+    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
+    fs::FileTab& t = tab();
+    fs::switch_view_mode(t, fs::ViewMode::Gallery);
+    for (std::size_t i = 0; i < t.entries.size(); ++i) {
+      auto row = std::make_shared<fs::ShapedRow>();
+      row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
+      t.row_cache[i] = std::move(row);
+    }
+    ui.frame.icons.entries[gpu::IconPictureKey::of(txt)] = kAtlasEntry;
+  }
+  void TearDown() override { store::reset_all_settings_for_tests(); }
+
+  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Rect pane_rect() { return layout_panes(ui, Rect{0, 0, kWidth, kHeight}).rects.front().rect; }
+  Rect stage() {
+    const Rect r = pane_rect();
+    const GalleryPaneArea local = gallery_pane_area(focused_pane_ro(ui), r.width, r.height);
+    const Rect area{r.x + local.area.x, r.y + local.area.y, local.area.width, local.area.height};
+    return gallery_split(tab(), area, local.bottom).image;
+  }
+  gpu::FrameLayers paint() {
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    draw_gallery_view(ui, frame, 0, focused_pane_ro(ui), pane_rect(), 14);
+    return frame;
+  }
+  std::vector<gpu::ImageInstance> icon_pictures(const gpu::FrameLayers& frame) const {
+    std::vector<gpu::ImageInstance> out;
+    for (const auto& image : frame.layers[0].images) {
+      if (image.texture_key == preview::icon_texture_key(txt)) out.push_back(image);
+    }
+    return out;
+  }
+  std::size_t atlas_icons(const gpu::FrameLayers& frame) const {
+    return std::ranges::count_if(frame.layers[0].icons,
+                                 [](const gpu::IconInstance& i) { return i.atlas_entry == kAtlasEntry; });
+  }
+
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  UiState ui;
+  const fs::IconKey txt = fs::IconKey::extension("txt");
+};
+
+TEST_F(GalleryTypeIcons, AtlasIconsUntilTheLargePictureIsRendered) {
+  const gpu::FrameLayers frame = paint();
+  EXPECT_TRUE(icon_pictures(frame).empty());
+  EXPECT_EQ(atlas_icons(frame), 3U);  // the stage and both filmstrip items
+  const std::optional<Rect> square = stage_icon_rect(tab(), stage(), false, false);
+  ASSERT_TRUE(square);
+  EXPECT_TRUE(std::ranges::any_of(frame.layers[0].icons, [&](const gpu::IconInstance& i) {
+    return i.x == std::round(square->x) && i.width == std::round(square->width);
+  }));
+}
+
+TEST_F(GalleryTypeIcons, TheRenderedPictureIsFittedIntoEachBoxWithRoundedCorners) {
+  ui.preview.image_sizes[preview::icon_texture_key(txt)] = {200, 100};
+  const gpu::FrameLayers frame = paint();
+  EXPECT_EQ(atlas_icons(frame), 0U);
+  const std::vector<gpu::ImageInstance> pictures = icon_pictures(frame);
+  ASSERT_EQ(pictures.size(), 3U);
+  // The stage: the whole width of its k × k box, half its height, centred.
+  const std::optional<Rect> square = stage_icon_rect(tab(), stage(), false, false);
+  ASSERT_TRUE(square);
+  const float k = square->width;
+  const auto on_stage = std::ranges::find_if(pictures, [&](const gpu::ImageInstance& i) { return i.width == k; });
+  ASSERT_NE(on_stage, pictures.end());
+  EXPECT_FLOAT_EQ(on_stage->x, square->x);
+  EXPECT_FLOAT_EQ(on_stage->y, square->y + k / 4.0F);
+  EXPECT_FLOAT_EQ(on_stage->height, k / 2.0F);
+  EXPECT_FLOAT_EQ(on_stage->radius, std::clamp(0.08F * k / 2.0F, 2.0F, 10.0F));
+  // The filmstrip's smaller boxes keep the aspect, and the radius stays
+  // within 2 to 10 px.
+  for (const gpu::ImageInstance& i : pictures) {
+    EXPECT_FLOAT_EQ(i.width, 2.0F * i.height);
+    EXPECT_LE(i.width, k);
+    EXPECT_FLOAT_EQ(i.radius, std::clamp(0.08F * i.height, 2.0F, 10.0F));
+  }
+}
+
+}  // namespace
+}  // namespace quorin::ui
