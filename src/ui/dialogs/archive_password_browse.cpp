@@ -47,7 +47,6 @@ bool ask_browsed_archive_password(UiState& ui, text::FontContext& fonts, bool ag
   ArchivePasswordDialog& d = ui.archive_password_dialog;
   if (!again && d.declined == wanted) return false;
   close_archive_password_dialog(d);
-  d.declined.reset();
   d.browse = std::move(wanted);
   open_archive_password_dialog(ui, fonts);
   // A password tried on the archive before (here or for an extraction) failed.
