@@ -43,6 +43,8 @@ struct AppWindow {
   bool close_requested = false;
   // The Trash generation this window's Trash tabs were last listed at.
   std::uint64_t seen_trash_generation = 0;
+  // The archive unlocks this window's archive tabs were last listed at.
+  std::uint64_t seen_archive_unlocks = 0;
 
   // The physical size of the surface.
   std::uint32_t width = 1;

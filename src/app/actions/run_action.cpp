@@ -13,6 +13,7 @@
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"
+#include "ui/dialogs/archive_password_browse.h"
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/actions/quick_look.h"
 #include "app/actions/selection_paths.h"
@@ -78,7 +79,10 @@ void run_action(App& app, AppWindow& window, store::Action action) {
   if (action == store::Action::Activate) {
     // A PDF whose pages wait for a password asks for it first, as the
     // preview's password field would take the keyboard.
-    if (ui::ask_locked_pdf_password(window.ui, app.fonts)) {
+    // So does a tab inside an archive that waits for its password, also
+    // after its prompt was closed.
+    if (ui::ask_locked_pdf_password(window.ui, app.fonts) ||
+        ui::ask_browsed_archive_password(window.ui, app.fonts, true)) {
       sync_ime_allowed(app, window);
       window.window->request_redraw();
       return;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/events/watch_intake.h"
+#include "fs/archives/archive_passwords.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/menus/context_menu_open.h"
+#include "ui/tabs/archive_tab_relist.h"
 #include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
@@ -32,12 +34,20 @@ bool preview_images(AppWindow& window, const fs::TabContext&) {
   ui::follow_pdf_password_results(window.ui, unlocked);
   return any;
 }
+// Tabs inside archives whose password was accepted since the last look
+// list them again, in every window.
+bool archive_unlocks(AppWindow& window, const fs::TabContext& ctx) {
+  const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(window.seen_archive_unlocks);
+  if (unlocks.generation == window.seen_archive_unlocks) return false;
+  window.seen_archive_unlocks = unlocks.generation;
+  return ui::relist_tabs_in_archives(window.ui, unlocks.archives, ctx);
+}
 bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
 bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 9> kIntakeSteps{
+constexpr std::array<IntakeStep, 10> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
@@ -45,6 +55,7 @@ constexpr std::array<IntakeStep, 9> kIntakeSteps{
     &take_search_results,
     &system_menu_items,
     &preview_images,
+    &archive_unlocks,
     &preview_texts,
     &preview_sheets,
 };

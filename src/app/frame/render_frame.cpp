@@ -6,6 +6,7 @@
 
 #include "app/frame/preview_frame.h"
 #include "ui/frame/quick_look_hint_time.h"
+#include "ui/dialogs/archive_password_browse.h"
 #include "ui/palette/palette_display_step.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
@@ -253,6 +254,8 @@ void render_ui_frame(App& app, AppWindow& w) {
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
+  // A tab that browses into an archive waiting for its password asks for it.
+  unsettled |= ui::ask_browsed_archive_password(w.ui, app.fonts);
   unsettled |= prepare_window_palette(app, w, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   // The frame's own texts: the readout, then the vim help and status line.
   ui::prepare_frame_rate(w.ui.top_layer.frame_rate, show_fps, w.ui.frame.times, app.fonts);

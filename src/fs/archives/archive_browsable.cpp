@@ -26,4 +26,21 @@ bool archive_path_browsable(std::string_view path, const ArchiveLister& lister) 
   return false;
 }
 
+bool location_in_archive(std::string_view location, std::string_view archive) {
+  const std::string key = archive_path_key(archive);
+  std::optional<ArchiveParts> parts = parse_archive_location(location);
+  while (parts) {
+    if (archive_path_key(parts->archive) == key) return true;
+    parts = parse_archive_location(parts->archive);
+  }
+  return false;
+}
+
+std::optional<std::string> archive_waiting_for_password(std::string_view location) {
+  std::optional<ArchiveParts> parts = parse_archive_location(location);
+  if (!parts || archive_password_known(parts->archive)) return std::nullopt;
+  if (!archive_listing_locked(parts->archive) && !archive_needs_password(parts->archive)) return std::nullopt;
+  return std::move(parts->archive);
+}
+
 }  // namespace quorin::fs

@@ -1,5 +1,6 @@
 #include "fs/archives/archive_passwords.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -9,11 +10,21 @@
 namespace quorin::fs {
 namespace {
 
+constexpr std::size_t kKeptUnlocks = 32;
+
+struct Unlock {
+  std::uint64_t generation = 0;
+  std::string archive;
+};
+
 struct PasswordStores {
   std::mutex passwords_lock;
   std::map<std::string, std::string> passwords;
   std::mutex needs_lock;
   std::set<std::string> needs_password;
+  std::mutex unlocks_lock;
+  std::uint64_t unlock_generation = 0;
+  std::deque<Unlock> unlocks;  // oldest first
 };
 
 PasswordStores& stores() {
@@ -71,6 +82,19 @@ void remember_archive_password(std::string_view archive, std::string password) {
     s.needs_password.erase(key);
   }
   forget_archive_listing(archive);
+  std::lock_guard lock(s.unlocks_lock);
+  s.unlocks.push_back(Unlock{.generation = ++s.unlock_generation, .archive = key});
+  if (s.unlocks.size() > kKeptUnlocks) s.unlocks.pop_front();
+}
+
+ArchiveUnlocks archive_unlocks_since(std::uint64_t seen) {
+  PasswordStores& s = stores();
+  std::lock_guard lock(s.unlocks_lock);
+  ArchiveUnlocks found{.generation = s.unlock_generation, .archives = {}};
+  for (const Unlock& u : s.unlocks) {
+    if (u.generation > seen) found.archives.push_back(u.archive);
+  }
+  return found;
 }
 
 void mark_archive_needs_password(std::string_view archive) {

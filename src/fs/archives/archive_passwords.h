@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorin::fs {
 
@@ -23,6 +25,16 @@ void remember_archive_password(std::string_view archive, std::string password);
 // A password failed: any remembered one is forgotten, the archive joins the
 // needs-password set, and its cached listing is dropped.
 void mark_archive_needs_password(std::string_view archive);
+
+// Archives whose password was accepted, each counted as one unlock: a
+// window keeps the count it last saw and lists again what it shows inside
+// the archives unlocked since. Only the last few unlocks are kept, which is
+// far more than happen between two looks.
+struct ArchiveUnlocks {
+  std::uint64_t generation = 0;       // unlocks so far
+  std::vector<std::string> archives;  // unlocked after the count seen, oldest first
+};
+ArchiveUnlocks archive_unlocks_since(std::uint64_t seen);
 
 // Tests: both stores empty.
 void clear_archive_passwords_for_tests();

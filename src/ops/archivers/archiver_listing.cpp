@@ -1,6 +1,7 @@
 #include "ops/archivers/archiver_listing.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace quorin::ops {
 
@@ -23,6 +24,17 @@ std::uint64_t parse_size(std::string_view text) {
   std::uint64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+// A field of exactly `width` decimal digits.
+std::optional<int> fixed_digits(std::string_view text, std::size_t at, std::size_t width) {
+  if (at + width > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = at; i < at + width; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
 }
 
 // Calls `line` for each line of the text, without its line feed.
@@ -81,6 +93,34 @@ std::optional<ExternalEntry> unrar_entry(std::string_view line, std::size_t colu
 
 }  // namespace
 
+std::optional<std::int64_t> parse_seven_zip_time(std::string_view text) {
+  // 0123456789012345678
+  // YYYY-MM-DD HH:MM:SS
+  constexpr std::size_t kLength = 19;
+  if (text.size() < kLength || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':') {
+    return std::nullopt;
+  }
+  const std::string_view fraction = text.substr(kLength);
+  if (!fraction.empty() &&
+      (fraction.size() < 2 || fraction[0] != '.' || fraction.find_first_not_of("0123456789", 1) != std::string_view::npos)) {
+    return std::nullopt;
+  }
+  const auto year = fixed_digits(text, 0, 4);
+  const auto month = fixed_digits(text, 5, 2);
+  const auto day = fixed_digits(text, 8, 2);
+  const auto hour = fixed_digits(text, 11, 2);
+  const auto minute = fixed_digits(text, 14, 2);
+  const auto second = fixed_digits(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
+                                         std::chrono::day{static_cast<unsigned>(*day)}};
+  if (!date.ok()) return std::nullopt;
+  const std::int64_t days = std::chrono::sys_days{date}.time_since_epoch().count();
+  return days * 86400 + *hour * 3600 + *minute * 60 + *second;
+}
+
 std::vector<ExternalEntry> parse_seven_zip_listing(std::string_view output) {
   std::vector<ExternalEntry> entries;
   std::optional<ExternalEntry> open;
@@ -96,7 +136,7 @@ std::vector<ExternalEntry> parse_seven_zip_listing(std::string_view output) {
     const std::string_view value = line.substr(eq + 3);
     if (key == "Path") {
       if (open) entries.push_back(std::move(*open));
-      open = ExternalEntry{.path = std::string(value)};
+      open = ExternalEntry{.path = std::string(value), .size = 0, .is_folder = false, .encrypted = false, .modified = std::nullopt};
     } else if (!open) {
       return true;
     } else if (key == "Size") {
@@ -110,6 +150,8 @@ std::vector<ExternalEntry> parse_seven_zip_listing(std::string_view output) {
       if (!fields.empty() && fields[0].find('D') != std::string_view::npos) open->is_folder = true;
     } else if (key == "Encrypted") {
       open->encrypted = trim(value) == "+";
+    } else if (key == "Modified") {
+      open->modified = parse_seven_zip_time(trim(value));
     }
     return true;
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct ExternalEntry {
   std::uint64_t size = 0;  // 0 when missing or unreadable
   bool is_folder = false;
   bool encrypted = false;
+  // The modification time as the archiver printed it: local wall-clock
+  // time, counted as if it were universal time (seconds since 1970).
+  std::optional<std::int64_t> modified;
   bool operator==(const ExternalEntry&) const = default;
 };
 

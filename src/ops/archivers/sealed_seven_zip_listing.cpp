@@ -28,8 +28,9 @@ fs::SharedListing listing_of(const std::vector<ExternalEntry>& members) {
     // is encrypted, whatever the archiver says of each member.
     listing->entries.push_back(fs::ArchiveEntry{.name = std::move(name),
                                                 .size = size,
-                                                .modified = std::nullopt,
-                                                .time_is_utc = true,
+                                                .modified = m.modified,
+                                                // The archiver prints local wall-clock times.
+                                                .time_is_utc = false,
                                                 .index = i,
                                                 .is_folder = m.is_folder,
                                                 .encrypted = !m.is_folder});

@@ -14,6 +14,7 @@
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
 #include "text/shape_text.h"
+#include "ui/dialogs/archive_password_browse.h"
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/ui_state.h"
@@ -55,7 +56,10 @@ bool password_needed(const std::string& archive) {
 }
 
 std::string archive_name_line(const ArchivePasswordDialog& d) {
-  const std::string* asked = d.pdf ? &*d.pdf : d.pending ? &d.pending->archive : nullptr;
+  const std::string* asked = d.pdf       ? &*d.pdf
+                             : d.pending ? &d.pending->archive
+                             : d.browse  ? &d.browse->archive
+                                         : nullptr;
   if (asked == nullptr) return {};
   const std::string name = std::filesystem::path(*asked).filename().string();
   return base::utf8_lossy(name.empty() ? *asked : name);
@@ -112,6 +116,7 @@ void open_archive_password_dialog(UiState& ui, text::FontContext& fonts) {
 bool submit_archive_password(UiState& ui) {
   ArchivePasswordDialog& d = ui.archive_password_dialog;
   if (d.pdf) return submit_pdf_password(ui);
+  if (d.browse) return submit_browse_password(ui);
   const std::string typed = d.password.text;
   if (typed.empty() || !d.pending) return false;
   if (ops::check_archive_password(d.pending->archive, typed)) {
@@ -120,6 +125,8 @@ bool submit_archive_password(UiState& ui) {
     // Members that failed for want of the password can be read now.
     preview::forget_preview_failures(ui.preview);
     spawn(ui, std::move(pending));
+    // Tabs inside the archive list it again with the password.
+    waker_of(ui)();
     return true;
   }
   d.wrong = true;

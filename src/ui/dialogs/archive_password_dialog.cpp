@@ -1,5 +1,7 @@
 #include "ui/dialogs/archive_password_dialog.h"
 
+#include <utility>
+
 #include "ui/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
@@ -20,6 +22,7 @@ void close_archive_password_dialog(ArchivePasswordDialog& d) {
   d.pending.reset();
   d.pdf.reset();
   d.verifying = false;
+  if (d.browse) d.declined = std::exchange(d.browse, std::nullopt);
   text::clear_text_field(d.password);
 }
 

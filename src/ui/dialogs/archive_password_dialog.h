@@ -40,8 +40,20 @@ struct PendingExtraction {
   ops::ExtractTarget target;
 };
 
+// A tab that browses into an archive it cannot list without a password: the
+// archive, and the tab's pane, listing generation and location, so that a
+// refused prompt is not asked again until the tab lists a place anew.
+struct BrowsePassword {
+  std::string archive;
+  std::uint32_t pane_id = 0;
+  std::uint64_t load_generation = 0;
+  std::string location;
+  bool operator==(const BrowsePassword&) const = default;
+};
+
 // The dialog that asks for an encrypted archive's password before an
-// extraction starts, or for a locked PDF's password before its pages show.
+// extraction starts or before a tab can browse into it, or for a locked
+// PDF's password before its pages show.
 struct ArchivePasswordDialog {
   bool open = false;
   // A secret field: shown as bullets, never copied, composed or logged,
@@ -57,10 +69,15 @@ struct ArchivePasswordDialog {
   // whether a typed password waits for the decode that proves it.
   std::optional<std::string> pdf;
   bool verifying = false;
+  // Asking so that a tab can browse into the archive; the last such prompt
+  // that was closed without a password.
+  std::optional<BrowsePassword> browse;
+  std::optional<BrowsePassword> declined;
 };
 
-// Closes the prompt and drops the waiting extraction or PDF: the typed password
-// is zeroed in memory before the dialog lets go of it.
+// Closes the prompt and drops the waiting extraction, PDF or browsing tab
+// (which is remembered as declined): the typed password is zeroed in memory
+// before the dialog lets go of it.
 void close_archive_password_dialog(ArchivePasswordDialog& dialog);
 
 // The field 56 px under the body's top, the full body width, 30 px high.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
@@ -147,6 +148,8 @@ void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, 
 
 const text::TextLayout* empty_state_message(const SharedLabels& labels, const fs::FileTab& tab) {
   if (tab.entries.empty()) {
+    // An archive that cannot be listed without its password says so.
+    if (fs::archive_waiting_for_password(tab.location)) return &labels.archive_password_prompt;
     // The Trash-access and device messages need the Trash and device
     // tables; every other empty location says the folder is empty.
     return &labels.empty_folder;

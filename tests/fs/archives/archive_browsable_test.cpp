@@ -87,5 +87,45 @@ TEST_F(ArchivePathBrowsable, AnEncryptedMemberOpensOnceItsArchivesPasswordIsKnow
   EXPECT_TRUE(archive_path_browsable(locked, lister));
 }
 
+TEST(ArchiveBrowsable, LocationsInsideAnArchive) {
+  const std::string nested = inside("/d/outer.zip", "inner.7z");
+  const struct {
+    std::string location;
+    std::string archive;
+    bool in;
+  } cases[] = {
+      {inside("/d/a.7z", ""), "/d/a.7z", true},
+      {inside("/d/a.7z", "docs/x"), "/d//./a.7z", true},  // compared as paths
+      {inside("/d/a.7z", "docs"), "/d/b.7z", false},
+      {"/d/a.7z", "/d/a.7z", false},  // the archive file itself is a plain path
+      {"/d", "/d/a.7z", false},
+      {inside(nested, "docs"), "/d/outer.zip", true},  // through the archive inside it
+      {inside(nested, "docs"), nested, true},
+      {inside("/d/outer.zip", "inner.7z"), nested, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(location_in_archive(c.location, c.archive), c.in) << c.location;
+}
+
+// A refused password (or a listing that asked for one) makes the archive's
+// locations wait; a known password ends the wait. Every accepted password
+// is counted, with the archives unlocked since a count.
+TEST_F(ArchivePathBrowsable, LocationsWaitForAPasswordUntilOneIsAccepted) {
+  const std::string location = inside("/d/sealed.7z", "docs");
+  EXPECT_EQ(archive_waiting_for_password(location), std::nullopt);
+  mark_archive_needs_password("/d/sealed.7z");
+  EXPECT_EQ(archive_waiting_for_password(location), "/d/sealed.7z");
+  EXPECT_EQ(archive_waiting_for_password("/d/sealed.7z"), std::nullopt);  // the file, not inside it
+
+  const std::uint64_t before = archive_unlocks_since(0).generation;
+  remember_archive_password("/d/sealed.7z", "pw");
+  EXPECT_EQ(archive_waiting_for_password(location), std::nullopt);
+  remember_archive_password("/d/other.zip", "pw");
+  const ArchiveUnlocks since = archive_unlocks_since(before);
+  EXPECT_EQ(since.generation, before + 2);
+  EXPECT_EQ(since.archives, (std::vector<std::string>{"/d/sealed.7z", "/d/other.zip"}));
+  EXPECT_EQ(archive_unlocks_since(before + 1).archives, std::vector<std::string>{"/d/other.zip"});
+  EXPECT_TRUE(archive_unlocks_since(since.generation).archives.empty());
+}
+
 }  // namespace
 }  // namespace quorin::fs

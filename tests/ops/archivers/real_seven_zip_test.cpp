@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
 #include "fs/archives/sealed_archive_lister.h"
+#include "fs/places/archive_folder.h"
 #include "ops/archivers/check_archive_password.h"
 #include "ops/archivers/extract_with_7zz.h"
 #include "ops/archivers/find_archiver.h"
@@ -53,6 +56,9 @@ TEST(RealSevenZip, EncryptedNamesAreListedAfterThePasswordIsAccepted) {
   fs::set_sealed_archive_lister(list_sealed_seven_zip);
   testing::TempDir dir;
   dir.write("src/docs/note.txt", "hello");
+  constexpr std::int64_t kWritten = 1700000000;
+  const timespec times[2] = {{kWritten, 0}, {kWritten, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() / "src/docs/note.txt").c_str(), times, 0), 0);
   const auto archive = (dir.path() / "names.7z").string();
   const auto made = platform::run_process_output(
       {.program = archiver->program,
@@ -78,6 +84,9 @@ TEST(RealSevenZip, EncryptedNamesAreListedAfterThePasswordIsAccepted) {
       EXPECT_EQ(e.name, "docs/note.txt");
       EXPECT_EQ(e.size, 5u);
       EXPECT_TRUE(e.encrypted);
+      // Printed as local time, read back to the instant it was written.
+      ASSERT_TRUE(e.modified.has_value());
+      EXPECT_EQ(fs::member_universal_time(*e.modified, e.time_is_utc), kWritten);
     }
   }
   fs::set_sealed_archive_lister({});

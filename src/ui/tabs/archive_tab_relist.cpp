@@ -1,0 +1,29 @@
+#include "ui/tabs/archive_tab_relist.h"
+
+#include <algorithm>
+
+#include "fs/archives/archive_browsable.h"
+#include "fs/tabs/refresh_in_place.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+bool relist_tabs_in_archives(UiState& ui, std::span<const std::string> archives, const fs::TabContext& ctx) {
+  if (archives.empty()) return false;
+  bool relisted = false;
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    for (fs::FileTab& tab : pane.tabs) {
+      if (!fs::is_plain_folder_tab(tab)) continue;
+      const bool inside = std::ranges::any_of(
+          archives, [&](const std::string& archive) { return fs::location_in_archive(tab.location, archive); });
+      if (!inside) continue;
+      fs::refresh_in_place(tab, ctx);
+      relisted = true;
+    }
+  });
+  return relisted;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "fs/tabs/tab_context.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Every tab of the window whose location lies inside one of the archives
+// lists its location again in place (after a password opened them, their
+// listings were dropped and are read anew). True when a tab was listed.
+bool relist_tabs_in_archives(UiState& ui, std::span<const std::string> archives, const fs::TabContext& ctx);
+
+}  // namespace quorin::ui
