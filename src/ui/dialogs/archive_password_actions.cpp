@@ -80,7 +80,7 @@ void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext
                                  .verifying = shape(i18n::tr(TextId::pdf_password_verifying)),
                                  .note = shape(i18n::tr(TextId::extract_pw_note)),
                                  .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
-                                 .ok = shape(i18n::tr(pdf ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
+                                 .ok = shape(i18n::tr(pdf || d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
                                  .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
                                  .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
                                  .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
