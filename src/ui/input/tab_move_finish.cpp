@@ -62,6 +62,8 @@ bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& ar
                       std::size_t index, float x, float y) {
   const std::optional<SectionDock> dock = section_dock_at(ui, area, source.tabs[index].location, x, y);
   if (!dock) return false;
+  // Back in the sidebar, the section shows there again.
+  std::erase(ui.sidebar->hidden_here, dock->kind);
   drop_section_tab(*ui.sidebar, dock->kind, dock->target);
   show_section_kind(*ui.sidebar, dock->kind);
   ui.sidebar->session_dirty = true;

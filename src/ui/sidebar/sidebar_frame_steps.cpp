@@ -13,6 +13,7 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/folder_tree_rows.h"
 #include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/place_tag_rows.h"
 #include "ui/sidebar/recent_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
@@ -227,6 +228,7 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
   Sidebar& s = *ui.sidebar;
   const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
   s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
+  return_unhosted_sections(ui);
   refresh_open_tabs_rows(ui, fonts, in.window_width);
   refresh_storage_rows(s, fonts, in);
   refresh_model_rows(ui, fonts, &in.tree);

@@ -323,7 +323,7 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
 }
 
 std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                                                std::chrono::steady_clock::time_point now) {
+                                                const PaneArea& area, std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
   if (std::exchange(s.scrollbar_axis, ScrollbarAxis::None) != ScrollbarAxis::None) return true;
   if (std::exchange(s.splitter_active, false)) {
@@ -339,7 +339,7 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
     return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::PopupItem, .first = m->row}, fonts);
   }
   if (const std::optional<SidebarPanelTabPress> tab = std::exchange(s.panel_tab_press, std::nullopt)) {
-    if (tab->started) return drop_dragged_panel_tab(s);
+    if (tab->started) return drop_dragged_panel_tab(ui, ctx, area);
     return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::SectionTab, .first = tab->section}, fonts);
   }
   const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
