@@ -5,6 +5,7 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "i18n/text_lookup.h"
+#include "ui/frame/animation.h"
 #include "ui/input/tab_drop.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/sidebar/sidebar_panels.h"
@@ -40,7 +41,58 @@ bool open_section_in_pane(UiState& ui, const fs::TabContext& ctx, const PaneArea
   return true;
 }
 
+constexpr float kSlideTime = 0.06F;
+constexpr float kSlideSnap = 0.5F;
+
+std::size_t kind_slot(SidebarSectionKind kind) { return static_cast<std::size_t>(kind); }
+
+// Where each panel tab would sit were the dragged one let go now, by
+// section kind; the tabs where they lie when `preview` is off.
+std::vector<float> panel_tab_places(const SidebarFrame& f, bool preview) {
+  const Sidebar& s = *f.sidebar;
+  std::vector<float> places(kSidebarSlotCount, 0.0F);
+  const SectionTabDrag& drag = *s.tab_drag;
+  const float dragged_width = dragged_tab_rect(f).width;
+  for (std::size_t p = 0; p < s.panels.size(); ++p) {
+    const std::vector<PanelTab> tabs = scrolled_panel_tabs(f, p);
+    if (tabs.empty()) continue;
+    if (!preview) {
+      for (const PanelTab& t : tabs) places[kind_slot(s.sections[t.section].kind)] = t.x;
+      continue;
+    }
+    const float gap = tabs.size() >= 2 ? tabs[1].x - tabs[0].x - tabs[0].width : 2.0F;
+    const bool lands_here =
+        drag.target && drag.target->kind == SectionDropTarget::Kind::TabStrip && drag.target->panel == p;
+    float x = tabs.front().x;
+    std::size_t k = 0;
+    for (const PanelTab& t : tabs) {
+      const SidebarSectionKind kind = s.sections[t.section].kind;
+      if (kind == drag.kind) continue;
+      if (lands_here && k == drag.target->position) x += dragged_width + gap;
+      places[kind_slot(kind)] = x;
+      x += t.width + gap;
+      ++k;
+    }
+  }
+  return places;
+}
+
 }  // namespace
+
+bool slide_panel_tabs(Sidebar& s, const SidebarFrame& f, float dt, bool animate) {
+  if (!s.tab_drag) {
+    s.tab_drag_x.reset();
+    return false;
+  }
+  if (!s.tab_drag_x) s.tab_drag_x = panel_tab_places(f, false);
+  const std::vector<float> targets = panel_tab_places(f, true);
+  const float k = animate ? slide_factor(dt, kSlideTime) : 1.0F;
+  bool moving = false;
+  for (std::size_t i = 0; i < targets.size() && i < s.tab_drag_x->size(); ++i) {
+    moving = slide_towards((*s.tab_drag_x)[i], targets[i], k, kSlideSnap) || moving;
+  }
+  return moving;
+}
 
 bool arm_panel_tab_drag(Sidebar& s, const SidebarFrame& f, std::size_t section, float x, float y) {
   if (filter_active(s) || section >= s.sections.size()) return false;

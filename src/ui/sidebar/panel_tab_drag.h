@@ -43,6 +43,13 @@ bool abandon_panel_tab_drag(UiState& ui);
 // shows it) the label goes. True when the label changed.
 bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const PaneArea& area);
 
+// One frame of the panel tabs sliding aside while a tab is dragged: over a
+// panel's strip its tabs open a gap of the dragged tab's width where it
+// would land, elsewhere they close up over its place; each tab eases
+// towards its place (time constant 0.06 s over the frame time `dt`; at
+// once with `animate` off). True while a tab moves.
+bool slide_panel_tabs(Sidebar& s, const SidebarFrame& f, float dt, bool animate);
+
 // Sections that left the sidebar for a pane tab come back once no tab of
 // the window shows them (the tab was closed or went to another window).
 // True when any came back.

@@ -12,6 +12,8 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/folder_tree_rows.h"
+#include "store/settings/look_settings.h"
+#include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/place_tag_rows.h"
@@ -244,7 +246,12 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
               });
   }
   if (loading) s.spinner_angle = std::fmod(s.spinner_angle + kSpinnerTurnPerSecond * in.dt, 2 * 3.14159265F);
-  return loading;
+  // Dragged panel tabs and Layouts rows: the others slide aside.
+  const bool animate = store::look_settings().animations && in.dt > 0;
+  const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
+  const bool tabs = slide_panel_tabs(s, frame, in.dt, animate);
+  const bool rows = slide_layout_rows(s, frame, in.dt, animate);
+  return loading || tabs || rows;
 }
 
 }  // namespace quorin::ui

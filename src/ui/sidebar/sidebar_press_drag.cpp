@@ -117,6 +117,7 @@ bool move_row_drag(SidebarRowPressDrag& d, const SidebarFrame& f, float x, float
   }
   if (d.section_kind == SidebarSectionKind::Layouts) {
     d.layout_target = layout_drag_slot(f, d.section, y, d.layout_grab);
+    d.layout_offset = layout_drag_offset(f, d.section, y, d.layout_grab);
     return true;
   }
   if (d.section_kind == SidebarSectionKind::Tags) {
@@ -346,7 +347,9 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
   if (!d) return std::nullopt;
   if (!d->started) return click_row(ui, ctx, fonts, *d, now);
   if (d->section_kind == SidebarSectionKind::Layouts) {
-    move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target);
+    if (move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target)) {
+      carry_layout_slide(s, d->row, d->layout_target);
+    }
     return true;
   }
   if (d->section_kind == SidebarSectionKind::Tags) {

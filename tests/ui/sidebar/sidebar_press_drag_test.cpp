@@ -22,6 +22,7 @@
 #include "ui/input/pointer_release.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/layout_row_drag.h"
 #include "fs/locations/location.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/sidebar_table.h"
@@ -316,6 +317,33 @@ TEST_F(SidebarLayoutRowDrag, ARowDraggedMovesItsLayoutToTheSlotUnderThePointerWi
   }
 }
 
+// While L1 is held two slots lower, L2 and L3 ease up into the slots it
+// left (part of the way after one frame, there after a few) while L1
+// stays under the pointer; after the drop the rows settle and the slide
+// ends.
+TEST_F(SidebarLayoutRowDrag, TheOtherRowsSlideAsideWhileARowIsDragged) {
+  const std::size_t layouts = section(Layouts);
+  const auto natural = [&](std::size_t r) { return row_offset_in_section(s(), layouts, r, frame().metrics); };
+  const Rect r0 = row(Layouts, 0);
+  press(r0.x + 30, r0.y + r0.height / 2);
+  move(r0.x + 30, r0.y + r0.height / 2 + 2 * r0.height);
+  ASSERT_TRUE(s().row_drag && s().row_drag->started);
+  EXPECT_TRUE(slide_layout_rows(s(), frame(), 0.016F, true));
+  const std::vector<float>& slide = *s().layout_row_slide;
+  EXPECT_FLOAT_EQ(slide[0], s().row_drag->layout_offset) << "the held row is not eased";
+  EXPECT_LT(slide[1], natural(1));
+  EXPECT_GT(slide[1], natural(0)) << "eased, not jumping";
+  for (int i = 0; i < 60 && slide_layout_rows(s(), frame(), 0.016F, true); ++i) {
+  }
+  EXPECT_FLOAT_EQ((*s().layout_row_slide)[1], natural(0));
+  EXPECT_FLOAT_EQ((*s().layout_row_slide)[2], natural(1));
+  release();
+  EXPECT_EQ(layout_names()[2], "L1");
+  for (int i = 0; i < 60 && slide_layout_rows(s(), frame(), 0.016F, true); ++i) {
+  }
+  EXPECT_FALSE(s().layout_row_slide) << "dropped once settled";
+}
+
 TEST_F(SidebarLayoutRowDrag, AMoveUnderFivePixelsIsAClickAndTheSceneAndCurrentRowsDoNotDrag) {
   drag(0, 0, 3);
   EXPECT_EQ(layout_names(), (std::vector<std::string>{"L1", "L2", "L3", "(scene)"}));
@@ -494,6 +522,33 @@ TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick)
   EXPECT_TRUE(s().panels[p].collapsed) << "nothing happens before the release";
   release();
   EXPECT_FALSE(s().panels[p].collapsed) << "the click opened the panel";
+}
+
+// A tab carried over another panel's strip opens a gap there: that
+// panel's first tab eases right by the carried tab's width (at once with
+// animations off) while the carried tab's own panel closes up.
+TEST_F(SidebarPanelTabDrag, TheOtherTabsSlideAsideToShowWhereTheDraggedOneLands) {
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const std::vector<PanelTab> before = scrolled_panel_tabs(frame(), p);
+  ASSERT_FALSE(before.empty());
+  const SidebarSectionKind first = s().sections[before.front().section].kind;
+  const auto [x, y] = tab_middle(Tags);
+  press(x, y);
+  move(before.front().x + 1, *panel_header_top(frame(), p) + 10);
+  ASSERT_TRUE(s().tab_drag && s().tab_drag->target);
+  ASSERT_EQ(s().tab_drag->target->kind, SectionDropTarget::Kind::TabStrip);
+  ASSERT_EQ(s().tab_drag->target->position, 0U);
+  const auto at = [&] { return (*s().tab_drag_x)[static_cast<std::size_t>(first)]; };
+  EXPECT_TRUE(slide_panel_tabs(s(), frame(), 0.016F, true));
+  const float width = dragged_tab_rect(frame()).width;
+  EXPECT_GT(at(), before.front().x);
+  EXPECT_LT(at(), before.front().x + width) << "eased, not jumping";
+  EXPECT_TRUE(slide_panel_tabs(s(), frame(), 0.016F, false));
+  EXPECT_GT(at(), before.front().x + width);
+  EXPECT_FALSE(slide_panel_tabs(s(), frame(), 0.016F, true)) << "settled";
+  release();
+  EXPECT_FALSE(slide_panel_tabs(s(), frame(), 0.016F, true));
+  EXPECT_FALSE(s().tab_drag_x);
 }
 
 // A panel tab carried onto the panes and let go: in the middle of a pane
