@@ -104,7 +104,10 @@ void draw_panel_tab_target(gpu::DrawList& list, const UiState& ui, const PaneLay
   }
   const text::TextLayout& title = *ui.drag_label->layout;
   const float width = text::text_width(title) + 16.0F;
-  const Rect pill{x + 12.0F, y + 12.0F, width, 22.0F};
+  // Beside the pointer, kept inside the window near its right and bottom
+  // edges.
+  const Rect pill{std::max(std::min(x + 12.0F, static_cast<float>(window_width) - width - 4.0F), 0.0F),
+                  std::max(std::min(y + 12.0F, static_cast<float>(window_height) - 26.0F), 0.0F), width, 22.0F};
   fill(list, p[PaletteEntry::border], Rect{pill.x - 1, pill.y - 1, pill.width + 2, pill.height + 2}, 7);
   fill(list, p[PaletteEntry::bg_float], pill, 6);
   draw_text_truncated(list, title, ui.shared_labels.ellipsis, p[PaletteEntry::text], pixel_size, pill.x + 8,
