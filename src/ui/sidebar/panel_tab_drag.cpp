@@ -155,14 +155,12 @@ bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const P
   return set_drag_label(ui, i18n::tr(info.title), ctx, x, y);
 }
 
-bool return_unhosted_sections(UiState& ui) {
-  Sidebar& s = *ui.sidebar;
-  if (s.hidden_here.empty()) return false;
-  const std::vector<std::uint8_t> hosted = hosted_section_kinds(ui.pane_root);
-  const auto gone = std::erase_if(s.hidden_here, [&](SidebarSectionKind kind) {
-    return std::ranges::find(hosted, static_cast<std::uint8_t>(kind)) == hosted.end();
-  });
-  return gone > 0;
+bool sync_sections_shown_in_tabs(UiState& ui) {
+  std::vector<SidebarSectionKind> shown;
+  for (const std::uint8_t kind : hosted_section_kinds(ui.pane_root)) shown.push_back(static_cast<SidebarSectionKind>(kind));
+  if (shown == ui.sidebar->hidden_here) return false;
+  ui.sidebar->hidden_here = std::move(shown);
+  return true;
 }
 
 }  // namespace quorin::ui

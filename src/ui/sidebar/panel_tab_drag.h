@@ -50,9 +50,11 @@ bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const P
 // once with `animate` off). True while a tab moves.
 bool slide_panel_tabs(Sidebar& s, const SidebarFrame& f, float dt, bool animate);
 
-// Sections that left the sidebar for a pane tab come back once no tab of
-// the window shows them (the tab was closed or went to another window).
-// True when any came back.
-bool return_unhosted_sections(UiState& ui);
+// A section a tab of the window shows is not in the window's sidebar: the
+// sections hidden here become those the tabs show, so one let go on a pane
+// leaves the sidebar, one restored in a tab with the session stays out of
+// it, and one whose last tab closed or went to another window comes back.
+// True when that changed anything.
+bool sync_sections_shown_in_tabs(UiState& ui);
 
 }  // namespace quorin::ui

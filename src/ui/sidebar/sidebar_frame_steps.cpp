@@ -230,7 +230,7 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
   Sidebar& s = *ui.sidebar;
   const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
   s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
-  return_unhosted_sections(ui);
+  sync_sections_shown_in_tabs(ui);
   refresh_open_tabs_rows(ui, fonts, in.window_width);
   refresh_storage_rows(s, fonts, in);
   refresh_model_rows(ui, fonts, &in.tree);

@@ -591,12 +591,12 @@ TEST_F(SidebarPanelTabDrag, ATabLetGoOverAPaneOpensThereAndLeavesTheSidebar) {
   ASSERT_EQ(kept.tabs.size(), 1U) << "the start page went, the first drop's tab stays";
   EXPECT_EQ(kept.tabs[0].location, tags);
 
-  EXPECT_FALSE(return_unhosted_sections(ui)) << "tabs still show the section";
+  EXPECT_FALSE(sync_sections_shown_in_tabs(ui)) << "tabs still show the section";
   walk_panes(ui.pane_root, [&](Pane& pane) {
     for (fs::FileTab& tab : pane.tabs) tab.location = at("one");
   });
-  EXPECT_TRUE(return_unhosted_sections(ui));
-  EXPECT_TRUE(s().hidden_here.empty());
+  EXPECT_TRUE(sync_sections_shown_in_tabs(ui));
+  EXPECT_TRUE(section_is_shown(s(), Tags)) << "back once no tab shows it";
 }
 
 // A drag that a menu, the bookmark form or the bookmarks pop-up takes the
