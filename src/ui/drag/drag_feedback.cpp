@@ -17,6 +17,7 @@
 #include "ui/drag/preview_drop_zone.h"
 #include "ui/input/tab_drop.h"
 #include "ui/sidebar/sidebar.h"
+#include "ui/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/details/details_view.h"
 #include "ui/frame/text_painting.h"
@@ -203,6 +204,15 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
                       std::uint16_t pixel_size) {
   const std::vector<std::string>& paths = ui.pointer.companions.dragged_paths;
   const PaneArea area{content_of(layout), window_width, window_height};
+  // Over the open drop-down of a quick-bar folder the files go to its
+  // entry (or its folder), not to the pane under the list.
+  if (const auto into_list = quick_bar_dropdown_drop_at(ui, static_cast<float>(window_width),
+                                                        static_cast<float>(ui.pointer_x),
+                                                        static_cast<float>(ui.pointer_y))) {
+    fill(list, drop_highlight(p), into_list->mark, 4);
+    draw_count_badge(list, ui, paths.size(), false, p, pixel_size);
+    return;
+  }
   if (const std::optional<Rect> mark = mark_rect(ui, window_width, window_height)) {
     fill(list, drop_highlight(p), *mark, 6);
     draw_count_badge(list, ui, paths.size(), false, p, pixel_size);

@@ -23,6 +23,7 @@
 #include "ui/menus/small_menus.h"
 #include "ui/panes/pane_tree.h"
 #include "text/pinned_fonts.h"
+#include "ui/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
@@ -361,6 +362,11 @@ TEST_F(FileDropTest, FilesLetGoOnAQuickBarDropDownLandWhereItsEntrySays) {
 
   store::drag_action_plain.set(1);
   point_at([&](const QuickBarDropDownEntry& e) { return e.path == at("dest"); });
+  const auto px = static_cast<float>(ui.pointer_x);
+  const auto py = static_cast<float>(ui.pointer_y);
+  const std::optional<QuickBarDropDownDrop> shown = quick_bar_dropdown_drop_at(ui, kWidth, px, py);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(inside_rect(shown->mark, px, py)) << "the entry's row is marked while dragging";
   let_go();
   ASSERT_EQ(pastes.size(), 1U);
   EXPECT_EQ(pastes[0].destination, at("dest"));
