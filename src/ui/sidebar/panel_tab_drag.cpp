@@ -57,7 +57,9 @@ std::vector<float> panel_tab_places(const SidebarFrame& f, bool preview) {
     const std::vector<PanelTab> tabs = scrolled_panel_tabs(f, p);
     if (tabs.empty()) continue;
     if (!preview) {
-      for (const PanelTab& t : tabs) places[kind_slot(s.sections[t.section].kind)] = t.x;
+      for (const PanelTab& t : tabs) {
+        if (kind_slot(s.sections[t.section].kind) < places.size()) places[kind_slot(s.sections[t.section].kind)] = t.x;
+      }
       continue;
     }
     const float gap = tabs.size() >= 2 ? tabs[1].x - tabs[0].x - tabs[0].width : 2.0F;
@@ -67,7 +69,7 @@ std::vector<float> panel_tab_places(const SidebarFrame& f, bool preview) {
     std::size_t k = 0;
     for (const PanelTab& t : tabs) {
       const SidebarSectionKind kind = s.sections[t.section].kind;
-      if (kind == drag.kind) continue;
+      if (kind == drag.kind || kind_slot(kind) >= places.size()) continue;
       if (lands_here && k == drag.target->position) x += dragged_width + gap;
       places[kind_slot(kind)] = x;
       x += t.width + gap;
