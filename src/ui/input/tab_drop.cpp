@@ -79,7 +79,7 @@ TabDropTarget tab_drop_target(const UiState& ui, const PaneArea& area, float x, 
 
 std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, fs::FileTab tab) {
   Pane* pane = find_pane_cached(ui, pane_id);
-  if (pane == nullptr) pane = &focused_pane(ui);
+  if (pane == nullptr) pane = &first_leaf(ui.pane_root);
   insert_active(*pane, pane->tabs.size(), std::move(tab));
   return pane->id;
 }

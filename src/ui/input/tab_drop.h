@@ -36,7 +36,7 @@ struct TabDropTarget {
 TabDropTarget tab_drop_target(const UiState& ui, const PaneArea& area, float x, float y);
 
 // Appends the tab to the pane (the folder picker's pane when it has the
-// id, else the tree's; no such pane: the focused one), makes it active and
+// id, else the tree's; no such pane: the tree's first), makes it active and
 // clears the strip's press. A start page shown alone gives way to it.
 // Gives the receiving pane's id.
 std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, fs::FileTab tab);
