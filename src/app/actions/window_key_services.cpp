@@ -1,9 +1,13 @@
 #include "app/actions/window_key_services.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/actions/context_menu_input.h"
 #include "app/actions/file_view_key_action.h"
 #include "app/actions/run_action.h"
 #include "app/actions/window_terminal.h"
+#include "app/events/hover_refresh.h"
 #include "app/events/text_input.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/dialogs/archive_password_actions.h"
@@ -24,6 +28,7 @@
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmarks_popup.h"
 #include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "store/tags/shared_tags.h"
 #include "ui/tabs/pane_reloads.h"
@@ -321,6 +326,19 @@ void WindowKeyServices::repaint() { window_.window->request_redraw(); }
 void WindowKeyServices::drop_delayed_folder_press() { window_.ui.pointer.delayed_folder_press.reset(); }
 
 void WindowKeyServices::hide_vim_key_reference() { window_.ui.key_reference.open = false; }
+
+// Escape ends a sidebar press or drag without effect: a pressed or dragged
+// row first, else a dragged panel tab (the sidebar's menus and pop-overs
+// do not take it here).
+bool WindowKeyServices::sidebar_escape() {
+  ui::Sidebar& s = *window_.ui.sidebar;
+  const bool row = std::exchange(s.row_drag, std::nullopt).has_value();
+  const bool menu_row = std::exchange(s.menu_row_drag, std::nullopt).has_value();
+  if (!row && !menu_row && !ui::abandon_panel_tab_drag(window_.ui)) return false;
+  refresh_cursor(window_);
+  repaint();
+  return true;
+}
 
 bool WindowKeyServices::vim_key(const platform::KeyInput& key) {
   const ui::FileViewVimHooks hooks{.run_command = [this](store::FileCommand command) { file_view_key_action(app_, window_, command); },

@@ -21,6 +21,7 @@ class WindowKeyServices final : public ui::KeyServices {
   void repaint() override;
   void drop_delayed_folder_press() override;
   void hide_vim_key_reference() override;
+  bool sidebar_escape() override;
   bool vim_key(const platform::KeyInput& key) override;
   bool terminal_key(const platform::KeyInput& key) override;
   void focus_sidebar_search() override;

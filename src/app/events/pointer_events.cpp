@@ -20,6 +20,7 @@
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/bookmarks/bookmarks_popup_drag.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/sidebar/tag_colour_drag_input.h"
 #include "ui/text_input/text_field_click.h"
@@ -147,16 +148,20 @@ ui::ReleaseServices release_services(App& app, AppWindow& w) {
   services.shape_label = app.tab_context.shape_label;
   services.start_drop_paste = window_drop_paste(w);
   services.keep_drop_refresh = [&w](ui::DropRefresh refresh) { w.drop_refresh = std::move(refresh); };
-  services.sidebar_moved = [&w] {
+  services.sidebar_moved = [&app, &w] {
     const ui::PaneArea area = window_pane_area(w);
     const ui::SidebarFrame frame =
         ui::sidebar_frame(*w.ui.sidebar, ui::current_sidebar_metrics(), static_cast<float>(area.window_width),
                           static_cast<float>(area.window_height));
-    return ui::sidebar_press_drag_moved(*w.ui.sidebar, frame, static_cast<float>(w.ui.pointer_x),
-                                        static_cast<float>(w.ui.pointer_y));
+    const std::optional<bool> moved = ui::sidebar_press_drag_moved(
+        *w.ui.sidebar, frame, static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y));
+    // A dragged panel tab shows its title beside the pointer over the panes.
+    const bool label = ui::follow_panel_tab_over_panes(w.ui, app.tab_context, area);
+    return moved ? std::optional{*moved || label} : moved;
   };
   services.sidebar_released = [&app, &w] {
-    return ui::sidebar_press_drag_released(w.ui, app.tab_context, app.fonts, std::chrono::steady_clock::now());
+    return ui::sidebar_press_drag_released(w.ui, app.tab_context, app.fonts, window_pane_area(w),
+                                           std::chrono::steady_clock::now());
   };
   return services;
 }

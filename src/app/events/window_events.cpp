@@ -26,6 +26,7 @@
 #include "ui/input/key_routing.h"
 #include "ui/menus/local_open_request.h"
 #include "ui/picker/folder_picker_input.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/watch/watch_set.h"
 
 namespace quorin::app {
@@ -77,6 +78,8 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
             // A file drag under way when the focus goes leaves as a drag to
             // other programs.
             if (!w.ui.picker && ui::begin_drag_out(w.ui)) w.window->request_redraw();
+            // A panel tab being dragged goes back where it was.
+            if (ui::abandon_panel_tab_drag(w.ui)) w.window->request_redraw();
             sync_ime_allowed(app, w);
           }
         } else if constexpr (std::is_same_v<E, platform::ev::DropBegin>) {

@@ -15,6 +15,9 @@
 #include "ui/panes/preview_panel_split.h"
 #include "ui/drag/file_drop_marks.h"
 #include "ui/drag/preview_drop_zone.h"
+#include "ui/input/tab_drop.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/details/details_view.h"
 #include "ui/frame/text_painting.h"
@@ -77,6 +80,39 @@ void draw_tab_zone(gpu::DrawList& list, const UiState& ui, const PaneLayout& lay
   const float into = y - under->rect.y;
   if (under->pane_id == move.pane_id && into >= 0.0F && into <= pane->tab_strip_height) return;
   fill(list, drop_highlight(p), split_drop_zone(*under, x, y).highlight, 6);
+}
+
+// A sidebar panel tab dragged over the panes: where its section would open
+// (the strip band, the split zone or the whole pane, the divider) and its
+// title beside the pointer.
+void draw_panel_tab_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
+                           std::uint32_t window_width, std::uint32_t window_height, const store::ThemePalette& p,
+                           std::uint16_t pixel_size) {
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  const PaneArea area{content_of(layout), window_width, window_height};
+  const TabDropTarget target = tab_drop_target(ui, area, x, y);
+  using K = TabDropTarget::Kind;
+  if (target.kind == K::Chain) {
+    fill(list, p[PaletteEntry::accent].with_alpha(0xa0), target.divider.rect, 2);
+  } else if (const PaneRect* at = pane_rect_in(layout, target.pane_id); at != nullptr && target.kind != K::None) {
+    const Pane* pane = find_pane_cached(ui, target.pane_id);
+    const bool in_strip = target.kind == K::Strip && pane != nullptr;
+    const Rect zone = in_strip ? Rect{at->rect.x, at->rect.y, at->rect.width, pane->tab_strip_height}
+                      : pane_under(layout, x, y) == at ? split_drop_zone(*at, x, y).highlight
+                                                       : at->rect;
+    fill(list, drop_highlight(p), zone, 6);
+  }
+  const text::TextLayout& title = *ui.drag_label->layout;
+  const float width = text::text_width(title) + 16.0F;
+  // Beside the pointer, kept inside the window near its right and bottom
+  // edges.
+  const Rect pill{std::max(std::min(x + 12.0F, static_cast<float>(window_width) - width - 4.0F), 0.0F),
+                  std::max(std::min(y + 12.0F, static_cast<float>(window_height) - 26.0F), 0.0F), width, 22.0F};
+  fill(list, p[PaletteEntry::border], Rect{pill.x - 1, pill.y - 1, pill.width + 2, pill.height + 2}, 7);
+  fill(list, p[PaletteEntry::bg_float], pill, 6);
+  draw_text_truncated(list, title, ui.shared_labels.ellipsis, p[PaletteEntry::text], pixel_size, pill.x + 8,
+                      width - 16.0F, pill.y + 15.5F);
 }
 
 void draw_band(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const capture::RubberBand& band,
@@ -168,6 +204,15 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
                       std::uint16_t pixel_size) {
   const std::vector<std::string>& paths = ui.pointer.companions.dragged_paths;
   const PaneArea area{content_of(layout), window_width, window_height};
+  // Over the open drop-down of a quick-bar folder the files go to its
+  // entry (or its folder), not to the pane under the list.
+  if (const auto into_list = quick_bar_dropdown_drop_at(ui, static_cast<float>(window_width),
+                                                        static_cast<float>(ui.pointer_x),
+                                                        static_cast<float>(ui.pointer_y))) {
+    fill(list, drop_highlight(p), into_list->mark, 4);
+    draw_count_badge(list, ui, paths.size(), false, p, pixel_size);
+    return;
+  }
   if (const std::optional<Rect> mark = mark_rect(ui, window_width, window_height)) {
     fill(list, drop_highlight(p), *mark, 6);
     draw_count_badge(list, ui, paths.size(), false, p, pixel_size);
@@ -282,6 +327,8 @@ void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout
     draw_band(list, ui, layout, *band, palette);
   } else if (const auto* drag = std::get_if<capture::FileDrag>(&capture); drag && drag->started) {
     draw_file_target(list, ui, layout, *drag, window_width, window_height, palette, pixel_size);
+  } else if (ui.sidebar->tab_drag && ui.drag_label && ui.drag_label->layout) {
+    draw_panel_tab_target(list, ui, layout, window_width, window_height, palette, pixel_size);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "store/quickbar/quick_bar.h"
 #include "ui/drag/drop_target.h"
 #include "ui/drag/file_drop_marks.h"
+#include "ui/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/quickbar/quick_bar_dropdown_follow.h"
 #include "ops/tag_toggle.h"
 #include "ui/sidebar/sidebar_panels.h"
@@ -179,8 +180,12 @@ void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool
 bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
                       const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh) {
   // The targets are found again where the button came up.
+  const float x = static_cast<float>(ui.pointer_x);
+  const float y = static_cast<float>(ui.pointer_y);
+  std::optional<QuickBarDropDownDrop> into_list;
   if (drag.started) {
     update_file_drop_marks(ui, area);
+    into_list = quick_bar_dropdown_drop_at(ui, static_cast<float>(area.window_width), x, y);
     ui.quick_bar.dropdown.reset();  // opened only to show where the files would go
   }
   DragCompanions& companions = ui.pointer.companions;
@@ -194,14 +199,23 @@ bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::Fil
                              .section_drop_slot = {}};
   const bool had_label = take_drag_label(ui);
   if (!drag.started || paths.empty()) return drag.started || had_label;
-  if (drop_on_mark(ui, ctx, paths, marks)) return true;
-  if (drop_on_preview(ui, paths, area)) return true;
-
-  const float x = static_cast<float>(ui.pointer_x);
-  const float y = static_cast<float>(ui.pointer_y);
-  const DragSource source = PaneTabSource{
-      .pane_id = drag.pane_id, .tab_index = drag.tab_index, .column_index = drag.column, .column = drag.source == 1};
-  DropTargetResult target = drop_target_at(ui, source, paths, area, x, y);
+  DropTargetResult target = std::unexpected(DropRefusal::NoPane);
+  if (into_list) {
+    // The list hangs over the panes: what lies under it never gets the files.
+    if (!into_list->folder) {
+      pin_paths_as_bookmarks(ui, paths, into_list->bookmark_folder);
+      return true;
+    }
+    const std::string from = source_folder(ui, drag);
+    target = check_drop_target(*into_list->folder, drag.pane_id, DropPlace{}, std::span(&from, from.empty() ? 0 : 1),
+                               paths);
+  } else {
+    if (drop_on_mark(ui, ctx, paths, marks)) return true;
+    if (drop_on_preview(ui, paths, area)) return true;
+    const DragSource source = PaneTabSource{
+        .pane_id = drag.pane_id, .tab_index = drag.tab_index, .column_index = drag.column, .column = drag.source == 1};
+    target = drop_target_at(ui, source, paths, area, x, y);
+  }
   if (!target) return true;
   if (keep_refresh) keep_refresh(drop_refresh_record(target->folder, source_folder(ui, drag), paths));
   const DropAction action = file_drag_action(drag.command);

@@ -1,6 +1,7 @@
 #include "ui/input/pointer_dispatch.h"
 
 #include "ui/input/drag_motion.h"
+#include "ui/sidebar/panel_tab_drag.h"
 
 namespace quorin::ui {
 
@@ -34,18 +35,20 @@ bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& ser
 
 bool released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
               const PointerDispatchServices& services) {
-  // Abandoning a sidebar panel-tab drag and the bookmarks pop-up and form
-  // wait for their owners.
-  if (ui.context_menu.open) return call(services.release_on_menu);
+  // A menu, the bookmark form or the bookmarks pop-up open over a
+  // panel-tab drag takes its release: the drag ends without effect.
+  const bool overlay = ui.context_menu.open || ui.bookmark_form.open || ui.bookmarks_popup.open;
+  const bool abandoned = overlay && abandon_panel_tab_drag(ui);
+  if (ui.context_menu.open) return call(services.release_on_menu) || abandoned;
   if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) return false;
   if (services.release.sidebar_released) {
     if (const std::optional<bool> sidebar = services.release.sidebar_released()) {
-      return *sidebar | call(services.release.update_hover);
+      return *sidebar | abandoned | call(services.release.update_hover);
     }
   }
   // The folder picker's view ends its drags like the panes do. The palette's
   // press-drags wait for the palette.
-  bool changed = drag_finish(ui, ctx, area, services.release);
+  bool changed = drag_finish(ui, ctx, area, services.release) || abandoned;
   if (services.run_pending_action) services.run_pending_action();
   return changed;
 }

@@ -1,7 +1,6 @@
 #include "ui/input/tab_move_finish.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,23 +9,14 @@
 #include "fs/listing/child_loads.h"
 #include "ui/drag/sidebar_drop_slots.h"
 #include "fs/tabs/tab_serial.h"
-#include "ui/panes/pane_area_hit.h"
-#include "ui/panes/pane_insert.h"
+#include "ui/input/tab_drop.h"
 #include "ui/panes/pane_tree.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
 #include "ui/tabs/close_tabs.h"
-#include "ui/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool contains(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
 
 // Takes the tab out of its pane and leaves the pane as it is, even empty:
 // the caller settles it once the tab has landed, so that the layout the
@@ -38,13 +28,6 @@ fs::FileTab lift_tab(Pane& pane, std::size_t index) {
   if (!pane.tabs.empty() && pane.active >= pane.tabs.size()) pane.active = pane.tabs.size() - 1;
   pane.hovered_tab.reset();
   return tab;
-}
-
-// Puts a tab whose landing failed back where it was.
-void put_back(Pane& pane, std::size_t index, fs::FileTab tab) {
-  const std::size_t at = std::min(index, pane.tabs.size());
-  pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(at), std::move(tab));
-  pane.active = at;
 }
 
 void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::size_t index) {
@@ -62,36 +45,14 @@ void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::siz
   ui.pending_tab_transfer = PendingTabTransfer{std::move(tab), std::move(folders), reset};
 }
 
-void reorder_in_strip(UiState& ui, Pane& pane, const PaneLayout& layout, const PaneRect& rect, std::uint32_t width,
-                      std::size_t from) {
-  const TabStripInsets insets = pane_strip_insets(layout, rect, width);
-  const std::size_t slot = tab_insert_index(tab_strip_tabs(pane), static_cast<float>(ui.pointer_x) - rect.rect.x,
-                                            rect.rect.width, insets.left, insets.right, pane.tab_strip_scroll);
-  std::size_t to = from < slot ? slot - 1 : slot;
-  to = std::min(to, pane.tabs.size() - 1);
-  if (to != from) {
-    fs::FileTab tab = std::move(pane.tabs[from]);
-    pane.tabs.erase(pane.tabs.begin() + static_cast<std::ptrdiff_t>(from));
-    pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(to), std::move(tab));
-  }
-  pane.active = to;
-  pane.reveal_tab = to;
-}
-
-// Lands the lifted tab with `land` (none: it failed and goes back), then
-// settles the source pane and focuses the receiving one.
-template <typename Land>
-void move_tab(UiState& ui, const fs::TabContext& ctx, std::uint32_t source_id, std::size_t index, Land land) {
-  Pane* source = find_pane_cached(ui, source_id);
-  fs::FileTab tab = lift_tab(*source, index);
-  std::optional<fs::FileTab> kept;
-  const std::optional<std::uint32_t> receiver = land(std::move(tab), kept);
-  if (!receiver) {
-    if (kept) put_back(*find_pane_cached(ui, source_id), index, std::move(*kept));
-    return;
-  }
+// Lifts the tab, lands it at the target, settles the source pane (gone
+// when the tab was its last) and focuses the receiving pane.
+void move_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, std::uint32_t source_id,
+              std::size_t index, const TabDropTarget& target) {
+  fs::FileTab tab = lift_tab(*find_pane_cached(ui, source_id), index);
+  const std::uint32_t receiver = place_dropped_tab(ui, target, std::move(tab), area);
   settle_pane_if_empty(ui, source_id, ctx);
-  ui.focused_pane_id = *receiver;
+  ui.focused_pane_id = receiver;
 }
 
 // A tab showing a sidebar section let go over the sidebar docks that
@@ -101,6 +62,8 @@ bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& ar
                       std::size_t index, float x, float y) {
   const std::optional<SectionDock> dock = section_dock_at(ui, area, source.tabs[index].location, x, y);
   if (!dock) return false;
+  // Back in the sidebar, the section shows there again.
+  std::erase(ui.sidebar->hidden_here, dock->kind);
   drop_section_tab(*ui.sidebar, dock->kind, dock->target);
   show_section_kind(*ui.sidebar, dock->kind);
   ui.sidebar->session_dirty = true;
@@ -124,51 +87,32 @@ bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& are
     return true;
   }
   if (dock_section_tab(ui, ctx, area, *source, move.tab_index, x, y)) return true;
-  const PaneLayout layout = layout_panes(ui, area.content);
-  const auto hovered = std::find_if(layout.rects.begin(), layout.rects.end(),
-                                    [&](const PaneRect& r) { return contains(r.rect, x, y); });
-  if (hovered != layout.rects.end() && hovered->pane_id == move.pane_id && y - hovered->rect.y >= 0.0F &&
-      y - hovered->rect.y <= source->tab_strip_height) {
-    reorder_in_strip(ui, *source, layout, *hovered, area.window_width, move.tab_index);
-    return true;
-  }
-  if (const std::optional<SplitDivider> divider = divider_at(layout, x, y);
-      divider && find_split(ui.pane_root, divider->split_id) != nullptr) {
-    const SplitDirection direction = divider->stacked ? SplitDirection::Stacked : SplitDirection::SideBySide;
-    move_tab(ui, ctx, move.pane_id, move.tab_index, [&](fs::FileTab tab, std::optional<fs::FileTab>&) {
-      const auto id = insert_pane_into_chain_with_tab(ui, std::move(tab), *divider);
-      if (id) equalize_chain_around(ui.pane_root, *id, direction);
-      return id;
-    });
-    return true;
-  }
-  const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
-  if (hovered == layout.rects.end() || !several) return true;
-  const SplitDropZone zone = split_drop_zone(*hovered, x, y);
-  const std::uint32_t target = hovered->pane_id;
-  if (zone.split) {
-    const SplitDirection direction = zone.vertical ? SplitDirection::Stacked : SplitDirection::SideBySide;
-    move_tab(ui, ctx, move.pane_id, move.tab_index, [&](fs::FileTab tab, std::optional<fs::FileTab>&) {
-      return insert_pane_beside_with_tab(ui, std::move(tab), target, direction, zone.second_half,
-                                         hovered->rect.width);
-    });
-  } else if (target == move.pane_id) {
+  using K = TabDropTarget::Kind;
+  TabDropTarget target = tab_drop_target(ui, area, x, y);
+  const bool own = target.pane_id == move.pane_id;
+  if (target.kind == K::Strip && own) {
+    // The slot counts the dragged tab itself; once lifted, the slots after
+    // it move one to the left.
+    const std::size_t slot = target.index;
+    const std::size_t to = std::min(move.tab_index < slot ? slot - 1 : slot, source->tabs.size() - 1);
+    if (to == move.tab_index) {
+      source->active = to;
+      source->reveal_tab = to;
+      return true;
+    }
+    target.index = to;
+  } else if (target.kind == K::Pane && own) {
     source->active = move.tab_index;
     source->reveal_tab = move.tab_index;
-  } else {
-    move_tab(ui, ctx, move.pane_id, move.tab_index,
-             [&](fs::FileTab tab, std::optional<fs::FileTab>& kept) -> std::optional<std::uint32_t> {
-               Pane* to = find_pane_cached(ui, target);
-               if (to == nullptr) {
-                 kept = std::move(tab);
-                 return std::nullopt;
-               }
-               to->tabs.push_back(std::move(tab));
-               to->active = to->tabs.size() - 1;
-               to->reveal_tab = to->active;
-               return target;
-             });
+    return true;
+  } else if (target.kind == K::Split) {
+    // The only tab of the only pane has nothing to split off from.
+    const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
+    if (!several) return true;
+  } else if (target.kind == K::None) {
+    return true;
   }
+  move_tab(ui, ctx, area, move.pane_id, move.tab_index, target);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "store/layouts/shared_layouts.h"
+#include "ui/frame/animation.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 
@@ -16,7 +17,56 @@ float layout_row_height(const SidebarFrame& f, std::size_t section) {
   return sec.rows.empty() ? 0.0F : sidebar_item_row_height(sec, sec.rows.front(), f.metrics);
 }
 
+constexpr float kSlideTime = 0.06F;
+constexpr float kSlideSnap = 0.5F;
+
+const SidebarRowPressDrag* dragged_layout_row(const Sidebar& s) {
+  const auto& d = s.row_drag;
+  return d && d->started && d->section_kind == SidebarSectionKind::Layouts ? &*d : nullptr;
+}
+
 }  // namespace
+
+bool slide_layout_rows(Sidebar& s, const SidebarFrame& f, float dt, bool animate) {
+  const auto section = section_index_of(s, SidebarSectionKind::Layouts);
+  const SidebarRowPressDrag* d = dragged_layout_row(s);
+  if (!section || (!d && !s.layout_row_slide)) {
+    s.layout_row_slide.reset();
+    return false;
+  }
+  const std::size_t movable = movable_layout_row_count(s, *section);
+  const auto natural = [&](std::size_t r) { return row_offset_in_section(s, *section, r, f.metrics); };
+  if (!s.layout_row_slide) s.layout_row_slide.emplace();
+  std::vector<float>& slide = *s.layout_row_slide;
+  if (slide.size() != movable) {
+    slide.resize(movable);
+    for (std::size_t r = 0; r < movable; ++r) slide[r] = natural(r);
+  }
+  const float k = animate ? slide_factor(dt, kSlideTime) : 1.0F;
+  bool moving = false;
+  for (std::size_t r = 0; r < movable; ++r) {
+    if (d != nullptr && r == d->row) {
+      slide[r] = d->layout_offset;
+      continue;
+    }
+    std::size_t slot = r;
+    if (d != nullptr) {
+      slot = r < d->row ? r : r - 1;  // among the others
+      if (slot >= d->layout_target) ++slot;
+    }
+    moving = slide_towards(slide[r], natural(slot), k, kSlideSnap) || moving;
+  }
+  if (d == nullptr && !moving) s.layout_row_slide.reset();
+  return moving;
+}
+
+void carry_layout_slide(Sidebar& s, std::size_t from, std::size_t to) {
+  if (!s.layout_row_slide || from >= s.layout_row_slide->size() || to >= s.layout_row_slide->size()) return;
+  std::vector<float>& slide = *s.layout_row_slide;
+  const float dropped = slide[from];
+  slide.erase(slide.begin() + static_cast<std::ptrdiff_t>(from));
+  slide.insert(slide.begin() + static_cast<std::ptrdiff_t>(to), dropped);
+}
 
 std::size_t movable_layout_row_count(const Sidebar& s, std::size_t section) {
   if (section >= s.sections.size()) return 0;

@@ -264,8 +264,11 @@ struct Sidebar {
   std::vector<SidebarPanel> panels{};
   std::vector<HostedSidebarPanel> hosted{};
   std::vector<SidebarSectionKind> hidden_here{};  // kinds hidden in this window
-  // Per section kind, the animated x of its tab while a tab is dragged.
+  // Per section kind, the animated x of its tab while a tab is dragged;
+  // and the offsets of the movable Layouts rows while one is dragged (and
+  // until they settle after the drop).
   std::optional<std::vector<float>> tab_drag_x{};
+  std::optional<std::vector<float>> layout_row_slide{};
   std::string current_folder{};
   std::optional<SidebarWidthAnimation> width_anim{};
   std::size_t scrollbar_panel = 0;

@@ -12,7 +12,10 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/folder_tree_rows.h"
+#include "store/settings/look_settings.h"
+#include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/place_tag_rows.h"
 #include "ui/sidebar/recent_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
@@ -227,6 +230,7 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
   Sidebar& s = *ui.sidebar;
   const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
   s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
+  sync_sections_shown_in_tabs(ui);
   refresh_open_tabs_rows(ui, fonts, in.window_width);
   refresh_storage_rows(s, fonts, in);
   refresh_model_rows(ui, fonts, &in.tree);
@@ -242,7 +246,12 @@ bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarS
               });
   }
   if (loading) s.spinner_angle = std::fmod(s.spinner_angle + kSpinnerTurnPerSecond * in.dt, 2 * 3.14159265F);
-  return loading;
+  // Dragged panel tabs and Layouts rows: the others slide aside.
+  const bool animate = store::look_settings().animations && in.dt > 0;
+  const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
+  const bool tabs = slide_panel_tabs(s, frame, in.dt, animate);
+  const bool rows = slide_layout_rows(s, frame, in.dt, animate);
+  return loading || tabs || rows;
 }
 
 }  // namespace quorin::ui

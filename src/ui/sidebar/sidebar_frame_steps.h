@@ -58,7 +58,7 @@ void serve_sidebar_scroll(Sidebar& s, const SidebarStepInputs& in);
 std::vector<fs::IconKey> sidebar_icon_keys(const Sidebar& s, float window_width);
 
 // The sidebar's part of the frame preparation, in order; true while the
-// loading spinner turns.
+// loading spinner turns or dragged-aside tabs and rows still slide.
 bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarStepInputs& in);
 
 }  // namespace quorin::ui

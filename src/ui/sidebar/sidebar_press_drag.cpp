@@ -117,6 +117,7 @@ bool move_row_drag(SidebarRowPressDrag& d, const SidebarFrame& f, float x, float
   }
   if (d.section_kind == SidebarSectionKind::Layouts) {
     d.layout_target = layout_drag_slot(f, d.section, y, d.layout_grab);
+    d.layout_offset = layout_drag_offset(f, d.section, y, d.layout_grab);
     return true;
   }
   if (d.section_kind == SidebarSectionKind::Tags) {
@@ -323,7 +324,7 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
 }
 
 std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                                                std::chrono::steady_clock::time_point now) {
+                                                const PaneArea& area, std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
   if (std::exchange(s.scrollbar_axis, ScrollbarAxis::None) != ScrollbarAxis::None) return true;
   if (std::exchange(s.splitter_active, false)) {
@@ -339,14 +340,16 @@ std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContex
     return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::PopupItem, .first = m->row}, fonts);
   }
   if (const std::optional<SidebarPanelTabPress> tab = std::exchange(s.panel_tab_press, std::nullopt)) {
-    if (tab->started) return drop_dragged_panel_tab(s);
+    if (tab->started) return drop_dragged_panel_tab(ui, ctx, area);
     return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::SectionTab, .first = tab->section}, fonts);
   }
   const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
   if (!d) return std::nullopt;
   if (!d->started) return click_row(ui, ctx, fonts, *d, now);
   if (d->section_kind == SidebarSectionKind::Layouts) {
-    move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target);
+    if (move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target)) {
+      carry_layout_slide(s, d->row, d->layout_target);
+    }
     return true;
   }
   if (d->section_kind == SidebarSectionKind::Tags) {

@@ -5,6 +5,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
+#include "ui/panes/pane_press.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_geometry.h"
 
@@ -42,7 +43,8 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
 // or, as the second click on the same row within 450 ms, opens the tag
 // editor or the bookmark rename. None when nothing was armed, else whether
 // something changed.
+// A dragged panel tab let go over the panes (`area`) opens there as a tab.
 std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                                                std::chrono::steady_clock::time_point now);
+                                                const PaneArea& area, std::chrono::steady_clock::time_point now);
 
 }  // namespace quorin::ui

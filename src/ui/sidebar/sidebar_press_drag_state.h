@@ -40,10 +40,12 @@ struct SidebarRowPressDrag {
   std::optional<TagRowDrop> tag_drop{};
   std::optional<std::uint8_t> bookmark_mode{};
   std::size_t bookmark_row = 0;
-  // A Layouts row: the pointer's offset into the row at the press, and the
-  // slot among the movable rows it would move to.
+  // A Layouts row: the pointer's offset into the row at the press, the
+  // slot among the movable rows it would move to, and where the dragged row
+  // is drawn (its offset in the section, following the pointer).
   float layout_grab = 0;
   std::size_t layout_target = 0;
+  float layout_offset = 0;
 };
 
 // A pressed row of a sidebar pop-up menu (the tag, Layouts row or bookmark

@@ -361,16 +361,33 @@ void draw_section(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, std:
         sec.kind == SidebarSectionKind::Tags && s.tag_editor ? std::optional(s.tag_editor->row) : std::nullopt;
     float run_top = 0;
     float plain_top = 0;
+    // Saved layouts being dragged into another order slide; the dragged
+    // one is drawn last, above them, where the pointer holds it.
+    const std::vector<float>* slide = sec.kind == SidebarSectionKind::Layouts && s.layout_row_slide
+                                          ? &*s.layout_row_slide
+                                          : nullptr;
+    const auto& drag = s.row_drag;
+    const std::optional<std::size_t> carried =
+        slide != nullptr && drag && drag->started && drag->section_kind == SidebarSectionKind::Layouts
+            ? std::optional(drag->row)
+            : std::nullopt;
     for (std::size_t r = 0; r < sec.rows.size(); ++r) {
       const float h = sidebar_item_row_height(sec, sec.rows[r], m);
       float top = plain_top;
       plain_top += h;
+      if (slide != nullptr && r < slide->size()) {
+        if (r == carried) continue;
+        top = (*slide)[r];
+      }
       if (editor_row && r > *editor_row) top += kTagEditorHeight;
       const bool in_run = run && r >= run->first && r < run->first + run->count;
       if (run && r == run->first) run_top = top;
       if (run && r >= run->first + run->count) top -= (1 - run->eased) * run->height;
       const float y = origin + top;
-      if (y > visible_bottom && !in_run) break;
+      if (y > visible_bottom && !in_run) {
+        if (slide != nullptr && r < slide->size()) continue;
+        break;
+      }
       if (y + h < visible_top) continue;
       if (in_run) {
         const float cut = origin + run_top + run->eased * run->height;
@@ -381,6 +398,13 @@ void draw_section(gpu::FrameLayers& layers, const SidebarPaintContext& ctx, std:
       } else {
         draw_row(list, ctx, section, r, RowPlace{left, right, y, h}, content_width);
       }
+    }
+    if (carried && *carried < slide->size() && *carried < sec.rows.size()) {
+      const float h = sidebar_item_row_height(sec, sec.rows[*carried], m);
+      const float y = origin + (*slide)[*carried];
+      list.rects.push_back(rect_instance(ctx.colours.border, left - 1, y + 1, right - left + 2, h - 2, 7));
+      list.rects.push_back(rect_instance(ctx.colours.bg_float, left, y + 2, right - left, h - 4, 6));
+      draw_row(list, ctx, section, *carried, RowPlace{left, right, y, h}, content_width);
     }
     if (editor_row) {
       if (const auto offset = tag_editor_offset(s, m)) {

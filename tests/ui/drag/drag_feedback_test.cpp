@@ -1,5 +1,6 @@
 #include "ui/drag/drag_feedback.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "ui/details/details_list_geometry.h"
 #include "ui/panes/pane_area_hit.h"
 #include "ui/panes/pane_tree.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -79,6 +83,30 @@ TEST_F(DragFeedbackTest, ATabOverAnotherPaneShowsItsSplitZoneNotOverItsOwnStrip)
   EXPECT_EQ(rects[0], split_drop_zone(PaneRect{right, other}, static_cast<float>(ui.pointer_x),
                                       static_cast<float>(ui.pointer_y)).highlight);
   EXPECT_GT(rects[0].y, other.y + other.height / 3) << "the lower half";
+}
+
+// A sidebar panel tab carried over the panes shows the zone it would open
+// in and its title beside the pointer; with no label (over the sidebar)
+// the panes show nothing.
+TEST_F(DragFeedbackTest, APanelTabOverThePanesShowsItsZoneAndTitle) {
+  ui.sidebar->tab_drag = SectionTabDrag{.kind = SidebarSectionKind::Tags};
+  const Rect other = rect_of(right);
+  ui.pointer_x = other.x + other.width * 0.9F;
+  ui.pointer_y = other.y + other.height / 2;
+  EXPECT_TRUE(drawn().empty());
+  text::FontContext fonts = text::testing::pinned_fonts();
+  fs::TabContext shaping;
+  shaping.shape_label = [&](std::string_view text) {
+    return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+  };
+  ASSERT_TRUE(
+      set_drag_label(ui, "Tags", shaping, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y)));
+  const std::vector<Rect> rects = drawn();
+  ASSERT_GE(rects.size(), 3U) << "the zone, then the title's frame and fill";
+  EXPECT_EQ(rects[0], split_drop_zone(PaneRect{right, other}, static_cast<float>(ui.pointer_x),
+                                      static_cast<float>(ui.pointer_y)).highlight);
+  EXPECT_GE(rects[0].x, other.x + other.width / 2) << "the right half";
+  EXPECT_LE(rects[2].x + rects[2].width, 800.0F) << "the title stays inside the window";
 }
 
 TEST_F(DragFeedbackTest, AFileDragHighlightsTheFolderRowWithItsCountBadge) {

@@ -1,6 +1,7 @@
 #include "ui/drag/file_drop.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@
 #include "ui/input/pointer_release.h"
 #include "ui/menus/small_menus.h"
 #include "ui/panes/pane_tree.h"
+#include "text/pinned_fonts.h"
+#include "ui/quickbar/quick_bar_dropdown_drop.h"
+#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/quickbar/quick_bar_item_drag.h"
+#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 namespace {
@@ -291,6 +300,85 @@ TEST_F(FileDropTest, PinningAddsMovesOrSaysWhyNothingChanged) {
   EXPECT_TRUE(pin_paths_as_bookmarks(ui, std::vector<std::string>{at("a/f1")}, folder));
   EXPECT_EQ(store::copy_bookmark_store().bookmarks[0].folder, folder);
   EXPECT_TRUE(ui.toasts.toasts.empty());
+}
+
+// Files let go over the open drop-down of a quick-bar folder land where
+// the entry under the pointer says, never in the pane the list hangs over:
+// a bookmarked folder on disk receives them by the drop action; a
+// sub-folder entry, a bookmarked file or the list's blank end pins them
+// into that entry's or the list's own bookmark folder.
+TEST_F(FileDropTest, FilesLetGoOnAQuickBarDropDownLandWhereItsEntrySays) {
+  constexpr float kWidth = 800.0F;
+  text::FontContext fonts = text::testing::pinned_fonts();  // before the stores: it resets them
+  dir.mkdir("dest");
+  std::uint32_t work = 0;
+  std::uint32_t sub = 0;
+  {
+    const store::LockedBookmarkStore bm = store::lock_bookmark_store();
+    work = *store::create_bookmark_folder(*bm, "Work", std::nullopt);
+    store::add_bookmark_to_folder(*bm, at("dest"), work);
+    store::add_bookmark_to_folder(*bm, at("a/f3"), work);
+    sub = *store::create_bookmark_folder(*bm, "Sub", work);
+  }
+  store::QuickBarSettings bar = store::quick_bar_settings();
+  bar.layout = store::QuickBarLayout::merged;
+  bar.items = {store::QuickBarFolder{work}};
+  EXPECT_TRUE(store::set_quick_bar_settings(bar));
+  rebuild_quick_bar(ui.quick_bar, QuickBarSources{store::quick_bar_settings(), {}, {}, {}}, fonts,
+                    current_quick_bar_metrics());
+  const auto pinned_in = [](std::uint32_t folder) {
+    std::vector<std::string> paths;
+    for (const QuickBarFavourite& f : quick_bar_favourites(store::copy_bookmark_store(), folder)) {
+      if (!f.is_folder) paths.push_back(f.path);
+    }
+    return paths;
+  };
+  // The middle of the list row showing the entry `pick` finds, or (none)
+  // the list's bottom edge.
+  const auto point_at = [&](const std::function<bool(const QuickBarDropDownEntry&)>& pick) {
+    ui.quick_bar.dropdown = QuickBarDropDown{.cell = 0, .entries = quick_bar_dropdown_entries(ui, work, {})};
+    const QuickBarLayout layout = window_quick_bar_layout(ui, kWidth);
+    const QuickBarView view{.bar = ui.quick_bar, .layout = layout, .width = kWidth, .metrics = current_quick_bar_metrics()};
+    const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, layout, kWidth, view.metrics);
+    ASSERT_TRUE(list);
+    const float x = list->x + list->width / 2;
+    point(x, list->y + list->height - 0.5F);
+    if (!pick) return;
+    for (float y = list->y; y < list->y + list->height; y += 1.0F) {
+      const QuickBarHit hit = quick_bar_hit(view, x, y, ~std::uint64_t{0});
+      if (hit.kind == QuickBarHitKind::dropdown_row && pick(ui.quick_bar.dropdown->entries[hit.payload])) {
+        point(x, y + 6.0F);
+        return;
+      }
+    }
+    FAIL() << "no such entry";
+  };
+  const auto let_go = [&] {
+    press_file({at("a/f1")});
+    std::get<capture::FileDrag>(ui.pointer.capture).started = true;
+    EXPECT_TRUE(drag_finish(ui, ctx, area, services));
+    EXPECT_FALSE(ui.quick_bar.dropdown);
+  };
+
+  store::drag_action_plain.set(1);
+  point_at([&](const QuickBarDropDownEntry& e) { return e.path == at("dest"); });
+  const auto px = static_cast<float>(ui.pointer_x);
+  const auto py = static_cast<float>(ui.pointer_y);
+  const std::optional<QuickBarDropDownDrop> shown = quick_bar_dropdown_drop_at(ui, kWidth, px, py);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(inside_rect(shown->mark, px, py)) << "the entry's row is marked while dragging";
+  let_go();
+  ASSERT_EQ(pastes.size(), 1U);
+  EXPECT_EQ(pastes[0].destination, at("dest"));
+  EXPECT_TRUE(pastes[0].cut);
+
+  point_at([&](const QuickBarDropDownEntry& e) { return e.is_folder && e.folder_id == sub; });
+  let_go();
+  EXPECT_EQ(pinned_in(sub), std::vector<std::string>{at("a/f1")});
+  point_at([&](const QuickBarDropDownEntry& e) { return e.path == at("a/f3"); });
+  let_go();
+  EXPECT_EQ(pinned_in(work), (std::vector<std::string>{at("dest"), at("a/f3"), at("a/f1")}));
+  EXPECT_EQ(pastes.size(), 1U) << "nothing went to the pane under the list";
 }
 
 }  // namespace

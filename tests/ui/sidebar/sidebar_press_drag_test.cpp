@@ -18,7 +18,12 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "fs/tabs/file_tab_build.h"
+#include "ui/input/pointer_dispatch.h"
 #include "ui/input/pointer_release.h"
+#include "ui/panes/pane_walk.h"
+#include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/layout_row_drag.h"
+#include "fs/locations/location.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/sidebar_table.h"
 #include "ui/sidebar/bookmark_drop.h"
@@ -85,7 +90,7 @@ class SidebarPressDrag : public ::testing::Test {
   Rect row(SidebarSectionKind kind, std::size_t r) { return *row_rect(frame(), section(kind), r); }
   std::optional<bool> press(float x, float y) { return press_sidebar(ui, ctx, fonts, 1280, 800, x, y); }
   std::optional<bool> move(float x, float y) { return sidebar_press_drag_moved(s(), frame(), x, y); }
-  std::optional<bool> release() { return sidebar_press_drag_released(ui, ctx, fonts, now); }
+  std::optional<bool> release() { return sidebar_press_drag_released(ui, ctx, fonts, area, now); }
   // A press and release on the middle of a row, `later` after the last one.
   void click(SidebarSectionKind kind, std::size_t r, std::chrono::milliseconds later) {
     now += later;
@@ -112,6 +117,7 @@ class SidebarPressDrag : public ::testing::Test {
   fs::TabContext ctx;
   UiState ui;
   std::chrono::steady_clock::time_point now{};
+  PaneArea area{Rect{300, 40, 980, 760}, 1280, 800};
   std::uint32_t a = 0, b = 0, c = 0;
 };
 
@@ -311,6 +317,33 @@ TEST_F(SidebarLayoutRowDrag, ARowDraggedMovesItsLayoutToTheSlotUnderThePointerWi
   }
 }
 
+// While L1 is held two slots lower, L2 and L3 ease up into the slots it
+// left (part of the way after one frame, there after a few) while L1
+// stays under the pointer; after the drop the rows settle and the slide
+// ends.
+TEST_F(SidebarLayoutRowDrag, TheOtherRowsSlideAsideWhileARowIsDragged) {
+  const std::size_t layouts = section(Layouts);
+  const auto natural = [&](std::size_t r) { return row_offset_in_section(s(), layouts, r, frame().metrics); };
+  const Rect r0 = row(Layouts, 0);
+  press(r0.x + 30, r0.y + r0.height / 2);
+  move(r0.x + 30, r0.y + r0.height / 2 + 2 * r0.height);
+  ASSERT_TRUE(s().row_drag && s().row_drag->started);
+  EXPECT_TRUE(slide_layout_rows(s(), frame(), 0.016F, true));
+  const std::vector<float>& slide = *s().layout_row_slide;
+  EXPECT_FLOAT_EQ(slide[0], s().row_drag->layout_offset) << "the held row is not eased";
+  EXPECT_LT(slide[1], natural(1));
+  EXPECT_GT(slide[1], natural(0)) << "eased, not jumping";
+  for (int i = 0; i < 60 && slide_layout_rows(s(), frame(), 0.016F, true); ++i) {
+  }
+  EXPECT_FLOAT_EQ((*s().layout_row_slide)[1], natural(0));
+  EXPECT_FLOAT_EQ((*s().layout_row_slide)[2], natural(1));
+  release();
+  EXPECT_EQ(layout_names()[2], "L1");
+  for (int i = 0; i < 60 && slide_layout_rows(s(), frame(), 0.016F, true); ++i) {
+  }
+  EXPECT_FALSE(s().layout_row_slide) << "dropped once settled";
+}
+
 TEST_F(SidebarLayoutRowDrag, AMoveUnderFivePixelsIsAClickAndTheSceneAndCurrentRowsDoNotDrag) {
   drag(0, 0, 3);
   EXPECT_EQ(layout_names(), (std::vector<std::string>{"L1", "L2", "L3", "(scene)"}));
@@ -489,6 +522,118 @@ TEST_F(SidebarPanelTabDrag, WhileTheFilterHoldsTextOrWithoutAMoveAPressIsAClick)
   EXPECT_TRUE(s().panels[p].collapsed) << "nothing happens before the release";
   release();
   EXPECT_FALSE(s().panels[p].collapsed) << "the click opened the panel";
+}
+
+// A tab carried over another panel's strip opens a gap there: that
+// panel's first tab eases right by the carried tab's width (at once with
+// animations off) while the carried tab's own panel closes up.
+TEST_F(SidebarPanelTabDrag, TheOtherTabsSlideAsideToShowWhereTheDraggedOneLands) {
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const std::vector<PanelTab> before = scrolled_panel_tabs(frame(), p);
+  ASSERT_FALSE(before.empty());
+  const SidebarSectionKind first = s().sections[before.front().section].kind;
+  const auto [x, y] = tab_middle(Tags);
+  press(x, y);
+  move(before.front().x + 1, *panel_header_top(frame(), p) + 10);
+  ASSERT_TRUE(s().tab_drag && s().tab_drag->target);
+  ASSERT_EQ(s().tab_drag->target->kind, SectionDropTarget::Kind::TabStrip);
+  ASSERT_EQ(s().tab_drag->target->position, 0U);
+  const auto at = [&] { return (*s().tab_drag_x)[static_cast<std::size_t>(first)]; };
+  EXPECT_TRUE(slide_panel_tabs(s(), frame(), 0.016F, true));
+  const float width = dragged_tab_rect(frame()).width;
+  EXPECT_GT(at(), before.front().x);
+  EXPECT_LT(at(), before.front().x + width) << "eased, not jumping";
+  EXPECT_TRUE(slide_panel_tabs(s(), frame(), 0.016F, false));
+  EXPECT_GT(at(), before.front().x + width);
+  EXPECT_FALSE(slide_panel_tabs(s(), frame(), 0.016F, true)) << "settled";
+  release();
+  EXPECT_FALSE(slide_panel_tabs(s(), frame(), 0.016F, true));
+  EXPECT_FALSE(s().tab_drag_x);
+}
+
+// A panel tab carried onto the panes and let go: in the middle of a pane
+// holding only the start page it replaces that page; on the pane's right
+// band it opens in a new pane beside. Either way the receiving pane takes
+// the focus and the section leaves this window's sidebar until no tab
+// shows it any more.
+TEST_F(SidebarPanelTabDrag, ATabLetGoOverAPaneOpensThereAndLeavesTheSidebar) {
+  Pane& first = focused_pane(ui);
+  first.tabs[0] = fs::file_tab_from_session(ctx, fs::welcome_location());
+  const std::uint32_t start = first.id;
+  struct Case {
+    const char* name;
+    float fx;  // across the pane area
+    bool new_pane;
+  };
+  const fs::Location tags = fs::sidebar_section_location(sidebar_section_slot(Tags));
+  for (const Case& c : {Case{"middle", 0.5F, false}, Case{"right band", 0.95F, true}}) {
+    SCOPED_TRACE(c.name);
+    s().hidden_here.clear();
+    const auto [x, y] = tab_middle(Tags);
+    press(x, y);
+    const float to_x = area.content.x + c.fx * area.content.width;
+    const float to_y = area.content.y + area.content.height / 2;
+    move(to_x, to_y);
+    ui.pointer_x = to_x;
+    ui.pointer_y = to_y;
+    EXPECT_TRUE(follow_panel_tab_over_panes(ui, ctx, area));
+    ASSERT_TRUE(ui.drag_label);
+    EXPECT_EQ(release(), std::optional<bool>{true});
+    EXPECT_FALSE(ui.drag_label);
+    EXPECT_FALSE(s().tab_drag);
+    const Pane& receiver = focused_pane(ui);
+    EXPECT_EQ(receiver.id != start, c.new_pane);
+    EXPECT_EQ(active_tab(receiver).location, tags);
+    EXPECT_FALSE(section_is_shown(s(), Tags));
+    EXPECT_TRUE(s().session_dirty);
+  }
+  const Pane& kept = *find_pane(ui.pane_root, start);
+  ASSERT_EQ(kept.tabs.size(), 1U) << "the start page went, the first drop's tab stays";
+  EXPECT_EQ(kept.tabs[0].location, tags);
+
+  EXPECT_FALSE(sync_sections_shown_in_tabs(ui)) << "tabs still show the section";
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    for (fs::FileTab& tab : pane.tabs) tab.location = at("one");
+  });
+  EXPECT_TRUE(sync_sections_shown_in_tabs(ui));
+  EXPECT_TRUE(section_is_shown(s(), Tags)) << "back once no tab shows it";
+}
+
+// A drag that a menu, the bookmark form or the bookmarks pop-up takes the
+// release of, or that loses the window's focus, ends with the panels as
+// they were at the press and no label left behind.
+TEST_F(SidebarPanelTabDrag, AnAbandonedDragLeavesThePanelsAsTheyWere) {
+  const auto kinds = [&] {
+    std::vector<SidebarSectionKind> out;
+    for (const SidebarSection& sec : s().sections) out.push_back(sec.kind);
+    for (const SidebarPanel& p : s().panels) out.push_back(static_cast<SidebarSectionKind>(p.section_count));
+    return out;
+  };
+  const std::vector<SidebarSectionKind> before = kinds();
+  const SidebarFrame f = frame();
+  const std::size_t p = panel_of_section(s(), section(Bookmarks));
+  const Rect books = panel_frame_rect(f, p);
+  const PanelRect span = *panel_rect(f, p);
+  PointerDispatchServices services;
+  services.release.sidebar_released = [&] { return release(); };
+  for (const bool through_overlay : {false, true}) {
+    const auto [x, y] = tab_middle(Tags);
+    press(x, y);
+    move(books.x + books.width / 2, f.rect.y + (span.top + span.bottom) / 2);
+    ASSERT_TRUE(s().tab_drag && s().tab_drag->target);
+    ASSERT_TRUE(set_drag_label(ui, "Tags", ctx, 10, 10));
+    if (through_overlay) {
+      ui.bookmark_form.open = true;
+      EXPECT_TRUE(dispatch_pointer_released(ui, ctx, area, services));
+      ui.bookmark_form.open = false;
+    } else {
+      EXPECT_TRUE(abandon_panel_tab_drag(ui));
+    }
+    EXPECT_FALSE(s().panel_tab_press || s().tab_drag || ui.drag_label);
+    EXPECT_EQ(kinds(), before);
+    EXPECT_FALSE(abandon_panel_tab_drag(ui));
+    EXPECT_EQ(release(), std::nullopt);
+  }
 }
 
 // While a tag row is dragged, the sidebar shows where it would land: a
