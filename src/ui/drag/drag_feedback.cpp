@@ -125,7 +125,7 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
   const std::vector<std::string>& paths = ui.pointer.companions.dragged_paths;
   const PaneArea area{content_of(layout), window_width, window_height};
   if (const std::optional<Rect> mark = mark_rect(ui, window_width, window_height)) {
-    fill(list, drop_highlight_colour(p), *mark, 6);
+    draw_drop_zone(list, *mark, p);
     draw_drag_count_badge(list, ui, p, pixel_size, false);
     return;
   }
@@ -141,7 +141,7 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
   const DropTargetResult target = drop_target_at(ui, source, paths, area, static_cast<float>(ui.pointer_x),
                                                  static_cast<float>(ui.pointer_y));
   if (target) {
-    if (const std::optional<Rect> r = drop_target_rect(ui, layout, *target)) fill(list, drop_highlight_colour(p), *r, 6);
+    if (const std::optional<Rect> r = drop_target_rect(ui, layout, *target)) draw_drop_zone(list, *r, p);
   }
   draw_drag_count_badge(list, ui, p, pixel_size, !target);
 }
