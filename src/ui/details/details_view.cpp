@@ -93,7 +93,12 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
     draw_sort_arrow(list, arrow, label_colour, view.x + columns.name_x + columns.name_width, center_y);
   }
   const ColumnTitleContext title_context = location_class(tab.location);
+  // A column dragged by its header has its title drawn where the pointer
+  // holds it, by the drag feedback.
+  const auto* move = std::get_if<capture::ColumnMove>(&ui.pointer.capture);
+  const bool dragging = move != nullptr && move->started && move->pane_id == pane.id;
   for (const ColumnPosition& c : columns.columns) {
+    if (dragging && c.kind == move->kind) continue;
     const bool has_arrow = sorted == c.kind;
     const text::TextLayout& label = column_label(labels.column_labels, title_context, c.kind);
     draw_text_truncated(list, label, labels.ellipsis, label_colour, glyph_size, view.x + c.x + 4.0F,

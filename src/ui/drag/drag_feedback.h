@@ -18,11 +18,14 @@ struct UiState;
 // pane's view below its header. None when the pane is gone.
 std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout, const DropTarget& target);
 
-// What a drag in progress would do, into `list`: the split zone a dragged
-// tab would open over another pane, the rubber band's rectangle, and the
-// folder a file drag would land in with the count of dragged items beside
-// the pointer (red when there is nowhere to drop). Files dragged in from
-// other programs show nothing: the window is told of them only at the drop.
+// What a drag in progress would do, into `list`: where a dragged tab
+// would land (insert marker, divider or split zone) with its title at the
+// pointer, where a dragged details column would go, the rubber band's
+// rectangle, and the folder a file drag would land in with the count of
+// dragged items beside the pointer (red when there is nowhere to drop);
+// then the columns-view column an open context menu acts on. Files dragged
+// in from other programs show nothing: the window is told of them only at
+// the drop.
 // The window size is logical.
 void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, std::uint32_t window_width,
                         std::uint32_t window_height,

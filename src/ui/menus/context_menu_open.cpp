@@ -93,6 +93,8 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.fill_submenu = nullptr;
   menu.local_row.reset();
   menu.bookmark_folder_id.reset();
+  // Only a file menu acts on a folder; it sets it after this.
+  menu.folder.reset();
   menu.drag = {};
   menu.row_motion.reset();
   menu.wait_clock = 0.0F;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "fs/tabs/file_tab.h"
+#include "gpu/draw_list.h"
+#include "store/themes/theme_palette.h"
+#include "ui/input/drag_capture.h"
+#include "ui/panes/pane_layout.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Where the insert marker of slot `index` (as `tab_insert_index` counts
+// them) stands, pane-local, with the strip laid out and scrolled as it is
+// drawn: 4 px before that tab, 4 px past the last one, and where the first
+// tab would start in an empty strip.
+float tab_insert_x(std::span<const fs::FileTab> tabs, std::size_t index, float width, float left_inset,
+                   float right_inset, float scroll);
+
+// The dragged tab's title in its box at the pointer; nothing once the pane
+// or the tab is gone.
+void draw_tab_drag_label(gpu::DrawList& list, const UiState& ui, const store::ThemePalette& p,
+                         std::uint16_t pixel_size, std::size_t tab_index, std::uint32_t pane_id);
+
+// Where a dragged tab would land if let go here, as the release decides
+// it: the insert marker over its own strip, a divider it would open a pane
+// at, or the zone of the pane it would split off or join; then its label.
+void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
+                            std::uint32_t window_width, const capture::TabMove& move, const store::ThemePalette& p,
+                            std::uint16_t pixel_size);
+
+}  // namespace quorin::ui
