@@ -35,6 +35,13 @@ std::string status_text(const BatchRenameSession& bar) {
                                    {{"total", total}, {"conflict", std::to_string(c.conflicts)}});
 }
 
+// The fields' placeholders and the two buttons' labels.
+void shape_bar_labels(BatchRenameSession& bar, text::FontContext& fonts) {
+  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
+  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
+  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+}
+
 // The focused tab's selected entries in entry order, else the one item.
 std::vector<std::string> batch_items(const UiState& ui, const std::optional<std::string>& item) {
   std::vector<std::string> items;
@@ -75,9 +82,7 @@ bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontC
   bar.tab_id = pane.tabs.empty() ? 0 : active_tab(pane).tab_id;
   bar.pattern = text::new_text_field(fonts);
   bar.replacement = text::new_text_field(fonts);
-  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
-  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
-  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+  shape_bar_labels(bar, fonts);
   bar.rows = std::move(rows);
   for (std::size_t i = 0; i < bar.rows.size(); ++i) bar.row_of_name.try_emplace(bar.rows[i].old_name, i);
   batch_rename_recompute(bar, fonts, probe);
@@ -105,12 +110,26 @@ std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, 
   return BatchPreview{.name = &bar.previews[*row], .renames = bar.rows[*row].ok()};
 }
 
-void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts) {
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts,
+                         const fs::ItemMetrics& metrics) {
   const std::optional<std::size_t> row = row_with_result(bar, path);
   if (!row) return;
   if (bar.previews.size() != bar.rows.size()) bar.previews.resize(bar.rows.size());
   const std::string& name = bar.rows[*row].new_name;
-  if (bar.previews[*row].text != name) bar.previews[*row] = label(fonts, name);
+  text::TextLayout& preview = bar.previews[*row];
+  if (preview.text == name && preview.font_size == metrics.font_size && preview.line_height == metrics.line_height) {
+    return;
+  }
+  preview = text::shape_text(fonts, name, metrics.max_width, metrics.font_size, metrics.line_height);
+}
+
+void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts) {
+  text::relayout_text_field(bar.pattern, fonts);
+  text::relayout_text_field(bar.replacement, fonts);
+  if (bar.row_editor) relayout_inline_editor(*bar.row_editor, fonts);
+  shape_bar_labels(bar, fonts);
+  bar.status = label(fonts, status_text(bar));
+  bar.previews.assign(bar.rows.size(), {});
 }
 
 std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {

@@ -1,6 +1,7 @@
 #include "ui/input/pointer_press.h"
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_layout.h"
+#include "text/pinned_fonts.h"
+#include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::ui {
 namespace {
@@ -493,6 +496,44 @@ TEST_F(PointerPressTest, TheInlineRenameEditorSeesAPressBeforeThePane) {
   ui.inline_rename.reset();
   click_row(3);
   EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+// A press away from the open editor commits the rename and then does what
+// it does anywhere: the renamed item does not stay selected over it.
+TEST_F(PointerPressTest, APressThatCommitsARenameKeepsItsOwnOutcome) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  hooks.inline_rename = [&]() -> std::optional<bool> {
+    commit_inline_rename(ui, ctx, fonts);
+    return std::nullopt;
+  };
+  const auto rename_f1_to = [&](const char* name) {
+    tab().selection = {at("a/f1")};
+    tab().cursor = at("a/f1");
+    ASSERT_TRUE(begin_inline_rename(ui, at("a/f1"), fonts));
+    ui.inline_rename->editor.field.text = name;
+  };
+  // A click on the blank area below the rows empties the selection.
+  rename_f1_to("g1");
+  point_at_row(12);
+  button(true);
+  button(false);
+  clock.advance(milliseconds(600));
+  EXPECT_FALSE(ui.inline_rename);
+  EXPECT_TRUE(std::filesystem::exists(at("a/g1")));
+  EXPECT_EQ(selected_names(), std::set<std::string>{});
+  dir.write("a/f1", "x");
+  fs::restart_listing(tab(), ctx);
+
+  // A click on another item selects it alone.
+  rename_f1_to("zz");
+  click_row(2);
+  EXPECT_EQ(selected_names(), std::set<std::string>{"f3"});
 }
 
 }  // namespace
