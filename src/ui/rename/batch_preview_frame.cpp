@@ -1,6 +1,7 @@
 #include "ui/rename/batch_preview_frame.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/visible_item_ranges.h"
 #include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/item_name_rect.h"
 #include "ui/rename/view_name_metrics.h"
 #include "ui/ui_state.h"
 
@@ -38,6 +40,16 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   for (std::size_t row = rows.start; row < rows.hidden_start; ++row) shape_row(row);
   for (std::size_t row = rows.hidden_end; row < rows.end; ++row) shape_row(row);
   if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty()) shape_row(fs::gallery_row(tab));
+}
+
+void prepare_batch_rename_frame(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
+  if (!ui.batch_rename) return;
+  BatchRenameSession& bar = *ui.batch_rename;
+  if (auto name = std::exchange(bar.row_edit_request, std::nullopt)) begin_batch_row_edit(bar, *name, fonts);
+  if (bar.row_editor && bar.row_editor->owner[0] < bar.rows.size()) {
+    place_editor_over_name(ui, *bar.row_editor, bar.rows[bar.row_editor->owner[0]].path, layout, fonts);
+  }
+  shape_shown_batch_previews(ui, layout, fonts);
 }
 
 }  // namespace quorin::ui

@@ -14,4 +14,9 @@ struct UiState;
 // thousands of items recomputes on every keystroke.
 void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
 
+// Once a frame while the bar is open: the row editor a press asked for
+// opens, the open one sits over its item's name, and the shown previews
+// are shaped.
+void prepare_batch_rename_frame(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
+
 }  // namespace quorin::ui

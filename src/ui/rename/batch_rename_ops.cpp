@@ -152,6 +152,18 @@ bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::
   return true;
 }
 
+bool request_batch_row_edit(BatchRenameSession& bar, std::string_view name) {
+  if (!bar.row_of_name.contains(std::string(name))) return false;
+  bar.row_edit_request = std::string(name);
+  return true;
+}
+
+bool refresh_batch_rename(UiState& ui, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
+  if (!ui.batch_rename || !ui.batch_rename->row_editor) return false;
+  commit_batch_row_edit(*ui.batch_rename, fonts, probe);
+  return true;
+}
+
 void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
   if (!bar.row_editor) return;
   const std::size_t index = bar.row_editor->owner[0];

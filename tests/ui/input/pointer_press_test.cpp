@@ -505,35 +505,46 @@ namespace quorin::ui {
 namespace {
 
 // A press away from the open editor commits the rename and then does what
-// it does anywhere: the renamed item does not stay selected over it.
+// it does anywhere: the renamed item is not selected over its outcome.
 TEST_F(PointerPressTest, APressThatCommitsARenameKeepsItsOwnOutcome) {
   text::FontContext fonts = text::testing::pinned_fonts();
   hooks.inline_rename = [&]() -> std::optional<bool> {
-    commit_inline_rename(ui, ctx, fonts);
+    commit_inline_rename(ui, ctx, fonts, RenamedItemMark::cursor_only);
     return std::nullopt;
   };
-  const auto rename_f1_to = [&](const char* name) {
-    tab().selection = {at("a/f1")};
+  // f1 is the cursor item, renamed in turn to each of these names.
+  const auto rename_f1_to = [&](const std::string& name) {
+    dir.write("a/f1", "x");
+    fs::restart_listing(tab(), ctx);
+    tab().selection.clear();
     tab().cursor = at("a/f1");
     ASSERT_TRUE(begin_inline_rename(ui, at("a/f1"), fonts));
     ui.inline_rename->editor.field.text = name;
   };
-  // A click on the blank area below the rows empties the selection.
+
+  // A click on the blank area below the rows: nothing is selected, and
+  // the renamed item keeps the cursor.
   rename_f1_to("g1");
   point_at_row(12);
   button(true);
   button(false);
   clock.advance(milliseconds(600));
   EXPECT_FALSE(ui.inline_rename);
-  EXPECT_TRUE(std::filesystem::exists(at("a/g1")));
+  EXPECT_EQ(tab().cursor, at("a/g1"));
   EXPECT_EQ(selected_names(), std::set<std::string>{});
-  dir.write("a/f1", "x");
-  fs::restart_listing(tab(), ctx);
 
-  // A click on another item selects it alone.
-  rename_f1_to("zz");
-  click_row(2);
+  // A Control click on another item selects that item alone.
+  rename_f1_to("g2");  // rows: sub f1→g2 f2 f3 f4 g1 → sub f2 f3 f4 g1 g2
+  click_row(2, kCtrl);
   EXPECT_EQ(selected_names(), std::set<std::string>{"f3"});
+
+  // A plain click only moves the cursor there; a renamed item that was
+  // selected stays selected under its new name.
+  rename_f1_to("g3");
+  tab().selection = {at("a/f1"), at("a/f2")};
+  click_row(3);
+  EXPECT_EQ(tab().cursor, at("a/f4"));
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f2", "g3"}));
 }
 
 }  // namespace
