@@ -185,10 +185,7 @@ std::optional<bool> press_on_stage_name(const GalleryPress& g) {
   if (!path) return std::nullopt;
   const auto name = item_name_rect_gallery(g.ui, g.pane, g.width, g.height, *path);
   if (!name || !contains(*name, g.x, g.y)) return std::nullopt;
-  const std::size_t slash = path->rfind('/');
-  if (!request_batch_row_edit(*g.ui.batch_rename, slash == std::string::npos ? *path : path->substr(slash + 1))) {
-    return std::nullopt;
-  }
+  if (!request_batch_row_edit(*g.ui.batch_rename, *path)) return std::nullopt;
   return true;
 }
 

@@ -59,10 +59,13 @@ std::vector<std::string> batch_items(const UiState& ui, const std::optional<std:
 
 // The row of the item at `path` when its name changes or cannot change as
 // asked.
-std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::string_view path) {
+std::string_view last_component(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const auto it = bar.row_of_name.find(std::string(name));
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::string_view path) {
+  const auto it = bar.row_of_name.find(std::string(last_component(path)));
   if (it == bar.row_of_name.end() || it->second >= bar.rows.size() || !bar.rows[it->second].has_result()) {
     return std::nullopt;
   }
@@ -152,9 +155,10 @@ bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::
   return true;
 }
 
-bool request_batch_row_edit(BatchRenameSession& bar, std::string_view name) {
-  if (!bar.row_of_name.contains(std::string(name))) return false;
-  bar.row_edit_request = std::string(name);
+bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path) {
+  std::string name(last_component(path));
+  if (!bar.row_of_name.contains(name)) return false;
+  bar.row_edit_request = std::move(name);
   return true;
 }
 
@@ -171,11 +175,12 @@ void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, co
   bar.row_editor.reset();
   if (index >= bar.rows.size()) return;
   ops::BatchRenameRow& row = bar.rows[index];
-  if (typed == row.old_name) {
-    row.override_name.reset();
-  } else {
-    row.override_name = std::move(typed);
-  }
+  // A name the pattern gives anyway is no override: the row keeps following
+  // the pattern (an editor left untouched changes nothing).
+  row.override_name.reset();
+  batch_rename_recompute(bar, fonts, probe);
+  if (typed == row.old_name || typed == row.new_name) return;
+  row.override_name = std::move(typed);
   batch_rename_recompute(bar, fonts, probe);
 }
 

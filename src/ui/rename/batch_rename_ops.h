@@ -54,11 +54,12 @@ void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::F
 void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts);
 
 // A single row's own new name: the editor opens with its preview name; its
-// trimmed text becomes the row's override (none when it is the old name).
+// trimmed text becomes the row's override (none when it is the old name or
+// the name the pattern gives the row).
 bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::FontContext& fonts);
-// A press handed the item of that name to the bar: its row's editor opens
-// with the next frame. False when the bar has no row of that name.
-bool request_batch_row_edit(BatchRenameSession& bar, std::string_view name);
+// A press handed the item at `path` to the bar: its row's editor opens
+// with the next frame. False when the bar has no row for the item.
+bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path);
 // A press anywhere but on the bar's fields: the row editor's text becomes
 // its row's own new name and the preview is worked out again. False when
 // no row editor was open.

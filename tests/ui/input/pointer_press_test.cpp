@@ -27,6 +27,7 @@
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_layout.h"
 #include "text/pinned_fonts.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::ui {
@@ -545,6 +546,26 @@ TEST_F(PointerPressTest, APressThatCommitsARenameKeepsItsOwnOutcome) {
   click_row(3);
   EXPECT_EQ(tab().cursor, at("a/f4"));
   EXPECT_EQ(selected_names(), (std::set<std::string>{"f2", "g3"}));
+}
+
+// With the batch-rename bar open on the pane a press on a details row only
+// hands its item to the bar: no cursor move, selection change or drag.
+TEST_F(PointerPressTest, ARowPressHandsItsItemToTheBatchRenameBar) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  tab().selection = {at("a/f1"), at("a/f2")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  const std::optional<std::string> cursor = tab().cursor;
+  point_at_row(2);
+  button(true);
+  EXPECT_EQ(ui.batch_rename->row_edit_request, std::optional<std::string>("f2"));
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+  button(false);
+  EXPECT_EQ(tab().cursor, cursor);
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f1", "f2"}));
+  // Not handed: an item the batch leaves out.
+  ui.batch_rename->row_edit_request.reset();
+  click_row(3);
+  EXPECT_FALSE(ui.batch_rename->row_edit_request);
 }
 
 }  // namespace

@@ -325,7 +325,7 @@ TEST_F(RenameInViews, PreviewsAndEditorsFollowTheViewsNameSize) {
   ASSERT_NE(expected(), store::font_size());
   EXPECT_EQ(preview_size(), expected());
   // The row editor a press asks for opens over its row at that size.
-  ASSERT_TRUE(request_batch_row_edit(*ui.batch_rename, "a.txt"));
+  ASSERT_TRUE(request_batch_row_edit(*ui.batch_rename, path("a.txt")));
   prepare_batch_rename_frame(ui, layout(), fonts);
   ASSERT_TRUE(ui.batch_rename->row_editor);
   EXPECT_TRUE(ui.batch_rename->row_editor->box);
