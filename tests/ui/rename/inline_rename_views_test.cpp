@@ -29,7 +29,9 @@
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/frame/window_animations.h"
 #include "ui/rename/batch_preview_frame.h"
+#include "ui/rename/batch_rename_bar_input.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/rename/item_name_rect.h"
@@ -372,13 +374,24 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
     press.pane_height = p.height;
     return press_gallery_controls(ui, focused_pane(ui), press);
   };
+  // Frames as the window runs them: the animation step first, the bar's
+  // room settled at the end.
+  const auto frame_steps = [&] {
+    animate_window(ui, FrameStep{.dt = 1.0F / 60.0F, .animation_step = 1.0F / 60.0F}, ctx);
+    prepare_batch_rename_frame(ui, layout(), fonts);
+    sync_rename_bar_heights(ui);
+  };
+  frame_steps();
   EXPECT_FALSE(press_caption("c.txt"));
   EXPECT_EQ(press_caption("b.txt"), std::optional<bool>(true));
-  prepare_batch_rename_frame(ui, layout(), fonts);
+  const Rect caption = *item_name_rect_gallery(ui, pane(), p.width, p.height, path("b.txt"));
+  frame_steps();
   ASSERT_TRUE(ui.batch_rename->row_editor);
   EXPECT_EQ(ui.batch_rename->row_editor->owner[0], ui.batch_rename->row_of_name.at("b.txt"));
+  // It sits over the caption the press found (the bar's room included).
   const std::optional<Rect> box = inline_editor_rect(*ui.batch_rename->row_editor);
   ASSERT_TRUE(box);
+  EXPECT_NEAR(box->y + box->height / 2.0F, p.y + caption.y + caption.height / 2.0F, 1.0F);
   EXPECT_TRUE(inline_editor_hit(*ui.batch_rename->row_editor, box->x + box->width / 2.0F, box->y + box->height / 2.0F));
 
   // A press elsewhere keeps what was typed as the row's new name.
