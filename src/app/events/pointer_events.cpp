@@ -38,6 +38,7 @@
 #include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/rename/batch_rename_bar_input.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/dialogs/paste_conflict_input.h"
@@ -175,16 +176,31 @@ void dialog_field_click(App& app, AppWindow& w, ui::TextFocusKind kind, float x,
 
 // A press on the open inline rename editor places its caret; a press
 // elsewhere commits the rename first. The press stops there while the
-// editor stays open (a name no file can have) or the clash question opens.
+// editor stays open (a name no file can have) or the clash question opens;
+// otherwise it goes on and decides the selection itself.
 std::optional<bool> inline_rename_press(App& app, AppWindow& w, float x, float y) {
   if (!w.ui.inline_rename) return std::nullopt;
   if (ui::inline_editor_hit(w.ui.inline_rename->editor, x, y)) {
     dialog_field_click(app, w, ui::TextFocusKind::RenameEditor, x, y);
     return true;
   }
-  const ui::InlineRenameCommit result = ui::commit_inline_rename(w.ui, app.tab_context, app.fonts);
+  const ui::InlineRenameCommit result =
+      ui::commit_inline_rename(w.ui, app.tab_context, app.fonts, ui::RenamedItemMark::cursor_only);
   sync_ime_area(app, w);
   if (result == ui::InlineRenameCommit::invalid_name || result == ui::InlineRenameCommit::confirm_shown) return true;
+  return std::nullopt;
+}
+
+// A press on the batch-rename bar's row editor places its caret; a press
+// elsewhere keeps the row editor's text as its row's new name and goes on.
+std::optional<bool> batch_rename_press(App& app, AppWindow& w, float x, float y) {
+  if (!w.ui.batch_rename) return std::nullopt;
+  const std::optional<ui::InlineEditor>& row = w.ui.batch_rename->row_editor;
+  if (row && ui::inline_editor_hit(*row, x, y)) {
+    dialog_field_click(app, w, ui::TextFocusKind::BatchRenameField, x, y);
+    return true;
+  }
+  if (ui::refresh_batch_rename(w.ui, app.fonts)) sync_ime_area(app, w);
   return std::nullopt;
 }
 
@@ -337,6 +353,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
         run_toast_action(app, w, action, entry);
       },
       .inline_rename = [&] { return inline_rename_press(app, w, px, py); },
+      .batch_rename = [&] { return batch_rename_press(app, w, px, py); },
       .menu_open = [&] { return w.ui.context_menu.open; },
       .press_on_menu = [&] { context_menu_pointer_press(app, w, px, py, 0); },
       .release_on_menu = [&] { return context_menu_pointer_release(app, w, px, py); },

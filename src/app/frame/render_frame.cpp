@@ -262,7 +262,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   ui::advance_quick_look_hint_time(ui::quick_look_hint_time(), step.dt, quick_look_hint_condition());
   ui::prepare_vim_panels(w.ui, ui::window_vim_focus(w.ui, store::vim_mode()), app.fonts);
   ui::place_inline_rename(w.ui, layout, app.fonts);
-  ui::shape_shown_batch_previews(w.ui, layout, app.fonts);
+  ui::prepare_batch_rename_frame(w.ui, layout, app.fonts);
   ui::sync_rename_bar_heights(w.ui);
   ui::start_tab_loads(w.ui, starters);
 

@@ -100,6 +100,11 @@ ui::FramePainters window_painters() {
         ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], state.inline_rename->editor, c.palette);
       }
     };
+    hooks.batch_rename_editor = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
+      if (state.batch_rename && state.batch_rename->row_editor) {
+        ui::draw_inline_editor(c.layers.layers[ui::kOverlayLayer], *state.batch_rename->row_editor, c.palette);
+      }
+    };
     hooks.drop_confirm_menu = ui::draw_drop_confirm_menu;
     // Menu rows draw their icons from the window's atlas entries.
     const ui::MenuIconDrawer menu_icon = [&ui](gpu::DrawList& list, const fs::IconKey& key, float x, float y, float) {

@@ -23,6 +23,8 @@
 #include "ui/frame/vector_icons.h"
 #include "ui/icons/icon_cell_geometry.h"
 #include "ui/icons/icon_cells.h"
+#include "ui/rename/batch_preview_name.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
@@ -63,6 +65,7 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
   const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
   const float mark = archive_mark_width();
   const std::string_view renaming = renamed_item_in(ui, pane);
+  const BatchRenameSession* batch = batch_rename_on(ui, pane);
   const std::size_t end = std::min(range.end, entries.size());
   std::vector<std::size_t> shown;
   for (std::size_t a = range.start; a < end; ++a) shown.push_back(entries[a]);
@@ -90,10 +93,13 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
       draw_row_icon(list, ui.frame.icons, icons[a - range.start], c.x + 6.0F + 4.0F, std::round(y + (h - 16.0F) / 2.0F));
     }
     const bool folder = entry.is_folder;
-    const text::TextLayout* name = path == renaming ? nullptr : names ? names(c.index, a) : cached_name(tab, entries[a]);
+    const text::TextLayout* own = names ? names(c.index, a) : cached_name(tab, entries[a]);
+    const gpu::Color own_colour = folder ? colours.folder_name : colours.file_name;
+    const ShownItemName shown = shown_item_name(batch, path, own, own_colour, own_colour);
+    const text::TextLayout* name = path == renaming ? nullptr : shown.layout;
     if (name != nullptr) {
       const float fade = cut_fade(ui.frame.cut_contains, path);
-      const gpu::Color colour = gpu::scale_alpha(folder ? colours.folder_name : colours.file_name, fade);
+      const gpu::Color colour = gpu::scale_alpha(shown.colour, fade);
       const bool archive = fs::archive_browsable(entry);
       const float room = columns_name_room(folder, 0, archive, c.width, mark);
       draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F, room, y + 0.75F * h);

@@ -13,6 +13,7 @@
 #include "text/text_layout.h"
 #include "ui/details/age_cell.h"
 #include "ui/details/column_labels.h"
+#include "ui/rename/batch_preview_name.h"
 #include "ui/details/group_header.h"
 #include "ui/details/row_decorations.h"
 #include "ui/details/row_icons.h"
@@ -156,14 +157,16 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     if (!selected && i - first < icon_keys.size()) {
       draw_row_icon(list, *a.icons, icon_keys[i - first], marks + 4.0F, std::round(y + (a.row_height - 16.0F) / 2.0F));
     }
-    if (shaped->name.layout) {
-      const bool folder = entry != nullptr && entry->is_folder;
+    const bool folder = entry != nullptr && entry->is_folder;
+    const gpu::Color own_colour = folder ? colours.folder_name : colours.file_name;
+    const ShownItemName name =
+        shown_item_name(a.batch, path.value_or(""), shaped->name.layout.get(), own_colour, own_colour);
+    if (name.layout != nullptr) {
       const bool archive = entry != nullptr && fs::archive_browsable(*entry);
       const float name_room = std::max(0.0F, room - archive_mark_room(archive));
-      draw_text_truncated(list, *shaped->name.layout, ellipsis, folder ? colours.folder_name : colours.file_name,
-                          a.pixel_size, marks + 26.0F, name_room, baseline);
+      draw_text_truncated(list, *name.layout, ellipsis, name.colour, a.pixel_size, marks + 26.0F, name_room, baseline);
       if (archive) {
-        const float name_width = text::text_width(*shaped->name.layout);
+        const float name_width = text::text_width(*name.layout);
         draw_archive_mark(list, colours.detail, tag_dots_offsets(0, marks + 26.0F, name_room, name_width).end_x,
                           y + a.row_height / 2.0F);
       }

@@ -15,6 +15,8 @@
 
 namespace quorin::ui {
 
+struct BatchRenameSession;
+
 // What the details view hands the row painter.
 struct DetailsRowsArgs {
   std::size_t layer = 0;
@@ -43,6 +45,9 @@ struct DetailsRowsArgs {
   // Whether a path is cut to the file clipboard; such rows are dimmed.
   // None while nothing is cut.
   const CutQuery* cut = nullptr;
+  // The batch-rename bar open on this tab: rows it renames show their new
+  // names. None while it is closed.
+  const BatchRenameSession* batch = nullptr;
 };
 
 // The "…" that cuts row and group labels: the tab's own, shaped at its

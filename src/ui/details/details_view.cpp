@@ -17,6 +17,7 @@
 #include "ui/details/row_decorations.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/shared/process_flags.h"
 
 namespace quorin::ui {
@@ -145,7 +146,8 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
                                       .spaced_ages = ui_language_is_not_zh(),
                                       .repaint = &repaint,
                                       .highlighted_group = std::nullopt,
-                                      .cut = ui.frame.cut_contains ? &ui.frame.cut_contains : nullptr},
+                                      .cut = ui.frame.cut_contains ? &ui.frame.cut_contains : nullptr,
+                                      .batch = batch_rename_on(ui, pane)},
                       first, end);
     gpu::pop_clip(layers, layer);
   };

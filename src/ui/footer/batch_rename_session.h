@@ -39,6 +39,9 @@ struct BatchRenameSession {
   std::vector<text::TextLayout> previews;
   // A single row's own new name being typed.
   std::optional<InlineEditor> row_editor;
+  // The old name of the row a press handed to the bar: its editor opens
+  // with the next frame, which has the fonts to shape it.
+  std::optional<std::string> row_edit_request;
   ops::BatchRenameCounts counts;
 };
 

@@ -73,8 +73,10 @@ bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ct
   bool moving = step_split_animations(ui.pane_root, step.animation_step);
   moving |= animate_context_menu(ui.context_menu, step.animation_step);
   moving |= animate_overlays(ui, step);
-  // No batch-rename bar belongs to a pane yet.
-  moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, std::nullopt, step.animation_step);
+  // The pane the batch-rename bar is open on keeps its room and its toolbar.
+  const std::optional<std::uint32_t> bar_pane =
+      ui.batch_rename ? std::optional(ui.batch_rename->pane_id) : std::nullopt;
+  moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, bar_pane, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
   moving |= hover_open_popovers(ui, step.dt);
   moving |= animate_detail_columns(ui.pane_root, column_drag_pane(ui), step.animation_step);

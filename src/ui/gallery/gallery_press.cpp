@@ -12,6 +12,8 @@
 #include "ui/gallery/gallery_strip.h"
 #include "ui/gallery/stage_controls.h"
 #include "ui/gallery/stage_metrics.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/item_name_rect.h"
 
 namespace quorin::ui {
 
@@ -48,6 +50,8 @@ struct GalleryPress {
   GallerySplit split;
   float x;
   float y;
+  float width;   // of the pane
+  float height;
 };
 
 std::optional<bool> press_on_choosers(const GalleryPress& g) {
@@ -173,6 +177,18 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
   return true;
 }
 
+// With the batch-rename bar open on the pane, a press on the stage item's
+// name hands that item to the bar: its own new name is typed in place.
+std::optional<bool> press_on_stage_name(const GalleryPress& g) {
+  if (batch_rename_on(g.ui, g.pane) == nullptr || g.tab.rows.empty()) return std::nullopt;
+  const auto path = fs::entry_path_at_row(g.tab, fs::gallery_row(g.tab));
+  if (!path) return std::nullopt;
+  const auto name = item_name_rect_gallery(g.ui, g.pane, g.width, g.height, *path);
+  if (!name || !contains(*name, g.x, g.y)) return std::nullopt;
+  if (!request_batch_row_edit(*g.ui.batch_rename, *path)) return std::nullopt;
+  return true;
+}
+
 }  // namespace
 
 std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
@@ -185,9 +201,11 @@ std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPr
                        .at = at,
                        .split = gallery_split(tab, at.area, at.bottom),
                        .x = press.local_x,
-                       .y = press.local_y};
+                       .y = press.local_y,
+                       .width = press.pane_width,
+                       .height = press.pane_height};
   for (const auto step : {press_on_choosers, press_on_details_bars, press_on_details_edge, press_on_scrub_line,
-                          press_on_strip_edge, press_on_thumbnail}) {
+                          press_on_strip_edge, press_on_thumbnail, press_on_stage_name}) {
     if (const auto taken = step(g)) return taken;
   }
   return std::nullopt;

@@ -12,7 +12,9 @@ namespace quorin::ui {
 // choosers, the details panel's scrollbars and edge, the strip's scrub
 // line (its scrollbar), its edge and its thumbnails (the check box
 // toggles the item's selection; elsewhere the thumbnail becomes the
-// current item). Drags start a capture; jumps and toggles happen at once.
+// current item), then, with the batch-rename bar open on the pane, the
+// stage item's name (handed to the bar). Drags start a capture; jumps and
+// toggles happen at once.
 // None when the press is on none of them.
 std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press);
 

@@ -24,6 +24,7 @@
 #include "ui/icons/item_picture.h"
 #include "ui/icons/window_thumbnails.h"
 #include "ui/overlay/overlay_widgets.h"
+#include "ui/rename/batch_preview_name.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
 
@@ -109,18 +110,10 @@ bool renamed(const GalleryPaint& g, const RowItem& item) {
 }
 
 // The name a row shows and its colour: the batch rename's preview of a
-// row that changes or clashes, else the row's own name in `own`.
-struct ShownName {
-  const text::TextLayout* layout = nullptr;
-  gpu::Color colour;
-};
-ShownName shown_name(const GalleryPaint& g, const RowItem& item, gpu::Color own) {
-  if (g.batch != nullptr) {
-    if (const auto preview = batch_rename_preview(*g.batch, item.dir_entry->path)) {
-      return {preview->name, preview->renames ? g.palette()[kPreviewRenames] : g.palette()[PaletteEntry::danger]};
-    }
-  }
-  return {item.name, own};
+// row that changes (in the accent) or clashes, else the row's own name in
+// `own`.
+ShownItemName shown_name(const GalleryPaint& g, const RowItem& item, gpu::Color own) {
+  return shown_item_name(g.batch, item.dir_entry->path, item.name, own, g.palette()[kPreviewRenames]);
 }
 
 // A square of `share` of a strip item's box side, centred in it.
@@ -171,7 +164,7 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
                         .card_preview = thumbnail.has_value()};
   const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
   // The editor covers the caption while the item is renamed in place.
-  const ShownName name = shown_name(g, *item, name_colour(g, *item));
+  const ShownItemName name = shown_name(g, *item, name_colour(g, *item));
   if (baseline && !in_place && name.layout != nullptr) {
     const float room = std::max(stage.width - 32.0F, 0.0F);
     draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
@@ -325,7 +318,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   for (const StripItem& s : items) {
     gpu::Color own = s.row == current ? name_colour(g, s.item) : p[PaletteEntry::text_dim];
     if (s.row == current && renamed(g, s.item)) own = p[PaletteEntry::on_accent_text];
-    const ShownName name = shown_name(g, s.item, own);
+    const ShownItemName name = shown_name(g, s.item, own);
     if (name.layout == nullptr) continue;
     const float top = vertical ? s.box.y + s.box.height / 2.0F + cell.thumb / 2.0F + 2.0F
                                : band.y + 14.0F + cell.thumb + 2.0F;

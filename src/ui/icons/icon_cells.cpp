@@ -16,6 +16,7 @@
 #include "ui/frame/text_painting.h"
 #include "ui/icons/icon_cell_geometry.h"
 #include "ui/icons/item_picture.h"
+#include "ui/rename/batch_preview_name.h"
 
 namespace quorin::ui {
 namespace {
@@ -58,9 +59,14 @@ std::optional<gpu::Color> cell_fill(const IconCellsArgs& a, const CellItem& item
   return std::nullopt;
 }
 
-gpu::Color name_colour(const IconCellsArgs& a, const CellItem& item) {
-  const gpu::Color c = item.entry->is_folder ? a.colours.folder_name : a.colours.file_name;
-  return gpu::scale_alpha(c, item.fade);
+// The item's name, or its batch-rename preview, and its colour at the
+// item's fade; no layout while the row is not shaped.
+ShownItemName cell_name(const IconCellsArgs& a, const CellItem& item) {
+  const gpu::Color own = item.entry->is_folder ? a.colours.folder_name : a.colours.file_name;
+  const text::TextLayout* shaped = item.shaped != nullptr ? item.shaped->name.layout.get() : nullptr;
+  ShownItemName name = shown_item_name(a.batch, item.entry->path, shaped, own, own);
+  name.colour = gpu::scale_alpha(name.colour, item.fade);
+  return name;
 }
 
 void push_icon(gpu::DrawList& list, const IconCellsArgs& a, const fs::IconKey& key, const CellItem& item,
@@ -72,8 +78,9 @@ void push_icon(gpu::DrawList& list, const IconCellsArgs& a, const fs::IconKey& k
 // cut with the ellipsis.
 void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem& item, float x, float width,
                     float text_top) {
-  if (item.shaped == nullptr || !item.shaped->name.layout) return;
-  const text::TextLayout& name = *item.shaped->name.layout;
+  const ShownItemName shown = cell_name(a, item);
+  if (shown.layout == nullptr) return;
+  const text::TextLayout& name = *shown.layout;
   const float baseline = text_top + kCellNameBaseline;
   const bool archive = fs::archive_browsable(*item.entry);
   const float mark_room = archive_mark_room(archive);
@@ -82,9 +89,9 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
   float name_x = x + 4.0F;
   if (w <= room) {
     name_x = x + (width - w - mark_room) / 2.0F;
-    draw_text_buffer(list, name, name_colour(a, item), a.pixel_size, name_x, baseline);
+    draw_text_buffer(list, name, shown.colour, a.pixel_size, name_x, baseline);
   } else {
-    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, item), a.pixel_size, name_x, room,
+    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), shown.colour, a.pixel_size, name_x, room,
                         baseline);
   }
   if (archive) {
@@ -215,11 +222,12 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
     } else if (i - first < keys.size()) {
       push_icon(list, a, keys[i - first], *item, slot);
     }
-    if (!item->renamed && item->shaped != nullptr && item->shaped->name.layout) {
+    const ShownItemName shown = cell_name(a, *item);
+    if (!item->renamed && shown.layout != nullptr) {
       const bool archive = fs::archive_browsable(*item->entry);
       const float room = std::max(0.0F, w - kListCellNameX - kListCellNameEnd - archive_mark_room(archive));
-      const text::TextLayout& name = *item->shaped->name.layout;
-      draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), name_colour(a, *item), a.pixel_size,
+      const text::TextLayout& name = *shown.layout;
+      draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), shown.colour, a.pixel_size,
                           o.x + kListCellNameX, room, o.y + 0.75F * h);
       if (archive) {
         draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item->fade),

@@ -16,6 +16,8 @@
 
 namespace quorin::ui {
 
+struct BatchRenameSession;
+
 // A thumbnail ready to draw in place of an item's icon.
 struct ReadyThumbnail {
   std::uint64_t texture_key = 0;
@@ -49,6 +51,9 @@ struct IconCellsArgs {
   // The item renamed in place in this view: its name is left to the
   // editor drawn over it. Empty: none.
   std::string_view renaming{};
+  // The batch-rename bar open on this tab: items it renames show their new
+  // names. None while it is closed.
+  const BatchRenameSession* batch = nullptr;
 };
 
 // The top-left corner of item i's cell on screen.

@@ -7,6 +7,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/details/details_rows.h"
 #include "ui/details/group_header.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
@@ -67,7 +68,8 @@ void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t la
                            .labels = ui.shared_labels,
                            .pixel_size = glyph_size,
                            .spacing = spacing,
-                           .renaming = renamed_item_in(ui, pane)};
+                           .renaming = renamed_item_in(ui, pane),
+                           .batch = batch_rename_on(ui, pane)};
   const auto paint = [&](float band_top, float band_height, std::size_t first, std::size_t end) {
     if (!(band_height > 0.0F) || first >= end) {
       return;

@@ -80,6 +80,13 @@ std::optional<bool> press_inline_rename(PressContext& c) {
   return taken;
 }
 
+std::optional<bool> press_batch_rename(PressContext& c) {
+  if (!c.ui.batch_rename || !c.hooks.batch_rename) return std::nullopt;
+  const std::optional<bool> taken = c.hooks.batch_rename();
+  c.changed = true;
+  return taken;
+}
+
 std::optional<bool> press_context_menu(PressContext& c) {
   if (!c.hooks.menu_open || !c.hooks.menu_open()) return std::nullopt;
   if (c.hooks.press_on_menu) c.hooks.press_on_menu();
@@ -110,16 +117,15 @@ std::optional<bool> press_drop_menu(PressContext& c) {
 
 // The window's transient and modal layers, most modal first. Layers this
 // window does not have yet sit in this order when they come: the vim key
-// reference before the toasts; the batch-rename bar before the context
-// menu; the bookmarks pop-up between
+// reference before the toasts; the bookmarks pop-up between
 // the lost capture and the paste-conflict dialog; after it the
 // archive-password and hide-pattern dialogs, the preview follow menu, the
 // preview placement, the folder picker, the layout template dialog, the
 // bookmark form and the confirm dialog before the drop-confirm menu; the text
 // menu after it.
-constexpr std::array<Consumer, 7> kOverlayConsumers = {
-    press_toast,         press_transfer_pill,  press_inline_rename, press_context_menu,
-    cancel_lost_capture, press_paste_conflict, press_drop_menu};
+constexpr std::array<Consumer, 8> kOverlayConsumers = {
+    press_toast,        press_transfer_pill, press_inline_rename,  press_batch_rename,
+    press_context_menu, cancel_lost_capture, press_paste_conflict, press_drop_menu};
 
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {

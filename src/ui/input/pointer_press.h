@@ -29,6 +29,10 @@ struct PointerPressHooks {
   // something changed) when it lands on the editor or its commit keeps the
   // window busy; none lets the press go on.
   std::function<std::optional<bool>()> inline_rename;
+  // A press while the batch-rename bar is open: taken when it lands on the
+  // bar's row editor; elsewhere the row editor's text is kept for its row
+  // and the press goes on (none).
+  std::function<std::optional<bool>()> batch_rename;
   // The context menu: whether it is open, and a primary press while it is
   // (it always takes the press).
   std::function<bool()> menu_open;

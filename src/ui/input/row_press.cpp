@@ -24,6 +24,7 @@
 #include "fs/tabs/selection.h"
 #include "fs/tabs/tree_expansion.h"
 #include "ui/tabs/tab_loads.h"
+#include "ui/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 
@@ -298,6 +299,12 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
     return true;
   }
 
+  // With the batch-rename bar open on the pane a press on a row only hands
+  // its item to the bar, whose row editor opens over the name.
+  if (batch_rename_on(ui, pane) != nullptr) {
+    request_batch_row_edit(*ui.batch_rename, path);
+    return true;
+  }
   const bool blank = row_blank_part(tab, row, g.columns, x);
   if (blank && !p.press_shift) start_rubber_band(ui, tab, press, true);
   return press_on_item(ui, pane, tab, ctx, row, press, !blank);

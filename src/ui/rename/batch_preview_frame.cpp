@@ -1,14 +1,17 @@
 #include "ui/rename/batch_preview_frame.h"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "fs/tabs/gallery_position.h"
-#include "store/settings/look_settings.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
+#include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/visible_item_ranges.h"
 #include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/item_name_rect.h"
+#include "ui/rename/view_name_metrics.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -19,19 +22,34 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   const Pane* pane = find_pane_cached(std::as_const(ui), ui.batch_rename->pane_id);
   if (at == layout.rects.end() || pane == nullptr || batch_rename_on(ui, *pane) == nullptr) return;
   const fs::FileTab& tab = active_tab(*pane);
-  if (tab.view_mode != fs::ViewMode::Gallery || tab.rows.empty()) return;
   BatchRenameSession& bar = *ui.batch_rename;
-  const auto shape_row = [&](std::size_t row) {
-    if (row < tab.rows.size() && tab.rows[row].entry < tab.entries.size()) {
-      shape_batch_preview(bar, tab.entries[tab.rows[row].entry].path, fonts);
-    }
+  const fs::ItemMetrics metrics = view_name_metrics(tab);
+  const auto shape_entry = [&](std::size_t entry) {
+    if (entry < tab.entries.size()) shape_batch_preview(bar, tab.entries[entry].path, fonts, metrics);
   };
-  shape_row(fs::gallery_row(tab));
-  const GalleryPaneArea local = gallery_pane_area(*pane, at->rect.width, at->rect.height);
-  const GallerySplit split = gallery_split(tab, local.area, local.bottom);
-  const StripRange strip =
-      strip_visible_range(split.strip, split.vertical, tab.rows.size(), tab.gallery_index, store::font_size());
-  for (std::size_t row = strip.first; row < strip.last; ++row) shape_row(row);
+  const auto shape_row = [&](std::size_t row) {
+    if (row < tab.rows.size()) shape_entry(tab.rows[row].entry);
+  };
+  const VisibleItems shown = visible_item_ranges(tab, at->rect.width, at->rect.height, 0.0F,
+                                                 pane_header_metrics(pane->tab_strip_height));
+  if (const auto* entries = std::get_if<std::vector<std::size_t>>(&shown)) {
+    for (const std::size_t entry : *entries) shape_entry(entry);
+    return;
+  }
+  const fs::SplitRange& rows = std::get<fs::SplitRange>(shown);
+  for (std::size_t row = rows.start; row < rows.hidden_start; ++row) shape_row(row);
+  for (std::size_t row = rows.hidden_end; row < rows.end; ++row) shape_row(row);
+  if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty()) shape_row(fs::gallery_row(tab));
+}
+
+void prepare_batch_rename_frame(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
+  if (!ui.batch_rename) return;
+  BatchRenameSession& bar = *ui.batch_rename;
+  if (auto name = std::exchange(bar.row_edit_request, std::nullopt)) begin_batch_row_edit(bar, *name, fonts);
+  if (bar.row_editor && bar.row_editor->owner[0] < bar.rows.size()) {
+    place_editor_over_name(ui, *bar.row_editor, bar.rows[bar.row_editor->owner[0]].path, layout, fonts);
+  }
+  shape_shown_batch_previews(ui, layout, fonts);
 }
 
 }  // namespace quorin::ui

@@ -8,8 +8,15 @@ namespace quorin::ui {
 struct UiState;
 
 // Once a frame while the batch-rename bar is open: shapes the previews of
-// the items its pane's view shows (the gallery's current item and the
-// thumbnails its strip shows), so painting finds them ready.
+// the items its pane's view shows (the rows the frame shapes names for, and
+// the gallery's current item) at the size the view shapes its names at, so
+// painting finds them ready. Never more than the shown items: a bar over
+// thousands of items recomputes on every keystroke.
 void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
+
+// Once a frame while the bar is open: the row editor a press asked for
+// opens, the open one sits over its item's name, and the shown previews
+// are shaped.
+void prepare_batch_rename_frame(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
 
 }  // namespace quorin::ui

@@ -35,6 +35,13 @@ std::string status_text(const BatchRenameSession& bar) {
                                    {{"total", total}, {"conflict", std::to_string(c.conflicts)}});
 }
 
+// The fields' placeholders and the two buttons' labels.
+void shape_bar_labels(BatchRenameSession& bar, text::FontContext& fonts) {
+  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
+  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
+  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+}
+
 // The focused tab's selected entries in entry order, else the one item.
 std::vector<std::string> batch_items(const UiState& ui, const std::optional<std::string>& item) {
   std::vector<std::string> items;
@@ -52,10 +59,13 @@ std::vector<std::string> batch_items(const UiState& ui, const std::optional<std:
 
 // The row of the item at `path` when its name changes or cannot change as
 // asked.
-std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::string_view path) {
+std::string_view last_component(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  const auto it = bar.row_of_name.find(std::string(name));
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::string_view path) {
+  const auto it = bar.row_of_name.find(std::string(last_component(path)));
   if (it == bar.row_of_name.end() || it->second >= bar.rows.size() || !bar.rows[it->second].has_result()) {
     return std::nullopt;
   }
@@ -75,9 +85,7 @@ bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontC
   bar.tab_id = pane.tabs.empty() ? 0 : active_tab(pane).tab_id;
   bar.pattern = text::new_text_field(fonts);
   bar.replacement = text::new_text_field(fonts);
-  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
-  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
-  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+  shape_bar_labels(bar, fonts);
   bar.rows = std::move(rows);
   for (std::size_t i = 0; i < bar.rows.size(); ++i) bar.row_of_name.try_emplace(bar.rows[i].old_name, i);
   batch_rename_recompute(bar, fonts, probe);
@@ -105,12 +113,26 @@ std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, 
   return BatchPreview{.name = &bar.previews[*row], .renames = bar.rows[*row].ok()};
 }
 
-void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts) {
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts,
+                         const fs::ItemMetrics& metrics) {
   const std::optional<std::size_t> row = row_with_result(bar, path);
   if (!row) return;
   if (bar.previews.size() != bar.rows.size()) bar.previews.resize(bar.rows.size());
   const std::string& name = bar.rows[*row].new_name;
-  if (bar.previews[*row].text != name) bar.previews[*row] = label(fonts, name);
+  text::TextLayout& preview = bar.previews[*row];
+  if (preview.text == name && preview.font_size == metrics.font_size && preview.line_height == metrics.line_height) {
+    return;
+  }
+  preview = text::shape_text(fonts, name, metrics.max_width, metrics.font_size, metrics.line_height);
+}
+
+void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts) {
+  text::relayout_text_field(bar.pattern, fonts);
+  text::relayout_text_field(bar.replacement, fonts);
+  if (bar.row_editor) relayout_inline_editor(*bar.row_editor, fonts);
+  shape_bar_labels(bar, fonts);
+  bar.status = label(fonts, status_text(bar));
+  bar.previews.assign(bar.rows.size(), {});
 }
 
 std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_view name) {
@@ -133,6 +155,19 @@ bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::
   return true;
 }
 
+bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path) {
+  std::string name(last_component(path));
+  if (!bar.row_of_name.contains(name)) return false;
+  bar.row_edit_request = std::move(name);
+  return true;
+}
+
+bool refresh_batch_rename(UiState& ui, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
+  if (!ui.batch_rename || !ui.batch_rename->row_editor) return false;
+  commit_batch_row_edit(*ui.batch_rename, fonts, probe);
+  return true;
+}
+
 void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
   if (!bar.row_editor) return;
   const std::size_t index = bar.row_editor->owner[0];
@@ -140,11 +175,12 @@ void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, co
   bar.row_editor.reset();
   if (index >= bar.rows.size()) return;
   ops::BatchRenameRow& row = bar.rows[index];
-  if (typed == row.old_name) {
-    row.override_name.reset();
-  } else {
-    row.override_name = std::move(typed);
-  }
+  // A name the pattern gives anyway is no override: the row keeps following
+  // the pattern (an editor left untouched changes nothing).
+  row.override_name.reset();
+  batch_rename_recompute(bar, fonts, probe);
+  if (typed == row.old_name || typed == row.new_name) return;
+  row.override_name = std::move(typed);
   batch_rename_recompute(bar, fonts, probe);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fs/tabs/tab_context.h"
+#include "fs/tabs/tab_label.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/footer/batch_rename_session.h"
@@ -43,13 +44,27 @@ struct BatchPreview {
 };
 // None also while the row's new name is not shaped yet.
 std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path);
-// Shapes the preview of the item at `path` when it has a row with a result
-// whose shaped preview is missing or out of date.
-void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts);
+// Shapes the preview of the item at `path` at the size the view shapes its
+// names at, when the item has a row with a result whose shaped preview is
+// missing, names another text or was shaped at another size.
+void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts,
+                         const fs::ItemMetrics& metrics);
+// After a change of font or language: the fields, the row editor and the
+// labels are shaped again; previews are shaped anew when next shown.
+void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts);
 
 // A single row's own new name: the editor opens with its preview name; its
-// trimmed text becomes the row's override (none when it is the old name).
+// trimmed text becomes the row's override (none when it is the old name or
+// the name the pattern gives the row).
 bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::FontContext& fonts);
+// A press handed the item at `path` to the bar: its row's editor opens
+// with the next frame. False when the bar has no row for the item.
+bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path);
+// A press anywhere but on the bar's fields: the row editor's text becomes
+// its row's own new name and the preview is worked out again. False when
+// no row editor was open.
+bool refresh_batch_rename(UiState& ui, text::FontContext& fonts,
+                          const ops::BatchRenameProbe& probe = ops::disk_probe());
 void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts,
                            const ops::BatchRenameProbe& probe = ops::disk_probe());
 

@@ -9,7 +9,9 @@
 #include "fs/locations/location.h"
 #include "fs/locations/path_utils.h"
 #include "fs/locations/volume_roots.h"
+#include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/selection.h"
+#include "fs/tabs/tab_labels.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "ops/rename_items.h"
@@ -48,6 +50,26 @@ void show_in_gallery_stage(UiState& ui, std::string_view path) {
   if (tab.view_mode != fs::ViewMode::Gallery) return;
   if (const std::optional<std::size_t> row = fs::row_of_path(tab, path)) {
     tab.gallery_index = tab.gallery_target = static_cast<float>(*row);
+  }
+}
+
+// Whether the focused tab has the item selected.
+bool shown_selected(const UiState& ui, const std::string& path) {
+  const Pane& pane = focused_pane_ro(ui);
+  return !pane.tabs.empty() && active_tab(pane).selection.contains(path);
+}
+
+// The renamed item becomes the cursor where the focused tab lists it, and
+// stays selected when it was; the rest of the selection is left alone.
+void cursor_to_renamed(UiState& ui, const fs::TabContext& ctx, const std::string& new_path, bool was_selected) {
+  Pane& pane = focused_pane(ui);
+  if (pane.tabs.empty()) return;
+  fs::FileTab& tab = active_tab(pane);
+  if (!fs::row_of_path(tab, new_path)) return;
+  fs::set_cursor_to_path(tab, new_path);
+  if (was_selected) {
+    tab.selection.insert(new_path);
+    fs::update_status_label(tab, ctx);
   }
 }
 
@@ -109,7 +131,8 @@ bool cancel_inline_rename(UiState& ui) {
   return was_open;
 }
 
-InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& /*fonts*/) {
+InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& /*fonts*/,
+                                        RenamedItemMark mark) {
   if (!ui.inline_rename) return InlineRenameCommit::nothing_open;
   const std::string path = ui.inline_rename->path;
   const sfs::path item(path);
@@ -127,12 +150,12 @@ InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, 
   const sfs::path parent = item.parent_path();
   const sfs::path target = parent / new_name;
   if (ops::rename_target(item, target) != ops::RenameTarget::taken) {
-    rename_item(ui, ctx, path, target.string());
+    rename_item(ui, ctx, path, target.string(), mark);
     return InlineRenameCommit::done;
   }
   const sfs::path free = ops::free_sibling_name(parent, new_name);
   if (free.empty()) {
-    rename_item(ui, ctx, path, target.string());  // refused and reported
+    rename_item(ui, ctx, path, target.string(), mark);  // refused and reported
     return InlineRenameCommit::done;
   }
   open_confirm_dialog(ui, ConfirmKind::rename_clash, clash_title(old_name, free.filename().string()), {},
@@ -140,11 +163,18 @@ InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, 
   return InlineRenameCommit::confirm_shown;
 }
 
-bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path) {
+bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path,
+                 RenamedItemMark mark) {
   const bool ok = ops::rename_one_item(path, new_path);
+  const bool was_selected = shown_selected(ui, path);
   reload_focused_pane(ui, ctx);
-  if (ok) reveal_item_in_focused_tab(ui, ctx, new_path);
-  return ok;
+  if (!ok) return false;
+  if (mark == RenamedItemMark::select) {
+    reveal_item_in_focused_tab(ui, ctx, new_path);
+  } else {
+    cursor_to_renamed(ui, ctx, new_path, was_selected);
+  }
+  return true;
 }
 
 }  // namespace quorin::ui

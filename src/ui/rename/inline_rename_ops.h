@@ -35,15 +35,24 @@ bool start_delayed_rename(UiState& ui, base::SteadyTime now, text::FontContext& 
 // Closes the editor without renaming; false when none was open.
 bool cancel_inline_rename(UiState& ui);
 
+// How a done rename marks the item under its new name: selected and made
+// the cursor (Enter in the editor, the clash question), or, when a press
+// elsewhere committed the rename and goes on to do its own work, only made
+// the cursor, keeping its place in the selection, so that what the press
+// selects or clears is what stays.
+enum class RenamedItemMark : std::uint8_t { select, cursor_only };
+
 enum class InlineRenameCommit : std::uint8_t { nothing_open, done, invalid_name, confirm_shown };
 // Enter in the editor: the typed name (trimmed) renames the item. The same
 // name closes the editor untouched; a name no file can have keeps it open
 // with its error mark; a name another item has asks, through the confirm
 // dialog, to take the next free numbered name instead.
-InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts);
+InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+                                        RenamedItemMark mark = RenamedItemMark::select);
 
 // Renames the item, never onto another item; then the focused pane is
-// listed again and, after a success, the item selected under its new name.
-bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path);
+// listed again and, after a success, the item marked under its new name.
+bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path,
+                 RenamedItemMark mark = RenamedItemMark::select);
 
 }  // namespace quorin::ui

@@ -18,6 +18,7 @@
 #include "ui/icons/window_thumbnails.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/rename/view_name_metrics.h"
 #include "ui/ui_state.h"
 #include "store/settings/look_settings.h"
 
@@ -97,12 +98,22 @@ std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view p
   return Rect{r.x + local->x, r.y + local->y, local->width, local->height};
 }
 
-void place_inline_rename(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
-  if (!ui.inline_rename) return;
-  const std::optional<Rect> rect = focused_item_name_rect(ui, ui.inline_rename->path, layout);
+void place_editor_over_name(const UiState& ui, InlineEditor& editor, std::string_view path, const PaneLayout& layout,
+                            text::FontContext& fonts) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (!pane.tabs.empty()) {
+    const fs::ItemMetrics size = view_name_metrics(active_tab(pane));
+    text::set_font_override(editor.field, size.font_size, size.line_height, fonts);
+  }
+  const std::optional<Rect> rect = focused_item_name_rect(ui, path, layout);
   std::optional<InlineEditorBox> box;
   if (rect) box = InlineEditorBox{.x = rect->x, .y = rect->y, .width = rect->width, .min_height = rect->height};
-  set_inline_editor_box(ui.inline_rename->editor, box, fonts);
+  set_inline_editor_box(editor, box, fonts);
+}
+
+void place_inline_rename(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
+  if (!ui.inline_rename) return;
+  place_editor_over_name(ui, ui.inline_rename->editor, ui.inline_rename->path, layout, fonts);
 }
 
 }  // namespace quorin::ui

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "text/font_context.h"
+#include "ui/fields/inline_editor.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/rect.h"
 
@@ -26,6 +27,12 @@ std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, 
 // name line under the icon, the gallery stage's caption, the columns view's
 // row in its parent's column. None when the item is not on screen.
 std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view path, const PaneLayout& layout);
+
+// Puts an editor over the item's name in the focused pane's view, its text
+// at the size the view shapes names at, or takes its box away while the
+// name is not on screen.
+void place_editor_over_name(const UiState& ui, InlineEditor& editor, std::string_view path, const PaneLayout& layout,
+                            text::FontContext& fonts);
 
 // Once a frame while the inline editor is open: puts it over the item's
 // name, or takes its box away while the name is not on screen.

@@ -11,6 +11,7 @@
 #include "ui/menus/small_menus.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/picker/folder_picker.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/tabs/pane_reloads.h"
 #include "ui/transfers/transfer_pill_texts.h"
 #include "ui/ui_state.h"
@@ -72,8 +73,13 @@ void relayout_sidebar(UiState&, text::FontContext&) {}
 void empty_preview_textures(UiState&) {}
 // Toasts are shaped at their width when built; they have no relayout yet.
 void relayout_toasts(UiState&, text::FontContext&) {}
-// The find bar and batch-rename bar are not part of the window state yet.
-void relayout_find_and_rename_bars(UiState&, text::FontContext&) {}
+// The batch-rename bar and the item rename editor shape their fields and
+// labels again (the find bar is not part of the window state yet); the
+// bar's previews and both editors' sizes follow on the next frame.
+void relayout_find_and_rename_bars(UiState& ui, text::FontContext& fonts) {
+  if (ui.batch_rename) relayout_batch_rename(*ui.batch_rename, fonts);
+  if (ui.inline_rename) relayout_inline_editor(ui.inline_rename->editor, fonts);
+}
 
 void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
 
@@ -110,6 +116,8 @@ void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
 
 void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx) {
   relayout_overlays(ui, fonts);
+  // A font size change also reaches the rename bar and editor here.
+  relayout_find_and_rename_bars(ui, fonts);
   drop_cached_measurements(ui);
   relayout_tab_metrics(ui.pane_root, ctx);
   for_picker_tabs(ui, [&](fs::FileTab& tab) { relabel_tab_metrics(tab, ctx); });

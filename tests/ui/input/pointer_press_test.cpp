@@ -1,6 +1,7 @@
 #include "ui/input/pointer_press.h"
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_layout.h"
+#include "text/pinned_fonts.h"
+#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::ui {
 namespace {
@@ -493,6 +497,75 @@ TEST_F(PointerPressTest, TheInlineRenameEditorSeesAPressBeforeThePane) {
   ui.inline_rename.reset();
   click_row(3);
   EXPECT_EQ(asked, 2);
+}
+
+}  // namespace
+}  // namespace quorin::ui
+
+namespace quorin::ui {
+namespace {
+
+// A press away from the open editor commits the rename and then does what
+// it does anywhere: the renamed item is not selected over its outcome.
+TEST_F(PointerPressTest, APressThatCommitsARenameKeepsItsOwnOutcome) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  hooks.inline_rename = [&]() -> std::optional<bool> {
+    commit_inline_rename(ui, ctx, fonts, RenamedItemMark::cursor_only);
+    return std::nullopt;
+  };
+  // f1 is the cursor item, renamed in turn to each of these names.
+  const auto rename_f1_to = [&](const std::string& name) {
+    dir.write("a/f1", "x");
+    fs::restart_listing(tab(), ctx);
+    tab().selection.clear();
+    tab().cursor = at("a/f1");
+    ASSERT_TRUE(begin_inline_rename(ui, at("a/f1"), fonts));
+    ui.inline_rename->editor.field.text = name;
+  };
+
+  // A click on the blank area below the rows: nothing is selected, and
+  // the renamed item keeps the cursor.
+  rename_f1_to("g1");
+  point_at_row(12);
+  button(true);
+  button(false);
+  clock.advance(milliseconds(600));
+  EXPECT_FALSE(ui.inline_rename);
+  EXPECT_EQ(tab().cursor, at("a/g1"));
+  EXPECT_EQ(selected_names(), std::set<std::string>{});
+
+  // A Control click on another item selects that item alone.
+  rename_f1_to("g2");  // rows: sub f1→g2 f2 f3 f4 g1 → sub f2 f3 f4 g1 g2
+  click_row(2, kCtrl);
+  EXPECT_EQ(selected_names(), std::set<std::string>{"f3"});
+
+  // A plain click only moves the cursor there; a renamed item that was
+  // selected stays selected under its new name.
+  rename_f1_to("g3");
+  tab().selection = {at("a/f1"), at("a/f2")};
+  click_row(3);
+  EXPECT_EQ(tab().cursor, at("a/f4"));
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f2", "g3"}));
+}
+
+// With the batch-rename bar open on the pane a press on a details row only
+// hands its item to the bar: no cursor move, selection change or drag.
+TEST_F(PointerPressTest, ARowPressHandsItsItemToTheBatchRenameBar) {
+  text::FontContext fonts = text::testing::pinned_fonts();
+  tab().selection = {at("a/f1"), at("a/f2")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  const std::optional<std::string> cursor = tab().cursor;
+  point_at_row(2);
+  button(true);
+  EXPECT_EQ(ui.batch_rename->row_edit_request, std::optional<std::string>("f2"));
+  EXPECT_FALSE(capture_active(ui.pointer.capture));
+  button(false);
+  EXPECT_EQ(tab().cursor, cursor);
+  EXPECT_EQ(selected_names(), (std::set<std::string>{"f1", "f2"}));
+  // Not handed: an item the batch leaves out.
+  ui.batch_rename->row_edit_request.reset();
+  click_row(3);
+  EXPECT_FALSE(ui.batch_rename->row_edit_request);
 }
 
 }  // namespace

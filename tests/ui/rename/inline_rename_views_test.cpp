@@ -19,6 +19,7 @@
 #include "text/shape_text.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/columns/columns_view_paint.h"
+#include "ui/details/details_view.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
@@ -28,10 +29,15 @@
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/frame/window_animations.h"
 #include "ui/rename/batch_preview_frame.h"
+#include "ui/rename/batch_rename_bar_input.h"
 #include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/rename/item_name_rect.h"
+#include "ui/rename/view_name_metrics.h"
+#include "ui/gallery/gallery_press.h"
+#include "ui/tabs/window_relayout.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -96,7 +102,7 @@ class RenameInViews : public ::testing::Test {
       case fs::ViewMode::Icons: draw_icons_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
       case fs::ViewMode::Columns: draw_columns_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
       case fs::ViewMode::Gallery: draw_gallery_view(ui, frame, 0, pane(), r, 14); break;
-      case fs::ViewMode::Details: break;
+      case fs::ViewMode::Details: draw_details_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
     }
     return frame;
   }
@@ -257,6 +263,167 @@ TEST_F(RenameInViews, GalleryShowsTheBatchPreviewAndMarksChangedStripItems) {
   frame = paint();
   EXPECT_EQ(count(frame, renames) + count(frame, clashes), 0);
   EXPECT_EQ(dots(frame, renames) + dots(frame, clashes), 0);
+}
+
+// a.txt → c.txt clashes with the c.txt beside it; b.txt is given its own
+// longer new name.
+void preview_clash_and_rename(UiState& ui, text::FontContext& fonts) {
+  BatchRenameSession& bar = *ui.batch_rename;
+  bar.pattern.text = "^a";
+  bar.replacement.text = "c";
+  batch_rename_recompute(bar, fonts);
+  ASSERT_TRUE(begin_batch_row_edit(bar, "b.txt", fonts));
+  bar.row_editor->field.text = "yyyy.txt";
+  commit_batch_row_edit(bar, fonts);
+}
+
+// With the bar open every view draws the new names in place of the old
+// ones: the clashing one in the danger colour, the renamed one in the
+// name colour (three glyphs longer than its old name).
+TEST_F(RenameInViews, ListViewsShowTheBatchPreviewInPlace) {
+  ASSERT_TRUE(store::set_icon_view_levels({16, 64}));
+  const struct {
+    fs::ViewMode mode;
+    float level;
+  } views[] = {{fs::ViewMode::Details, 0}, {fs::ViewMode::Icons, 16}, {fs::ViewMode::Icons, 64},
+               {fs::ViewMode::Columns, 0}};
+  const gpu::Color danger = store::theme_palette()[store::PaletteEntry::danger];
+  const auto count = [&](const gpu::FrameLayers& frame, gpu::Color colour) {
+    return std::ranges::count_if(frame.layers[0].glyphs, [&](const gpu::GlyphInstance& g) { return same_colour(g, colour); });
+  };
+  for (const auto [mode, level] : views) {
+    SCOPED_TRACE(static_cast<int>(mode) * 100 + static_cast<int>(level));
+    show(mode);
+    tab().shown_icon_level = level;
+    close_batch_rename(ui);
+    const gpu::FrameLayers closed = paint();
+    const std::size_t danger_before = static_cast<std::size_t>(count(closed, danger));
+    tab().selection = {path("a.txt"), path("b.txt")};
+    ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+    preview_clash_and_rename(ui, fonts);
+    const gpu::FrameLayers open = paint();
+    EXPECT_EQ(static_cast<std::size_t>(count(open, danger)) - danger_before, 5U);  // "c.txt"
+    EXPECT_EQ(open.layers[0].glyphs.size(), closed.layers[0].glyphs.size() + 3);
+    tab().selection.clear();
+  }
+}
+
+// Previews and both editors are shaped at the size the view shapes its
+// names at, and follow it when the zoom or the font size changes.
+TEST_F(RenameInViews, PreviewsAndEditorsFollowTheViewsNameSize) {
+  show(fs::ViewMode::Details);
+  tab().selection = {path("a.txt"), path("b.txt")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  preview_clash_and_rename(ui, fonts);
+  const auto preview_size = [&] {
+    prepare_batch_rename_frame(ui, layout(), fonts);
+    const auto preview = batch_rename_preview(*ui.batch_rename, path("b.txt"));
+    return preview ? preview->name->font_size : 0.0F;
+  };
+  const auto expected = [&] { return view_name_metrics(tab()).font_size; };
+  EXPECT_EQ(preview_size(), expected());
+
+  tab().zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::List)] = 150;
+  ASSERT_NE(expected(), store::font_size());
+  EXPECT_EQ(preview_size(), expected());
+  // The row editor a press asks for opens over its row at that size.
+  ASSERT_TRUE(request_batch_row_edit(*ui.batch_rename, path("a.txt")));
+  prepare_batch_rename_frame(ui, layout(), fonts);
+  ASSERT_TRUE(ui.batch_rename->row_editor);
+  EXPECT_TRUE(ui.batch_rename->row_editor->box);
+  EXPECT_EQ(ui.batch_rename->row_editor->field.layout.font_size, expected());
+
+  // A font size change: the bar's labels re-shape at once, the previews
+  // and the editor with the next frame.
+  store::font_size.set(store::font_size() + 4.0F);
+  relayout_panels(ui, fonts, ctx);
+  EXPECT_EQ(ui.batch_rename->status.font_size, text::ui_font_size());
+  EXPECT_EQ(preview_size(), expected());
+  EXPECT_EQ(ui.batch_rename->row_editor->field.layout.font_size, expected());
+
+  close_batch_rename(ui);
+  ASSERT_TRUE(begin_inline_rename(ui, path("c.txt"), fonts));
+  place_inline_rename(ui, layout(), fonts);
+  EXPECT_EQ(ui.inline_rename->editor.field.layout.font_size, expected());
+  tab().zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::List)] = 100;
+  place_inline_rename(ui, layout(), fonts);
+  EXPECT_EQ(ui.inline_rename->editor.field.layout.font_size, expected());
+}
+
+// In the gallery a press on the stage item's caption hands the item to
+// the bar: its row editor opens over the caption; a press on another
+// item's caption (one outside the batch) is not taken.
+TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
+  show(fs::ViewMode::Gallery);
+  tab().selection = {path("a.txt"), path("b.txt")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  const Rect p = pane_rect();
+  const auto press_caption = [&](const std::string& name) {
+    tab().gallery_index = tab().gallery_target = static_cast<float>(row(name));
+    const std::optional<Rect> caption = item_name_rect_gallery(ui, pane(), p.width, p.height, path(name));
+    EXPECT_TRUE(caption);
+    if (!caption) return std::optional<bool>{};
+    const float x = caption->x + caption->width / 2.0F, y = caption->y + caption->height / 2.0F;
+    ViewPress press;
+    press.pane_id = pane().id;
+    press.x = p.x + x;
+    press.y = p.y + y;
+    press.local_x = x;
+    press.local_y = y;
+    press.pane_width = p.width;
+    press.pane_height = p.height;
+    return press_gallery_controls(ui, focused_pane(ui), press);
+  };
+  // Frames as the window runs them: the animation step first, the bar's
+  // room settled at the end.
+  const auto frame_steps = [&] {
+    animate_window(ui, FrameStep{.dt = 1.0F / 60.0F, .animation_step = 1.0F / 60.0F}, ctx);
+    prepare_batch_rename_frame(ui, layout(), fonts);
+    sync_rename_bar_heights(ui);
+  };
+  frame_steps();
+  EXPECT_FALSE(press_caption("c.txt"));
+  EXPECT_EQ(press_caption("b.txt"), std::optional<bool>(true));
+  const Rect caption = *item_name_rect_gallery(ui, pane(), p.width, p.height, path("b.txt"));
+  frame_steps();
+  ASSERT_TRUE(ui.batch_rename->row_editor);
+  EXPECT_EQ(ui.batch_rename->row_editor->owner[0], ui.batch_rename->row_of_name.at("b.txt"));
+  // It sits over the caption the press found (the bar's room included).
+  const std::optional<Rect> box = inline_editor_rect(*ui.batch_rename->row_editor);
+  ASSERT_TRUE(box);
+  EXPECT_NEAR(box->y + box->height / 2.0F, p.y + caption.y + caption.height / 2.0F, 1.0F);
+  EXPECT_TRUE(inline_editor_hit(*ui.batch_rename->row_editor, box->x + box->width / 2.0F, box->y + box->height / 2.0F));
+
+  // A press elsewhere keeps what was typed as the row's new name.
+  ui.batch_rename->row_editor->field.text = "z.txt";
+  EXPECT_TRUE(refresh_batch_rename(ui, fonts));
+  EXPECT_FALSE(ui.batch_rename->row_editor);
+  EXPECT_EQ(ui.batch_rename->rows[ui.batch_rename->row_of_name.at("b.txt")].new_name, "z.txt");
+  EXPECT_FALSE(refresh_batch_rename(ui, fonts));
+
+  // Without the bar the caption is no control of the gallery.
+  close_batch_rename(ui);
+  EXPECT_FALSE(press_caption("b.txt"));
+}
+
+// A bar over many items shapes the previews of the rows on screen only.
+TEST(BatchRenamePreviews, OnlyTheShownRowsAreShaped) {
+  quorin::testing::EnglishTexts english;
+  text::FontContext fonts = text::testing::pinned_fonts();
+  quorin::testing::TempDir dir;
+  fs::TabContext ctx;
+  for (int i = 0; i < 400; ++i) dir.write("f" + std::to_string(i), "x");
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+  fs::FileTab& t = active_tab(focused_pane(ui));
+  for (const fs::DirEntry& entry : t.entries) t.selection.insert(entry.path);
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  ui.batch_rename->pattern.text = "^f";
+  ui.batch_rename->replacement.text = "g";
+  batch_rename_recompute(*ui.batch_rename, fonts);
+  prepare_batch_rename_frame(ui, layout_panes(ui, Rect{0, 0, kWidth, kHeight}), fonts);
+  const auto shaped = std::ranges::count_if(ui.batch_rename->previews, [](const text::TextLayout& l) { return !l.text.empty(); });
+  EXPECT_GT(shaped, 10);
+  EXPECT_LT(shaped, 100);
 }
 
 }  // namespace

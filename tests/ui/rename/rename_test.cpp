@@ -159,6 +159,11 @@ TEST_F(RenameInFolder, BatchBarPreviewsAppliesAndRefusesABadPattern) {
   commit_batch_row_edit(*ui.batch_rename, fonts);
   // Typing the old name back drops the row's own name: the pattern applies.
   EXPECT_EQ(text::layout_text(ui.batch_rename->status), "2 items · 2 to rename · no conflicts");
+  // An editor closed on the name the pattern gives keeps no name of its
+  // own either: the row goes on following the pattern.
+  ASSERT_TRUE(begin_batch_row_edit(*ui.batch_rename, "b.txt", fonts));
+  commit_batch_row_edit(*ui.batch_rename, fonts);
+  EXPECT_FALSE(ui.batch_rename->rows[ui.batch_rename->row_of_name.at("b.txt")].override_name);
   EXPECT_TRUE(apply_batch_rename(ui, ctx, fonts));
   EXPECT_FALSE(ui.batch_rename);
   EXPECT_TRUE(exists("x-a.txt"));
