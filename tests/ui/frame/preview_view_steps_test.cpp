@@ -8,6 +8,7 @@
 
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
@@ -65,6 +66,8 @@ class PreviewViewStepsTest : public ::testing::Test {
     entry.lines.assign(rows, "x");
     entry.total_bytes = rows;
     ui.preview.text_cache[preview::main_preview_key(path)] = std::move(entry);
+    // As a decode for this file would have left it.
+    preview::set_key_owner(ui.preview, preview::main_preview_key(path), path);
   }
   bool reads_on(const std::optional<PreviewFind>& find = std::nullopt) {
     asked.clear();
