@@ -177,7 +177,7 @@ std::optional<bool> activity_auto_close(PressContext& c) {
 
 // The open activity panel takes every press inside it.
 std::optional<bool> press_activity_panel(PressContext& c) {
-  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, nullptr);
+  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, c.hooks.fonts);
 }
 
 std::optional<bool> press_activity(PressContext& c) {
