@@ -89,8 +89,13 @@ void step_player(PlaybackPlayer& player, base::SteadyTime now, std::chrono::micr
   }
   player.position_us = std::min(player.position_us, s.duration_us);
   if (s.region) {
-    if (auto picture = take_video_picture(*s.region, player.position_us, s.seek_generation->load())) {
-      player.picture = std::move(picture);
+    auto taken = take_video_picture(*s.region, player.position_us, s.seek_generation->load());
+    if (!taken) {
+      // The plug-in broke the region it shares with us: the player is
+      // over, as when the plug-in fails without a word.
+      player.failure = std::optional<std::string>();
+    } else if (*taken) {
+      player.picture = std::move(*taken);
     }
   }
 }

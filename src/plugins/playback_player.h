@@ -36,7 +36,8 @@ struct PlaybackPlayer {
 void start_player(PlaybackPlayer& player, std::unique_ptr<PlaybackSession> session, base::SteadyTime now);
 
 // Once per drawn frame: the session's events, the clock, the end, the
-// picture due now. Never waits.
+// picture due now. A region the plug-in broke ends the player as a
+// failure without a message. Never waits.
 void step_player(PlaybackPlayer& player, base::SteadyTime now, std::chrono::microseconds frame_time);
 
 void seek_player(PlaybackPlayer& player, std::uint64_t target_us, base::SteadyTime now);

@@ -70,6 +70,52 @@ SlotHeader read_slot(const ShmObject& region, const RegionView& view, std::uint6
   return slot;
 }
 
+// The audio counters as another thread may be moving them: the written
+// count is loaded on both sides of the read index, so a consumer and a
+// producer running meanwhile never make sound counters look broken.
+bool audio_counters_fit(const ShmObject& region, const RegionView& view) {
+  const std::uint8_t* h = region.data();
+  const std::uint64_t written_before = load_u64_acquire(h + region::kAudioWritten);
+  const std::uint64_t read = load_u64_acquire(h + region::kAudioRead);
+  const std::uint64_t written_after = load_u64_acquire(h + region::kAudioWritten);
+  if (read > written_after) return false;
+  return written_before <= read || written_before - read <= view.tail_entries;
+}
+
+struct ChosenSlot {
+  SlotHeader header;
+  std::size_t pixel_offset = 0;
+};
+
+// The newest due slot of the current generation, with the read index moved
+// past it; none when no slot is due or the due one is empty. Only this
+// thread moves the video read index, and the plug-in never writes a slot
+// it has counted, so what is checked here stays true.
+std::expected<std::optional<ChosenSlot>, RegionFault> pick_video_slot(const ShmObject& region, const RegionView& view,
+                                                                      std::uint64_t position_us,
+                                                                      std::uint32_t seek_generation) {
+  std::uint8_t* h = region.data();
+  const std::uint64_t w = load_u64_acquire(h + region::kVideoWritten);
+  std::uint64_t r = load_u64_acquire(h + region::kVideoRead);
+  if (r > w || w - r > view.slot_count) return std::unexpected(RegionFault::counters);
+  while (r < w && read_slot(region, view, r).generation != seek_generation) ++r;
+  for (std::uint64_t f = w; f > r; --f) {
+    const SlotHeader slot = read_slot(region, view, f - 1);
+    if (slot.pts_us > position_us) continue;
+    if (slot.width > region::kLargestPicture || slot.height > region::kLargestPicture) {
+      return std::unexpected(RegionFault::picture_size);
+    }
+    if (std::uint64_t(slot.width) * slot.height * 4 > view.slot_size) return std::unexpected(RegionFault::slot_size);
+    store_u64_release(h + region::kVideoRead, f);
+    if (slot.width == 0 || slot.height == 0) return std::nullopt;
+    const std::size_t offset =
+        region::kHeaderSize + ((f - 1) % view.slot_count) * view.slot_stride + region::kSlotHeaderSize;
+    return ChosenSlot{.header = slot, .pixel_offset = offset};
+  }
+  store_u64_release(h + region::kVideoRead, r);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RegionLayout> region_layout(std::uint32_t max_width, std::uint32_t max_height) {
@@ -128,14 +174,16 @@ std::size_t fill_audio(const ShmObject& region, bool playing, std::uint32_t seek
   std::size_t delivered = 0;
   with_view(region, [&](const RegionView& view) {
     std::uint8_t* h = region.data();
+    // This thread alone moves the read index, so one load of each counter
+    // is enough to check them against the ring.
     const std::uint64_t written = load_u64_acquire(h + region::kAudioWritten);
+    const std::uint64_t read = load_u64_acquire(h + region::kAudioRead);
+    if (read > written || written - read > view.tail_entries) return;
     if (load_u32_acquire(h + region::kSeekData) != seek_generation) {
       store_u64_release(h + region::kAudioRead, written);  // drop what belongs to an older position
       return;
     }
-    const std::uint64_t read = load_u64_acquire(h + region::kAudioRead);
-    const std::uint64_t available = written > read ? written - read : 0;
-    const std::uint64_t n = std::min<std::uint64_t>(available, count / 2);
+    const std::uint64_t n = std::min<std::uint64_t>(written - read, count / 2);
     const std::uint8_t* ring = h + view.slots_end;
     const std::uint64_t start = read % view.tail_entries;
     const std::uint64_t first = std::min(n, view.tail_entries - start);
@@ -147,46 +195,41 @@ std::size_t fill_audio(const ShmObject& region, bool playing, std::uint32_t seek
   return delivered;
 }
 
-std::optional<VideoPicture> take_video_picture(const ShmObject& region, std::uint64_t position_us,
-                                               std::uint32_t seek_generation) {
+std::expected<std::optional<VideoPicture>, RegionFault> take_video_picture(const ShmObject& region,
+                                                                          std::uint64_t position_us,
+                                                                          std::uint32_t seek_generation) {
+  if (!region.valid() || !region.intact()) return std::unexpected(RegionFault::shrunk);
   // First find the slot under the guard, then allocate outside it, then copy.
+  std::optional<RegionFault> fault;
   std::optional<SlotHeader> chosen;
   std::size_t pixel_offset = 0;
-  with_view(region, [&](const RegionView& view) {
-    std::uint8_t* h = region.data();
-    const std::uint64_t w = load_u64_acquire(h + region::kVideoWritten);
-    std::uint64_t r = load_u64_acquire(h + region::kVideoRead);
-    // Older slots are overwritten already: look at the last slot_count only.
-    if (w >= view.slot_count) r = std::max(r, w - view.slot_count);
-    while (r < w && read_slot(region, view, r).generation != seek_generation) ++r;
-    std::optional<std::uint64_t> found;
-    SlotHeader slot;
-    for (std::uint64_t f = w; f > r; --f) {
-      slot = read_slot(region, view, f - 1);
-      if (slot.pts_us <= position_us) {
-        found = f - 1;
-        break;
-      }
-    }
-    if (!found) {
-      store_u64_release(h + region::kVideoRead, r);
+  const bool ran = bus_guarded([&] {
+    const auto view = view_of(region);
+    if (!view) {
+      fault = RegionFault::header;
       return;
     }
-    const std::uint64_t pixels = std::uint64_t(slot.width) * slot.height;
-    if (pixels >= (std::uint64_t{1} << 62)) return;
-    if (slot.width != 0 && slot.height != 0 && pixels * 4 <= view.slot_size) {
-      chosen = slot;
-      pixel_offset = region::kHeaderSize + (*found % view.slot_count) * view.slot_stride + region::kSlotHeaderSize;
+    if (!audio_counters_fit(region, *view)) {
+      fault = RegionFault::counters;
+      return;
     }
-    store_u64_release(h + region::kVideoRead, *found + 1);
+    const auto slot = pick_video_slot(region, *view, position_us, seek_generation);
+    if (!slot) {
+      fault = slot.error();
+    } else if (*slot) {
+      chosen = (*slot)->header;
+      pixel_offset = (*slot)->pixel_offset;
+    }
   });
-  if (!chosen) return std::nullopt;
+  if (!ran) return std::unexpected(RegionFault::shrunk);
+  if (fault) return std::unexpected(*fault);
+  if (!chosen) return std::optional<VideoPicture>();
   VideoPicture picture{.width = chosen->width, .height = chosen->height, .pts_us = chosen->pts_us};
   picture.pixels.resize(std::size_t(chosen->width) * chosen->height * 4);
   if (!region.intact() || !guarded_copy(picture.pixels.data(), region.data() + pixel_offset, picture.pixels.size())) {
-    return std::nullopt;
+    return std::unexpected(RegionFault::shrunk);
   }
-  return picture;
+  return std::optional<VideoPicture>(std::move(picture));
 }
 
 }  // namespace quorin::plugins

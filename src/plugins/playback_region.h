@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,9 @@ inline constexpr std::size_t kVideoRead = 128;
 inline constexpr std::size_t kAudioRead = 136;
 inline constexpr std::size_t kSeekRequested = 192;
 inline constexpr std::size_t kSeekData = 196;
+// The largest picture edge a region may hold: the 2D texture size every
+// device takes.
+inline constexpr std::uint32_t kLargestPicture = 8192;
 }  // namespace region
 
 // The region's bytes for a picture of at most max_width × max_height; none
@@ -56,20 +60,33 @@ bool audio_drained(const ShmObject& region);
 void write_seek_generation(const ShmObject& region, std::uint32_t generation);
 
 // The consumer side of the audio ring: up to count / 2 stereo frames into
-// `out`; nothing while not playing; samples of an older seek generation
-// are skipped at once. Never allocates.
+// `out`; nothing while not playing or while the counters do not fit the
+// ring; samples of an older seek generation are skipped at once. Never
+// allocates.
 std::size_t fill_audio(const ShmObject& region, bool playing, std::uint32_t seek_generation, float* out,
                        std::size_t count);
 
+// How a plug-in broke its playback region.
+enum class RegionFault : std::uint8_t {
+  shrunk,        // the object no longer holds the mapping
+  header,        // magic, version, slot count or sizes wrong, or past the mapping
+  counters,      // a read index ahead of its written count, or more written than the ring holds
+  slot_size,     // a picture larger than its slot
+  picture_size,  // a picture edge above the largest texture
+};
+
 // The picture to show at `position_us`, taken from the video slots; the read
-// index moves past it. Only the last slot_count frames are looked at.
+// index moves past it. The header, both rings' counters and the chosen
+// slot are read once and checked: a broken region gives its fault, and
+// nothing moves.
 struct VideoPicture {
   std::vector<std::uint8_t> pixels{};
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   std::uint64_t pts_us = 0;
 };
-std::optional<VideoPicture> take_video_picture(const ShmObject& region, std::uint64_t position_us,
-                                               std::uint32_t seek_generation);
+std::expected<std::optional<VideoPicture>, RegionFault> take_video_picture(const ShmObject& region,
+                                                                          std::uint64_t position_us,
+                                                                          std::uint32_t seek_generation);
 
 }  // namespace quorin::plugins

@@ -48,7 +48,10 @@ TEST_F(SessionTest, OpensPlaysSeeksAndCloses) {
   EXPECT_EQ(source.fill(buffer.data(), buffer.size()), 0u);  // not playing yet
   play_session(session);
   EXPECT_TRUE(eventually([&] { return source.fill(buffer.data(), buffer.size()) > 0; }));
-  EXPECT_TRUE(eventually([&] { return take_video_picture(*session.region, 10'000'000, 0).has_value(); }));
+  EXPECT_TRUE(eventually([&] {
+    const auto taken = take_video_picture(*session.region, 10'000'000, 0);
+    return taken && taken->has_value();
+  }));
 
   EXPECT_EQ(seek_session(session, 5'000'000), 2'000'000u);  // clamped to the duration
   EXPECT_EQ(session.seek_generation->load(), 1u);
@@ -91,11 +94,11 @@ TEST_F(SessionTest, AbsurdCountersNeverHangThePlayer) {
   ASSERT_TRUE(opened);
   PlaybackSession& session = **opened;
   ASSERT_TRUE(eventually([&] { return !audio_drained(*session.region); }));
-  EXPECT_FALSE(take_video_picture(*session.region, 0, 0));
+  EXPECT_EQ(take_video_picture(*session.region, 0, 0).error(), RegionFault::counters);
   PluginAudioSource source(session.region, session.seek_generation, session.playing, session.sample_rate);
   play_session(session);
   float out[16];
-  EXPECT_LE(source.fill(out, 16), 8u);
+  EXPECT_EQ(source.fill(out, 16), 0u);  // counters beyond the ring play nothing
 }
 
 }  // namespace

@@ -97,15 +97,27 @@ class RegionTest : public ::testing::Test {
     }
     put64(h() + region::kAudioWritten, from + count);
   }
-  void write_slot(std::uint64_t frame, std::uint64_t pts, std::uint32_t gen, std::uint8_t fill) {
+  void write_slot(std::uint64_t frame, std::uint64_t pts, std::uint32_t gen, std::uint8_t fill,
+                  std::uint32_t width = 4, std::uint32_t height = 4) {
     const auto view = *region_view(region_);
     std::uint8_t* slot = h() + region::kHeaderSize + (frame % view.slot_count) * view.slot_stride;
     put64(slot, pts);
-    put32(slot + 8, 4);
-    put32(slot + 12, 4);
+    put32(slot + 8, width);
+    put32(slot + 12, height);
     put32(slot + 16, gen);
     std::memset(slot + 32, fill, 64);
     put64(h() + region::kVideoWritten, frame + 1);
+  }
+  std::uint64_t video_read() {
+    std::uint64_t read = 0;
+    std::memcpy(&read, h() + region::kVideoRead, 8);
+    return read;
+  }
+  // The picture due, failing the test when the region counts as broken.
+  std::optional<VideoPicture> picture_at(std::uint64_t position_us, std::uint32_t generation) {
+    auto taken = take_video_picture(region_, position_us, generation);
+    EXPECT_TRUE(taken.has_value()) << int(taken.error());
+    return taken ? std::move(*taken) : std::nullopt;
   }
   ShmObject region_;
 };
@@ -149,14 +161,68 @@ TEST_F(RegionTest, VideoTakesTheNewestDueFrameOfTheCurrentGeneration) {
   write_slot(0, 0, 0, 1);
   write_slot(1, 40'000, 1, 2);
   write_slot(2, 80'000, 1, 3);
-  EXPECT_FALSE(take_video_picture(region_, 10'000, 1));  // frame 0 skipped as stale, 1 not due yet
-  const auto picture = take_video_picture(region_, 90'000, 1);
+  EXPECT_FALSE(picture_at(10'000, 1));  // frame 0 skipped as stale, 1 not due yet
+  const auto picture = picture_at(90'000, 1);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->pixels[0], 3);
   EXPECT_EQ(picture->width, 4u);
-  std::uint64_t read = 0;
-  std::memcpy(&read, h() + region::kVideoRead, 8);
-  EXPECT_EQ(read, 3u);
+  EXPECT_EQ(video_read(), 3u);
+  // An empty picture is no fault: nothing to show, and the index moves on.
+  write_slot(3, 100'000, 1, 4, 0, 4);
+  EXPECT_FALSE(picture_at(100'000, 1));
+  EXPECT_EQ(video_read(), 4u);
+}
+
+// Whatever the plug-in wrote, the region is read once and checked; a
+// broken one is a fault that moves nothing and plays no sound from a
+// broken ring.
+TEST_F(RegionTest, MalformedRegionsAreFaultsNotPictures) {
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint64_t value;
+    int width;  // of the u32 or u64 written at the offset
+    RegionFault fault;
+    bool sound;  // the audio ring still plays
+  };
+  const std::size_t slot0 = region::kHeaderSize;
+  const Case cases[] = {
+      {"magic", 0, 0x51525056, 4, RegionFault::header, false},
+      {"version 1", 4, 1, 4, RegionFault::header, false},
+      {"no slots", 8, 0, 4, RegionFault::header, false},
+      {"65 slots", 8, 65, 4, RegionFault::header, false},
+      {"64 slots past the mapping", 8, 64, 4, RegionFault::header, false},
+      {"slot size not a multiple of 8", 12, 60, 4, RegionFault::header, false},
+      {"slots past the mapping", 12, 0xFFFFFFF8, 4, RegionFault::header, false},
+      {"no tail", 16, 0, 8, RegionFault::header, false},
+      {"tail past the mapping", 16, ~std::uint64_t{7}, 8, RegionFault::header, false},
+      {"video read ahead of written", region::kVideoRead, 2, 8, RegionFault::counters, true},
+      {"more video than slots", region::kVideoWritten, 4, 8, RegionFault::counters, true},
+      {"absurd video count", region::kVideoWritten, ~std::uint64_t{0}, 8, RegionFault::counters, true},
+      {"audio read ahead of written", region::kAudioRead, 11, 8, RegionFault::counters, false},
+      {"more audio than the ring", region::kAudioWritten, ~std::uint64_t{0}, 8, RegionFault::counters, false},
+      {"picture larger than its slot", slot0 + 8, 5, 4, RegionFault::slot_size, true},
+      {"picture wider than any texture", slot0 + 8, region::kLargestPicture + 1, 4, RegionFault::picture_size, true},
+      {"picture taller than any texture", slot0 + 12, 0x40000000, 4, RegionFault::picture_size, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    region_ = *create_playback_region(4, 4);
+    write_slot(0, 0, 0, 1);
+    write_audio(0, 10, 0.5f);
+    if (c.width == 4) {
+      put32(h() + c.offset, std::uint32_t(c.value));
+    } else {
+      put64(h() + c.offset, c.value);
+    }
+    const std::uint64_t read_before = video_read();
+    const auto taken = take_video_picture(region_, 1'000'000, 0);
+    ASSERT_FALSE(taken.has_value());
+    EXPECT_EQ(taken.error(), c.fault);
+    EXPECT_EQ(video_read(), read_before);
+    float out[64];
+    EXPECT_EQ(fill_audio(region_, true, 0, out, 64), c.sound ? 10u : 0u);
+  }
 }
 
 TEST_F(RegionTest, ShrunkRegionGivesNothingAndNeverFaults) {
@@ -165,17 +231,9 @@ TEST_F(RegionTest, ShrunkRegionGivesNothingAndNeverFaults) {
   ASSERT_EQ(::truncate(("/dev/shm/" + region_.name()).c_str(), 100), 0);
   float out[8];
   EXPECT_EQ(fill_audio(region_, true, 0, out, 8), 0u);
-  EXPECT_FALSE(take_video_picture(region_, 0, 0));
+  EXPECT_EQ(take_video_picture(region_, 0, 0).error(), RegionFault::shrunk);
   EXPECT_TRUE(audio_drained(region_));
   EXPECT_EQ(audio_read_index(region_), 0u);
-}
-
-TEST_F(RegionTest, AbsurdCountersReturnAtOnce) {
-  put64(h() + region::kVideoWritten, ~std::uint64_t{0});
-  put64(h() + region::kAudioWritten, ~std::uint64_t{0});
-  EXPECT_FALSE(take_video_picture(region_, 0, 7));
-  float out[8];
-  EXPECT_EQ(fill_audio(region_, true, 0, out, 8), 4u);
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST(TabMedia, AnOpeningTurnsItsSpinnerUntilTheOpenerAnswers) {
   EXPECT_EQ(std::get<MediaFailed>(media.state).detail, std::nullopt);
 }
 
+TEST_F(TabMediaTest, APluginThatBreaksItsRegionFailsTheTab) {
+  install("liar", "vid", "absurd");  // announces more frames than the rings hold
+  std::unique_ptr<TabMedia> media =
+      open_tab_media("Liar", {.path = "/clip.vid", .extension = "vid", .max_width = 8, .max_height = 8});
+  ASSERT_TRUE(eventually([&] {
+    step_tab_media(*media, {.dt = 0.016F, .now = clock_.now(), .active = true});
+    return std::holds_alternative<MediaFailed>(media->state);
+  }));
+  EXPECT_EQ(std::get<MediaFailed>(media->state).detail, std::nullopt);
+  EXPECT_FALSE(media->new_frame);
+}
+
 TEST_F(TabMediaTest, APlayingTabShowsPicturesPausesInTheBackgroundAndReleasesItsTexture) {
   const auto folder = install("player", "vid", "tone");
   std::ofstream(folder / "rate") << "500";  // a rate no output plays: the wall clock runs

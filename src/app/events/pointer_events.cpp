@@ -374,6 +374,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
             return ui::press_sidebar(w.ui, app.tab_context, app.fonts, static_cast<float>(area.window_width),
                                      static_cast<float>(area.window_height), px, py);
           },
+      .fonts = &app.fonts,
   };
   const ui::MouseButtonEvent event{
       .button = ui::PressedButton{e.button, e.extra}, .pressed = e.pressed, .modifiers = w.ui.keyboard.modifiers};

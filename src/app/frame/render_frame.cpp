@@ -120,7 +120,7 @@ void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
     shown.push_back({&tab, std::move(rows)});
   }
   const std::size_t budget = fs::row_shaping_budget(total);
-  for (const Shown& s : shown) fs::set_row_cache_capacity(*s.tab, budget);
+  for (const Shown& s : shown) fs::set_shaped_row_limit(*s.tab, budget);
   for (const Shown& s : shown) ui::shape_visible_rows(*s.tab, s.rows, app.tab_context);
 }
 

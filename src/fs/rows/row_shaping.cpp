@@ -59,7 +59,7 @@ std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string secon
 
 void reset_row_cache(FileTab& tab) {
   tab.row_cache.assign(tab.entries.size(), nullptr);
-  tab.row_cache_order.clear();
+  tab.shaped_row_window.clear();
 }
 
 std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
@@ -82,10 +82,10 @@ std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
 
 namespace {
 
-void evict_beyond_capacity(FileTab& tab) {
-  while (tab.row_cache_order.size() > tab.row_cache_capacity) {
-    const std::uint32_t old = tab.row_cache_order.front();
-    tab.row_cache_order.pop_front();
+void evict_beyond_limit(FileTab& tab) {
+  while (tab.shaped_row_window.size() > tab.shaped_row_limit) {
+    const std::uint32_t old = tab.shaped_row_window.front();
+    tab.shaped_row_window.pop_front();
     if (old < tab.row_cache.size()) tab.row_cache[old].reset();
   }
 }
@@ -112,8 +112,8 @@ void shape_entries(FileTab& tab, const TabContext& ctx, Entries each_entry) {
   each_entry([&](std::size_t e) {
     if (e >= tab.entries.size() || tab.row_cache[e]) return;
     tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
-    tab.row_cache_order.push_back(static_cast<std::uint32_t>(e));
-    evict_beyond_capacity(tab);
+    tab.shaped_row_window.push_back(static_cast<std::uint32_t>(e));
+    evict_beyond_limit(tab);
   });
 }
 
@@ -133,12 +133,12 @@ void ensure_entries_shaped(FileTab& tab, const TabContext& ctx, std::span<const 
 }
 
 std::size_t row_shaping_budget(std::size_t visible_rows) {
-  return std::max(std::min(4 * visible_rows, kRowCacheCapacity), visible_rows + 256);
+  return std::max(std::min(4 * visible_rows, kShapedRowLimit), visible_rows + 256);
 }
 
-void set_row_cache_capacity(FileTab& tab, std::size_t capacity) {
-  tab.row_cache_capacity = capacity;
-  evict_beyond_capacity(tab);
+void set_shaped_row_limit(FileTab& tab, std::size_t limit) {
+  tab.shaped_row_limit = limit;
+  evict_beyond_limit(tab);
 }
 
 void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry) {

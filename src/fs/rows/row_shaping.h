@@ -13,16 +13,16 @@
 namespace quorin::fs {
 
 // A tab keeps at most this many shaped rows unless the frame gives it
-// another capacity; the oldest shaped go first.
-inline constexpr std::size_t kRowCacheCapacity = 4096;
+// another limit; the oldest shaped go first.
+inline constexpr std::size_t kShapedRowLimit = 4096;
 
 // The shaped rows each shown tab may keep when `visible_rows` rows are on
-// screen over all panes: four screens' worth up to the default capacity,
+// screen over all panes: four screens' worth up to the default limit,
 // and never less than the visible rows plus a margin of 256.
 std::size_t row_shaping_budget(std::size_t visible_rows);
 
-// Sets the tab's capacity and drops its oldest shaped rows beyond it.
-void set_row_cache_capacity(FileTab& tab, std::size_t capacity);
+// Sets the tab's limit and drops its oldest shaped rows beyond it.
+void set_shaped_row_limit(FileTab& tab, std::size_t limit);
 
 // One empty slot per entry and no shaping order: whenever the entries are
 // replaced or the item font size changes.
@@ -39,7 +39,7 @@ std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& entry, std::string s
                                             const ItemMetrics& metrics);
 
 // Shapes the rows first <= r < end that are not cached yet, at the tab's
-// item size, evicting the oldest shaped rows beyond the capacity. A change
+// item size, evicting the oldest shaped rows beyond the limit. A change
 // of the item font size throws the cache and the tab's "…" away first.
 void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end);
 // The same for the given entries (the columns view lists entries that are

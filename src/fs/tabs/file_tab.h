@@ -104,8 +104,8 @@ struct FileTab {
   ListingExtra listing_extra;
   std::vector<std::string> sort_names;                   // lower-cased names, one per entry
   std::vector<std::shared_ptr<ShapedRow>> row_cache;     // one slot per entry
-  std::deque<std::uint32_t> row_cache_order;
-  std::size_t row_cache_capacity = 4096;  // shaped rows kept; the frame sets it from what is on screen
+  std::deque<std::uint32_t> shaped_row_window;  // entry indices in shaping order, oldest first
+  std::size_t shaped_row_limit = 4096;          // shaped rows kept; the frame sets it from what is on screen
   float row_font_size = 0.0F;
   std::shared_ptr<const text::TextLayout> ellipsis_label;  // "…" at the item font size
   std::map<std::string, std::vector<std::size_t>, std::less<>> children;  // folder -> entry indices

@@ -6,6 +6,8 @@
 #include "store/activity/activity_log.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_openers.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/ui_state.h"
@@ -57,6 +59,17 @@ void go_to(UiState& ui, const fs::TabContext& ctx, const ActivityListRow& row, b
                                         command ? TabOpenMode::Activated : TabOpenMode::InPlace);
   (void)opened;  // already showing the folder: the item is selected there
   if (row.reveal) reveal_item_in_focused_tab(ui, ctx, *row.reveal);
+}
+
+// The palette's settings view at the row the entry concerns, in place of
+// the panel; nothing when the entry left the log since the frame.
+void open_entry_settings(UiState& ui, std::uint64_t entry_id, text::FontContext* fonts) {
+  const std::optional<store::ActivityEntry> entry = store::activity_entry(entry_id);
+  if (!entry || fonts == nullptr) return;
+  const std::uint8_t id = activity_settings_target(entry->kind);
+  if (id == kNoSettingId) return;
+  close_activity_panel(ui);
+  open_palette_at(ui, *fonts, id);
 }
 
 ActivityMetrics metrics() { return activity_metrics(); }
@@ -169,9 +182,10 @@ std::optional<bool> activity_panel_press(UiState& ui, const fs::TabContext& ctx,
       }
       break;
     case ActivityPart::OpenSettings:
-      // The settings page of the palette is not part of this window yet:
-      // the press marks the entry seen.
-      mark_row_seen(panel, hit.index);
+      if (row_of(panel, hit) != nullptr) {
+        mark_row_seen(panel, hit.index);
+        open_entry_settings(ui, panel.rows[hit.index].entry_id, fonts);
+      }
       break;
   }
   return true;

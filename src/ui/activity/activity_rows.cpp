@@ -8,6 +8,7 @@
 #include "i18n/text_lookup.h"
 #include "ops/failure_reason.h"
 #include "ui/activity/activity_entry_text.h"
+#include "ui/palette/palette_lifecycle.h"
 
 namespace quorin::ui {
 
@@ -76,7 +77,7 @@ ActivityListRow entry_row(const store::ActivityEntry& e, std::string text, std::
     row.location = parent_folder(e.names.front());
   }
   if (row.location && !e.names.empty()) row.reveal = e.names.front();
-  row.settings_page = e.kind == ActivityKind::mem_gpu || e.kind == ActivityKind::mem_text;
+  row.settings_page = activity_settings_target(e.kind) != kNoSettingId;
   return row;
 }
 
@@ -122,6 +123,10 @@ std::string compose_detail(const ActivityDetail& d, std::size_t names_shown, std
 }
 
 }  // namespace
+
+std::uint8_t activity_settings_target(ActivityKind kind) {
+  return kind == ActivityKind::mem_gpu || kind == ActivityKind::mem_text ? kPreviewCacheSettingId : kNoSettingId;
+}
 
 ActivityCategory activity_category(ActivityKind kind) {
   switch (kind) {

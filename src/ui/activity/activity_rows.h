@@ -20,6 +20,11 @@ inline constexpr std::size_t kActivityCategoryCount = 4;
 // Deleted: del, del_sys, del_perm; Notices: every other kind.
 ActivityCategory activity_category(store::ActivityKind kind);
 
+// The settings row an entry's "Open settings" shows: the preview cache for
+// the memory notices; 255 (none) for every other kind.
+inline constexpr std::uint8_t kPreviewCacheSettingId = 32;
+std::uint8_t activity_settings_target(store::ActivityKind kind);
+
 // What the detail line of an entry row is made of, kept so that the line
 // can be fitted to whatever width the panel has when the row is shown.
 struct ActivityDetail {

@@ -5,8 +5,11 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "base/log.h"
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
@@ -122,10 +125,14 @@ std::optional<bool> press_drop_menu(PressContext& c) {
 // archive-password and hide-pattern dialogs, the preview follow menu, the
 // preview placement, the folder picker, the layout template dialog, the
 // bookmark form and the confirm dialog before the drop-confirm menu; the text
-// menu after it.
-constexpr std::array<Consumer, 8> kOverlayConsumers = {
-    press_toast,        press_transfer_pill, press_inline_rename,  press_batch_rename,
-    press_context_menu, cancel_lost_capture, press_paste_conflict, press_drop_menu};
+// menu after it. The drop-confirm menu starts a chain of its own, so that a
+// layer above it taking a press while it is open can be told apart.
+constexpr std::array<Consumer, 7> kOverlaysAboveDropMenu = {
+    press_toast,        press_transfer_pill, press_inline_rename, press_batch_rename,
+    press_context_menu, cancel_lost_capture, press_paste_conflict};
+constexpr std::array<Consumer, 1> kOverlaysFromDropMenu = {press_drop_menu};
+
+constexpr std::string_view kPointerLogTarget = "[quorin::app::events::pointer] ";
 
 // The pop-ups of every pane but the one under the pointer close.
 std::optional<bool> close_missed_popups(PressContext& c) {
@@ -183,7 +190,7 @@ std::optional<bool> activity_auto_close(PressContext& c) {
 
 // The open activity panel takes every press inside it.
 std::optional<bool> press_activity_panel(PressContext& c) {
-  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, nullptr);
+  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, c.hooks.fonts);
 }
 
 std::optional<bool> press_activity(PressContext& c) {
@@ -244,13 +251,19 @@ bool primary_press(PressContext& c) {
   p.pending_open.reset();
   p.pending_single_click_open.reset();
   p.pending_column_open.reset();
-  if (const auto taken = run_chain(kOverlayConsumers, c)) {
+  std::optional<bool> taken = run_chain(kOverlaysAboveDropMenu, c);
+  if (taken && c.ui.small_menus.drop_confirm.open) {
+    base::log_warn(std::string(kPointerLogTarget) +
+                   "🔴 左键被前置浮层链吞掉，而拖放菜单仍开着 ⇒ 有更上层的模态在场");
+  }
+  if (!taken) taken = run_chain(kOverlaysFromDropMenu, c);
+  if (taken) {
     // An overlay press breaks a double click in the pane area.
     p.blank_press_record.time.reset();
     p.target_press_record.time.reset();
     return c.changed || *taken;
   }
-  const auto taken = run_chain(kChromeConsumers, c);
+  taken = run_chain(kChromeConsumers, c);
   return c.changed || taken.value_or(false);
 }
 

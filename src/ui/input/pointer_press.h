@@ -6,6 +6,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
+#include "text/font_context.h"
 #include "ui/panes/pane_press.h"
 #include "ui/input/pointer_release.h"
 #include "ui/topband/top_band_press.h"
@@ -58,6 +59,9 @@ struct PointerPressHooks {
   // A press at the pointer on the sidebar: taken (with whether something
   // changed) or none when it lies elsewhere.
   std::function<std::optional<bool>()> sidebar;
+  // What presses that bring up shaped texts use: the activity panel's
+  // search field and the palette its "Open settings" opens.
+  text::FontContext* fonts = nullptr;
 };
 
 // One mouse-button event of a window. `modifiers` is the window's modifier

@@ -81,7 +81,7 @@ void lay_out_tab_strips(UiState& ui, const PaneLayout& layout, std::uint32_t win
 void drop_background_row_caches(UiState& ui) {
   walk_panes(ui.pane_root, [](Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      if (i != pane.active && !pane.tabs[i].row_cache_order.empty()) fs::reset_row_cache(pane.tabs[i]);
+      if (i != pane.active && !pane.tabs[i].shaped_row_window.empty()) fs::reset_row_cache(pane.tabs[i]);
     }
   });
 }

@@ -63,7 +63,7 @@ TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
   EXPECT_EQ(shaper.shaped, after_first);  // cached rows are not shaped again
 
   for (std::size_t first = 0; first < 5000; first += 50) ensure_rows_shaped(tab, ctx, first, first + 50);
-  EXPECT_EQ(tab.row_cache_order.size(), kRowCacheCapacity);
+  EXPECT_EQ(tab.shaped_row_window.size(), kShapedRowLimit);
   const auto shaped = std::count_if(tab.row_cache.begin(), tab.row_cache.end(), [](const auto& r) { return r != nullptr; });
   EXPECT_EQ(shaped, 4096);
   EXPECT_FALSE(tab.row_cache[0]);  // the first 904 shaped were evicted
@@ -75,7 +75,7 @@ TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
   ensure_rows_shaped(tab, ctx, 0, 1);
   EXPECT_TRUE(tab.row_cache[0]);
   EXPECT_FALSE(tab.row_cache[904]);
-  EXPECT_EQ(tab.row_cache_order.back(), 0U);
+  EXPECT_EQ(tab.shaped_row_window.back(), 0U);
 
   // An end beyond the rows shapes up to the last row.
   ensure_rows_shaped(tab, ctx, 4990, 9999);
@@ -103,7 +103,7 @@ TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
   EXPECT_EQ(tab.row_font_size, 18.0F);
   EXPECT_FALSE(tab.row_cache[0]);
   EXPECT_TRUE(tab.row_cache[10]);
-  EXPECT_EQ(tab.row_cache_order.size(), 2U);
+  EXPECT_EQ(tab.shaped_row_window.size(), 2U);
   ASSERT_TRUE(tab.ellipsis_label);
   EXPECT_EQ(tab.ellipsis_label->font_size, 18.0F);
   EXPECT_EQ(tab.row_cache[10]->name.layout->font_size, 18.0F);
@@ -199,12 +199,12 @@ TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 600);
-  set_row_cache_capacity(tab, 266);
-  EXPECT_EQ(tab.row_cache_order.size(), 266U);
+  set_shaped_row_limit(tab, 266);
+  EXPECT_EQ(tab.shaped_row_window.size(), 266U);
   EXPECT_EQ(tab.row_cache[0], nullptr);
   EXPECT_NE(tab.row_cache[599], nullptr);
   ensure_rows_shaped(tab, ctx, 0, 10);
-  EXPECT_EQ(tab.row_cache_order.size(), 266U);
+  EXPECT_EQ(tab.shaped_row_window.size(), 266U);
 }
 
 }  // namespace

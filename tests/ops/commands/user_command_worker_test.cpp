@@ -50,7 +50,7 @@ TEST(UserCommandWorker, ReportsTheRunThenTheProcessesThatFailed) {
   TempDir dir;
   CommandRun run{.name = "Check"};
   for (const char* folder : {"a", "b", "c", "d", "e"}) {
-    const bool fails = std::string("ace").find(folder[0]) != std::string::npos;
+    const bool fails = std::string("bce").find(folder[0]) != std::string::npos;
     run.invocations.push_back(shell(fails ? "exit 1" : "exit 0", dir.path() / folder));
   }
   Recorder recorder;
@@ -69,10 +69,11 @@ TEST(UserCommandWorker, ReportsTheRunThenTheProcessesThatFailed) {
   EXPECT_EQ(failed.succeeded, 3u);
   EXPECT_EQ(failed.failed, 0u);
   EXPECT_EQ(failed.payload.detail, "Check");
-  EXPECT_EQ(failed.payload.names, (Strings{command_line_text(run.invocations[0]), command_line_text(run.invocations[2]),
+  EXPECT_EQ(failed.payload.names, (Strings{command_line_text(run.invocations[1]), command_line_text(run.invocations[2]),
                                            command_line_text(run.invocations[4])}));
-  // The folder the first failed process worked in, for "Go to".
-  EXPECT_EQ(failed.payload.folder, (dir.path() / "a").string());
+  // The folder the first failed process worked in, for "Go to" (the first
+  // process succeeded, so the run's first folder would be wrong).
+  EXPECT_EQ(failed.payload.folder, (dir.path() / "b").string());
   EXPECT_TRUE(recorder.reaped.empty());
 }
 

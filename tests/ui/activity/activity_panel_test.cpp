@@ -11,6 +11,8 @@
 #include "ui/activity/activity_panel_input.h"
 #include "ui/activity/activity_panel_paint.h"
 #include "ui/activity/activity_panel_prep.h"
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -161,6 +163,41 @@ TEST_F(ActivityPanelTest, UndoToHereUndoesEveryNewerRecord) {
   EXPECT_FALSE(ops::undo_stack_has_records());
   EXPECT_TRUE(seen(first));
   undone.get_future().wait();
+}
+
+TEST_F(ActivityPanelTest, OpenSettingsShowsThePreviewCacheRowInThePalette) {
+  set_index_probe_starter([] { return false; });
+  record(ActivityKind::copy, {"/a/one.txt"});
+  const std::uint64_t memory = record(ActivityKind::mem_gpu, {});
+  prepare();
+  ASSERT_EQ(ui.activity.rows.size(), 3U);  // Today, the memory notice, the copy
+  const ActivityPanelLabels& labels = *ui.activity.labels;
+  const float line = activity_metrics().line;
+  const auto buttons = [&](std::size_t i) {
+    return activity_entry_buttons(labels, ui.activity.rows[i], activity_row_rect(ui.activity, layout(), i), line);
+  };
+  EXPECT_FALSE(buttons(2).open_settings) << "a copy has no setting of its own";
+  const Rect open = *buttons(1).open_settings;
+
+  EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, open.x + 2, open.y + 2, false, &fonts), true);
+  EXPECT_TRUE(seen(memory));
+  EXPECT_FALSE(ui.activity_panel_open) << "the palette takes the panel's place";
+  const PaletteState& palette = palette_of(ui);
+  EXPECT_TRUE(palette.shown);
+  const PaletteEntry* selected = row_entry(palette, palette.selected);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->id, kPreviewCacheSettingId);
+  EXPECT_EQ(selected->label_text, "Preview cache");
+  EXPECT_GT(palette.flash, 0.0F);
+
+  // An entry gone from the log since the frame opens nothing.
+  close_palette(palette_of(ui));
+  ui.activity_panel_open = true;
+  store::clear_activity_history();
+  activity_panel_press(ui, ctx, kWindow, open.x + 2, open.y + 2, false, &fonts);
+  EXPECT_FALSE(palette_of(ui).shown);
+  EXPECT_TRUE(ui.activity_panel_open);
+  set_index_probe_starter({});
 }
 
 TEST_F(ActivityPanelTest, ALongOrEmptyPathStaysInsideItsRow) {

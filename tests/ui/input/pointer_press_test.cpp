@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "store/quickbar/quick_bar.h"
 
 #include "fs/english_texts.h"
@@ -276,6 +277,30 @@ TEST_F(PointerPressTest, AnOpenMenuTakesThePressBeforeThePane) {
   button(true);
   EXPECT_TRUE(ui.pointer.pending_open) << "the row record lives in the pane and survives the menu press";
   button(false);
+}
+
+TEST_F(PointerPressTest, ALayerAboveAnOpenDropMenuTakingThePressIsLogged) {
+  base::install_log_facade(base::LogLevel::Warn);
+  const std::string warning = "[WARN] [quorin::app::events::pointer] 🔴 左键被前置浮层链吞掉，而拖放菜单仍开着 ⇒ 有更上层的模态在场";
+  bool menu = true;
+  hooks.menu_open = [&] { return menu; };
+  hooks.press_on_menu = [] {};
+  ui.small_menus.drop_confirm.open = true;
+  point_at_row(1);
+  const auto press = [&] {
+    ::testing::internal::CaptureStderr();
+    button(true);
+    button(false);
+    return ::testing::internal::GetCapturedStderr();
+  };
+  EXPECT_NE(press().find(warning), std::string::npos) << "the context menu took it";
+  EXPECT_TRUE(ui.small_menus.drop_confirm.open);
+
+  menu = false;
+  EXPECT_EQ(press().find(warning), std::string::npos) << "the drop menu took it itself";
+  EXPECT_FALSE(ui.small_menus.drop_confirm.open);
+  EXPECT_EQ(press().find(warning), std::string::npos) << "no drop menu open";
+  base::install_log_facade(static_cast<base::LogLevel>(0));
 }
 
 TEST_F(PointerPressTest, AToastTakesThePressItsButtonRunsItsActionAndEitherRemovesIt) {

@@ -37,7 +37,7 @@ fs::TabContext empty_shaper() {
 }
 
 std::vector<std::size_t> shaped(const fs::FileTab& tab) {
-  return {tab.row_cache_order.begin(), tab.row_cache_order.end()};
+  return {tab.shaped_row_window.begin(), tab.shaped_row_window.end()};
 }
 
 TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {

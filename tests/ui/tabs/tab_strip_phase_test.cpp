@@ -104,12 +104,12 @@ TEST_F(TabStripPhaseTest, OnlyTheActiveTabKeepsItsShapedRows) {
   pane.tabs.push_back(tab_on("/b"));
   for (fs::FileTab& tab : pane.tabs) {
     tab.row_cache.assign(1, nullptr);
-    tab.row_cache_order.push_back(0);
+    tab.shaped_row_window.push_back(0);
   }
   pane.active = 1;
   drop_background_row_caches(ui);
-  EXPECT_TRUE(pane.tabs[0].row_cache_order.empty());
-  EXPECT_EQ(pane.tabs[1].row_cache_order.size(), 1U);
+  EXPECT_TRUE(pane.tabs[0].shaped_row_window.empty());
+  EXPECT_EQ(pane.tabs[1].shaped_row_window.size(), 1U);
 }
 
 }  // namespace
