@@ -20,6 +20,7 @@
 #include "ui/icons/icons_hit.h"
 #include "ui/input/tab_drop.h"
 #include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane_area_hit.h"
 #include "ui/panes/pane_press.h"
 #include "ui/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/quickbar/quick_bar_item_drag.h"
