@@ -8,6 +8,7 @@
 
 #include "fs/english_texts.h"
 #include "fs/layouts/view_metrics.h"
+#include "fs/rows/row_shaping.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
@@ -502,6 +503,34 @@ TEST_F(RenameInViews, TheBarClosesWhenItsPaneShowsAnotherTab) {
   ASSERT_TRUE(ui.batch_rename);
   prepare_batch_rename_frame(ui, layout(), fonts);
   EXPECT_FALSE(ui.batch_rename);
+}
+
+// A list zoomed away from 100 % shapes its names at the zoomed size; the
+// details and columns views draw their glyphs at that size, not at the
+// window's, so letters keep the spacing they were measured with.
+TEST_F(RenameInViews, ZoomedListNamesAreDrawnAtTheSizeTheyWereShapedAt) {
+  ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+    return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
+  };
+  const struct {
+    fs::ViewMode mode;
+    store::ViewLevelKind kind;
+  } views[] = {{fs::ViewMode::Details, store::ViewLevelKind::List}, {fs::ViewMode::Columns, store::ViewLevelKind::Columns}};
+  for (const auto [mode, kind] : views) {
+    for (const std::uint16_t percent : {60, 150}) {
+      SCOPED_TRACE(static_cast<int>(mode) * 1000 + percent);
+      show(mode);
+      tab().zoom_percent[static_cast<std::size_t>(kind)] = percent;
+      const std::vector<std::size_t> all{0, 1, 2};
+      fs::ensure_entries_shaped(tab(), ctx, all);
+      const auto size = static_cast<std::uint16_t>(fs::zoomed_font_size(tab()));
+      ASSERT_NE(size, 14);  // not the window's glyph size the views are handed
+      const gpu::FrameLayers frame = paint();
+      const auto at_size = std::ranges::count_if(frame.layers[0].glyphs,
+                                                 [&](const gpu::GlyphInstance& g) { return g.pixel_size == size; });
+      EXPECT_GE(at_size, 15);  // "a.txt", "b.txt", "c.txt"
+    }
+  }
 }
 
 // A bar over many items shapes the previews of the rows on screen only.
