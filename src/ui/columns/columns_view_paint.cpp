@@ -17,6 +17,7 @@
 #include "fs/rows/row_shaping.h"
 #include "ui/details/details_rows.h"
 #include "ui/details/row_icons.h"
+#include "ui/frame/label_pixel_size.h"
 #include "ui/frame/row_icon_paint.h"
 #include "ui/details/row_decorations.h"
 #include "ui/frame/text_painting.h"
@@ -102,7 +103,8 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
       const gpu::Color colour = gpu::scale_alpha(shown.colour, fade);
       const bool archive = fs::archive_browsable(entry);
       const float room = columns_name_room(folder, 0, archive, c.width, mark);
-      draw_text_truncated(list, *name, ellipsis, colour, glyph_size, c.x + 6.0F + 26.0F, room, y + 0.75F * h);
+      draw_text_truncated(list, *name, ellipsis, colour, label_pixel_size(*name, glyph_size), c.x + 6.0F + 26.0F,
+                          room, y + 0.75F * h);
       if (archive) {
         const gpu::Color mark_colour = is_current && active ? colours.file_name : colours.detail;
         draw_archive_mark(list, gpu::scale_alpha(mark_colour, fade),

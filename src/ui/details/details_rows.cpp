@@ -17,6 +17,7 @@
 #include "ui/details/group_header.h"
 #include "ui/details/row_decorations.h"
 #include "ui/details/row_icons.h"
+#include "ui/frame/label_pixel_size.h"
 #include "ui/frame/row_icon_paint.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
@@ -164,7 +165,8 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     if (name.layout != nullptr) {
       const bool archive = entry != nullptr && fs::archive_browsable(*entry);
       const float name_room = std::max(0.0F, room - archive_mark_room(archive));
-      draw_text_truncated(list, *name.layout, ellipsis, name.colour, a.pixel_size, marks + 26.0F, name_room, baseline);
+      draw_text_truncated(list, *name.layout, ellipsis, name.colour, label_pixel_size(*name.layout, a.pixel_size),
+                          marks + 26.0F, name_room, baseline);
       if (archive) {
         const float name_width = text::text_width(*name.layout);
         draw_archive_mark(list, colours.detail, tag_dots_offsets(0, marks + 26.0F, name_room, name_width).end_x,
@@ -206,15 +208,16 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       if (!cell) {
         continue;
       }
+      const std::uint16_t cell_size = label_pixel_size(*cell, a.pixel_size);
       if (right_aligned(c.kind) && !drive_list) {
         const float w = text::text_width(*cell);
         if (w <= c.width) {
-          draw_text_buffer(list, *cell, colours.detail, a.pixel_size, cx + c.width - w, baseline);
+          draw_text_buffer(list, *cell, colours.detail, cell_size, cx + c.width - w, baseline);
         } else {
-          draw_text_truncated(list, *cell, ellipsis, colours.detail, a.pixel_size, cx, c.width, baseline);
+          draw_text_truncated(list, *cell, ellipsis, colours.detail, cell_size, cx, c.width, baseline);
         }
       } else {
-        draw_text_truncated(list, *cell, ellipsis, colours.detail, a.pixel_size, cx + 4.0F,
+        draw_text_truncated(list, *cell, ellipsis, colours.detail, cell_size, cx + 4.0F,
                             std::max(0.0F, c.width - 4.0F), baseline);
       }
     }

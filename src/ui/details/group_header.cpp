@@ -9,6 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "ui/details/row_decorations.h"
+#include "ui/frame/label_pixel_size.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 
@@ -49,13 +50,17 @@ void draw_group_header(gpu::DrawList& list, const fs::FileTab& tab, std::size_t 
                                                                          : nullptr;
   const float count_width = count != nullptr ? text::text_width(*count) : 0.0F;
   const float count_left = box.x + box.width - 6.0F - count_width;
-  if (count != nullptr) draw_text_buffer(list, *count, p[PaletteEntry::text_dim], pixel_size, count_left, baseline);
+  if (count != nullptr) {
+    draw_text_buffer(list, *count, p[PaletteEntry::text_dim], label_pixel_size(*count, pixel_size), count_left,
+                     baseline);
+  }
   const float room = std::max(0.0F, count_left - 8.0F - cursor);
   float title_width = 0.0F;
   if (group < tab.group_labels.size() && tab.group_labels[group].layout) {
     const text::TextLayout& title = *tab.group_labels[group].layout;
     title_width = text::text_width(title);
-    draw_text_truncated(list, title, ellipsis, p[PaletteEntry::text], pixel_size, cursor, room, baseline);
+    draw_text_truncated(list, title, ellipsis, p[PaletteEntry::text], label_pixel_size(title, pixel_size), cursor,
+                        room, baseline);
   }
   const float rule_start = cursor + std::min(title_width, room) + 8.0F;
   const float rule_end = count_left - 8.0F;

@@ -5,6 +5,7 @@
 
 #include "store/settings/look_settings.h"
 #include "ui/drag/drop_marks_paint.h"
+#include "ui/input/tab_drop.h"
 #include "ui/panes/pane_area_hit.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_strip_layout.h"
@@ -16,11 +17,8 @@ namespace {
 
 constexpr float kMarkerGap = 4.0F;
 
-// Edges count as inside, as they do for the release.
-const PaneRect* pane_under(const PaneLayout& layout, float x, float y) {
-  const auto found = std::ranges::find_if(layout.rects, [&](const PaneRect& r) {
-    return x >= r.rect.x && x <= r.rect.x + r.rect.width && y >= r.rect.y && y <= r.rect.y + r.rect.height;
-  });
+const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id) {
+  const auto found = std::ranges::find(layout.rects, pane_id, &PaneRect::pane_id);
   return found == layout.rects.end() ? nullptr : &*found;
 }
 
@@ -46,30 +44,45 @@ void draw_tab_drag_label(gpu::DrawList& list, const UiState& ui, const store::Th
                       pixel_size);
 }
 
-void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
-                            std::uint32_t window_width, const capture::TabMove& move, const store::ThemePalette& p,
-                            std::uint16_t pixel_size) {
+void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
+                            const capture::TabMove& move, const store::ThemePalette& p, std::uint16_t pixel_size) {
   const Pane* source = find_pane_cached(ui, move.pane_id);
   if (source == nullptr || move.tab_index >= source->tabs.size()) return;
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
-  const PaneRect* under = pane_under(layout, x, y);
-  const float into = under != nullptr ? y - under->rect.y : -1.0F;
-  if (under != nullptr && under->pane_id == move.pane_id && into >= 0.0F && into <= source->tab_strip_height) {
-    const TabStripInsets insets = pane_strip_insets(layout, *under, window_width);
-    const std::span<const fs::FileTab> tabs = tab_strip_tabs(*source);
-    const float width = under->rect.width;
-    const std::size_t slot =
-        tab_insert_index(tabs, x - under->rect.x, width, insets.left, insets.right, source->tab_strip_scroll);
-    const float at = tab_insert_x(tabs, slot, width, insets.left, insets.right, source->tab_strip_scroll);
-    draw_tab_insert_marker(list, under->rect, at, source->tab_strip_height, p);
-  } else if (const auto divider = divider_at(layout, x, y);
-             divider && find_split(ui.pane_root, divider->split_id) != nullptr) {
-    draw_divider_highlight(list, layout, *divider, x, y, p);
-  } else if (under != nullptr) {
-    // A lone tab in a lone pane has nowhere to go: the release leaves it.
-    const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
-    if (several) draw_drop_zone(list, split_drop_zone(*under, x, y).highlight, p);
+  const TabDropTarget target = tab_drop_target(ui, area, x, y);
+  const PaneRect* at = pane_rect_in(layout, target.pane_id);
+  const Pane* pane = find_pane_cached(ui, target.pane_id);
+  using K = TabDropTarget::Kind;
+  switch (target.kind) {
+    case K::Strip:
+      if (at != nullptr && pane != nullptr) {
+        const TabStripInsets insets = pane_strip_insets(layout, *at, area.window_width);
+        const float marker = tab_insert_x(tab_strip_tabs(*pane), target.index, at->rect.width, insets.left,
+                                          insets.right, pane->tab_strip_scroll);
+        draw_tab_insert_marker(list, at->rect, marker, pane->tab_strip_height, p);
+      }
+      break;
+    case K::Chain:
+      if (split_chain_size(ui.pane_root, target.divider.split_id)) {
+        draw_divider_highlight(list, layout, target.divider, x, y, p);
+      }
+      break;
+    case K::Split: {
+      // A lone tab in a lone pane has nowhere to go: the release leaves it.
+      const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
+      if (at != nullptr && several) draw_drop_zone(list, split_drop_zone(*at, x, y).highlight, p);
+      break;
+    }
+    case K::Pane:
+      // Let go in the middle of its own pane the tab only becomes active.
+      if (at != nullptr && target.pane_id != move.pane_id) {
+        const Rect& r = at->rect;
+        const bool inside = x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+        draw_drop_zone(list, inside ? split_drop_zone(*at, x, y).highlight : r, p);
+      }
+      break;
+    case K::None: break;
   }
   draw_tab_drag_label(list, ui, p, pixel_size, move.tab_index, move.pane_id);
 }

@@ -13,6 +13,7 @@
 namespace quorin::ui {
 
 struct UiState;
+struct PaneArea;
 
 // Where the insert marker of slot `index` (as `tab_insert_index` counts
 // them) stands, pane-local, with the strip laid out and scrolled as it is
@@ -26,11 +27,12 @@ float tab_insert_x(std::span<const fs::FileTab> tabs, std::size_t index, float w
 void draw_tab_drag_label(gpu::DrawList& list, const UiState& ui, const store::ThemePalette& p,
                          std::uint16_t pixel_size, std::size_t tab_index, std::uint32_t pane_id);
 
-// Where a dragged tab would land if let go here, as the release decides
-// it: the insert marker over its own strip, a divider it would open a pane
-// at, or the zone of the pane it would split off or join; then its label.
-void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
-                            std::uint32_t window_width, const capture::TabMove& move, const store::ThemePalette& p,
-                            std::uint16_t pixel_size);
+// Where a dragged tab would land if let go here, by the target the release
+// takes (`tab_drop_target`): the insert marker of the strip slot it would
+// take, a divider it would open a pane at, or the zone of the pane it would
+// split off or join; then its label. Nothing where the release moves
+// nothing: the middle of its own pane, or a lone tab's only pane.
+void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
+                            const capture::TabMove& move, const store::ThemePalette& p, std::uint16_t pixel_size);
 
 }  // namespace quorin::ui

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,17 @@ struct BatchRenameSession {
   // with the next frame, which has the fonts to shape it.
   std::optional<std::string> row_edit_request;
   ops::BatchRenameCounts counts;
+  // What the rows were last taken from: the tab's selection, its cursor
+  // (the item taken without a selection), its view generation and entry
+  // count. A frame whose tab still matches them leaves the rows alone.
+  struct Source {
+    std::set<std::string, std::less<>> selection;
+    std::optional<std::string> cursor;
+    std::uint64_t layout_generation = 0;
+    std::size_t entry_count = 0;
+    bool operator==(const Source&) const = default;
+  };
+  Source source;
 };
 
 // The element of the rename bar under the pointer.

@@ -42,7 +42,21 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty()) shape_row(fs::gallery_row(tab));
 }
 
+void follow_batch_rename_tab(UiState& ui, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
+  if (!ui.batch_rename || ui.batch_rename->pane_id != ui.focused_pane_id) return;
+  const Pane* pane = find_pane_cached(std::as_const(ui), ui.batch_rename->pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  const fs::FileTab& tab = active_tab(*pane);
+  if (tab.tab_id != ui.batch_rename->tab_id) {
+    close_batch_rename(ui);
+    return;
+  }
+  BatchRenameSession& bar = *ui.batch_rename;
+  if (!bar.row_editor && !bar.row_edit_request) follow_batch_rename_source(bar, tab, fonts, probe);
+}
+
 void prepare_batch_rename_frame(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
+  follow_batch_rename_tab(ui, fonts);
   if (!ui.batch_rename) return;
   BatchRenameSession& bar = *ui.batch_rename;
   if (auto name = std::exchange(bar.row_edit_request, std::nullopt)) begin_batch_row_edit(bar, *name, fonts);

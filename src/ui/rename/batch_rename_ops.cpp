@@ -1,6 +1,8 @@
 #include "ui/rename/batch_rename_ops.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 
 #include "base/text.h"
@@ -42,21 +44,6 @@ void shape_bar_labels(BatchRenameSession& bar, text::FontContext& fonts) {
   bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
 }
 
-// The focused tab's selected entries in entry order, else the one item.
-std::vector<std::string> batch_items(const UiState& ui, const std::optional<std::string>& item) {
-  std::vector<std::string> items;
-  const Pane& pane = focused_pane_ro(ui);
-  if (!pane.tabs.empty()) {
-    const fs::FileTab& tab = active_tab(pane);
-    for (const fs::DirEntry& entry : tab.entries) {
-      if (tab.selection.contains(entry.path)) items.push_back(entry.path);
-    }
-  }
-  if (items.empty() && item) items.push_back(*item);
-  std::erase_if(items, [](const std::string& path) { return path.empty() || fs::is_volume_root(path); });
-  return items;
-}
-
 // The row of the item at `path` when its name changes or cannot change as
 // asked.
 std::string_view last_component(std::string_view path) {
@@ -74,20 +61,70 @@ std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::s
 
 }  // namespace
 
+std::vector<std::string> batch_rename_items(const fs::FileTab& tab, const std::optional<std::string>& item) {
+  std::vector<std::string> items;
+  for (const fs::DirEntry& entry : tab.entries) {
+    if (tab.selection.contains(entry.path)) items.push_back(entry.path);
+  }
+  if (items.empty() && item) items.push_back(*item);
+  std::erase_if(items, [](const std::string& path) { return path.empty() || fs::is_volume_root(path); });
+  return items;
+}
+
+BatchRenameSession::Source batch_rename_source(const fs::FileTab& tab) {
+  return {.selection = tab.selection,
+          .cursor = tab.cursor,
+          .layout_generation = tab.layout_generation,
+          .entry_count = tab.entries.size()};
+}
+
+void set_batch_rows(BatchRenameSession& bar, std::vector<ops::BatchRenameRow> rows) {
+  // A name typed for one row stays with its item while the item stays.
+  std::unordered_map<std::string, std::string> typed;
+  for (ops::BatchRenameRow& row : bar.rows) {
+    if (row.override_name) typed.try_emplace(row.path, std::move(*row.override_name));
+  }
+  for (ops::BatchRenameRow& row : rows) {
+    if (const auto it = typed.find(row.path); it != typed.end()) row.override_name = std::move(it->second);
+  }
+  bar.rows = std::move(rows);
+  bar.row_of_name.clear();
+  for (std::size_t i = 0; i < bar.rows.size(); ++i) bar.row_of_name.try_emplace(bar.rows[i].old_name, i);
+  bar.previews.assign(bar.rows.size(), {});
+}
+
+bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab, text::FontContext& fonts,
+                                const ops::BatchRenameProbe& probe) {
+  const BatchRenameSession::Source& seen = bar.source;
+  if (seen.layout_generation == tab.layout_generation && seen.entry_count == tab.entries.size() &&
+      seen.cursor == tab.cursor && seen.selection == tab.selection) {
+    return false;
+  }
+  bar.source = batch_rename_source(tab);
+  std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(batch_rename_items(tab, tab.cursor));
+  if (std::ranges::equal(rows, bar.rows, {}, &ops::BatchRenameRow::path, &ops::BatchRenameRow::path)) return false;
+  set_batch_rows(bar, std::move(rows));
+  batch_rename_recompute(bar, fonts, probe);
+  return true;
+}
+
 bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
                        const ops::BatchRenameProbe& probe) {
   ui.inline_rename.reset();
-  std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(batch_items(ui, item));
-  if (rows.empty()) return false;
   const Pane& pane = focused_pane_ro(ui);
+  const fs::FileTab* tab = pane.tabs.empty() ? nullptr : &active_tab(pane);
+  std::vector<std::string> items = tab != nullptr ? batch_rename_items(*tab, item) : std::vector<std::string>{};
+  if (tab == nullptr && item && !item->empty() && !fs::is_volume_root(*item)) items.push_back(*item);
+  std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(items);
+  if (rows.empty()) return false;
   BatchRenameSession bar;
   bar.pane_id = pane.id;
-  bar.tab_id = pane.tabs.empty() ? 0 : active_tab(pane).tab_id;
+  bar.tab_id = tab != nullptr ? tab->tab_id : 0;
+  if (tab != nullptr) bar.source = batch_rename_source(*tab);
   bar.pattern = text::new_text_field(fonts);
   bar.replacement = text::new_text_field(fonts);
   shape_bar_labels(bar, fonts);
-  bar.rows = std::move(rows);
-  for (std::size_t i = 0; i < bar.rows.size(); ++i) bar.row_of_name.try_emplace(bar.rows[i].old_name, i);
+  set_batch_rows(bar, std::move(rows));
   batch_rename_recompute(bar, fonts, probe);
   ui.batch_rename = std::move(bar);
   return true;

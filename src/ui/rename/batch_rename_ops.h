@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/footer/batch_rename_session.h"
+
+namespace quorin::fs {
+struct FileTab;
+}  // namespace quorin::fs
 
 namespace quorin::ui {
 
@@ -22,6 +27,20 @@ struct Pane;
 // with none left nothing opens.
 bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
                        const ops::BatchRenameProbe& probe = ops::disk_probe());
+
+// The items a bar over `tab` renames: the selected entries in entry order,
+// else `item`; volume roots are left out.
+std::vector<std::string> batch_rename_items(const fs::FileTab& tab, const std::optional<std::string>& item);
+// What a bar's rows are taken from, as the tab has it now.
+BatchRenameSession::Source batch_rename_source(const fs::FileTab& tab);
+// New rows for the bar; a row keeps the name typed for it alone when its
+// item had a row before. The previews are shaped anew.
+void set_batch_rows(BatchRenameSession& bar, std::vector<ops::BatchRenameRow> rows);
+// The tab's selection, cursor or entries changed since the rows were taken
+// (only then are the items worked out again) and the items differ: the
+// rows are taken again and the preview worked out. True when they were.
+bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab, text::FontContext& fonts,
+                                const ops::BatchRenameProbe& probe = ops::disk_probe());
 
 // Works out every row's new name again and re-shapes the status line.
 void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts,

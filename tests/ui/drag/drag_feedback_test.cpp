@@ -170,6 +170,28 @@ TEST_F(DragFeedbackTest, ATabOverAnotherPaneShowsTheZoneOfItsBandAndALoneTabNoth
   EXPECT_TRUE(drawn().empty());
 }
 
+// The feedback promises what the release does with the same point: another
+// pane's strip takes the tab at a slot, the middle of another pane takes it
+// at the end, the middle of its own pane moves nothing.
+TEST_F(DragFeedbackTest, ATabShowsWhereTheReleaseWouldPutIt) {
+  ui.pointer.capture = capture::TabMove{.tab_index = 0, .pane_id = left, .started = true};
+  const Rect own = rect_of(left), other = rect_of(right);
+  Pane& target = pane(right);
+  const TabStripInsets insets = pane_strip_insets(layout, PaneRect{right, other}, 800);
+  const Rect tab = *tab_rect(target.tabs, 0, other.width, insets.left, insets.right, 0);
+
+  point(other.x + tab.x + tab.width - 5, other.y + target.tab_strip_height / 2);
+  EXPECT_EQ(drawn(), (std::vector<Rect>{{other.x + tab.x + tab.width + 4 - 1, other.y + 4, 2,
+                                          target.tab_strip_height - 8}}))
+      << "the marker past the other strip's last tab";
+
+  point(other.x + other.width / 2, other.y + other.height / 2);
+  EXPECT_EQ(drawn(), std::vector<Rect>{other}) << "the whole other pane";
+
+  point(own.x + own.width / 2, own.y + own.height / 2);
+  EXPECT_TRUE(drawn().empty()) << "its own pane's middle";
+}
+
 TEST_F(DragFeedbackTest, ATabOverTheDividerHighlightsItGrownByItsGrabSlack) {
   ui.pointer.capture = capture::TabMove{.tab_index = 0, .pane_id = left, .started = true};
   ASSERT_EQ(layout.dividers.size(), 1U);

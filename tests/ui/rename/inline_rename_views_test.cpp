@@ -2,11 +2,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
 #include "fs/layouts/view_metrics.h"
+#include "fs/rows/row_shaping.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
@@ -38,6 +40,11 @@
 #include "ui/rename/view_name_metrics.h"
 #include "ui/gallery/gallery_press.h"
 #include "ui/tabs/window_relayout.h"
+#include "ui/actions/focused_tab_actions.h"
+#include "ui/input/pointer_release.h"
+#include "ui/panes/pane_press.h"
+#include "ui/panes/pane_press_services.h"
+#include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -404,6 +411,126 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
   // Without the bar the caption is no control of the gallery.
   close_batch_rename(ui);
   EXPECT_FALSE(press_caption("b.txt"));
+}
+
+std::vector<std::string> row_names(const BatchRenameSession& bar) {
+  std::vector<std::string> names;
+  for (const ops::BatchRenameRow& row : bar.rows) names.push_back(row.new_name);
+  return names;
+}
+
+// The bar's rows follow the selection of its tab from frame to frame: a
+// name typed for one row stays with its item, and without a selection the
+// bar renames the current item, as when it opens. While a row editor is
+// open the rows stay as they are.
+TEST_F(RenameInViews, TheBarsRowsFollowItsTabsSelection) {
+  show(fs::ViewMode::Gallery);
+  tab().cursor = path("c.txt");
+  tab().gallery_index = tab().gallery_target = static_cast<float>(row("c.txt"));
+  tab().selection = {path("a.txt"), path("b.txt")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  BatchRenameSession& bar = *ui.batch_rename;
+  bar.pattern.text = "txt";
+  bar.replacement.text = "md";
+  batch_rename_recompute(bar, fonts);
+  ASSERT_TRUE(begin_batch_row_edit(bar, "b.txt", fonts));
+  bar.row_editor->field.text = "own.txt";
+  commit_batch_row_edit(bar, fonts);
+  const auto frame = [&] { prepare_batch_rename_frame(ui, layout(), fonts); };
+  frame();
+  EXPECT_EQ(row_names(*ui.batch_rename), (std::vector<std::string>{"a.md", "own.txt"}));
+
+  fs::set_item_selected(tab(), path("c.txt"), true);
+  frame();
+  EXPECT_EQ(row_names(*ui.batch_rename), (std::vector<std::string>{"a.md", "own.txt", "c.md"}));
+  EXPECT_EQ(ui.batch_rename->counts.total, 3U);
+  EXPECT_EQ(ui.batch_rename->row_of_name.at("c.txt"), 2U);
+  // The new row's preview is shaped for the stage, which shows c.txt.
+  const auto preview = batch_rename_preview(*ui.batch_rename, path("c.txt"));
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->name->text, "c.md");
+
+  // An open row editor keeps the rows its owner indexes.
+  ASSERT_TRUE(begin_batch_row_edit(*ui.batch_rename, "a.txt", fonts));
+  fs::set_item_selected(tab(), path("a.txt"), false);
+  frame();
+  EXPECT_EQ(ui.batch_rename->rows.size(), 3U);
+  ui.batch_rename->row_editor.reset();
+  frame();
+  EXPECT_EQ(row_names(*ui.batch_rename), (std::vector<std::string>{"own.txt", "c.md"}));
+
+  // A plain press on a blank part of the gallery stage clears the
+  // selection at its release: the bar renames the current item.
+  const Rect p = pane_rect();
+  const GalleryPaneArea local = gallery_pane_area(pane(), p.width, p.height);
+  const Rect stage = gallery_split(tab(), local.area, local.bottom).image;
+  ui.pointer_x = p.x + stage.x + 8.0F;
+  ui.pointer_y = p.y + stage.y + 8.0F;
+  const PaneArea area{Rect{0, 0, kWidth, kHeight}, static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight)};
+  pane_pointer_pressed(ui, ctx, area, false, false, PanePressServices{});
+  drag_finish(ui, ctx, area, ReleaseServices{});
+  ASSERT_TRUE(tab().selection.empty());
+  ASSERT_EQ(tab().cursor, path("c.txt"));
+  frame();
+  EXPECT_EQ(row_names(*ui.batch_rename), (std::vector<std::string>{"c.md"}));
+  EXPECT_EQ(ui.batch_rename->counts.total, 1U);
+}
+
+// The bar belongs to one tab of one pane: while that pane is focused and
+// shows another tab the bar closes; while another pane is focused nothing
+// there touches it.
+TEST_F(RenameInViews, TheBarClosesWhenItsPaneShowsAnotherTab) {
+  tab().selection = {path("a.txt")};
+  ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
+  const std::uint32_t bar_pane = pane().id;
+  ASSERT_TRUE(split_focused(ui, SplitDirection::SideBySide, ctx));
+  ASSERT_NE(ui.focused_pane_id, bar_pane);
+  // The other pane's selection and tabs are its own.
+  tab().selection = {path("b.txt"), path("c.txt")};
+  open_new_tab_activated(ui, ctx, dir.path().string());
+  prepare_batch_rename_frame(ui, layout(), fonts);
+  ASSERT_TRUE(ui.batch_rename);
+  EXPECT_EQ(row_names(*ui.batch_rename), std::vector<std::string>{"a.txt"});
+  // So is the bar's own tab while its pane is not focused.
+  Pane& owner = *find_pane_cached(ui, bar_pane);
+  active_tab(owner).selection.clear();
+  prepare_batch_rename_frame(ui, layout(), fonts);
+  EXPECT_EQ(ui.batch_rename->rows.size(), 1U);
+
+  active_tab(owner).selection = {path("a.txt")};
+  ui.focused_pane_id = bar_pane;
+  open_new_tab_activated(ui, ctx, dir.path().string());
+  ASSERT_TRUE(ui.batch_rename);
+  prepare_batch_rename_frame(ui, layout(), fonts);
+  EXPECT_FALSE(ui.batch_rename);
+}
+
+// A list zoomed away from 100 % shapes its names at the zoomed size; the
+// details and columns views draw their glyphs at that size, not at the
+// window's, so letters keep the spacing they were measured with.
+TEST_F(RenameInViews, ZoomedListNamesAreDrawnAtTheSizeTheyWereShapedAt) {
+  ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+    return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
+  };
+  const struct {
+    fs::ViewMode mode;
+    store::ViewLevelKind kind;
+  } views[] = {{fs::ViewMode::Details, store::ViewLevelKind::List}, {fs::ViewMode::Columns, store::ViewLevelKind::Columns}};
+  for (const auto [mode, kind] : views) {
+    for (const std::uint16_t percent : {60, 150}) {
+      SCOPED_TRACE(static_cast<int>(mode) * 1000 + percent);
+      show(mode);
+      tab().zoom_percent[static_cast<std::size_t>(kind)] = percent;
+      const std::vector<std::size_t> all{0, 1, 2};
+      fs::ensure_entries_shaped(tab(), ctx, all);
+      const auto size = static_cast<std::uint16_t>(fs::zoomed_font_size(tab()));
+      ASSERT_NE(size, 14);  // not the window's glyph size the views are handed
+      const gpu::FrameLayers frame = paint();
+      const auto at_size = std::ranges::count_if(frame.layers[0].glyphs,
+                                                 [&](const gpu::GlyphInstance& g) { return g.pixel_size == size; });
+      EXPECT_GE(at_size, 15);  // "a.txt", "b.txt", "c.txt"
+    }
+  }
 }
 
 // A bar over many items shapes the previews of the rows on screen only.
