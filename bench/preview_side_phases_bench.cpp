@@ -22,6 +22,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
+#include "root_only_storage.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/sidebar_settings.h"
@@ -82,11 +83,7 @@ struct IdleWindow {
   ui::PaneLayout layout;
   ui::SidebarStepInputs sidebar{
       .tree = dir_tree(),
-      .storage = ui::StorageSources{.roots = [] { return std::vector<std::string>{"/"}; },
-                                    .hidden = [](std::string_view) { return false; },
-                                    .usage = [](std::string_view) { return std::nullopt; },
-                                    .probe = [](const std::vector<std::string>&) {},
-                                    .icon = [](std::string_view) { return std::nullopt; }},
+      .storage = bench::root_only_storage(),
       .storage_stamp = {},
       .follow_folder = true,
       .show_hidden = false,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_line.h"
+#include "root_only_storage.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/sidebar_settings.h"
 #include "text/font_context.h"
@@ -59,11 +60,7 @@ int main() {
                                     }},
                    false);
   const ui::SidebarStepInputs in{.tree = tree,
-                                 .storage = ui::StorageSources{.roots = [] { return std::vector<std::string>{"/"}; },
-                                                               .hidden = [](std::string_view) { return false; },
-                                                               .usage = [](std::string_view) { return std::nullopt; },
-                                                               .probe = [](const std::vector<std::string>&) {},
-                                                               .icon = [](std::string_view) { return std::nullopt; }},
+                                 .storage = bench::root_only_storage(),
                                  .storage_stamp = {},
                                  .follow_folder = true,
                                  .show_hidden = false,
