@@ -66,17 +66,14 @@ void draw_panel_tab_target(gpu::DrawList& list, const UiState& ui, const PaneLay
   const auto y = static_cast<float>(ui.pointer_y);
   const PaneArea area{content_of(layout), window_width, window_height};
   const TabDropTarget target = tab_drop_target(ui, area, x, y);
-  using K = TabDropTarget::Kind;
-  if (target.kind == K::Chain) {
-    draw_divider_highlight(list, layout, target.divider, x, y, p);
-  } else if (const PaneRect* at = pane_rect_in(layout, target.pane_id); at != nullptr && target.kind != K::None) {
-    const Pane* pane = find_pane_cached(ui, target.pane_id);
-    const Rect& r = at->rect;
-    const bool inside = x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-    const Rect zone = target.kind == K::Strip && pane != nullptr ? Rect{r.x, r.y, r.width, pane->tab_strip_height}
-                      : inside                                   ? split_drop_zone(*at, x, y).highlight
-                                                                 : r;
-    draw_drop_zone(list, zone, p);
+  const Pane* pane = find_pane_cached(ui, target.pane_id);
+  const PaneRect* at = pane_rect_in(layout, target.pane_id);
+  if (target.kind == TabDropTarget::Kind::Strip && pane != nullptr && at != nullptr) {
+    // Over a tab strip the section joins that strip's tabs: the strip
+    // lights up.
+    draw_drop_zone(list, Rect{at->rect.x, at->rect.y, at->rect.width, pane->tab_strip_height}, p);
+  } else {
+    draw_tab_drop_zone(list, ui, layout, area, target, x, y, p);
   }
   draw_drag_label_box(list, *ui.drag_label->layout, x, y, p, pixel_size);
 }

@@ -44,13 +44,8 @@ void draw_tab_drag_label(gpu::DrawList& list, const UiState& ui, const store::Th
                       pixel_size);
 }
 
-void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
-                            const capture::TabMove& move, const store::ThemePalette& p, std::uint16_t pixel_size) {
-  const Pane* source = find_pane_cached(ui, move.pane_id);
-  if (source == nullptr || move.tab_index >= source->tabs.size()) return;
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
-  const TabDropTarget target = tab_drop_target(ui, area, x, y);
+void draw_tab_drop_zone(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
+                        const TabDropTarget& target, float x, float y, const store::ThemePalette& p) {
   const PaneRect* at = pane_rect_in(layout, target.pane_id);
   const Pane* pane = find_pane_cached(ui, target.pane_id);
   using K = TabDropTarget::Kind;
@@ -68,15 +63,9 @@ void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLa
         draw_divider_highlight(list, layout, target.divider, x, y, p);
       }
       break;
-    case K::Split: {
-      // A lone tab in a lone pane has nowhere to go: the release leaves it.
-      const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
-      if (at != nullptr && several) draw_drop_zone(list, split_drop_zone(*at, x, y).highlight, p);
-      break;
-    }
+    case K::Split:
     case K::Pane:
-      // Let go in the middle of its own pane the tab only becomes active.
-      if (at != nullptr && target.pane_id != move.pane_id) {
+      if (at != nullptr) {
         const Rect& r = at->rect;
         const bool inside = x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
         draw_drop_zone(list, inside ? split_drop_zone(*at, x, y).highlight : r, p);
@@ -84,6 +73,22 @@ void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLa
       break;
     case K::None: break;
   }
+}
+
+void draw_tab_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
+                            const capture::TabMove& move, const store::ThemePalette& p, std::uint16_t pixel_size) {
+  const Pane* source = find_pane_cached(ui, move.pane_id);
+  if (source == nullptr || move.tab_index >= source->tabs.size()) return;
+  const auto x = static_cast<float>(ui.pointer_x);
+  const auto y = static_cast<float>(ui.pointer_y);
+  const TabDropTarget target = tab_drop_target(ui, area, x, y);
+  using K = TabDropTarget::Kind;
+  // A lone tab in a lone pane has nowhere to go, and let go in the middle
+  // of its own pane the tab only becomes active: the release moves nothing.
+  const bool several = std::holds_alternative<PaneSplit>(ui.pane_root.value) || source->tabs.size() > 1;
+  const bool moves = !(target.kind == K::Split && !several) &&
+                     !(target.kind == K::Pane && target.pane_id == move.pane_id);
+  if (moves) draw_tab_drop_zone(list, ui, layout, area, target, x, y, p);
   draw_tab_drag_label(list, ui, p, pixel_size, move.tab_index, move.pane_id);
 }
 

@@ -14,6 +14,7 @@ namespace quorin::ui {
 
 struct UiState;
 struct PaneArea;
+struct TabDropTarget;
 
 // Where the insert marker of slot `index` (as `tab_insert_index` counts
 // them) stands, pane-local, with the strip laid out and scrolled as it is
@@ -26,6 +27,12 @@ float tab_insert_x(std::span<const fs::FileTab> tabs, std::size_t index, float w
 // or the tab is gone.
 void draw_tab_drag_label(gpu::DrawList& list, const UiState& ui, const store::ThemePalette& p,
                          std::uint16_t pixel_size, std::size_t tab_index, std::uint32_t pane_id);
+
+// Where a tab let go at (x, y) would land, as `target` says: the insert
+// marker of a strip slot, the highlighted divider it would open a pane at,
+// or the zone of the pane it would split off or join.
+void draw_tab_drop_zone(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const PaneArea& area,
+                        const TabDropTarget& target, float x, float y, const store::ThemePalette& p);
 
 // Where a dragged tab would land if let go here, by the target the release
 // takes (`tab_drop_target`): the insert marker of the strip slot it would
