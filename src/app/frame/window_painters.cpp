@@ -15,6 +15,7 @@
 #include "text/shape_text.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/footer/pane_footer_frame.h"
+#include "ui/frame/frame_glyph_size.h"
 #include "ui/frame/row_icon_paint.h"
 #include "ui/overlay/overlay_layer.h"
 #include "ui/palette/palette_paint.h"

@@ -4,7 +4,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/footer/footer_controls_paint.h"
 #include "ui/footer/footer_row_paint.h"
-#include "ui/frame/collect_frame.h"
+#include "ui/frame/frame_glyph_size.h"
 #include "ui/nav/toolbar_layout.h"
 
 namespace quorin::ui {

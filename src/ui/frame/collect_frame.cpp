@@ -6,6 +6,7 @@
 #include "base/fatal.h"
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
+#include "ui/frame/frame_glyph_size.h"
 #include "ui/frame/label_hover.h"
 #include "ui/tabs/tab_strip_layout.h"
 
@@ -51,12 +52,6 @@ float pane_fade(std::span<const PaneLift> fades, std::uint32_t pane_id) {
     any = true;
   }
   return any ? 1 - keep : 0;
-}
-
-std::uint16_t frame_glyph_size(float font_size) {
-  const float r = std::round(font_size);
-  if (!(r > 0)) return 0;
-  return static_cast<std::uint16_t>(std::min(r, 65535.0f));
 }
 
 gpu::FrameDrawData collect_frame(const UiState& ui, const PaneLayout& layout, std::uint32_t surface_width,

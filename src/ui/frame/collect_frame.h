@@ -55,9 +55,6 @@ struct FramePainters {
 // 1 - Π(1 - a) over the fade entries of the pane; 0 without any.
 float pane_fade(std::span<const PaneLift> fades, std::uint32_t pane_id);
 
-// The UI font size as the glyph size of every text painter.
-std::uint16_t frame_glyph_size(float font_size);
-
 // A window's state as the four layers of one frame, merged.
 gpu::FrameDrawData collect_frame(const UiState& ui, const PaneLayout& layout, std::uint32_t surface_width,
                                  std::uint32_t surface_height, const FrameTheme& theme, const FramePainters& painters);

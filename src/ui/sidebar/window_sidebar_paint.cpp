@@ -6,7 +6,7 @@
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
 #include "ui/drag/sidebar_drag_marks.h"
-#include "ui/frame/collect_frame.h"
+#include "ui/frame/frame_glyph_size.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_paint.h"
 #include "ui/ui_state.h"

@@ -13,8 +13,6 @@ TEST(CollectFrame, PaneFadeCombinesEntries) {
   EXPECT_FLOAT_EQ(pane_fade(fades, 1), 0.75f);
   EXPECT_FLOAT_EQ(pane_fade(fades, 2), 0.2f);
   EXPECT_FLOAT_EQ(pane_fade(fades, 3), 0.0f);
-  EXPECT_EQ(frame_glyph_size(14.4f), 14);
-  EXPECT_EQ(frame_glyph_size(-3), 0);
 }
 
 TEST(CollectFrame, PaintersRunInOrderAndFadedPanesLoseAlpha) {
