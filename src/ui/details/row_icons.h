@@ -19,9 +19,4 @@ std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first
 // entries gets the folder icon).
 std::vector<fs::IconKey> entry_icon_keys(const fs::FileTab& tab, std::span<const std::size_t> entries);
 
-// A key's atlas entry in the window's map. Files with a picture of their
-// own have none on this system and show their file type's icon: shortcuts
-// the "lnk" icon, programs and others the "exe" icon.
-std::optional<std::uint32_t> icon_entry(const gpu::WindowIcons& icons, const fs::IconKey& key);
-
 }  // namespace quorin::ui

@@ -6,7 +6,7 @@
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
-#include "ui/details/row_icons.h"
+#include "ui/frame/icon_entry.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
-#include "ui/details/row_icons.h"
+#include "ui/frame/icon_entry.h"
 #include "ui/icons/icon_cell_geometry.h"
 
 namespace quorin::ui {

@@ -85,20 +85,6 @@ TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
   EXPECT_FALSE(has(keys, fs::IconKey::extension("png")));
 }
 
-TEST(FrameDriver, IconLookupFallsBackForFilesWithTheirOwnIcon) {
-  gpu::WindowIcons icons;
-  icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("lnk"))] = 3;
-  icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("exe"))] = 4;
-  icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("txt"))] = 5;
-  using K = fs::IconKey::Kind;
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::extension("txt")), 5u);
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::Shortcut, 9)), 3u);
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::Program, 9)), 4u);
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::OwnIcon, 9)), 4u);
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::with_id(K::Path, 9)), std::nullopt);
-  EXPECT_EQ(icon_entry(icons, fs::IconKey::extension("pdf")), std::nullopt);
-}
-
 // Runs frames 1/60 s apart until the window settles; the number of frames
 // that still moved.
 int frames_until_settled(UiState& ui, const fs::TabContext& ctx, bool animations = true) {
