@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "ui/panes/pane.h"
+#include "ui/panes/pane_node.h"
 #include "ui/panes/pane_walk.h"
 
 namespace quorin::ui {
@@ -12,10 +13,10 @@ const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const fs::F
   return found == memory.tabs.end() ? nullptr : &found->second;
 }
 
-void forget_closed_tabs(PreviewFrameMemory& memory, const UiState& ui) {
+void forget_closed_tabs(PreviewFrameMemory& memory, const PaneNode& root) {
   if (memory.tabs.empty()) return;
   std::unordered_set<std::uint64_t> open;
-  walk_panes(ui.pane_root, [&](const Pane& pane) {
+  walk_panes(root, [&](const Pane& pane) {
     for (const fs::FileTab& tab : pane.tabs) open.insert(tab.tab_id);
   });
   std::erase_if(memory.tabs, [&](const auto& entry) { return !open.contains(entry.first); });

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "plugins/tab_media.h"
-#include "ui/ui_state.h"
+#include "fs/tabs/file_tab.h"
 
 namespace quorin::ui {
 
@@ -62,7 +62,9 @@ struct PreviewFrameMemory {
 // The tab's record, none when the tab has none yet.
 const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const fs::FileTab& tab);
 
-// Drops the records of tabs the window no longer holds.
-void forget_closed_tabs(PreviewFrameMemory& memory, const UiState& ui);
+struct PaneNode;
+
+// Drops the records of tabs no longer held by the window's pane tree.
+void forget_closed_tabs(PreviewFrameMemory& memory, const PaneNode& root);
 
 }  // namespace quorin::ui

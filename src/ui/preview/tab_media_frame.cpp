@@ -22,7 +22,7 @@ std::optional<std::string> shown_preview_item(const UiState& ui, const fs::FileT
 }
 
 bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now) {
-  forget_closed_tabs(memory, ui);
+  forget_closed_tabs(memory, ui.pane_root);
   bool moving = false;
   walk_panes(ui.pane_root, [&](const Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {

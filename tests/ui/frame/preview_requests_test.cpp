@@ -189,7 +189,7 @@ TEST_F(FramePreviewRequestsTest, FoldersOfAnIconGridShowTheirPictures) {
 TEST_F(FramePreviewRequestsTest, ClosedTabsTakeTheirRecordsWithThem) {
   memory.tabs[tab().tab_id].paged_item_path = "/d/b.pdf";
   memory.tabs[987654].paged_item_path = "/gone.pdf";
-  forget_closed_tabs(memory, ui);
+  forget_closed_tabs(memory, ui.pane_root);
   EXPECT_EQ(memory.tabs.size(), 1U);
   EXPECT_TRUE(memory.tabs.contains(tab().tab_id));
 }
