@@ -23,7 +23,7 @@
 #include "ui/panes/pane_overlays.h"
 #include "ui/picker/folder_picker_paint.h"
 #include "ui/panes/pane_tree.h"
-#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/scrollbars/pane_view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
 #include "ui/topband/top_band_paint.h"
 #include "ui/quickbar/quick_bar_style.h"
@@ -83,7 +83,7 @@ ui::FramePainters window_painters() {
   };
   painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
     if (const ui::Pane* pane = ui::find_pane(ui.pane_root, r.pane_id)) {
-      ui::draw_view_scrollbars(ui, layers.layers[0], *pane, r);
+      ui::draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, layers.layers[0], *pane, r);
     }
   };
   painters.overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui) {

@@ -3,18 +3,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_extent.h"
-#include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
-#include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/panes/preview_panel_split.h"
 
 namespace quorin::ui {
 namespace {
@@ -29,41 +19,6 @@ bool dragging(const DragCapture& capture, const ScrollbarKey& key) {
   // A drag names its bar exactly: the column counts for every kind.
   return drag->pane_id == key.pane_id && drag->variant == static_cast<std::uint64_t>(key.kind) &&
          drag->column == key.column;
-}
-
-void draw_bar(const UiState& ui, gpu::DrawList& list, const ScrollbarGeometry& bar, const ScrollbarKey& key, float x0,
-              float y0) {
-  const store::ThemePalette& p = store::theme_palette();
-  const Rect track{bar.track.x + x0, bar.track.y + y0, bar.track.width, bar.track.height};
-  const Rect thumb{bar.thumb.x + x0, bar.thumb.y + y0, bar.thumb.width, bar.thumb.height};
-  draw_scrollbar(list.rects, track, p[PaletteEntry::scrollbar_track], thumb,
-                 view_scrollbar_thumb_colour(ui.pointer.capture, ui.hovered_scrollbar, key), 1.0F, 1.0F);
-}
-
-bool marks_for(const fs::FileTab& tab, const std::string& folder) {
-  return tab.scroll_marks && !tab.scroll_marks->rows.empty() && tab.scroll_marks->folder == folder;
-}
-
-void draw_columns_bars(const UiState& ui, gpu::DrawList& list, const Pane& pane, const ListArea& area, float top,
-                       float x0, float y0) {
-  const fs::FileTab& tab = active_tab(pane);
-  const ColumnsBand band{.width = area.width, .height = area.height, .bottom = area.bottom, .top = top};
-  const float ax = x0 + area.left;
-  for (std::size_t i = 0; i < tab.column_paths.size(); ++i) {
-    const std::optional<ScrollbarGeometry> bar = columns_view_vscrollbar(tab, i, band);
-    if (!bar) {
-      continue;
-    }
-    draw_bar(ui, list, *bar, ScrollbarKey{pane.id, ScrollbarKind::Column, i}, ax, y0);
-    if (marks_for(tab, tab.column_paths[i])) {
-      const fs::ListLayout rows = default_column_list(tab, i);
-      draw_scroll_marks(list, bar->track, *tab.scroll_marks, rows.content_height(), ax, y0,
-                        [&](std::uint32_t row) { return rows.row_y(row); });
-    }
-  }
-  if (const std::optional<ScrollbarGeometry> bar = columns_view_hscrollbar(tab, band)) {
-    draw_bar(ui, list, *bar, ScrollbarKey{pane.id, ScrollbarKind::ColumnsStrip, 0}, ax, y0);
-  }
 }
 
 }  // namespace
@@ -96,44 +51,6 @@ void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const fs::ScrollM
   for (const std::uint32_t row : marks.rows) {
     const Rect r = scroll_mark_rect(track, std::clamp(row_top(row) / content, 0.0F, 1.0F), x0, y0);
     list.rects.push_back(gpu::rect_instance(colour, r.x, r.y, r.width, r.height, 1.5F));
-  }
-}
-
-void draw_view_scrollbars(const UiState& ui, gpu::DrawList& list, const Pane& pane, const PaneRect& pane_rect) {
-  const fs::FileTab& tab = active_tab(pane);
-  if (tab.terminal || tab.preview || tab.view_mode == fs::ViewMode::Gallery) {
-    return;  // the gallery scrolls by its strip; terminals draw their own bar
-  }
-  const Rect& r = pane_rect.rect;
-  const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
-  const ToolbarHeight band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
-  const ListArea area = split_preview_panel(tab, metrics, r.width, r.height, band.band).list;
-  if (tab.view_mode == fs::ViewMode::Columns) {
-    draw_columns_bars(ui, list, pane, area, pane_header_height(metrics, false) + 4.0F * store::spacing(), r.x, r.y);
-    return;
-  }
-  const bool details = tab.view_mode == fs::ViewMode::Details;
-  const float top = details ? details_list_geometry(pane, r.width, r.height).list_top : pane_header_height(metrics, false);
-  const float content = fs::content_height(tab, area.width).height;
-  const std::optional<VerticalScrollbar> bar = scrollbar_thumb(tab.list_scroll, content, area.left + area.width,
-                                                               area.height, area.bottom, top, store::spacing());
-  if (!bar) {
-    return;
-  }
-  const ScrollbarGeometry geometry{Rect{bar->track_x, bar->track_y, bar->track_width, bar->track_height},
-                                   Rect{bar->track_x, bar->thumb_y, bar->track_width, bar->thumb_height}};
-  draw_bar(ui, list, geometry, ScrollbarKey{pane.id, ScrollbarKind::View, 0}, r.x, r.y);
-  if (!marks_for(tab, tab.location)) {
-    return;
-  }
-  if (details) {
-    const fs::ListLayout rows = details_list_layout(tab);
-    draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
-                      [&](std::uint32_t row) { return rows.row_y(row); });
-  } else {
-    const fs::GridLayout grid = fs::grid_layout(tab, area.width);
-    draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
-                      [&](std::uint32_t row) { return row < grid.item_count ? grid.item_origin(row).y : 0.0F; });
   }
 }
 

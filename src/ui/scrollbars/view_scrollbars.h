@@ -8,22 +8,11 @@
 #include "fs/tabs/file_tab.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/columns/columns_view_geometry.h"
 #include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
 #include "ui/rect.h"
 #include "ui/scrollbars/scrollbar_key.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
-
-// The vertical bar of a list or grid whose content is `content` high,
-// relative to the list's origin: the track `track_length` long below the
-// view's header at the list's right edge, the thumb placed by the scroll.
-// None when the track is 28 px or less or the content fits it.
-std::optional<ScrollbarGeometry> view_vscrollbar(float list_width, float header, float track_length, float content,
-                                                 float scroll);
 
 // The thumb's colour: the accent while this bar is dragged, the hover
 // colour while the pointer is on it, else the idle colour.
@@ -40,10 +29,5 @@ float scroll_mark_alpha(float fade);
 // top in the view's content.
 void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const fs::ScrollMarks& marks, float content,
                        float x0, float y0, const std::function<float(std::uint32_t)>& row_top);
-
-// The bars of the pane's active file view after its body: one vertical bar
-// for the details and icons views, one per column and the horizontal bar
-// in the columns view.
-void draw_view_scrollbars(const UiState& ui, gpu::DrawList& list, const Pane& pane, const PaneRect& pane_rect);
 
 }  // namespace quorin::ui

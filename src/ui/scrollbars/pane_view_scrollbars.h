@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "gpu/draw_list.h"
+#include "ui/input/drag_capture.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_layout.h"
+#include "ui/scrollbars/scrollbar_key.h"
+
+namespace quorin::ui {
+
+// What the pointer does to the window's scroll bars: the drag it holds and
+// the bar it rests on.
+struct ScrollbarPointer {
+  const DragCapture& capture;
+  const std::optional<ScrollbarKey>& hovered;
+};
+
+// The bars of the pane's active file view after its body: one vertical bar
+// for the details and icons views, one per column and the horizontal bar
+// in the columns view.
+void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, const Pane& pane,
+                          const PaneRect& pane_rect);
+
+}  // namespace quorin::ui
