@@ -26,7 +26,7 @@
 #include "ui/menus/context_menu.h"
 #include "ui/menus/follow_menu.h"
 #include "ui/menus/small_menus.h"
-#include "ui/frame/frame_facts.h"
+#include "ui/frame/window_frame_facts.h"
 #include "ui/input/wheel_state.h"
 #include "ui/keyboard_state.h"
 #include "ui/footer/batch_rename_session.h"
@@ -103,7 +103,7 @@ struct UiState {
   // The file-view scrollbar under the pointer, kept by the hover tracker.
   std::optional<ScrollbarKey> hovered_scrollbar{};
   KeyboardState keyboard;
-  FrameFacts frame;
+  WindowFrameFacts frame;
   // The window's one pop-up menu, open or fading out.
   ContextMenu context_menu{};
   // The main menu and the small menus asked after a drop or in a text

@@ -9,18 +9,14 @@
 #include "gpu/icon_atlas.h"
 #include "ui/frame/frame_times.h"
 #include "ui/frame/relayout_requests.h"
-#include "ui/tabs/background_inbox.h"
-#include "ui/tabs/tab_loads.h"
 
 namespace quorin::ui {
 
-// What a window's frame driver keeps between frames: the icon atlas entries
-// of the current raster size, the time the Age column is drawn against, the
-// start of the previous frame (for the frame step), the recent frame times
-// (for the frame-rate readout), the channel its background listings come
-// back on, what arrived on them and is still to be applied, the size-level
-// generation its tabs
-// were snapped to, and what a setting changed in this
+// What a window's frame driver keeps between frames and its painters read:
+// the icon atlas entries of the current raster size, the time the Age column
+// is drawn against, the start of the previous frame (for the frame step),
+// the recent frame times (for the frame-rate readout), the size-level
+// generation its tabs were snapped to, and what a setting changed in this
 // window asks of the other windows (the application loop carries it out and
 // empties it).
 struct FrameFacts {
@@ -30,8 +26,6 @@ struct FrameFacts {
   std::int64_t utc_offset = 0;
   std::optional<std::chrono::steady_clock::time_point> previous_start;
   FrameTimes times;
-  TabLoadChannels loads{};
-  BackgroundInbox inbox{};
   std::uint64_t view_levels_seen = 0;
   RelayoutRequests relayout_elsewhere{};
   // Whether a path is among the file clipboard's cut items; empty while no

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/frame/frame_facts.h"
+#include "ui/tabs/background_inbox.h"
+#include "ui/tabs/tab_loads.h"
+
+namespace quorin::ui {
+
+// The frame facts of a whole window, with the channels its background
+// listings come back on and what arrived on them and is still to be
+// applied.
+struct WindowFrameFacts : FrameFacts {
+  TabLoadChannels loads{};
+  BackgroundInbox inbox{};
+};
+
+}  // namespace quorin::ui
