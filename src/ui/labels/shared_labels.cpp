@@ -7,7 +7,7 @@
 #include "store/session/window_snapshot.h"
 #include "text/shape_text.h"
 #include "ui/details/age_text.h"
-#include "ui/menus/menu_labels.h"
+#include "ui/labels/view_setting_labels.h"
 #include "ui/shared/process_flags.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 
 #include "i18n/text_accessors.h"
 #include "i18n/text_id.h"
-#include "ui/menus/menu_labels.h"
+#include "ui/labels/view_setting_labels.h"
 
 namespace quorin::ui {
 namespace {

@@ -15,28 +15,6 @@ std::optional<std::string_view> entry(const std::array<std::string_view, N>& tab
 
 }  // namespace
 
-std::string_view group_by_label(fs::GroupBy group) {
-  switch (group) {
-    case fs::GroupBy::None: return i18n::tr(i18n::TextId::group_by_none);
-    case fs::GroupBy::Type: return i18n::tr(i18n::TextId::group_by_type);
-    case fs::GroupBy::Modified: return i18n::tr(i18n::TextId::group_by_modified);
-    case fs::GroupBy::Size: return i18n::tr(i18n::TextId::group_by_size);
-    case fs::GroupBy::Initial: return i18n::tr(i18n::TextId::group_by_initial);
-    case fs::GroupBy::Extension: return i18n::tr(i18n::TextId::group_by_ext);
-  }
-  return i18n::tr(i18n::TextId::group_by_none);
-}
-
-std::string_view gallery_layout_label(store::GalleryLayout layout) {
-  switch (layout) {
-    case store::GalleryLayout::Grid: return i18n::tr(i18n::TextId::arrangement_grid);
-    case store::GalleryLayout::Justified: return i18n::tr(i18n::TextId::arrangement_justified);
-    case store::GalleryLayout::Masonry: return i18n::tr(i18n::TextId::arrangement_masonry);
-    case store::GalleryLayout::Mosaic: return i18n::tr(i18n::TextId::arrangement_mosaic);
-  }
-  return i18n::tr(i18n::TextId::arrangement_grid);
-}
-
 std::optional<std::string_view> layout_menu_action_id(std::uint8_t index) {
   static constexpr std::array<std::string_view, 10> kIds = {
       "save_current_as", "new_blank", "new_from_template", "load", "reload",

@@ -4,14 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "fs/tabs/view_enums.h"
-#include "store/session/window_snapshot.h"
-
 namespace quorin::ui {
-
-// The texts of the view-setting submenus in the current language.
-std::string_view group_by_label(fs::GroupBy group);
-std::string_view gallery_layout_label(store::GalleryLayout layout);
 
 // The action id of the Layouts-row menu's entry `index` (0..9).
 std::optional<std::string_view> layout_menu_action_id(std::uint8_t index);

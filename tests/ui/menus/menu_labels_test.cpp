@@ -16,15 +16,6 @@ class MenuLabels : public ::testing::Test {
   i18n::Language previous = i18n::current_language();
 };
 
-TEST_F(MenuLabels, ViewSettingTexts) {
-  EXPECT_EQ(group_by_label(fs::GroupBy::None), "None");
-  EXPECT_EQ(group_by_label(fs::GroupBy::Modified), "Date modified");
-  EXPECT_EQ(group_by_label(fs::GroupBy::Initial), "Name");
-  EXPECT_EQ(group_by_label(fs::GroupBy::Extension), "Extension");
-  EXPECT_EQ(gallery_layout_label(store::GalleryLayout::Justified), "Justified rows");
-  EXPECT_EQ(gallery_layout_label(store::GalleryLayout::Mosaic), "Mosaic");
-}
-
 TEST_F(MenuLabels, IndexedTablesEndAtTheirLastEntry) {
   EXPECT_EQ(layout_menu_action_id(0), "save_current_as");
   EXPECT_EQ(layout_menu_action_id(5), "save_into");
