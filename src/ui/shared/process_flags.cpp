@@ -1,42 +1,9 @@
 #include "ui/shared/process_flags.h"
 
-#include <atomic>
-#include <mutex>
-
 #include "i18n/language.h"
 
 namespace quorin::ui {
 
-namespace {
-
-struct StagedUpdate {
-  std::atomic<bool> staged{false};
-  std::mutex lock;
-  std::optional<std::string> text;
-};
-
-StagedUpdate& staged_update() {
-  static StagedUpdate state;
-  return state;
-}
-
-}  // namespace
-
 bool ui_language_is_not_zh() { return i18n::current_language().kind != i18n::LanguageKind::Zh; }
-
-void set_staged_update(std::optional<std::string> notice) {
-  StagedUpdate& s = staged_update();
-  s.staged.store(notice.has_value());
-  const std::lock_guard guard(s.lock);
-  s.text = std::move(notice);
-}
-
-bool update_staged() { return staged_update().staged.load(); }
-
-std::optional<std::string> staged_update_text() {
-  StagedUpdate& s = staged_update();
-  const std::lock_guard guard(s.lock);
-  return s.text;
-}
 
 }  // namespace quorin::ui

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace quorin::ui {
 
 // The UI language is not the built-in Simplified Chinese (which sets age
@@ -13,11 +10,5 @@ bool ui_language_is_not_zh();
 // application files. There is no administrator mode on this system, so no
 // process is one, whatever its command line holds.
 constexpr bool is_admin_window() { return false; }
-
-// Records the version of an installed update that waits for a restart: an
-// update is staged while a version is present. Safe from any thread.
-void set_staged_update(std::optional<std::string> version);
-bool update_staged();
-std::optional<std::string> staged_update_text();
 
 }  // namespace quorin::ui

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "ui/shared/process_flags.h"
+#include "ui/shared/staged_update.h"
 
 namespace quorin::ui {
 

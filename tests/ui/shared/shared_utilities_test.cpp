@@ -12,6 +12,7 @@
 #include "ui/shared/fixed_labels.h"
 #include "ui/shared/process_flags.h"
 #include "ui/shared/slack_hit.h"
+#include "ui/shared/staged_update.h"
 #include "ui/shared/welcome_hint_hit.h"
 
 namespace quorin::ui {
