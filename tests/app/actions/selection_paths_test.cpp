@@ -7,37 +7,25 @@
 
 #include "app/actions/action_enable_states.h"
 #include "file_clipboard/file_clipboard.h"
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/activity/activity_log.h"
-#include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::app {
 namespace {
 
-class SelectionPathsTest : public ::testing::Test {
+class SelectionPathsTest : public quorin::testing::UiWindowTest {
  protected:
   SelectionPathsTest() {
-    store::reset_all_settings_for_tests();
     store::reset_activity_log_for_tests();
     file_clipboard::clear_file_clipboard();
     dir.write("a/f1", "x");
     dir.write("a/f2", "x");
-    ui = ui::new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~SelectionPathsTest() override {
-    file_clipboard::clear_file_clipboard();
-    store::reset_all_settings_for_tests();
-  }
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return ui::active_tab(ui::focused_pane(ui)); }
-
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  ui::UiState ui;
+  ~SelectionPathsTest() override { file_clipboard::clear_file_clipboard(); }
 };
 
 TEST_F(SelectionPathsTest, OnlyListedRealItemsAreCopied) {

@@ -2,23 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
+using quorin::testing::Pixels;
 using quorin::testing::run_program;
+using quorin::testing::settled;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
@@ -28,32 +28,6 @@ using quorin::testing::xdotool;
 // its edge lies 6 px right of it.
 constexpr int kNameEdgeX = 273;
 constexpr int kHeaderY = 75;
-
-using Pixels = std::vector<char>;
-
-Pixels window_pixels(Display* display, ::Window window) {
-  XWindowAttributes a;
-  if (XGetWindowAttributes(display, window, &a) == 0) return {};
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                            AllPlanes, ZPixmap);
-  if (image == nullptr) return {};
-  Pixels bytes(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
-  XDestroyImage(image);
-  return bytes;
-}
-
-// The picture once it holds still, or none after five seconds. Bounded
-// waiting on another process.
-Pixels settled(Display* display, ::Window window) {
-  Pixels last = window_pixels(display, window);
-  for (int attempt = 0; attempt < 25; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Pixels now = window_pixels(display, window);
-    if (!now.empty() && now == last) return now;
-    last = std::move(now);
-  }
-  return {};
-}
 
 void press_edge(const std::string& window, int clicks) {
   xdotool({"mousemove", "--window", window, std::to_string(kNameEdgeX), std::to_string(kHeaderY), "click", "--repeat",

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "platform/window/window_event.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/ui_state.h"
 
 namespace quorin::app {
@@ -17,29 +15,21 @@ namespace {
 
 // A window on folder "a" of a temporary folder; files come from "src" on
 // the same volume.
-class DragInHoverTest : public ::testing::Test {
+class DragInHoverTest : public quorin::testing::UiWindowTest {
  protected:
   DragInHoverTest() {
-    store::reset_all_settings_for_tests();
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     dir.mkdir("a");
     dropped = dir.write("src/f", "x").string();
-    ui = ui::new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
-  }
-  ~DragInHoverTest() override {
-    store::reset_all_settings_for_tests();
+    open_window((dir.path() / "a").string());
   }
   ui::DragInEvent over_pane() const {
     return ui::DragInEvent{.paths = {dropped}, .x = 300, .y = 300};
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
   std::string dropped;
-  fs::TabContext ctx;
-  ui::UiState ui;
   ui::DragInShared shared;
   ui::PaneArea area{ui::Rect{2, 2, 800, 600}, 804, 604};
 };

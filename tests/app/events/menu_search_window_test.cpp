@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,13 +12,16 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
+using quorin::testing::Pixels;
 using quorin::testing::run_program;
+using quorin::testing::settled;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
@@ -27,34 +29,6 @@ using quorin::testing::xdotool;
 // the pointer click test): y 86..108, its name 54 px in.
 constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
 constexpr int kFirstRowY = 97;
-
-using Pixels = std::vector<char>;
-
-// What the window shows, read back from the X server.
-Pixels window_pixels(Display* display, ::Window window) {
-  XWindowAttributes a;
-  if (XGetWindowAttributes(display, window, &a) == 0) return {};
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                            AllPlanes, ZPixmap);
-  if (image == nullptr) return {};
-  Pixels bytes(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
-  XDestroyImage(image);
-  return bytes;
-}
-
-// The picture once it holds still (the program draws in its own time, and
-// the menu fades in): the first one equal to the one before it, or none
-// after five seconds. Bounded waiting on another process.
-Pixels settled(Display* display, ::Window window) {
-  Pixels last = window_pixels(display, window);
-  for (int attempt = 0; attempt < 25; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Pixels now = window_pixels(display, window);
-    if (!now.empty() && now == last) return now;
-    last = std::move(now);
-  }
-  return {};
-}
 
 std::optional<std::string> clipboard_text() {
   const auto read = run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-selection", "clipboard", "-o"});

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,12 +12,14 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
+using quorin::testing::pixel_row;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
@@ -27,16 +28,6 @@ using quorin::testing::xdotool;
 // the pointer click test).
 constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
 constexpr int kFirstRowY = 97;
-
-// One pixel row of the window, x0 … x1, as the X server holds it.
-std::vector<unsigned long> pixel_row(Display* display, ::Window window, int y, int x0, int x1) {
-  XImage* image = XGetImage(display, window, x0, y, static_cast<unsigned>(x1 - x0), 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return {};
-  std::vector<unsigned long> row;
-  for (int x = 0; x < x1 - x0; ++x) row.push_back(XGetPixel(image, x, 0));
-  XDestroyImage(image);
-  return row;
-}
 
 // Polls (bounded: the program runs in its own time) until `holds`.
 bool within(std::chrono::milliseconds limit, const std::function<bool()>& holds) {

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/watch/dir_watcher.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 
@@ -22,25 +21,20 @@ class NoEvents final : public platform::FsEventSource {
   }
 };
 
-class WatchIntakeTest : public ::testing::Test {
+class WatchIntakeTest : public quorin::testing::UiWindowTest {
  protected:
   WatchIntakeTest() {
     dir.write("a/f", "");
-    ui = ui::new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     ui.watcher = std::make_unique<fs::DirWatcher>(std::make_shared<NoEvents>());
     second = *ui::split_pane(ui.pane_root, ui.focused_pane_id, ui::SplitDirection::SideBySide, ui.next_pane_id,
                              800.0F, ctx);
   }
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   fs::FileTab& tab(std::uint32_t id) { return ui::active_tab(*ui::find_pane(ui.pane_root, id)); }
   void report(std::uint32_t id, bool listing_changed) {
     ui.watcher->reports->send(fs::WatchReport{tab(id).location, tab(id).load_generation, listing_changed});
   }
 
-  quorin::testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  ui::UiState ui;
   std::uint32_t second = 0;
 };
 

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/close_tabs.h"
@@ -17,22 +15,12 @@
 namespace quorin::ui {
 namespace {
 
-class FocusedTabActionsTest : public ::testing::Test {
+class FocusedTabActionsTest : public quorin::testing::UiWindowTest {
  protected:
   FocusedTabActionsTest() {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~FocusedTabActionsTest() override { store::reset_all_settings_for_tests(); }
-
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
-
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(FocusedTabActionsTest, CursorToEndSortAndSplit) {

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
@@ -19,19 +17,15 @@ namespace {
 
 // A window on folder "a" holding the folders d1 and d2 and the files
 // f01 ... f21; opened files are recorded instead of reaching the desktop.
-class OpenSelectionTest : public ::testing::Test {
+class OpenSelectionTest : public quorin::testing::UiWindowTest {
  protected:
   OpenSelectionTest() {
-    store::reset_all_settings_for_tests();
     dir.mkdir("a/d1");
     dir.mkdir("a/d2");
     for (int i = 1; i <= 21; ++i) dir.write("a/f" + std::string(i < 10 ? "0" : "") + std::to_string(i), "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~OpenSelectionTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   void select(const std::vector<std::string>& names) {
     for (const std::string& name : names) tab().selection.insert(at("a/" + name));
   }
@@ -46,10 +40,6 @@ class OpenSelectionTest : public ::testing::Test {
     return out;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::vector<std::string> opened;
   OpenServices services{.open_file = [this](const std::string& path) { opened.push_back(path); },
                         .archive_browsable = {}};

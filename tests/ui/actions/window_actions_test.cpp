@@ -9,17 +9,15 @@
 #include "base/clock.h"
 
 #include "fs/listing/child_load_job.h"
-#include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/folder_view_store.h"
 #include "store/folder_views/folder_view_memory.h"
 #include "fs/tabs/view_settings.h"
 #include "i18n/text_lookup.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/actions/open_selection.h"
@@ -37,23 +35,19 @@ using enum ActionEffect;
 
 // A window on folder "a" whose rows are: sub (holding x and y), f1, f2,
 // f3, f4. Pages move two rows.
-class WindowActionsTest : public ::testing::Test {
+class WindowActionsTest : public quorin::testing::UiWindowTest {
  protected:
   WindowActionsTest() {
-    store::reset_all_settings_for_tests();
     store::reset_view_levels();
     store::reset_folder_views_for_tests();
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4", "a/sub/x", "a/sub/y"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
   ~WindowActionsTest() override {
-    store::reset_all_settings_for_tests();
     store::reset_view_levels();
     store::reset_folder_views_for_tests();
   }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   // Runs the action; folder listings it starts run at once and land as a
   // frame would land them.
   ActionEffect run(Action action, const CursorMoveGeometry& geometry = CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}) {
@@ -83,10 +77,6 @@ class WindowActionsTest : public ::testing::Test {
     return names;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   LoadStarters starters{.child =
                             [this](std::uint64_t generation, fs::ChildLoadRequest request) {
                               fs::ChildLoadJob job;

@@ -2,11 +2,10 @@
 
 #include <future>
 
-#include "fs/english_texts.h"
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/activity/activity_panel_paint.h"
@@ -33,9 +32,10 @@ std::uint64_t record(ActivityKind kind, std::vector<std::string> names) {
   return *store::add_activity_entry(std::move(e));
 }
 
-class ActivityPanelTest : public ::testing::Test {
+class ActivityPanelTest : public quorin::testing::UiWindowTest {
  protected:
   ActivityPanelTest() {
+    open_window(dir.path().string(), kW);
     store::reset_activity_log_for_tests();
     ops::reset_undo_stack_for_tests();
     ui.activity_panel_open = true;
@@ -54,11 +54,7 @@ class ActivityPanelTest : public ::testing::Test {
   }
   bool seen(std::uint64_t id) const { return store::activity_entry(id)->seen; }
 
-  testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
   text::FontContext fonts = text::testing::pinned_fonts();
-  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kW);
 };
 
 TEST_F(ActivityPanelTest, HoverMarksSeenWithoutRebuildingAndMarkAllReadGoes) {

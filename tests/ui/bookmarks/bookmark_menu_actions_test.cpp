@@ -6,21 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
 
-class BookmarkMenuActions : public ::testing::Test {
+class BookmarkMenuActions : public quorin::testing::UiWindowTest {
  protected:
   BookmarkMenuActions() {
-    store::reset_all_settings_for_tests();
+    open_window(dir.path().string());
     store::replace_bookmark_store({});
   }
   ~BookmarkMenuActions() override { store::replace_bookmark_store({}); }
@@ -29,11 +27,7 @@ class BookmarkMenuActions : public ::testing::Test {
     return *store::create_bookmark_folder(*store::lock_bookmark_store(), name, std::nullopt);
   }
 
-  testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
   text::FontContext fonts = text::testing::pinned_fonts();
-  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   const Rect anchor = pointer_anchor_rect(100, 50);
 };
 

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "fs/english_texts.h"
 #include "fs/listing/child_load_job.h"
 #include "fs/tabs/column_view.h"
 #include "store/keys/action.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/actions/expand_collapse_actions.h"
 #include "ui/actions/selection_actions.h"
 #include "ui/panes/pane.h"
@@ -26,20 +25,17 @@ const base::FakeClock frozen_clock;
 
 // A columns view on "r": folders a (holding folder x and y.txt) and b
 // (holding z.txt), then the file c.txt. No sub-folder is loaded yet.
-class ColumnsKeyboard : public ::testing::Test {
+class ColumnsKeyboard : public quorin::testing::UiWindowTest {
  protected:
   ColumnsKeyboard() {
     dir.mkdir("r/a/x");
     dir.write("r/a/y.txt", "x");
     dir.write("r/b/z.txt", "x");
     dir.write("r/c.txt", "x");
-    ui = new_ui_state(ctx, at("r"), [] {}, 800.0F);
+    open_window(at("r"));
     tab().view_mode = fs::ViewMode::Columns;
     fs::sync_column_stack(tab());
   }
-
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
 
   LoadStarters recording() {
     return LoadStarters{.child = [this](std::uint64_t generation,
@@ -76,10 +72,6 @@ class ColumnsKeyboard : public ::testing::Test {
     return out;
   }
 
-  testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::vector<std::pair<std::uint64_t, fs::ChildLoadRequest>> started;
 };
 

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/column_view.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/columns/columns_grip_fit.h"
 #include "ui/columns/columns_view_paint.h"
 #include "fs/tabs/gallery_position.h"
@@ -20,22 +18,18 @@ namespace quorin::ui {
 namespace {
 
 // The columns view of a folder of 60 files f00..f59 in a 900 x 600 window.
-class ColumnsViewPressTest : public ::testing::Test {
+class ColumnsViewPressTest : public quorin::testing::UiWindowTest {
  protected:
   ColumnsViewPressTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 60; ++i) dir.write("a/f" + std::to_string(100 + i).substr(1), "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 900.0F);
+    open_window((dir.path() / "a").string(), 900.0F);
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
     tab().view_mode = fs::ViewMode::Columns;
     fs::sync_column_stack(tab());
     fs::rebuild_column_lists(tab());
   }
-  ~ColumnsViewPressTest() override { store::reset_all_settings_for_tests(); }
 
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect rect() { return layout_panes(ui, area.content).rects.front().rect; }
   ColumnsBand band() {
     const Rect r = rect();
@@ -64,11 +58,7 @@ class ColumnsViewPressTest : public ::testing::Test {
     clock.advance(std::chrono::milliseconds(700));
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   base::FakeClock clock;
-  UiState ui;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
   PointerPressHooks hooks;
 };

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "store/settings/settings_reset.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/column_resize.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/fit_detail_columns.h"
@@ -13,18 +12,13 @@
 namespace quorin::ui {
 namespace {
 
-class DetailColumnWidthsTest : public ::testing::Test {
+class DetailColumnWidthsTest : public quorin::testing::UiWindowTest {
  protected:
-  DetailColumnWidthsTest() { store::reset_all_settings_for_tests(); }
-  ~DetailColumnWidthsTest() override { store::reset_all_settings_for_tests(); }
+  DetailColumnWidthsTest() { open_window(fs::welcome_location(), 1200.0F); }
 
   // The window's panes laid out over a content area `width` wide, as the
   // frame does before painting.
   void lay_out(float width) { refit_pane_columns(ui, layout_panes(ui, Rect{2.0F, 2.0F, width - 4.0F, 600.0F})); }
-
-  testing::EnglishTexts english;
-  fs::TabContext ctx;
-  UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 1200.0F);
 };
 
 TEST_F(DetailColumnWidthsTest, NarrowWindowsKeepTheNameColumnUsableAndEveryColumnInside) {

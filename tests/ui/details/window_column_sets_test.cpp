@@ -2,31 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
 
-class WindowColumnSetsTest : public ::testing::Test {
+class WindowColumnSetsTest : public quorin::testing::UiWindowTest {
  protected:
   WindowColumnSetsTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+    open_window(fs::welcome_location());
     narrow = store::default_column_set(false);
     // Every column but one hidden.
     const std::uint8_t all = store::order_kinds_mask(narrow);
     store::set_hidden_columns(narrow, static_cast<std::uint8_t>(all & (all - 1)));
   }
-  ~WindowColumnSetsTest() override { store::reset_all_settings_for_tests(); }
 
-  testing::EnglishTexts english;
-  fs::TabContext ctx;
-  UiState ui;
   store::ColumnSet narrow;
 };
 

@@ -6,13 +6,13 @@
 
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "ops/file_job_list.h"
 #include "preview/archive_browser_reader.h"
 #include "preview/preview_keys.h"
 #include "support/archive_maker.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/ui_state.h"
@@ -23,11 +23,11 @@ namespace {
 using quorin::testing::made_file;
 using quorin::testing::MadeFormat;
 
-class ArchivePasswordActions : public ::testing::Test {
+class ArchivePasswordActions : public quorin::testing::UiWindowTest {
  protected:
   ArchivePasswordActions() {
     reset();
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+    open_window(dir.path().string());
   }
   ~ArchivePasswordActions() override {
     wait_for_jobs();
@@ -57,11 +57,7 @@ class ArchivePasswordActions : public ::testing::Test {
     text::insert_text(ui.archive_password_dialog.password, text, fonts);
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(ArchivePasswordActions, AskedOnceThenTheSecondExtractionRunsAtOnce) {

@@ -14,7 +14,6 @@
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
 #include "fs/archives/sealed_archive_lister.h"
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "ops/archivers/find_archiver.h"
@@ -22,7 +21,7 @@
 #include "ops/file_job_list.h"
 #include "platform/process/process.h"
 #include "support/archive_maker.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/panes/pane.h"
@@ -38,7 +37,7 @@ constexpr std::int64_t kWritten = 1700000000;
 // A window on a folder holding a 7z archive whose names are encrypted (made
 // by the installed 7-Zip, password "right"), which the external archiver
 // lists once the password is known.
-class ArchivePasswordBrowse : public ::testing::Test {
+class ArchivePasswordBrowse : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
     archiver = ops::find_archiver();
@@ -54,7 +53,7 @@ class ArchivePasswordBrowse : public ::testing::Test {
          .args = {"a", "-pright", "-mhe=on", "--", archive, (dir.path() / "src/docs").string()}},
         std::chrono::seconds(60));
     ASSERT_TRUE(made.has_value() && made->status == 0);
-    ui = new_ui_state(ctx, dir.path().string(), [wakes = wakes] { ++*wakes; }, 800.0F);
+    open_window(dir.path().string(), 800.0F, [wakes = wakes] { ++*wakes; });
   }
   void TearDown() override {
     fs::set_sealed_archive_lister({});
@@ -74,7 +73,6 @@ class ArchivePasswordBrowse : public ::testing::Test {
     ops::reset_file_jobs_for_tests();
   }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   std::string inside(std::string_view inner) const { return *fs::archive_location(archive, inner); }
   void browse(std::string_view inner) { fs::enter_folder(tab(), ctx, inside(inner)); }
   void type(std::string_view text) {
@@ -88,13 +86,9 @@ class ArchivePasswordBrowse : public ::testing::Test {
   }
 
   std::optional<ops::ExternalArchiver> archiver;
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
   std::shared_ptr<int> wakes = std::make_shared<int>(0);
   std::string archive;
-  UiState ui;
 };
 
 TEST_F(ArchivePasswordBrowse, BrowsingAsksThenAWrongAndARightPasswordListTheArchive) {

@@ -5,9 +5,8 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_state.h"
 
-#include "fs/english_texts.h"
 #include "store/settings/hide_rules.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/dialogs/hide_pattern_actions.h"
@@ -16,7 +15,7 @@
 namespace quorin::ui {
 namespace {
 
-class HidePatternActions : public ::testing::Test {
+class HidePatternActions : public quorin::testing::UiWindowTest {
  protected:
   HidePatternActions() {
     dir.write("report.log", "r");
@@ -27,7 +26,7 @@ class HidePatternActions : public ::testing::Test {
   }
   ~HidePatternActions() override { store::set_hide_rules({}); }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
-  void open_window() { ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F); }
+  void open_window() { UiWindowTest::open_window(dir.path().string()); }
   std::string status() const { return text::layout_text(ui.hide_pattern_dialog.texts->status); }
   void type(std::string_view text) {
     HidePatternDialog& d = ui.hide_pattern_dialog;
@@ -36,11 +35,7 @@ class HidePatternActions : public ::testing::Test {
     hide_pattern_live_count(ui, fonts);
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(HidePatternActions, OpensWithTheExtensionAndCountsMatchesLive) {

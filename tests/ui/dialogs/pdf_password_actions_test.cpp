@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/path_hash.h"
 #include "preview/image_records.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/panes/pane.h"
@@ -19,12 +18,12 @@ namespace {
 
 // A window on a folder holding a PDF and a text file; decode results reach
 // the window through its image channel as a decode thread sends them.
-class PdfPasswordActions : public ::testing::Test {
+class PdfPasswordActions : public quorin::testing::UiWindowTest {
  protected:
   PdfPasswordActions() {
     dir.write("report.pdf", "%PDF");
     dir.write("notes.txt", "n");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+    open_window(dir.path().string());
     pdf = (dir.path() / "report.pdf").string();
     active_tab(focused_pane(ui)).cursor = pdf;
   }
@@ -54,11 +53,7 @@ class PdfPasswordActions : public ::testing::Test {
     return it == ui.preview.pdf_passwords.end() ? nullptr : &it->second;
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::string pdf;
 };
 

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/view_mode_switch.h"
@@ -16,9 +15,8 @@
 #include "gpu/instances.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
+#include "support/ui_window_fixture.h"
 #include "ui/columns/columns_view_geometry.h"
-#include "support/temp_dir.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/drag/drag_count_badge.h"
@@ -55,16 +53,15 @@ constexpr gpu::Color kText = gpu::Color::from_bytes(0x10, 0x10, 0x10, 0xff);
 constexpr gpu::Color kWhite{0xFFFFFFFFu};
 
 // Two panes side by side on folder "a" (rows: sub, f1).
-class DragFeedbackTest : public ::testing::Test {
+class DragFeedbackTest : public quorin::testing::UiWindowTest {
  protected:
   DragFeedbackTest() {
-    store::reset_all_settings_for_tests();
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     dir.write("a/f1", "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
+    open_window((dir.path() / "a").string());
     left = ui.focused_pane_id;
     right = *split_pane(ui.pane_root, left, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
     settle(ui.pane_root);
@@ -73,7 +70,6 @@ class DragFeedbackTest : public ::testing::Test {
     palette.entries[static_cast<std::size_t>(PaletteEntry::bg_float)] = kFloat;
     palette.entries[static_cast<std::size_t>(PaletteEntry::text)] = kText;
   }
-  ~DragFeedbackTest() override { store::reset_all_settings_for_tests(); }
 
   static void settle(PaneNode& node) {
     if (PaneSplit* s = node.split()) {
@@ -100,10 +96,6 @@ class DragFeedbackTest : public ::testing::Test {
     ui.pointer_y = y;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   Rect content{0, 0, 800, 600};
   PaneLayout layout;
   store::ThemePalette palette{};

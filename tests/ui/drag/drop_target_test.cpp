@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/panes/pane_press.h"
 #include "ui/tabs/tab_strip_layout.h"
@@ -48,20 +46,17 @@ TEST(CheckDropTargetTest, RefusesPlacesThatCannotReceiveItselfAndWhereItCameFrom
 }
 
 // A window on folder "a" whose rows are: sub, f1.
-class DropTargetAtTest : public ::testing::Test {
+class DropTargetAtTest : public quorin::testing::UiWindowTest {
  protected:
   DropTargetAtTest() {
-    store::reset_all_settings_for_tests();
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     dir.write("a/f1", "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~DropTargetAtTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   float row_y(std::size_t row) {
     const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
     return area.content.y + g.list_top + (static_cast<float>(row) + 0.5F) * g.row_height;
@@ -70,10 +65,6 @@ class DropTargetAtTest : public ::testing::Test {
     return drop_target_at(ui, OtherProgramSource{std::move(from)}, paths, area, x, y);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
 };
 

@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/input/drag_motion.h"
 #include "ui/input/pointer_release.h"
@@ -31,10 +29,9 @@ using enum SidebarSectionKind;
 // A window on folder "a" (files f1, f2) with the sidebar open: a tag
 // "Red" in Tags and a bookmark folder "Work" holding a/f2 in Bookmarks.
 // A started file drag is moved over the sidebar and let go.
-class FileDropMarks : public ::testing::Test {
+class FileDropMarks : public quorin::testing::UiWindowTest {
  protected:
   FileDropMarks() {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
     store::QuickBarSettings bar = store::quick_bar_settings();
@@ -53,7 +50,7 @@ class FileDropMarks : public ::testing::Test {
       work = store::create_bookmark_folder(*b, "Work", std::nullopt).value_or(0);
       store::add_bookmark_to_folder(*b, at("a/f2"), work);
     }
-    ui = new_ui_state(ctx, at("a"), [] {}, 1280.0F);
+    open_window(at("a"), 1280.0F);
     *ui.sidebar = new_sidebar(fonts);
     Sidebar& s = *ui.sidebar;
     s.focus.open = true;
@@ -65,12 +62,10 @@ class FileDropMarks : public ::testing::Test {
     };
   }
   ~FileDropMarks() override {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
   }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   SidebarFrame frame() const { return sidebar_frame(*ui.sidebar, current_sidebar_metrics(), 1280, 800); }
   std::size_t section(SidebarSectionKind kind) const { return *section_index_of(*ui.sidebar, kind); }
   // The middle of a row of a section.
@@ -101,11 +96,7 @@ class FileDropMarks : public ::testing::Test {
     return found != b->bookmarks.end() && found->folder == folder;
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  ::quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{260, 40, 1020, 760}, 1280, 800};
   ReleaseServices services;
   std::vector<ops::PasteRequest> pastes;

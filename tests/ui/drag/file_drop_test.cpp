@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/drag/drop_confirm_press.h"
 #include "ui/drag/pin_paths.h"
@@ -37,17 +35,16 @@ namespace {
 // A window on folder "a" (rows: sub, f1, f2, f3) with the quick bar
 // hidden; captures are set by hand and driven through drag_update and
 // drag_finish. Pastes are recorded, never run.
-class FileDropTest : public ::testing::Test {
+class FileDropTest : public quorin::testing::UiWindowTest {
  protected:
   FileDropTest() {
-    store::reset_all_settings_for_tests();
     store::replace_bookmark_store({});
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     // The menu's rows as the window's texts would shape them.
     ui.small_menus.drop_confirm.items.resize(3);
     ui.small_menus.drop_confirm.second_items.resize(2);
@@ -57,13 +54,9 @@ class FileDropTest : public ::testing::Test {
     services.keep_drop_refresh = [this](DropRefresh refresh) { last_refresh = std::move(refresh); };
   }
   ~FileDropTest() override {
-    store::reset_all_settings_for_tests();
     store::replace_bookmark_store({});
   }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect rect() { return *pane_rect_of(layout_panes(ui, area.content), pane().id); }
   // The middle of a details row, pane-local.
   float row_y(std::size_t row) {
@@ -91,10 +84,6 @@ class FileDropTest : public ::testing::Test {
   }
   std::vector<std::string> selection() { return {tab().selection.begin(), tab().selection.end()}; }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
   ReleaseServices services;
   std::vector<ops::PasteRequest> pastes;

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/columns/columns_view_geometry.h"
 #include "ui/columns/columns_view_press.h"
 #include "ui/drag/drag_auto_scroll.h"
@@ -29,18 +27,14 @@ namespace {
 
 // A window on a folder of 3 subfolders and 60 files, shown in the gallery
 // or the columns view: rubber bands, auto-scroll and drop targets there.
-class ViewBand : public ::testing::Test {
+class ViewBand : public quorin::testing::UiWindowTest {
  protected:
   ViewBand() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 3; ++i) dir.mkdir("a/d" + std::to_string(i));
     for (int i = 0; i < 60; ++i) dir.write("a/f" + std::to_string(100 + i), "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 1000.0F);
+    open_window((dir.path() / "a").string(), 1000.0F);
   }
-  ~ViewBand() override { store::reset_all_settings_for_tests(); }
 
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect at() { return *pane_rect_of(layout_panes(ui, content), pane().id); }
   Rect strip() {
     const GalleryPaneArea area = gallery_pane_area(pane(), at().width, at().height);
@@ -65,10 +59,6 @@ class ViewBand : public ::testing::Test {
     return out;
   }
 
-  quorin::testing::EnglishTexts english;
-  ::quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   Rect content{0, 0, 1000, 700};
 };
 

@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/rows/shaped_row.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "gpu/icon_atlas.h"
 #include "preview/preview_keys.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/gallery/gallery_pane_area.h"
@@ -29,12 +27,11 @@ constexpr std::uint32_t kAtlasEntry = 5;
 
 // A gallery of two text files, which have no picture of their own: the
 // stage and the filmstrip show their type icon.
-class GalleryTypeIcons : public ::testing::Test {
+class GalleryTypeIcons : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a.txt", "b.txt"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    open_window(dir.path().string(), kWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     fs::FileTab& t = tab();
     fs::switch_view_mode(t, fs::ViewMode::Gallery);
@@ -45,9 +42,7 @@ class GalleryTypeIcons : public ::testing::Test {
     }
     ui.frame.icons.entries[gpu::IconPictureKey::of(txt)] = kAtlasEntry;
   }
-  void TearDown() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   Rect pane_rect() { return layout_panes(ui, Rect{0, 0, kWidth, kHeight}).rects.front().rect; }
   Rect stage() {
     const Rect r = pane_rect();
@@ -72,11 +67,7 @@ class GalleryTypeIcons : public ::testing::Test {
                                  [](const gpu::IconInstance& i) { return i.atlas_entry == kAtlasEntry; });
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   const fs::IconKey txt = fs::IconKey::extension("txt");
 };
 

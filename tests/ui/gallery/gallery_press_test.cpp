@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
 #include "ui/gallery/gallery_strip.h"
@@ -18,21 +16,17 @@ namespace {
 
 // A gallery of 30 files named f00..f29 in a 900 x 600 window, its strip
 // along the bottom.
-class GalleryPressTest : public ::testing::Test {
+class GalleryPressTest : public quorin::testing::UiWindowTest {
  protected:
   GalleryPressTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 30; ++i) dir.write("a/f" + std::to_string(100 + i).substr(1), "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 900.0F);
+    open_window((dir.path() / "a").string(), 900.0F);
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
     tab().view_mode = fs::ViewMode::Gallery;
     tab().gallery_details_hidden = true;
   }
-  ~GalleryPressTest() override { store::reset_all_settings_for_tests(); }
 
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect rect() { return layout_panes(ui, area.content).rects.front().rect; }
   GalleryPaneArea at() { return gallery_pane_area(pane(), rect().width, rect().height); }
   GallerySplit split() { return gallery_split(tab(), at().area, at().bottom); }
@@ -48,11 +42,7 @@ class GalleryPressTest : public ::testing::Test {
   }
   std::string path_of(std::size_t row) { return *fs::entry_path_at_row(tab(), row); }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   base::FakeClock clock;
-  UiState ui;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
   PointerPressHooks hooks;
 };

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
 #include "ui/gallery/gallery_view.h"
@@ -23,16 +21,14 @@ namespace {
 constexpr float kWidth = 1000.0F;
 constexpr float kHeight = 700.0F;
 
-class GalleryHoverTest : public ::testing::Test {
+class GalleryHoverTest : public quorin::testing::UiWindowTest {
  protected:
   GalleryHoverTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 12; ++i) dir.write("f" + std::to_string(i) + ".txt", "x");
     dir.mkdir("sub");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    open_window(dir.path().string(), kWidth);
     second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kWidth, ctx);
   }
-  ~GalleryHoverTest() override { store::reset_all_settings_for_tests(); }
 
   Pane& pane(std::uint32_t id) { return *find_pane(ui.pane_root, id); }
   fs::FileTab& tab(std::uint32_t id) { return active_tab(pane(id)); }
@@ -48,10 +44,6 @@ class GalleryHoverTest : public ::testing::Test {
     return gallery_split(tab(first), at.area, at.bottom);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::uint32_t first = 1;
   std::uint32_t second = 0;
   PaneArea area{.content = Rect{0, 0, kWidth, kHeight},

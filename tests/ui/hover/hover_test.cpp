@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/view_mode_switch.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
 #include "ui/gallery/stage_metrics.h"
@@ -20,15 +18,13 @@ namespace {
 constexpr float kWidth = 1000.0F;
 constexpr float kHeight = 600.0F;
 
-class HoverTest : public ::testing::Test {
+class HoverTest : public quorin::testing::UiWindowTest {
  protected:
   HoverTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 40; ++i) dir.write("f" + std::to_string(i), "x");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    open_window(dir.path().string(), kWidth);
     second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kWidth, ctx);
   }
-  ~HoverTest() override { store::reset_all_settings_for_tests(); }
 
   bool move_to(float x, float y) {
     ui.pointer_x = x;
@@ -47,10 +43,6 @@ class HoverTest : public ::testing::Test {
     return 0.0F;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::uint32_t first = 1;
   std::uint32_t second = 0;
   PaneArea area{.content = Rect{0, 0, kWidth, kHeight},

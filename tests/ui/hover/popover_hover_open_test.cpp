@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/hover/popover_hover_open.h"
 #include "ui/nav/toolbar_layout.h"
 #include "ui/panes/pane_tree.h"
@@ -10,14 +8,12 @@
 namespace quorin::ui {
 namespace {
 
-class PopoverHoverOpenTest : public ::testing::Test {
+class PopoverHoverOpenTest : public quorin::testing::UiWindowTest {
  protected:
   PopoverHoverOpenTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 1000.0F);
+    open_window(dir.path().string(), 1000.0F);
     second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 1000.0F, ctx);
   }
-  ~PopoverHoverOpenTest() override { store::reset_all_settings_for_tests(); }
 
   void rest_on(std::uint32_t pane, ToolbarElement element) {
     ui.hover.target = HoverTarget{.pane_id = pane, .element = static_cast<std::uint8_t>(element)};
@@ -25,10 +21,6 @@ class PopoverHoverOpenTest : public ::testing::Test {
   void leave() { ui.hover.target = {}; }
   Pane& pane(std::uint32_t id) { return *find_pane(ui.pane_root, id); }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::uint32_t first = 1;
   std::uint32_t second = 0;
 };

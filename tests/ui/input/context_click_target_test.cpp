@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/open_tabs.h"
@@ -21,19 +19,16 @@ namespace cc = context_click;
 
 // A window on folder "a" (files f1, f2) in the details view, the quick bar
 // hidden so that the panes meet the window's top.
-class ContextClickAt : public ::testing::Test {
+class ContextClickAt : public quorin::testing::UiWindowTest {
  protected:
   ContextClickAt() {
-    store::reset_all_settings_for_tests();
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     for (const char* name : {"a/f1", "a/f2"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
+    open_window((dir.path() / "a").string());
   }
-  ~ContextClickAt() override { store::reset_all_settings_for_tests(); }
 
-  Pane& pane() { return focused_pane(ui); }
   PaneRect rect() { return layout_panes(ui, area.content).rects.front(); }
   TabStripLayout strip() {
     const PaneLayout layout = layout_panes(ui, area.content);
@@ -55,10 +50,6 @@ class ContextClickAt : public ::testing::Test {
     return at(g.columns.margin + 60.0F, g.header_top + g.header_height / 2.0F);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
 };
 

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/column_labels.h"
 #include "ui/details/detail_columns.h"
 #include "ui/details/details_list_geometry.h"
@@ -22,21 +20,17 @@ namespace {
 
 // A window on folder "a" (rows: sub, f1, f2) with the quick bar hidden;
 // releases are driven straight into drag_finish with a capture set by hand.
-class DragFinishTest : public ::testing::Test {
+class DragFinishTest : public quorin::testing::UiWindowTest {
  protected:
   DragFinishTest() {
-    store::reset_all_settings_for_tests();
     store::QuickBarSettings bar = store::quick_bar_settings();
     bar.layout = store::QuickBarLayout::off;
     store::set_quick_bar_settings(bar);
     for (const char* name : {"a/f1", "a/f2"}) dir.write(name, "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~DragFinishTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   Rect rect_of(std::uint32_t pane_id) { return *pane_rect_of(layout_panes(ui, area.content), pane_id); }
   void point(double x, double y) {
     ui.pointer_x = x;
@@ -61,10 +55,6 @@ class DragFinishTest : public ::testing::Test {
     return drag_finish(ui, ctx, area, services);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
   ReleaseServices services;
 };

@@ -11,14 +11,12 @@
 #include "base/log.h"
 #include "store/quickbar/quick_bar.h"
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
 #include "platform/window/window_event.h"
 #include "store/recents/recent_folders.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/icons/icons_hit.h"
 #include "fs/layouts/view_metrics.h"
@@ -42,10 +40,9 @@ constexpr std::uint32_t kCtrl = platform::kModControl;
 // A window on folder "a" whose rows are: sub, f1, f2, f3, f4. Presses go
 // through the whole chain with a clock moved by hand and a 500 ms
 // double-click interval.
-class PointerPressTest : public ::testing::Test {
+class PointerPressTest : public quorin::testing::UiWindowTest {
  protected:
   PointerPressTest() {
-    store::reset_all_settings_for_tests();
     // The panes meet the window's top, which they share with the top band
     // only while the quick bar is hidden.
     store::QuickBarSettings bar = store::quick_bar_settings();
@@ -54,14 +51,10 @@ class PointerPressTest : public ::testing::Test {
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4"}) dir.write(name, "x");
     dir.mkdir("a/sub");
     dir.write("a/sub/inner", "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
   }
-  ~PointerPressTest() override { store::reset_all_settings_for_tests(); }
-
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
 
   void point_at_row(std::size_t row) {
     const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
@@ -83,11 +76,7 @@ class PointerPressTest : public ::testing::Test {
     return names;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   base::FakeClock clock;
-  UiState ui;
   PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
   PointerPressHooks hooks;
 };

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "store/quickbar/quick_bar.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/open_tabs.h"
 
@@ -21,16 +19,13 @@ using K = TabDropTarget::Kind;
 
 // A window whose panes fill (100, 0) … (900, 600) of a 1000 x 700 window,
 // so the point (50, 300) lies inside the window but off the panes.
-class TabDropTest : public ::testing::Test {
+class TabDropTest : public quorin::testing::UiWindowTest {
  protected:
   TabDropTest() {
-    store::reset_all_settings_for_tests();
     dir.mkdir("a");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~TabDropTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   void settle_splits(PaneNode& node) {
     if (PaneSplit* s = node.split()) {
       s->current_ratio = s->ratio;
@@ -52,10 +47,6 @@ class TabDropTest : public ::testing::Test {
     return ids;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{100, 0, 800, 600}, 1000, 700};
 };
 

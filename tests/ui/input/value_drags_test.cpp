@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/layouts/view_metrics.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
 #include "fs/tabs/view_mode_switch.h"
+#include "support/ui_window_fixture.h"
 #include "ui/gallery/gallery_pane_area.h"
 #include "ui/gallery/gallery_split.h"
 #include "ui/input/drag_motion.h"
@@ -20,26 +18,19 @@ namespace {
 constexpr float kWidth = 900.0F;
 constexpr float kHeight = 600.0F;
 
-class ValueDragTest : public ::testing::Test {
+class ValueDragTest : public quorin::testing::UiWindowTest {
  protected:
   ValueDragTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 200; ++i) dir.write("f" + std::to_string(i), "x");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    open_window(dir.path().string(), kWidth);
   }
-  ~ValueDragTest() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   bool move(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
     return drag_update(ui, content);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   Rect content{0, 0, kWidth, kHeight};
 };
 

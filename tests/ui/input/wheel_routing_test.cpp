@@ -12,6 +12,7 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_view.h"
 #include "ui/input/wheel_scroll.h"
 #include "ui/menus/context_menu_open.h"
@@ -46,22 +47,19 @@ class RecordingServices : public WheelServices {
 };
 
 // A window on a folder of `files` files, one pane in an 800 x 600 area.
-class WheelTest : public ::testing::Test {
+class WheelTest : public quorin::testing::UiWindowTest {
  protected:
   explicit WheelTest(int files = 300) {
-    store::reset_all_settings_for_tests();
     dir.mkdir("f");
     for (int i = 0; i < files; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "f/file%04d.txt", i);
       dir.write(name, "x");
     }
-    ui = new_ui_state(ctx, (dir.path() / "f").string(), [] {}, 800.0F);
+    open_window((dir.path() / "f").string());
     point_at_list();
   }
-  ~WheelTest() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   PaneRect pane_rect() { return layout_panes(ui, area.content).rects.front(); }
   void point_at_list() {
     ui.pointer_x = pane_rect().rect.x + 100.0;
@@ -81,10 +79,6 @@ class WheelTest : public ::testing::Test {
     return details_list_layout(tab()).content_height() - details_rows_height(focused_pane(ui), pane_rect().rect.height);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
   RecordingServices services;
 };

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "support/env_guard.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/shell/system_item_list.h"
@@ -17,16 +16,14 @@ namespace quorin::ui {
 namespace {
 
 // A window on folder "a" whose rows are: sub, f1, f2, f3.
-class ContextMenuOpen : public ::testing::Test {
+class ContextMenuOpen : public quorin::testing::UiWindowTest {
  protected:
   ContextMenuOpen() {
     for (const char* name : {"a/f1", "a/f2", "a/f3"}) dir.write(name, "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   // A worker stand-in whose reply is waiting at once; its end is kept to
   // see what the menu does with the link.
   FileMenuServices services(bool clipboard = false) {
@@ -65,11 +62,7 @@ class ContextMenuOpen : public ::testing::Test {
   }
 
   std::optional<ShellMenuWorkerEnd> worker;
-  testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
   text::FontContext fonts = text::testing::pinned_fonts();
-  UiState ui;
 };
 
 TEST_F(ContextMenuOpen, ARowOpensTheFileMenuAndTheBlankAreaTheBackgroundMenu) {

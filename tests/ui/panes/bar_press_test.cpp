@@ -5,10 +5,9 @@
 
 #include "store/quickbar/quick_bar.h"
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/input/pointer_press.h"
 #include "ui/nav/nav_band_layout.h"
 #include "ui/nav/pane_header_metrics.h"
@@ -29,10 +28,9 @@ using std::chrono::milliseconds;
 
 // A window on folder "a" (sub-folders x and y, file f) whose presses go
 // through the whole chain, pane-local points turned into window points.
-class BarPressTest : public ::testing::Test {
+class BarPressTest : public quorin::testing::UiWindowTest {
  protected:
   BarPressTest() {
-    store::reset_all_settings_for_tests();
     // The panes meet the window's top, which they share with the top band
     // only while the quick bar is hidden.
     store::QuickBarSettings bar = store::quick_bar_settings();
@@ -40,15 +38,11 @@ class BarPressTest : public ::testing::Test {
     store::set_quick_bar_settings(bar);
     dir.write("a/f", "x");
     for (const char* name : {"a/x", "a/y"}) dir.mkdir(name);
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
   }
-  ~BarPressTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect rect() { return layout_panes(ui, area.content).rects.front().rect; }
   ToolbarLayout toolbar() { return pane_toolbar_layout(pane(), rect().width, rect().height); }
   NavBandLayout band() {
@@ -66,11 +60,7 @@ class BarPressTest : public ::testing::Test {
   bool press_centre(const Rect& r) { return press(r.x + r.width / 2.0F, r.y + r.height / 2.0F); }
   bool press_button(float x, float width) { return press(x + width / 2.0F, toolbar().button_y + 11.0F); }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   base::FakeClock clock;
-  UiState ui;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
   PointerPressHooks hooks;
 };

@@ -7,10 +7,9 @@
 
 #include "ui/actions/open_selection.h"
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -20,24 +19,18 @@ using store::Action;
 
 // A window on folder "a" holding one folder and four files, so its rows
 // are: sub, f1, f2, f3, f4.
-class PaneActionsTest : public ::testing::Test {
+class PaneActionsTest : public quorin::testing::UiWindowTest {
  protected:
   PaneActionsTest() {
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4", "a/.dot"}) dir.write(name, "x");
     dir.mkdir("a/sub");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
   ~PaneActionsTest() override { store::visibility_mode.set(saved_visibility); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   ActionEffect run(Action action) { return run_pane_action(ui, ctx, action, CursorMoveGeometry{.page_rows = 2, .view = std::nullopt}); }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   std::uint8_t saved_visibility = store::visibility_mode();
-  UiState ui;
 };
 
 TEST_F(PaneActionsTest, CursorMovesWalkTheRowsAndStopAtTheEnds) {

@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/details/details_list_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/frame/scrollbar_geometry.h"
@@ -19,19 +17,15 @@ namespace {
 using std::chrono::milliseconds;
 
 // A details view of 60 files named f00..f59 in a 900 x 600 window.
-class ViewBodyPressTest : public ::testing::Test {
+class ViewBodyPressTest : public quorin::testing::UiWindowTest {
  protected:
   ViewBodyPressTest() {
-    store::reset_all_settings_for_tests();
     for (int i = 0; i < 60; ++i) dir.write("a/f" + std::to_string(100 + i).substr(1), "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 900.0F);
+    open_window((dir.path() / "a").string(), 900.0F);
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
   }
-  ~ViewBodyPressTest() override { store::reset_all_settings_for_tests(); }
 
-  Pane& pane() { return focused_pane(ui); }
-  fs::FileTab& tab() { return active_tab(pane()); }
   Rect rect() { return layout_panes(ui, area.content).rects.front().rect; }
   DetailsListGeometry geometry() { return details_list_geometry(pane(), rect().width, rect().height); }
   float header_y() { return geometry().header_top + geometry().header_height / 2.0F; }
@@ -53,11 +47,7 @@ class ViewBodyPressTest : public ::testing::Test {
     return c.x + c.width + 6.0F;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   base::FakeClock clock;
-  UiState ui;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
   PointerPressHooks hooks;
 };

@@ -7,10 +7,9 @@
 
 #include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/picker/folder_picker.h"
 #include "ui/picker/folder_picker_geometry.h"
@@ -40,26 +39,20 @@ TEST(FolderPickerGeometry, ASmallDialogStillShowsOneRailRow) {
   EXPECT_EQ(l.cancel.x + l.cancel.width, l.confirm.x - 8);
 }
 
-class FolderPickerTest : public ::testing::Test {
+class FolderPickerTest : public quorin::testing::UiWindowTest {
  protected:
   FolderPickerTest() {
-    store::reset_all_settings_for_tests();
     dir.mkdir("start/inner");
     dir.write("start/file.txt", "x");
-    ui = new_ui_state(ctx, path("start"), [] {}, 800.0F);
+    open_window(path("start"));
   }
-  ~FolderPickerTest() override { store::reset_all_settings_for_tests(); }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
   void open(FolderPickerPurpose purpose, std::optional<std::string> start) {
     open_folder_picker(ui, fonts, ctx, purpose, std::move(start));
   }
   std::string picker_location() const { return active_tab(ui.picker->pane).location; }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(FolderPickerTest, OpensOnAFolderOrThisPcAndGivesTheFocusBack) {

@@ -6,11 +6,9 @@
 #include <string>
 #include <variant>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/gallery_position.h"
 #include "preview/preview_keys.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/input/pointer_press.h"
 #include "ui/panes/info_panel_rects.h"
 #include "ui/preview/preview_panel_state.h"
@@ -131,19 +129,16 @@ TEST(PanePreviewPress, AnOpenerThatCannotStartFailsTheTabAndTheBarThenOpensNothi
 
 // A details view with its docked panel on a picture, pressed through the
 // window's press handling.
-class PanePreviewPressWindow : public ::testing::Test {
+class PanePreviewPressWindow : public quorin::testing::UiWindowTest {
  protected:
   PanePreviewPressWindow() {
-    store::reset_all_settings_for_tests();
     dir.write("a/pic.png", "x");
-    ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 900.0F);
+    open_window((dir.path() / "a").string(), 900.0F);
     tab().preview_hidden = false;
     tab().cursor = (dir.path() / "a" / "pic.png").string();
     hooks.pane.preview_memory = &memory;
   }
-  ~PanePreviewPressWindow() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   Rect panel() {
     const Rect pane = layout_panes(ui, area.content).rects.front().rect;
     const Pane& p = focused_pane(ui);
@@ -162,10 +157,6 @@ class PanePreviewPressWindow : public ::testing::Test {
     handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   PreviewFrameMemory memory;
   PaneArea area{Rect{0, 0, 900, 600}, 900, 600};
   PointerPressHooks hooks;

@@ -7,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "store/settings/settings_reset.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
@@ -27,20 +26,15 @@ class FixedContent final : public PreviewContent {
   std::optional<std::string> editing;
 };
 
-class PreviewSelectionsTest : public ::testing::Test {
+class PreviewSelectionsTest : public quorin::testing::UiWindowTest {
  protected:
   PreviewSelectionsTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+    open_window(fs::welcome_location());
     Pane& pane = focused_pane(ui);
     pane.tabs[0] = fs::new_preview_tab(ctx, fs::PreviewFollow{});
   }
-  ~PreviewSelectionsTest() override { store::reset_all_settings_for_tests(); }
   fs::PreviewView& preview() { return *active_tab(focused_pane(ui)).preview; }
 
-  testing::EnglishTexts english;
-  fs::TabContext ctx;
-  UiState ui;
   FixedContent content;
 };
 

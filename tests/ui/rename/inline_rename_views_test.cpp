@@ -13,10 +13,10 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
 #include "store/themes/theme_palette.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/columns/columns_view_geometry.h"
@@ -54,12 +54,11 @@ constexpr float kWidth = 900.0F, kHeight = 600.0F;
 
 // A folder of three files shown in one pane, names shaped as the frame
 // would, in any of the views.
-class RenameInViews : public ::testing::Test {
+class RenameInViews : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+    open_window(dir.path().string(), kWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     fs::FileTab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
@@ -68,9 +67,7 @@ class RenameInViews : public ::testing::Test {
       t.row_cache[i] = std::move(row);
     }
   }
-  void TearDown() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   const Pane& pane() { return focused_pane_ro(ui); }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
   std::size_t row(const std::string& name) { return *fs::row_of_path(tab(), path(name)); }
@@ -114,11 +111,7 @@ class RenameInViews : public ::testing::Test {
     return frame;
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 // The editor opens over the renamed item's own name: the view's hit test

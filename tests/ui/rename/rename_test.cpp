@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "ops/sibling_name.h"
 #include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/pane.h"
@@ -43,7 +43,7 @@ TEST(InlineRename, LongNamesAreShortenedAroundAnEllipsis) {
   EXPECT_EQ(shorten_name(std::string(10, 'a') + "ééééééééééééééééééééé"), std::string(10, 'a') + "ééééééééé…éééééééééé");
 }
 
-class RenameInFolder : public ::testing::Test {
+class RenameInFolder : public quorin::testing::UiWindowTest {
  protected:
   RenameInFolder() {
     dir.write("a.txt", "a");
@@ -51,8 +51,7 @@ class RenameInFolder : public ::testing::Test {
   }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
   bool exists(const std::string& name) const { return ops::path_exists(dir.path() / name); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
-  void open_window() { ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F); }
+  void open_window() { UiWindowTest::open_window(dir.path().string()); }
 
   InlineRenameCommit type_and_commit(const std::string& item, const std::string& typed) {
     EXPECT_TRUE(begin_inline_rename(ui, path(item), fonts));
@@ -60,11 +59,7 @@ class RenameInFolder : public ::testing::Test {
     return commit_inline_rename(ui, ctx, fonts);
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(RenameInFolder, CommitOutcomes) {

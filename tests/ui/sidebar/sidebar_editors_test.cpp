@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/menus/menu_customization.h"
 #include "store/menus/menu_customization_ops.h"
-#include "store/settings/settings_reset.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/model_rows.h"
@@ -35,18 +34,16 @@ store::LayoutEntry layout(std::string name, std::uint64_t id, bool unnamed = fal
   return e;
 }
 
-class SidebarEditors : public ::testing::Test {
+class SidebarEditors : public quorin::testing::UiWindowTest {
  protected:
   SidebarEditors() {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::reset_layouts_for_tests();
     store::replace_bookmark_store({});
-    ui = new_ui_state(ctx, "/nowhere", [] {}, 800.0F);
+    open_window("/nowhere");
     *ui.sidebar = new_sidebar(fonts);
   }
   ~SidebarEditors() override {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::reset_layouts_for_tests();
     store::replace_bookmark_store({});
@@ -71,10 +68,7 @@ class SidebarEditors : public ::testing::Test {
     return store::read_tags([&](const store::TagStore& t) { return store::find_tag(t.tags, id)->parent; });
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(SidebarEditors, TagCreateColourAndDelete) {

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/actions/search_mode_action.h"
 #include "ui/panes/pane.h"
@@ -24,14 +22,13 @@ namespace {
 using namespace std::chrono_literals;
 using fs::SearchMode;
 
-class SidebarFilterTest : public ::testing::Test {
+class SidebarFilterTest : public quorin::testing::UiWindowTest {
  protected:
   SidebarFilterTest() {
-    store::reset_all_settings_for_tests();
     store::everything_search.set(false);
     dir.mkdir("Reports");
     dir.write("report.txt", "r");
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+    open_window(dir.path().string());
     ui.sidebar->filter.field = text::new_text_field(fonts);
   }
   SidebarFilter& filter() { return ui.sidebar->filter; }
@@ -50,11 +47,7 @@ class SidebarFilterTest : public ::testing::Test {
   }
   std::string path(std::string_view name) const { return (dir.path() / name).string(); }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(SidebarFilterTest, SearchStartsTwoHundredMillisecondsAfterTheLastEdit) {

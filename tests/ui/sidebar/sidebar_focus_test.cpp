@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "store/settings/settings_reset.h"
+#include "support/ui_window_fixture.h"
 #include "ui/sidebar/collapse_rows.h"
 #include "ui/ui_state.h"
 
@@ -43,19 +42,14 @@ class RecordingSidebar final : public SidebarFocusTarget {
   std::vector<std::size_t> moved_to;
 };
 
-class SidebarFocusTest : public ::testing::Test {
+class SidebarFocusTest : public quorin::testing::UiWindowTest {
  protected:
   SidebarFocusTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
+    open_window(fs::welcome_location());
     sidebar.order = {Entry{Entry::Kind::SectionHeader, 1, 0}, Entry{Entry::Kind::Row, 1, 0},
                      Entry{Entry::Kind::Row, 1, 1}};
   }
-  ~SidebarFocusTest() override { store::reset_all_settings_for_tests(); }
 
-  testing::EnglishTexts english;
-  fs::TabContext ctx;
-  UiState ui;
   RecordingSidebar sidebar;
 };
 

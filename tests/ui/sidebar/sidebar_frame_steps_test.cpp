@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/sidebar_settings.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/sidebar.h"
@@ -17,18 +15,16 @@ namespace {
 
 using enum SidebarSectionKind;
 
-class SidebarFrameStepsTest : public ::testing::Test {
+class SidebarFrameStepsTest : public quorin::testing::UiWindowTest {
  protected:
   SidebarFrameStepsTest() {
-    store::reset_all_settings_for_tests();
     store::sidebar_hidden.set(0);  // Open Tabs is hidden by default
-    ui = new_ui_state(ctx, "/nowhere", [] {}, 800.0F);
+    open_window("/nowhere");
     *ui.sidebar = new_sidebar(fonts);
     ui.sidebar->focus.open = true;
     ui.sidebar->show_progress = 1;
     show_section_kind(*ui.sidebar, OpenTabs);
   }
-  ~SidebarFrameStepsTest() override { store::reset_all_settings_for_tests(); }
 
   const SidebarSection& section(SidebarSectionKind kind) {
     return ui.sidebar->sections[*section_index_of(*ui.sidebar, kind)];
@@ -58,11 +54,7 @@ class SidebarFrameStepsTest : public ::testing::Test {
     }
   }
 
-  testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext ctx;
-  UiState ui;
-  ::quorin::testing::TempDir dir;
   fs::DirTree tree{fs::DirTreeHooks{.include_hidden = [] { return false; },
                                     .wake = [] {},
                                     .run_parallel =

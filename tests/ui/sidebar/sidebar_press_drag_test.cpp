@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/menus/menu_customization.h"
 #include "store/settings/settings_table.h"
-#include "store/settings/settings_reset.h"
 #include "store/tags/shared_tags.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/input/pointer_dispatch.h"
@@ -48,10 +46,9 @@ using namespace std::chrono_literals;
 // An open sidebar in a 1280 x 800 window with tags "A" and "B" (B a child
 // of A, shown open) and two bookmarks, pressed, moved and released through
 // the sidebar's own press, move and release steps.
-class SidebarPressDrag : public ::testing::Test {
+class SidebarPressDrag : public quorin::testing::UiWindowTest {
  protected:
   SidebarPressDrag() {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
     dir.mkdir("one");
@@ -70,7 +67,7 @@ class SidebarPressDrag : public ::testing::Test {
       store::add_bookmark_to_folder(*bm, at("one"), std::nullopt);
       store::add_bookmark_to_folder(*bm, at("two"), std::nullopt);
     }
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 1280.0F);
+    open_window(dir.path().string(), 1280.0F);
     *ui.sidebar = new_sidebar(fonts);
     s().focus.open = true;
     s().show_progress = 1;
@@ -78,12 +75,10 @@ class SidebarPressDrag : public ::testing::Test {
     rebuild_bookmark_rows(s(), fonts);
   }
   ~SidebarPressDrag() override {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
   }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   Sidebar& s() { return *ui.sidebar; }
   SidebarFrame frame() { return sidebar_frame(s(), current_sidebar_metrics(), 1280, 800); }
   std::size_t section(SidebarSectionKind kind) { return *section_index_of(s(), kind); }
@@ -111,11 +106,7 @@ class SidebarPressDrag : public ::testing::Test {
     });
   }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  ::quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::chrono::steady_clock::time_point now{};
   PaneArea area{Rect{300, 40, 980, 760}, 1280, 800};
   std::uint32_t a = 0, b = 0, c = 0;

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "store/tags/shared_tags.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/inline_editors.h"
@@ -27,17 +25,15 @@ namespace {
 
 using enum SidebarSectionKind;
 
-class SidebarPress : public ::testing::Test {
+class SidebarPress : public quorin::testing::UiWindowTest {
  protected:
   SidebarPress() {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
-    ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
+    open_window(dir.path().string());
     *ui.sidebar = new_sidebar(fonts);
   }
   ~SidebarPress() override {
-    store::reset_all_settings_for_tests();
     store::reset_tag_store_for_tests();
     store::replace_bookmark_store({});
   }
@@ -50,11 +46,7 @@ class SidebarPress : public ::testing::Test {
   }
   std::string shown_location() { return active_tab(*find_pane(ui.pane_root, ui.focused_pane_id)).location; }
 
-  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  ::quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(SidebarPress, ARowPressCommitsTheOpenRenameThenOpensItsFolder) {

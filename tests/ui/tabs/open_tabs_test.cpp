@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "store/recents/recent_folders.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_steps.h"
@@ -22,17 +20,14 @@ namespace {
 
 // A window whose one pane (id 1) shows folder "a"; folders a, b, c, x, y,
 // z and a/sub exist, and a holds a file f.
-class OpenTabsTest : public ::testing::Test {
+class OpenTabsTest : public quorin::testing::UiWindowTest {
  protected:
   OpenTabsTest() {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a/sub", "b", "c", "x", "y", "z"}) dir.mkdir(name);
     dir.write("a/f", "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~OpenTabsTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   Pane& pane(std::uint32_t id = 1) { return *find_pane(ui.pane_root, id); }
   // The pane's tab locations relative to the folder, "*" marking the active one.
   std::vector<std::string> strip(std::uint32_t id = 1) {
@@ -55,11 +50,6 @@ class OpenTabsTest : public ::testing::Test {
     for (const auto& f : store::recent_folders()) out.push_back(f.path);
     return out;
   }
-
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST(ActiveAfterInsert, TheActiveTabKeepsBeingActiveUnlessTheNewOneIsActivated) {

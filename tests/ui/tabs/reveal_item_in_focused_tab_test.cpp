@@ -5,7 +5,7 @@
 
 #include "fs/listing/cwd_load.h"
 #include "fs/tabs/file_tab_build.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/tabs/tab_loads.h"
@@ -14,7 +14,7 @@
 namespace quorin::ui {
 namespace {
 
-class RevealItem : public ::testing::Test {
+class RevealItem : public quorin::testing::UiWindowTest {
  protected:
   RevealItem() {
     dir.write("a.txt", "a");
@@ -22,13 +22,8 @@ class RevealItem : public ::testing::Test {
     dir.mkdir("c");
   }
   std::string path(const std::string& name) const { return (dir.path() / name).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   // Builds the window only now, so the listing holds what the test made.
-  void open_window() { ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F); }
-
-  quorin::testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
+  void open_window() { UiWindowTest::open_window(dir.path().string()); }
 };
 
 TEST_F(RevealItem, SelectsTheItemAloneAndPutsTheCursorOnIt) {

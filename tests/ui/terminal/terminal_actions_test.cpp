@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
@@ -53,13 +52,9 @@ class RecordingTerminal final : public TerminalServices {
   std::vector<std::string> calls;
 };
 
-class TerminalActionsTest : public ::testing::Test {
+class TerminalActionsTest : public quorin::testing::UiWindowTest {
  protected:
-  TerminalActionsTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
-  }
-  ~TerminalActionsTest() override { store::reset_all_settings_for_tests(); }
+  TerminalActionsTest() { open_window(fs::welcome_location()); }
   void open_terminal() {
     Pane& pane = focused_pane(ui);
     pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
@@ -67,9 +62,6 @@ class TerminalActionsTest : public ::testing::Test {
   }
   fs::TerminalSession& session() { return *active_tab(focused_pane(ui)).terminal; }
 
-  testing::EnglishTexts english;
-  fs::TabContext ctx;
-  UiState ui;
   RecordingTerminal terminal;
 };
 

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "gpu/draw_list.h"
-#include "store/settings/settings_reset.h"
+#include "support/ui_window_fixture.h"
 #include "term/terminal_handlers.h"
 #include "text/pinned_fonts.h"
 #include "ui/hover/cursor_icon.h"
@@ -25,20 +24,17 @@ constexpr float kHeight = 600.0F;
 
 // A window whose only pane shows a terminal that has not started: its
 // notice ("Click or press any key to start") sits in the middle.
-class TerminalHoverTest : public ::testing::Test {
+class TerminalHoverTest : public quorin::testing::UiWindowTest {
  protected:
   TerminalHoverTest() {
-    store::reset_all_settings_for_tests();
-    ui = new_ui_state(ctx, fs::welcome_location(), [] {}, kWidth);
+    open_window(fs::welcome_location(), kWidth);
     Pane& pane = focused_pane(ui);
     pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
     pane.active = pane.tabs.size() - 1;
     prepare();
   }
-  ~TerminalHoverTest() override { store::reset_all_settings_for_tests(); }
 
   void prepare() { prepare_terminal_panes(ui, layout_panes(ui, area.content), fonts); }
-  Pane& pane() { return focused_pane(ui); }
   Rect pane_rect() const { return layout_panes(ui, area.content).rects.at(0).rect; }
   term::TerminalGridLayout grid() { return pane_terminal_layout(pane(), pane_rect()); }
   bool move_to(float x, float y) {
@@ -59,10 +55,7 @@ class TerminalHoverTest : public ::testing::Test {
     return false;
   }
 
-  testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext ctx;
-  UiState ui;
   PaneArea area{.content = Rect{0, 0, kWidth, kHeight},
                 .window_width = static_cast<std::uint32_t>(kWidth),
                 .window_height = static_cast<std::uint32_t>(kHeight)};

@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/selection.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/look_settings.h"
-#include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 #include "ui/vim/file_command_moves.h"
@@ -48,18 +46,14 @@ TEST(FileCommandMoves, NeighbourPaneLiesThatWayAndIsNearest) {
 }
 
 // A window on a folder of the files f1 … f8.
-class FileViewCommandsTest : public ::testing::Test {
+class FileViewCommandsTest : public quorin::testing::UiWindowTest {
  protected:
   FileViewCommandsTest() {
-    store::reset_all_settings_for_tests();
     store::reset_view_levels();
     for (int i = 1; i <= 8; ++i) dir.write("a/f" + std::to_string(i), "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
   }
-  ~FileViewCommandsTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   FileCommandOutcome run(std::uint8_t command, std::int32_t count = 0, float list_rows = 10) {
     hooks.list_height = list_rows * (store::font_size() + 8.0F * store::spacing());
     return run_file_command(ui, ctx, {.command = command, .argument = 0, .count = count}, hooks);
@@ -74,10 +68,6 @@ class FileViewCommandsTest : public ::testing::Test {
     return out;
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
   std::vector<store::Action> ran;
   FileCommandHooks hooks{.run_action = [this](store::Action a) { ran.push_back(a); },
                          .open_terminal = {},

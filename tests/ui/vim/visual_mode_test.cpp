@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/actions/cursor_actions.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
@@ -15,28 +13,19 @@ namespace quorin::ui {
 namespace {
 
 // Folder "a" with the files f1 ... f5, f5 selected before visual mode.
-class VisualModeTest : public ::testing::Test {
+class VisualModeTest : public quorin::testing::UiWindowTest {
  protected:
   VisualModeTest() {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a/f1", "a/f2", "a/f3", "a/f4", "a/f5"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     tab().selection = {at("a/f5")};
   }
-  ~VisualModeTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
   std::string selected() {
     std::string out;
     for (const auto& path : tab().selection) out += (out.empty() ? "" : " ") + path.substr(at("a/").size());
     return out;
   }
-
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
-  UiState ui;
 };
 
 TEST_F(VisualModeTest, TheSelectionFollowsTheCursorFromTheAnchorAndCancelRestoresIt) {

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/watch/dir_watcher.h"
-#include "store/settings/settings_reset.h"
-#include "support/temp_dir.h"
+#include "support/ui_window_fixture.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 
@@ -34,27 +32,20 @@ class CountingSource final : public platform::FsEventSource {
   std::shared_ptr<platform::FsEventSource> real_;
 };
 
-class WatchSetTest : public ::testing::Test {
+class WatchSetTest : public quorin::testing::UiWindowTest {
  protected:
   WatchSetTest() {
-    store::reset_all_settings_for_tests();
     for (const char* name : {"a/f1", "a/f2", "b/g1"}) dir.write(name, "x");
-    ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
+    open_window(at("a"));
     ui.watcher = std::make_unique<fs::DirWatcher>(source);
   }
-  ~WatchSetTest() override { store::reset_all_settings_for_tests(); }
 
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
   fs::FileTab& tab_of(std::uint32_t pane_id) { return active_tab(*find_pane(ui.pane_root, pane_id)); }
   std::uint32_t split() {
     return *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
   }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  fs::TabContext ctx;
   std::shared_ptr<CountingSource> source = std::make_shared<CountingSource>(platform::system_fs_event_source());
-  UiState ui;
 };
 
 TEST_F(WatchSetTest, TwoPanesOnOneFolderGiveTwoRecordsButOneRoot) {

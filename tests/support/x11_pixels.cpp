@@ -1,0 +1,43 @@
+#include "support/x11_pixels.h"
+
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstddef>
+#include <thread>
+#include <utility>
+
+namespace quorin::testing {
+
+Pixels window_pixels(Display* display, ::Window window) {
+  XWindowAttributes a;
+  if (XGetWindowAttributes(display, window, &a) == 0) return {};
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                            AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  Pixels bytes(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * image->height);
+  XDestroyImage(image);
+  return bytes;
+}
+
+Pixels settled(Display* display, ::Window window) {
+  Pixels last = window_pixels(display, window);
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Pixels now = window_pixels(display, window);
+    if (!now.empty() && now == last) return now;
+    last = std::move(now);
+  }
+  return {};
+}
+
+std::vector<unsigned long> pixel_row(Display* display, ::Window window, int y, int x0, int x1) {
+  XImage* image = XGetImage(display, window, x0, y, static_cast<unsigned>(x1 - x0), 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<unsigned long> row;
+  for (int x = 0; x < x1 - x0; ++x) row.push_back(XGetPixel(image, x, 0));
+  XDestroyImage(image);
+  return row;
+}
+
+}  // namespace quorin::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+// Include GoogleTest before this: Xlib's macros (None, Bool) would break its
+// headers.
+#include <X11/Xlib.h>
+
+#include <vector>
+
+namespace quorin::testing {
+
+// A window's picture as the X server holds it: its rows of bytes, padding
+// and all, fit only for comparing one picture with another.
+using Pixels = std::vector<char>;
+
+// What the window shows now; empty when it cannot be read.
+Pixels window_pixels(Display* display, ::Window window);
+
+// The window's picture once it holds still (another program draws it in its
+// own time, and some of it fades in): the first one equal to the one before
+// it, or none after five seconds. Bounded waiting on another process.
+Pixels settled(Display* display, ::Window window);
+
+// One pixel row of the window, x0 … x1, as the X server holds it; empty
+// when it cannot be read.
+std::vector<unsigned long> pixel_row(Display* display, ::Window window, int y, int x0, int x1);
+
+}  // namespace quorin::testing
