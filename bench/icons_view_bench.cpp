@@ -21,6 +21,7 @@
 #include "ui/icons/icons_view.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/ui_state.h"
+#include "ui/panes/window_view_paint_facts.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ struct IconsFrame {
 
   void compose() {
     gpu::FrameLayers layers(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
-    ui::draw_icons_view(ui, layers, 0, ui::focused_pane_ro(ui), ui::Rect{0, 0, kW, kH},
+    const ui::Pane& pane = ui::focused_pane_ro(ui);
+    ui::draw_icons_view(ui::view_paint_facts(ui, pane), layers, 0, pane, ui::Rect{0, 0, kW, kH},
                         ui::default_pane_header_metrics(), 14);
     benchmark::DoNotOptimize(layers);
   }

@@ -65,7 +65,7 @@ AppWindow* find_window(App& app, platform::WindowId id) {
 void toggle_expanded_in_focused_window(App& app) {
   AppWindow& w = *app.windows.at(focused_window_index(app));
   make_display_current(w);
-  ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
+  ui::toggle_expanded_mode(ui::focused_pane(w.ui), app.tab_context, ui::window_load_starters(w.ui).child);
   w.window->request_redraw();
   // The rows under a still pointer changed.
   refresh_hover(w);

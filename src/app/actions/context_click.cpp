@@ -198,7 +198,8 @@ struct Opener {
 
   bool operator()(const cc::ColumnChooser& target) {
     window.ui.focused_pane_id = target.pane_id;
-    const std::vector<ui::ColumnChooserItem> columns = ui::column_menu_items(window.ui, target.pane_id);
+    const std::vector<ui::ColumnChooserItem> columns =
+        ui::column_menu_items(window.ui.window_columns, window.ui.pane_root, target.pane_id);
     if (!show(ui::column_chooser_menu_items(app.fonts, columns))) return false;
     window.ui.context_menu.source_pane = target.pane_id;
     // Typing does nothing in the chooser: it has no search row.
@@ -301,7 +302,8 @@ bool context_click(App& app, AppWindow& window, const ui::TopBandGeometry& top_b
 void refresh_open_column_chooser(AppWindow& window) {
   ui::ContextMenu& menu = window.ui.context_menu;
   if (!menu.open || !menu.source_pane) return;
-  ui::refresh_column_items(menu.items, ui::column_menu_items(window.ui, *menu.source_pane));
+  ui::refresh_column_items(menu.items,
+                           ui::column_menu_items(window.ui.window_columns, window.ui.pane_root, *menu.source_pane));
 }
 
 }  // namespace quorin::app

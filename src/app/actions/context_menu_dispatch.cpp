@@ -37,7 +37,7 @@
 #include "ui/picker/folder_picker.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/tabs/close_tabs.h"
 #include "ui/tabs/open_tabs.h"
@@ -150,7 +150,7 @@ void run_column_choice(AppWindow& window, std::uint8_t column, std::optional<std
     return;
   }
   const std::uint8_t variant = ui::active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
-  ui::toggle_column(window.ui, variant, static_cast<store::ColumnKind>(column));
+  ui::toggle_column({window.ui.window_columns, window.ui.pane_root}, variant, static_cast<store::ColumnKind>(column));
   refresh_open_column_chooser(window);
 }
 

@@ -20,7 +20,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::app {

@@ -53,8 +53,10 @@ ui::CursorMoveGeometry cursor_move_geometry(const AppWindow& window) {
   const auto [lw, lh] = logical_window_size(window);
   const auto w = static_cast<float>(lw);
   const auto h = static_cast<float>(lh);
-  return ui::CursorMoveGeometry{.page_rows = page_rows(window),
-                                .view = ui::pane_view_geometry(window.ui, window.ui.focused_pane_id, content_rect(window.ui, w, h))};
+  const ui::Pane* pane = ui::find_pane_cached(window.ui, window.ui.focused_pane_id);
+  std::optional<ui::PaneViewGeometry> view;
+  if (pane != nullptr) view = ui::pane_view_geometry(*pane, ui::layout_panes(window.ui, content_rect(window.ui, w, h)));
+  return ui::CursorMoveGeometry{.page_rows = page_rows(window), .view = view};
 }
 
 void run_action(App& app, AppWindow& window, store::Action action) {

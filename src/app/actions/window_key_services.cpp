@@ -20,7 +20,7 @@
 #include "ui/panes/pane_filter.h"
 #include "ui/palette/palette_keys.h"
 #include "ui/palette/palette_state.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/sidebar/inline_editors.h"
 #include "ui/vim/file_view_vim_key.h"
@@ -98,7 +98,7 @@ bool WindowKeyServices::rename_key(ui::KeyLayer layer, const platform::KeyInput&
     } else if (batch) {
       ui::close_batch_rename(ui);
     } else {
-      ui::cancel_inline_rename(ui);
+      ui::cancel_inline_rename(ui.inline_rename);
     }
     return true;
   }

@@ -38,7 +38,7 @@
 #include "ui/dialogs/confirm_dialog_input.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/rename/batch_rename_bar_input.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/fields/inline_editor.h"
 #include "ui/dialogs/paste_conflict_input.h"
@@ -90,7 +90,7 @@ ui::PanePressServices pane_press_services(App& app, AppWindow& w) {
     sync_ime_allowed(app, w);
   };
   services.toggle_expand_all = [&] {
-    return ui::toggle_focused_expanded(w.ui, app.tab_context, ui::window_load_starters(w.ui));
+    return ui::toggle_expanded_mode(ui::focused_pane(w.ui), app.tab_context, ui::window_load_starters(w.ui).child);
   };
   services.preview_memory = &w.preview_memory;
   return services;

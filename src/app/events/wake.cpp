@@ -17,7 +17,7 @@
 #include "app/spawn_window.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
-#include "ui/terminal/terminal_frame_step.h"
+#include "ui/terminal/terminal_window_steps.h"
 #include "ui/walks/tab_changes.h"
 
 namespace quorin::app {

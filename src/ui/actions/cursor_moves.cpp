@@ -49,7 +49,7 @@ void move_in_active_column(fs::FileTab& tab, bool to_last, const LoadStarters& s
   if (!cursor) return;
   const std::size_t last = cursor->row_count - 1;
   const std::size_t row = cursor->found ? std::min(target(*cursor), last) : (to_last ? last : 0);
-  start_column_load(tab, fs::select_column_row(tab, cursor->column, row), start);
+  start_column_load(tab, fs::select_column_row(tab, cursor->column, row), start.child);
 }
 
 std::size_t offset_row(std::size_t row, std::int64_t n, std::size_t count) {

@@ -96,7 +96,7 @@ bool next_column(fs::FileTab& tab, const LoadStarters& starters) {
   const std::vector<std::uint32_t> rows = fs::column_entries(tab, i + 1);
   if (!rows.empty() && rows.front() < tab.entries.size()) {
     const fs::DirEntry& first = tab.entries[rows.front()];
-    start_column_load(tab, fs::open_in_column(tab, i + 1, first.path, first.is_folder), starters);
+    start_column_load(tab, fs::open_in_column(tab, i + 1, first.path, first.is_folder), starters.child);
     return true;
   }
   if (i + 1 >= tab.column_cursors.size() || !tab.column_cursors[i + 1]) return false;

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
-#include "ui/rename/item_name_rect.h"
+#include "ui/rename/focused_name_editor.h"
 
 namespace quorin::ui {
 

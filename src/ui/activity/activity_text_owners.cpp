@@ -13,6 +13,9 @@
 
 namespace quorin::ui {
 
+WindowTextOwners::WindowTextOwners(UiState& ui, text::FontContext& fonts)
+    : RenameTextOwners(ui.inline_rename, ui.batch_rename, fonts), ui_(ui), fonts_(fonts) {}
+
 namespace {
 
 bool palette_shown(const UiState& ui) {

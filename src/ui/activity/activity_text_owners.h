@@ -14,7 +14,7 @@ struct UiState;
 // are open.
 class WindowTextOwners : public RenameTextOwners {
  public:
-  WindowTextOwners(UiState& ui, text::FontContext& fonts) : RenameTextOwners(ui, fonts), ui_(ui), fonts_(fonts) {}
+  WindowTextOwners(UiState& ui, text::FontContext& fonts);
 
   bool takes_text(TextFocusKind kind) const override;
   text::TextField* field(TextFocusKind kind) override;

@@ -4,10 +4,11 @@
 
 namespace quorin::ui {
 
-void start_column_load(fs::FileTab& tab, std::optional<fs::ChildLoadRequest> request, const LoadStarters& start) {
+void start_column_load(fs::FileTab& tab, std::optional<fs::ChildLoadRequest> request,
+                       const ChildLoadStarter& start_child) {
   if (!request) return;
-  if (start.child) {
-    start.child(tab.load_generation, std::move(*request));
+  if (start_child) {
+    start_child(tab.load_generation, std::move(*request));
     return;
   }
   tab.child_loads_in_flight.erase(request->path);

@@ -36,8 +36,8 @@ void draw_fitted(gpu::DrawList& list, const text::TextLayout& label, const text:
 
 }  // namespace
 
-void draw_columns_preview(gpu::DrawList& list, const UiState& ui, const fs::FileTab& tab, const Rect& column,
-                          std::uint16_t glyph_size) {
+void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, const SharedLabels& labels,
+                          const fs::FileTab& tab, const Rect& column, std::uint16_t glyph_size) {
   const std::optional<std::size_t> entry = preview_column_entry(tab);
   if (!entry) return;
   const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, *entry);
@@ -52,12 +52,12 @@ void draw_columns_preview(gpu::DrawList& list, const UiState& ui, const fs::File
   if (icon >= 8.0F) {
     const std::array<std::size_t, 1> one{*entry};
     const std::vector<fs::IconKey> keys = entry_icon_keys(tab, one);
-    draw_sized_icon(list, ui.frame.icons, keys.front(), std::round(content.x + (content.width - icon) / 2.0F),
+    draw_sized_icon(list, icons, keys.front(), std::round(content.x + (content.width - icon) / 2.0F),
                     std::round(y), icon);
     y += icon + 12.0F;
   }
   const store::ThemePalette& palette = store::theme_palette();
-  const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
+  const text::TextLayout& ellipsis = item_ellipsis(tab, labels);
   const std::array<std::pair<const fs::TabLabel*, PaletteEntry>, 3> lines{
       std::pair{&refs->name, PaletteEntry::text}, std::pair{&refs->size, PaletteEntry::text_dim},
       std::pair{&refs->modified, PaletteEntry::text_dim}};

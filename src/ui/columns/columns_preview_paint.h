@@ -4,8 +4,9 @@
 
 #include "fs/tabs/file_tab.h"
 #include "gpu/draw_list.h"
+#include "gpu/icon_atlas.h"
+#include "ui/labels/shared_labels.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -13,7 +14,7 @@ namespace quorin::ui {
 // highlighted file's icon, name, size and modified date, centred in the
 // column's content rect. Nothing when the column shows no file or its
 // texts are not shaped yet.
-void draw_columns_preview(gpu::DrawList& list, const UiState& ui, const fs::FileTab& tab, const Rect& column,
-                          std::uint16_t glyph_size);
+void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, const SharedLabels& labels,
+                          const fs::FileTab& tab, const Rect& column, std::uint16_t glyph_size);
 
 }  // namespace quorin::ui

@@ -25,7 +25,6 @@
 #include "ui/icons/icon_cell_geometry.h"
 #include "ui/icons/icon_cells.h"
 #include "ui/rename/batch_preview_name.h"
-#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
@@ -51,22 +50,22 @@ struct ColumnPaint {
 
 // The rows of one column: trail, current and selected backgrounds, check
 // boxes, names and the chevron of folders that open in the next column.
-void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, const ColumnPaint& c,
+void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pane& pane, const ColumnPaint& c,
                       const ColumnNameLabels& names, std::uint16_t glyph_size) {
   const fs::FileTab& tab = active_tab(pane);
   const std::vector<std::uint32_t> entries = fs::column_entries(tab, c.index);
   const fs::ListLayout rows = default_column_list(tab, c.index);
   const float scroll = columns_view_column_scroll(tab, c.index, c.height);
   const fs::RowRange range = rows.visible_rows(scroll, c.height);
-  const bool focused = ui.focused_pane_id == pane.id;
+  const bool focused = facts.focused;
   const RowColours colours = row_colours(focused);
   const bool active = focused && tab.active_column_index == c.index;
   const std::string* next = c.index + 1 < tab.column_paths.size() ? &tab.column_paths[c.index + 1] : nullptr;
   const std::optional<std::string>* current = c.index < tab.column_cursors.size() ? &tab.column_cursors[c.index] : nullptr;
-  const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
+  const text::TextLayout& ellipsis = item_ellipsis(tab, facts.labels);
   const float mark = archive_mark_width();
-  const std::string_view renaming = renamed_item_in(ui, pane);
-  const BatchRenameSession* batch = batch_rename_on(ui, pane);
+  const std::string_view renaming = renamed_item_in(facts);
+  const BatchRenameSession* batch = facts.batch;
   const std::size_t end = std::min(range.end, entries.size());
   std::vector<std::size_t> shown;
   for (std::size_t a = range.start; a < end; ++a) shown.push_back(entries[a]);
@@ -91,7 +90,7 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
     if (selected) {
       draw_check_box(list, true, c.x + 6.0F + 5.0F, y, h);
     } else {
-      draw_row_icon(list, ui.frame.icons, icons[a - range.start], c.x + 6.0F + 4.0F, std::round(y + (h - 16.0F) / 2.0F));
+      draw_row_icon(list, facts.icons, icons[a - range.start], c.x + 6.0F + 4.0F, std::round(y + (h - 16.0F) / 2.0F));
     }
     const bool folder = entry.is_folder;
     const text::TextLayout* own = names ? names(c.index, a) : cached_name(tab, entries[a]);
@@ -99,7 +98,7 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
     const ShownItemName shown = shown_item_name(batch, path, own, own_colour, own_colour);
     const text::TextLayout* name = path == renaming ? nullptr : shown.layout;
     if (name != nullptr) {
-      const float fade = cut_fade(ui.frame.cut_contains, path);
+      const float fade = cut_fade(facts.cut_contains, path);
       const gpu::Color colour = gpu::scale_alpha(shown.colour, fade);
       const bool archive = fs::archive_browsable(entry);
       const float room = columns_name_room(folder, 0, archive, c.width, mark);
@@ -122,15 +121,15 @@ void draw_column_rows(gpu::DrawList& list, const UiState& ui, const Pane& pane, 
 // The resize grip of the column edge under the pointer: filled with the
 // accent while the pointer is on the grip itself, a faint outline while it
 // is elsewhere on the edge, nothing while no edge is hovered.
-void draw_edge_grip(gpu::DrawList& list, const UiState& ui, const fs::FileTab& tab, const Rect& area) {
+void draw_edge_grip(gpu::DrawList& list, const ViewPaintFacts& facts, const fs::FileTab& tab, const Rect& area) {
   const std::optional<Rect> g = columns_edge_grip_rect(tab, area.width, area.height);
   if (!g) return;
   const store::ThemePalette& p = store::theme_palette();
   const float x = area.x + g->x;
   const float y = area.y + g->y;
   // The same half-open box the hover tracker and the press test use.
-  const auto px = static_cast<float>(ui.pointer_x);
-  const auto py = static_cast<float>(ui.pointer_y);
+  const float px = facts.pointer_x;
+  const float py = facts.pointer_y;
   const bool on = px >= x && px < x + g->width && py >= y && py < y + g->height;
   const gpu::Color faint = p[PaletteEntry::accent].with_alpha(0x60);
   list.rects.push_back(gpu::rect_instance(on ? p[PaletteEntry::accent] : p[PaletteEntry::bg_content], x, y, g->width,
@@ -148,7 +147,7 @@ std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, 
                                 ColumnsBand{.width = width, .height = height, .bottom = 0.0F, .top = 0.0F});
 }
 
-void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_columns_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                        const ColumnNameLabels& names) {
   const fs::FileTab& tab = active_tab(pane);
@@ -165,7 +164,7 @@ void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
     x += w;
     if (c.x + w < area.x || c.x > area.x + visible) continue;
     gpu::push_clip_rect(layers, layer, c.x, top, std::max(0.0F, w - 1.0F), area.height);
-    draw_column_rows(list, ui, pane, c, names, glyph_size);
+    draw_column_rows(list, facts, pane, c, names, glyph_size);
     gpu::pop_clip(layers, layer);
     list.rects.push_back(gpu::rect_instance(border, c.x + w - 1.0F, top, 1.0F, area.height, 0));
   }
@@ -174,11 +173,11 @@ void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
     list.rects.push_back(gpu::rect_instance(border, area.x + *px, top, 1.0F, area.height, 0));
     const Rect column{area.x + *px + 1.0F, top, std::max(area.width - *px - 1.0F, 0.0F), area.height};
     gpu::push_clip_rect(layers, layer, column.x, column.y, column.width, column.height);
-    draw_columns_preview(list, ui, tab, column, glyph_size);
+    draw_columns_preview(list, facts.icons, facts.labels, tab, column, glyph_size);
     gpu::pop_clip(layers, layer);
   }
   gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
-  draw_edge_grip(list, ui, tab, area);
+  draw_edge_grip(list, facts, tab, area);
   gpu::pop_clip(layers, layer);
 }
 

@@ -10,8 +10,8 @@
 #include "text/text_layout.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/view_paint_facts.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -28,7 +28,7 @@ std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, 
 // each column in the horizontal window with its rows clipped to it and a
 // separator at its right edge, the preview column of the current item and
 // the hovered edge's resize grip.
-void draw_columns_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_columns_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                        const ColumnNameLabels& names = {});
 

@@ -4,9 +4,10 @@
 
 #include "fs/tabs/tab_context.h"
 #include "ui/columns/columns_view_geometry.h"
-#include "ui/input/row_press.h"
+#include "ui/input/drag_capture.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_local_press.h"
 #include "ui/panes/preview_panel_split.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -19,8 +20,10 @@ ColumnsBand columns_band(const Pane& pane, const ListArea& list);
 // thumb and then hold it), the active column's resize grip (fits the column
 // to its content, or gives back its width from before the fit), the
 // preview-column toggle, a column's right edge (starts resizing it) and
-// the preview column's edge. None when the press goes on.
-std::optional<bool> press_on_columns_view(UiState& ui, Pane& pane, const fs::TabContext& ctx,
-                                          const ViewPress& press, const ListArea& list);
+// the preview column's edge. Drags hold the pointer through
+// `pointer_capture`.
+// None when the press goes on.
+std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const fs::TabContext& ctx,
+                                          const PaneLocalPress& press, const ListArea& list);
 
 }  // namespace quorin::ui

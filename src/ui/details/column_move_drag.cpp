@@ -44,8 +44,8 @@ DetailColumnPositions dragged_positions(const Pane& pane, ColumnKind kind, float
 
 }  // namespace
 
-bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float x, float y, float pane_width,
-                      float pane_height) {
+bool drag_column_move(const WindowColumnSets& sets, Pane& pane, capture::ColumnMove& move, float x, float y,
+                      float pane_width, float pane_height) {
   if (!move.started) {
     const float dx = x - move.press_x;
     const float dy = y - move.press_y;
@@ -58,7 +58,7 @@ bool drag_column_move(UiState& ui, Pane& pane, capture::ColumnMove& move, float 
     store::move_column(set, move.kind, *other);
     const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();
     pane.columns = set;
-    set_column_set(ui, this_pc ? 1 : 0, std::move(set));
+    set_column_set(sets, this_pc ? 1 : 0, std::move(set));
     retarget_column_motion(pane);
   }
   return true;

@@ -17,7 +17,6 @@
 #include "ui/details/row_decorations.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
-#include "ui/rename/batch_rename_ops.h"
 #include "ui/shared/process_flags.h"
 
 namespace quorin::ui {
@@ -40,9 +39,9 @@ using store::PaletteEntry;
 
 // The Age column's clock: the window's time stamp when it holds one (tests,
 // a frozen frame), else the system clock.
-std::int64_t age_clock(const UiState& ui) {
-  if (ui.frame.now) {
-    return *ui.frame.now;
+std::int64_t age_clock(const ViewPaintFacts& facts) {
+  if (facts.now) {
+    return *facts.now;
   }
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -61,10 +60,10 @@ float details_name_width(const Pane& pane, float view_width) {
                                        : fit_name_column(pane.columns, pane.column_widths, view_width);
 }
 
-void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
   const fs::FileTab& tab = active_tab(pane);
-  const SharedLabels& labels = ui.shared_labels;
+  const SharedLabels& labels = facts.labels;
   const store::ThemePalette& p = store::theme_palette();
   gpu::DrawList& list = layers.layers[layer];
   const float line = metrics.text_line;
@@ -96,7 +95,7 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
   const ColumnTitleContext title_context = location_class(tab.location);
   // A column dragged by its header has its title drawn where the pointer
   // holds it, by the drag feedback.
-  const auto* move = std::get_if<capture::ColumnMove>(&ui.pointer.capture);
+  const auto* move = std::get_if<capture::ColumnMove>(&facts.capture);
   const bool dragging = move != nullptr && move->started && move->pane_id == pane.id;
   for (const ColumnPosition& c : columns.columns) {
     if (dragging && c.kind == move->kind) continue;
@@ -117,7 +116,7 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
   const fs::ListLayout rows = details_list_layout(tab);
   const fs::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
   const float inf = std::numeric_limits<float>::infinity();
-  const std::int64_t now = age_clock(ui);
+  const std::int64_t now = age_clock(facts);
   std::optional<std::int64_t> repaint;
   const auto paint = [&](float band_top, float band_height, float y_min, float y_max, std::size_t first,
                          std::size_t end) {
@@ -136,18 +135,19 @@ void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
                                       .view_height = rows_height,
                                       .row_height = rows.row_height,
                                       .pixel_size = glyph_size,
-                                      .focused = ui.focused_pane_id == pane.id,
+                                      .focused = facts.focused,
                                       .labels = labels,
                                       .y_min = y_min,
                                       .y_max = y_max,
-                                      .icons = &ui.frame.icons,
+                                      .icons = &facts.icons,
                                       .now = now,
-                                      .utc_offset = ui.frame.now ? ui.frame.utc_offset : fs::local_utc_offset_at(now).value_or(0),
+                                      .utc_offset = facts.now ? facts.utc_offset
+                                                              : fs::local_utc_offset_at(now).value_or(0),
                                       .spaced_ages = ui_language_is_not_zh(),
                                       .repaint = &repaint,
                                       .highlighted_group = std::nullopt,
-                                      .cut = ui.frame.cut_contains ? &ui.frame.cut_contains : nullptr,
-                                      .batch = batch_rename_on(ui, pane)},
+                                      .cut = facts.cut_contains ? &facts.cut_contains : nullptr,
+                                      .batch = facts.batch},
                       first, end);
     gpu::pop_clip(layers, layer);
   };

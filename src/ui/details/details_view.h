@@ -8,8 +8,8 @@
 #include "gpu/draw_list.h"
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/view_paint_facts.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -32,7 +32,7 @@ float details_name_width(const Pane& pane, float view_width);
 
 // The details mode of a pane: the column header row with the select-all box
 // and sort arrow, then the visible rows.
-void draw_details_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size);
 
 }  // namespace quorin::ui

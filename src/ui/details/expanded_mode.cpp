@@ -6,13 +6,10 @@
 #include "fs/listing/child_loads.h"
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
-bool toggle_focused_expanded(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
-  Pane& pane = focused_pane(ui);
+bool toggle_expanded_mode(Pane& pane, const fs::TabContext& ctx, const ChildLoadStarter& start_child) {
   if (pane.tabs.empty()) return false;
   fs::FileTab& tab = active_tab(pane);
   if (!fs::is_browsable_folder(tab.location)) return false;
@@ -27,12 +24,14 @@ bool toggle_focused_expanded(UiState& ui, const fs::TabContext& ctx, const LoadS
     tab.expand_all_pending = false;
     return true;
   }
-  if (!start.child) {
+  if (!start_child) {
     tab.expand_all_pending = true;
     return true;
   }
   fs::queue_all_children(tab);
-  for (fs::ChildLoadRequest& request : fs::take_pending_children(tab)) start.child(tab.load_generation, std::move(request));
+  for (fs::ChildLoadRequest& request : fs::take_pending_children(tab)) {
+    start_child(tab.load_generation, std::move(request));
+  }
   return true;
 }
 

@@ -35,7 +35,7 @@ bool refit_pane_columns(UiState& ui, const PaneLayout& layout) {
     if (pane == nullptr) continue;
     pane->width = r.rect.width;
     if (pane->tabs.empty()) continue;
-    changed |= apply_window_column_set(ui, *pane);
+    changed |= apply_window_column_set(ui.window_columns, *pane);
     const PaneHeaderMetrics metrics = pane_header_metrics(pane->tab_strip_height);
     const float band = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
     const PanelSplit split = split_preview_panel(active_tab(*pane), metrics, r.rect.width, r.rect.height, band);

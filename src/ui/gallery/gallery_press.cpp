@@ -43,7 +43,8 @@ InnerEdge inner_edge(const Rect& r, std::uint8_t side) {
 float grab_of(const InnerEdge& edge, float x, float y) { return (edge.along_y ? y : x) - edge.position; }
 
 struct GalleryPress {
-  UiState& ui;
+  const GalleryPressWindow& window;
+  const std::function<void()>& forget_row_click;
   Pane& pane;
   fs::FileTab& tab;
   GalleryPaneArea at;
@@ -83,7 +84,7 @@ std::optional<bool> press_on_choosers(const GalleryPress& g) {
 
 std::optional<bool> press_on_details_bars(const GalleryPress& g) {
   if (!g.split.info) return std::nullopt;
-  const auto details = gallery_details(g.tab, g.ui.shared_labels);
+  const auto details = gallery_details(g.tab, g.window.labels);
   if (!details) return std::nullopt;
   const Rect& panel = *g.split.info;
   const InfoContentSize content = gallery_details_content(*details, g.tab.gallery_details_side, ui_line_height());
@@ -100,7 +101,7 @@ std::optional<bool> press_on_details_bars(const GalleryPress& g) {
     const float thumb_length = horizontal ? bar->thumb.width : bar->thumb.height;
     const bool on_thumb = pointer >= thumb_start && pointer <= thumb_start + thumb_length;
     const float grab = on_thumb ? pointer - thumb_start : thumb_length / 2.0F;
-    g.ui.pointer.capture =
+    g.window.capture =
         capture::GalleryScrollbar{.pane_id = g.pane.id, .grab = grab, .axis = static_cast<std::uint8_t>(horizontal ? 0 : 1)};
     drag_gallery_scrollbar(g.tab, InfoScrollDrag{.horizontal = horizontal, .pointer = pointer, .grab = grab}, panel,
                            content);
@@ -112,7 +113,7 @@ std::optional<bool> press_on_details_bars(const GalleryPress& g) {
 std::optional<bool> press_on_details_edge(const GalleryPress& g) {
   if (!info_divider_hit(g.tab, g.x, g.y, g.at.area, g.at.bottom)) return std::nullopt;
   const InnerEdge edge = inner_edge(*g.split.info, g.tab.gallery_details_side);
-  g.ui.pointer.capture = capture::GalleryPanelSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
+  g.window.capture = capture::GalleryPanelSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
   return true;
 }
 
@@ -134,7 +135,7 @@ std::optional<bool> press_on_scrub_line(const GalleryPress& g) {
   const float thumb_length = vertical ? bar->thumb.height : bar->thumb.width;
   const bool on_thumb = pointer >= thumb_start && pointer <= thumb_start + thumb_length;
   const float grab = on_thumb ? pointer - thumb_start : thumb_length / 2.0F;
-  g.ui.pointer.capture = capture::GalleryStrip{.pane_id = g.pane.id, .grab = grab};
+  g.window.capture = capture::GalleryStrip{.pane_id = g.pane.id, .grab = grab};
   if (const auto position =
           strip_position_from_drag(strip_frame_of(tab, g.at.area, g.at.bottom), tab.rows.size(), pointer, grab)) {
     tab.gallery_index = *position;
@@ -147,7 +148,7 @@ std::optional<bool> press_on_scrub_line(const GalleryPress& g) {
 std::optional<bool> press_on_strip_edge(const GalleryPress& g) {
   if (!strip_divider_hit(g.tab, g.x, g.y, g.at.area, g.at.bottom).hit) return std::nullopt;
   const InnerEdge edge = inner_edge(g.split.strip, g.tab.gallery_strip_side);
-  g.ui.pointer.capture = capture::GalleryStripSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
+  g.window.capture = capture::GalleryStripSize{.pane_id = g.pane.id, .grab = grab_of(edge, g.x, g.y)};
   return true;
 }
 
@@ -165,7 +166,7 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
   const Rect box{center.x - side / 2.0F + 3.0F, center.y - side / 2.0F + 3.0F, kCheckBox, kCheckBox};
   if (contains(box, g.x, g.y)) {
     fs::set_item_selected(tab, *path, !tab.selection.contains(*path));
-    g.ui.pointer.row_click_records.erase(g.pane.id);
+    g.forget_row_click();
     return true;
   }
   // Elsewhere on the thumbnail the item becomes the current one: the
@@ -180,28 +181,30 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
 // With the batch-rename bar open on the pane, a press on the stage item's
 // name hands that item to the bar: its own new name is typed in place.
 std::optional<bool> press_on_stage_name(const GalleryPress& g) {
-  if (batch_rename_on(g.ui, g.pane) == nullptr || g.tab.rows.empty()) return std::nullopt;
+  if (g.window.batch == nullptr || g.tab.rows.empty()) return std::nullopt;
   const auto path = fs::entry_path_at_row(g.tab, fs::gallery_row(g.tab));
   if (!path) return std::nullopt;
-  const auto name = item_name_rect_gallery(g.ui, g.pane, g.width, g.height, *path);
+  const auto name = item_name_rect_gallery(g.window.previews, g.pane, g.width, g.height, *path);
   if (!name || !contains(*name, g.x, g.y)) return std::nullopt;
-  if (!request_batch_row_edit(*g.ui.batch_rename, *path)) return std::nullopt;
+  if (!request_batch_row_edit(*g.window.batch, *path)) return std::nullopt;
   return true;
 }
 
 }  // namespace
 
-std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
+std::optional<bool> press_gallery_controls(const GalleryPressWindow& window, Pane& pane, const PaneLocalPress& press,
+                                           const std::function<void()>& forget_row_click) {
   fs::FileTab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Gallery) return std::nullopt;
   const GalleryPaneArea at = gallery_pane_area(pane, press.pane_width, press.pane_height);
-  const GalleryPress g{.ui = ui,
+  const GalleryPress g{.window = window,
+                       .forget_row_click = forget_row_click,
                        .pane = pane,
                        .tab = tab,
                        .at = at,
                        .split = gallery_split(tab, at.area, at.bottom),
-                       .x = press.local_x,
-                       .y = press.local_y,
+                       .x = press.x,
+                       .y = press.y,
                        .width = press.pane_width,
                        .height = press.pane_height};
   for (const auto step : {press_on_choosers, press_on_details_bars, press_on_details_edge, press_on_scrub_line,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
-#include "ui/input/row_press.h"
+#include "preview/preview_state.h"
+#include "ui/footer/batch_rename_session.h"
+#include "ui/input/drag_capture.h"
+#include "ui/labels/shared_labels.h"
 #include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/panes/pane_local_press.h"
 
 namespace quorin::ui {
 
@@ -16,6 +20,19 @@ namespace quorin::ui {
 // stage item's name (handed to the bar). Drags start a capture; jumps and
 // toggles happen at once.
 // None when the press is on none of them.
-std::optional<bool> press_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press);
+//
+// What the press reads and changes of its window besides the pane: the
+// pointer's capture, the shared labels, the window's previews and the
+// batch-rename bar open on the pane's shown tab (none otherwise).
+struct GalleryPressWindow {
+  DragCapture& capture;
+  const SharedLabels& labels;
+  const preview::PreviewState& previews;
+  BatchRenameSession* batch = nullptr;
+};
+// `forget_row_click` drops the pane's last row click, so that a toggled
+// check box never counts as the first click of a double click.
+std::optional<bool> press_gallery_controls(const GalleryPressWindow& window, Pane& pane, const PaneLocalPress& press,
+                                           const std::function<void()>& forget_row_click);
 
 }  // namespace quorin::ui

@@ -47,7 +47,7 @@ constexpr float kIconShare = 0.62F;
 constexpr float kThumbnailShare = 0.9F;
 
 struct GalleryPaint {
-  const UiState& ui;
+  const ViewPaintFacts& facts;
   gpu::FrameLayers& layers;
   std::size_t layer;
   const fs::FileTab& tab;
@@ -99,7 +99,9 @@ std::optional<ReadyThumbnail> thumbnail_of(const GalleryPaint& g, std::size_t en
   return g.thumbnails ? g.thumbnails(entry) : std::nullopt;
 }
 
-float cut_alpha(const GalleryPaint& g, const RowItem& item) { return cut_fade(g.ui.frame.cut_contains, item.dir_entry->path); }
+float cut_alpha(const GalleryPaint& g, const RowItem& item) {
+  return cut_fade(g.facts.cut_contains, item.dir_entry->path);
+}
 
 gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
   return item.dir_entry->is_folder ? g.palette()[PaletteEntry::text] : g.palette()[kFileName];
@@ -135,7 +137,7 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
   if (w <= width) {
     draw_text_buffer(g.list(), name, colour, g.glyph_size, x + (width - w) / 2.0F, baseline);
   } else {
-    draw_text_truncated(g.list(), name, item_ellipsis(g.tab, g.ui.shared_labels), colour, g.glyph_size, x,
+    draw_text_truncated(g.list(), name, item_ellipsis(g.tab, g.facts.labels), colour, g.glyph_size, x,
                         std::max(0.0F, width), baseline);
   }
 }
@@ -156,7 +158,7 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
     draw_fitted_thumbnail(g.layers, g.layer, *thumbnail, stage_content_rect(stage, g.line), fade);
   } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
     if (const auto key = icon_key_of(g.tab, row)) {
-      draw_type_icon(g.layers, g.layer, g.ui.frame.icons, *key, icon_texture(g.ui.preview, *key), *square, fade);
+      draw_type_icon(g.layers, g.layer, g.facts.icons, *key, icon_texture(g.facts.previews, *key), *square, fade);
     }
   }
   const StageItem shown{.folder = folder,
@@ -178,7 +180,7 @@ void draw_details_pairs(const GalleryPaint& g, const GalleryDetails& d, float x0
   const float line = g.line;
   const gpu::Color caption_colour = g.palette()[PaletteEntry::text_dim];
   const gpu::Color value_colour = g.palette()[kDetailValue];
-  const text::TextLayout& ellipsis = g.ui.shared_labels.ellipsis;
+  const text::TextLayout& ellipsis = g.facts.labels.ellipsis;
   if (details_panel_wide(g.tab.gallery_details_side)) {
     constexpr float kColumn = 136.0F;
     constexpr float kCut = 116.0F;
@@ -208,7 +210,7 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
   const store::ThemePalette& p = g.palette();
   gpu::push_clip_rect(g.layers, g.layer, panel.x, panel.y, panel.width, panel.height);
   push(g.list(), p[kDivider], facing_edge(panel, g.tab.gallery_details_side), 0);
-  if (const auto d = gallery_details(g.tab, g.ui.shared_labels)) {
+  if (const auto d = gallery_details(g.tab, g.facts.labels)) {
     const InfoContentSize content = gallery_details_content(*d, g.tab.gallery_details_side, g.line);
     const float scroll_x = std::clamp(g.tab.gallery_info_scroll_x, 0.0F, std::max(content.width - panel.width, 0.0F));
     const float scroll_y =
@@ -216,8 +218,9 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
     const float x0 = panel.x + 16.0F - scroll_x;
     const float y0 = panel.y + 16.0F - scroll_y;
     // While the item is renamed in place the panel follows what is typed.
-    const bool in_place = !g.renaming.empty() && g.ui.inline_rename && fs::current_item_path(g.tab) == g.renaming;
-    const text::TextLayout& name = in_place ? g.ui.inline_rename->editor.field.layout : *d->name;
+    const bool in_place =
+        !g.renaming.empty() && g.facts.rename != nullptr && fs::current_item_path(g.tab) == g.renaming;
+    const text::TextLayout& name = in_place ? g.facts.rename->editor.field.layout : *d->name;
     draw_text_buffer(g.list(), name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
                      y0 + 0.72F * g.line);
     push(g.list(), p[kRule], Rect{panel.x + 16.0F, y0 + g.line + 5.0F, std::max(panel.width - 32.0F, 0.0F), 1}, 0);
@@ -287,7 +290,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     s.alpha = falloff.opacity * cut_alpha(g, *item);
     s.thumbnail = thumbnail_of(g, item->entry);
     if (!s.thumbnail) s.icon = icon_key_of(tab, i);
-    if (s.icon) s.icon_picture = icon_texture(g.ui.preview, *s.icon);
+    if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon);
     items.push_back(std::move(s));
   }
   // Frames and icons first, thumbnails in their own clips over them, then
@@ -301,7 +304,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
       push(g.list(), p[PaletteEntry::accent_wash], s.box, 6);
     }
     if (s.icon && !s.icon_picture) {
-      draw_item_icon(g.list(), g.ui.frame.icons, *s.icon, centred_square(s.box, kIconShare), s.alpha);
+      draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kIconShare), s.alpha);
     }
   }
   // Large type icons, then thumbnails, each in its own clip.
@@ -380,23 +383,23 @@ GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks) {
   return {};
 }
 
-void draw_gallery_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_gallery_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& pane_rect, std::uint16_t glyph_size, const ThumbnailLookup& thumbnails,
                        const GalleryControlHover& hover) {
   const fs::FileTab& tab = active_tab(pane);
   const GalleryPaneArea local = gallery_pane_area(pane, pane_rect.width, pane_rect.height);
   const Rect area{pane_rect.x + local.area.x, pane_rect.y + local.area.y, local.area.width, local.area.height};
   const GallerySplit split = gallery_split(tab, area, local.bottom);
-  const GalleryPaint g{.ui = ui,
+  const GalleryPaint g{.facts = facts,
                        .layers = layers,
                        .layer = layer,
                        .tab = tab,
                        .glyph_size = glyph_size,
                        .thumbnails = thumbnails,
-                       .focused = ui.focused_pane_id == pane.id,
+                       .focused = facts.focused,
                        .line = ui_line_height(),
-                       .renaming = renamed_item_in(ui, pane),
-                       .batch = batch_rename_on(ui, pane)};
+                       .renaming = renamed_item_in(facts),
+                       .batch = facts.batch};
   draw_stage(g, split.image);
   if (split.info) draw_details_panel(g, *split.info);
   draw_strip(g, split, store::font_size());

@@ -8,8 +8,8 @@
 #include "ui/gallery/stage_controls.h"
 #include "ui/icons/icon_cells.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/view_paint_facts.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -26,7 +26,7 @@ GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks);
 // the current item's picture and name, the details panel, the thumbnail
 // strip with the current item marked, and the stage's two side choosers.
 // `thumbnails` may be empty (every item shows its type icon).
-void draw_gallery_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_gallery_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& pane_rect, std::uint16_t glyph_size, const ThumbnailLookup& thumbnails = {},
                        const GalleryControlHover& hover = {});
 

@@ -7,7 +7,6 @@
 #include "store/settings/look_settings.h"
 #include "ui/details/details_rows.h"
 #include "ui/details/group_header.h"
-#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/renamed_item.h"
 
 namespace quorin::ui {
@@ -40,7 +39,7 @@ IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind)
   return kind == fs::GridKind::Uniform ? IconPainter::Grid : IconPainter::Arranged;
 }
 
-void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                      const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                      const ThumbnailLookup& thumbnails) {
   const fs::FileTab& tab = active_tab(pane);
@@ -61,15 +60,15 @@ void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t la
                            .area_x = area.x,
                            .area_y = area.y,
                            .scroll = scroll,
-                           .colours = row_colours(ui.focused_pane_id == pane.id),
-                           .cut = ui.frame.cut_contains,
-                           .icons = &ui.frame.icons,
+                           .colours = row_colours(facts.focused),
+                           .cut = facts.cut_contains,
+                           .icons = &facts.icons,
                            .thumbnails = thumbnails,
-                           .labels = ui.shared_labels,
+                           .labels = facts.labels,
                            .pixel_size = glyph_size,
                            .spacing = spacing,
-                           .renaming = renamed_item_in(ui, pane),
-                           .batch = batch_rename_on(ui, pane)};
+                           .renaming = renamed_item_in(facts),
+                           .batch = facts.batch};
   const auto paint = [&](float band_top, float band_height, std::size_t first, std::size_t end) {
     if (!(band_height > 0.0F) || first >= end) {
       return;
@@ -101,7 +100,7 @@ void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t la
     return;
   }
   gpu::DrawList& list = layers.layers[layer];
-  const text::TextLayout& ellipsis = item_ellipsis(tab, ui.shared_labels);
+  const text::TextLayout& ellipsis = item_ellipsis(tab, facts.labels);
   const auto header_at = [&](std::size_t g, float y) {
     draw_group_header(list, tab, g,
                       GroupHeaderBox{.x = area.x + 4.0F,

@@ -10,8 +10,8 @@
 #include "ui/icons/icon_cells.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
+#include "ui/panes/view_paint_facts.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -28,7 +28,7 @@ IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind)
 // The icons mode of a pane: the visible cells, the group headers and the
 // sticky header, in the list area `view` (the pane less its bottom band).
 // `thumbnails` may be empty.
-void draw_icons_view(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
+void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                      const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                      const ThumbnailLookup& thumbnails = {});
 

@@ -47,7 +47,8 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
     Pane* pane = find_pane_cached(ui, move->pane_id);
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), move->pane_id);
     if (pane == nullptr || pane->tabs.empty() || !at) return false;
-    return drag_column_move(ui, *pane, *move, x - at->x, y - at->y, at->width, at->height);
+    const WindowColumnSets sets{ui.window_columns, ui.pane_root};
+    return drag_column_move(sets, *pane, *move, x - at->x, y - at->y, at->width, at->height);
   }
   if (const auto* resize = std::get_if<capture::ColumnResize>(&p.capture)) {
     Pane* pane = find_pane_cached(ui, resize->pane_id);
@@ -91,11 +92,15 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
   }
   if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), bar->pane_id);
-    return at && drag_terminal_scrollbar(ui, bar->pane_id, bar->grab, *at);
+    Pane* pane = find_pane_cached(ui, bar->pane_id);
+    return at && pane != nullptr &&
+           drag_terminal_scrollbar(*pane, bar->grab, *at, static_cast<float>(ui.pointer_y));
   }
   if (const auto* sel = std::get_if<capture::TerminalSelection>(&p.capture)) {
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), sel->pane_id);
-    return at && drag_terminal_selection(ui, sel->pane_id, *at);
+    Pane* pane = find_pane_cached(ui, sel->pane_id);
+    return at && pane != nullptr &&
+           drag_terminal_selection(*pane, *at, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
   }
   return drag_value(ui, content).value_or(false);
 }

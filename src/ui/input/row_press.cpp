@@ -301,7 +301,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
 
   // With the batch-rename bar open on the pane a press on a row only hands
   // its item to the bar, whose row editor opens over the name.
-  if (batch_rename_on(ui, pane) != nullptr) {
+  if (batch_rename_on(ui.batch_rename, pane) != nullptr) {
     request_batch_row_edit(*ui.batch_rename, path);
     return true;
   }

@@ -77,7 +77,7 @@ float list_scroll_limit(const Pane& pane, const fs::FileTab& tab, const PaneView
 
 void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices& services, const WheelAt& at) {
   fs::FileTab& tab = active_tab(pane);
-  const std::optional<PaneViewGeometry> g = pane_view_geometry(ui, pane.id, area.content);
+  const std::optional<PaneViewGeometry> g = pane_view_geometry(pane, layout_panes(ui, area.content));
   if (!g) return;
   const float x = at.x - g->pane.x;
   const float y = at.y - g->pane.y;

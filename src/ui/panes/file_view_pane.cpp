@@ -17,6 +17,7 @@
 #include "ui/columns/columns_view_paint.h"
 #include "ui/nav/nav_band_layout.h"
 #include "ui/panes/welcome_page.h"
+#include "ui/panes/window_view_paint_facts.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 #include "ui/icons/window_thumbnails.h"
@@ -195,7 +196,7 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
   const fs::FileTab& tab = active_tab(pane);
   const Rect& r = pane_rect.rect;
   if (tab.terminal) {
-    draw_terminal_tab(ui, layers, layer, pane, r, glyph_key);
+    draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, layer, pane, r, glyph_key);
     return;
   }
   // Sidebar-section tabs and preview tabs are painted by their own
@@ -240,15 +241,16 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
     draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
     gpu::pop_clip(layers, layer);
   }
+  const ViewPaintFacts facts = view_paint_facts(ui, pane);
   if (details) {
-    draw_details_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_details_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Icons) {
-    draw_icons_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key,
+    draw_icons_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key,
                     window_thumbnails(ui.preview, tab));
   } else if (tab.view_mode == fs::ViewMode::Columns) {
-    draw_columns_view(ui, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_columns_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Gallery) {
-    draw_gallery_view(ui, layers, layer, pane, r, glyph_key, window_thumbnails(ui.preview, tab),
+    draw_gallery_view(facts, layers, layer, pane, r, glyph_key, window_thumbnails(ui.preview, tab),
                       gallery_control_hover(tab.hover_marks));
   }
   // The sort-change fade, the card text

@@ -11,7 +11,7 @@
 #include "ui/panes/header_press.h"
 #include "ui/panes/pane_history.h"
 #include "ui/panes/view_body_press.h"
-#include "ui/preview/pane_preview_press.h"
+#include "ui/preview/pane_preview_window_press.h"
 #include "ui/panes/pane_hit.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/input/row_press.h"
@@ -136,7 +136,7 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
   if (is_welcome_only(pane->tabs)) return welcome_page_press(bar) || changed;
 
   fs::FileTab& tab = active_tab(*pane);
-  if (tab.terminal) return terminal_pointer_pressed(ui, *pane, rect->rect, x, y) || changed;
+  if (tab.terminal) return terminal_pointer_pressed(ui.pointer.capture, ui.wake, *pane, rect->rect, x, y) || changed;
   if (fs::is_sidebar_section_location(tab.location)) return changed;
   if (const auto taken = press_on_nav_band(bar)) return changed || *taken;
   if (tab.preview) {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "ui/nav/pane_header_metrics.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_layout.h"
 #include "ui/panes/preview_panel_split.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 // Whether the pane's active tab shows a preview or a sidebar section
-// rather than a file view; false when no pane has the id.
-bool is_special_view_pane(const UiState& ui, std::uint32_t pane_id);
+// rather than a file view; false for a pane without tabs.
+bool is_special_view_pane(const Pane& pane);
 
 // Where a pane's file view lies: the pane's rectangle in the window, its
 // header heights, the band reserved at its bottom, and its body split
@@ -24,9 +24,9 @@ struct PaneViewGeometry {
   PanelSplit split;
 };
 
-// The geometry of the pane's file view when the window's panes are laid out
-// in `content` (the area beside the sidebar and below the top strip); none
-// when the pane is not laid out there.
-std::optional<PaneViewGeometry> pane_view_geometry(const UiState& ui, std::uint32_t pane_id, const Rect& content);
+// The geometry of the pane's file view where `layout` (the window's panes
+// laid out beside the sidebar and below the top strip) places it; none
+// when the pane has no tabs or is not laid out there.
+std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneLayout& layout);
 
 }  // namespace quorin::ui

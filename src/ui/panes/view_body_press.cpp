@@ -11,7 +11,8 @@
 #include "ui/gallery/gallery_press.h"
 #include "ui/input/double_click.h"
 #include "ui/panes/info_panel_rects.h"
-#include "ui/preview/pane_preview_press.h"
+#include "ui/preview/pane_preview_window_press.h"
+#include "ui/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 
@@ -61,7 +62,12 @@ std::optional<bool> press_on_list_scrollbar(UiState& ui, Pane& pane, const ListA
 
 // The gallery's stage choosers, details panel, strip and thumbnails.
 std::optional<bool> press_on_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
-  return press_gallery_controls(ui, pane, press);
+  const GalleryPressWindow window{.capture = ui.pointer.capture,
+                                  .labels = ui.shared_labels,
+                                  .previews = ui.preview,
+                                  .batch = batch_rename_on(ui.batch_rename, pane)};
+  return press_gallery_controls(window, pane, {press.local_x, press.local_y, press.pane_width, press.pane_height},
+                                [&] { ui.pointer.row_click_records.erase(pane.id); });
 }
 
 // The divider above the info panel at the bottom of the tab's panel: the
@@ -111,7 +117,8 @@ std::optional<bool> press_on_preview_panel(UiState& ui, Pane& pane, const ViewPr
 std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const fs::TabContext& ctx,
                                               const ViewPress& press, const ListArea& list,
                                               PreviewFrameMemory* memory) {
-  if (const auto taken = press_on_columns_view(ui, pane, ctx, press, list)) return taken;
+  const PaneLocalPress local{press.local_x, press.local_y, press.pane_width, press.pane_height};
+  if (const auto taken = press_on_columns_view(ui.pointer.capture, pane, ctx, local, list)) return taken;
   if (const auto taken = press_on_info_divider(ui, pane, press)) return taken;
   return press_on_preview_panel(ui, pane, press, memory);
 }

@@ -19,7 +19,7 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_state.h"
 #include "ui/panes/pane_tree.h"
-#include "ui/rename/inline_rename_ops.h"
+#include "ui/rename/inline_rename.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/ui_state.h"
 
@@ -128,7 +128,7 @@ void close_folder_picker(UiState& ui) {
   if (ui.picker && ui.picker->pane.filter_focus) set_filter_focus_pane(ui, false, 0);
   close_context_menu(ui.context_menu);
   // A name edited in the picker's view goes with it.
-  cancel_inline_rename(ui);
+  cancel_inline_rename(ui.inline_rename);
   picker.destination.clear();
   picker.destination_label.reset();
   picker.extract_archive.reset();

@@ -11,7 +11,6 @@
 #include "ui/panes/info_panel_rects.h"
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/preview/preview_panel_state.h"
-#include "ui/preview/tab_media_frame.h"
 #include "ui/preview/tab_playback_control.h"
 
 namespace quorin::ui {
@@ -34,38 +33,37 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-bool decoded_preview_shown(const UiState& ui, const fs::FileTab& tab, const std::string& item) {
-  const auto& sizes = ui.preview.image_sizes;
+bool decoded_preview_shown(const preview::PreviewState& previews, const fs::FileTab& tab, const std::string& item) {
+  const auto& sizes = previews.image_sizes;
   return sizes.contains(preview::main_preview_key(item)) ||
          sizes.contains(preview::preview_page_key(item, tab.current_page, preview::is_pdf_file(item)));
 }
 
 }  // namespace
 
-PreviewPress press_pane_preview(UiState& ui, PreviewFrameMemory& memory, Pane& pane, const Rect& pane_rect, float x,
-                                float y) {
-  if (pane.tabs.empty()) return PreviewPress::NotHandled;
+PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
+                                    const std::optional<std::string>& item, const Rect& pane_rect, float x, float y) {
   fs::FileTab& tab = active_tab(pane);
   PreviewPanelFacts facts{.panel = panel_in_window(pane, pane_rect),
-                          .item = shown_preview_item(ui, tab),
+                          .item = item,
                           .media_plugin = std::nullopt,
                           .media = nullptr,
                           .display_scale = store::effective_ui_scale(),
-                          .time_label_width = time_label_width(ui.shared_labels),
+                          .time_label_width = time_label_width(window.labels),
                           .strip_reveal = 0.0F,
                           .decoded_preview_shown = false,
                           .volume = store::preview_volume(),
                           .muted = store::preview_muted()};
-  std::unique_ptr<plugins::TabMedia>& media = memory.tabs[tab.tab_id].media;
+  std::unique_ptr<plugins::TabMedia>& media = window.memory.tabs[tab.tab_id].media;
   facts.media = media.get();
   if (facts.item) {
     facts.media_plugin = preview::media_plugin_for_file(*facts.item);
-    facts.decoded_preview_shown = decoded_preview_shown(ui, tab, *facts.item);
+    facts.decoded_preview_shown = decoded_preview_shown(window.previews, tab, *facts.item);
   }
   const PreviewPanelState state = preview_panel_state(tab, facts, x, y);
-  const std::string item = facts.item.value_or(std::string{});
-  TabPlaybackControl playback(media, item, facts.media_plugin.value_or(std::string{}));
-  TabPreviewActions actions(tab, item, pane.id, ui.pointer.capture, playback);
+  const std::string shown = facts.item.value_or(std::string{});
+  TabPlaybackControl playback(media, shown, facts.media_plugin.value_or(std::string{}));
+  TabPreviewActions actions(tab, shown, pane.id, window.capture, playback);
   return preview_panel_press(state, x, y, actions);
 }
 

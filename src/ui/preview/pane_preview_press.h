@@ -1,19 +1,36 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "preview/preview_state.h"
 #include "ui/frame/preview_frame_memory.h"
+#include "ui/input/drag_capture.h"
+#include "ui/labels/shared_labels.h"
 #include "ui/panes/pane.h"
 #include "ui/preview/preview_panel_press.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
+// What a press on a pane's preview panel reads and changes of its window
+// besides the pane: the pointer's capture, the shared labels, the window's
+// previews (which pictures are decoded) and the tabs' media kept between
+// frames.
+struct PreviewPressWindow {
+  DragCapture& capture;
+  const SharedLabels& labels;
+  const preview::PreviewState& previews;
+  PreviewFrameMemory& memory;
+};
+
 // Offers a primary press at the window point (x, y) to the preview panel
-// of the pane's active tab (`pane_rect`: the pane in the window) before
-// the pane's own handling: the play button opens the item with its
-// plug-in, the player bar drives the tab's playback, the card's strip
-// zooms and turns, a zoomed picture starts a pan.
-PreviewPress press_pane_preview(UiState& ui, PreviewFrameMemory& memory, Pane& pane, const Rect& pane_rect, float x,
-                                float y);
+// of the pane's active tab (the pane has tabs; `pane_rect`: the pane in the
+// window; `item`: the item the tab shows large) before the pane's own
+// handling: the play button opens the item with its plug-in, the player
+// bar drives the tab's playback, the card's strip zooms and turns, a zoomed
+// picture starts a pan.
+PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
+                                    const std::optional<std::string>& item, const Rect& pane_rect, float x, float y);
 
 }  // namespace quorin::ui

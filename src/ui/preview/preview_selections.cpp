@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -21,33 +19,32 @@ void for_each_active_preview(PaneNode& node, Fn&& fn) {
   }
 }
 
-fs::FileTab* active_preview_tab(UiState& ui, std::uint32_t pane_id) {
-  Pane* pane = find_pane_cached(ui, pane_id);
-  if (pane == nullptr || pane->tabs.empty()) return nullptr;
-  fs::FileTab& tab = active_tab(*pane);
+fs::FileTab* active_preview_tab(Pane& pane) {
+  if (pane.tabs.empty()) return nullptr;
+  fs::FileTab& tab = active_tab(pane);
   return tab.preview ? &tab : nullptr;
 }
 
 }  // namespace
 
-bool clear_text_selections(UiState& ui) {
+bool clear_text_selections(PaneNode& panes) {
   bool cleared = false;
-  for_each_active_preview(ui.pane_root, [&](fs::PreviewView& preview) {
+  for_each_active_preview(panes, [&](fs::PreviewView& preview) {
     cleared |= std::exchange(preview.text_selection.set, false);
   });
   return cleared;
 }
 
-bool clear_sheet_selections(UiState& ui) {
+bool clear_sheet_selections(PaneNode& panes) {
   bool cleared = false;
-  for_each_active_preview(ui.pane_root, [&](fs::PreviewView& preview) {
+  for_each_active_preview(panes, [&](fs::PreviewView& preview) {
     cleared |= std::exchange(preview.sheet_selection.set, false);
   });
   return cleared;
 }
 
-bool select_all_text(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
-  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+bool select_all_text(Pane& pane, PreviewContent& content) {
+  fs::FileTab* tab = active_preview_tab(pane);
   if (tab == nullptr) return false;
   const std::vector<std::string>* lines = content.text_lines(*tab);
   if (lines == nullptr || lines->empty()) return false;
@@ -56,8 +53,8 @@ bool select_all_text(UiState& ui, PreviewContent& content, std::uint32_t pane_id
   return true;
 }
 
-std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
-  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& content) {
+  fs::FileTab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
   if (auto edited = content.cell_editor_selection(*tab)) return edited;
   const fs::SheetSelection& s = tab->preview->sheet_selection;
@@ -78,8 +75,8 @@ std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& con
   return out;
 }
 
-std::optional<std::string> copy_text_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id) {
-  fs::FileTab* tab = active_preview_tab(ui, pane_id);
+std::optional<std::string> copy_text_selection(Pane& pane, PreviewContent& content) {
+  fs::FileTab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
   const fs::TextPreviewSelection& s = tab->preview->text_selection;
   const std::vector<std::string>* lines = content.text_lines(*tab);

@@ -7,10 +7,9 @@
 
 #include "fs/tabs/file_tab.h"
 #include "preview/sheet_preview.h"
+#include "ui/panes/pane_node.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // What the copy operations read of a preview's decoded content.
 class PreviewContent {
@@ -29,20 +28,20 @@ class PreviewContent {
 // Clear the text selection of the text previews (the cell selection of
 // the spreadsheet previews) of every pane's active tab; true when one was
 // set.
-bool clear_text_selections(UiState& ui);
-bool clear_sheet_selections(UiState& ui);
+bool clear_text_selections(PaneNode& panes);
+bool clear_sheet_selections(PaneNode& panes);
 
 // Selects all of the pane's active text preview, from line 0 to the end of
 // its last line; false without one.
-bool select_all_text(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+bool select_all_text(Pane& pane, PreviewContent& content);
 
 // The selected cells of the pane's spreadsheet preview as text: cells
 // separated by tabs, rows by line feeds; a selection inside the cell being
 // edited gives that part of its text.
-std::optional<std::string> copy_sheet_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& content);
 
 // The selected part of the pane's text preview: the lines joined by line
 // feeds, the first and last cut at the selection's columns.
-std::optional<std::string> copy_text_selection(UiState& ui, PreviewContent& content, std::uint32_t pane_id);
+std::optional<std::string> copy_text_selection(Pane& pane, PreviewContent& content);
 
 }  // namespace quorin::ui

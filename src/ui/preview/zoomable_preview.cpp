@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "fs/tabs/gallery_position.h"
-#include "ui/input/drag_capture.h"
 #include "ui/panes/info_panel_rects.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/pane_view_geometry.h"
 
 namespace quorin::ui {
 
@@ -41,25 +38,19 @@ std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPi
   return kZoneNone;
 }
 
-ZoomTarget zoomable_preview_at(const UiState& ui, const PaneArea& area, const PreviewPictures& pictures) {
-  if (capture_active(ui.pointer.capture)) return {};
-  const auto px = static_cast<float>(ui.pointer_x);
-  const auto py = static_cast<float>(ui.pointer_y);
-  const std::optional<PaneRect> rect = pane_at(layout_panes(ui, area.content), px, py);
-  if (!rect) return {};
-  const Pane* pane = find_pane_cached(ui, rect->pane_id);
-  const std::optional<PaneViewGeometry> g = pane_view_geometry(ui, rect->pane_id, area.content);
-  if (pane == nullptr || pane->tabs.empty() || !g) return {};
-  const fs::FileTab& tab = active_tab(*pane);
-  const std::optional<Rect> panel = docked_info_panel_rect(tab, g->split);
+ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, const PreviewPictures& pictures, float px,
+                               float py) {
+  if (pane.tabs.empty()) return {};
+  const fs::FileTab& tab = active_tab(pane);
+  const std::optional<Rect> panel = docked_info_panel_rect(tab, g.split);
   const std::optional<std::string> path = fs::current_item_path(tab);
   if (!panel || !path) return {};
   const std::optional<PreviewPicture> picture = pictures.picture(*path);
   if (!picture) return {};
-  const std::uint8_t zone = picture_zone(panel->width, panel->height, *picture, tab, px - g->pane.x - panel->x,
-                                         py - g->pane.y - panel->y);
+  const std::uint8_t zone = picture_zone(panel->width, panel->height, *picture, tab, px - g.pane.x - panel->x,
+                                         py - g.pane.y - panel->y);
   if (zone == kZoneNone) return {};
-  return ZoomTarget{.pane_id = rect->pane_id, .zone = zone};
+  return ZoomTarget{.pane_id = pane.id, .zone = zone};
 }
 
 }  // namespace quorin::ui

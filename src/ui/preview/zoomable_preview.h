@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_press.h"
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_view_geometry.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -49,8 +49,11 @@ struct ZoomTarget {
 std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPicture& picture,
                           const fs::FileTab& tab, float x, float y);
 
-// The preview panel of the pane under the pointer and what lies under it;
-// zone 2 while a drag holds the pointer or where nothing zoomable lies.
-ZoomTarget zoomable_preview_at(const UiState& ui, const PaneArea& area, const PreviewPictures& pictures);
+// The preview panel of the pane under the pointer (window point `x`, `y`;
+// `g` the pane's file view geometry) and what lies under it; zone 2 where
+// nothing zoomable lies. The caller asks nothing while a drag holds the
+// pointer.
+ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, const PreviewPictures& pictures, float x,
+                               float y);
 
 }  // namespace quorin::ui

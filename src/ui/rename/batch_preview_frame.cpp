@@ -9,8 +9,8 @@
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/visible_item_ranges.h"
-#include "ui/rename/batch_rename_ops.h"
-#include "ui/rename/item_name_rect.h"
+#include "ui/rename/batch_rename_window_ops.h"
+#include "ui/rename/focused_name_editor.h"
 #include "ui/rename/view_name_metrics.h"
 #include "ui/ui_state.h"
 
@@ -20,7 +20,7 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   if (!ui.batch_rename) return;
   const auto at = std::ranges::find(layout.rects, ui.batch_rename->pane_id, &PaneRect::pane_id);
   const Pane* pane = find_pane_cached(std::as_const(ui), ui.batch_rename->pane_id);
-  if (at == layout.rects.end() || pane == nullptr || batch_rename_on(ui, *pane) == nullptr) return;
+  if (at == layout.rects.end() || pane == nullptr || batch_rename_on(ui.batch_rename, *pane) == nullptr) return;
   const fs::FileTab& tab = active_tab(*pane);
   BatchRenameSession& bar = *ui.batch_rename;
   const fs::ItemMetrics metrics = view_name_metrics(tab);

@@ -6,7 +6,7 @@
 #include "ui/footer/rename_bar_layout.h"
 #include "ui/nav/toolbar_layout.h"
 #include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {

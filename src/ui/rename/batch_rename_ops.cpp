@@ -1,7 +1,6 @@
 #include "ui/rename/batch_rename_ops.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <unordered_map>
 #include <utility>
 
@@ -10,11 +9,8 @@
 #include "fs/tabs/selection.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
-#include "ops/rename_items.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -108,15 +104,13 @@ bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab,
   return true;
 }
 
-bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
-                       const ops::BatchRenameProbe& probe) {
-  ui.inline_rename.reset();
-  const Pane& pane = focused_pane_ro(ui);
+std::optional<BatchRenameSession> new_batch_rename(const Pane& pane, std::optional<std::string> item,
+                                                   text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
   const fs::FileTab* tab = pane.tabs.empty() ? nullptr : &active_tab(pane);
   std::vector<std::string> items = tab != nullptr ? batch_rename_items(*tab, item) : std::vector<std::string>{};
   if (tab == nullptr && item && !item->empty() && !fs::is_volume_root(*item)) items.push_back(*item);
   std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(items);
-  if (rows.empty()) return false;
+  if (rows.empty()) return std::nullopt;
   BatchRenameSession bar;
   bar.pane_id = pane.id;
   bar.tab_id = tab != nullptr ? tab->tab_id : 0;
@@ -126,8 +120,7 @@ bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontC
   shape_bar_labels(bar, fonts);
   set_batch_rows(bar, std::move(rows));
   batch_rename_recompute(bar, fonts, probe);
-  ui.batch_rename = std::move(bar);
-  return true;
+  return bar;
 }
 
 void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
@@ -139,9 +132,13 @@ void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, c
   bar.previews.resize(bar.rows.size());
 }
 
-const BatchRenameSession* batch_rename_on(const UiState& ui, const Pane& pane) {
-  if (!ui.batch_rename || ui.batch_rename->pane_id != pane.id || pane.tabs.empty()) return nullptr;
-  return active_tab(pane).tab_id == ui.batch_rename->tab_id ? &*ui.batch_rename : nullptr;
+const BatchRenameSession* batch_rename_on(const std::optional<BatchRenameSession>& bar, const Pane& pane) {
+  if (!bar || bar->pane_id != pane.id || pane.tabs.empty()) return nullptr;
+  return active_tab(pane).tab_id == bar->tab_id ? &*bar : nullptr;
+}
+
+BatchRenameSession* batch_rename_on(std::optional<BatchRenameSession>& bar, const Pane& pane) {
+  return const_cast<BatchRenameSession*>(batch_rename_on(std::as_const(bar), pane));
 }
 
 std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, std::string_view path) {
@@ -199,12 +196,6 @@ bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path) {
   return true;
 }
 
-bool refresh_batch_rename(UiState& ui, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
-  if (!ui.batch_rename || !ui.batch_rename->row_editor) return false;
-  commit_batch_row_edit(*ui.batch_rename, fonts, probe);
-  return true;
-}
-
 void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
   if (!bar.row_editor) return;
   const std::size_t index = bar.row_editor->owner[0];
@@ -219,30 +210,6 @@ void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts, co
   if (typed == row.old_name || typed == row.new_name) return;
   row.override_name = std::move(typed);
   batch_rename_recompute(bar, fonts, probe);
-}
-
-bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                        const ops::BatchRenameProbe& probe) {
-  if (!ui.batch_rename) return false;
-  BatchRenameSession& bar = *ui.batch_rename;
-  batch_rename_recompute(bar, fonts, probe);
-  if (!rename_apply_enabled(bar)) return false;
-  std::vector<ops::RenamePair> pairs;
-  for (const ops::BatchRenameRow& row : bar.rows) {
-    if (row.ok()) pairs.emplace_back(row.path, std::filesystem::path(row.parent) / row.new_name);
-  }
-  ui.batch_rename.reset();
-  ops::rename_batch(pairs);
-  Pane& pane = focused_pane(ui);
-  if (!pane.tabs.empty()) fs::clear_selection(active_tab(pane), ctx);
-  reload_focused_pane(ui, ctx);
-  return true;
-}
-
-bool close_batch_rename(UiState& ui) {
-  const bool was_open = ui.batch_rename.has_value();
-  ui.batch_rename.reset();
-  return was_open;
 }
 
 }  // namespace quorin::ui

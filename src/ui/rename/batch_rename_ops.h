@@ -18,15 +18,14 @@ struct FileTab;
 
 namespace quorin::ui {
 
-struct UiState;
 struct Pane;
 
-// Opens the batch-rename bar on the focused tab's selected items in entry
-// order (without a selection, on `item`), closing an inline rename. Items
-// that are volume roots or whose names are not valid UTF-8 are left out;
-// with none left nothing opens.
-bool open_batch_rename(UiState& ui, std::optional<std::string> item, text::FontContext& fonts,
-                       const ops::BatchRenameProbe& probe = ops::disk_probe());
+// A bar over the pane's active tab's selected items in entry order
+// (without a selection, over `item`). Items that are volume roots or whose
+// names are not valid UTF-8 are left out; none when no item is left.
+std::optional<BatchRenameSession> new_batch_rename(const Pane& pane, std::optional<std::string> item,
+                                                   text::FontContext& fonts,
+                                                   const ops::BatchRenameProbe& probe = ops::disk_probe());
 
 // The items a bar over `tab` renames: the selected entries in entry order,
 // else `item`; volume roots are left out.
@@ -52,7 +51,8 @@ std::uint8_t batch_rename_row_state(const BatchRenameSession& bar, std::string_v
 
 // The bar when it is open on this pane's shown tab, whose file views then
 // draw its previews; none otherwise.
-const BatchRenameSession* batch_rename_on(const UiState& ui, const Pane& pane);
+const BatchRenameSession* batch_rename_on(const std::optional<BatchRenameSession>& bar, const Pane& pane);
+BatchRenameSession* batch_rename_on(std::optional<BatchRenameSession>& bar, const Pane& pane);
 
 // What a file view draws in place of an item's name while the bar is open
 // on its tab: the shaped new name of a row that renames (`renames`) or that
@@ -79,20 +79,9 @@ bool begin_batch_row_edit(BatchRenameSession& bar, std::string_view name, text::
 // A press handed the item at `path` to the bar: its row's editor opens
 // with the next frame. False when the bar has no row for the item.
 bool request_batch_row_edit(BatchRenameSession& bar, std::string_view path);
-// A press anywhere but on the bar's fields: the row editor's text becomes
-// its row's own new name and the preview is worked out again. False when
-// no row editor was open.
-bool refresh_batch_rename(UiState& ui, text::FontContext& fonts,
-                          const ops::BatchRenameProbe& probe = ops::disk_probe());
+// The row editor's text becomes its row's own new name and the preview is
+// worked out again; nothing while no row editor is open.
 void commit_batch_row_edit(BatchRenameSession& bar, text::FontContext& fonts,
                            const ops::BatchRenameProbe& probe = ops::disk_probe());
-
-// Enter or Apply: renames every changing row when the pattern is valid and
-// nothing clashes, then clears the selection and lists the pane again.
-bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                        const ops::BatchRenameProbe& probe = ops::disk_probe());
-
-// False when no bar was open.
-bool close_batch_rename(UiState& ui);
 
 }  // namespace quorin::ui

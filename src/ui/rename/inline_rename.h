@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/fields/inline_editor.h"
@@ -12,5 +13,8 @@ struct InlineRename {
   InlineEditor editor;
   std::string path;
 };
+
+// Closes the editor without renaming; false when none was open.
+bool cancel_inline_rename(std::optional<InlineRename>& rename);
 
 }  // namespace quorin::ui

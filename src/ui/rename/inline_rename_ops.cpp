@@ -125,12 +125,6 @@ bool start_delayed_rename(UiState& ui, base::SteadyTime now, text::FontContext& 
   return begin_inline_rename(ui, path, fonts);
 }
 
-bool cancel_inline_rename(UiState& ui) {
-  const bool was_open = ui.inline_rename.has_value();
-  ui.inline_rename.reset();
-  return was_open;
-}
-
 InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& /*fonts*/,
                                         RenamedItemMark mark) {
   if (!ui.inline_rename) return InlineRenameCommit::nothing_open;

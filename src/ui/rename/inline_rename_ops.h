@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
+#include "ui/rename/inline_rename.h"
 
 namespace quorin::ui {
 
@@ -32,8 +33,6 @@ bool rename_cursor_item(UiState& ui, text::FontContext& fonts);
 // the item's rename begins when it is still the focused tab's cursor item.
 // True when the editor opened.
 bool start_delayed_rename(UiState& ui, base::SteadyTime now, text::FontContext& fonts);
-// Closes the editor without renaming; false when none was open.
-bool cancel_inline_rename(UiState& ui);
 
 // How a done rename marks the item under its new name: selected and made
 // the cursor (Enter in the editor, the clash question), or, when a press

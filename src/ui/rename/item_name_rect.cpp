@@ -19,7 +19,6 @@
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane.h"
 #include "ui/rename/view_name_metrics.h"
-#include "ui/ui_state.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::ui {
@@ -58,8 +57,8 @@ std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float 
   return Rect{x, y, std::max(right - x, kMinWidth), g.row_height};
 }
 
-std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, float width, float height,
-                                           std::string_view path) {
+std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews, const Pane& pane, float width,
+                                           float height, std::string_view path) {
   const fs::FileTab& tab = active_tab(pane);
   const std::optional<std::size_t> row = fs::row_of_path(tab, path);
   if (!row || tab.rows.empty() || fs::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
@@ -70,7 +69,7 @@ std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, 
   const Rect stage = gallery_split(tab, local.area, local.bottom).image;
   // The stage shows a card above the caption when a thumbnail is ready, as
   // its painter decides.
-  const ThumbnailLookup thumbnails = window_thumbnails(ui.preview, tab);
+  const ThumbnailLookup thumbnails = window_thumbnails(previews, tab);
   const StageItem item{.folder = tab.entries[entry].is_folder,
                        .hovered = false,
                        .card_preview = thumbnails && thumbnails(entry).has_value()};
@@ -81,39 +80,31 @@ std::optional<Rect> item_name_rect_gallery(const UiState& ui, const Pane& pane, 
   return stage_name_rect(stage, *baseline, name_width, ui_line_height());
 }
 
-std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view path, const PaneLayout& layout) {
-  const auto at = std::ranges::find(layout.rects, ui.focused_pane_id, &PaneRect::pane_id);
-  if (at == layout.rects.end()) return std::nullopt;
-  const Pane& pane = focused_pane_ro(ui);
+std::optional<Rect> item_name_rect(const preview::PreviewState& previews, const Pane& pane, const Rect& pane_rect,
+                                   std::string_view path) {
   if (pane.tabs.empty()) return std::nullopt;
-  const Rect& r = at->rect;
+  const Rect& r = pane_rect;
   std::optional<Rect> local;
   switch (active_tab(pane).view_mode) {
     case fs::ViewMode::Details: local = item_name_rect_details(pane, r.width, r.height, path); break;
     case fs::ViewMode::Icons: local = item_name_rect_icons(pane, r.width, r.height, path); break;
-    case fs::ViewMode::Gallery: local = item_name_rect_gallery(ui, pane, r.width, r.height, path); break;
+    case fs::ViewMode::Gallery: local = item_name_rect_gallery(previews, pane, r.width, r.height, path); break;
     case fs::ViewMode::Columns: local = item_name_rect_columns(pane, r.width, r.height, path); break;
   }
   if (!local) return std::nullopt;
   return Rect{r.x + local->x, r.y + local->y, local->width, local->height};
 }
 
-void place_editor_over_name(const UiState& ui, InlineEditor& editor, std::string_view path, const PaneLayout& layout,
-                            text::FontContext& fonts) {
-  const Pane& pane = focused_pane_ro(ui);
+void place_editor_in_pane(InlineEditor& editor, const preview::PreviewState& previews, const Pane& pane,
+                          const std::optional<Rect>& pane_rect, std::string_view path, text::FontContext& fonts) {
   if (!pane.tabs.empty()) {
     const fs::ItemMetrics size = view_name_metrics(active_tab(pane));
     text::set_font_override(editor.field, size.font_size, size.line_height, fonts);
   }
-  const std::optional<Rect> rect = focused_item_name_rect(ui, path, layout);
+  const std::optional<Rect> rect = pane_rect ? item_name_rect(previews, pane, *pane_rect, path) : std::nullopt;
   std::optional<InlineEditorBox> box;
   if (rect) box = InlineEditorBox{.x = rect->x, .y = rect->y, .width = rect->width, .min_height = rect->height};
   set_inline_editor_box(editor, box, fonts);
-}
-
-void place_inline_rename(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
-  if (!ui.inline_rename) return;
-  place_editor_over_name(ui, ui.inline_rename->editor, ui.inline_rename->path, layout, fonts);
 }
 
 }  // namespace quorin::ui

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "text/font_context.h"
+#include "ui/footer/batch_rename_session.h"
+#include "ui/rename/inline_rename.h"
 #include "ui/text_input/text_owners.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // The window's rename inputs as the text routing sees them: the inline
 // editor of an item, and the batch-rename bar (its row editor while open,
 // else its focused field; every edit of a field works the preview out again).
 class RenameTextOwners : public TextOwners {
  public:
-  RenameTextOwners(UiState& ui, text::FontContext& fonts) : ui_(ui), fonts_(fonts) {}
+  RenameTextOwners(std::optional<InlineRename>& inline_rename, std::optional<BatchRenameSession>& batch_rename,
+                   text::FontContext& fonts)
+      : inline_rename_(inline_rename), batch_rename_(batch_rename), fonts_(fonts) {}
 
   bool takes_text(TextFocusKind kind) const override;
   text::TextField* field(TextFocusKind kind) override;
@@ -21,7 +25,8 @@ class RenameTextOwners : public TextOwners {
   void batch_rename_recompute() override;
 
  private:
-  UiState& ui_;
+  std::optional<InlineRename>& inline_rename_;
+  std::optional<BatchRenameSession>& batch_rename_;
   text::FontContext& fonts_;
 };
 

@@ -2,14 +2,12 @@
 
 #include <string_view>
 
+#include "ui/panes/view_paint_facts.h"
+
 namespace quorin::ui {
 
-struct UiState;
-struct Pane;
-
-// The path whose name the inline rename editor covers in this pane's view:
-// the editor sits in the focused pane only. Empty when nothing is renamed
-// there.
-std::string_view renamed_item_in(const UiState& ui, const Pane& pane);
+// The path whose name the inline rename editor covers in the view painted
+// with these facts. Empty when nothing is renamed there.
+std::string_view renamed_item_in(const ViewPaintFacts& facts);
 
 }  // namespace quorin::ui

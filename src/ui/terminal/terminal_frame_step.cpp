@@ -15,9 +15,7 @@
 #include "base/utf8_iter.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
 #include "ui/terminal/terminal_paint_cache.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -180,47 +178,30 @@ term::TerminalGridLayout pane_terminal_layout(const Pane& pane, const Rect& r) {
   return term::terminal_grid_layout(area, cw, ch);
 }
 
-bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
-  bool any = false;
-  for (const PaneRect& r : layout.rects) {
-    const Pane* pane = find_pane_cached(ui, r.pane_id);
-    if (pane == nullptr) continue;
-    for (const fs::FileTab& tab : pane->tabs) any = any || tab.terminal != nullptr;
-  }
-  if (!any) return false;
-  measure_terminal_cell(fonts);
+bool prepare_terminal_pane(Pane& pane, const Rect& pane_rect, text::FontContext& fonts) {
   bool more = false;
-  for (const PaneRect& r : layout.rects) {
-    Pane* pane = find_pane_cached(ui, r.pane_id);
-    if (pane == nullptr) continue;
-    const term::TerminalGridLayout grid_layout = pane_terminal_layout(*pane, r.rect);
-    for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
-      fs::FileTab& tab = pane->tabs[i];
-      if (!tab.terminal) continue;
-      fs::TerminalSession& s = *tab.terminal;
-      if (i != pane->active) {
-        more |= fs::pump_terminal_output(s);
-        continue;
-      }
-      fs::fit_terminal(s, grid_layout.cols, grid_layout.rows);
+  const term::TerminalGridLayout grid_layout = pane_terminal_layout(pane, pane_rect);
+  for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
+    fs::FileTab& tab = pane.tabs[i];
+    if (!tab.terminal) continue;
+    fs::TerminalSession& s = *tab.terminal;
+    if (i != pane.active) {
       more |= fs::pump_terminal_output(s);
-      if (!s.paint) s.paint = std::make_shared<TerminalPaintCache>();
-      refresh_labels(s, *s.paint, fonts);
-      shape_rows(s, *s.paint, fonts);
+      continue;
     }
+    fs::fit_terminal(s, grid_layout.cols, grid_layout.rows);
+    more |= fs::pump_terminal_output(s);
+    if (!s.paint) s.paint = std::make_shared<TerminalPaintCache>();
+    refresh_labels(s, *s.paint, fonts);
+    shape_rows(s, *s.paint, fonts);
   }
   return more;
 }
 
-bool terminals_want_frame(UiState& ui) {
-  bool want = false;
-  for_each_window_tab(ui, [&](fs::FileTab& tab) {
-    if (tab.terminal && tab.terminal->child) {
-      const term::PtyChild& child = *tab.terminal->child;
-      want = want || child.output_waiting() > 0 || child.reader_ended();
-    }
-  });
-  return want;
+bool terminal_wants_frame(const fs::FileTab& tab) {
+  if (!tab.terminal || !tab.terminal->child) return false;
+  const term::PtyChild& child = *tab.terminal->child;
+  return child.output_waiting() > 0 || child.reader_ended();
 }
 
 }  // namespace quorin::ui

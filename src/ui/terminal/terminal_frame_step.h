@@ -5,11 +5,11 @@
 
 #include "term/terminal_layout.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_layout.h"
+#include "fs/tabs/file_tab.h"
+#include "ui/rect.h"
 
 namespace quorin::ui {
 
-struct UiState;
 struct Pane;
 
 // The terminal cell measured from the monospace face, else 0.6 x and
@@ -22,15 +22,15 @@ void measure_terminal_cell(text::FontContext& fonts);
 // its grid layout.
 term::TerminalGridLayout pane_terminal_layout(const Pane& pane, const Rect& pane_rect);
 
-// Brings every terminal tab of the window up to date before painting: cell
-// size measured, the shown terminals fitted to their panes, every
-// terminal's output pumped, header and notice texts and changed rows
-// shaped. True while a terminal still has output or input waiting, so
-// another frame is due.
-bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
+// Brings the terminal tabs of a pane laid out at `pane_rect` up to date
+// before painting (the cell measured already): the active terminal fitted
+// to the pane, every terminal's output pumped, the active one's header and
+// notice texts and changed rows shaped. True while a terminal still has
+// output or input waiting, so another frame is due.
+bool prepare_terminal_pane(Pane& pane, const Rect& pane_rect, text::FontContext& fonts);
 
-// Whether a terminal of the window has output to show or a shell end to
-// notice: the reader's wake then asks for a frame.
-bool terminals_want_frame(UiState& ui);
+// Whether the tab is a terminal with output to show or a shell end to
+// notice.
+bool terminal_wants_frame(const fs::FileTab& tab);
 
 }  // namespace quorin::ui

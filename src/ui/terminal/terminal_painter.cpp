@@ -13,7 +13,6 @@
 #include "ui/panes/pane.h"
 #include "ui/terminal/terminal_frame_step.h"
 #include "ui/terminal/terminal_paint_cache.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -155,7 +154,7 @@ void draw_grid(const fs::TerminalSession& s, const TerminalPaintCache& cache, gp
   gpu::pop_clip(layers, layer);
 }
 
-void draw_notice(const UiState& ui, std::uint32_t pane_id, const fs::TerminalSession& s, const TerminalPaintCache& cache,
+void draw_notice(bool lit, const fs::TerminalSession& s, const TerminalPaintCache& cache,
                  gpu::FrameLayers& layers, std::size_t layer, const term::TerminalGridLayout& l,
                  const store::ThemePalette& p, std::uint16_t glyph_key) {
   if (label(cache, kNoticeHeading) == nullptr) return;
@@ -174,7 +173,7 @@ void draw_notice(const UiState& ui, std::uint32_t pane_id, const fs::TerminalSes
   const float top = box->y + 12;
   gpu::DrawList& list = layers.layers[layer];
   // Lit while the hover tracker has the pointer on this pane's notice.
-  if (ui.hover.terminal_restart == pane_id) {
+  if (lit) {
     fill(list, p[PaletteEntry::accent_wash], box->x, box->y, box->width, box->height, 6);
   }
   gpu::push_clip_rect(layers, layer, l.text_x, l.text_y, l.text_width, l.text_height);
@@ -237,8 +236,9 @@ CellColors terminal_cell_colors(const term::TerminalCell& cell, const store::The
   return CellColors{new_fg, new_bg};
 }
 
-void draw_terminal_tab(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
-                       const Rect& pane_rect, std::uint16_t glyph_key) {
+void draw_terminal_tab(std::optional<std::uint32_t> hovered_restart, const DragCapture& pointer_capture,
+                       gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const Rect& pane_rect,
+                       std::uint16_t glyph_key) {
   const fs::FileTab& tab = active_tab(pane);
   if (!tab.terminal || !tab.terminal->paint) return;
   const fs::TerminalSession& s = *tab.terminal;
@@ -249,12 +249,12 @@ void draw_terminal_tab(const UiState& ui, gpu::FrameLayers& layers, std::size_t 
   const store::ThemePalette& p = store::theme_palette();
   draw_header(layers, layer, l, cache, p, glyph_key);
   draw_grid(s, cache, layers, layer, l, p, glyph_key);
-  draw_notice(ui, pane.id, s, cache, layers, layer, l, p, glyph_key);
+  draw_notice(hovered_restart == pane.id, s, cache, layers, layer, l, p, glyph_key);
   const term::TerminalGrid& g = s.grid;
   const std::uint64_t scrollback = g.lines.size() > g.rows ? g.lines.size() - g.rows : 0;
   const term::ScrollbarRects bar = term::scrollbar_rects(l, g.view_offset, scrollback);
   if (bar.present) {
-    const auto* drag = std::get_if<capture::TerminalScrollbar>(&ui.pointer.capture);
+    const auto* drag = std::get_if<capture::TerminalScrollbar>(&pointer_capture);
     const bool dragged = drag != nullptr && drag->pane_id == pane.id;
     draw_scrollbar(layers.layers[layer].rects, Rect{bar.track.x, bar.track.y, bar.track.width, bar.track.height},
                    p[PaletteEntry::scrollbar_track], Rect{bar.thumb.x, bar.thumb.y, bar.thumb.width, bar.thumb.height},

@@ -10,11 +10,11 @@
 #include "store/themes/theme_palette.h"
 #include "term/terminal_cell.h"
 #include "term/terminal_layout.h"
+#include "ui/input/drag_capture.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
 
-struct UiState;
 struct Pane;
 struct TerminalPaintCache;
 
@@ -35,8 +35,11 @@ std::optional<term::TerminalRect> terminal_notice_box(const term::TerminalGridLa
                                                       const TerminalPaintCache& cache);
 
 // A terminal tab in its pane: header, cells, selection, cursor, title,
-// the notice of a shell that is not running, and the scrollback bar.
-void draw_terminal_tab(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
-                       const Rect& pane_rect, std::uint16_t glyph_key);
+// the notice of a shell that is not running (lit while the hover tracker
+// has the pointer on the notice of pane `hovered_restart`), and the
+// scrollback bar (accented while `pointer_capture` drags it).
+void draw_terminal_tab(std::optional<std::uint32_t> hovered_restart, const DragCapture& pointer_capture,
+                       gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const Rect& pane_rect,
+                       std::uint16_t glyph_key);
 
 }  // namespace quorin::ui

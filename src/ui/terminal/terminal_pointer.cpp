@@ -9,7 +9,6 @@
 #include "ui/terminal/terminal_frame_step.h"
 #include "ui/terminal/terminal_paint_cache.h"
 #include "ui/terminal/terminal_painter.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -46,12 +45,13 @@ std::optional<TerminalPoint> terminal_cell_at_pointer(const Pane& pane, const Re
   return TerminalPoint{term::view_row_line_number(s->grid, cell.row), cell.col};
 }
 
-bool terminal_pointer_pressed(UiState& ui, Pane& pane, const Rect& pane_rect, float x, float y) {
+bool terminal_pointer_pressed(DragCapture& pointer_capture, const term::PtyChild::WakeHook& wake, Pane& pane,
+                              const Rect& pane_rect, float x, float y) {
   fs::TerminalSession* s = session_of(pane);
   if (s == nullptr) return false;
   if (const auto restart = terminal_restart_rect(pane, pane_rect)) {
     if (restart->contains(x, y)) {
-      fs::start_terminal(*s, ui.wake, fs::current_shell_environment());
+      fs::start_terminal(*s, wake, fs::current_shell_environment());
       return true;
     }
   }
@@ -59,25 +59,24 @@ bool terminal_pointer_pressed(UiState& ui, Pane& pane, const Rect& pane_rect, fl
   if (bar.present && bar.track.contains(x, y)) {
     const bool on_thumb = y >= bar.thumb.y && y <= bar.thumb.y + bar.thumb.height;
     const float grab = on_thumb ? y - bar.thumb.y : bar.thumb.height / 2;
-    ui.pointer.capture = capture::TerminalScrollbar{.pane_id = pane.id, .grab = grab};
-    drag_terminal_scrollbar(ui, pane.id, grab, pane_rect);
+    pointer_capture = capture::TerminalScrollbar{.pane_id = pane.id, .grab = grab};
+    drag_terminal_scrollbar(pane, grab, pane_rect, y);
     return true;
   }
   const auto cell = terminal_cell_at_pointer(pane, pane_rect, x, y);
   if (!cell) return false;
   s->selection = term::TerminalSelection{true, cell->line, cell->col, cell->line, cell->col, s->grid.screen_epoch};
-  ui.pointer.capture = capture::TerminalSelection{.pane_id = pane.id};
+  pointer_capture = capture::TerminalSelection{.pane_id = pane.id};
   return true;
 }
 
-bool drag_terminal_scrollbar(UiState& ui, std::uint32_t pane_id, float grab_offset, const Rect& pane_rect) {
-  Pane* pane = find_pane_cached(ui, pane_id);
-  fs::TerminalSession* s = pane == nullptr ? nullptr : session_of(*pane);
+bool drag_terminal_scrollbar(Pane& pane, float grab_offset, const Rect& pane_rect, float pointer_y) {
+  fs::TerminalSession* s = session_of(pane);
   if (s == nullptr) return false;
-  const term::ScrollbarRects bar = terminal_scrollbar_rect(*pane, pane_rect);
+  const term::ScrollbarRects bar = terminal_scrollbar_rect(pane, pane_rect);
   if (!bar.present) return false;
   const float room = bar.track.height - bar.thumb.height;
-  const float y = static_cast<float>(ui.pointer_y);
+  const float y = pointer_y;
   const float fraction = room > 0 ? std::clamp((y - grab_offset - bar.track.y) / room, 0.0F, 1.0F) : 0.0F;
   const auto max_offset = static_cast<double>(scrollback_of(s->grid));
   const double target = std::clamp(std::round((1.0 - fraction) * max_offset), 0.0, max_offset);
@@ -87,14 +86,12 @@ bool drag_terminal_scrollbar(UiState& ui, std::uint32_t pane_id, float grab_offs
   return true;
 }
 
-bool drag_terminal_selection(UiState& ui, std::uint32_t pane_id, const Rect& pane_rect) {
-  Pane* pane = find_pane_cached(ui, pane_id);
-  fs::TerminalSession* s = pane == nullptr ? nullptr : session_of(*pane);
+bool drag_terminal_selection(Pane& pane, const Rect& pane_rect, float pointer_x, float pointer_y) {
+  fs::TerminalSession* s = session_of(pane);
   if (s == nullptr || !s->selection.present) return false;
-  const term::TerminalGridLayout l = pane_terminal_layout(*pane, pane_rect);
+  const term::TerminalGridLayout l = pane_terminal_layout(pane, pane_rect);
   // Outside the text the end sticks to the nearest cell.
-  const term::CellPoint cell =
-      term::terminal_point_to_cell(l, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  const term::CellPoint cell = term::terminal_point_to_cell(l, pointer_x, pointer_y);
   const std::uint64_t line = term::view_row_line_number(s->grid, cell.row);
   if (line == s->selection.end_line && cell.col == s->selection.end_col) return false;
   s->selection.end_line = line;

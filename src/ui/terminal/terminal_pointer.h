@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "term/pty_child.h"
 #include "term/terminal_layout.h"
+#include "ui/input/drag_capture.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
 
-struct UiState;
 struct Pane;
 
 // The notice of a terminal that is not running, which restarts it when
@@ -25,14 +26,17 @@ struct TerminalPoint {
 std::optional<TerminalPoint> terminal_cell_at_pointer(const Pane& pane, const Rect& pane_rect, float x, float y);
 
 // A primary press on a terminal tab's body (below the tab strip): restart
-// from the notice, a scrollbar drag, or a new selection at the cell. True
-// when the window is to be drawn again.
-bool terminal_pointer_pressed(UiState& ui, Pane& pane, const Rect& pane_rect, float x, float y);
+// from the notice (the shell's output wakes the window through `wake`), a
+// scrollbar drag, or a new selection at the cell (both hold the pointer
+// through `pointer_capture`). True when the window is to be drawn again.
+bool terminal_pointer_pressed(DragCapture& pointer_capture, const term::PtyChild::WakeHook& wake, Pane& pane,
+                              const Rect& pane_rect, float x, float y);
 
-// Moves the scrollback view to the thumb's place under the pointer; true
-// when the view moved.
-bool drag_terminal_scrollbar(UiState& ui, std::uint32_t pane_id, float grab_offset, const Rect& pane_rect);
-// Moves the selection's end to the cell under the pointer.
-bool drag_terminal_selection(UiState& ui, std::uint32_t pane_id, const Rect& pane_rect);
+// Moves the scrollback view to the thumb's place under the pointer (at
+// window y `pointer_y`); true when the view moved.
+bool drag_terminal_scrollbar(Pane& pane, float grab_offset, const Rect& pane_rect, float pointer_y);
+// Moves the selection's end to the cell under the pointer (a window
+// point).
+bool drag_terminal_selection(Pane& pane, const Rect& pane_rect, float pointer_x, float pointer_y);
 
 }  // namespace quorin::ui

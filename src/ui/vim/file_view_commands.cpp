@@ -231,7 +231,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
     case c::FocusSidebar: return hooks.focus_sidebar && hooks.focus_sidebar();
     case c::SetView: return set_view(ui, view_of(command.argument));
     case c::ViewCycle: return tab != nullptr && set_view(ui, next_view_mode_wrapping(tab->view_mode));
-    case c::ToggleExpanded: return toggle_focused_expanded(ui, ctx, hooks.starters);
+    case c::ToggleExpanded: return toggle_expanded_mode(focused_pane(ui), ctx, hooks.starters.child);
     case c::ToggleShowFolders: return tab != nullptr && fs::toggle_show_folders(*tab);
     case c::ToggleShowFiles: return tab != nullptr && fs::toggle_show_files(*tab);
     case c::Zoom: return step_pane_size(ui, ui.focused_pane_id, command.count);

@@ -277,11 +277,11 @@ TEST_F(PickerContextClick, ItsFolderAndItsEntriesHaveTheirMenus) {
   EXPECT_TRUE(std::filesystem::is_directory(made));
   ASSERT_TRUE(w().ui.inline_rename.has_value());
   EXPECT_EQ(w().ui.inline_rename->path, made);
-  ui::cancel_inline_rename(w().ui);
+  ui::cancel_inline_rename(w().ui.inline_rename);
   secondary_click({view.x + 40, view.y + view.height - 4});
   choose("picker_new_folder");
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "a" / "untitled folder 2"));
-  ui::cancel_inline_rename(w().ui);
+  ui::cancel_inline_rename(w().ui.inline_rename);
 
   // A row of the view: the entry's menu, which Rename acts on.
   store::row_blank_bg_menu.set(false);  // the whole row is the entry's
@@ -297,7 +297,7 @@ TEST_F(PickerContextClick, ItsFolderAndItsEntriesHaveTheirMenus) {
   choose("rename");
   ASSERT_TRUE(w().ui.inline_rename.has_value());
   EXPECT_EQ(w().ui.inline_rename->path, entry);
-  ui::cancel_inline_rename(w().ui);
+  ui::cancel_inline_rename(w().ui.inline_rename);
 
   // Outside the dialog the picker closes.
   secondary_click({2, 598});

@@ -8,6 +8,7 @@
 #include "ui/columns/columns_view_paint.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/ui_state.h"
+#include "ui/panes/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +27,9 @@ class ColumnsPaint : public ::testing::Test {
 
   gpu::FrameLayers paint(float width) {
     gpu::FrameLayers frame(1000, 700);
-    draw_columns_view(ui, frame, 0, focused_pane_ro(ui), Rect{0, 0, width, 500}, default_pane_header_metrics(), 14);
+    const Pane& pane = focused_pane_ro(ui);
+    draw_columns_view(view_paint_facts(ui, pane), frame, 0, pane, Rect{0, 0, width, 500}, default_pane_header_metrics(),
+                      14);
     return frame;
   }
   std::vector<float> separators(const gpu::FrameLayers& frame) {

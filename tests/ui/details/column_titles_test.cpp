@@ -55,28 +55,29 @@ TEST(ColumnChooser, TheLastShownColumnCannotBeHidden) {
   fs::TabContext ctx;
   UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   const std::uint32_t pane = focused_pane(ui).id;
+  const WindowColumnSets sets{ui.window_columns, ui.pane_root};
   // Hide every folder column but Size, one at a time.
   for (const ColumnKind kind : store::default_column_set(false).order) {
     if (kind != ColumnKind::Size) {
-      EXPECT_TRUE(toggle_column(ui, store::kFolderColumns, kind));
+      EXPECT_TRUE(toggle_column(sets, store::kFolderColumns, kind));
     }
   }
-  const store::ColumnSet before = window_column_set(ui, false);
-  EXPECT_FALSE(toggle_column(ui, store::kFolderColumns, ColumnKind::Size));
-  EXPECT_FALSE(toggle_column(ui, store::kFolderColumns, ColumnKind::Drive));  // not in the set
-  EXPECT_EQ(window_column_set(ui, false), before);
+  const store::ColumnSet before = window_column_set(ui.window_columns, false);
+  EXPECT_FALSE(toggle_column(sets, store::kFolderColumns, ColumnKind::Size));
+  EXPECT_FALSE(toggle_column(sets, store::kFolderColumns, ColumnKind::Drive));  // not in the set
+  EXPECT_EQ(window_column_set(ui.window_columns, false), before);
 
-  const std::vector<ColumnChooserItem> items = column_menu_items(ui, pane);
+  const std::vector<ColumnChooserItem> items = column_menu_items(ui.window_columns, ui.pane_root, pane);
   ASSERT_EQ(items.size(), before.order.size());
   for (const ColumnChooserItem& item : items) {
     SCOPED_TRACE(static_cast<int>(item.kind));
     EXPECT_EQ(item.shown, item.kind == ColumnKind::Size);
     EXPECT_EQ(item.enabled, item.kind != ColumnKind::Size);
   }
-  EXPECT_TRUE(column_menu_items(ui, pane + 1000).empty());
+  EXPECT_TRUE(column_menu_items(ui.window_columns, ui.pane_root, pane + 1000).empty());
 
-  EXPECT_TRUE(toggle_column(ui, store::kFolderColumns, ColumnKind::Type));  // showing one again
-  EXPECT_TRUE(toggle_column(ui, store::kFolderColumns, ColumnKind::Size));  // now Size may go
+  EXPECT_TRUE(toggle_column(sets, store::kFolderColumns, ColumnKind::Type));  // showing one again
+  EXPECT_TRUE(toggle_column(sets, store::kFolderColumns, ColumnKind::Size));  // now Size may go
   store::reset_all_settings_for_tests();
 }
 

@@ -66,7 +66,7 @@ TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows
   ASSERT_EQ(tab().rows.size(), 4u);
   const std::string sub0 = dir.path().string() + "/sub0";
 
-  ASSERT_TRUE(toggle_focused_expanded(ui, ctx, recorder.starters()));
+  ASSERT_TRUE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
   EXPECT_TRUE(tab().expanded_view);
   ASSERT_EQ(recorder.started.size(), 3u);  // the three sub-folders, not the file
   for (const auto& [generation, request] : recorder.started) {
@@ -81,7 +81,7 @@ TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows
   tab().hovered_row = 4;
   tab().child_load_queue.push_back(dir.path().string() + "/waiting");
 
-  ASSERT_TRUE(toggle_focused_expanded(ui, ctx, recorder.starters()));
+  ASSERT_TRUE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
   EXPECT_FALSE(tab().expanded_view);
   EXPECT_EQ(recorder.started.size(), 3u);  // switching off starts nothing
   for (const auto& [generation, request] : recorder.started) {
@@ -94,13 +94,13 @@ TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows
 
   // Back on, only the folders not yet loaded are asked for again.
   recorder.started.clear();
-  ASSERT_TRUE(toggle_focused_expanded(ui, ctx, recorder.starters()));
+  ASSERT_TRUE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
   EXPECT_EQ(recorder.started.size(), 2u);
   EXPECT_EQ(tab().rows.size(), 5u);
 }
 
 TEST_F(ExpandedMode, WithoutAChildStarterTheNextFrameStartsTheLoads) {
-  ASSERT_TRUE(toggle_focused_expanded(ui, ctx, LoadStarters{}));
+  ASSERT_TRUE(toggle_expanded_mode(focused_pane(ui), ctx, {}));
   EXPECT_TRUE(tab().expand_all_pending);
   EXPECT_TRUE(tab().child_loads_in_flight.empty());
   start_tab_loads(ui, recorder.starters());
@@ -113,7 +113,7 @@ TEST(ExpandedModeElsewhere, ATabThatIsNoBrowsableFolderIsLeftAlone) {
     UiState ui = new_ui_state(ctx, location, [] {}, 800.0F);
     fs::FileTab& tab = active_tab(focused_pane(ui));
     Recorder recorder;
-    EXPECT_FALSE(toggle_focused_expanded(ui, ctx, recorder.starters()));
+    EXPECT_FALSE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
     EXPECT_FALSE(tab.expanded_view);
     EXPECT_FALSE(tab.expand_all_pending);
     EXPECT_TRUE(recorder.started.empty());

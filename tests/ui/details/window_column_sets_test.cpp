@@ -21,25 +21,27 @@ class WindowColumnSetsTest : public quorin::testing::UiWindowTest {
     store::set_hidden_columns(narrow, static_cast<std::uint8_t>(all & (all - 1)));
   }
 
+  WindowColumnSets sets() { return {ui.window_columns, ui.pane_root}; }
+
   store::ColumnSet narrow;
 };
 
 TEST_F(WindowColumnSetsTest, TheGlobalBookServesUntilTheWindowHasItsOwnPair) {
   const std::uint64_t generation = store::settings_generation();
-  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
+  EXPECT_TRUE(set_column_set(sets(), store::kFolderColumns, narrow));
   EXPECT_GT(store::settings_generation(), generation);
   EXPECT_EQ(store::columns_book_read()->entries[0], narrow);
   EXPECT_EQ(focused_pane(ui).columns, narrow);
-  EXPECT_FALSE(set_column_set(ui, store::kFolderColumns, narrow));  // unchanged
-  EXPECT_FALSE(window_column_sets(ui));
+  EXPECT_FALSE(set_column_set(sets(), store::kFolderColumns, narrow));  // unchanged
+  EXPECT_FALSE(ui.window_columns);
 
-  use_window_column_sets(ui, store::default_columns_book());
+  use_window_column_sets(sets(), store::default_columns_book());
   EXPECT_EQ(focused_pane(ui).columns, store::default_column_set(false));
   const std::uint64_t before_own = store::settings_generation();
-  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
+  EXPECT_TRUE(set_column_set(sets(), store::kFolderColumns, narrow));
   EXPECT_EQ(store::settings_generation(), before_own);  // the window's copy alone
-  EXPECT_EQ(window_column_sets(ui)->entries[0], narrow);
-  EXPECT_EQ(window_column_set(ui, true), store::default_column_set(true));
+  EXPECT_EQ(ui.window_columns->entries[0], narrow);
+  EXPECT_EQ(window_column_set(ui.window_columns, true), store::default_column_set(true));
 }
 
 TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsRefitsTheNameColumnAndMovesTheColumns) {
@@ -50,7 +52,7 @@ TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsRefitsTheNameColumnAn
   store::ColumnSet without_type = store::default_column_set(false);
   without_type.hidden = *store::column_kind_bit(static_cast<std::uint8_t>(ColumnKind::Type));
 
-  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, without_type));
+  EXPECT_TRUE(set_column_set(sets(), store::kFolderColumns, without_type));
   EXPECT_EQ(pane.columns, without_type);
   EXPECT_EQ(detail_column_width(pane.column_widths, ColumnKind::Files), 150.0F);
   // The name column fills the room the columns leave: 900 less the margins
@@ -62,9 +64,9 @@ TEST_F(WindowColumnSetsTest, ASetChangeKeepsTheColumnWidthsRefitsTheNameColumnAn
   EXPECT_EQ(pane.column_motion->target_widths[static_cast<std::size_t>(ColumnKind::Type)], 0.0F);
 
   // The same set again changes no pane; a pane never laid out stays unfitted.
-  EXPECT_FALSE(apply_columns_to_panes(ui));
+  EXPECT_FALSE(apply_columns_to_panes(ui.window_columns, ui.pane_root));
   pane.name_column_width = 0.0F;
-  EXPECT_TRUE(set_column_set(ui, store::kFolderColumns, narrow));
+  EXPECT_TRUE(set_column_set(sets(), store::kFolderColumns, narrow));
   EXPECT_EQ(pane.name_column_width, 0.0F);
 }
 

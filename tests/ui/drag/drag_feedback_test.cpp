@@ -30,6 +30,7 @@
 #include "ui/sidebar/sidebar.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/ui_state.h"
+#include "ui/panes/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {
@@ -407,7 +408,7 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
   active_tab(p).location = (dir.path() / "a").string();
   const auto header_titles = [&] {
     gpu::FrameLayers layers(800, 600);
-    draw_details_view(ui, layers, 0, p, Rect{r.x, r.y, r.width, r.height}, metrics, 14);
+    draw_details_view(view_paint_facts(ui, p), layers, 0, p, Rect{r.x, r.y, r.width, r.height}, metrics, 14);
     return std::ranges::count_if(layers.layers[0].glyphs, [&](const gpu::GlyphInstance& g) {
       return g.y == header_top + 0.75F * metrics.text_line;
     });

@@ -55,7 +55,8 @@ class PreviewViewStepsTest : public ::testing::Test {
   TabPreviewMemory& kept() { return memory.tabs[tab().tab_id]; }
   // The rows the panel shows of a text at scroll 0.
   std::uint64_t visible_rows() {
-    const std::optional<PaneViewGeometry> g = pane_view_geometry(ui, focused_pane(ui).id, Rect{0, 0, 800, 600});
+    const std::optional<PaneViewGeometry> g =
+        pane_view_geometry(focused_pane(ui), layout_panes(ui, Rect{0, 0, 800, 600}));
     const Rect panel = *info_panel_rect(tab(), *g);
     return static_cast<std::uint64_t>(std::ceil((panel.height - 16.0F) / (store::font_size() * 1.3F)));
   }

@@ -18,6 +18,7 @@
 #include "ui/gallery/stage_metrics.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/ui_state.h"
+#include "ui/panes/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {
@@ -52,7 +53,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
   }
   gpu::FrameLayers paint() {
     gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
-    draw_gallery_view(ui, frame, 0, focused_pane_ro(ui), pane_rect(), 14);
+    draw_gallery_view(view_paint_facts(ui, focused_pane_ro(ui)), frame, 0, focused_pane_ro(ui), pane_rect(), 14);
     return frame;
   }
   std::vector<gpu::ImageInstance> icon_pictures(const gpu::FrameLayers& frame) const {

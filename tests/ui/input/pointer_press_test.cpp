@@ -26,7 +26,7 @@
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/toasts/toast_layout.h"
 #include "text/pinned_fonts.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 
 namespace quorin::ui {

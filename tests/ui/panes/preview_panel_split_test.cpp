@@ -69,18 +69,20 @@ TEST(PaneViewGeometry, ThePanesRectangleHeaderAndSplit) {
   ui.pane_root = PaneNode{testing::make_pane(1)};
   ui.focused_pane_id = 1;
   const Rect content{2, 2, 800, 600};
-  const auto g = pane_view_geometry(ui, 1, content);
+  const PaneLayout layout = layout_panes(ui, content);
+  const auto g = pane_view_geometry(*ui.pane_root.leaf(), layout);
   ASSERT_TRUE(g);
   EXPECT_EQ(g->pane, content);
   EXPECT_EQ(g->split.list.width, 800.0F);
-  EXPECT_FALSE(pane_view_geometry(ui, 5, content));
+  EXPECT_FALSE(pane_view_geometry(testing::make_pane(5), layout));  // not laid out
+  EXPECT_FALSE(pane_view_geometry(Pane{}, layout));                  // no tabs
 
-  EXPECT_FALSE(is_special_view_pane(ui, 1));
-  EXPECT_FALSE(is_special_view_pane(ui, 5));
+  EXPECT_FALSE(is_special_view_pane(*ui.pane_root.leaf()));
+  EXPECT_FALSE(is_special_view_pane(Pane{}));
   active_tab(*ui.pane_root.leaf()) = fs::new_sidebar_section_tab(fs::TabContext{}, 0);
-  EXPECT_TRUE(is_special_view_pane(ui, 1));
+  EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
   active_tab(*ui.pane_root.leaf()) = fs::new_preview_tab(fs::TabContext{}, {});
-  EXPECT_TRUE(is_special_view_pane(ui, 1));
+  EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
 }
 
 }  // namespace

@@ -39,24 +39,24 @@ class PreviewSelectionsTest : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(PreviewSelectionsTest, TextSelectionsCopyTheirPartWhicheverWayTheyWent) {
-  const std::uint32_t pane = ui.focused_pane_id;
-  EXPECT_EQ(copy_text_selection(ui, content, pane), std::nullopt);
+  Pane& pane = focused_pane(ui);
+  EXPECT_EQ(copy_text_selection(pane, content), std::nullopt);
   preview().text_selection = {.start_line = 2, .start_column = 3, .end_line = 0, .end_column = 2, .set = true};
-  EXPECT_EQ(copy_text_selection(ui, content, pane), "pha\nbeta\ngam");
-  EXPECT_TRUE(select_all_text(ui, content, pane));
-  EXPECT_EQ(copy_text_selection(ui, content, pane), "alpha\nbeta\ngamma");
-  EXPECT_TRUE(clear_text_selections(ui));
-  EXPECT_FALSE(clear_text_selections(ui));
+  EXPECT_EQ(copy_text_selection(pane, content), "pha\nbeta\ngam");
+  EXPECT_TRUE(select_all_text(pane, content));
+  EXPECT_EQ(copy_text_selection(pane, content), "alpha\nbeta\ngamma");
+  EXPECT_TRUE(clear_text_selections(ui.pane_root));
+  EXPECT_FALSE(clear_text_selections(ui.pane_root));
 }
 
 TEST_F(PreviewSelectionsTest, SheetSelectionsCopyTabSeparatedRowsOrTheEditedPart) {
-  const std::uint32_t pane = ui.focused_pane_id;
+  Pane& pane = focused_pane(ui);
   preview().sheet_selection = {.first_row = 1, .first_column = 2, .last_row = 0, .last_column = 1, .set = true};
-  EXPECT_EQ(copy_sheet_selection(ui, content, pane), "b1\tc1\nb2\tc2");
+  EXPECT_EQ(copy_sheet_selection(pane, content), "b1\tc1\nb2\tc2");
   content.editing = "2";
-  EXPECT_EQ(copy_sheet_selection(ui, content, pane), "2");
-  EXPECT_TRUE(clear_sheet_selections(ui));
-  EXPECT_FALSE(clear_sheet_selections(ui));
+  EXPECT_EQ(copy_sheet_selection(pane, content), "2");
+  EXPECT_TRUE(clear_sheet_selections(ui.pane_root));
+  EXPECT_FALSE(clear_sheet_selections(ui.pane_root));
 }
 
 TEST_F(PreviewSelectionsTest, CopiesReadTheWindowsTextAndSheetCaches) {
@@ -65,8 +65,8 @@ TEST_F(PreviewSelectionsTest, CopiesReadTheWindowsTextAndSheetCaches) {
   std::optional<std::uint64_t> shown;  // the cache key the tab shows, when any
   CachedPreviewContent cached(
       text, sheets, [&](const fs::FileTab&) { return shown; }, [&](const fs::FileTab&) { return shown; }, nullptr);
-  const std::uint32_t pane = ui.focused_pane_id;
-  EXPECT_FALSE(select_all_text(ui, cached, pane));
+  Pane& pane = focused_pane(ui);
+  EXPECT_FALSE(select_all_text(pane, cached));
 
   preview::TextPreview entry;
   entry.lines = {"one", "two"};
@@ -75,12 +75,12 @@ TEST_F(PreviewSelectionsTest, CopiesReadTheWindowsTextAndSheetCaches) {
   sheet.rows = {{{"a", false}, {"1", true}}, {{"b", false}}};
   sheets.sheet_cache.emplace(11, sheet);
   shown = 12;  // another file's key: nothing to copy
-  EXPECT_FALSE(select_all_text(ui, cached, pane));
+  EXPECT_FALSE(select_all_text(pane, cached));
   shown = 11;
-  ASSERT_TRUE(select_all_text(ui, cached, pane));
-  EXPECT_EQ(copy_text_selection(ui, cached, pane), "one\ntwo");
+  ASSERT_TRUE(select_all_text(pane, cached));
+  EXPECT_EQ(copy_text_selection(pane, cached), "one\ntwo");
   preview().sheet_selection = {.first_row = 0, .first_column = 0, .last_row = 1, .last_column = 1, .set = true};
-  EXPECT_EQ(copy_sheet_selection(ui, cached, pane), "a\t1\nb\t");
+  EXPECT_EQ(copy_sheet_selection(pane, cached), "a\t1\nb\t");
 }
 
 }  // namespace

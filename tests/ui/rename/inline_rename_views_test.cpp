@@ -34,8 +34,9 @@
 #include "ui/frame/window_animations.h"
 #include "ui/rename/batch_preview_frame.h"
 #include "ui/rename/batch_rename_bar_input.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
+#include "ui/rename/focused_name_editor.h"
 #include "ui/rename/item_name_rect.h"
 #include "ui/rename/view_name_metrics.h"
 #include "ui/gallery/gallery_press.h"
@@ -46,6 +47,7 @@
 #include "ui/panes/pane_press_services.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
+#include "ui/panes/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {
@@ -102,11 +104,13 @@ class RenameInViews : public quorin::testing::UiWindowTest {
     const Rect r = pane_rect();
     const float band = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
     const Rect view{r.x, r.y, r.width, r.height - band};
+    const ViewPaintFacts facts = view_paint_facts(ui, pane());
+    const PaneHeaderMetrics metrics = pane_header_metrics(pane().tab_strip_height);
     switch (tab().view_mode) {
-      case fs::ViewMode::Icons: draw_icons_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
-      case fs::ViewMode::Columns: draw_columns_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
-      case fs::ViewMode::Gallery: draw_gallery_view(ui, frame, 0, pane(), r, 14); break;
-      case fs::ViewMode::Details: draw_details_view(ui, frame, 0, pane(), view, pane_header_metrics(pane().tab_strip_height), 14); break;
+      case fs::ViewMode::Icons: draw_icons_view(facts, frame, 0, pane(), view, metrics, 14); break;
+      case fs::ViewMode::Columns: draw_columns_view(facts, frame, 0, pane(), view, metrics, 14); break;
+      case fs::ViewMode::Gallery: draw_gallery_view(facts, frame, 0, pane(), r, 14); break;
+      case fs::ViewMode::Details: draw_details_view(facts, frame, 0, pane(), view, metrics, 14); break;
     }
     return frame;
   }
@@ -203,7 +207,7 @@ TEST_F(RenameInViews, TheRenamedNameIsNotDrawnUnderTheEditor) {
     ASSERT_TRUE(begin_inline_rename(ui, path("b.txt"), fonts));
     EXPECT_EQ(paint().layers[0].glyphs.size(), before - std::string("b.txt").size());
     // The name comes back once the editor closes.
-    cancel_inline_rename(ui);
+    cancel_inline_rename(ui.inline_rename);
     EXPECT_EQ(paint().layers[0].glyphs.size(), before);
   }
 }
@@ -360,19 +364,16 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
   const Rect p = pane_rect();
   const auto press_caption = [&](const std::string& name) {
     tab().gallery_index = tab().gallery_target = static_cast<float>(row(name));
-    const std::optional<Rect> caption = item_name_rect_gallery(ui, pane(), p.width, p.height, path(name));
+    const std::optional<Rect> caption = item_name_rect_gallery(ui.preview, pane(), p.width, p.height, path(name));
     EXPECT_TRUE(caption);
     if (!caption) return std::optional<bool>{};
     const float x = caption->x + caption->width / 2.0F, y = caption->y + caption->height / 2.0F;
-    ViewPress press;
-    press.pane_id = pane().id;
-    press.x = p.x + x;
-    press.y = p.y + y;
-    press.local_x = x;
-    press.local_y = y;
-    press.pane_width = p.width;
-    press.pane_height = p.height;
-    return press_gallery_controls(ui, focused_pane(ui), press);
+    const GalleryPressWindow window{.capture = ui.pointer.capture,
+                                    .labels = ui.shared_labels,
+                                    .previews = ui.preview,
+                                    .batch = batch_rename_on(ui.batch_rename, pane())};
+    return press_gallery_controls(window, focused_pane(ui), PaneLocalPress{x, y, p.width, p.height},
+                                  [&] { ui.pointer.row_click_records.erase(pane().id); });
   };
   // Frames as the window runs them: the animation step first, the bar's
   // room settled at the end.
@@ -384,7 +385,7 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
   frame_steps();
   EXPECT_FALSE(press_caption("c.txt"));
   EXPECT_EQ(press_caption("b.txt"), std::optional<bool>(true));
-  const Rect caption = *item_name_rect_gallery(ui, pane(), p.width, p.height, path("b.txt"));
+  const Rect caption = *item_name_rect_gallery(ui.preview, pane(), p.width, p.height, path("b.txt"));
   frame_steps();
   ASSERT_TRUE(ui.batch_rename->row_editor);
   EXPECT_EQ(ui.batch_rename->row_editor->owner[0], ui.batch_rename->row_of_name.at("b.txt"));

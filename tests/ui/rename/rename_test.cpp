@@ -12,7 +12,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/ui_state.h"
 

@@ -12,6 +12,7 @@
 #include "ui/hover/update_hover.h"
 #include "ui/panes/pane.h"
 #include "ui/terminal/terminal_frame_step.h"
+#include "ui/terminal/terminal_window_steps.h"
 #include "ui/terminal/terminal_painter.h"
 #include "ui/terminal/terminal_pointer.h"
 #include "ui/ui_state.h"
@@ -48,7 +49,7 @@ class TerminalHoverTest : public quorin::testing::UiWindowTest {
     const auto box = terminal_restart_rect(pane(), pane_rect());
     if (!box) return false;
     gpu::FrameLayers layers(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
-    draw_terminal_tab(ui, layers, 0, pane(), pane_rect(), 0);
+    draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, 0, pane(), pane_rect(), 0);
     for (const gpu::RectInstance& r : layers.layers[0].rects) {
       if (r.x == box->x && r.y == box->y && r.width == box->width && r.height == box->height) return true;
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gpu/icon_atlas.h"
+#include "preview/preview_state.h"
+#include "ui/footer/batch_rename_session.h"
+#include "ui/icons/icon_cells.h"
+#include "ui/input/drag_capture.h"
+#include "ui/labels/shared_labels.h"
+#include "ui/rename/inline_rename.h"
+
+namespace quorin::ui {
+
+// What a pane's file view painter reads of its window besides the pane:
+// whether the pane holds the focus, the shared labels and icons, the cut
+// items, the clock the Age column is drawn against, the renames running on
+// the pane, the window's previews, and the pointer (where it is and what
+// it holds).
+struct ViewPaintFacts {
+  bool focused = false;
+  const SharedLabels& labels;
+  const gpu::WindowIcons& icons;
+  // Empty while no cut is pending.
+  const CutQuery& cut_contains;
+  // Unix seconds the Age column is drawn against, and the offset from UTC
+  // that goes with them; none: the system clock (and its local offset).
+  std::optional<std::int64_t> now;
+  std::int64_t utc_offset = 0;
+  // The inline editor over an item of this pane; none elsewhere.
+  const InlineRename* rename = nullptr;
+  // The batch-rename bar open on this pane's shown tab; none otherwise.
+  const BatchRenameSession* batch = nullptr;
+  const preview::PreviewState& previews;
+  const DragCapture& capture;
+  float pointer_x = 0.0F;
+  float pointer_y = 0.0F;
+};
+
+}  // namespace quorin::ui

@@ -1,0 +1,34 @@
+#include "ui/terminal/terminal_window_steps.h"
+
+#include "ui/panes/pane.h"
+#include "ui/panes/pane_actions.h"
+#include "ui/terminal/terminal_frame_step.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {
+  bool any = false;
+  for (const PaneRect& r : layout.rects) {
+    const Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr) continue;
+    for (const fs::FileTab& tab : pane->tabs) any = any || tab.terminal != nullptr;
+  }
+  if (!any) return false;
+  measure_terminal_cell(fonts);
+  bool more = false;
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr) continue;
+    more |= prepare_terminal_pane(*pane, r.rect, fonts);
+  }
+  return more;
+}
+
+bool terminals_want_frame(UiState& ui) {
+  bool want = false;
+  for_each_window_tab(ui, [&](fs::FileTab& tab) { want = want || terminal_wants_frame(tab); });
+  return want;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "text/font_context.h"
+#include "ui/panes/pane_layout.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// Brings every terminal tab of the window up to date before painting: cell
+// size measured, the shown terminals fitted to their panes, every
+// terminal's output pumped, header and notice texts and changed rows
+// shaped. True while a terminal still has output or input waiting, so
+// another frame is due.
+bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
+
+// Whether a terminal of the window has output to show or a shell end to
+// notice: the reader's wake then asks for a frame.
+bool terminals_want_frame(UiState& ui);
+
+}  // namespace quorin::ui
