@@ -40,7 +40,7 @@ bool archive_unlocks(AppWindow& window, const fs::TabContext& ctx) {
   const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(window.seen_archive_unlocks);
   if (unlocks.generation == window.seen_archive_unlocks) return false;
   window.seen_archive_unlocks = unlocks.generation;
-  return ui::relist_tabs_in_archives(window.ui, unlocks.archives, ctx);
+  return ui::relist_tabs_in_archives(window_panes(window.ui), unlocks.archives, ctx);
 }
 bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
 bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
@@ -63,7 +63,7 @@ constexpr std::array<IntakeStep, 10> kIntakeSteps{
 }  // namespace
 
 bool take_background_results(AppWindow& window, const fs::TabContext&) {
-  ui::take_arrived_results(window.ui);
+  ui::take_arrived_results(window.ui.frame);
   return false;
 }
 

@@ -4,7 +4,7 @@
 
 #include "fs/listing/child_loads.h"
 #include "fs/tabs/file_tab.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/tabs/load_starters.h"
 
 namespace quorin::ui {
 

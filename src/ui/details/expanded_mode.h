@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/tabs/load_starters.h"
 
 namespace quorin::ui {
 

@@ -10,7 +10,7 @@
 #include "ui/frame/frame_times.h"
 #include "ui/frame/relayout_requests.h"
 #include "ui/tabs/background_inbox.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/tabs/load_starters.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ui/panes/pane_node.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // After the configured size levels changed: every tab's three zoom
 // percentages move to the nearest level of their view, and its icon level
@@ -15,6 +14,6 @@ void resnap_view_levels(PaneNode& root);
 
 // Re-snaps the window's tabs when the size levels changed since the window
 // last looked; true when it did.
-bool follow_view_levels(UiState& ui);
+bool follow_view_levels(const WindowPanes& panes);
 
 }  // namespace quorin::ui

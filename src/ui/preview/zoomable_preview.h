@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_press.h"
+#include "ui/panes/pane_area.h"
 #include "ui/rect.h"
 #include "ui/ui_state.h"
 

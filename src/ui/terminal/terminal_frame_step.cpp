@@ -15,7 +15,7 @@
 #include "base/utf8_iter.h"
 #include "text/shape_text.h"
 #include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
+#include "ui/panes/window_panes.h"
 #include "ui/terminal/terminal_paint_cache.h"
 #include "ui/ui_state.h"
 
@@ -214,7 +214,7 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
 
 bool terminals_want_frame(UiState& ui) {
   bool want = false;
-  for_each_window_tab(ui, [&](fs::FileTab& tab) {
+  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) {
     if (tab.terminal && tab.terminal->child) {
       const term::PtyChild& child = *tab.terminal->child;
       want = want || child.output_waiting() > 0 || child.reader_ended();
