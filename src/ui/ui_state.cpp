@@ -55,7 +55,8 @@ WindowPanes window_panes(UiState& ui) {
                      .picker = ui.picker ? &ui.picker->pane : nullptr,
                      .focused_pane_id = ui.focused_pane_id,
                      .next_pane_id = ui.next_pane_id,
-                     .frame = ui.frame,
+                     .loads = ui.frame.loads,
+                     .inbox = ui.frame.inbox,
                      .wake = ui.wake};
 }
 

@@ -11,6 +11,7 @@
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/archive_tab_relist.h"
+#include "ui/tabs/arrived_results.h"
 #include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
@@ -63,7 +64,7 @@ constexpr std::array<IntakeStep, 10> kIntakeSteps{
 }  // namespace
 
 bool take_background_results(AppWindow& window, const fs::TabContext&) {
-  ui::take_arrived_results(window.ui.frame);
+  ui::take_arrived_results(window.ui.frame.inbox, window.ui.frame.loads);
   return false;
 }
 

@@ -241,7 +241,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   // drawn behind the picker's dim.
   const ui::PaneLayout layout = ui::drawn_pane_layout(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);
-  ui::follow_view_levels(window_panes(w.ui));
+  ui::follow_view_levels(w.ui.pane_root, w.ui.frame.view_levels_seen);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
   ui::sync_column_breadcrumbs(w.ui.pane_root, app.tab_context);

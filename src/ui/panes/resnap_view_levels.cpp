@@ -35,11 +35,11 @@ void resnap_tab(fs::FileTab& tab) {
 
 void resnap_view_levels(PaneNode& root) { walk_tabs(root, resnap_tab); }
 
-bool follow_view_levels(const WindowPanes& panes) {
+bool follow_view_levels(PaneNode& root, std::uint64_t& seen) {
   const std::uint64_t generation = store::view_levels_generation();
-  if (generation == panes.frame.view_levels_seen) return false;
-  panes.frame.view_levels_seen = generation;
-  resnap_view_levels(panes.root);
+  if (generation == seen) return false;
+  seen = generation;
+  resnap_view_levels(root);
   return true;
 }
 

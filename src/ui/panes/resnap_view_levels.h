@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/panes/pane_node.h"
-#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
@@ -12,8 +13,9 @@ namespace quorin::ui {
 // list).
 void resnap_view_levels(PaneNode& root);
 
-// Re-snaps the window's tabs when the size levels changed since the window
-// last looked; true when it did.
-bool follow_view_levels(const WindowPanes& panes);
+// Re-snaps the tree's tabs when the size levels changed since the
+// generation the window last looked at (`seen`, which moves on); true when
+// it did.
+bool follow_view_levels(PaneNode& root, std::uint64_t& seen);
 
 }  // namespace quorin::ui

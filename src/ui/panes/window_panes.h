@@ -6,21 +6,24 @@
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/frame/frame_facts.h"
 #include "ui/panes/pane_node.h"
+#include "ui/tabs/background_inbox.h"
+#include "ui/tabs/load_starters.h"
 
 namespace quorin::ui {
 
 // The panes of one window and what their tabs' background work shares: the
 // pane tree, the folder picker's own pane while it shows its view, the
-// focused pane, the counter pane and split ids come from, the frame facts
-// (load channels and inbox) and the wake-up workers call.
+// focused pane, the counter pane and split ids come from, the channels the
+// workers send on, what arrived on them and waits to be applied, and the
+// wake-up workers call.
 struct WindowPanes {
   PaneNode& root;
   Pane* picker = nullptr;
   std::uint32_t& focused_pane_id;
   std::uint32_t& next_pane_id;
-  FrameFacts& frame;
+  TabLoadChannels& loads;
+  BackgroundInbox& inbox;
   const std::shared_ptr<const std::function<void()>>& wake;
 };
 

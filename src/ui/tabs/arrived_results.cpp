@@ -15,10 +15,9 @@ void drain(const base::ChannelPtr<T>& channel, Into&& into) {
 
 }  // namespace
 
-void take_arrived_results(FrameFacts& frame) {
-  BackgroundInbox& inbox = frame.inbox;
-  drain(frame.loads.stats, [&](fs::DirStatsMessage m) { inbox.stats.push_back(std::move(m)); });
-  drain(frame.loads.children,
+void take_arrived_results(BackgroundInbox& inbox, const TabLoadChannels& loads) {
+  drain(loads.stats, [&](fs::DirStatsMessage m) { inbox.stats.push_back(std::move(m)); });
+  drain(loads.children,
         [&](fs::ChildLoadResult r) { inbox.children.push_back(PendingChildren{.result = std::move(r), .taken = 0}); });
 }
 

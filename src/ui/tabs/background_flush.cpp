@@ -21,7 +21,7 @@ bool nothing_waiting(const UiState& ui) {
 
 bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
                               const base::Clock& clock) {
-  take_arrived_results(ui.frame);
+  take_arrived_results(ui.frame.inbox, ui.frame.loads);
   BackgroundInbox& inbox = ui.frame.inbox;
   if (nothing_waiting(ui)) {
     inbox.flush_again_at.reset();

@@ -105,7 +105,7 @@ void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::si
   if (!sorted.compute.empty()) {
     const auto wake = panes.wake;
     fs::schedule_dir_stats(
-        *tab, sorted.compute, panes.frame.loads.stats,
+        *tab, sorted.compute, panes.loads.stats,
         [wake] {
           if (wake && *wake) (*wake)();
         },
@@ -162,8 +162,8 @@ std::vector<StatsGroup> group_by_generation(std::vector<fs::DirStatsMessage> mes
 }  // namespace
 
 std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ctx, const base::Clock& clock) {
-  take_arrived_results(panes.frame);
-  std::vector<fs::DirStatsMessage>& waiting = panes.frame.inbox.stats;
+  take_arrived_results(panes.inbox, panes.loads);
+  std::vector<fs::DirStatsMessage>& waiting = panes.inbox.stats;
   if (waiting.empty()) return 0;
   std::vector<StatsGroup> groups = group_by_generation(std::exchange(waiting, {}));
   const base::SteadyTime started = clock.now();

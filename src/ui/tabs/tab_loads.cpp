@@ -241,7 +241,7 @@ fs::FileTab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index)
 
 ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock) {
-  take_arrived_results(ui.frame);
+  take_arrived_results(ui.frame.inbox, ui.frame.loads);
   std::vector<PendingChildren>& pending = ui.frame.inbox.children;
   ChildLanding landing;
   if (pending.empty()) return landing;

@@ -9,6 +9,7 @@
 #include "ui/pane_test_support.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {

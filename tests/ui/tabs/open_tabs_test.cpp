@@ -16,6 +16,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_steps.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
