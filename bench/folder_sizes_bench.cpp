@@ -126,7 +126,7 @@ void BM_ApplyCachedFolderSizes(benchmark::State& state) {
     state.PauseTiming();
     for (fs::DirEntry& e : tab.entries) e.count_state = fs::kCountPending;
     state.ResumeTiming();
-    ui::apply_folder_sizes(ui, pane.id, pane.active, all, ctx);
+    ui::apply_folder_sizes(ui::window_panes(ui), pane.id, pane.active, all, ctx);
   }
   if (tab.entries.back().count_state != fs::kCountKnown) state.SkipWithError("sizes were not filled from the cache");
 }

@@ -282,7 +282,8 @@ constexpr std::chrono::milliseconds kJobCancelWait{1500};
 void write_back_active_layouts(const App& app) {
   base::exit_log(fmt::format("[2] 活跃布局回存 开始（{} 个窗口）", app.windows.size()));
   for (const auto& w : app.windows) {
-    if (w->ui.active_layout) store::write_back_layout(*w->ui.active_layout, ui::snapshot_window(w->ui));
+    if (w->ui.active_layout)
+      store::write_back_layout(*w->ui.active_layout, ui::snapshot_window(w->ui.pane_root, w->ui.focused_pane_id));
   }
   base::exit_log("[2] 活跃布局回存 完成");
 }

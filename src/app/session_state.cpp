@@ -32,7 +32,7 @@ store::Session session_of(const App& app) {
     store::SessionWindow record;
     if (w->ui.active_layout) record.layout_index = store::layout_index_of(*w->ui.active_layout);
     record.sidebar = ui::capture_sidebar_state(*w->ui.sidebar);
-    record.snapshot = ui::snapshot_window(w->ui);
+    record.snapshot = ui::snapshot_window(w->ui.pane_root, w->ui.focused_pane_id);
     record.geometry = window_geometry(*w);
     session.windows.push_back(std::move(record));
   }

@@ -32,7 +32,7 @@
 #include "ui/panes/welcome_page.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/open_tabs.h"
-#include "ui/panes/window_snapshot_ui.h"
+#include "ui/panes/ui_state_from_snapshot.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_steps.h"
@@ -231,14 +231,16 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
-    if (request.restore->extra_location) ui::open_new_tab_activated(w->ui, tab_context(app), *request.restore->extra_location);
+    if (request.restore->extra_location)
+      ui::open_new_tab_activated(window_panes(w->ui), tab_context(app), *request.restore->extra_location);
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
-    if (request.location && request.item) ui::reveal_item_in_focused_tab(w->ui, tab_context(app), *request.item);
+    if (request.location && request.item)
+      ui::reveal_item_in_focused_tab(window_panes(w->ui), tab_context(app), *request.item);
   }
   ui::dedupe_section_tabs(w->ui, tab_context(app));
-  ui::request_focused_folder_sizes(w->ui, tab_context(app));
+  ui::request_focused_folder_sizes(window_panes(w->ui), tab_context(app));
   ui::shape_all_ui_texts(w->ui, app.fonts);
   if (request.restore && request.restore->sidebar) ui::restore_sidebar_state(*w->ui.sidebar, *request.restore->sidebar);
   w->window->set_title("quorin");

@@ -50,6 +50,16 @@ const Pane* find_pane_cached(const UiState& ui, std::uint32_t pane_id) {
   return find_pane(ui.pane_root, pane_id);
 }
 
+WindowPanes window_panes(UiState& ui) {
+  return WindowPanes{.root = ui.pane_root,
+                     .picker = ui.picker ? &ui.picker->pane : nullptr,
+                     .focused_pane_id = ui.focused_pane_id,
+                     .next_pane_id = ui.next_pane_id,
+                     .loads = ui.frame.loads,
+                     .inbox = ui.frame.inbox,
+                     .wake = ui.wake};
+}
+
 Pane& focused_pane(UiState& ui) {
   Pane* pane = find_pane_cached(ui, ui.focused_pane_id);
   if (pane == nullptr) base::fatal("focused leaf gone");

@@ -34,6 +34,7 @@
 #include "ui/labels/shared_labels.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_node.h"
+#include "ui/panes/window_panes.h"
 #include "ui/picker/folder_picker.h"
 #include "ui/pointer_state.h"
 #include "ui/quickbar/quick_bar.h"
@@ -214,6 +215,10 @@ UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::fun
 // The picker's pane when it has the id, else the tree's pane.
 Pane* find_pane_cached(UiState& ui, std::uint32_t pane_id);
 const Pane* find_pane_cached(const UiState& ui, std::uint32_t pane_id);
+
+// The window's panes and what their tabs' background work shares, as the
+// tab and pane operations take them.
+WindowPanes window_panes(UiState& ui);
 
 // The focused pane; its absence is an internal fault that ends the process.
 Pane& focused_pane(UiState& ui);

@@ -42,8 +42,8 @@ TEST_F(UiStateTest, ANewWindowHasPaneOneAndTheCounterAtTwo) {
   EXPECT_FALSE(ui.drag_label);
   ASSERT_TRUE(ui.wake);
 
-  const auto id = insert_pane_beside_with_tab(ui, fs::build_file_tab(ctx, "/x", {}), 1, SplitDirection::SideBySide,
-                                              true, 400.0F);
+  const auto id = insert_pane_beside_with_tab(window_panes(ui), fs::build_file_tab(ctx, "/x", {}), 1,
+                                              SplitDirection::SideBySide, true, 400.0F);
   EXPECT_EQ(id, 2U);
   EXPECT_EQ(find_pane_cached(ui, 2)->width, 199.0F);
   EXPECT_EQ(ui.next_pane_id, 4U);
@@ -98,19 +98,19 @@ TEST_F(UiStateTest, HistoryDropDownMovesStopAtTheEnds) {
   for (int i = 0; i < 20; ++i) tab.history.push_back("/h" + std::to_string(i));
   tab.history_index = 20;
   Pane& pane = focused_pane(ui);
-  history_move(ui, 1);
+  history_move(pane, 1);
   EXPECT_FALSE(pane.history_highlight) << "closed";
   pane.history_open = true;
-  history_jump(ui, 1);
+  history_jump(pane, 1);
   EXPECT_EQ(pane.history_highlight, 20U);
   EXPECT_EQ(pane.history_scroll, 9U);
-  history_move(ui, 1);
+  history_move(pane, 1);
   EXPECT_EQ(pane.history_highlight, 20U);
-  history_jump(ui, -1);
+  history_jump(pane, -1);
   EXPECT_EQ(pane.history_highlight, 0U);
   EXPECT_EQ(pane.history_scroll, 0U);
   EXPECT_EQ(history_scroll_for(pane, 15), 4U);
-  close_history(ui);
+  close_history_dropdown(pane);
   EXPECT_FALSE(pane.history_open);
   EXPECT_FALSE(pane.history_highlight);
 }

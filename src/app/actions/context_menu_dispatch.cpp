@@ -113,7 +113,8 @@ bool run_local_command(App& app, AppWindow& window, std::string_view id, const M
   const std::string* first = t.targets.empty() ? nullptr : &t.targets.front();
   if (id == "local_open") {
     if (first) {
-      ui::open_path_in_pane(window.ui, app.tab_context, window.ui.focused_pane_id, *first, ui::TabOpenMode::InPlace);
+      ui::open_path_in_pane(window_panes(window.ui), app.tab_context, window.ui.focused_pane_id, *first,
+                            ui::TabOpenMode::InPlace);
     }
   } else if (auto request = ui::local_open_request_for(id, t.local_row, store::focus_new_tab_on_open())) {
     // The window opens the hit after this event.
@@ -210,7 +211,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (const auto kind = ui::tab_close_kind(id)) {
     if (t.source_pane && t.tab_index) {
-      ui::close_tabs_by_kind(window.ui, *t.source_pane, *t.tab_index, *kind, app.tab_context);
+      ui::close_tabs_by_kind(window_panes(window.ui), *t.source_pane, *t.tab_index, *kind, app.tab_context);
     }
     return true;
   }
@@ -220,7 +221,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     return true;
   }
   if (id == "open_in_new_tab") {
-    ui::open_paths_in_focused_pane(window.ui, app.tab_context, t.open_paths);
+    ui::open_paths_in_focused_pane(window_panes(window.ui), app.tab_context, t.open_paths);
     return true;
   }
   const std::optional<std::string> first =
@@ -259,7 +260,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "hide_only" || id == "hide_under" || id == "hide_global" || id == "hide_ext" || id == "unhide") {
     // Hidden items are left out when a folder is listed.
-    if (ui::run_hide_rule_action(id, t.targets)) ui::restart_all_listings(window.ui, app.tab_context);
+    if (ui::run_hide_rule_action(id, t.targets)) ui::restart_all_listings(window_panes(window.ui), app.tab_context);
     return true;
   }
   if (id == "hide_storage" || id == "unhide_storage") {
@@ -282,7 +283,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "trash_restore") {
     ops::restore_trash_items(t.targets);
-    if (t.source_pane) ui::reload_pane(window.ui, *t.source_pane, app.tab_context);
+    if (t.source_pane) ui::reload_pane(window_panes(window.ui), *t.source_pane, app.tab_context);
     return true;
   }
   if (id == "hide_pattern") {
@@ -363,7 +364,7 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
     if (!run_command(app, window, command->id, target)) {
       if (link) link->command(std::string(command->id));
-      ui::reload_focused_pane(window.ui, app.tab_context);
+      ui::reload_focused_pane(window_panes(window.ui), app.tab_context);
     }
   } else if (const auto* command = std::get_if<ui::menu_action::UserCommand>(&action)) {
     // Items of a selection, or the folder alone for its blank area.

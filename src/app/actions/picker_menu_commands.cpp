@@ -29,8 +29,8 @@ void new_folder_to_rename(App& app, AppWindow& window, const std::string& folder
   if (!path) return;
   ops::new_folder(folder, base);
   if (!is_folder(*path)) return;
-  ui::reload_focused_pane(window.ui, app.tab_context);
-  ui::reveal_item_in_focused_tab(window.ui, app.tab_context, path->string());
+  ui::reload_focused_pane(window_panes(window.ui), app.tab_context);
+  ui::reveal_item_in_focused_tab(window_panes(window.ui), app.tab_context, path->string());
   ui::begin_inline_rename(window.ui, path->string(), app.fonts);
 }
 
@@ -42,7 +42,7 @@ bool run_picker_command(App& app, AppWindow& window, std::string_view id, const 
   } else if (id == "picker_new_folder") {
     if (!targets.empty()) new_folder_to_rename(app, window, targets.front());
   } else if (id == "picker_refresh") {
-    ui::reload_focused_pane(window.ui, app.tab_context);
+    ui::reload_focused_pane(window_panes(window.ui), app.tab_context);
   } else {
     return false;
   }

@@ -175,7 +175,7 @@ void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
     const std::uint64_t tags_before = store::tags_revision();
     ui::commit_sidebar_editor(ui, app_.fonts);
     // A renamed tag retitles and relists its tabs.
-    if (store::tags_revision() != tags_before) ui::refresh_virtual_location_tabs(ui, app_.tab_context);
+    if (store::tags_revision() != tags_before) ui::refresh_virtual_location_tabs(window_panes(ui), app_.tab_context);
   } else {
     WindowTextInput input(app_, window_);
     ui::edit_text_input(input.routing(), ui::TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,

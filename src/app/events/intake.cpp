@@ -11,6 +11,7 @@
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/tabs/archive_tab_relist.h"
+#include "ui/tabs/arrived_results.h"
 #include "ui/tabs/background_flush.h"
 
 namespace quorin::app {
@@ -40,7 +41,7 @@ bool archive_unlocks(AppWindow& window, const fs::TabContext& ctx) {
   const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(window.seen_archive_unlocks);
   if (unlocks.generation == window.seen_archive_unlocks) return false;
   window.seen_archive_unlocks = unlocks.generation;
-  return ui::relist_tabs_in_archives(window.ui, unlocks.archives, ctx);
+  return ui::relist_tabs_in_archives(window_panes(window.ui), unlocks.archives, ctx);
 }
 bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
 bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
@@ -63,7 +64,7 @@ constexpr std::array<IntakeStep, 10> kIntakeSteps{
 }  // namespace
 
 bool take_background_results(AppWindow& window, const fs::TabContext&) {
-  ui::take_arrived_results(window.ui);
+  ui::take_arrived_results(window.ui.frame.inbox, window.ui.frame.loads);
   return false;
 }
 

@@ -111,7 +111,7 @@ ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
   services.main_menu_item = [&](std::size_t) { run_action(app, w, store::Action::TogglePalette); };
   services.toggle_sidebar = [&] { run_action(app, w, store::Action::ToggleSidebar); };
   services.open_in_new_tab = [&](std::string_view path) {
-    ui::open_paths_in_focused_pane(w.ui, app.tab_context, {fs::Location(path)});
+    ui::open_paths_in_focused_pane(window_panes(w.ui), app.tab_context, {fs::Location(path)});
   };
   return services;
 }
@@ -125,7 +125,7 @@ ui::QuickBarReleaseServices quick_bar_release_services(App& app, AppWindow& w) {
   services.open_at_pointer = [&app, &w, area](std::string_view path) {
     const auto at = ui::pane_at(ui::layout_panes(w.ui, area.content), static_cast<float>(w.ui.pointer_x),
                                 static_cast<float>(w.ui.pointer_y));
-    return at && ui::open_paths_in_pane(w.ui, app.tab_context, at->pane_id, {fs::Location(path)});
+    return at && ui::open_paths_in_pane(window_panes(w.ui), app.tab_context, at->pane_id, {fs::Location(path)});
   };
   return services;
 }

@@ -48,14 +48,14 @@ void wake(App& app) {
       make_display_current(*w);
       // Files changed on disk: the focused pane shows its folder as it is
       // now, keeping the user's place; tabs on folders that are gone say so.
-      ui::reload_focused_pane(w->ui, app.tab_context);
+      ui::reload_focused_pane(window_panes(w->ui), app.tab_context);
       // A file drop changed folders other panes may show: each is listed
       // again until no file job runs any more.
       if (w->drop_refresh) {
-        ui::reload_panes_showing(w->ui, w->drop_refresh->folders, app.tab_context);
+        ui::reload_panes_showing(window_panes(w->ui), w->drop_refresh->folders, app.tab_context);
         if (!any_file_job_running()) w->drop_refresh.reset();
       }
-      ui::refresh_vanished_folders(w->ui, app.tab_context);
+      ui::refresh_vanished_folders(window_panes(w->ui), app.tab_context);
       if (const std::uint64_t trash = ops::trash_generation(); trash != w->seen_trash_generation) {
         w->seen_trash_generation = trash;
         ui::reload_trash_tabs(w->ui.pane_root, app.tab_context);

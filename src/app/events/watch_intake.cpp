@@ -46,8 +46,8 @@ bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx) {
       if (std::find(to_reload.begin(), to_reload.end(), id) == to_reload.end()) to_reload.push_back(id);
     }
   }
-  for (const std::uint32_t id : to_reload) ui::reload_pane(ui, id, ctx);
-  const bool relisted = listing_changed && ui::refresh_vanished_folders(ui, ctx);
+  for (const std::uint32_t id : to_reload) ui::reload_pane(window_panes(ui), id, ctx);
+  const bool relisted = listing_changed && ui::refresh_vanished_folders(window_panes(ui), ctx);
   return !to_reload.empty() || relisted;
 }
 

@@ -39,7 +39,7 @@ std::vector<ui::QuickBarDropDownEntry> WindowQuickBarServices::folder_entries(st
 
 void WindowQuickBarServices::navigate_in_place(std::string_view path) {
   ui::UiState& ui = window_.ui;
-  ui::open_path_in_pane(ui, app_.tab_context, ui.focused_pane_id, path, ui::TabOpenMode::InPlace);
+  ui::open_path_in_pane(window_panes(ui), app_.tab_context, ui.focused_pane_id, path, ui::TabOpenMode::InPlace);
 }
 
 void WindowQuickBarServices::run_command(std::string_view id, const ops::CommandContext& context) {

@@ -241,16 +241,16 @@ void render_ui_frame(App& app, AppWindow& w) {
   // drawn behind the picker's dim.
   const ui::PaneLayout layout = ui::drawn_pane_layout(w.ui, area);
   unsettled |= ui::refit_pane_columns(w.ui, layout);
-  ui::follow_view_levels(w.ui);
+  ui::follow_view_levels(w.ui.pane_root, w.ui.frame.view_levels_seen);
   unsettled |= ui::prepare_tab_strips(w.ui, layout, lw, step.dt);
   ui::refresh_welcome_pages(w.ui.pane_root, app.tab_context, store::key_map_revision());
   ui::sync_column_breadcrumbs(w.ui.pane_root, app.tab_context);
-  ui::settle_file_view_scrolls(w.ui, layout);
+  ui::settle_file_view_scrolls(window_panes(w.ui), layout);
   shape_visible_rows(app, w, layout);
   // Terminals take their output, fit their panes and shape changed rows;
   // one with more output or input waiting asks for another frame.
   unsettled |= ui::prepare_terminal_panes(w.ui, layout, app.fonts);
-  ui::prepare_history_labels(w.ui, layout, app.tab_context);
+  ui::prepare_history_labels(window_panes(w.ui), layout, app.tab_context);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
   unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);

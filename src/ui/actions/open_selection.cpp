@@ -108,10 +108,10 @@ bool open_paths(UiState& ui, const fs::TabContext& ctx, std::vector<std::string>
   }
   if (folders.empty() && files.empty()) return any_in_trash;
   if (folders.size() == 1 && files.empty()) {
-    open_path_in_pane(ui, ctx, ui.focused_pane_id, folders.front(), TabOpenMode::InPlace);
+    open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, folders.front(), TabOpenMode::InPlace);
     return true;
   }
-  if (!folders.empty()) open_paths_in_focused_pane(ui, ctx, std::move(folders));
+  if (!folders.empty()) open_paths_in_focused_pane(window_panes(ui), ctx, std::move(folders));
   if (services.open_file) {
     for (const std::string& file : files) services.open_file(file);
   }

@@ -49,8 +49,8 @@ bool extend_selection(UiState& ui, const fs::TabContext& ctx, Action action, con
 ActionEffect run_selection_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
                                   const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
-    case Action::InvertSelection: invert_selection_in_focused_pane(ui, ctx); return ActionEffect::Repaint;
-    case Action::ToggleCheck: return repaint_if(toggle_cursor_selection(ui, ctx));
+    case Action::InvertSelection: invert_selection_in_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;
+    case Action::ToggleCheck: return repaint_if(toggle_cursor_selection(window_panes(ui), ctx));
     case Action::ExtendSelectionUp:
     case Action::ExtendSelectionDown: extend_selection(ui, ctx, action, geometry, start); return ActionEffect::Repaint;
     case Action::ExtendSelectionPageUp:

@@ -39,7 +39,7 @@ void run_bookmarks_popup_action(UiState& ui, const fs::TabContext& ctx, const Bo
     case BookmarksPopupAction::OpenInNewTab: {
       const TabOpenMode mode =
           action.kind == BookmarksPopupAction::OpenInPlace ? TabOpenMode::InPlace : TabOpenMode::Activated;
-      open_path_in_pane(ui, ctx, ui.bookmarks_popup.pane_id, action.path, mode);
+      open_path_in_pane(window_panes(ui), ctx, ui.bookmarks_popup.pane_id, action.path, mode);
       return;
     }
     case BookmarksPopupAction::Remove: {

@@ -126,7 +126,7 @@ bool apply_hide_pattern(UiState& ui, const fs::TabContext& ctx) {
   payload.detail = pattern;
   ops::record_activity(store::ActivityKind::rule_hide, 1, 0, std::move(payload));
   // Hidden items are left out when a folder is listed.
-  restart_all_listings(ui, ctx);
+  restart_all_listings(window_panes(ui), ctx);
   return true;
 }
 

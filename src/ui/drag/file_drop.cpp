@@ -83,7 +83,7 @@ bool drop_on_mark(UiState& ui, const fs::TabContext& ctx, const std::vector<std:
   if (marks.sidebar_tag_drop) {
     if (const std::optional<std::uint32_t> tag = tag_id_of_row(*ui.sidebar, *marks.sidebar_tag_drop)) {
       if (ops::add_tag_to_paths(*tag, paths)) {
-        reload_all_panes(ui, ctx);
+        reload_all_panes(window_panes(ui), ctx);
         return true;
       }
     }

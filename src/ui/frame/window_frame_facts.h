@@ -2,7 +2,7 @@
 
 #include "ui/frame/frame_facts.h"
 #include "ui/tabs/background_inbox.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/tabs/load_starters.h"
 
 namespace quorin::ui {
 

@@ -64,7 +64,7 @@ bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::
   Pane* pane = find_pane_cached(ui, open->pane_id);
   if (pane == nullptr || pane->tabs.empty()) return true;
   fs::enter_folder(active_tab(*pane), ctx, open->path);
-  after_pane_navigated(ui, open->pane_id, open->path, ctx);
+  after_pane_navigated(window_panes(ui), open->pane_id, open->path, ctx);
   return true;
 }
 
@@ -79,14 +79,14 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
   switch (open->kind) {
     case PendingOpen::Kind::Navigate:
       fs::enter_folder(tab, ctx, open->path);
-      after_pane_navigated(ui, open->pane_id, open->path, ctx);
+      after_pane_navigated(window_panes(ui), open->pane_id, open->path, ctx);
       return true;
     case PendingOpen::Kind::EnterArchive: {
       // The archive's root, browsed like a folder.
       const std::optional<fs::Location> root = fs::archive_location(open->path, "");
       if (!root) return false;
       fs::enter_folder(tab, ctx, *root);
-      after_pane_navigated(ui, open->pane_id, *root, ctx);
+      after_pane_navigated(window_panes(ui), open->pane_id, *root, ctx);
       return true;
     }
     case PendingOpen::Kind::OpenDefault:

@@ -97,8 +97,8 @@ std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, fs::Fi
       // Checked first: a failed insertion would release the tab.
       if (find_pane(ui.pane_root, target.pane_id) != nullptr) {
         const float width = laid_out_width(ui, area, target.pane_id);
-        if (const auto id = insert_pane_beside_with_tab(ui, std::move(tab), target.pane_id, target.direction,
-                                                        target.after, width)) {
+        if (const auto id = insert_pane_beside_with_tab(window_panes(ui), std::move(tab), target.pane_id,
+                                                        target.direction, target.after, width)) {
           return *id;
         }
         return ui.focused_pane_id;
@@ -106,7 +106,8 @@ std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, fs::Fi
       break;
     case K::Chain:
       if (split_chain_size(ui.pane_root, target.divider.split_id)) {
-        if (const auto id = insert_pane_into_chain_with_tab(ui, std::move(tab), target.divider)) {
+        if (const auto id =
+                insert_pane_into_chain_with_tab(window_panes(ui), ui.pane_area_width, std::move(tab), target.divider)) {
           equalize_chain_around(ui.pane_root, *id, target.direction);
           return *id;
         }

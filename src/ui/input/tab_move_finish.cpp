@@ -41,7 +41,7 @@ void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::siz
   tab.load_generation = fs::next_tab_serial();
   tab.cancel_flag.cancel();
   tab.cancel_flag = base::CancelToken{};
-  const bool reset = settle_pane_if_empty(ui, source.id, ctx);
+  const bool reset = settle_pane_if_empty(window_panes(ui), source.id, ctx);
   ui.pending_tab_transfer = PendingTabTransfer{std::move(tab), std::move(folders), reset};
 }
 
@@ -51,7 +51,7 @@ void move_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, std:
               std::size_t index, const TabDropTarget& target) {
   fs::FileTab tab = lift_tab(*find_pane_cached(ui, source_id), index);
   const std::uint32_t receiver = place_dropped_tab(ui, target, std::move(tab), area);
-  settle_pane_if_empty(ui, source_id, ctx);
+  settle_pane_if_empty(window_panes(ui), source_id, ctx);
   ui.focused_pane_id = receiver;
 }
 
@@ -67,7 +67,7 @@ bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& ar
   drop_section_tab(*ui.sidebar, dock->kind, dock->target);
   show_section_kind(*ui.sidebar, dock->kind);
   ui.sidebar->session_dirty = true;
-  close_tab_at(ui, source.id, index, ctx);
+  close_tab_at(window_panes(ui), source.id, index, ctx);
   return true;
 }
 

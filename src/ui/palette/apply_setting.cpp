@@ -194,9 +194,9 @@ bool is_folder_or_network(const std::string& path) {
 void open_path(UiState& ui, const std::string& path, PaletteServices& services, bool alt) {
   if (!is_folder_or_network(path)) return;
   if (alt) {
-    open_paths_in_focused_pane(ui, services.tabs, {path});
+    open_paths_in_focused_pane(window_panes(ui), services.tabs, {path});
   } else {
-    open_path_in_pane(ui, services.tabs, ui.focused_pane_id, path, TabOpenMode::InPlace);
+    open_path_in_pane(window_panes(ui), services.tabs, ui.focused_pane_id, path, TabOpenMode::InPlace);
   }
   close_palette(palette_of(ui));
 }

@@ -41,7 +41,7 @@ void toggle_folder_size_option(UiState& ui, std::uint32_t index, PaletteServices
   if (!now) return;
   std::vector<std::uint32_t> panes;
   collect_pane_ids(ui.pane_root, panes);
-  for (const std::uint32_t pane : panes) request_pane_folder_sizes(ui, pane, services.tabs);
+  for (const std::uint32_t pane : panes) request_pane_folder_sizes(window_panes(ui), pane, services.tabs);
 }
 
 void toggle_sidebar_section(std::uint32_t bit) {
@@ -52,7 +52,7 @@ void toggle_sidebar_section(std::uint32_t bit) {
 
 void settings_changed_refresh(UiState& ui, PaletteServices& services) {
   store::mark_settings_changed();
-  restart_all_listings(ui, services.tabs);
+  restart_all_listings(window_panes(ui), services.tabs);
   request_relayout_elsewhere(ui.frame.relayout_elsewhere, RelayoutKind::Listings, 1.0F);
 }
 

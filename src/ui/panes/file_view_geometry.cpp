@@ -9,7 +9,6 @@
 #include "ui/details/details_view.h"
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -19,9 +18,9 @@ float details_rows_height(const Pane& pane, float pane_height) {
   return std::max(0.0F, pane_height - band - pane_header_height(metrics, true));
 }
 
-void settle_file_view_scrolls(UiState& ui, const PaneLayout& layout) {
+void settle_file_view_scrolls(const WindowPanes& panes, const PaneLayout& layout) {
   for (const PaneRect& r : layout.rects) {
-    Pane* pane = find_pane_cached(ui, r.pane_id);
+    Pane* pane = find_window_pane(panes, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     fs::FileTab& tab = active_tab(*pane);
     if (tab.view_mode != fs::ViewMode::Details) continue;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/panes/pane_layout.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
 struct Pane;
-struct UiState;
 
 // The height of a details list below its column header in a pane of the
 // given height: what the painter gives the rows.
@@ -17,6 +17,6 @@ float details_rows_height(const Pane& pane, float pane_height);
 // scroll stays within the content: at most the content height less the
 // rows' height, at least 0, so a listing that shrank or a group that folded
 // never leaves the list scrolled past its end.
-void settle_file_view_scrolls(UiState& ui, const PaneLayout& layout);
+void settle_file_view_scrolls(const WindowPanes& panes, const PaneLayout& layout);
 
 }  // namespace quorin::ui

@@ -75,7 +75,7 @@ bool press_breadcrumb(const BarPress& p, std::size_t breadcrumb) {
     return true;
   }
   const fs::Location target = tab.breadcrumb_parts[breadcrumb];
-  open_path_in_pane(p.ui, p.ctx, pane.id, target, TabOpenMode::InPlace);
+  open_path_in_pane(window_panes(p.ui), p.ctx, pane.id, target, TabOpenMode::InPlace);
   return true;
 }
 
@@ -93,7 +93,7 @@ bool press_code(const BarPress& p, const HeaderHit& hit) {
   // A back, forward or up that moved nothing asks for no repaint.
   const auto navigated = [&](bool moved) {
     close_history_dropdown(pane);
-    if (moved) after_pane_navigated(p.ui, pane_id, active_tab(pane).location, p.ctx);
+    if (moved) after_pane_navigated(window_panes(p.ui), pane_id, active_tab(pane).location, p.ctx);
     return moved;
   };
   switch (hit.element) {
@@ -112,7 +112,7 @@ bool press_code(const BarPress& p, const HeaderHit& hit) {
     case HeaderElement::HistoryRow: {
       const bool moved = fs::navigate_history_to(tab, p.ctx, static_cast<std::size_t>(hit.payload));
       close_history_dropdown(pane);
-      if (moved) after_pane_navigated(p.ui, pane_id, active_tab(pane).location, p.ctx);
+      if (moved) after_pane_navigated(window_panes(p.ui), pane_id, active_tab(pane).location, p.ctx);
       return true;
     }
     case HeaderElement::Bookmark: {
@@ -130,7 +130,7 @@ bool press_code(const BarPress& p, const HeaderHit& hit) {
         target = pane.subfolder_dropdown->rows[static_cast<std::size_t>(hit.payload)].path;
       }
       pane.subfolder_dropdown.reset();
-      if (target) open_path_in_pane(p.ui, p.ctx, pane_id, *target, TabOpenMode::InPlace);
+      if (target) open_path_in_pane(window_panes(p.ui), p.ctx, pane_id, *target, TabOpenMode::InPlace);
       return true;
     }
     case HeaderElement::PathEditing:
@@ -198,7 +198,7 @@ bool welcome_page_press(const BarPress& p) {
   if (*action == static_cast<std::uint8_t>(Action::TogglePalette)) {
     if (p.services.open_palette) p.services.open_palette(PalettePage::Commands, pane.id);
   } else if (*action == static_cast<std::uint8_t>(Action::NewTab)) {
-    new_tab_here(p.ui, p.ctx);
+    new_tab_here(window_panes(p.ui), p.ctx);
   } else if (*action == static_cast<std::uint8_t>(Action::FocusSidebarSearch)) {
     set_filter_focus_pane(p.ui, false, 0);
     if (p.services.focus_sidebar_search) p.services.focus_sidebar_search();

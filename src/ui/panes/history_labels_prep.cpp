@@ -16,9 +16,9 @@ bool same_texts(const std::vector<fs::TabLabel>& labels, const std::vector<std::
 
 }  // namespace
 
-void prepare_history_labels(UiState& ui, const PaneLayout& layout, const fs::TabContext& ctx) {
+void prepare_history_labels(const WindowPanes& panes, const PaneLayout& layout, const fs::TabContext& ctx) {
   for (const PaneRect& r : layout.rects) {
-    Pane* pane = find_pane_cached(ui, r.pane_id);
+    Pane* pane = find_window_pane(panes, r.pane_id);
     if (pane == nullptr) continue;
     if (!pane->history_open || pane->tabs.empty()) {
       pane->history_labels.clear();

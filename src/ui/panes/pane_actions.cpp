@@ -37,51 +37,35 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
   if (pointer_layer_open(ui)) return false;
   // The button press replaces a slow second click that would start a rename.
   ui.pointer.delayed_folder_press.reset();
-  return forward ? go_forward_in_focused_pane(ui, ctx) : go_back_in_focused_pane(ui, ctx);
+  return forward ? go_forward_in_focused_pane(window_panes(ui), ctx) : go_back_in_focused_pane(window_panes(ui), ctx);
 }
 
 // Hidden items go from hidden to shown, and from any shown form back to
 // hidden; every listing of the window is made again under the new rule.
 void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
   store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
-  for_each_window_tab(ui, [&](fs::FileTab& tab) {
+  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) {
     if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
   });
 }
 
-void for_each_tab(PaneNode& node, const std::function<void(fs::FileTab&)>& fn) {
-  if (Pane* pane = node.leaf()) {
-    for (auto& tab : pane->tabs) fn(tab);
-  } else if (PaneSplit* split = node.split()) {
-    for_each_tab(*split->first, fn);
-    for_each_tab(*split->second, fn);
-  }
-}
-
 }  // namespace
-
-void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn) {
-  for_each_tab(ui.pane_root, fn);
-  if (ui.picker) {
-    for (auto& tab : ui.picker->pane.tabs) fn(tab);
-  }
-}
 
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
                              const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
-    case Action::NewTab: new_tab_here(ui, ctx); return ActionEffect::Repaint;
-    case Action::CloseTab: return repaint_if(close_focused_tab(ui, ctx));
-    case Action::NextTab: next_tab(ui); return ActionEffect::Repaint;
-    case Action::PrevTab: prev_tab(ui); return ActionEffect::Repaint;
+    case Action::NewTab: new_tab_here(window_panes(ui), ctx); return ActionEffect::Repaint;
+    case Action::CloseTab: return repaint_if(close_focused_tab(window_panes(ui), ctx));
+    case Action::NextTab: next_tab(window_panes(ui)); return ActionEffect::Repaint;
+    case Action::PrevTab: prev_tab(window_panes(ui)); return ActionEffect::Repaint;
     case Action::QuitApp: ui.request_quit = true; return ActionEffect::None;
-    case Action::OpenInNewTab: return repaint_if(open_selected_folders(ui, ctx));
+    case Action::OpenInNewTab: return repaint_if(open_selected_folders(window_panes(ui), ctx));
     case Action::GoBackAlt: return repaint_if(mouse_history_step(ui, ctx, false));
     case Action::GoForwardAlt: return repaint_if(mouse_history_step(ui, ctx, true));
-    case Action::SelectAllVisible: select_all_in_focused_pane(ui, ctx); return ActionEffect::Repaint;
-    case Action::GoBack: return repaint_if(go_back_in_focused_pane(ui, ctx));
-    case Action::GoForward: return repaint_if(go_forward_in_focused_pane(ui, ctx));
-    case Action::GoUp: return repaint_if(go_up_in_focused_pane(ui, ctx));
+    case Action::SelectAllVisible: select_all_in_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;
+    case Action::GoBack: return repaint_if(go_back_in_focused_pane(window_panes(ui), ctx));
+    case Action::GoForward: return repaint_if(go_forward_in_focused_pane(window_panes(ui), ctx));
+    case Action::GoUp: return repaint_if(go_up_in_focused_pane(window_panes(ui), ctx));
     default: break;
   }
   switch (action) {
@@ -91,7 +75,7 @@ ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Acti
     case Action::MoveFocusPageDown: return repaint_if(move_cursor_by_page(ui, 1, geometry, start));
     case Action::MoveFocusFirst: return repaint_if(move_cursor_to_end(ui, false, geometry, start));
     case Action::MoveFocusLast: return repaint_if(move_cursor_to_end(ui, true, geometry, start));
-    case Action::Refresh: reload_focused_pane(ui, ctx); return ActionEffect::Repaint;
+    case Action::Refresh: reload_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;
     case Action::ToggleHidden: toggle_hidden_items(ui, ctx); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }

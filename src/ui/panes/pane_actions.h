@@ -21,10 +21,6 @@ enum class ActionEffect : std::uint8_t {
 // Repaint when something changed, else nothing.
 inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
 
-// Calls `fn` for every tab of the window: the panes' tabs in tree order,
-// then the folder picker's.
-void for_each_window_tab(UiState& ui, const std::function<void(fs::FileTab&)>& fn);
-
 // Carries out the actions that work on a window's panes and tabs alone: the
 // tab actions, history and going up, refreshing, selecting all, the cursor
 // moves, showing hidden items and asking to quit. `geometry` is where the

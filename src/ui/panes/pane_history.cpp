@@ -26,16 +26,14 @@ std::optional<std::size_t> row_holding(const fs::HistoryPopup& popup, std::size_
 
 }  // namespace
 
-void history_jump(UiState& ui, int direction) {
-  Pane& pane = focused_pane(ui);
+void history_jump(Pane& pane, int direction) {
   if (!pane.history_open) return;
   const fs::HistoryPopup popup = popup_of(pane);
   if (popup.rows.empty()) return;
   highlight_row(pane, popup, direction < 0 ? 0 : popup.rows.size() - 1);
 }
 
-void history_move(UiState& ui, int delta) {
-  Pane& pane = focused_pane(ui);
+void history_move(Pane& pane, int delta) {
   if (!pane.history_open) return;
   const fs::HistoryPopup popup = popup_of(pane);
   if (popup.rows.empty()) return;
@@ -45,8 +43,6 @@ void history_move(UiState& ui, int delta) {
   const long long target = start ? static_cast<long long>(*start) + delta : delta;
   highlight_row(pane, popup, static_cast<std::size_t>(std::clamp(target, 0LL, last)));
 }
-
-void close_history(UiState& ui) { close_history_dropdown(focused_pane(ui)); }
 
 void close_history_dropdown(Pane& pane) {
   pane.history_open = false;

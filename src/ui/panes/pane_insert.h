@@ -4,7 +4,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
@@ -12,13 +12,15 @@ namespace quorin::ui {
 // and puts it beside the target pane; half the width for a side-by-side
 // split. Gives the new pane's id, or none when the target is gone (the tab
 // is released then).
-std::optional<std::uint32_t> insert_pane_beside_with_tab(UiState& ui, fs::FileTab tab, std::uint32_t target_pane_id,
-                                                         SplitDirection direction, bool after, float width);
+std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& panes, fs::FileTab tab,
+                                                         std::uint32_t target_pane_id, SplitDirection direction,
+                                                         bool after, float width);
 
 // Builds a pane around a tab dropped on a divider and puts it into that
-// divider's chain; the caller then evens the chain out. None when the split
-// is gone (the tab is released then).
-std::optional<std::uint32_t> insert_pane_into_chain_with_tab(UiState& ui, fs::FileTab tab,
-                                                             const SplitDivider& divider);
+// divider's chain, as wide as its share of the pane area's width; the
+// caller then evens the chain out. None when the split is gone (the tab is
+// released then).
+std::optional<std::uint32_t> insert_pane_into_chain_with_tab(const WindowPanes& panes, float pane_area_width,
+                                                             fs::FileTab tab, const SplitDivider& divider);
 
 }  // namespace quorin::ui

@@ -62,11 +62,11 @@ std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const fs::TabCon
                                             .started = false};
       // Only the focus change counts: the release activates the tab.
       return false;
-    case TabStripHitKind::close: return close_tab_at(ui, pane.id, hit.index, ctx);
+    case TabStripHitKind::close: return close_tab_at(window_panes(ui), pane.id, hit.index, ctx);
     case TabStripHitKind::new_tab:
       close_history_dropdown(pane);
       close_subfolder_dropdown(pane);
-      new_tab_here(ui, ctx);
+      new_tab_here(window_panes(ui), ctx);
       return true;
     case TabStripHitKind::none: break;
   }

@@ -3,19 +3,12 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
+#include "ui/panes/pane_area.h"
 #include "ui/panes/pane_press_services.h"
 #include "ui/rect.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
-
-// Where the window's panes are laid out and how wide the window is
-// (logical pixels).
-struct PaneArea {
-  Rect content;
-  std::uint32_t window_width = 0;
-  std::uint32_t window_height = 0;
-};
 
 // A primary press that reached the pane area: a split divider (a double
 // click swaps the split, else a divider drag starts), else the pane under

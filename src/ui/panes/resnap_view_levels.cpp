@@ -7,7 +7,6 @@
 #include "fs/tabs/view_settings.h"
 #include "store/settings/view_levels.h"
 #include "ui/panes/pane_walk.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -36,11 +35,11 @@ void resnap_tab(fs::FileTab& tab) {
 
 void resnap_view_levels(PaneNode& root) { walk_tabs(root, resnap_tab); }
 
-bool follow_view_levels(UiState& ui) {
+bool follow_view_levels(PaneNode& root, std::uint64_t& seen) {
   const std::uint64_t generation = store::view_levels_generation();
-  if (generation == ui.frame.view_levels_seen) return false;
-  ui.frame.view_levels_seen = generation;
-  resnap_view_levels(ui.pane_root);
+  if (generation == seen) return false;
+  seen = generation;
+  resnap_view_levels(root);
   return true;
 }
 

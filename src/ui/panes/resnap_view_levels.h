@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/panes/pane_node.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // After the configured size levels changed: every tab's three zoom
 // percentages move to the nearest level of their view, and its icon level
@@ -13,8 +13,9 @@ struct UiState;
 // list).
 void resnap_view_levels(PaneNode& root);
 
-// Re-snaps the window's tabs when the size levels changed since the window
-// last looked; true when it did.
-bool follow_view_levels(UiState& ui);
+// Re-snaps the tree's tabs when the size levels changed since the
+// generation the window last looked at (`seen`, which moves on); true when
+// it did.
+bool follow_view_levels(PaneNode& root, std::uint64_t& seen);
 
 }  // namespace quorin::ui

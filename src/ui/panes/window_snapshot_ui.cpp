@@ -205,36 +205,32 @@ fs::PreviewFollow resolve_follow(const store::PreviewFollow& link, PaneNode& roo
 
 }  // namespace
 
-store::WindowSnapshot snapshot_window(const UiState& ui) {
+store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focused_pane_id) {
   store::WindowSnapshot snapshot;
-  snapshot.root = node_record(ui.pane_root, ui.pane_root);
+  snapshot.root = node_record(root, root);
   std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
-  const auto it = std::find(ids.begin(), ids.end(), ui.focused_pane_id);
+  collect_pane_ids(root, ids);
+  const auto it = std::find(ids.begin(), ids.end(), focused_pane_id);
   snapshot.focused = it == ids.end() ? 0 : static_cast<std::uint64_t>(it - ids.begin());
   return snapshot;
 }
 
-UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot,
-                               std::function<void()> wake, float width) {
-  // The placeholder pane on the start page is replaced at once; it only
-  // gives the rest of the window state its defaults.
-  UiState ui = new_ui_state(ctx, fs::welcome_location(), std::move(wake), width);
+SnapshotPanes panes_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot, float width) {
   std::uint32_t counter = 1;
   std::vector<PendingFollow> follows;
-  ui.pane_root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F), follows);
-  ui.next_pane_id = counter;
+  SnapshotPanes panes{.root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F), follows)};
+  panes.next_pane_id = counter;
   std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
+  collect_pane_ids(panes.root, ids);
   for (const PendingFollow& pending : follows) {
-    const fs::PreviewFollow follow = resolve_follow(pending.link, ui.pane_root, ids);
-    Pane* pane = find_pane(ui.pane_root, pending.pane_id);
+    const fs::PreviewFollow follow = resolve_follow(pending.link, panes.root, ids);
+    Pane* pane = find_pane(panes.root, pending.pane_id);
     if (pane != nullptr && pending.tab_index < pane->tabs.size() && pane->tabs[pending.tab_index].preview) {
       pane->tabs[pending.tab_index].preview->follow = follow;
     }
   }
-  ui.focused_pane_id = snapshot.focused < ids.size() ? ids[static_cast<std::size_t>(snapshot.focused)] : ids.front();
-  return ui;
+  panes.focused_pane_id = snapshot.focused < ids.size() ? ids[static_cast<std::size_t>(snapshot.focused)] : ids.front();
+  return panes;
 }
 
 }  // namespace quorin::ui

@@ -7,6 +7,7 @@
 #include "fs/tabs/file_tab.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_view_geometry.h"
+#include "ui/panes/pane_area.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {

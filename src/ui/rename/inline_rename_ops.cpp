@@ -161,10 +161,10 @@ bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path
                  RenamedItemMark mark) {
   const bool ok = ops::rename_one_item(path, new_path);
   const bool was_selected = shown_selected(ui, path);
-  reload_focused_pane(ui, ctx);
+  reload_focused_pane(window_panes(ui), ctx);
   if (!ok) return false;
   if (mark == RenamedItemMark::select) {
-    reveal_item_in_focused_tab(ui, ctx, new_path);
+    reveal_item_in_focused_tab(window_panes(ui), ctx, new_path);
   } else {
     cursor_to_renamed(ui, ctx, new_path, was_selected);
   }

@@ -57,7 +57,7 @@ void commit_layout_rename(UiState& ui, text::FontContext& fonts, const SidebarRo
     });
     if (changed) store::mark_layouts_dirty();
   } else if (!name.empty()) {
-    store::WindowSnapshot snapshot = snapshot_window(ui);
+    store::WindowSnapshot snapshot = snapshot_window(ui.pane_root, ui.focused_pane_id);
     const std::uint64_t id = store::change_layouts([&](store::LayoutLibrary& library) {
       const std::size_t index = store::add_layout(library, name, std::move(snapshot));
       return library.entries[index].id;

@@ -101,7 +101,7 @@ bool press_row(Press& p, std::size_t section, std::size_t row) {
     case SidebarSectionKind::Places: {
       if (r->path.empty()) return false;
       const std::string path = r->path;
-      return open_path_in_pane(p.ui, p.ctx, p.ui.focused_pane_id, path, TabOpenMode::InPlace);
+      return open_path_in_pane(window_panes(p.ui), p.ctx, p.ui.focused_pane_id, path, TabOpenMode::InPlace);
     }
     default: return false;  // Layouts and Open Tabs rows act elsewhere
   }
@@ -354,7 +354,7 @@ bool handle_sidebar_hit(UiState& ui, const fs::TabContext& ctx, const SidebarHit
   const bool committed = commits_first(hit.kind) && commit_sidebar_editor(ui, fonts);
   const bool changed = run_hit(p, hit) || committed;
   // Tag tabs show a tag's name and its files.
-  if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(ui, ctx);
+  if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(window_panes(ui), ctx);
   return changed;
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/ui_state.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
@@ -11,6 +11,6 @@ namespace quorin::ui {
 // has the id, else the tree's) and that pane the focused pane; the strip
 // brings the tab into view. An index past the pane's tabs or a missing pane
 // changes nothing. True when the active tab or the focused pane changed.
-bool activate_tab(UiState& ui, std::uint32_t pane_id, std::size_t tab_index);
+bool activate_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index);
 
 }  // namespace quorin::ui

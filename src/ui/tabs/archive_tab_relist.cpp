@@ -6,14 +6,15 @@
 #include "fs/tabs/refresh_in_place.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_walk.h"
-#include "ui/ui_state.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
-bool relist_tabs_in_archives(UiState& ui, std::span<const std::string> archives, const fs::TabContext& ctx) {
+bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::string> archives,
+                             const fs::TabContext& ctx) {
   if (archives.empty()) return false;
   bool relisted = false;
-  walk_panes(ui.pane_root, [&](Pane& pane) {
+  walk_panes(panes.root, [&](Pane& pane) {
     for (fs::FileTab& tab : pane.tabs) {
       if (!fs::is_plain_folder_tab(tab)) continue;
       const bool inside = std::ranges::any_of(

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // Every tab of the window whose location lies inside one of the archives
 // lists its location again in place (after a password opened them, their
 // listings were dropped and are read anew). True when a tab was listed.
-bool relist_tabs_in_archives(UiState& ui, std::span<const std::string> archives, const fs::TabContext& ctx);
+bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::string> archives,
+                             const fs::TabContext& ctx);
 
 }  // namespace quorin::ui

@@ -3,18 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "ui/tabs/arrived_results.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
-
-template <typename T, typename Into>
-void drain(const base::ChannelPtr<T>& channel, Into&& into) {
-  if (!channel) return;
-  while (std::optional<T> message = channel->try_recv()) into(std::move(*message));
-}
 
 bool nothing_waiting(const UiState& ui) {
   const BackgroundInbox& inbox = ui.frame.inbox;
@@ -24,16 +19,9 @@ bool nothing_waiting(const UiState& ui) {
 
 }  // namespace
 
-void take_arrived_results(UiState& ui) {
-  BackgroundInbox& inbox = ui.frame.inbox;
-  drain(ui.frame.loads.stats, [&](fs::DirStatsMessage m) { inbox.stats.push_back(std::move(m)); });
-  drain(ui.frame.loads.children,
-        [&](fs::ChildLoadResult r) { inbox.children.push_back(PendingChildren{.result = std::move(r), .taken = 0}); });
-}
-
 bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
                               const base::Clock& clock) {
-  take_arrived_results(ui);
+  take_arrived_results(ui.frame.inbox, ui.frame.loads);
   BackgroundInbox& inbox = ui.frame.inbox;
   if (nothing_waiting(ui)) {
     inbox.flush_again_at.reset();
@@ -44,7 +32,7 @@ bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const Load
     if (!inbox.flush_again_at) inbox.flush_again_at = *inbox.last_flush + kFlushInterval;
     return false;
   }
-  const bool stats_changed = !inbox.stats.empty() && land_folder_stats(ui, ctx, clock) > 0;
+  const bool stats_changed = !inbox.stats.empty() && land_folder_stats(window_panes(ui), ctx, clock) > 0;
   const bool children_landed = !inbox.children.empty() && land_child_chunks(ui, ctx, start, clock).tabs_touched > 0;
   const bool listed = land_listing(ui, ctx, start);
   inbox.last_flush = now;

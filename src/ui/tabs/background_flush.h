@@ -8,10 +8,6 @@ namespace quorin::ui {
 
 struct UiState;
 
-// Moves the folder statistics and sub-folder results the window's workers
-// sent onto the window's inbox, where they wait for the flush.
-void take_arrived_results(UiState& ui);
-
 // Applies what background work left for the window's tabs, at most once
 // every 16 ms: folder statistics for about 8 ms, sub-folder entries in
 // chunks of 256 for about 6 ms (newest folder first, one folder continued

@@ -24,33 +24,34 @@ void close_transient_state(Pane& pane) {
 
 // A pane left without tabs goes from the tree and gives the focus on, or,
 // as the root (or the folder picker's pane), gets a start page.
-void settle_emptied_pane(UiState& ui, Pane& pane, const fs::TabContext& ctx) {
-  const bool in_tree = !(ui.picker && &ui.picker->pane == &pane);
-  const auto focus = in_tree ? remove_pane(ui.pane_root, pane.id) : std::nullopt;
+void settle_emptied_pane(const WindowPanes& panes, Pane& pane, const fs::TabContext& ctx) {
+  const bool in_tree = panes.picker != &pane;
+  const auto focus = in_tree ? remove_pane(panes.root, pane.id) : std::nullopt;
   if (focus) {
-    ui.focused_pane_id = *focus;
+    panes.focused_pane_id = *focus;
   } else {
-    reset_pane_tabs(ui, pane.id, ctx);
+    reset_pane_tabs(panes, pane.id, ctx);
     close_transient_state(pane);
   }
 }
 
 }  // namespace
 
-bool settle_pane_if_empty(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
-  Pane* pane = find_pane_cached(ui, pane_id);
+bool settle_pane_if_empty(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+  Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || !pane->tabs.empty()) return false;
-  settle_emptied_pane(ui, *pane, ctx);
-  return find_pane_cached(ui, pane_id) != nullptr;
+  settle_emptied_pane(panes, *pane, ctx);
+  return find_window_pane(panes, pane_id) != nullptr;
 }
 
-std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
-  Pane* pane = find_pane_cached(ui, pane_id);
+std::optional<fs::FileTab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
+                                    const fs::TabContext& ctx) {
+  Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return std::nullopt;
   fs::FileTab tab = std::move(pane->tabs[index]);
   pane->tabs.erase(pane->tabs.begin() + static_cast<std::ptrdiff_t>(index));
   if (pane->tabs.empty()) {
-    settle_emptied_pane(ui, *pane, ctx);
+    settle_emptied_pane(panes, *pane, ctx);
     return tab;
   }
   if (pane->active > index) --pane->active;
@@ -59,19 +60,19 @@ std::optional<fs::FileTab> take_tab(UiState& ui, std::uint32_t pane_id, std::siz
   return tab;
 }
 
-bool close_tab_at(UiState& ui, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
-  auto tab = take_tab(ui, pane_id, index, ctx);
+bool close_tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
+  auto tab = take_tab(panes, pane_id, index, ctx);
   if (!tab) return false;
   drop_file_tab(std::move(*tab));
   return true;
 }
 
-void close_tabs_by_kind(UiState& ui, std::uint32_t pane_id, std::size_t index, std::uint8_t kind,
+void close_tabs_by_kind(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index, std::uint8_t kind,
                         const fs::TabContext& ctx) {
-  const Pane* pane = find_pane_cached(ui, pane_id);
+  const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return;
   if (kind == static_cast<std::uint8_t>(TabCloseKind::This)) {
-    close_tab_at(ui, pane_id, index, ctx);
+    close_tab_at(panes, pane_id, index, ctx);
     return;
   }
   const bool right = kind != static_cast<std::uint8_t>(TabCloseKind::Left);
@@ -79,17 +80,17 @@ void close_tabs_by_kind(UiState& ui, std::uint32_t pane_id, std::size_t index, s
                     kind == static_cast<std::uint8_t>(TabCloseKind::Left);
   // From the far end inwards, so the indices still to close stay valid.
   if (right) {
-    for (std::size_t i = pane->tabs.size() - 1; i > index; --i) close_tab_at(ui, pane_id, i, ctx);
+    for (std::size_t i = pane->tabs.size() - 1; i > index; --i) close_tab_at(panes, pane_id, i, ctx);
   }
   if (left) {
-    for (std::size_t i = index; i > 0; --i) close_tab_at(ui, pane_id, i - 1, ctx);
+    for (std::size_t i = index; i > 0; --i) close_tab_at(panes, pane_id, i - 1, ctx);
   }
 }
 
-bool close_focused_tab(UiState& ui, const fs::TabContext& ctx) {
-  const Pane& pane = focused_pane(ui);
+bool close_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx) {
+  const Pane& pane = focused_pane(panes);
   if (is_welcome_only(pane.tabs)) return false;
-  return close_tab_at(ui, pane.id, pane.active, ctx);
+  return close_tab_at(panes, pane.id, pane.active, ctx);
 }
 
 }  // namespace quorin::ui

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/ui_state.h"
+#include "ui/panes/pane_node.h"
 
 namespace quorin::ui {
 
@@ -28,6 +28,7 @@ bool same_tab_location(std::string_view a, std::string_view b);
 // showing only the start page is never chosen. Every pane's active tab is
 // looked at before any background tab, so a folder on screen somewhere wins
 // over one hidden behind another tab.
-std::optional<TabPlace> find_tab_showing(const UiState& ui, std::string_view location, float width, float height);
+std::optional<TabPlace> find_tab_showing(const PaneNode& root, std::uint32_t focused_pane_id, std::string_view location,
+                                         float width, float height);
 
 }  // namespace quorin::ui

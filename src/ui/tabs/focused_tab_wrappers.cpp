@@ -6,23 +6,23 @@
 
 namespace quorin::ui {
 
-bool select_all_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+bool select_all_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+  fs::FileTab& tab = active_tab(focused_pane(panes));
   const std::size_t before = tab.selection.size();
   fs::select_all_rows(tab, ctx);
   return tab.selection.size() != before;
 }
 
-bool invert_selection_in_focused_pane(UiState& ui, const fs::TabContext& ctx) {
-  return invert_selection(active_tab(focused_pane(ui)), ctx);
+bool invert_selection_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+  return invert_selection(active_tab(focused_pane(panes)), ctx);
 }
 
-bool toggle_cursor_selection(UiState& ui, const fs::TabContext& ctx) {
-  return toggle_cursor_selection(active_tab(focused_pane(ui)), ctx);
+bool toggle_cursor_selection(const WindowPanes& panes, const fs::TabContext& ctx) {
+  return toggle_cursor_selection(active_tab(focused_pane(panes)), ctx);
 }
 
-std::vector<std::string> selected_names_in_focused_pane(const UiState& ui) {
-  return action_targets(active_tab(focused_pane_ro(ui)));
+std::vector<std::string> selected_names_in_focused_pane(const WindowPanes& panes) {
+  return action_targets(active_tab(focused_pane(panes)));
 }
 
 }  // namespace quorin::ui

@@ -19,16 +19,15 @@
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/settings_table.h"
 #include "ui/panes/pane.h"
-#include "ui/tabs/background_flush.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/ui_state.h"
+#include "ui/tabs/arrived_results.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
 namespace {
 
-fs::FileTab* tab_at(UiState& ui, std::uint32_t pane_id, std::size_t tab_index) {
-  Pane* pane = find_pane_cached(ui, pane_id);
+fs::FileTab* tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index) {
+  Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || tab_index >= pane->tabs.size()) return nullptr;
   return &pane->tabs[tab_index];
 }
@@ -79,9 +78,9 @@ Sorted sort_candidates(const fs::FileTab& tab, std::span<const std::size_t> cand
 
 }  // namespace
 
-void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index,
+void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
                         std::span<const std::size_t> indices, const fs::TabContext& ctx) {
-  fs::FileTab* tab = tab_at(ui, pane_id, tab_index);
+  fs::FileTab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   if (tab->location.empty() || fs::is_welcome_location(tab->location) || fs::is_preview_location(tab->location)) return;
   std::vector<std::size_t> candidates;
@@ -104,35 +103,40 @@ void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_inde
   }
   if (applied && sorts_by_stats(*tab)) fs::rebuild_view(*tab);
   if (!sorted.compute.empty()) {
-    const auto wake = ui.wake;
-    fs::schedule_dir_stats(*tab, sorted.compute, ui.frame.loads.stats, [wake] { if (wake && *wake) (*wake)(); },
-                           false);
+    const auto wake = panes.wake;
+    fs::schedule_dir_stats(
+        *tab, sorted.compute, panes.loads.stats,
+        [wake] {
+          if (wake && *wake) (*wake)();
+        },
+        false);
   }
 }
 
-void request_tab_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, const fs::TabContext& ctx) {
-  const fs::FileTab* tab = tab_at(ui, pane_id, tab_index);
+void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
+                              const fs::TabContext& ctx) {
+  const fs::FileTab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   std::vector<std::size_t> all(tab->entries.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  apply_folder_sizes(ui, pane_id, tab_index, all, ctx);
+  apply_folder_sizes(panes, pane_id, tab_index, all, ctx);
 }
 
-void request_pane_folder_sizes(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
-  const Pane* pane = find_pane_cached(ui, pane_id);
+void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+  const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
-  request_tab_folder_sizes(ui, pane_id, pane->active, ctx);
+  request_tab_folder_sizes(panes, pane_id, pane->active, ctx);
 }
 
-void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx) {
-  request_pane_folder_sizes(ui, ui.focused_pane_id, ctx);
+void request_focused_folder_sizes(const WindowPanes& panes, const fs::TabContext& ctx) {
+  request_pane_folder_sizes(panes, panes.focused_pane_id, ctx);
 }
 
-void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<const std::size_t> indices,
+void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
                                 const fs::TabContext& ctx) {
-  const Pane* pane = find_pane_cached(ui, pane_id);
+  const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
-  apply_folder_sizes(ui, pane_id, pane->active, indices, ctx);
+  apply_folder_sizes(panes, pane_id, pane->active, indices, ctx);
 }
 
 namespace {
@@ -157,9 +161,9 @@ std::vector<StatsGroup> group_by_generation(std::vector<fs::DirStatsMessage> mes
 
 }  // namespace
 
-std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx, const base::Clock& clock) {
-  take_arrived_results(ui);
-  std::vector<fs::DirStatsMessage>& waiting = ui.frame.inbox.stats;
+std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ctx, const base::Clock& clock) {
+  take_arrived_results(panes.inbox, panes.loads);
+  std::vector<fs::DirStatsMessage>& waiting = panes.inbox.stats;
   if (waiting.empty()) return 0;
   std::vector<StatsGroup> groups = group_by_generation(std::exchange(waiting, {}));
   const base::SteadyTime started = clock.now();
@@ -168,7 +172,7 @@ std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx, const base
   bool over_budget = false;
   std::vector<fs::DirStatsMessage> left_over;
   std::vector<store::DirStats> complete;
-  for (Pane* pane : visited_panes(ui)) {
+  for (Pane* pane : visited_panes(panes)) {
     for (fs::FileTab& tab : pane->tabs) {
       // Running walks may wake the window once more for their progress.
       tab.live_flag->store(true);

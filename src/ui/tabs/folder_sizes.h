@@ -6,25 +6,25 @@
 
 #include "base/clock.h"
 #include "fs/tabs/tab_context.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // Folder sizes for the given entries of a tab: sizes the statistics cache
 // holds for an unchanged folder are filled in at once, folders that will
 // not be counted (the setting is off, or cloud storage) show "Not
 // calculated", and the rest are walked in the background.
-void apply_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index,
+void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
                         std::span<const std::size_t> indices, const fs::TabContext& ctx);
 
 // Folder sizes for every entry of a tab, of a pane's active tab, of the
 // focused pane's active tab. Nothing when the pane or tab is not there.
-void request_tab_folder_sizes(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, const fs::TabContext& ctx);
-void request_pane_folder_sizes(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx);
-void request_focused_folder_sizes(UiState& ui, const fs::TabContext& ctx);
+void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
+                              const fs::TabContext& ctx);
+void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx);
+void request_focused_folder_sizes(const WindowPanes& panes, const fs::TabContext& ctx);
 // Folder sizes for the given entries of a pane's active tab.
-void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<const std::size_t> indices,
+void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
                                 const fs::TabContext& ctx);
 
 // Applies the folder statistics waiting in the window's inbox (taking in
@@ -35,7 +35,7 @@ void apply_folder_sizes_in_pane(UiState& ui, std::uint32_t pane_id, std::span<co
 // What was not reached waits for the next run; when everything was reached,
 // results no tab carries the generation of are dropped. The number of
 // messages applied.
-std::size_t land_folder_stats(UiState& ui, const fs::TabContext& ctx,
+std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ctx,
                               const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

@@ -23,8 +23,6 @@ namespace quorin::ui {
 
 namespace {
 
-bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
-
 // Archive contents and the preview are not folders to come back to.
 bool visit_worth_recording(std::string_view location) {
   return !fs::is_archive_location(location) && !fs::is_preview_location(location);
@@ -48,22 +46,23 @@ Pane* first_other_folder_pane(PaneNode& node, std::uint32_t skip) {
 
 // A sidebar section shown in a tab does not navigate: the location goes to
 // a pane that lists folders, or into a new tab beside the section.
-bool hand_over_from_section(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id, std::string_view location) {
-  if (Pane* other = first_other_folder_pane(ui.pane_root, pane_id)) {
+bool hand_over_from_section(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+                            std::string_view location) {
+  if (Pane* other = first_other_folder_pane(panes.root, pane_id)) {
     const std::uint32_t target = other->id;
-    const bool opened = open_path_in_pane(ui, ctx, target, location, TabOpenMode::InPlace);
-    ui.focused_pane_id = target;
+    const bool opened = open_path_in_pane(panes, ctx, target, location, TabOpenMode::InPlace);
+    panes.focused_pane_id = target;
     return opened;
   }
-  ui.focused_pane_id = pane_id;
-  return open_path_in_pane(ui, ctx, pane_id, location, TabOpenMode::Activated);
+  panes.focused_pane_id = pane_id;
+  return open_path_in_pane(panes, ctx, pane_id, location, TabOpenMode::Activated);
 }
 
 }  // namespace
 
-void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view location, bool activate) {
-  const std::uint32_t pane_id = ui.focused_pane_id;
-  Pane& pane = focused_pane(ui);
+void open_new_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location, bool activate) {
+  const std::uint32_t pane_id = panes.focused_pane_id;
+  Pane& pane = focused_pane(panes);
   fs::FileTab tab = fs::file_tab_from_session(ctx, location);
   apply_new_tab_view(tab, active_tab(pane));
 
@@ -82,7 +81,7 @@ void open_new_tab(UiState& ui, const fs::TabContext& ctx, std::string_view locat
   pane.active = active_after_insert(pane.active, index, activate || takes_over);
   close_history_dropdown(pane);
   pane.reveal_tab = index;
-  request_tab_folder_sizes(ui, pane_id, index, ctx);
+  request_tab_folder_sizes(panes, pane_id, index, ctx);
 }
 
 std::size_t active_after_insert(std::size_t active, std::size_t index, bool activate) {
@@ -90,58 +89,59 @@ std::size_t active_after_insert(std::size_t active, std::size_t index, bool acti
   return index <= active ? active + 1 : active;
 }
 
-void open_new_tab_activated(UiState& ui, const fs::TabContext& ctx, std::string_view location) {
-  open_new_tab(ui, ctx, location, true);
+void open_new_tab_activated(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location) {
+  open_new_tab(panes, ctx, location, true);
 }
 
-void new_tab_here(UiState& ui, const fs::TabContext& ctx) {
-  const fs::Location location = new_tab_location(active_tab(focused_pane(ui)));
-  open_new_tab_activated(ui, ctx, location);
+void new_tab_here(const WindowPanes& panes, const fs::TabContext& ctx) {
+  const fs::Location location = new_tab_location(active_tab(focused_pane(panes)));
+  open_new_tab_activated(panes, ctx, location);
 }
 
-bool open_path_in_pane(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id, std::string_view location,
-                       TabOpenMode mode) {
+bool open_path_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+                       std::string_view location, TabOpenMode mode) {
   // The folder picker only ever shows folders on disk and This PC.
-  if (is_picker_pane(ui, pane_id) && !fs::is_real_location(location) && !location.empty()) return false;
+  if (is_picker_pane(panes, pane_id) && !fs::is_real_location(location) && !location.empty()) return false;
 
   if (mode != TabOpenMode::InPlace) {
-    open_new_tab(ui, ctx, location, mode == TabOpenMode::Activated);
+    open_new_tab(panes, ctx, location, mode == TabOpenMode::Activated);
     if (visit_worth_recording(location)) record_recent_visit(location);
     return true;
   }
 
-  Pane* pane = find_pane_cached(ui, pane_id);
+  Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
   fs::FileTab& tab = active_tab(*pane);
   if (tab.preview || fs::is_preview_location(tab.location)) return false;
-  if (fs::is_sidebar_section_location(tab.location)) return hand_over_from_section(ui, ctx, pane_id, location);
+  if (fs::is_sidebar_section_location(tab.location)) return hand_over_from_section(panes, ctx, pane_id, location);
   if (tab.location == location) return false;
   fs::enter_folder(tab, ctx, location);
-  after_pane_navigated(ui, pane_id, location, ctx);
+  after_pane_navigated(panes, pane_id, location, ctx);
   return true;
 }
 
-bool open_paths_in_pane(UiState& ui, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool open_paths_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
                         std::vector<fs::Location> locations) {
-  if (locations.empty() || find_pane(ui.pane_root, pane_id) == nullptr) return false;
-  const std::uint32_t focused_before = ui.focused_pane_id;
-  ui.focused_pane_id = pane_id;
+  if (locations.empty() || find_pane(panes.root, pane_id) == nullptr) return false;
+  const std::uint32_t focused_before = panes.focused_pane_id;
+  panes.focused_pane_id = pane_id;
   const bool focus_last = store::focus_new_tab_on_open();
   for (std::size_t i = 0; i < locations.size(); ++i) {
     const bool last = i + 1 == locations.size();
     const TabOpenMode mode = focus_last && last ? TabOpenMode::Activated : TabOpenMode::Background;
-    open_path_in_pane(ui, ctx, pane_id, locations[i], mode);
+    open_path_in_pane(panes, ctx, pane_id, locations[i], mode);
   }
-  if (!focus_last) ui.focused_pane_id = focused_before;
+  if (!focus_last) panes.focused_pane_id = focused_before;
   return true;
 }
 
-bool open_paths_in_focused_pane(UiState& ui, const fs::TabContext& ctx, std::vector<fs::Location> locations) {
-  return open_paths_in_pane(ui, ctx, ui.focused_pane_id, std::move(locations));
+bool open_paths_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx,
+                                std::vector<fs::Location> locations) {
+  return open_paths_in_pane(panes, ctx, panes.focused_pane_id, std::move(locations));
 }
 
-bool open_selected_folders(UiState& ui, const fs::TabContext& ctx) {
-  const fs::FileTab& tab = active_tab(focused_pane(ui));
+bool open_selected_folders(const WindowPanes& panes, const fs::TabContext& ctx) {
+  const fs::FileTab& tab = active_tab(focused_pane(panes));
   std::unordered_set<std::string_view> folders;
   for (const fs::DirEntry& entry : tab.entries) {
     if (entry.is_folder) folders.insert(entry.path);
@@ -150,13 +150,13 @@ bool open_selected_folders(UiState& ui, const fs::TabContext& ctx) {
   for (std::string& path : action_targets(tab)) {
     if (folders.contains(path)) open.push_back(std::move(path));
   }
-  return open_paths_in_focused_pane(ui, ctx, std::move(open));
+  return open_paths_in_focused_pane(panes, ctx, std::move(open));
 }
 
-void after_pane_navigated(UiState& ui, std::uint32_t pane_id, std::string_view location,
+void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
                           const fs::TabContext& ctx) {
-  request_pane_folder_sizes(ui, pane_id, ctx);
-  if (!visit_worth_recording(location) || is_picker_pane(ui, pane_id)) return;
+  request_pane_folder_sizes(panes, pane_id, ctx);
+  if (!visit_worth_recording(location) || is_picker_pane(panes, pane_id)) return;
   record_recent_visit(location);
 }
 

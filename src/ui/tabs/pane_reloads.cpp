@@ -7,14 +7,15 @@
 
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
+#include "fs/rows/view_rows.h"
+#include "fs/tabs/navigation.h"
+#include "fs/tabs/tab_labels.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_title.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/panes/pane_walk.h"
 #include "ui/tabs/folder_sizes.h"
-#include "ui/ui_state.h"
-#include "ui/walks/pane_finders.h"
-#include "ui/walks/tab_changes.h"
+#include "ui/panes/window_panes.h"
 
 namespace quorin::ui {
 
@@ -39,36 +40,38 @@ std::vector<std::size_t> refresh_tab_in_place(fs::FileTab& tab, const fs::TabCon
 
 }  // namespace
 
-void reload_pane(UiState& ui, std::uint32_t pane_id, const fs::TabContext& ctx) {
+void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
   // The folder picker's pane counts: its refresh item reloads it.
-  Pane* pane = find_pane_cached(ui, pane_id);
+  Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr) return;
   const std::vector<std::size_t> resize = refresh_tab_in_place(active_tab(*pane), ctx);
-  if (!resize.empty()) apply_folder_sizes_in_pane(ui, pane_id, resize, ctx);
+  if (!resize.empty()) apply_folder_sizes_in_pane(panes, pane_id, resize, ctx);
 }
 
-void reload_focused_pane(UiState& ui, const fs::TabContext& ctx) { reload_pane(ui, ui.focused_pane_id, ctx); }
-
-void reload_all_panes(UiState& ui, const fs::TabContext& ctx) {
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids_into(ui.pane_root, ids);
-  for (const std::uint32_t id : ids) reload_pane(ui, id, ctx);
+void reload_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+  reload_pane(panes, panes.focused_pane_id, ctx);
 }
 
-bool reload_panes_showing(UiState& ui, std::span<const std::string> folders, const fs::TabContext& ctx) {
+void reload_all_panes(const WindowPanes& panes, const fs::TabContext& ctx) {
   std::vector<std::uint32_t> ids;
-  walk_panes(ui.pane_root, [&](Pane& pane) {
+  collect_pane_ids(panes.root, ids);
+  for (const std::uint32_t id : ids) reload_pane(panes, id, ctx);
+}
+
+bool reload_panes_showing(const WindowPanes& panes, std::span<const std::string> folders, const fs::TabContext& ctx) {
+  std::vector<std::uint32_t> ids;
+  walk_panes(panes.root, [&](Pane& pane) {
     if (!pane.tabs.empty() && std::ranges::find(folders, active_tab(pane).location) != folders.end()) {
       ids.push_back(pane.id);
     }
   });
-  for (const std::uint32_t id : ids) reload_pane(ui, id, ctx);
+  for (const std::uint32_t id : ids) reload_pane(panes, id, ctx);
   return !ids.empty();
 }
 
-bool refresh_vanished_folders(UiState& ui, const fs::TabContext& ctx) {
+bool refresh_vanished_folders(const WindowPanes& panes, const fs::TabContext& ctx) {
   bool refreshed = false;
-  walk_panes(ui.pane_root, [&](Pane& pane) {
+  walk_panes(panes.root, [&](Pane& pane) {
     std::vector<std::size_t> gone;
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
       if (shows_vanished_folder(pane.tabs[i])) gone.push_back(i);
@@ -82,8 +85,8 @@ bool refresh_vanished_folders(UiState& ui, const fs::TabContext& ctx) {
   return refreshed;
 }
 
-void refresh_virtual_location_tabs(UiState& ui, const fs::TabContext& ctx) {
-  walk_panes(ui.pane_root, [&](Pane& pane) {
+void refresh_virtual_location_tabs(const WindowPanes& panes, const fs::TabContext& ctx) {
+  walk_panes(panes.root, [&](Pane& pane) {
     for (fs::FileTab& tab : pane.tabs) {
       if (!fs::is_virtual_location(tab.location)) continue;
       if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) continue;
@@ -93,11 +96,18 @@ void refresh_virtual_location_tabs(UiState& ui, const fs::TabContext& ctx) {
   });
 }
 
-void restart_all_listings(UiState& ui, const fs::TabContext& ctx) {
-  restart_all_listings_walk(ui.pane_root, ctx);
-  request_focused_folder_sizes(ui, ctx);
+void restart_all_listings(const WindowPanes& panes, const fs::TabContext& ctx) {
+  walk_tabs(panes.root, [&](fs::FileTab& tab) {
+    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+  });
+  request_focused_folder_sizes(panes, ctx);
 }
 
-void rebuild_all_views(UiState& ui, const fs::TabContext& ctx) { rebuild_all_views_walk(ui.pane_root, ctx); }
+void rebuild_all_views(const WindowPanes& panes, const fs::TabContext& ctx) {
+  walk_tabs(panes.root, [&](fs::FileTab& tab) {
+    fs::rebuild_view(tab);
+    fs::update_count_labels(tab, ctx);
+  });
+}
 
 }  // namespace quorin::ui

@@ -23,8 +23,8 @@ bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::stri
   return true;
 }
 
-void reveal_item_in_focused_tab(UiState& ui, const fs::TabContext& ctx, std::string_view item_path) {
-  Pane& pane = focused_pane(ui);
+void reveal_item_in_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view item_path) {
+  Pane& pane = focused_pane(panes);
   if (pane.tabs.empty()) return;
   fs::FileTab& tab = active_tab(pane);
   if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return;

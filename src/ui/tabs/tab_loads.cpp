@@ -16,7 +16,7 @@
 #include "ui/panes/pane.h"
 #include "ui/toasts/toast.h"
 #include "ui/panes/pane_tree.h"
-#include "ui/tabs/background_flush.h"
+#include "ui/tabs/arrived_results.h"
 #include "ui/tabs/folder_sizes.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"
@@ -107,18 +107,6 @@ void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& sta
 
 }  // namespace
 
-std::vector<Pane*> visited_panes(UiState& ui) {
-  std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
-  std::vector<Pane*> panes;
-  panes.reserve(ids.size() + 1);
-  for (const std::uint32_t id : ids) {
-    if (Pane* pane = find_pane(ui.pane_root, id)) panes.push_back(pane);
-  }
-  if (ui.picker) panes.push_back(&ui.picker->pane);
-  return panes;
-}
-
 fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
   for (Pane* pane : panes) {
     for (fs::FileTab& tab : pane->tabs) {
@@ -132,7 +120,7 @@ namespace {
 
 // Where a tab sits: its pane's id and its index there.
 std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, const fs::FileTab& tab) {
-  for (Pane* pane : visited_panes(ui)) {
+  for (Pane* pane : visited_panes(window_panes(ui))) {
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
       if (&pane->tabs[i] == &tab) return std::pair{pane->id, i};
     }
@@ -253,11 +241,11 @@ fs::FileTab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index)
 
 ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock) {
-  take_arrived_results(ui);
+  take_arrived_results(ui.frame.inbox, ui.frame.loads);
   std::vector<PendingChildren>& pending = ui.frame.inbox.children;
   ChildLanding landing;
   if (pending.empty()) return landing;
-  const std::vector<Pane*> panes = visited_panes(ui);
+  const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   reserve_for_waiting(panes, pending);
   std::vector<TouchedTab> touched;
   const base::SteadyTime started = clock.now();
@@ -309,7 +297,7 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
       // Expanded mode shows every level: the new sub-folders load in turn.
       for (const std::size_t index : t.added) fs::queue_child_load(*tab, index);
     } else {
-      apply_folder_sizes(ui, t.pane_id, t.tab_index, t.added, ctx);
+      apply_folder_sizes(window_panes(ui), t.pane_id, t.tab_index, t.added, ctx);
     }
     // Landed folders freed slots: queued folders can start.
     keep(more, tab->load_generation, fs::take_pending_children(*tab));
@@ -323,10 +311,12 @@ std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadS
   return land_child_chunks(ui, ctx, start, clock).folders_landed;
 }
 
-std::vector<PendingListing> take_pending_listings(UiState& ui) { return take_listings(visited_panes(ui)); }
+std::vector<PendingListing> take_pending_listings(UiState& ui) {
+  return take_listings(visited_panes(window_panes(ui)));
+}
 
 void start_tab_loads(UiState& ui, const LoadStarters& start) {
-  const std::vector<Pane*> panes = visited_panes(ui);
+  const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);
   if (start.listing) start_listings(panes, ui, start);
   if (start.child) start_column_loads(panes, start);
@@ -338,7 +328,7 @@ bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& st
   std::vector<GenerationRequest> follow_ups;
   std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
   while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
-    fs::FileTab* tab = tab_of_generation(visited_panes(ui), result->generation);
+    fs::FileTab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
     if (tab == nullptr || tab->location != result->location) continue;
     fs::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
     tab->loading = false;
@@ -360,7 +350,7 @@ bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& st
     const std::vector<std::string> folders = reopened_folders(*tab);
     if (!folders.empty()) keep(follow_ups, tab->load_generation, fs::queue_child_loads(*tab, folders));
   }
-  for (const auto& [pane_id, index] : sized) request_tab_folder_sizes(ui, pane_id, index, ctx);
+  for (const auto& [pane_id, index] : sized) request_tab_folder_sizes(window_panes(ui), pane_id, index, ctx);
   if (start.child) start_child_requests(std::move(follow_ups), start);
   return landed;
 }

@@ -38,7 +38,7 @@ bool close_hidden_section_tabs(UiState& ui, std::uint32_t hidden_mask, const fs:
   });
   std::sort(doomed.begin(), doomed.end(), std::greater<>());
   bool closed = false;
-  for (const auto& [pane_id, index] : doomed) closed |= take_tab(ui, pane_id, index, ctx).has_value();
+  for (const auto& [pane_id, index] : doomed) closed |= take_tab(window_panes(ui), pane_id, index, ctx).has_value();
   return closed;
 }
 

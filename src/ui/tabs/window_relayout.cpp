@@ -146,8 +146,8 @@ void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts,
                   float scroll_factor) {
   switch (static_cast<RelayoutOperation>(operation)) {
     case RelayoutOperation::Panels: relayout_panels(ui, fonts, ctx); return;
-    case RelayoutOperation::Listings: restart_all_listings(ui, ctx); return;
-    case RelayoutOperation::Views: rebuild_all_views(ui, ctx); return;
+    case RelayoutOperation::Listings: restart_all_listings(window_panes(ui), ctx); return;
+    case RelayoutOperation::Views: rebuild_all_views(window_panes(ui), ctx); return;
     case RelayoutOperation::QuickBar: refresh_quick_bar(ui); return;
   }
   relayout_all_texts(ui, fonts, ctx, scroll_factor);

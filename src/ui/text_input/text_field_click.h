@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/panes/pane_press.h"
+#include "ui/panes/pane_area.h"
 #include "ui/rect.h"
 #include "ui/text_input/text_focus.h"
 

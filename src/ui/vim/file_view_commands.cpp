@@ -95,7 +95,7 @@ bool go_home(UiState& ui, const fs::TabContext& ctx) {
   const std::optional<std::string> home = fs::home_dir();
   if (tab == nullptr || !home || tab->location == *home) return false;
   fs::enter_folder(*tab, ctx, *home);
-  after_pane_navigated(ui, ui.focused_pane_id, *home, ctx);
+  after_pane_navigated(window_panes(ui), ui.focused_pane_id, *home, ctx);
   return true;
 }
 
@@ -144,7 +144,7 @@ bool close_focused_pane(UiState& ui) {
 bool close_tabs(UiState& ui, const fs::TabContext& ctx, std::uint8_t kind) {
   const Pane& pane = focused_pane(ui);
   const std::size_t before = pane.tabs.size();
-  close_tabs_by_kind(ui, ui.focused_pane_id, pane.active, kind, ctx);
+  close_tabs_by_kind(window_panes(ui), ui.focused_pane_id, pane.active, kind, ctx);
   return focused_pane(ui).tabs.size() != before;
 }
 
@@ -202,7 +202,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
     case c::GoHome: return go_home(ui, ctx);
     case c::HistoryDropdown: return toggle_history_dropdown(ui, ctx);
     case c::ToggleCheckAdvance: {
-      toggle_cursor_selection(ui, ctx);
+      toggle_cursor_selection(window_panes(ui), ctx);
       move_cursor_by_rows(ui, 1, hooks.geometry, hooks.starters);
       return true;
     }
@@ -262,7 +262,7 @@ UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ct
     return UntitledOutcome::Failed;
   }
   const std::uint32_t pane_id = ui.focused_pane_id;
-  reload_pane(ui, pane_id, ctx);
+  reload_pane(window_panes(ui), pane_id, ctx);
   tab = focused_tab(ui);
   tab->cursor = (std::filesystem::path(folder) / *made).string();
   fs::keep_cursor_visible(*tab, list_height);

@@ -109,8 +109,8 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
   EXPECT_TRUE(only[5].enabled);
   EXPECT_FALSE(only[6].enabled || only[7].enabled || only[8].enabled);
 
-  ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
-  ui::open_new_tab(w().ui, app.tab_context, (dir.path() / "a").string(), false);
+  ui::open_new_tab(window_panes(w().ui), app.tab_context, dir.path().string(), false);
+  ui::open_new_tab(window_panes(w().ui), app.tab_context, (dir.path() / "a").string(), false);
   ASSERT_EQ(pane().tabs.size(), 3U);
   // A secondary press outside an open menu (here the blank area's, low in
   // the pane) closes it and opens the new one at once.
@@ -126,7 +126,7 @@ TEST_F(ContextClick, TheTabMenuClosesTabsByPosition) {
 }
 
 TEST_F(ContextClick, TabCloseRightOnTheLastTabClosesNothing) {
-  ui::open_new_tab(w().ui, app.tab_context, dir.path().string(), false);
+  ui::open_new_tab(window_panes(w().ui), app.tab_context, dir.path().string(), false);
   ASSERT_EQ(pane().tabs.size(), 2U);
   secondary_click(on_tab(1));
   ASSERT_EQ(w().menu_tab_index, 1U);

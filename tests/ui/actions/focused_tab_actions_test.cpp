@@ -45,16 +45,16 @@ TEST_F(FocusedTabActionsTest, TakingTheLastTabOfAPaneRemovesItOrLeavesTheRootASt
   const std::uint32_t root = ui.focused_pane_id;
   ASSERT_TRUE(split_focused(ui, SplitDirection::Stacked, ctx));
   const std::uint32_t second = ui.focused_pane_id;
-  auto taken = take_tab(ui, second, 0, ctx);
+  auto taken = take_tab(window_panes(ui), second, 0, ctx);
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken->location, at("a"));
   EXPECT_EQ(find_pane(ui.pane_root, second), nullptr);
   EXPECT_EQ(ui.focused_pane_id, root);
 
-  EXPECT_TRUE(take_tab(ui, root, 0, ctx));
+  EXPECT_TRUE(take_tab(window_panes(ui), root, 0, ctx));
   ASSERT_EQ(focused_pane(ui).tabs.size(), 1U);
   EXPECT_TRUE(fs::is_welcome_location(tab().location));
-  EXPECT_FALSE(take_tab(ui, root, 5, ctx));
+  EXPECT_FALSE(take_tab(window_panes(ui), root, 5, ctx));
 }
 
 TEST_F(FocusedTabActionsTest, OnlyTheFirstTabOfEachSidebarSectionStays) {

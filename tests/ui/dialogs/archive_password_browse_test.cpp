@@ -121,7 +121,7 @@ TEST_F(ArchivePasswordBrowse, BrowsingAsksThenAWrongAndARightPasswordListTheArch
   EXPECT_TRUE(fs::archive_password_known(archive));
   EXPECT_EQ(*wakes, 1);  // every window looks at the unlock
   const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(seen);
-  ASSERT_TRUE(relist_tabs_in_archives(ui, unlocks.archives, ctx));
+  ASSERT_TRUE(relist_tabs_in_archives(window_panes(ui), unlocks.archives, ctx));
   ASSERT_EQ(names(), std::vector<std::string>{"docs"});
   EXPECT_FALSE(ask_browsed_archive_password(ui, fonts));
 
@@ -158,9 +158,9 @@ TEST_F(ArchivePasswordBrowse, ClosedPromptIsNotAskedAgainForTheSameListing) {
 // are left alone.
 TEST_F(ArchivePasswordBrowse, AnExtractionPasswordRelistsEveryTabInsideTheArchive) {
   browse("docs");
-  open_new_tab_activated(ui, ctx, inside(""));
+  open_new_tab_activated(window_panes(ui), ctx, inside(""));
   const std::string folder = dir.path().string();
-  open_new_tab_activated(ui, ctx, folder);
+  open_new_tab_activated(window_panes(ui), ctx, folder);
   ASSERT_EQ(focused_pane(ui).tabs.size(), 3u);
   const std::size_t folder_entries = tab().entries.size();
 
@@ -171,7 +171,7 @@ TEST_F(ArchivePasswordBrowse, AnExtractionPasswordRelistsEveryTabInsideTheArchiv
   EXPECT_GE(*wakes, 1);
   const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(seen);
   EXPECT_EQ(unlocks.archives, std::vector<std::string>{archive});
-  ASSERT_TRUE(relist_tabs_in_archives(ui, unlocks.archives, ctx));
+  ASSERT_TRUE(relist_tabs_in_archives(window_panes(ui), unlocks.archives, ctx));
 
   const Pane& pane = focused_pane(ui);
   std::vector<std::vector<std::string>> listed;
@@ -183,7 +183,7 @@ TEST_F(ArchivePasswordBrowse, AnExtractionPasswordRelistsEveryTabInsideTheArchiv
   }
   EXPECT_EQ(listed, (std::vector<std::vector<std::string>>{{"note.txt"}, {"docs"}}));
   EXPECT_EQ(tab().entries.size(), folder_entries);
-  EXPECT_FALSE(relist_tabs_in_archives(ui, std::vector<std::string>{"/elsewhere.7z"}, ctx));
+  EXPECT_FALSE(relist_tabs_in_archives(window_panes(ui), std::vector<std::string>{"/elsewhere.7z"}, ctx));
   wait_for_jobs();
 }
 

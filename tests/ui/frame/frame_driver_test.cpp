@@ -185,22 +185,22 @@ TEST(FrameDriver, ScrollBringsTheCursorIntoViewAndStaysWithinTheList) {
   // The cursor far below: the list scrolls until its row's bottom shows.
   tab.cursor = fs::entry_path_at_row(tab, 50);
   tab.cursor_scroll_pending = true;
-  settle_file_view_scrolls(ui, layout);
+  settle_file_view_scrolls(window_panes(ui), layout);
   EXPECT_FALSE(tab.cursor_scroll_pending);
   EXPECT_FLOAT_EQ(tab.list_scroll, 51 * row_h - rows_height);
 
   // Back above: its top becomes the top.
   tab.cursor = fs::entry_path_at_row(tab, 3);
   tab.cursor_scroll_pending = true;
-  settle_file_view_scrolls(ui, layout);
+  settle_file_view_scrolls(window_panes(ui), layout);
   EXPECT_FLOAT_EQ(tab.list_scroll, 3 * row_h);
 
   // Scrolled past the end (the listing shrank): back to the last page.
   tab.list_scroll = 1e9F;
-  settle_file_view_scrolls(ui, layout);
+  settle_file_view_scrolls(window_panes(ui), layout);
   EXPECT_FLOAT_EQ(tab.list_scroll, static_cast<float>(tab.rows.size()) * row_h - rows_height);
   tab.list_scroll = -5.0F;
-  settle_file_view_scrolls(ui, layout);
+  settle_file_view_scrolls(window_panes(ui), layout);
   EXPECT_EQ(tab.list_scroll, 0.0F);
 }
 

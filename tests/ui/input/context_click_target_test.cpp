@@ -54,7 +54,7 @@ class ContextClickAt : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(ContextClickAt, WhichMenuOpensWherePaneByPane) {
-  open_new_tab(ui, ctx, (dir.path() / "a").string(), false);
+  open_new_tab(window_panes(ui), ctx, (dir.path() / "a").string(), false);
   const std::uint32_t id = pane().id;
   const TabStripLayout tabs = strip();
   ASSERT_EQ(tabs.tabs.size(), 2U);

@@ -86,7 +86,7 @@ TEST_F(DragFinishTest, ADroppedTabReordersSplitsJoinsOrLeaves) {
       target = *split_pane(ui.pane_root, source, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
       settle_splits(ui.pane_root);
     } else {
-      new_tab_here(ui, ctx);
+      new_tab_here(window_panes(ui), ctx);
       focused_pane(ui).active = 0;
     }
     const Rect r = rect_of(target);
@@ -117,8 +117,8 @@ TEST_F(DragFinishTest, ADroppedTabReordersSplitsJoinsOrLeaves) {
 }
 
 TEST_F(DragFinishTest, ATabReordersWithinItsOwnStripAndLeavesTheWindowIntoThePendingTransfer) {
-  new_tab_here(ui, ctx);
-  new_tab_here(ui, ctx);
+  new_tab_here(window_panes(ui), ctx);
+  new_tab_here(window_panes(ui), ctx);
   Pane& pane = focused_pane(ui);
   pane.tabs[0].location = at("a/sub");
   const PaneLayout layout = layout_panes(ui, area.content);

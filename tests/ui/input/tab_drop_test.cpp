@@ -52,7 +52,7 @@ class TabDropTest : public quorin::testing::UiWindowTest {
 
 TEST_F(TabDropTest, EachPlaceOfTheWindowGivesItsKindOfTarget) {
   const std::uint32_t left = ui.focused_pane_id;
-  new_tab_here(ui, ctx);
+  new_tab_here(window_panes(ui), ctx);
   const std::uint32_t right = split_focused(SplitDirection::SideBySide);
   ui.focused_pane_id = left;
   const Rect l = rect_of(left);

@@ -40,12 +40,12 @@ TEST_F(ResnapViewLevels, EveryTabOfEveryPaneMovesToTheNearestConfiguredLevels) {
   fs::set_icon_level(pane.tabs[1], 1);  // 32 px
   pane.tabs[1].shown_icon_level = 9.5F;  // still gliding from a longer list
 
-  ASSERT_FALSE(follow_view_levels(ui)) << "nothing changed yet";
+  ASSERT_FALSE(follow_view_levels(ui.pane_root, ui.frame.view_levels_seen)) << "nothing changed yet";
   ASSERT_TRUE(store::set_view_levels(store::ViewLevelKind::List, {90, 120}));
   ASSERT_TRUE(store::set_view_levels(store::ViewLevelKind::Columns, {140}));
   ASSERT_TRUE(store::set_icon_view_levels({16, 32, 64, 72, 128}));
-  ASSERT_TRUE(follow_view_levels(ui));
-  EXPECT_FALSE(follow_view_levels(ui)) << "once per change";
+  ASSERT_TRUE(follow_view_levels(ui.pane_root, ui.frame.view_levels_seen));
+  EXPECT_FALSE(follow_view_levels(ui.pane_root, ui.frame.view_levels_seen)) << "once per change";
 
   EXPECT_EQ(first.zoom_percent, (std::array<std::uint16_t, 3>{115, 140, 120}));
   EXPECT_FLOAT_EQ(first.list_scroll, 240.0F) << "the shown list keeps its rows at the top";

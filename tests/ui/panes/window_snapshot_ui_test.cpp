@@ -13,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "ui/panes/pane_layout.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/panes/ui_state_from_snapshot.h"
 
 namespace quorin::ui {
 namespace {
@@ -46,7 +47,7 @@ struct ThreePanes {
 
 TEST(WindowSnapshotUi, RecordsTreeTabsAndFocusedPosition) {
   ThreePanes w;
-  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  const store::WindowSnapshot snap = snapshot_window(w.ui.pane_root, w.ui.focused_pane_id);
   EXPECT_EQ(snap.focused, 1U);
   const auto& top = std::get<store::SnapshotSplit>(snap.root.content);
   EXPECT_FLOAT_EQ(top.ratio, 0.3F);
@@ -63,9 +64,9 @@ TEST(WindowSnapshotUi, RecordsTreeTabsAndFocusedPosition) {
 
 TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
   ThreePanes w;
-  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  const store::WindowSnapshot snap = snapshot_window(w.ui.pane_root, w.ui.focused_pane_id);
   const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
-  EXPECT_EQ(snapshot_window(rebuilt), snap);
+  EXPECT_EQ(snapshot_window(rebuilt.pane_root, rebuilt.focused_pane_id), snap);
   // Fresh ids in tree order; the counter lies past all of them.
   std::vector<std::uint32_t> ids;
   collect_pane_ids(rebuilt.pane_root, ids);
@@ -95,9 +96,9 @@ TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
   last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, on_tab));
   last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, pinned));
 
-  const store::WindowSnapshot snap = snapshot_window(w.ui);
+  const store::WindowSnapshot snap = snapshot_window(w.ui.pane_root, w.ui.focused_pane_id);
   const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
-  EXPECT_EQ(snapshot_window(rebuilt), snap);
+  EXPECT_EQ(snapshot_window(rebuilt.pane_root, rebuilt.focused_pane_id), snap);
   std::vector<std::uint32_t> ids;
   collect_pane_ids(rebuilt.pane_root, ids);
 
@@ -164,7 +165,8 @@ TEST(WindowSnapshotUi, TheDeepestReadableTreeRestoresLaysOutAndSavesBack) {
   const UiState ui = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
   EXPECT_EQ(build_pane_layout(ui.pane_root, Rect{0.0F, 0.0F, 800.0F, 600.0F}).rects.size(),
             store::kSnapshotDepthLimit + 1);
-  const auto reread = store::read_snapshot_text(store::snapshot_text(snapshot_window(ui)));
+  const auto reread =
+      store::read_snapshot_text(store::snapshot_text(snapshot_window(ui.pane_root, ui.focused_pane_id)));
   ASSERT_TRUE(reread);
   EXPECT_EQ(reread->root, snap.root);
 }

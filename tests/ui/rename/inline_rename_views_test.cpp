@@ -481,7 +481,7 @@ TEST_F(RenameInViews, TheBarClosesWhenItsPaneShowsAnotherTab) {
   ASSERT_NE(ui.focused_pane_id, bar_pane);
   // The other pane's selection and tabs are its own.
   tab().selection = {path("b.txt"), path("c.txt")};
-  open_new_tab_activated(ui, ctx, dir.path().string());
+  open_new_tab_activated(window_panes(ui), ctx, dir.path().string());
   prepare_batch_rename_frame(ui, layout(), fonts);
   ASSERT_TRUE(ui.batch_rename);
   EXPECT_EQ(row_names(*ui.batch_rename), std::vector<std::string>{"a.txt"});
@@ -493,7 +493,7 @@ TEST_F(RenameInViews, TheBarClosesWhenItsPaneShowsAnotherTab) {
 
   active_tab(owner).selection = {path("a.txt")};
   ui.focused_pane_id = bar_pane;
-  open_new_tab_activated(ui, ctx, dir.path().string());
+  open_new_tab_activated(window_panes(ui), ctx, dir.path().string());
   ASSERT_TRUE(ui.batch_rename);
   prepare_batch_rename_frame(ui, layout(), fonts);
   EXPECT_FALSE(ui.batch_rename);

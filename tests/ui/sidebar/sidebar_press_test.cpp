@@ -89,7 +89,8 @@ TEST_F(SidebarPress, CommittingATagRenameRetitlesAndRelistsTheTagsTabs) {
   };
   refresh_tag_rows(s(), fonts);
   const std::uint32_t tag = *tag_id_of_row(s(), 0);
-  ASSERT_TRUE(open_path_in_pane(ui, ctx, ui.focused_pane_id, fs::tag_location(tag), TabOpenMode::InPlace));
+  ASSERT_TRUE(
+      open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, fs::tag_location(tag), TabOpenMode::InPlace));
   const fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, ui.focused_pane_id));
   EXPECT_TRUE(tab.entries.empty());
   // Tagged meanwhile, unseen until the tab lists again.

@@ -9,6 +9,7 @@
 #include "ui/pane_test_support.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(CloseTabsTest, WhichTabIsActiveAfterwards) {
     fill_root(4, c.active);
     focused_pane(ui).history_open = true;
     focused_pane(ui).sort_menu.open = true;
-    ASSERT_TRUE(close_tab_at(ui, ui.focused_pane_id, 1, ctx));
+    ASSERT_TRUE(close_tab_at(window_panes(ui), ui.focused_pane_id, 1, ctx));
     EXPECT_EQ(locations(), (std::vector<std::string>{"/t0", "/t2", "/t3"}));
     EXPECT_EQ(active_location(), c.after);
     EXPECT_FALSE(focused_pane(ui).history_open);
@@ -53,7 +54,7 @@ TEST_F(CloseTabsTest, WhichTabIsActiveAfterwards) {
   }
   // The action closes the active tab; closing the last one moves to the new last.
   fill_root(3, 2);
-  ASSERT_TRUE(close_focused_tab(ui, ctx));
+  ASSERT_TRUE(close_focused_tab(window_panes(ui), ctx));
   EXPECT_EQ(active_location(), "/t1");
 }
 
@@ -71,16 +72,16 @@ TEST_F(CloseTabsTest, ByKind) {
   };
   for (const Case& c : cases) {
     fill_root(5, 2);
-    close_tabs_by_kind(ui, ui.focused_pane_id, 2, c.kind, ctx);
+    close_tabs_by_kind(window_panes(ui), ui.focused_pane_id, 2, c.kind, ctx);
     EXPECT_EQ(locations(), c.left) << int(c.kind);
   }
   fill_root(5, 4);
-  close_tabs_by_kind(ui, ui.focused_pane_id, 2, 1, ctx);
+  close_tabs_by_kind(window_panes(ui), ui.focused_pane_id, 2, 1, ctx);
   EXPECT_EQ(active_location(), "/t2");
   // A pane or tab that is not there changes nothing.
-  close_tabs_by_kind(ui, 777, 0, 1, ctx);
-  close_tabs_by_kind(ui, ui.focused_pane_id, 5, 1, ctx);
-  EXPECT_FALSE(close_tab_at(ui, 777, 0, ctx));
+  close_tabs_by_kind(window_panes(ui), 777, 0, 1, ctx);
+  close_tabs_by_kind(window_panes(ui), ui.focused_pane_id, 5, 1, ctx);
+  EXPECT_FALSE(close_tab_at(window_panes(ui), 777, 0, ctx));
   EXPECT_EQ(locations(), std::vector<std::string>{"/t2"});
 }
 
@@ -89,15 +90,15 @@ TEST_F(CloseTabsTest, TheLastTabRemovesItsPaneOrLeavesTheStartPage) {
   const auto second = split_pane(ui.pane_root, root_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
   ASSERT_TRUE(second);
   ui.focused_pane_id = *second;
-  ASSERT_TRUE(close_focused_tab(ui, ctx));
+  ASSERT_TRUE(close_focused_tab(window_panes(ui), ctx));
   EXPECT_EQ(find_pane(ui.pane_root, *second), nullptr);
   EXPECT_EQ(ui.focused_pane_id, root_id);
 
-  ASSERT_TRUE(close_tab_at(ui, root_id, 0, ctx));
+  ASSERT_TRUE(close_tab_at(window_panes(ui), root_id, 0, ctx));
   ASSERT_EQ(focused_pane(ui).tabs.size(), 1U);
   EXPECT_TRUE(fs::is_welcome_location(active_location()));
   // The start page alone is not closed again.
-  EXPECT_FALSE(close_focused_tab(ui, ctx));
+  EXPECT_FALSE(close_focused_tab(window_panes(ui), ctx));
   EXPECT_TRUE(fs::is_welcome_location(active_location()));
 }
 
@@ -107,7 +108,7 @@ TEST_F(CloseTabsTest, ClosingCancelsTheTabsBackgroundWork) {
   const base::CancelToken listing = tab.cancel_flag;
   std::vector<base::CancelToken> loads(3);
   for (std::size_t i = 0; i < loads.size(); ++i) tab.child_loads_in_flight.emplace("/t1/" + std::to_string(i), loads[i]);
-  ASSERT_TRUE(close_tab_at(ui, ui.focused_pane_id, 1, ctx));
+  ASSERT_TRUE(close_tab_at(window_panes(ui), ui.focused_pane_id, 1, ctx));
   EXPECT_TRUE(listing.cancelled());
   for (const base::CancelToken& token : loads) EXPECT_TRUE(token.cancelled());
 }

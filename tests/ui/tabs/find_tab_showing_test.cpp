@@ -45,7 +45,7 @@ UiState window(PaneNode root, std::uint32_t focused) {
 }
 
 std::optional<TabPlace> find(const UiState& ui, const std::string& location) {
-  return find_tab_showing(ui, location, 1200.0F, 800.0F);
+  return find_tab_showing(ui.pane_root, ui.focused_pane_id, location, 1200.0F, 800.0F);
 }
 
 TEST(SameTabLocation, ComparesExactlyAfterTrailingSlashes) {
@@ -127,15 +127,15 @@ TEST(FindTabShowing, TrailingSlashesMatchAndLetterCaseDoesNot) {
 
 TEST(ActivateTab, MakesTheTabActiveAndItsPaneFocused) {
   UiState ui = window(split(3, SplitDirection::SideBySide, leaf(1, {"/a"}), leaf(2, {"/b", "/c", "/d"}, 0)), 1);
-  EXPECT_TRUE(activate_tab(ui, 2, 2));
+  EXPECT_TRUE(activate_tab(window_panes(ui), 2, 2));
   EXPECT_EQ(ui.focused_pane_id, 2u);
   EXPECT_EQ(find_pane_cached(ui, 2)->active, 2u);
   EXPECT_EQ(find_pane_cached(ui, 2)->reveal_tab, std::optional<std::size_t>(2));
-  EXPECT_FALSE(activate_tab(ui, 2, 2)) << "already so";
-  EXPECT_FALSE(activate_tab(ui, 1, 1)) << "past the pane's tabs";
-  EXPECT_FALSE(activate_tab(ui, 9, 0)) << "no such pane";
+  EXPECT_FALSE(activate_tab(window_panes(ui), 2, 2)) << "already so";
+  EXPECT_FALSE(activate_tab(window_panes(ui), 1, 1)) << "past the pane's tabs";
+  EXPECT_FALSE(activate_tab(window_panes(ui), 9, 0)) << "no such pane";
   EXPECT_EQ(ui.focused_pane_id, 2u);
-  EXPECT_TRUE(activate_tab(ui, 1, 0)) << "another pane's active tab: only the focus moves";
+  EXPECT_TRUE(activate_tab(window_panes(ui), 1, 0)) << "another pane's active tab: only the focus moves";
   EXPECT_EQ(ui.focused_pane_id, 1u);
 }
 

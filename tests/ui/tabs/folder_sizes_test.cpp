@@ -83,7 +83,7 @@ class FolderSizes : public ::testing::Test {
       got.push_back(std::move(*message));
     }
     for (auto& m : got) ui.frame.loads.stats->send(std::move(m));
-    land_folder_stats(ui, fs::TabContext{}, frozen_clock);
+    land_folder_stats(window_panes(ui), fs::TabContext{}, frozen_clock);
   }
 
   Tree tree;
@@ -94,7 +94,7 @@ class FolderSizes : public ::testing::Test {
 
 TEST_F(FolderSizes, WalksFillTheRowsAndTheCacheThenTheCacheAnswers) {
   UiState ui = open_window();
-  request_focused_folder_sizes(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
   EXPECT_EQ(fs::row_cell_texts(entry(ui, "a"), "").cells[4], "\u2026");
   land_walks(ui, 3);
   const fs::DirEntry& a = entry(ui, "a");
@@ -107,7 +107,7 @@ TEST_F(FolderSizes, WalksFillTheRowsAndTheCacheThenTheCacheAnswers) {
 
   // A second window on the same folder knows the sizes before any walk.
   UiState again = open_window();
-  request_focused_folder_sizes(again, ctx);
+  request_focused_folder_sizes(window_panes(again), ctx);
   EXPECT_EQ(entry(again, "a").count_state, fs::kCountKnown);
   EXPECT_EQ(entry(again, "a").files_below, 2U);
   EXPECT_EQ(entry(again, "file.txt").count_state, fs::kNothingToCount);
@@ -124,7 +124,7 @@ TEST_F(FolderSizes, AFolderChangedSinceItWasCachedIsWalkedAgain) {
                                     .modified = base::FileTime{.seconds = 1, .nanoseconds = 2}}};
   store::set_dir_stats_cache_policy_key(store::dir_stats_policy_key());
   store::store_dir_stats(stale);
-  request_focused_folder_sizes(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
   EXPECT_EQ(entry(ui, "a").count_state, fs::kCountPending);
   land_walks(ui, 3);
   EXPECT_EQ(entry(ui, "a").files_below, 2U);
@@ -134,7 +134,7 @@ TEST_F(FolderSizes, WithTheSettingOffFoldersAreNotCalculated) {
   quorin::testing::EnglishTexts english;
   store::calc_folder_size.set(false);
   UiState ui = open_window();
-  request_focused_folder_sizes(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
   const fs::RowCellTexts texts = fs::row_cell_texts(entry(ui, "b"), "Folder");
   EXPECT_EQ(texts.cells[4], "Not calculated");
   EXPECT_EQ(texts.cells[5], "Not calculated");
@@ -155,7 +155,7 @@ TEST_F(FolderSizes, SizesLoadedAtStartSurviveTheFirstRequestInShowHiddenMode) {
   store::read_dir_stats();
 
   UiState ui = open_window();
-  request_focused_folder_sizes(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
   EXPECT_EQ(entry(ui, "b").count_state, fs::kCountKnown);
   EXPECT_EQ(entry(ui, "b").files_below, 6U);
 }
@@ -169,7 +169,7 @@ TEST_F(FolderSizes, AChangeOfWhatIsHiddenEmptiesTheCache) {
   store::store_dir_stats(other);
   store::visibility_mode.set(2);
   UiState ui = open_window();
-  request_focused_folder_sizes(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
   EXPECT_EQ(store::dir_stats_count(), 0U);
   land_walks(ui, 3);
 }
@@ -178,7 +178,7 @@ TEST_F(FolderSizes, ResultsOfATabThatMovedOnAreDropped) {
   UiState ui = open_window();
   const std::string a = (tree.path() / "a").string();
   ui.frame.loads.stats->send({.stats = counted(a, true), .generation = 999'999, .index = 0});
-  EXPECT_EQ(land_folder_stats(ui, ctx, frozen_clock), 0U);
+  EXPECT_EQ(land_folder_stats(window_panes(ui), ctx, frozen_clock), 0U);
   EXPECT_EQ(store::dir_stats_count(), 0U);
 }
 
@@ -188,7 +188,7 @@ TEST_F(FolderSizes, AnIncompleteResultIsShownButNotCached) {
   const std::string a = (tree.path() / "a").string();
   ui.frame.loads.stats->send(
       {.stats = counted(a, false), .generation = tab.load_generation, .index = 0});
-  EXPECT_EQ(land_folder_stats(ui, ctx, frozen_clock), 1U);
+  EXPECT_EQ(land_folder_stats(window_panes(ui), ctx, frozen_clock), 1U);
   EXPECT_EQ(entry(ui, "a").files_below, 9U);
   EXPECT_EQ(fs::row_cell_texts(entry(ui, "a"), "").cells[5], "9");
   EXPECT_EQ(store::dir_stats_count(), 0U);

@@ -14,6 +14,7 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/tab_steps.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -80,11 +81,11 @@ TEST_F(OpenTabsTest, NewTabsGoRightOfTheCurrentOneOrAtTheEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.right_of_current ? "right of current" : "at end") + (c.activate ? ", activated" : ""));
     ui = new_ui_state(ctx, at("a"), [] {}, 800.0F);
-    open_new_tab(ui, ctx, at("b"), true);
-    open_new_tab(ui, ctx, at("c"), false);  // A B C with B active
+    open_new_tab(window_panes(ui), ctx, at("b"), true);
+    open_new_tab(window_panes(ui), ctx, at("c"), false);  // A B C with B active
     ASSERT_EQ(strip(), (std::vector<std::string>{"a", "b*", "c"}));
     store::new_tab_position.set(c.right_of_current);
-    open_new_tab(ui, ctx, at("x"), c.activate);
+    open_new_tab(window_panes(ui), ctx, at("x"), c.activate);
     store::new_tab_position.set(false);
     EXPECT_EQ(strip(), c.strip);
     const fs::FileTab& x = pane().tabs[c.right_of_current ? 2 : 3];
@@ -96,7 +97,7 @@ TEST_F(OpenTabsTest, NewTabsGoRightOfTheCurrentOneOrAtTheEnd) {
 TEST_F(OpenTabsTest, ALoneStartPageGivesWayToTheNewTab) {
   ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   pane().history_open = true;
-  open_new_tab(ui, ctx, at("x"), false);
+  open_new_tab(window_panes(ui), ctx, at("x"), false);
   EXPECT_EQ(strip(), (std::vector<std::string>{"x*"}));
   EXPECT_FALSE(pane().tabs[0].opened_in_background);
   EXPECT_FALSE(pane().history_open);
@@ -108,13 +109,13 @@ TEST_F(OpenTabsTest, ANewTabTakesItsViewFromTheCurrentTabBySetting) {
   current.sort_key = fs::SortKey::Size;
   current.sort_ascending = false;
 
-  open_new_tab(ui, ctx, at("b"), true);  // new_tab_view 0: the whole view
+  open_new_tab(window_panes(ui), ctx, at("b"), true);  // new_tab_view 0: the whole view
   EXPECT_EQ(active_tab(pane()).view_mode, fs::ViewMode::Gallery);
   EXPECT_EQ(active_tab(pane()).sort_key, fs::SortKey::Size);
 
   store::new_tab_view.set(2);  // icons at the new-tab size level, the sort kept
   store::new_tab_icon_level.set(3);
-  open_new_tab(ui, ctx, at("c"), true);
+  open_new_tab(window_panes(ui), ctx, at("c"), true);
   const fs::FileTab& icons = active_tab(pane());
   EXPECT_EQ(icons.view_mode, fs::ViewMode::Icons);
   EXPECT_EQ(icons.icon_level, 3U);
@@ -123,70 +124,70 @@ TEST_F(OpenTabsTest, ANewTabTakesItsViewFromTheCurrentTabBySetting) {
   EXPECT_EQ(icons.current_view.view_mode, fs::ViewMode::Icons);
 
   store::new_tab_view.set(1);
-  open_new_tab(ui, ctx, at("x"), true);
+  open_new_tab(window_panes(ui), ctx, at("x"), true);
   EXPECT_EQ(active_tab(pane()).view_mode, fs::ViewMode::Details);
   EXPECT_EQ(active_tab(pane()).icon_level, 0U);
 }
 
 TEST_F(OpenTabsTest, PathsOpenInTheGivenPaneAndTheFocusFollowsTheSetting) {
   split_window();
-  EXPECT_TRUE(open_paths_in_pane(ui, ctx, 2, {at("x"), at("y"), at("z")}));
+  EXPECT_TRUE(open_paths_in_pane(window_panes(ui), ctx, 2, {at("x"), at("y"), at("z")}));
   EXPECT_EQ(strip(2), (std::vector<std::string>{"a*", "x", "y", "z"}));
   EXPECT_EQ(ui.focused_pane_id, 1U);
   for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(pane(2).tabs[i].opened_in_background);
 
   store::focus_new_tab_on_open.set(true);
-  EXPECT_TRUE(open_paths_in_pane(ui, ctx, 2, {at("b"), at("c")}));
+  EXPECT_TRUE(open_paths_in_pane(window_panes(ui), ctx, 2, {at("b"), at("c")}));
   EXPECT_EQ(strip(2), (std::vector<std::string>{"a", "x", "y", "z", "b", "c*"}));
   EXPECT_EQ(ui.focused_pane_id, 2U);
   EXPECT_FALSE(pane(2).tabs[5].opened_in_background);
 
-  EXPECT_FALSE(open_paths_in_pane(ui, ctx, 2, {}));
-  EXPECT_FALSE(open_paths_in_pane(ui, ctx, 77, {at("x")}));
+  EXPECT_FALSE(open_paths_in_pane(window_panes(ui), ctx, 2, {}));
+  EXPECT_FALSE(open_paths_in_pane(window_panes(ui), ctx, 77, {at("x")}));
   EXPECT_EQ(pane(2).tabs.size(), 6U);
 }
 
 TEST_F(OpenTabsTest, OpeningInPlaceEntersTheFolderOnce) {
-  EXPECT_TRUE(open_path_in_pane(ui, ctx, 1, at("b"), TabOpenMode::InPlace));
+  EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 1, at("b"), TabOpenMode::InPlace));
   EXPECT_EQ(strip(), (std::vector<std::string>{"b*"}));
   const std::size_t history = active_tab(pane()).history.size();
-  EXPECT_FALSE(open_path_in_pane(ui, ctx, 1, at("b"), TabOpenMode::InPlace));
+  EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 1, at("b"), TabOpenMode::InPlace));
   EXPECT_EQ(active_tab(pane()).history.size(), history);
-  EXPECT_FALSE(open_path_in_pane(ui, ctx, 9, at("c"), TabOpenMode::InPlace));
+  EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 9, at("c"), TabOpenMode::InPlace));
 
   pane().tabs[0] = fs::new_preview_tab(ctx, {});
-  EXPECT_FALSE(open_path_in_pane(ui, ctx, 1, at("c"), TabOpenMode::InPlace));
+  EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 1, at("c"), TabOpenMode::InPlace));
 }
 
 TEST_F(OpenTabsTest, ASidebarSectionHandsTheLocationToAFolderPane) {
   split_window();
   pane(1).tabs[0] = fs::new_sidebar_section_tab(ctx, 2);
-  EXPECT_TRUE(open_path_in_pane(ui, ctx, 1, at("x"), TabOpenMode::InPlace));
+  EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 1, at("x"), TabOpenMode::InPlace));
   EXPECT_EQ(strip(2), (std::vector<std::string>{"x*"}));
   EXPECT_EQ(ui.focused_pane_id, 2U);
 
   // With no other folder pane, the section's own pane gets a new tab.
   pane(2).tabs[0] = fs::new_sidebar_section_tab(ctx, 3);
-  EXPECT_TRUE(open_path_in_pane(ui, ctx, 1, at("y"), TabOpenMode::InPlace));
+  EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 1, at("y"), TabOpenMode::InPlace));
   EXPECT_EQ(pane(1).tabs.size(), 2U);
   EXPECT_EQ(active_tab(pane(1)).location, at("y"));
   EXPECT_EQ(ui.focused_pane_id, 1U);
 }
 
 TEST_F(OpenTabsTest, VisitsAreRecordedExceptInArchivesThePreviewAndThePicker) {
-  open_path_in_pane(ui, ctx, 1, at("b"), TabOpenMode::Background);
-  open_path_in_pane(ui, ctx, 1, at("c"), TabOpenMode::InPlace);
-  open_path_in_pane(ui, ctx, 1, fs::preview_location(), TabOpenMode::Background);
-  open_path_in_pane(ui, ctx, 1, *fs::archive_location(at("a/f"), ""), TabOpenMode::Background);
-  go_back_in_focused_pane(ui, ctx);  // back to a
+  open_path_in_pane(window_panes(ui), ctx, 1, at("b"), TabOpenMode::Background);
+  open_path_in_pane(window_panes(ui), ctx, 1, at("c"), TabOpenMode::InPlace);
+  open_path_in_pane(window_panes(ui), ctx, 1, fs::preview_location(), TabOpenMode::Background);
+  open_path_in_pane(window_panes(ui), ctx, 1, *fs::archive_location(at("a/f"), ""), TabOpenMode::Background);
+  go_back_in_focused_pane(window_panes(ui), ctx);  // back to a
   std::vector<std::string> recorded = recent_paths();
   std::ranges::sort(recorded);
   EXPECT_EQ(recorded, (std::vector<std::string>{at("a"), at("b"), at("c")}));
 
   ui.picker = PickerPane{.pane = new_pane(99, fs::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
-  EXPECT_TRUE(open_path_in_pane(ui, ctx, 99, at("x"), TabOpenMode::InPlace));
+  EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 99, at("x"), TabOpenMode::InPlace));
   EXPECT_EQ(active_tab(ui.picker->pane).location, at("x"));
-  EXPECT_FALSE(open_path_in_pane(ui, ctx, 99, fs::trash_location(), TabOpenMode::InPlace));
+  EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 99, fs::trash_location(), TabOpenMode::InPlace));
   EXPECT_EQ(recent_paths().size(), 3U);
 }
 
@@ -195,28 +196,28 @@ TEST_F(OpenTabsTest, SelectedFoldersOpenInViewOrderAndFilesAreSkipped) {
   fs::restart_listing(active_tab(pane()), ctx);
   fs::FileTab& tab = active_tab(pane());
   tab.selection = {at("a/sub2"), at("a/f"), at("a/sub")};
-  EXPECT_TRUE(open_selected_folders(ui, ctx));
+  EXPECT_TRUE(open_selected_folders(window_panes(ui), ctx));
   EXPECT_EQ(strip(), (std::vector<std::string>{"a*", "a/sub", "a/sub2"}));
 
   active_tab(pane()).selection = {at("a/f")};
-  EXPECT_FALSE(open_selected_folders(ui, ctx));
+  EXPECT_FALSE(open_selected_folders(window_panes(ui), ctx));
 }
 
 TEST_F(OpenTabsTest, TabStepsWrapAndCloseTheHistoryDropDown) {
-  open_new_tab(ui, ctx, at("b"), true);
+  open_new_tab(window_panes(ui), ctx, at("b"), true);
   pane().history_open = true;
-  next_tab(ui);
+  next_tab(window_panes(ui));
   EXPECT_EQ(pane().active, 0U);
   EXPECT_FALSE(pane().history_open);
-  prev_tab(ui);
+  prev_tab(window_panes(ui));
   EXPECT_EQ(pane().active, 1U);
 
   pane().tab_strip_press = 5;
-  reset_pane_tabs(ui, 1, ctx);
+  reset_pane_tabs(window_panes(ui), 1, ctx);
   EXPECT_TRUE(is_welcome_only(pane().tabs));
   EXPECT_EQ(pane().active, 0U);
   EXPECT_EQ(pane().tab_strip_press, 0U);
-  reset_pane_tabs(ui, 42, ctx);  // no such pane
+  reset_pane_tabs(window_panes(ui), 42, ctx);  // no such pane
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone)
                                             generation(4)};
   std::filesystem::remove(gone);
 
-  EXPECT_TRUE(refresh_vanished_folders(ui, ctx));
+  EXPECT_TRUE(refresh_vanished_folders(window_panes(ui), ctx));
   EXPECT_NE(pane.tabs[1].listing_status, 0);  // listed in place: it shows that it is gone
   for (const std::size_t kept : {0U, 2U, 3U, 4U}) {
     SCOPED_TRACE(kept);
@@ -36,7 +36,7 @@ TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone)
   }
   // It now shows that the folder is gone, so a second pass skips it.
   const std::uint64_t after = generation(1);
-  EXPECT_FALSE(refresh_vanished_folders(ui, ctx));
+  EXPECT_FALSE(refresh_vanished_folders(window_panes(ui), ctx));
   EXPECT_EQ(generation(1), after);
 }
 
@@ -45,9 +45,9 @@ TEST(ReloadPane, AnUnknownPaneOrATabWithoutAListingIsLeftAlone) {
   UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800);
   active_tab(focused_pane(ui)) = fs::new_preview_tab(ctx, {});
   const std::uint64_t generation = active_tab(focused_pane(ui)).load_generation;
-  reload_pane(ui, 42, ctx);
-  reload_focused_pane(ui, ctx);
-  reload_all_panes(ui, ctx);
+  reload_pane(window_panes(ui), 42, ctx);
+  reload_focused_pane(window_panes(ui), ctx);
+  reload_all_panes(window_panes(ui), ctx);
   EXPECT_EQ(active_tab(focused_pane(ui)).load_generation, generation);
 }
 

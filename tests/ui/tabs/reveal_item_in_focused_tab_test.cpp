@@ -30,7 +30,7 @@ TEST_F(RevealItem, SelectsTheItemAloneAndPutsTheCursorOnIt) {
   open_window();
   tab().selection = {path("a.txt")};
   tab().range_anchor = path("a.txt");
-  reveal_item_in_focused_tab(ui, ctx, path("b.txt"));
+  reveal_item_in_focused_tab(window_panes(ui), ctx, path("b.txt"));
   EXPECT_EQ(tab().selection, (std::set<std::string, std::less<>>{path("b.txt")}));
   EXPECT_EQ(tab().cursor, path("b.txt"));
   EXPECT_FALSE(tab().range_anchor);
@@ -40,14 +40,14 @@ TEST_F(RevealItem, SelectsTheItemAloneAndPutsTheCursorOnIt) {
 TEST_F(RevealItem, AnItemNewerThanTheListingIsListedFirst) {
   open_window();
   dir.write("new.txt", "n");
-  reveal_item_in_focused_tab(ui, ctx, path("new.txt"));
+  reveal_item_in_focused_tab(window_panes(ui), ctx, path("new.txt"));
   EXPECT_EQ(tab().cursor, path("new.txt"));
   EXPECT_TRUE(tab().selection.contains(path("new.txt")));
 }
 
 TEST_F(RevealItem, AnItemTheFolderDoesNotHoldSelectsNothing) {
   open_window();
-  reveal_item_in_focused_tab(ui, ctx, path("gone.txt"));
+  reveal_item_in_focused_tab(window_panes(ui), ctx, path("gone.txt"));
   EXPECT_TRUE(tab().selection.empty());
   EXPECT_FALSE(tab().cursor);
   EXPECT_EQ(tab().location, dir.path().string());
@@ -58,7 +58,7 @@ TEST_F(RevealItem, AFolderStillListingSelectsTheItemWhenTheListingLands) {
   fs::FileTab& t = tab();
   t.loading = true;
   t.listing_wanted = true;
-  reveal_item_in_focused_tab(ui, ctx, path("c"));
+  reveal_item_in_focused_tab(window_panes(ui), ctx, path("c"));
   EXPECT_FALSE(t.cursor);
   EXPECT_EQ(t.pending_listing_path, path("c"));
 

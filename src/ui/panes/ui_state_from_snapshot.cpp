@@ -1,0 +1,22 @@
+#include "ui/panes/ui_state_from_snapshot.h"
+
+#include <utility>
+
+#include "fs/locations/location.h"
+#include "ui/panes/window_snapshot_ui.h"
+
+namespace quorin::ui {
+
+UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot,
+                               std::function<void()> wake, float width) {
+  // The placeholder pane on the start page is replaced at once; it only
+  // gives the rest of the window state its defaults.
+  UiState ui = new_ui_state(ctx, fs::welcome_location(), std::move(wake), width);
+  SnapshotPanes panes = panes_from_snapshot(ctx, snapshot, width);
+  ui.pane_root = std::move(panes.root);
+  ui.next_pane_id = panes.next_pane_id;
+  ui.focused_pane_id = panes.focused_pane_id;
+  return ui;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "fs/tabs/tab_context.h"
+#include "store/session/window_snapshot.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+// A window's state with the pane tree of the snapshot (panes_from_snapshot):
+// fresh ids in tree order, tabs listed anew, the focus on the pane at the
+// saved position.
+UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot,
+                               std::function<void()> wake, float width);
+
+}  // namespace quorin::ui
