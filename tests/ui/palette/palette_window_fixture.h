@@ -37,7 +37,7 @@ class PaletteWindow : public ::testing::Test {
     store::reset_all_settings_for_tests();
   }
 
-  PaletteState& palette() { return palette_of(ui); }
+  PaletteState& palette() { return palette_of(ui.palette_state); }
   std::string last_toast() const { return ui.toasts.toasts.empty() ? std::string() : ui.toasts.toasts.back().message; }
 
   quorin::testing::EnglishTexts english;

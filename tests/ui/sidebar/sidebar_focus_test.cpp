@@ -9,6 +9,7 @@
 #include "fs/locations/location.h"
 #include "store/settings/settings_reset.h"
 #include "ui/sidebar/collapse_rows.h"
+#include "ui/sidebar/sidebar_focus_vim.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
