@@ -43,6 +43,7 @@
 #include "ui/panes/window_snapshot_ui.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 #include "ui/tabs/background_flush.h"
 #include "ui/tabs/tab_loads.h"
 #include "ui/watch/watch_set.h"

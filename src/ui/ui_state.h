@@ -52,6 +52,7 @@
 #include "ui/vim/vim_pending_keys.h"
 #include "ui/vim/visual_mode.h"
 #include "ui/scrollbars/scrollbar_key.h"
+#include "ui/palette/palette_slot.h"
 
 namespace quorin::ui {
 
@@ -60,12 +61,6 @@ namespace quorin::ui {
 struct PickerPane {
   Pane pane;
   Rect view_rect;
-};
-
-struct PaletteState;
-// Frees the palette where its type is known, so this header need not be.
-struct PaletteStateDeleter {
-  void operator()(PaletteState* state) const;
 };
 
 struct GpuAdapterChoice {
@@ -201,7 +196,7 @@ struct UiState {
   // The settings overlay (settings view, search, path mode and its pages),
   // made on first use (palette_of), and its request that the application
   // apply a new preview-cache level.
-  std::unique_ptr<PaletteState, PaletteStateDeleter> palette_state{};
+  PaletteSlot palette_state{};
   bool request_preview_cache_level = false;
   // The window's previews: what is decoding, decoded or failed, page counts
   // and PDF passwords, and the channel its decode threads answer on.

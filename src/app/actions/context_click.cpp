@@ -29,6 +29,7 @@
 #include "i18n/message_formatters.h"
 #include "i18n/text_lookup.h"
 #include "ui/panes/pane.h"
+#include "ui/picker/folder_picker_actions.h"
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 

@@ -34,7 +34,7 @@
 #include "ui/menus/hide_rule_actions.h"
 #include "ui/menus/open_with_launch.h"
 #include "ui/panes/pane.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_actions.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/panes/pane_view_changes.h"
 #include "ui/rename/batch_rename_window_ops.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_actions.h"
 
 namespace quorin::app {
 

@@ -10,6 +10,7 @@
 #include "app/events/text_input.h"
 #include "app/frame/render_frame.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 #include "ui/panes/pane_view_geometry.h"
 #include "ui/details/details_view.h"
 #include "ui/actions/open_selection.h"

@@ -9,38 +9,47 @@
 #include "app/actions/window_terminal.h"
 #include "app/events/hover_refresh.h"
 #include "app/events/text_input.h"
+#include "store/tags/shared_tags.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/bookmarks/bookmark_form.h"
+#include "ui/bookmarks/bookmarks_popup.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/archive_password_dialog.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/input/key_predicates.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list_key.h"
+#include "ui/palette/palette_state.h"
 #include "ui/palette/path_mode.h"
 #include "ui/panes/pane_filter.h"
 #include "ui/palette/palette_keys.h"
 #include "ui/palette/palette_state.h"
 #include "ui/rename/batch_rename_window_ops.h"
+#include "ui/rename/batch_rename_ops.h"
 #include "ui/rename/inline_rename_ops.h"
 #include "ui/sidebar/inline_editors.h"
+#include "ui/sidebar/sidebar_editor_commit.h"
+#include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/panel_tab_drop.h"
+#include "ui/sidebar/sidebar.h"
+#include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
+#include "ui/tabs/pane_reloads.h"
 #include "ui/vim/file_view_vim_key.h"
 #include "ui/vim/vim_key_reference.h"
-#include "ui/bookmarks/bookmark_form.h"
-#include "ui/bookmarks/bookmarks_popup.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/panel_tab_drag.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "store/tags/shared_tags.h"
-#include "ui/tabs/pane_reloads.h"
 
 namespace quorin::app {
 
 void WindowKeyServices::toggle_palette() {
-  ui::toggle_palette(ui::palette_of(window_.ui), app_.fonts);
+  ui::toggle_palette(ui::palette_of(window_.ui.palette_state), app_.fonts);
   repaint();
 }
 
-void WindowKeyServices::open_location_entry() { ui::open_path_mode(window_.ui, app_.fonts); }
+void WindowKeyServices::open_location_entry() {
+  ui::open_path_mode(ui::palette_of(window_.ui.palette_state), ui::active_tab(ui::focused_pane(window_.ui)),
+                     app_.fonts);
+}
 
 bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
   switch (layer) {
@@ -58,7 +67,7 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::BookmarkForm: return window_.ui.bookmark_form.open;
     case ui::KeyLayer::BookmarksPopup: return window_.ui.bookmarks_popup.open;
     case ui::KeyLayer::Palette: {
-      const ui::PaletteState* palette = ui::find_palette(window_.ui);
+      const ui::PaletteState* palette = ui::find_palette(window_.ui.palette_state);
       return palette != nullptr && palette->shown;
     }
     default: return false;
@@ -196,7 +205,7 @@ void WindowKeyServices::edit_field(ui::TextFocusKind kind, const platform::KeyIn
 void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
   ui::SidebarFilter& filter = window_.ui.sidebar->filter;
   if (filter.field.preedit.empty() && ui::is_key(key, platform::KeyCode::Escape)) {
-    ui::clear_sidebar_filter(window_.ui, app_.fonts);
+    ui::clear_sidebar_filter(*window_.ui.sidebar, window_.ui.name_search, app_.fonts);
     app::sync_ime_allowed(app_, window_);
     repaint();
     return;
@@ -267,7 +276,7 @@ void WindowKeyServices::palette_key(const platform::KeyInput& key) {
       {K::Enter, ui::PaletteKey::enter},    {K::NumpadEnter, ui::PaletteKey::enter},
       {K::Tab, ui::PaletteKey::tab},        {K::Escape, ui::PaletteKey::escape},
   };
-  const text::TextField* typed = ui::find_palette(window_.ui) ? &ui::palette_of(window_.ui).query : nullptr;
+  const text::TextField* typed = ui::find_palette(window_.ui.palette_state) ? &ui::palette_of(window_.ui.palette_state).query : nullptr;
   if (typed != nullptr && typed->preedit.empty()) {
     const std::uint32_t mods = window_.ui.keyboard.modifiers;
     for (const auto& [code, list_key] : kListKeys) {

@@ -12,6 +12,7 @@
 #include "ui/palette/palette_hit.h"
 #include "ui/palette/palette_popup.h"
 #include "ui/palette/palette_slider_drag.h"
+#include "ui/palette/palette_slider_release.h"
 #include "ui/palette/palette_wheel.h"
 #include "ui/text_input/text_field_click.h"
 
@@ -26,14 +27,14 @@ double seconds_now() {
 // The folder picker the palette opens lies above it and takes the pointer.
 ui::PaletteState* shown_palette(AppWindow& w) {
   if (w.ui.folder_picker.open) return nullptr;
-  const ui::PaletteState* found = ui::find_palette(w.ui);
-  return found != nullptr && found->shown ? &ui::palette_of(w.ui) : nullptr;
+  const ui::PaletteState* found = ui::find_palette(w.ui.palette_state);
+  return found != nullptr && found->shown ? &ui::palette_of(w.ui.palette_state) : nullptr;
 }
 
 }  // namespace
 
 bool palette_shown(const AppWindow& w) {
-  const ui::PaletteState* found = ui::find_palette(w.ui);
+  const ui::PaletteState* found = ui::find_palette(w.ui.palette_state);
   return found != nullptr && found->shown;
 }
 

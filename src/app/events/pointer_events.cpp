@@ -16,12 +16,15 @@
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_press.h"
 #include "ui/sidebar/sidebar_press_drag.h"
+#include "ui/sidebar/sidebar_press_release.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/bookmarks/bookmark_form.h"
 #include "ui/bookmarks/bookmark_overlays.h"
 #include "ui/bookmarks/bookmarks_popup_drag.h"
 #include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/panel_tab_drop.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 #include "ui/sidebar/tag_colour_drag_input.h"
 #include "ui/text_input/text_field_click.h"
 #include "ui/panes/welcome_page.h"
@@ -70,7 +73,7 @@ void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional
   } else if (action == toast_action::kRelaunch) {
     w.ui.request_relaunch = true;
   } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
-    ui::open_update_or_site(w.ui);
+    ui::open_update_or_site(w.ui.request_relaunch, w.ui.toasts);
   }
 }
 
@@ -342,7 +345,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   }
   if (!e.pressed && e.button == 0) {
     // The release ends a colour drag in the tag editor.
-    ui::release_tag_colour_drag(w.ui);
+    ui::release_tag_colour_drag(*w.ui.sidebar);
     // The release ends a selection dragged in a text field.
     WindowTextInput input(app, w);
     ui::end_text_field_drag(input.routing());
@@ -396,8 +399,8 @@ void pointer_moved(App& app, AppWindow& w) {
   }
   // A held press on the tag editor's colour square or hue bar follows the
   // pointer, also beyond the editor's edges.
-  if (const auto moved = ui::move_tag_colour_drag(w.ui, app.fonts, static_cast<float>(area.window_width),
-                                                  static_cast<float>(area.window_height), px, py)) {
+  if (const auto moved = ui::move_tag_colour_drag(*w.ui.sidebar, app.fonts, static_cast<float>(area.window_width),
+                                                   static_cast<float>(area.window_height), px, py)) {
     if (*moved) w.window->request_redraw();
     return;
   }
@@ -437,7 +440,8 @@ void pointer_moved(App& app, AppWindow& w) {
   // move.
   if (w.ui.folder_picker.open) {
     const ui::PaneArea area = window_pane_area(w);
-    if (ui::drag_rail_edge(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px)) {
+    if (ui::drag_rail_edge(w.ui.pointer.capture, w.ui.folder_picker, static_cast<float>(area.window_width),
+                           static_cast<float>(area.window_height), px)) {
       w.window->request_redraw();
     }
     if (ui::folder_picker_hover(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height),

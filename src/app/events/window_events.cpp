@@ -27,6 +27,7 @@
 #include "ui/menus/local_open_request.h"
 #include "ui/picker/folder_picker_input.h"
 #include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/panel_tab_drop.h"
 #include "ui/watch/watch_set.h"
 
 namespace quorin::app {

@@ -29,6 +29,7 @@
 #include "ui/sidebar/sidebar_geometry.h"
 #include "ui/sidebar/sidebar_steps.h"
 #include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/sidebar/sidebar_window_steps.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "fs/tree/dir_tree.h"
 #include "ui/input/wheel_routing.h"
@@ -70,7 +71,7 @@
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_paint.h"
 #include "app/startup_trace.h"
-#include "ui/picker/folder_picker_geometry.h"
+#include "ui/picker/folder_picker_frame.h"
 
 namespace quorin::app {
 
@@ -148,7 +149,7 @@ bool step_window_toasts(App& app, AppWindow& w, float width, float height) {
   if (w.ui.pointer_x >= 0 && w.ui.pointer_y >= 0) {
     pointer = std::pair{static_cast<float>(w.ui.pointer_x), static_cast<float>(w.ui.pointer_y)};
   }
-  const ui::ToastArea area = ui::toast_area(w.ui, width, height);
+  const ui::ToastArea area = ui::toast_area(w.ui.transfer_pill, width, height);
   return ui::step_toasts(w.ui.toasts, app.fonts, base::system_clock(), {area.width, area.height, pointer});
 }
 
@@ -177,8 +178,8 @@ bool quick_look_hint_condition() {
 // The palette's open spring and flash, then what it paints: value texts,
 // the update notice and its switches' knobs.
 bool prepare_window_palette(App& app, AppWindow& w, float width, float height, float dt) {
-  if (ui::find_palette(w.ui) == nullptr) return false;
-  ui::PaletteState& palette = ui::palette_of(w.ui);
+  if (ui::find_palette(w.ui.palette_state) == nullptr) return false;
+  ui::PaletteState& palette = ui::palette_of(w.ui.palette_state);
   bool moving = ui::step_palette_frame(palette, app.fonts, {dt, width, height});
   if (palette.shown) ui::follow_palette_display(palette, app.fonts, display_refresh_hz(*w.window));
   if (palette.shown || palette.open_position > 0.001F) moving |= ui::prepare_palette_paint(palette, app.fonts, dt);
@@ -222,7 +223,7 @@ void render_ui_frame(App& app, AppWindow& w) {
   unsettled |= ui::step_drag_auto_scroll(w.ui, area, step.dt, w.drag_scroll_hold);
   unsettled |= ui::animate_quick_bar_slides(w.ui, static_cast<float>(lw), step.dt);
   ui::close_hidden_section_tabs(w.ui, store::sidebar_hidden(), app.tab_context);
-  ui::take_search_results(w.ui, app.fonts);
+  ui::take_search_results(w.ui.sidebar->filter, w.ui.name_search, app.fonts);
   unsettled |= ui::prepare_bookmark_overlays(w.ui, app.fonts, step.dt);
   unsettled |= ui::prepare_sidebar_frame(
       w.ui, app.fonts,
@@ -281,7 +282,7 @@ void render_ui_frame(App& app, AppWindow& w) {
     if (std::ranges::find(needed, picture) == needed.end()) needed.push_back(picture);
   }
   // Path mode shows the icons of its rows and of its header.
-  if (const ui::PaletteState* palette = ui::find_palette(w.ui); palette != nullptr && palette->path_mode) {
+  if (const ui::PaletteState* palette = ui::find_palette(w.ui.palette_state); palette != nullptr && palette->path_mode) {
     std::vector<fs::IconKey> keys{fs::IconKey{}};
     for (std::size_t i = 0; i < ui::list_row_count(*palette); ++i) {
       if (const ui::PathRow* row = ui::path_row(*palette, i)) keys.push_back(row->icon);

@@ -21,7 +21,7 @@
 #include "ui/palette/palette_paint.h"
 #include "ui/panes/pane_chrome.h"
 #include "ui/panes/pane_overlays.h"
-#include "ui/picker/folder_picker_paint.h"
+#include "ui/picker/folder_picker_window_paint.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/scrollbars/pane_view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
@@ -113,7 +113,7 @@ ui::FramePainters window_painters() {
     };
     // The palette, then the choice pop-up of its settings rows.
     hooks.palette = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
-      if (const ui::PaletteState* palette = ui::find_palette(state)) {
+      if (const ui::PaletteState* palette = ui::find_palette(state.palette_state)) {
         const ui::PalettePaintContext paint{.palette = c.palette, .icons = &state.frame.icons,
                                             .ellipsis = palette->values.ellipsis};
         ui::draw_palette(*palette, c.list(), static_cast<std::uint32_t>(c.width),
@@ -121,7 +121,7 @@ ui::FramePainters window_painters() {
       }
     };
     hooks.settings_dropdown = [](const ui::UiState& state, const ui::OverlayCanvas& c) {
-      if (const ui::PaletteState* palette = ui::find_palette(state)) {
+      if (const ui::PaletteState* palette = ui::find_palette(state.palette_state)) {
         ui::draw_palette_choice_popup(*palette, c.list(), static_cast<std::uint32_t>(c.width),
                                       static_cast<std::uint32_t>(c.height), c.pixel_size);
       }

@@ -6,6 +6,7 @@
 #include "ui/panes/pane_actions.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 
 namespace quorin::ui {
 

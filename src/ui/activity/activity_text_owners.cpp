@@ -19,7 +19,7 @@ WindowTextOwners::WindowTextOwners(UiState& ui, text::FontContext& fonts)
 namespace {
 
 bool palette_shown(const UiState& ui) {
-  const PaletteState* palette = find_palette(ui);
+  const PaletteState* palette = find_palette(ui.palette_state);
   return palette != nullptr && palette->shown;
 }
 
@@ -61,7 +61,7 @@ text::TextField* WindowTextOwners::field(TextFocusKind kind) {
     case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar);
     case TextFocusKind::PaletteQuery: {
       if (!palette_shown(ui_)) return nullptr;
-      PaletteState& palette = palette_of(ui_);
+      PaletteState& palette = palette_of(ui_.palette_state);
       return any_sub_page_open(palette) ? &palette.filter_field : &palette.query;
     }
     default: return RenameTextOwners::field(kind);
@@ -78,7 +78,7 @@ void WindowTextOwners::sidebar_refilter() {
 }
 
 bool WindowTextOwners::palette_sub_page_field() const {
-  const PaletteState* palette = find_palette(ui_);
+  const PaletteState* palette = find_palette(ui_.palette_state);
   return palette != nullptr && any_sub_page_open(*palette);
 }
 
@@ -86,11 +86,11 @@ bool WindowTextOwners::palette_query_input(std::string_view text) {
   text::TextField* typed = field(TextFocusKind::PaletteQuery);
   if (typed == nullptr) return false;
   const bool changed = text.empty() ? text::delete_selection(*typed) : text::insert_text(*typed, text, fonts_);
-  if (changed) route_query_edit(ui_, fonts_);
+  if (changed) route_query_edit(palette_of(ui_.palette_state), fonts_);
   return changed;
 }
 
-void WindowTextOwners::palette_query_changed() { route_query_edit(ui_, fonts_); }
+void WindowTextOwners::palette_query_changed() { route_query_edit(palette_of(ui_.palette_state), fonts_); }
 
 bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
   return ui::sidebar_input_insert(*ui_.sidebar, text, fonts_);

@@ -101,7 +101,7 @@ ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::str
 void open_archive_password_dialog(UiState& ui, text::FontContext& fonts) {
   ArchivePasswordDialog& d = ui.archive_password_dialog;
   ui.hover = {};
-  d.content_height = settings_view_content_height(ui, fonts);
+  d.content_height = settings_view_content_height(ui.palette_state, fonts);
   text::clear_text_field(d.password);
   d.password.secret = true;
   d.hovered = kNoDialogHover;

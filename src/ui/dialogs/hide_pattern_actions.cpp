@@ -50,7 +50,7 @@ bool open_hide_pattern_dialog(UiState& ui, text::FontContext& fonts, std::string
   if (folder.empty() || folder == path) return false;
   HidePatternDialog& d = ui.hide_pattern_dialog;
   ui.hover = {};
-  d.content_height = settings_view_content_height(ui, fonts);
+  d.content_height = settings_view_content_height(ui.palette_state, fonts);
   d.folder = folder.string();
   d.scope = 0;
   d.pattern = text::new_text_field(fonts);

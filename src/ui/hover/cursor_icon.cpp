@@ -190,7 +190,7 @@ std::optional<CursorIcon> overlay_icon(const UiState& ui, const PaneArea& area, 
   if (ui.small_menus.text_area.open) {
     return hand_if(text_menu_hit(ui.small_menus.text_area, width, height, x, y).kind == SmallMenuHit::Kind::Item);
   }
-  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
+  if (const PaletteState* palette = find_palette(ui.palette_state); palette != nullptr && palette->shown) {
     switch (palette_cursor(*palette, area.window_width, area.window_height, x, y)) {
       case PaletteCursor::text: return CursorIcon::Text;
       case PaletteCursor::hand: return CursorIcon::Pointer;

@@ -50,8 +50,8 @@ std::optional<bool> overlay_hover(UiState& ui, const PaneArea& area, float x, fl
     return clear_hover(ui);
   }
   // The settings overlay covers the window.
-  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
-    const bool changed = update_palette_hover(palette_of(ui), area.window_width, area.window_height, x, y);
+  if (const PaletteState* palette = find_palette(ui.palette_state); palette != nullptr && palette->shown) {
+    const bool changed = update_palette_hover(palette_of(ui.palette_state), area.window_width, area.window_height, x, y);
     return clear_hover(ui) || changed;
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "ui/input/drag_motion.h"
 #include "ui/sidebar/panel_tab_drag.h"
+#include "ui/sidebar/panel_tab_drop.h"
 
 namespace quorin::ui {
 

@@ -53,7 +53,7 @@ using Consumer = std::optional<bool> (*)(PressContext&);
 // button's action.
 std::optional<bool> press_toast(PressContext& c) {
   const ToastArea area =
-      toast_area(c.ui, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height));
+      toast_area(c.ui.transfer_pill, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height));
   const std::optional<ToastHit> hit = toast_hit_test(c.ui.toasts, area.width, area.height,
                                                      static_cast<float>(c.ui.pointer_x), static_cast<float>(c.ui.pointer_y));
   if (!hit) return std::nullopt;

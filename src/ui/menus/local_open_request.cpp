@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 
 namespace quorin::ui {
 

@@ -58,7 +58,7 @@ void open_scheme(UiState& ui, std::size_t index, PaletteServices& services) {
   store::activate_custom_theme(index);
   store::set_theme(PaletteKind::custom);
   store::theme_follow_system.set(false);
-  if (was_following) rebuild_settings_entries(palette_of(ui), services.fonts);
+  if (was_following) rebuild_settings_entries(palette_of(ui.palette_state), services.fonts);
   store::mark_settings_changed();
   run_palette_opener(PaletteOpener::scheme_editor, ui, services.fonts);
 }
@@ -68,7 +68,7 @@ void apply_theme(UiState& ui, std::size_t position, PaletteServices& services) {
   if (position == 0) {
     store::theme_follow_system.set(true);
     store::follow_system_appearance();
-    rebuild_settings_entries(palette_of(ui), services.fonts);
+    rebuild_settings_entries(palette_of(ui.palette_state), services.fonts);
     store::mark_settings_changed();
     return;
   }
@@ -76,7 +76,7 @@ void apply_theme(UiState& ui, std::size_t position, PaletteServices& services) {
     const bool was_following = store::theme_follow_system();
     store::set_theme(builtin_theme(position - 1));
     store::theme_follow_system.set(false);
-    if (was_following) rebuild_settings_entries(palette_of(ui), services.fonts);
+    if (was_following) rebuild_settings_entries(palette_of(ui.palette_state), services.fonts);
     store::mark_settings_changed();
     return;
   }
@@ -128,7 +128,7 @@ T at_most(std::size_t position, T max) {
 }  // namespace
 
 void apply_choice(UiState& ui, std::uint8_t kind, std::size_t position, PaletteServices& services) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   state.choice.kind = kNoChoicePopup;
   switch (kind) {
     case 0: apply_language(ui, position, services); return;

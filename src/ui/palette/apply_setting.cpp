@@ -23,6 +23,7 @@
 #include "ui/palette/palette_openers.h"
 #include "ui/palette/palette_popup.h"
 #include "ui/palette/settings_catalogue.h"
+#include "ui/palette/settings_switches.h"
 #include "ui/palette/shortcuts_page_filter.h"
 #include "ui/tabs/open_tabs.h"
 #include "ui/ui_state.h"
@@ -32,53 +33,11 @@ namespace quorin::ui {
 
 namespace {
 
-using store::FlagSetting;
-
 // Pop-up tags and the kind each opens.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 24> kPopupTags = {{
     {1, 0},   {2, 1},   {3, 2},   {4, 3},   {5, 4},   {16, 5},  {17, 6},  {18, 7},
     {19, 8},  {20, 9},  {21, 10}, {22, 11}, {23, 12}, {24, 13}, {25, 14}, {27, 15},
     {28, 16}, {29, 17}, {30, 18}, {32, 19}, {33, 20}, {34, 21}, {59, 22}, {35, 23},
-}};
-
-// What a toggle does besides flipping its setting.
-enum class ToggleEffect : std::uint8_t { none, rebuild_rows, vim_off, single_click_off, blank_press_off, rebuild_list };
-
-struct ToggleRow {
-  std::uint8_t tag;
-  FlagSetting* setting;
-  ToggleEffect effect;
-};
-
-const std::array<ToggleRow, 28> kToggles = {{
-    {52, &store::zebra_stripes, ToggleEffect::none},
-    {53, &store::truncate_middle, ToggleEffect::none},
-    {54, &store::group_keeps_tree, ToggleEffect::rebuild_rows},
-    {55, &store::flat_folder_icons, ToggleEffect::none},
-    {56, &store::auto_check_update, ToggleEffect::none},
-    {57, &store::auto_install_update, ToggleEffect::none},
-    {58, &store::telemetry, ToggleEffect::none},
-    {31, &store::focus_new_tab_on_open, ToggleEffect::none},
-    {60, &store::show_fps, ToggleEffect::none},
-    {61, &store::show_memory, ToggleEffect::none},
-    {62, &store::type_to_filter, ToggleEffect::none},
-    {63, &store::vim_mode, ToggleEffect::vim_off},
-    {64, &store::single_click_open, ToggleEffect::single_click_off},
-    {65, &store::nav_history_dedup, ToggleEffect::none},
-    {66, &store::breadcrumb_current_only, ToggleEffect::none},
-    {67, &store::activity_auto_close, ToggleEffect::none},
-    {68, &store::mem_limit_notify, ToggleEffect::none},
-    {69, &store::everything_search, ToggleEffect::rebuild_list},
-    {70, &store::everything_global_scope, ToggleEffect::none},
-    {14, &store::preview_plugins, ToggleEffect::none},
-    {15, &store::plugin_suggest, ToggleEffect::none},
-    {77, &store::blank_double_click_up, ToggleEffect::blank_press_off},
-    {78, &store::row_blank_bg_menu, ToggleEffect::none},
-    {81, &store::sidebar_tree_follow, ToggleEffect::none},
-    {82, &store::text_wrap, ToggleEffect::none},
-    {72, &store::keep_running_on_close, ToggleEffect::none},
-    {73, &store::quick_look_space, ToggleEffect::none},
-    {75, &store::seer_space, ToggleEffect::none},
 }};
 
 // The pages their own code opens, by tag.
@@ -135,23 +94,9 @@ void apply_toggle(UiState& ui, const ToggleRow& row, PaletteServices& services) 
     case ToggleEffect::blank_press_off:
       if (!now) ui.pointer.blank_press_record = {};
       break;
-    case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui), services.fonts); break;
+    case ToggleEffect::rebuild_list: rebuild_settings_entries(palette_of(ui.palette_state), services.fonts); break;
   }
 }
-
-}  // namespace
-
-std::optional<bool> settings_switch_on(std::uint8_t id, std::uint8_t extra) {
-  if (id >= 5 && id <= 9) return folder_size_option_on(id - 5U);
-  if (id == kSidebarSectionRowId) return (store::sidebar_hidden() & (1U << (extra & 31U))) == 0;
-  const std::uint8_t tag = setting_tag(id);
-  for (const ToggleRow& row : kToggles) {
-    if (row.tag == tag) return (*row.setting)();
-  }
-  return std::nullopt;
-}
-
-namespace {
 
 void open_keyboard_shortcuts_page(PaletteState& state) {
   KeyboardShortcutsPage page = new_keyboard_shortcuts_page();
@@ -198,7 +143,7 @@ void open_path(UiState& ui, const std::string& path, PaletteServices& services, 
   } else {
     open_path_in_pane(window_panes(ui), services.tabs, ui.focused_pane_id, path, TabOpenMode::InPlace);
   }
-  close_palette(palette_of(ui));
+  close_palette(palette_of(ui.palette_state));
 }
 
 }  // namespace
@@ -213,7 +158,7 @@ PaletteServices default_palette_services(text::FontContext& fonts, const fs::Tab
 }
 
 void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   if (state.choice.kind != kNoChoicePopup) {
     const std::uint8_t kind = state.choice.kind;
     if (state.choice.highlighted) {
@@ -227,7 +172,7 @@ void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt
 }
 
 void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& services, bool alt) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   const std::uint8_t tag = action.tag;
   if (const auto* popup = find_tag(kPopupTags, tag)) {
     const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
@@ -242,9 +187,7 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
     state.choice.widest_label = widest_choice_label(services.fonts, popup->second, context);
     return;
   }
-  for (const ToggleRow& row : kToggles) {
-    if (row.tag == tag) return apply_toggle(ui, row, services);
-  }
+  if (const ToggleRow* row = find_toggle_row(tag)) return apply_toggle(ui, *row, services);
   if (const auto* page = find_tag(kPageTags, tag)) {
     if (tag == 6 || tag == 9 || tag == 10) text::clear_text_field(state.filter_field);
     if (tag == 39) {

@@ -35,13 +35,8 @@ void apply_setting(UiState& ui, const SettingsAction& action, PaletteServices& s
 // Stores the value of a choice pop-up position and closes the pop-up.
 void apply_choice(UiState& ui, std::uint8_t kind, std::size_t position, PaletteServices& services);
 
-// Whether the switch of a settings row is on; none for a row without one.
-std::optional<bool> settings_switch_on(std::uint8_t id, std::uint8_t extra);
-bool folder_size_option_on(std::uint32_t index);
-
 // Toggles. Each flips its setting and gives the change notice.
 void toggle_folder_size_option(UiState& ui, std::uint32_t index, PaletteServices& services);
-void toggle_sidebar_section(std::uint32_t bit);
 void set_visibility_mode(std::uint8_t mode, UiState& ui, PaletteServices& services);
 void toggle_show_hidden(UiState& ui, PaletteServices& services);
 void settings_changed_refresh(UiState& ui, PaletteServices& services);

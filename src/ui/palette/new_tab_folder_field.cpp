@@ -8,7 +8,7 @@
 #include "store/settings/text_settings.h"
 #include "ui/palette/apply_setting.h"
 #include "ui/panes/pane.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_actions.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -39,11 +39,11 @@ void open_new_tab_folder_field(UiState& ui, text::FontContext& fonts) {
     if (!tab.location.empty() && !fs::is_welcome_location(tab.location)) start = tab.location;
   }
   if (!start.empty()) text::insert_text(field, start, fonts);
-  palette_of(ui).folder_field = std::move(field);
+  palette_of(ui.palette_state).folder_field = std::move(field);
 }
 
 bool commit_new_tab_folder_field(UiState& ui, bool keep_open, text::FontContext&) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   if (!state.folder_field) return false;
   const std::string typed(trimmed(state.folder_field->text));
   if (!typed.empty()) {

@@ -12,6 +12,7 @@
 #include "ui/palette/palette_slider_drag.h"
 #include "ui/palette/palette_values.h"
 #include "ui/palette/settings_action.h"
+#include "ui/palette/settings_switches.h"
 #include "ui/palette/update_hint.h"
 #include "ui/ui_state.h"
 
@@ -40,7 +41,7 @@ void place_caret(const PaletteClick& click) {
 
 // Path mode opens a row on the second press within the double-click time.
 void press_path_row(UiState& ui, const PaletteClick& click, std::size_t position, PaletteServices& services) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   const auto& last = state.path_double_click;
   if (last && last->second == position && click.now - last->first >= 0 &&
       click.now - last->first <= click.double_click_interval) {
@@ -127,7 +128,7 @@ bool cancel_shortcut_capture(PaletteState& state) {
 }
 
 bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteServices& services) {
-  PaletteState& state = palette_of(ui);
+  PaletteState& state = palette_of(ui.palette_state);
   const SettingsElement& e = click.element;
   if (state.folder_field) {
     if (e.kind == K::ListRow && is_specific_folder_row(state, e.index)) {
@@ -161,7 +162,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     case K::HeaderBack: header_back(state); break;
     case K::CategoryRow: press_category(state, e.index); break;
     case K::UpdateLink:
-      open_update_or_site(ui, [&services](const std::string& address) {
+      open_update_or_site(ui.request_relaunch, ui.toasts, [&services](const std::string& address) {
         if (services.open_default_app) (void)services.open_default_app(address);
       });
       break;

@@ -108,8 +108,8 @@ void shape_palette_texts(PaletteState& state, text::FontContext& fonts) {
   state.description_wrap_width = 0;
 }
 
-float settings_view_content_height(UiState& ui, text::FontContext& fonts) {
-  PaletteState& state = palette_of(ui);
+float settings_view_content_height(PaletteSlot& slot, text::FontContext& fonts) {
+  PaletteState& state = palette_of(slot);
   if (state.entries.empty()) shape_palette_texts(state, fonts);
   return palette_content_height(state);
 }

@@ -42,8 +42,7 @@ void shape_palette_texts(PaletteState& state, text::FontContext& fonts);
 // The settings view's natural content height: the height dialogs ask of the
 // modal frame when they open, so they match the palette. Builds the
 // window's settings entries first when nothing has built them yet.
-struct UiState;
-float settings_view_content_height(UiState& ui, text::FontContext& fonts);
+float settings_view_content_height(PaletteSlot& slot, text::FontContext& fonts);
 
 // One frame of the palette: the open spring, the flash, dropping sub-pages
 // and path mode once closed and settled, re-wrapping descriptions to the

@@ -41,8 +41,8 @@ bool run_palette_opener(PaletteOpener which, UiState& ui, text::FontContext& fon
 }
 
 void open_palette_at(UiState& ui, text::FontContext& fonts, std::uint8_t id, std::optional<PaletteOpener> page) {
-  open_palette(palette_of(ui), fonts);
-  if (id != kNoSettingId) open_palette_at_entry(palette_of(ui), id, fonts);
+  open_palette(palette_of(ui.palette_state), fonts);
+  if (id != kNoSettingId) open_palette_at_entry(palette_of(ui.palette_state), id, fonts);
   if (page) run_palette_opener(*page, ui, fonts);
 }
 

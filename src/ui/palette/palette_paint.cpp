@@ -14,7 +14,6 @@
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 #include "ui/overlay/overlay_widgets.h"
-#include "ui/palette/apply_setting.h"
 #include "ui/palette/choice_popup.h"
 #include "ui/palette/palette_geometry_rows.h"
 #include "ui/palette/palette_list.h"
@@ -22,6 +21,7 @@
 #include "ui/palette/palette_popup.h"
 #include "ui/palette/palette_values.h"
 #include "ui/palette/settings_catalogue.h"
+#include "ui/palette/settings_switches.h"
 #include "ui/palette/subpage_frame.h"
 
 namespace quorin::ui {

@@ -1,6 +1,6 @@
-#include "ui/palette/apply_setting.h"
 #include "ui/palette/palette_paint.h"
 #include "ui/palette/palette_values.h"
+#include "ui/palette/settings_switches.h"
 #include "ui/palette/update_hint.h"
 
 namespace quorin::ui {

@@ -6,12 +6,9 @@
 #include <utility>
 
 #include "store/settings/display_scale.h"
-#include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/palette/apply_setting.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_values.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -69,34 +66,6 @@ bool drag_list_slider(PaletteState& state, text::FontContext& fonts, float px, s
   if (!slider) return false;
   const auto row = list_slider_row(state, window_width, window_height, *slider);
   return row && set_drag_value(state, fonts, *slider, row->track, px);
-}
-
-bool finish_list_slider_drag(UiState& ui, text::FontContext& fonts) {
-  PaletteState& state = palette_of(ui);
-  bool changed = false;
-  if (std::exchange(state.ui_scale_dragging, false)) {
-    set_ui_scale(ui, fonts, state.ui_scale_drag_value);
-    return true;
-  }
-  if (const auto level = std::exchange(state.icon_size_drag, std::nullopt)) {
-    changed = store::new_tab_icon_level.set(*level);
-  } else if (const auto rate = std::exchange(state.frame_rate_drag, std::nullopt)) {
-    changed = store::frame_rate_custom.set(*rate);
-  } else if (const auto budget = std::exchange(state.budget_drag, std::nullopt)) {
-    auto& setting = budget->first == 0 ? store::preview_gpu_custom_mb : store::preview_text_custom_mb;
-    changed = setting.set(budget->second);
-    if (changed) ui.request_preview_cache_level = true;
-  } else {
-    return false;
-  }
-  if (changed) store::mark_settings_changed();
-  return true;
-}
-
-bool end_palette_pointer_drags(UiState& ui, text::FontContext& fonts) {
-  PaletteState& state = palette_of(ui);
-  const bool scrollbar = std::exchange(state.scrollbar_drag, PaletteScrollbarDrag{}).which != 2;
-  return finish_list_slider_drag(ui, fonts) || scrollbar;
 }
 
 bool palette_slider_dragging(const PaletteState& state) { return dragged_slider(state).has_value(); }

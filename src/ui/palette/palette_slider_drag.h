@@ -8,20 +8,12 @@
 
 namespace quorin::ui {
 
-struct UiState;
-
 // A press on a slider of the settings list starts its drag at the pointer.
 void start_list_slider_drag(PaletteState& state, text::FontContext& fonts, ListSlider slider, float px,
                             std::uint32_t window_width, std::uint32_t window_height);
 // A pointer move while a slider is dragged; true when the shown value moved.
 bool drag_list_slider(PaletteState& state, text::FontContext& fonts, float px, std::uint32_t window_width,
                       std::uint32_t window_height);
-// The release: the dragged value is stored and the drag ends; true when a
-// drag was running.
-bool finish_list_slider_drag(UiState& ui, text::FontContext& fonts);
-// The primary release over the palette: a slider drag is stored and a
-// scrollbar drag ends. True when a drag ended.
-bool end_palette_pointer_drags(UiState& ui, text::FontContext& fonts);
 // Whether any slider of the palette is being dragged.
 bool palette_slider_dragging(const PaletteState& state);
 

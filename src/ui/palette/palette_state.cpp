@@ -1,18 +1,17 @@
 #include "ui/palette/palette_state.h"
 
 #include "base/utf8_iter.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 void PaletteStateDeleter::operator()(PaletteState* state) const { delete state; }
 
-PaletteState& palette_of(UiState& ui) {
-  if (!ui.palette_state) ui.palette_state.reset(new PaletteState());
-  return *ui.palette_state;
+PaletteState& palette_of(PaletteSlot& slot) {
+  if (!slot) slot.reset(new PaletteState());
+  return *slot;
 }
 
-const PaletteState* find_palette(const UiState& ui) { return ui.palette_state.get(); }
+const PaletteState* find_palette(const PaletteSlot& slot) { return slot.get(); }
 
 std::string capture_chord_text(const PaletteState& state) {
   std::string out;

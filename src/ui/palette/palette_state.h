@@ -11,6 +11,7 @@
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/palette/choice_popup.h"
+#include "ui/palette/palette_slot.h"
 #include "ui/palette/palette_commands.h"
 #include "ui/palette/palette_entry.h"
 #include "ui/palette/palette_pages.h"
@@ -153,11 +154,10 @@ struct PaletteState {
 // Whether any sub-page covers the list.
 bool any_sub_page_open(const PaletteState& state);
 
-struct UiState;
 // The window's palette, made closed and empty on first use.
-PaletteState& palette_of(UiState& ui);
+PaletteState& palette_of(PaletteSlot& slot);
 // The window's palette when it was ever used.
-const PaletteState* find_palette(const UiState& ui);
+const PaletteState* find_palette(const PaletteSlot& slot);
 
 // The key recorded so far while a key is being recorded: its character;
 // empty when none.

@@ -9,7 +9,6 @@
 #include "ui/palette/palette_keys.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_popup.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -100,12 +99,11 @@ void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t 
   }
 }
 
-bool insert_palette_text(UiState& ui, std::string_view text, text::FontContext& fonts) {
-  PaletteState& state = palette_of(ui);
+bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts) {
   if (state.folder_field) return text::insert_text(*state.folder_field, text, fonts);
   if (!text::insert_text(state.query, text, fonts)) return false;
   state.selected = 0;
-  route_query_edit(ui, fonts);
+  route_query_edit(state, fonts);
   return true;
 }
 

@@ -8,8 +8,6 @@
 
 namespace quorin::ui {
 
-struct UiState;
-
 // The wheel over the palette: over the category rail it scrolls the rail,
 // elsewhere the list shown, by n rows kept within range. True when
 // something moved.
@@ -34,6 +32,6 @@ void move_shortcut_selection(PaletteState& state, std::int64_t n, std::uint32_t 
 // Typed or committed text: into the "Specific Folder" field while it is
 // open, else into the query, which is then routed. True when the text
 // changed.
-bool insert_palette_text(UiState& ui, std::string_view text, text::FontContext& fonts);
+bool insert_palette_text(PaletteState& state, std::string_view text, text::FontContext& fonts);
 
 }  // namespace quorin::ui

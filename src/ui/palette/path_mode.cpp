@@ -12,8 +12,6 @@
 #include "text/shape_text.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -46,13 +44,11 @@ std::string resolved_folder(std::string_view folder_text, std::string_view base)
 
 std::string expand_path_text(std::string_view typed) { return fs::expand_tilde(typed, {}).string(); }
 
-void open_path_mode(UiState& ui, text::FontContext& fonts) {
-  PaletteState& state = palette_of(ui);
+void open_path_mode(PaletteState& state, const fs::FileTab& tab, text::FontContext& fonts) {
   if (state.shown && state.path_mode) {
     close_palette(state);
     return;
   }
-  const fs::FileTab& tab = active_tab(focused_pane(ui));
   if (fs::is_preview_location(tab.location) || fs::is_sidebar_section_location(tab.location)) return;
   const std::string location = tab.location;
   const std::vector<fs::DirEntry> items = list_unless_network(location);

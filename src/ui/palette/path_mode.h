@@ -3,17 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "fs/tabs/file_tab.h"
 #include "text/font_context.h"
 #include "ui/palette/palette_state.h"
 
 namespace quorin::ui {
 
-struct UiState;
-
-// The go-to list over the focused tab's folder. A second call while it is
-// shown closes the palette; nothing happens on a preview or sidebar-section
-// tab.
-void open_path_mode(UiState& ui, text::FontContext& fonts);
+// The go-to list over the tab's folder (the focused one's, as the window
+// calls it). A second call while it is shown closes the palette; nothing
+// happens on a preview or sidebar-section tab.
+void open_path_mode(PaletteState& state, const fs::FileTab& tab, text::FontContext& fonts);
 
 // Path mode's answer to a query edit: the folder's items ranked by the
 // query, or, once the query holds a "/", the sub-folders of the typed folder

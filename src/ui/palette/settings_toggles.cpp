@@ -12,6 +12,7 @@
 #include "store/tags/shared_tags.h"
 #include "ui/palette/apply_setting.h"
 #include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/settings_switches.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/tabs/folder_sizes.h"
 #include "ui/tabs/pane_reloads.h"
@@ -19,35 +20,17 @@
 
 namespace quorin::ui {
 
-namespace {
-
-constexpr std::array<store::FlagSetting*, 5> kFolderSizeOptions = {
-    &store::calc_folder_size, &store::calc_size_ssd, &store::calc_size_hdd, &store::calc_size_removable,
-    &store::calc_size_network};
-
-}  // namespace
-
-bool folder_size_option_on(std::uint32_t index) {
-  return index < kFolderSizeOptions.size() && (*kFolderSizeOptions[index])();
-}
-
 void toggle_folder_size_option(UiState& ui, std::uint32_t index, PaletteServices& services) {
-  if (index >= kFolderSizeOptions.size()) return;
-  store::FlagSetting& option = *kFolderSizeOptions[index];
-  const bool now = !option();
-  if (!option.set(now)) return;
+  store::FlagSetting* option = folder_size_option(index);
+  if (option == nullptr) return;
+  const bool now = !(*option)();
+  if (!option->set(now)) return;
   store::mark_settings_changed();
-  if (index == 0) rebuild_settings_entries(palette_of(ui), services.fonts);
+  if (index == 0) rebuild_settings_entries(palette_of(ui.palette_state), services.fonts);
   if (!now) return;
   std::vector<std::uint32_t> panes;
   collect_pane_ids(ui.pane_root, panes);
   for (const std::uint32_t pane : panes) request_pane_folder_sizes(window_panes(ui), pane, services.tabs);
-}
-
-void toggle_sidebar_section(std::uint32_t bit) {
-  if (bit >= store::kSidebarSectionCount) return;
-  const std::uint32_t mask = (store::sidebar_hidden() ^ (1U << bit)) & 0x7F;
-  if (store::sidebar_hidden.set(mask)) store::mark_settings_changed();
 }
 
 void settings_changed_refresh(UiState& ui, PaletteServices& services) {

@@ -33,7 +33,7 @@ void set_ui_scale(UiState& ui, text::FontContext& fonts, float scale) {
   }
   const float before = store::effective_ui_scale();
   store::set_display_scales(list);
-  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
+  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui.palette_state), fonts, store::effective_ui_scale());
   store::mark_settings_changed();
 }
 
@@ -49,8 +49,8 @@ void reset_display_scale(UiState& ui, text::FontContext& fonts) {
   std::erase_if(list, [&](const auto& e) { return same_display(e, key); });
   const float before = store::effective_ui_scale();
   store::set_display_scales(list);
-  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui), fonts, store::effective_ui_scale());
-  rebuild_settings_entries(palette_of(ui), fonts);
+  if (store::effective_ui_scale() != before) ui_scale_label(palette_of(ui.palette_state), fonts, store::effective_ui_scale());
+  rebuild_settings_entries(palette_of(ui.palette_state), fonts);
   store::mark_settings_changed();
 }
 

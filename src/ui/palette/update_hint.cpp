@@ -13,7 +13,6 @@
 #include "text/shape_text.h"
 #include "ui/palette/palette_state.h"
 #include "ui/toasts/toast.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -87,16 +86,18 @@ UpdateClick open_update_or_site(UpdateSlots& slots, const UpdateClickActions& ac
   return open_checked(actions, record->url, UpdateClick::opened_download);
 }
 
-UpdateClick open_update_or_site(UiState& ui, std::function<void(const std::string& address)> open_address) {
+UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts,
+                                std::function<void(const std::string& address)> open_address) {
   UpdateClickActions actions;
-  actions.request_relaunch = [&ui] { ui.request_relaunch = true; };
+  actions.request_relaunch = [&request_relaunch] { request_relaunch = true; };
   actions.open_address = std::move(open_address);
-  actions.show_progress = [&ui](std::string message) { upsert_sticky_toast(ui.toasts, std::move(message)); };
+  actions.show_progress = [&toasts](std::string message) { upsert_sticky_toast(toasts, std::move(message)); };
   return open_update_or_site(process_update_slots(), actions);
 }
 
-UpdateClick open_update_or_site(UiState& ui) {
-  return open_update_or_site(ui, [](const std::string& address) { platform::open_with_default_app(address); });
+UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts) {
+  return open_update_or_site(request_relaunch, toasts,
+                             [](const std::string& address) { platform::open_with_default_app(address); });
 }
 
 void show_update_installed_toast(ToastList& toasts, const UpdateSlots& slots) {

@@ -13,7 +13,6 @@
 namespace quorin::ui {
 
 struct PaletteState;
-struct UiState;
 struct ToastList;
 
 // The rail's update notice as last shaped: its label (none while no newer
@@ -58,9 +57,10 @@ struct UpdateClickActions {
 UpdateClick open_update_or_site(UpdateSlots& slots, const UpdateClickActions& actions);
 // The window's click: its relaunch request, the given opener and its
 // toasts, on the process's slots.
-UpdateClick open_update_or_site(UiState& ui, std::function<void(const std::string& address)> open_address);
+UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts,
+                                std::function<void(const std::string& address)> open_address);
 // The same with the desktop's opener.
-UpdateClick open_update_or_site(UiState& ui);
+UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts);
 
 // The action byte of the toast button that restarts into a staged update.
 inline constexpr std::uint8_t kRelaunchToastAction = 18;

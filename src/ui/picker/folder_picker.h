@@ -17,8 +17,6 @@
 
 namespace quorin::ui {
 
-struct UiState;
-
 // Rail sections by number; a set bit of `FolderPicker::collapsed` folds one.
 inline constexpr std::uint8_t kRailRecents = 1;
 inline constexpr std::uint8_t kRailBookmarks = 2;
@@ -72,7 +70,7 @@ struct FolderPickerHit {
 };
 
 // The window's modal folder chooser. Its folder view is an ordinary pane
-// kept in `UiState::picker` while the picker is open.
+// the window keeps beside it while the picker is open.
 struct FolderPicker {
   bool open = false;
   FolderPickerPurpose purpose = FolderPickerPurpose::new_tab;
@@ -111,36 +109,5 @@ void folder_picker_reshape(FolderPicker& picker, text::FontContext& fonts);
 void folder_picker_rebuild(FolderPicker& picker, text::FontContext& fonts);
 // Folds or unfolds a rail section and rebuilds the rail.
 void toggle_rail_section(FolderPicker& picker, text::FontContext& fonts, std::uint8_t section);
-
-// Opens the picker on `start` when that is a folder, else on This PC; the
-// context menu, a pending drop and the hover marks give way to it.
-void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx,
-                        FolderPickerPurpose purpose, std::optional<std::string> start);
-// The picker's pane enters the folder; nothing without a picker pane.
-void folder_picker_enter(UiState& ui, const fs::TabContext& ctx, std::string_view path);
-// Closes the picker and hands the focus back; nothing when it is closed.
-void close_folder_picker(UiState& ui);
-
-// Install results of a plug-in package, as the installer reports them.
-enum class PluginInstallFailure : std::uint8_t { manifest, extraction, replace, not_plugin };
-struct PluginInstallOutcome {
-  std::optional<std::string> installed_id{};  // set on success
-  PluginInstallFailure failure = PluginInstallFailure::not_plugin;
-};
-
-// What the confirm of each purpose calls beyond the picker's own state: the
-// layout template's pane slot, the visibility page's waiting rule and the
-// plug-in installer. Each returns whether anything was waiting.
-struct FolderPickerServices {
-  std::function<bool(const std::string&)> set_pane_slot_folder;
-  std::function<bool(const std::string&)> set_rule_scope;
-  std::function<PluginInstallOutcome(const std::string&)> install_plugin;
-  std::function<void()> refresh_settings_view;
-};
-
-// Closes the picker, then carries out its purpose with the chosen path
-// (with none, nothing more happens).
-void folder_picker_confirm(UiState& ui, text::FontContext& fonts, std::optional<std::string> chosen,
-                           const FolderPickerServices& services);
 
 }  // namespace quorin::ui

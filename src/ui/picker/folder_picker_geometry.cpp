@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/volumes/volumes_generation.h"
 #include "store/settings/settings_table.h"
-#include "text/shape_text.h"
-#include "ui/dialogs/folder_picker_choice.h"
 #include "ui/dialogs/modal_geometry.h"
 #include "ui/picker/folder_picker_motion.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -80,42 +76,6 @@ FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width
 
 bool folder_picker_view_hit(const FolderPicker& picker, float window_width, float window_height, float x, float y) {
   return inside(folder_picker_layout(picker, window_width, window_height).view, x, y);
-}
-
-bool folder_picker_view_hit_at_pointer(const UiState& ui, float window_width, float window_height) {
-  return folder_picker_view_hit(ui.folder_picker, window_width, window_height, static_cast<float>(ui.pointer_x),
-                                static_cast<float>(ui.pointer_y));
-}
-
-std::optional<std::pair<std::uint32_t, Rect>> folder_picker_view_slot(const UiState& ui, float window_width,
-                                                                        float window_height) {
-  if (!ui.folder_picker.open || !ui.picker) return std::nullopt;
-  return std::pair{ui.picker->pane.id, folder_picker_layout(ui.folder_picker, window_width, window_height).view};
-}
-
-PaneLayout drawn_pane_layout(const UiState& ui, const Rect& content) {
-  PaneLayout layout = build_pane_layout(ui.pane_root, content);
-  if (ui.picker) layout.rects.push_back(PaneRect{ui.picker->pane.id, ui.picker->view_rect});
-  return layout;
-}
-
-bool prepare_folder_picker(UiState& ui, text::FontContext& fonts, float window_width, float window_height,
-                           float step_seconds) {
-  FolderPicker& picker = ui.folder_picker;
-  if (!picker.open) return false;
-  if (picker.volumes_seen != fs::volumes_generation()) folder_picker_rebuild(picker, fonts);
-  const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
-  clamp_rail_scroll(picker, l.visible_rows);
-  const bool moving = step_folder_picker_motion(picker, fonts, step_seconds);
-  if (!ui.picker) return moving;
-  ui.picker->view_rect = l.view;
-  // The destination line follows the view's cursor and folder.
-  const std::string destination = folder_picker_choice(ui.picker->pane, picker.purpose).value_or(std::string());
-  if (destination != picker.destination || !picker.destination_label) {
-    picker.destination = destination;
-    picker.destination_label = text::shape_ui_text(fonts, destination, text::LABEL_WIDTH_LIMIT);
-  }
-  return moving;
 }
 
 }  // namespace quorin::ui

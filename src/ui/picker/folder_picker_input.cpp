@@ -30,7 +30,7 @@ bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabCon
       if (row.kind == RailRowKind::header) {
         toggle_rail_section(picker, fonts, row.section);
       } else if (row.kind == RailRowKind::bookmark_folder) {
-        if (row.has_children) toggle_rail_bookmark_folder(ui, fonts, row.bookmark_folder);
+        if (row.has_children) toggle_rail_bookmark_folder(picker, *ui.sidebar, fonts, row.bookmark_folder);
       } else if (row.path) {
         folder_picker_enter(ui, ctx, *row.path);
       }
@@ -39,7 +39,7 @@ bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabCon
     case FolderPickerHitKind::View: return false;
     case FolderPickerHitKind::RailResize: {
       const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
-      begin_rail_resize(ui, x - (l.list.x + l.list.width));
+      begin_rail_resize(ui.pointer.capture, x - (l.list.x + l.list.width));
       return true;
     }
     case FolderPickerHitKind::Inside: return true;

@@ -6,10 +6,8 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/input/drag_capture.h"
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/sidebar/model_rows.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -90,7 +88,8 @@ bool step_folder_picker_motion(FolderPicker& picker, text::FontContext& fonts, f
   return moving;
 }
 
-void toggle_rail_bookmark_folder(UiState& ui, text::FontContext& fonts, std::uint32_t folder_id) {
+void toggle_rail_bookmark_folder(FolderPicker& picker, Sidebar& sidebar, text::FontContext& fonts,
+                                 std::uint32_t folder_id) {
   bool was_collapsed = false;
   {
     const store::LockedBookmarkStore locked = store::lock_bookmark_store();
@@ -98,20 +97,22 @@ void toggle_rail_bookmark_folder(UiState& ui, text::FontContext& fonts, std::uin
     store::toggle_bookmark_folder(*locked, folder_id);
   }
   store::mark_settings_changed();
-  FolderPicker& picker = ui.folder_picker;
   folder_picker_fold_animation(
       picker.fold, FoldGroup{.kind = FoldGroup::Kind::BookmarkFolder, .bookmark_folder = folder_id}, was_collapsed);
   folder_picker_rebuild(picker, fonts);
   // The sidebar shows the same folders folded or open.
-  rebuild_bookmark_rows(*ui.sidebar, fonts);
+  rebuild_bookmark_rows(sidebar, fonts);
 }
 
-void begin_rail_resize(UiState& ui, float grab) { ui.pointer.capture = capture::PickerListWidth{.grab = grab}; }
+void begin_rail_resize(DragCapture& pointer_capture, float grab) {
+  pointer_capture = capture::PickerListWidth{.grab = grab};
+}
 
-bool drag_rail_edge(UiState& ui, float window_width, float window_height, float x) {
-  const auto* drag = std::get_if<capture::PickerListWidth>(&ui.pointer.capture);
-  if (drag == nullptr || !ui.folder_picker.open) return false;
-  const FolderPickerLayout l = folder_picker_layout(ui.folder_picker, window_width, window_height);
+bool drag_rail_edge(const DragCapture& pointer_capture, const FolderPicker& picker, float window_width,
+                    float window_height, float x) {
+  const auto* drag = std::get_if<capture::PickerListWidth>(&pointer_capture);
+  if (drag == nullptr || !picker.open) return false;
+  const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
   const float next = std::clamp((x - drag->grab) - l.list.x, 110.0F, 320.0F);
   if (!std::isfinite(next) || std::abs(next - l.list.width) < 0.5F) return false;
   return store::picker_rail_w.set(next);

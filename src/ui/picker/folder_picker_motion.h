@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "text/font_context.h"
+#include "ui/input/drag_capture.h"
 #include "ui/picker/folder_picker.h"
 #include "ui/shared/animated_run.h"
 
 namespace quorin::ui {
 
-struct UiState;
+struct Sidebar;
 
 // The rail rows opening or shutting under their section header or bookmark
 // folder, with the fold's progress; count 0 and progress 1 when no block
@@ -30,14 +31,16 @@ bool step_folder_picker_motion(FolderPicker& picker, text::FontContext& fonts, f
 
 // A bookmark folder of the rail folds or unfolds, in the bookmark store
 // (which the sidebar shares) and in the rail, animated.
-void toggle_rail_bookmark_folder(UiState& ui, text::FontContext& fonts, std::uint32_t folder_id);
+void toggle_rail_bookmark_folder(FolderPicker& picker, Sidebar& sidebar, text::FontContext& fonts,
+                                 std::uint32_t folder_id);
 
 // Starts the drag of the rail's right edge; `grab` is the press x minus the
 // edge.
-void begin_rail_resize(UiState& ui, float grab);
+void begin_rail_resize(DragCapture& pointer_capture, float grab);
 // The rail's edge follows the pointer while its drag is under way: the
 // width setting becomes (x − grab) − the rail's left, within 110..320.
 // True when the width changed.
-bool drag_rail_edge(UiState& ui, float window_width, float window_height, float x);
+bool drag_rail_edge(const DragCapture& pointer_capture, const FolderPicker& picker, float window_width,
+                    float window_height, float x);
 
 }  // namespace quorin::ui

@@ -9,14 +9,10 @@
 #include "ui/frame/row_icon_paint.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
-#include "ui/nav/pane_header_metrics.h"
 #include "ui/overlay/overlay_fade.h"
 #include "ui/overlay/overlay_widgets.h"
-#include "ui/panes/file_view_pane.h"
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/picker/folder_picker_motion.h"
-#include "ui/scrollbars/pane_view_scrollbars.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -158,23 +154,11 @@ void draw_destination(const OverlayCanvas& c, const FolderPicker& picker, const 
                   baseline, tone(c, PaletteEntry::text, a2));
 }
 
-void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& slot) {
-  if (!ui.picker) return;
-  const Pane& pane = ui.picker->pane;
-  const PaneRect rect{pane.id, slot};
-  push_clip_of(c, slot);
-  draw_file_view_pane(ui, c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
-  gpu::pop_clip(c.layers, kOverlayLayer);
-  push_clip_of(c, slot);
-  draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, c.list(), pane, rect);
-  gpu::pop_clip(c.layers, kOverlayLayer);
-}
-
 }  // namespace
 
-void draw_folder_picker(const UiState& ui, const OverlayCanvas& c) {
-  const FolderPicker& picker = ui.folder_picker;
-  if (!overlay_piece_shown(picker.progress, picker.open) || !picker.texts) return;
+std::optional<Rect> draw_folder_picker_dialog(const FolderPicker& picker, const Pane* view_pane,
+                                              const gpu::WindowIcons& icons, const OverlayCanvas& c) {
+  if (!overlay_piece_shown(picker.progress, picker.open) || !picker.texts) return std::nullopt;
   const OverlayFade fade = overlay_fade(picker.progress);
   const float a2 = fade.content;
   const FolderPickerLayout l = folder_picker_layout(picker, c.width, c.height);
@@ -184,12 +168,11 @@ void draw_folder_picker(const UiState& ui, const OverlayCanvas& c) {
 
   std::optional<std::string> choice;
   std::optional<std::string_view> current;
-  if (ui.picker && !ui.picker->pane.tabs.empty()) {
-    choice = folder_picker_choice(ui.picker->pane, picker.purpose);
-    current = active_tab(ui.picker->pane).location;
+  if (view_pane != nullptr && !view_pane->tabs.empty()) {
+    choice = folder_picker_choice(*view_pane, picker.purpose);
+    current = active_tab(*view_pane).location;
   }
-  draw_rail(RowPaint{.c = c, .picker = picker, .icons = ui.frame.icons, .current_folder = current, .opacity = a2},
-            l);
+  draw_rail(RowPaint{.c = c, .picker = picker, .icons = icons, .current_folder = current, .opacity = a2}, l);
   c.list().rects.push_back(gpu::rect_instance(tone(c, PaletteEntry::bg_chrome, a2), l.view.x, l.view.y,
                                               l.view.width, l.view.height, 4));
   draw_destination(c, picker, l, choice, a2);
@@ -199,7 +182,8 @@ void draw_folder_picker(const UiState& ui, const OverlayCanvas& c) {
   draw_dialog_button(c.list(), c.palette, l.confirm, t.confirm, true, hovered(FolderPickerHitKind::Confirm), a2,
                      choice.has_value(), c.pixel_size);
   close_modal_frame(c);
-  if (picker.open) draw_embedded_view(ui, c, l.view);
+  if (!picker.open) return std::nullopt;
+  return l.view;
 }
 
 }  // namespace quorin::ui

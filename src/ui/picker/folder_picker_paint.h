@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
+
+#include "gpu/icon_atlas.h"
 #include "ui/overlay/overlay_canvas.h"
+#include "ui/panes/pane.h"
+#include "ui/picker/folder_picker.h"
+#include "ui/rect.h"
 
 namespace quorin::ui {
 
-struct UiState;
-
-// The folder picker: its frame, title, rail of places, the embedded folder
-// view, the destination line and the buttons.
-void draw_folder_picker(const UiState& ui, const OverlayCanvas& canvas);
+// The folder picker's dialog: its frame, title, rail of places, the
+// destination line and the buttons; `view_pane` is the pane of its folder
+// view, when there is one. Where that view goes while the picker is open
+// and drawn; none otherwise.
+std::optional<Rect> draw_folder_picker_dialog(const FolderPicker& picker, const Pane* view_pane,
+                                              const gpu::WindowIcons& icons, const OverlayCanvas& canvas);
 
 }  // namespace quorin::ui

@@ -13,13 +13,10 @@
 #include "store/settings/settings_signals.h"
 #include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
-#include "ui/panes/window_snapshot_ui.h"
-#include "ui/sidebar/active_layout.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_steps.h"
 #include "ui/sidebar/tag_actions.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -40,8 +37,8 @@ std::optional<std::size_t> bookmark_folder_row(const Sidebar& s, std::uint32_t f
 // The layout rename: a saved layout takes the new name (the unsaved scene
 // becoming an ordinary layout); "(Current Layout)" saves the window as a
 // new layout under it.
-void commit_layout_rename(UiState& ui, text::FontContext& fonts, const SidebarRowInput& input) {
-  Sidebar& s = *ui.sidebar;
+void commit_layout_rename(Sidebar& s, const LayoutRenameWindow& window, text::FontContext& fonts,
+                          const SidebarRowInput& input) {
   const std::string name = store::normalize_layout_name(input.field.text);
   const bool saved = store::read_layouts(
       [&](const store::LayoutLibrary& library) { return input.row < library.entries.size(); });
@@ -57,18 +54,18 @@ void commit_layout_rename(UiState& ui, text::FontContext& fonts, const SidebarRo
     });
     if (changed) store::mark_layouts_dirty();
   } else if (!name.empty()) {
-    store::WindowSnapshot snapshot = snapshot_window(ui.pane_root, ui.focused_pane_id);
+    store::WindowSnapshot snapshot = window.snapshot();
     const std::uint64_t id = store::change_layouts([&](store::LayoutLibrary& library) {
       const std::size_t index = store::add_layout(library, name, std::move(snapshot));
       return library.entries[index].id;
     });
     store::mark_layouts_dirty();
-    set_active_layout(ui, id);
+    window.active_layout = id;
     ops::ActivityPayload payload;
     payload.names = {name};
     ops::record_activity(store::ActivityKind::lay_save, 1, 0, std::move(payload));
   }
-  refresh_layout_rows(s, fonts, ui.active_layout);
+  refresh_layout_rows(s, fonts, window.active_layout);
 }
 
 // A network place is a folder the program can list: an absolute path.
@@ -259,13 +256,12 @@ void cancel_sidebar_editors(Sidebar& s) {
   close_sidebar_editors(s);
 }
 
-bool commit_sidebar_editor(UiState& ui, text::FontContext& fonts) {
-  Sidebar& s = *ui.sidebar;
+bool commit_sidebar_input(Sidebar& s, const LayoutRenameWindow& window, text::FontContext& fonts) {
   if (!sidebar_is_editing(s)) return false;
   if (s.layout_rename) {
     const SidebarRowInput input = std::move(*s.layout_rename);
     s.layout_rename.reset();
-    commit_layout_rename(ui, fonts, input);
+    commit_layout_rename(s, window, fonts, input);
     return true;
   }
   s.tag_editor.reset();

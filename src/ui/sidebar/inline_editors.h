@@ -2,17 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "store/session/window_snapshot.h"
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
 #include "ui/sidebar/sidebar.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // A field holding `text`, all of it selected.
 text::TextField field_with_text(text::FontContext& fonts, std::string_view text);
@@ -55,9 +55,17 @@ bool sidebar_input_insert(Sidebar& s, std::string_view text, text::FontContext& 
 // Escape: every input and the tag editor close without committing.
 void cancel_sidebar_editors(Sidebar& s);
 
+// What a layout rename commits into besides the layout store: the window's
+// snapshot, taken when "(Current Layout)" is saved under the new name, and
+// the id of the layout the window shows.
+struct LayoutRenameWindow {
+  std::function<store::WindowSnapshot()> snapshot;
+  std::optional<std::uint64_t>& active_layout;
+};
+
 // Commits whichever input is open (layout, network place, bookmark, tag
 // rename; the tag editor just closes); false when none was. A refused
 // network place keeps its input open, marked refused.
-bool commit_sidebar_editor(UiState& ui, text::FontContext& fonts);
+bool commit_sidebar_input(Sidebar& s, const LayoutRenameWindow& window, text::FontContext& fonts);
 
 }  // namespace quorin::ui

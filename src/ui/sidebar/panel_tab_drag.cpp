@@ -3,44 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "fs/tabs/file_tab_build.h"
-#include "i18n/text_lookup.h"
 #include "ui/frame/animation.h"
-#include "ui/input/tab_drop.h"
 #include "ui/sidebar/sidebar_filter.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_table.h"
-#include "ui/ui_state.h"
-#include "ui/walks/section_and_follow_walks.h"
 
 namespace quorin::ui {
 
 namespace {
 
 constexpr float kTabDragStartSquared = 25.0F;  // 5 px
-
-bool contains(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
-
-// Over the pane area and not over the sidebar lying on top of it.
-bool over_panes(const UiState& ui, const PaneArea& area, float x, float y) {
-  return contains(area.content, x, y) && !point_in_sidebar(*ui.sidebar, static_cast<float>(area.window_width),
-                                                           static_cast<float>(area.window_height), x, y);
-}
-
-bool open_section_in_pane(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, SidebarSectionKind kind,
-                          float x, float y) {
-  const TabDropTarget target = tab_drop_target(ui, area, x, y);
-  if (target.kind == TabDropTarget::Kind::None) return false;
-  fs::FileTab tab = fs::new_sidebar_section_tab(ctx, sidebar_section_slot(kind));
-  ui.focused_pane_id = place_dropped_tab(ui, target, std::move(tab), area);
-  Sidebar& s = *ui.sidebar;
-  if (std::ranges::find(s.hidden_here, kind) == s.hidden_here.end()) s.hidden_here.push_back(kind);
-  s.session_dirty = true;
-  return true;
-}
-
 constexpr float kSlideTime = 0.06F;
 constexpr float kSlideSnap = 0.5F;
 
@@ -121,47 +93,6 @@ std::optional<bool> panel_tab_drag_moved(Sidebar& s, const SidebarFrame& f, floa
   s.tab_drag->pointer_x = x;
   s.tab_drag->pointer_y = y;
   s.tab_drag->target = section_drop_target(f, s.tab_drag->kind, x, y);
-  return true;
-}
-
-bool drop_dragged_panel_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area) {
-  Sidebar& s = *ui.sidebar;
-  const std::optional<SectionTabDrag> drag = s.tab_drag;
-  finish_section_tab_drag(s);
-  const bool had_label = take_drag_label(ui);
-  if (!drag) return had_label;
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
-  if (over_panes(ui, area, x, y)) return open_section_in_pane(ui, ctx, area, drag->kind, x, y) || had_label;
-  if (!drag->target || !drop_section_tab(s, drag->kind, *drag->target)) return had_label;
-  show_section_kind(s, drag->kind);
-  return true;
-}
-
-bool abandon_panel_tab_drag(UiState& ui) {
-  Sidebar& s = *ui.sidebar;
-  const bool pressed = std::exchange(s.panel_tab_press, std::nullopt).has_value();
-  const bool dragged = finish_section_tab_drag(s);
-  if (!pressed && !dragged) return false;
-  take_drag_label(ui);
-  return true;
-}
-
-bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const PaneArea& area) {
-  const Sidebar& s = *ui.sidebar;
-  if (!s.panel_tab_press || !s.tab_drag) return false;
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
-  if (!over_panes(ui, area, x, y)) return take_drag_label(ui);
-  const SidebarSectionInfo& info = sidebar_section_table()[sidebar_section_slot(s.tab_drag->kind)];
-  return set_drag_label(ui, i18n::tr(info.title), ctx, x, y);
-}
-
-bool sync_sections_shown_in_tabs(UiState& ui) {
-  std::vector<SidebarSectionKind> shown;
-  for (const std::uint8_t kind : hosted_section_kinds(ui.pane_root)) shown.push_back(static_cast<SidebarSectionKind>(kind));
-  if (shown == ui.sidebar->hidden_here) return false;
-  ui.sidebar->hidden_here = std::move(shown);
   return true;
 }
 

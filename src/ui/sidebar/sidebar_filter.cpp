@@ -3,42 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/worker_pool.h"
 #include "fs/listing/icon_key.h"
-#include "fs/search/index_arm.h"
-#include "fs/tabs/cursor_reveal.h"
-#include "store/settings/hide_rules.h"
-#include "store/settings/settings_table.h"
-#include "store/tags/shared_tags.h"
-#include "store/tags/tag_paths.h"
 #include "text/shape_text.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/window_panes.h"
 #include "ui/sidebar/sidebar.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
 constexpr std::string_view kBlank = " \t\n\r\f\v";
-
-// Every tab of every pane, left before right, and the tags with what they
-// carry: where a name search looks.
-fs::SearchRequest search_request(UiState& ui, std::string_view text) {
-  fs::SearchRequest request{.text = std::string(text),
-                            .mode = static_cast<fs::SearchMode>(store::search_mode()),
-                            .index_enabled = store::everything_search(),
-                            .index_global_scope = store::everything_global_scope(),
-                            .visibility_mode = store::visibility_mode(),
-                            .hide_rules = store::current_hide_rule_set()};
-  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) { request.tab_locations.push_back(tab.location); });
-  store::read_tags([&](const store::TagStore& tags) {
-    for (const store::Tag& tag : tags.tags) request.tags.emplace_back(tag.name, store::paths_with_tag(tags, tag.id));
-  });
-  if (ui.wake) request.wake = [wake = ui.wake] { (*wake)(); };
-  return request;
-}
 
 }  // namespace
 
@@ -65,23 +38,13 @@ std::optional<FilterInstant> filter_search_due(const SidebarFilter& filter) {
   return *filter.edited_at + kFilterDebounce;
 }
 
-bool run_filter_debounce(UiState& ui, FilterInstant now) {
-  SidebarFilter& filter = ui.sidebar->filter;
-  const std::optional<FilterInstant> due = filter_search_due(filter);
-  if (!due || now < *due) return false;
-  filter.edited_at.reset();
-  start_search(ui, filter.query);
-  return true;
-}
-
 void reset_filter_results(SidebarFilter& filter) {
   filter.hits.clear();
   filter.hit_count = 0;
   filter.hit_scroll = 0;
 }
 
-bool clear_sidebar_filter(UiState& ui, text::FontContext& fonts) {
-  Sidebar& s = *ui.sidebar;
+bool clear_sidebar_filter(Sidebar& s, fs::WindowSearch& search, text::FontContext& fonts) {
   SidebarFilter& filter = s.filter;
   if (filter.field.text.empty() && !filter.focused) return false;
   text::clear_text_field(filter.field);
@@ -95,27 +58,14 @@ bool clear_sidebar_filter(UiState& ui, text::FontContext& fonts) {
   filter.invalid_pattern = false;
   s.focus.focus.reset();
   // Cancels the running search; its late results are dropped.
-  ui.name_search.clear();
+  search.clear();
   return true;
 }
 
 bool is_not_blank(std::string_view text) { return text.find_first_not_of(kBlank) != std::string_view::npos; }
 
-bool start_search(UiState& ui, std::string_view text) {
-  SidebarFilter& filter = ui.sidebar->filter;
-  const bool started =
-      ui.name_search.start(search_request(ui, text), base::search_pool(), fs::process_index_services());
-  filter.invalid_pattern = ui.name_search.invalid_pattern();
-  filter.search_running = started;
-  filter.index_answered = false;
-  if (!started) reset_filter_results(filter);
-  return started;
-}
-
-bool take_search_results(UiState& ui, text::FontContext& fonts) {
-  fs::WindowSearch& search = ui.name_search;
+bool take_search_results(SidebarFilter& filter, fs::WindowSearch& search, text::FontContext& fonts) {
   if (!search.take_new_results()) return false;
-  SidebarFilter& filter = ui.sidebar->filter;
   std::vector<fs::SearchHit> ranked = search.ranked_hits();
   filter.hits.clear();
   filter.hits.reserve(ranked.size());
@@ -134,12 +84,6 @@ bool take_search_results(UiState& ui, text::FontContext& fonts) {
   return true;
 }
 
-void focus_sidebar_filter(UiState& ui) {
-  set_filter_focus_pane(ui, false, 0);
-  ui.sidebar->focus.open = true;
-  ui.sidebar->filter.focused = true;
-}
-
 std::optional<FilterHitTarget> filter_hit_target(std::string_view path, bool is_folder, bool parent) {
   if (is_folder && !parent) return FilterHitTarget{.folder = std::string(path), .is_parent = false};
   std::string_view p = path;
@@ -147,23 +91,6 @@ std::optional<FilterHitTarget> filter_hit_target(std::string_view path, bool is_
   const std::size_t slash = p.rfind('/');
   if (slash == std::string_view::npos || p == "/") return std::nullopt;
   return FilterHitTarget{.folder = std::string(slash == 0 ? "/" : p.substr(0, slash)), .is_parent = true};
-}
-
-bool open_filter_hit(UiState& ui, const fs::TabContext& ctx, std::size_t hit, TabOpenMode mode, bool parent) {
-  const SidebarFilter& filter = ui.sidebar->filter;
-  if (hit >= filter.hits.size()) return false;
-  const SidebarFilterHit& record = filter.hits[hit];
-  const std::string path = record.path;
-  const std::optional<FilterHitTarget> target = filter_hit_target(path, record.is_folder, parent);
-  if (!target) return false;
-  const bool opened = open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, target->folder, mode);
-  // The cursor lands on the hit once the parent's listing has it, also when
-  // the parent was shown already.
-  Pane& pane = focused_pane(ui);
-  if (target->is_parent && !pane.tabs.empty() && active_tab(pane).location == target->folder) {
-    fs::reveal_after_listing(active_tab(pane), path);
-  }
-  return opened;
 }
 
 bool close_sidebar_popups(Sidebar& s) {

@@ -1,39 +1,6 @@
 #include "ui/sidebar/sidebar_focus.h"
 
-#include "ui/ui_state.h"
-#include "ui/vim/visual_mode.h"
-
 namespace quorin::ui {
-
-bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const fs::TabContext& ctx) {
-  SidebarFocusState& state = sidebar.focus_state();
-  state.open = true;
-  state.focus = state.remembered;
-  if (sidebar.focus_order().empty()) {
-    state.focus.reset();
-    return false;
-  }
-  sidebar.focus_entry_at(sidebar.focus_position().value_or(0));
-  take_visual_anchor(ui, ctx, false);
-  ui.file_vim = VimPendingKeys{};
-  ui.sidebar_vim = VimPendingKeys{};
-  return true;
-}
-
-void clear_vim_pending(UiState& ui, SidebarFocusTarget& sidebar, bool close) {
-  SidebarFocusState& state = sidebar.focus_state();
-  if (state.focus) state.remembered = state.focus;
-  state.focus.reset();
-  ui.sidebar_vim = VimPendingKeys{};
-  if (close) state.open = false;
-}
-
-bool clear_sidebar_pending_keys(UiState& ui) {
-  if (!ui.sidebar_vim.pending()) return false;
-  ui.sidebar_vim.key.reset();
-  ui.sidebar_vim.count = 0;
-  return true;
-}
 
 void focus_last_section_row(SidebarFocusTarget& sidebar, std::size_t section_index) {
   const auto section = sidebar.section_rows(section_index);

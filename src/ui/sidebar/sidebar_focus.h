@@ -5,11 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
-
 namespace quorin::ui {
-
-struct UiState;
 
 // One place the sidebar's keyboard focus can be: a section header, a row
 // or a filter hit, with the section's kind and the row index.
@@ -51,21 +47,6 @@ class SidebarFocusTarget {
   };
   virtual std::optional<SectionRows> section_rows(std::size_t section_index) = 0;
 };
-
-// The keyboard focus goes into the sidebar: it opens and the remembered
-// entry takes the focus at its place in the focus order (the first entry
-// when it has none there); the file view's pending keys, count and visual
-// mode (its anchor dropped unrestored) and the sidebar's pending keys are
-// cleared. False, with no focus entry, when the order is empty.
-bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const fs::TabContext& ctx);
-
-// Ends the sidebar's keyboard focus: a focus entry becomes the remembered
-// one, the focus goes and the sidebar's pending keys are cleared; with
-// `close` the sidebar also closes.
-void clear_vim_pending(UiState& ui, SidebarFocusTarget& sidebar, bool close);
-
-// Clears the sidebar's pending key and count; false when neither was set.
-bool clear_sidebar_pending_keys(UiState& ui);
 
 // The last row of the section at the index takes the focus, when the
 // section exists and has rows.

@@ -12,27 +12,21 @@
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_tree.h"
 #include "ui/sidebar/folder_tree_rows.h"
-#include "store/settings/look_settings.h"
-#include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/place_tag_rows.h"
 #include "ui/sidebar/recent_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kSpinnerTurnPerSecond = 6.0F;
-
-std::vector<OpenTabsPaneSnapshot> open_tabs_snapshot(const UiState& ui) {
+std::vector<OpenTabsPaneSnapshot> open_tabs_snapshot(const PaneNode& panes) {
   std::vector<std::uint32_t> ids;
-  collect_pane_ids(ui.pane_root, ids);
+  collect_pane_ids(panes, ids);
   std::vector<OpenTabsPaneSnapshot> out;
   for (std::size_t k = 0; k < ids.size(); ++k) {
-    const Pane* pane = find_pane(ui.pane_root, ids[k]);
+    const Pane* pane = find_pane(panes, ids[k]);
     if (pane == nullptr) continue;
     OpenTabsPaneSnapshot snap{.number = k + 1, .pane_id = pane->id, .tabs = {}};
     for (const fs::FileTab& tab : pane->tabs) snap.tabs.emplace_back(tab.display_name, tab.tab_id);
@@ -93,13 +87,13 @@ std::vector<std::string> folders_on_the_way(const std::string& from, std::string
 
 }  // namespace
 
-void refresh_open_tabs_rows(UiState& ui, text::FontContext& fonts, float window_width) {
-  Sidebar& s = *ui.sidebar;
+void refresh_open_tabs_rows(Sidebar& s, const PaneNode& panes, std::uint32_t focused_pane_id, text::FontContext& fonts,
+                            float window_width) {
   const auto section = section_index_of(s, SidebarSectionKind::OpenTabs);
   if (!section || !section_is_shown(s, SidebarSectionKind::OpenTabs)) return;
   if (!find_hosted_panel(s, SidebarSectionKind::OpenTabs) && !sidebar_visible(s, window_width)) return;
-  std::vector<OpenTabsPaneSnapshot> snapshot = open_tabs_snapshot(ui);
-  if (s.seen.open_tabs == snapshot && s.seen.open_tabs_focus == ui.focused_pane_id) return;
+  std::vector<OpenTabsPaneSnapshot> snapshot = open_tabs_snapshot(panes);
+  if (s.seen.open_tabs == snapshot && s.seen.open_tabs_focus == focused_pane_id) return;
   std::vector<SidebarRow> rows;
   std::vector<OpenTabsEntry> entries;
   std::optional<std::size_t> active;
@@ -111,10 +105,10 @@ void refresh_open_tabs_rows(UiState& ui, text::FontContext& fonts, float window_
       rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, heading)});
       entries.push_back({.pane_id = pane.pane_id, .tab_id = 0, .heading = true});
     }
-    const Pane* p = find_pane(ui.pane_root, pane.pane_id);
+    const Pane* p = find_pane(panes, pane.pane_id);
     for (std::size_t t = 0; t < pane.tabs.size(); ++t) {
       const auto& [title, tab_id] = pane.tabs[t];
-      if (p != nullptr && p->id == ui.focused_pane_id && p->active == t) active = rows.size();
+      if (p != nullptr && p->id == focused_pane_id && p->active == t) active = rows.size();
       rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, title)});
       entries.push_back({.pane_id = pane.pane_id, .tab_id = tab_id, .heading = false});
     }
@@ -123,7 +117,7 @@ void refresh_open_tabs_rows(UiState& ui, text::FontContext& fonts, float window_
   s.open_tabs = std::move(entries);
   s.open_tabs_active_row = active;
   s.seen.open_tabs = std::move(snapshot);
-  s.seen.open_tabs_focus = ui.focused_pane_id;
+  s.seen.open_tabs_focus = focused_pane_id;
 }
 
 void refresh_storage_rows(Sidebar& s, text::FontContext& fonts, const SidebarStepInputs& in) {
@@ -216,42 +210,14 @@ std::vector<fs::IconKey> sidebar_icon_keys(const Sidebar& s, float window_width)
   return keys;
 }
 
-void refresh_model_rows(UiState& ui, text::FontContext& fonts, fs::DirTree* tree) {
-  Sidebar& s = *ui.sidebar;
+void refresh_model_rows(Sidebar& s, std::optional<std::uint64_t> active_layout, text::FontContext& fonts,
+                        fs::DirTree* tree) {
   // Places first: Bookmarks and Recents borrow the icons of its rows.
   refresh_place_rows(s, fonts, tree);
   refresh_tag_rows(s, fonts);
-  refresh_layout_rows(s, fonts, ui.active_layout);
+  refresh_layout_rows(s, fonts, active_layout);
   refresh_bookmark_rows(s, fonts, tree);
   refresh_recent_rows(s, fonts, tree);
-}
-
-bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarStepInputs& in) {
-  Sidebar& s = *ui.sidebar;
-  const Pane* focused = find_pane(ui.pane_root, ui.focused_pane_id);
-  s.current_folder = focused != nullptr && !focused->tabs.empty() ? active_tab(*focused).location : std::string{};
-  sync_sections_shown_in_tabs(ui);
-  refresh_open_tabs_rows(ui, fonts, in.window_width);
-  refresh_storage_rows(s, fonts, in);
-  refresh_model_rows(ui, fonts, &in.tree);
-  follow_current_folder(s, fonts, in);
-  refresh_tree_for_changes(s, fonts, in);
-  serve_sidebar_scroll(s, in);
-  // The spinner of an unfolded row whose sub-folders are still being read.
-  bool loading = false;
-  for (const SidebarSection& sec : s.sections) {
-    loading = loading || std::ranges::any_of(sec.rows, [&](const SidebarRow& row) {
-                return row.expander == kRowExpanded && row.tree_kind != TreePayloadKind::None &&
-                       !in.tree.has(row.node_id);
-              });
-  }
-  if (loading) s.spinner_angle = std::fmod(s.spinner_angle + kSpinnerTurnPerSecond * in.dt, 2 * 3.14159265F);
-  // Dragged panel tabs and Layouts rows: the others slide aside.
-  const bool animate = store::look_settings().animations && in.dt > 0;
-  const SidebarFrame frame = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
-  const bool tabs = slide_panel_tabs(s, frame, in.dt, animate);
-  const bool rows = slide_layout_rows(s, frame, in.dt, animate);
-  return loading || tabs || rows;
 }
 
 }  // namespace quorin::ui

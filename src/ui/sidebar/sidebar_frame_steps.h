@@ -1,16 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "fs/tree/dir_tree.h"
 #include "text/font_context.h"
+#include "ui/panes/pane_node.h"
 #include "ui/sidebar/sidebar_geometry.h"
 #include "ui/sidebar/storage_rows.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // What the sidebar's frame steps read from outside the window.
 struct SidebarStepInputs {
@@ -29,7 +29,8 @@ struct SidebarStepInputs {
 // tab title or the focused pane changed, and only while the section is
 // shown (in the open sidebar or a pane tab). With two or more panes each
 // pane starts with a "Pane {n}" row.
-void refresh_open_tabs_rows(UiState& ui, text::FontContext& fonts, float window_width);
+void refresh_open_tabs_rows(Sidebar& s, const PaneNode& panes, std::uint32_t focused_pane_id, text::FontContext& fonts,
+                            float window_width);
 
 // The Storage rows, rebuilt (and unfolded into their folder trees) when
 // the volumes, their usage or the hidden list changed, or a rebuild is
@@ -39,8 +40,9 @@ void refresh_storage_rows(Sidebar& s, text::FontContext& fonts, const SidebarSte
 // The rows of the shared stores (Places, Tags, Layouts, Bookmarks,
 // Recents), each rebuilt when its store changed since this window last
 // built it, so a change made in one window shows in all on their next
-// frame.
-void refresh_model_rows(UiState& ui, text::FontContext& fonts, fs::DirTree* tree);
+// frame. `active_layout` is the layout the window shows.
+void refresh_model_rows(Sidebar& s, std::optional<std::uint64_t> active_layout, text::FontContext& fonts,
+                        fs::DirTree* tree);
 
 // Follows the focused folder in the folder trees: unfolds the rows on the
 // way to it (remembering which ones following unfolded) and asks to scroll
@@ -56,9 +58,4 @@ void serve_sidebar_scroll(Sidebar& s, const SidebarStepInputs& in);
 
 // The icons of the rows of the sections the open sidebar shows.
 std::vector<fs::IconKey> sidebar_icon_keys(const Sidebar& s, float window_width);
-
-// The sidebar's part of the frame preparation, in order; true while the
-// loading spinner turns or dragged-aside tabs and rows still slide.
-bool prepare_sidebar_frame(UiState& ui, text::FontContext& fonts, const SidebarStepInputs& in);
-
 }  // namespace quorin::ui

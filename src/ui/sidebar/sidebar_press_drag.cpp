@@ -10,16 +10,13 @@
 #include "store/tags/tag_store.h"
 #include "ui/drag/bookmark_row_drop.h"
 #include "ui/sidebar/bookmark_drop.h"
-#include "ui/sidebar/inline_editors.h"
 #include "ui/sidebar/layout_row_drag.h"
 #include "ui/sidebar/menu_row_drag.h"
 #include "ui/sidebar/panel_tab_drag.h"
 #include "ui/sidebar/model_rows.h"
 #include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_press.h"
 #include "ui/sidebar/sidebar_scrollbar_drag.h"
 #include "ui/sidebar/tag_actions.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -204,24 +201,6 @@ bool drop_bookmark(Sidebar& s, const SidebarRowPressDrag& d, text::FontContext& 
   return true;
 }
 
-// A row pressed and let go without moving: the second click on the same
-// row soon after opens its editor, any other is a click on the row.
-bool click_row(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, const SidebarRowPressDrag& d,
-               std::chrono::steady_clock::time_point now) {
-  Sidebar& s = *ui.sidebar;
-  const SidebarHit hit{.kind = d.hit_kind, .payload = d.hit_payload, .first = d.section, .second = d.row};
-  if (d.section_kind == SidebarSectionKind::Layouts) return handle_sidebar_hit(ui, ctx, hit, fonts);
-  const std::optional<SidebarClickRecord> last = std::exchange(s.click_record, std::nullopt);
-  const bool second = last && last->section_kind == d.section_kind && last->row == d.row && now >= last->at &&
-                      now - last->at <= kSidebarSecondClick;
-  if (second) {
-    return d.section_kind == SidebarSectionKind::Tags ? open_tag_editor(s, d.row, fonts)
-                                                     : begin_bookmark_rename(s, d.row, fonts);
-  }
-  s.click_record = SidebarClickRecord{d.section_kind, d.row, now};
-  return handle_sidebar_hit(ui, ctx, hit, fonts);
-}
-
 }  // namespace
 
 bool arm_sidebar_press_drag(Sidebar& s, const SidebarHit& hit, const SidebarFrame& f, float x, float y) {
@@ -323,42 +302,20 @@ std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, 
   return move_row_drag(*s.row_drag, f, x, y);
 }
 
-std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                                                const PaneArea& area, std::chrono::steady_clock::time_point now) {
-  Sidebar& s = *ui.sidebar;
-  if (std::exchange(s.scrollbar_axis, ScrollbarAxis::None) != ScrollbarAxis::None) return true;
-  if (std::exchange(s.splitter_active, false)) {
-    s.session_dirty = true;
-    return true;
-  }
-  if (const std::optional<SidebarMenuRowDrag> m = std::exchange(s.menu_row_drag, std::nullopt)) {
-    if (m->started) return move_menu_row(s, m->row, m->target);
-    const Rect& r = m->row_rect;
-    const auto px = static_cast<float>(ui.pointer_x);
-    const auto py = static_cast<float>(ui.pointer_y);
-    if (px < r.x || px > r.x + r.width || py < r.y || py >= r.y + r.height) return false;
-    return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::PopupItem, .first = m->row}, fonts);
-  }
-  if (const std::optional<SidebarPanelTabPress> tab = std::exchange(s.panel_tab_press, std::nullopt)) {
-    if (tab->started) return drop_dragged_panel_tab(ui, ctx, area);
-    return handle_sidebar_hit(ui, ctx, SidebarHit{.kind = H::SectionTab, .first = tab->section}, fonts);
-  }
-  const std::optional<SidebarRowPressDrag> d = std::exchange(s.row_drag, std::nullopt);
-  if (!d) return std::nullopt;
-  if (!d->started) return click_row(ui, ctx, fonts, *d, now);
-  if (d->section_kind == SidebarSectionKind::Layouts) {
-    if (move_layout_row(s, fonts, ui.active_layout, d->row, d->layout_target)) {
-      carry_layout_slide(s, d->row, d->layout_target);
+void drop_dragged_row(Sidebar& s, const SidebarRowPressDrag& d, std::optional<std::uint64_t> active_layout,
+                      text::FontContext& fonts) {
+  if (d.section_kind == SidebarSectionKind::Layouts) {
+    if (move_layout_row(s, fonts, active_layout, d.row, d.layout_target)) {
+      carry_layout_slide(s, d.row, d.layout_target);
     }
-    return true;
+    return;
   }
-  if (d->section_kind == SidebarSectionKind::Tags) {
-    if (!d->tag_drop || !drop_tag(s, d->tag, *d->tag_drop)) return true;
+  if (d.section_kind == SidebarSectionKind::Tags) {
+    if (!d.tag_drop || !drop_tag(s, d.tag, *d.tag_drop)) return;
     refresh_tag_rows(s, fonts);
-    return true;
+    return;
   }
-  drop_bookmark(s, *d, fonts);
-  return true;
+  drop_bookmark(s, d, fonts);
 }
 
 }  // namespace quorin::ui

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_area.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // A second plain click on the same Tags or Bookmarks row within this long
 // opens its editor (a fixed value, not the system's double-click time).
@@ -38,13 +35,10 @@ bool press_panel_fit(Sidebar& s, const SidebarFrame& f, std::size_t gap);
 // whether to redraw.
 std::optional<bool> sidebar_press_drag_moved(Sidebar& s, const SidebarFrame& f, float x, float y);
 
-// The release of a sidebar press-drag: a started row drag drops (a tag
-// moved, a bookmark placed); one that never started is the row's click,
-// or, as the second click on the same row within 450 ms, opens the tag
-// editor or the bookmark rename. None when nothing was armed, else whether
-// something changed.
-// A dragged panel tab let go over the panes (`area`) opens there as a tab.
-std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
-                                                const PaneArea& area, std::chrono::steady_clock::time_point now);
+// The drop of a started Layouts, Tags or Bookmarks row drag: the layout
+// moves (`active_layout` is the one the window shows), the tag moves under
+// its new parent, the bookmark is placed.
+void drop_dragged_row(Sidebar& s, const SidebarRowPressDrag& d, std::optional<std::uint64_t> active_layout,
+                      text::FontContext& fonts);
 
 }  // namespace quorin::ui

@@ -15,7 +15,7 @@ void draw_top_layer(gpu::FrameLayers& frame, const UiState& ui, const store::The
                         .glyph_size = glyph_size};
   draw_tooltip(p, ui.top_layer.tooltip);
   draw_transfer_pill(p, ui);
-  const ToastArea area = toast_area(ui, p.width, p.height);
+  const ToastArea area = toast_area(ui.transfer_pill, p.width, p.height);
   paint_toasts(frame, ui.toasts, area.width, area.height, palette, glyph_size);
   draw_frame_rate(p, ui.top_layer.frame_rate);
   draw_perf_lines(p, ui.top_layer.perf_lines);

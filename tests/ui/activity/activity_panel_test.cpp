@@ -178,7 +178,7 @@ TEST_F(ActivityPanelTest, OpenSettingsShowsThePreviewCacheRowInThePalette) {
   EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, open.x + 2, open.y + 2, false, &fonts), true);
   EXPECT_TRUE(seen(memory));
   EXPECT_FALSE(ui.activity_panel_open) << "the palette takes the panel's place";
-  const PaletteState& palette = palette_of(ui);
+  const PaletteState& palette = palette_of(ui.palette_state);
   EXPECT_TRUE(palette.shown);
   const PaletteEntry* selected = row_entry(palette, palette.selected);
   ASSERT_NE(selected, nullptr);
@@ -187,11 +187,11 @@ TEST_F(ActivityPanelTest, OpenSettingsShowsThePreviewCacheRowInThePalette) {
   EXPECT_GT(palette.flash, 0.0F);
 
   // An entry gone from the log since the frame opens nothing.
-  close_palette(palette_of(ui));
+  close_palette(palette_of(ui.palette_state));
   ui.activity_panel_open = true;
   store::clear_activity_history();
   activity_panel_press(ui, ctx, kWindow, open.x + 2, open.y + 2, false, &fonts);
-  EXPECT_FALSE(palette_of(ui).shown);
+  EXPECT_FALSE(palette_of(ui.palette_state).shown);
   EXPECT_TRUE(ui.activity_panel_open);
   set_index_probe_starter({});
 }

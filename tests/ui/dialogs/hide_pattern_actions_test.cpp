@@ -46,7 +46,7 @@ TEST_F(HidePatternActions, OpensWithTheExtensionAndCountsMatchesLive) {
   EXPECT_EQ(text::selected_text(d.pattern), "*.log");
   EXPECT_EQ(d.folder, dir.path().string());
   // The dialog is as tall as the settings view would be, built or not.
-  EXPECT_FLOAT_EQ(d.content_height, palette_content_height(palette_of(ui)));
+  EXPECT_FLOAT_EQ(d.content_height, palette_content_height(palette_of(ui.palette_state)));
   EXPECT_GT(d.content_height, 200.0F);
   hide_pattern_live_count(ui, fonts);
   EXPECT_EQ(status(), "2 items here match");

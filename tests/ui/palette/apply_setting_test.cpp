@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "i18n/language.h"
+#include "palette_window_fixture.h"
 #include "store/activity/activity_retain.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_signals.h"
@@ -17,7 +18,7 @@
 #include "ui/palette/palette_list.h"
 #include "ui/palette/settings_catalogue.h"
 #include "ui/palette/settings_element.h"
-#include "palette_window_fixture.h"
+#include "ui/palette/settings_switches.h"
 
 namespace quorin::ui {
 namespace {

@@ -14,9 +14,10 @@
 #include "ui/palette/palette_hit.h"
 #include "ui/palette/palette_list.h"
 #include "ui/palette/palette_slider_drag.h"
+#include "ui/palette/palette_slider_release.h"
 #include "ui/palette/palette_values.h"
 #include "ui/panes/pane.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_actions.h"
 #include "ui/shared/update_slots.h"
 
 namespace quorin::ui {

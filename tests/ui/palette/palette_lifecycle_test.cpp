@@ -84,7 +84,7 @@ TEST_F(PaletteLifecycle, OpenersRunTheRegisteredPageAfterSelectingTheirRow) {
   int quick_bar_opened = 0;
   register_palette_opener(PaletteOpener::quick_bar_page, [&](UiState& window, text::FontContext&) {
     ++quick_bar_opened;
-    palette_of(window).quick_bar_page = QuickBarPage{};
+    palette_of(window.palette_state).quick_bar_page = QuickBarPage{};
   });
   open_palette_at(ui, fonts, 20, PaletteOpener::quick_bar_page);
   register_palette_opener(PaletteOpener::quick_bar_page, {});

@@ -33,7 +33,7 @@ class PaletteWindow : public quorin::testing::UiWindowTest {
     set_index_probe_starter({});
   }
 
-  PaletteState& palette() { return palette_of(ui); }
+  PaletteState& palette() { return palette_of(ui.palette_state); }
   std::string last_toast() const { return ui.toasts.toasts.empty() ? std::string() : ui.toasts.toasts.back().message; }
 
   text::FontContext fonts = text::testing::pinned_fonts();

@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "palette_window_fixture.h"
 #include "ui/palette/choice_popup.h"
 #include "ui/palette/palette_keys.h"
 #include "ui/palette/palette_list.h"
+#include "ui/palette/palette_list_key.h"
 #include "ui/palette/settings_action.h"
-#include "palette_window_fixture.h"
 
 namespace quorin::ui {
 namespace {
@@ -22,10 +23,12 @@ class PathMode : public testing::PaletteWindow {
     dir.mkdir("Projects");
   }
 
+  // As the window opens it: over its focused tab.
+  void open_path() { open_path_mode(palette(), active_tab(focused_pane(ui)), fonts); }
   void type(const std::string& text) {
     text::clear_text_field(palette().query);
     text::insert_text(palette().query, text, fonts);
-    route_query_edit(ui, fonts);
+    route_query_edit(palette(), fonts);
   }
   std::vector<std::string> completions() {
     std::vector<std::string> names;
@@ -37,7 +40,7 @@ class PathMode : public testing::PaletteWindow {
 };
 
 TEST_F(PathMode, OpensOnTheTabsFolderWithItsItemsAndTheLocationSelected) {
-  open_path_mode(ui, fonts);
+  open_path();
   ASSERT_TRUE(palette().path_mode);
   EXPECT_EQ(palette().path_rows.size(), 2U);
   EXPECT_EQ(palette().query.text, dir.path().string());
@@ -46,7 +49,7 @@ TEST_F(PathMode, OpensOnTheTabsFolderWithItsItemsAndTheLocationSelected) {
   ASSERT_EQ(palette().path_ranking.size(), 1U);
   EXPECT_EQ(path_row(palette(), 0)->name, "Projects");
   // A second opening while shown closes the palette.
-  open_path_mode(ui, fonts);
+  open_path();
   EXPECT_FALSE(palette().shown);
 }
 
@@ -54,7 +57,7 @@ TEST_F(PathMode, CompletesTypedFoldersCaseSensitivelyWithHomeAndVariables) {
   for (const char* name : {"Documents", "Downloads", "docs", "Music"}) std::filesystem::create_directories(home / name);
   std::filesystem::create_directories(home / "Dodo.txt");
   ::setenv("QUORIN_PALETTE_TEST_DIR", dir.path().c_str(), 1);
-  open_path_mode(ui, fonts);
+  open_path();
   struct Case {
     std::string query;
     std::vector<std::string> completions;
@@ -85,7 +88,7 @@ TEST_F(PathMode, CompletesTypedFoldersCaseSensitivelyWithHomeAndVariables) {
 
 TEST_F(PathMode, TabCompletesTheSelectedFolderAndEnterOpensIt) {
   std::filesystem::create_directories(home / "Documents" / "inner");
-  open_path_mode(ui, fonts);
+  open_path();
   type("~/Doc");
   palette().selected = 0;
   EXPECT_TRUE(palette_list_key(ui, PaletteKey::tab, false, false, services));
@@ -102,7 +105,7 @@ TEST_F(PathMode, TabCompletesTheSelectedFolderAndEnterOpensIt) {
 
 TEST_F(PathMode, AtMost128CompletionsAndNothingForAMissingPath) {
   for (int i = 0; i < 200; ++i) dir.mkdir("many/d" + std::to_string(i));
-  open_path_mode(ui, fonts);
+  open_path();
   type(dir.path().string() + "/many/");
   EXPECT_EQ(palette().path_completions.size(), kMaxPathCompletions);
 
@@ -116,7 +119,7 @@ TEST_F(PathMode, AtMost128CompletionsAndNothingForAMissingPath) {
 
 TEST_F(PathMode, AFileRowClosesThePaletteAndABackslashIsAName) {
   dir.mkdir("a\\b");
-  open_path_mode(ui, fonts);
+  open_path();
   type("notes");
   const SettingsAction action = resolve_settings_action(palette());
   EXPECT_EQ(action.tag, kTagClosePalette);

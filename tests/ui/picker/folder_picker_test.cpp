@@ -12,6 +12,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/picker/folder_picker.h"
+#include "ui/picker/folder_picker_actions.h"
 #include "ui/picker/folder_picker_geometry.h"
 #include "ui/picker/folder_picker_input.h"
 #include "ui/picker/folder_picker_motion.h"
@@ -164,16 +165,16 @@ TEST_F(FolderPickerTest, DraggingTheRailsEdgeSetsItsWidthWithinBounds) {
   open(FolderPickerPurpose::new_tab, path("start"));
   const float w = 1280, h = 800;
   const FolderPickerLayout l = folder_picker_layout(ui.folder_picker, w, h);
-  EXPECT_FALSE(drag_rail_edge(ui, w, h, l.list.x + 200));  // no drag under way
+  EXPECT_FALSE(drag_rail_edge(ui.pointer.capture, ui.folder_picker, w, h, l.list.x + 200));  // no drag under way
   // The press lands 2 px right of the edge and starts the drag.
   EXPECT_TRUE(folder_picker_press(ui, fonts, ctx, w, h, l.list.x + l.list.width + 2, l.list.y + 5, {}));
   ASSERT_TRUE(std::holds_alternative<capture::PickerListWidth>(ui.pointer.capture));
   const std::pair<float, float> cases[] = {{202, 200}, {502, 320}, {12, 110}};
   for (const auto& [dx, width] : cases) {
-    drag_rail_edge(ui, w, h, l.list.x + dx);
+    drag_rail_edge(ui.pointer.capture, ui.folder_picker, w, h, l.list.x + dx);
     EXPECT_EQ(store::picker_rail_w(), width) << dx;
   }
-  EXPECT_FALSE(drag_rail_edge(ui, w, h, l.list.x + 12));  // no change
+  EXPECT_FALSE(drag_rail_edge(ui.pointer.capture, ui.folder_picker, w, h, l.list.x + 12));  // no change
 }
 
 TEST_F(FolderPickerTest, ABookmarkFolderFoldsInTheStoreAndTheRail) {
@@ -185,12 +186,12 @@ TEST_F(FolderPickerTest, ABookmarkFolderFoldsInTheStoreAndTheRail) {
     return std::count_if(picker.rail.begin(), picker.rail.end(), [&](const RailRow& r) { return r.text == text; });
   };
   ASSERT_EQ(rows_named("start"), 1);
-  toggle_rail_bookmark_folder(ui, fonts, folder);
+  toggle_rail_bookmark_folder(picker, *ui.sidebar, fonts, folder);
   EXPECT_TRUE(store::copy_bookmark_store().collapsed.contains(folder));
   EXPECT_EQ(rows_named("start"), 1);  // still shutting
   for (int i = 0; i < 30 && step_folder_picker_motion(picker, fonts, 0.033F);) ++i;
   EXPECT_EQ(rows_named("start"), 0);
-  toggle_rail_bookmark_folder(ui, fonts, folder);
+  toggle_rail_bookmark_folder(picker, *ui.sidebar, fonts, folder);
   EXPECT_FALSE(store::copy_bookmark_store().collapsed.contains(folder));
   EXPECT_EQ(rows_named("start"), 1);
   store::replace_bookmark_store({});

@@ -14,7 +14,9 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/sidebar/inline_editors.h"
+#include "ui/sidebar/sidebar_editor_commit.h"
 #include "ui/sidebar/model_rows.h"
+#include "ui/sidebar/row_menu_openers.h"
 #include "ui/sidebar/row_menus.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/sidebar_hit.h"
@@ -152,24 +154,24 @@ TEST_F(SidebarEditors, AHeldPressOnTheColourPickerFollowsThePointerUntilTheRelea
   EXPECT_TRUE(begin_tag_colour_drag(s(), f, TagColourPart::HueBar, bar_x, at->top + 30 + 36, fonts));
   EXPECT_EQ(hex(), "00ffff");
   // Moves follow it, also far outside the editor (the bar's end: red again).
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, at->top + 30 + 18), std::optional(true));
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, at->top + 30 + 18), std::optional(true));
   EXPECT_EQ(hex(), "80ff00");
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 900, at->top + 500), std::optional(true));
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 900, at->top + 500), std::optional(true));
   EXPECT_EQ(hex(), "ff0000");
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 900, at->top + 600), std::optional(false));  // no change
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 900, at->top + 600), std::optional(false));  // no change
   EXPECT_EQ(stored(), (store::TagColor{.kind = store::TagColor::Kind::rgb, .payload = {255, 0, 0}}));
 
   // The release ends it: later moves are not the editor's.
-  EXPECT_TRUE(release_tag_colour_drag(ui));
-  EXPECT_FALSE(release_tag_colour_drag(ui));
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, at->top + 30), std::nullopt);
+  EXPECT_TRUE(release_tag_colour_drag(s()));
+  EXPECT_FALSE(release_tag_colour_drag(s()));
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, at->top + 30), std::nullopt);
   EXPECT_EQ(hex(), "ff0000");
 
   // The square: the top-left corner and beyond is white, the bottom black.
   EXPECT_TRUE(begin_tag_colour_drag(s(), f, TagColourPart::Square, at->content_x + 5, at->top + 40, fonts));
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, 0), std::optional(true));
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, 0), std::optional(true));
   EXPECT_EQ(hex(), "ffffff");
-  EXPECT_EQ(move_tag_colour_drag(ui, fonts, kW, kH, 0, kH), std::optional(true));
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, kH), std::optional(true));
   EXPECT_EQ(hex(), "000000");
 }
 

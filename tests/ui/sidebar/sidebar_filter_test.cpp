@@ -14,6 +14,7 @@
 #include "ui/panes/pane.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar_filter.h"
+#include "ui/sidebar/sidebar_search.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -43,7 +44,7 @@ class SidebarFilterTest : public quorin::testing::UiWindowTest {
       std::this_thread::sleep_for(5ms);
     }
     ASSERT_TRUE(ui.name_search.done());
-    take_search_results(ui, fonts);
+    take_search_results(ui.sidebar->filter, ui.name_search, fonts);
   }
   std::string path(std::string_view name) const { return (dir.path() / name).string(); }
 
@@ -70,7 +71,7 @@ TEST_F(SidebarFilterTest, SearchStartsTwoHundredMillisecondsAfterTheLastEdit) {
   }
   std::ranges::sort(labels);
   EXPECT_EQ(labels, (std::vector<std::string>{"Reports/", "report.txt"}));
-  EXPECT_FALSE(take_search_results(ui, fonts));  // nothing new
+  EXPECT_FALSE(take_search_results(ui.sidebar->filter, ui.name_search, fonts));  // nothing new
 }
 
 TEST_F(SidebarFilterTest, ModesToggleAgainstPlainAndRestartASearchOnlyWhenChanged) {
@@ -116,7 +117,7 @@ TEST_F(SidebarFilterTest, FocusOpensTheSidebarAndClearResetsEverything) {
   filter().hit_scroll = 40;
   filter().index_answered = true;
   ui.sidebar->focus.focus = SidebarFocusEntry{.kind = SidebarFocusEntry::Kind::FilterHit};
-  EXPECT_TRUE(clear_sidebar_filter(ui, fonts));
+  EXPECT_TRUE(clear_sidebar_filter(*ui.sidebar, ui.name_search, fonts));
   EXPECT_EQ(filter().field.text, "");
   EXPECT_EQ(filter().query, "");
   EXPECT_EQ(filter().hit_count, 0u);
@@ -126,7 +127,7 @@ TEST_F(SidebarFilterTest, FocusOpensTheSidebarAndClearResetsEverything) {
   EXPECT_FALSE(ui.sidebar->focus.focus);
   EXPECT_FALSE(ui.name_search.searching());
   // Nothing left to clear.
-  EXPECT_FALSE(clear_sidebar_filter(ui, fonts));
+  EXPECT_FALSE(clear_sidebar_filter(*ui.sidebar, ui.name_search, fonts));
 }
 
 TEST(FilterHitTarget, FoldersOpenThemselvesAndEverythingElseItsParent) {

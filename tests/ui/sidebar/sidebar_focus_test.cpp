@@ -8,6 +8,7 @@
 #include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
 #include "ui/sidebar/collapse_rows.h"
+#include "ui/sidebar/sidebar_focus_vim.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {

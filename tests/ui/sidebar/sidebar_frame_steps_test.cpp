@@ -29,6 +29,7 @@ class SidebarFrameStepsTest : public quorin::testing::UiWindowTest {
   const SidebarSection& section(SidebarSectionKind kind) {
     return ui.sidebar->sections[*section_index_of(*ui.sidebar, kind)];
   }
+  void refresh_open_tabs() { refresh_open_tabs_rows(*ui.sidebar, ui.pane_root, ui.focused_pane_id, fonts, 1280); }
   std::vector<std::string> open_tab_labels() {
     std::vector<std::string> out;
     for (const SidebarRow& row : section(OpenTabs).rows) out.push_back(row.label.text);
@@ -66,12 +67,12 @@ class SidebarFrameStepsTest : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(SidebarFrameStepsTest, OpenTabsGetPaneHeadersOnlyWithTwoPanes) {
-  refresh_open_tabs_rows(ui, fonts, 1280);
+  refresh_open_tabs();
   EXPECT_EQ(open_tab_labels(), (std::vector<std::string>{"nowhere"}));
   EXPECT_EQ(ui.sidebar->open_tabs_active_row, 0u);
 
   split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800, ctx);
-  refresh_open_tabs_rows(ui, fonts, 1280);
+  refresh_open_tabs();
   EXPECT_EQ(open_tab_labels(), (std::vector<std::string>{"Pane 1", "nowhere", "Pane 2", "nowhere"}));
   ASSERT_EQ(ui.sidebar->open_tabs.size(), 4u);
   EXPECT_TRUE(ui.sidebar->open_tabs[0].heading);
@@ -79,13 +80,13 @@ TEST_F(SidebarFrameStepsTest, OpenTabsGetPaneHeadersOnlyWithTwoPanes) {
 
   // Nothing changed: the rows are kept as they are.
   ui.sidebar->sections[*section_index_of(*ui.sidebar, OpenTabs)].rows.clear();
-  refresh_open_tabs_rows(ui, fonts, 1280);
+  refresh_open_tabs();
   EXPECT_TRUE(open_tab_labels().empty());
 
   // A closed sidebar leaves the section alone.
   ui.sidebar->show_progress = 0;
   ui.sidebar->seen.open_tabs.reset();
-  refresh_open_tabs_rows(ui, fonts, 1280);
+  refresh_open_tabs();
   EXPECT_TRUE(open_tab_labels().empty());
 }
 

@@ -72,12 +72,12 @@ TEST(TopLayerToasts, TheTransferPillLiftsTheToastsAboveIt) {
   add_jobs(ui.transfer_pill, 1);
   ui.transfer_pill.appear.position = 1.0F;
   // Collapsed, the pill is 34 px high; toasts keep 20 px more above it.
-  EXPECT_EQ(toast_area(ui, kW, kH).height, kH - 54);
+  EXPECT_EQ(toast_area(ui.transfer_pill, kW, kH).height, kH - 54);
   const std::vector<float> tops = toast_frame_tops(paint(ui));
   ASSERT_EQ(tops.size(), 1u);
   EXPECT_EQ(tops[0], kH - 54 - 62);
   const Rect drawn = toast_rect(ui.toasts, 0, kW, kH - 54);
-  EXPECT_TRUE(toast_hit(ui.toasts, kW, toast_area(ui, kW, kH).height, drawn.x + 2, drawn.y + 2));
+  EXPECT_TRUE(toast_hit(ui.toasts, kW, toast_area(ui.transfer_pill, kW, kH).height, drawn.x + 2, drawn.y + 2));
 }
 
 TEST(TopLayerToasts, AToastUnderThePointerTakesTheTooltipFromTheLabelBeneath) {

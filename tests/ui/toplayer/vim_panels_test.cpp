@@ -62,7 +62,7 @@ TEST_F(VimPanelsTest, TheStatusLineShowsWhoHasTheKeysAndWhatWasTyped) {
        true, "SIDE", "4"},
       {"the open palette recording a key",
        [](UiState& u) {
-         PaletteState& p = palette_of(u);
+         PaletteState& p = palette_of(u.palette_state);
          p.shown = true;
          p.key_capture = KeyCapture{.active = true, .character = U'd', .modifiers = 0};
          u.file_vim.visual = true;
@@ -70,11 +70,11 @@ TEST_F(VimPanelsTest, TheStatusLineShowsWhoHasTheKeysAndWhatWasTyped) {
        true, "INS", "d"},
       {"the open palette not recording",
        [](UiState& u) {
-         palette_of(u).shown = true;
+         palette_of(u.palette_state).shown = true;
          u.sidebar->filter.focused = true;
        },
        true, "INS", ""},
-      {"a closed palette leaves the file view", [](UiState& u) { palette_of(u).shown = false; }, true, "NOR", ""},
+      {"a closed palette leaves the file view", [](UiState& u) { palette_of(u.palette_state).shown = false; }, true, "NOR", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

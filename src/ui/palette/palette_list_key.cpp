@@ -1,0 +1,78 @@
+#include "ui/palette/palette_list_key.h"
+
+#include <utility>
+
+#include "ui/palette/palette_lifecycle.h"
+#include "ui/palette/palette_list.h"
+#include "ui/palette/palette_wheel.h"
+#include "ui/palette/path_mode.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The selected row is the UI scale slider of the settings list itself.
+bool on_ui_scale_row(const PaletteState& state) {
+  if (any_sub_page_open(state)) return false;
+  const PaletteEntry* entry = row_entry(state, state.selected);
+  return entry != nullptr && entry->id == 2;
+}
+
+// Closes the page on top; false when none is open.
+bool close_top_page(PaletteState& s) {
+  const auto drop = [](auto& page) {
+    if (!page) return false;
+    page.reset();
+    return true;
+  };
+  return drop(s.scheme_editor) || drop(s.keyboard_shortcuts_page) || drop(s.context_menu_order_page) ||
+         drop(s.vim_keys_page) || drop(s.view_configuration_page) || drop(s.visibility_page) ||
+         drop(s.custom_commands_page) || drop(s.shell_extensions_page) || drop(s.preview_plugins_page) ||
+         drop(s.appearance_page) || drop(s.columns_page) || drop(s.quick_bar_page) || drop(s.open_with_page) ||
+         drop(s.setup_page) || drop(s.terms_page);
+}
+
+}  // namespace
+
+bool palette_list_key(UiState& ui, PaletteKey key, bool shift, bool alt, PaletteServices& services) {
+  PaletteState& state = palette_of(ui.palette_state);
+  // An open choice pop-up is the innermost state: the arrows move its
+  // highlight and Escape closes it alone; Enter applies its highlight.
+  if (state.choice.kind != kNoChoicePopup && (key == PaletteKey::down || key == PaletteKey::up)) {
+    const auto [width, height] = state.window_size.value_or(std::pair<std::uint32_t, std::uint32_t>{0, 0});
+    move_choice_highlight(state, key == PaletteKey::down ? 1 : -1, width, height);
+    return true;
+  }
+  if (state.choice.kind != kNoChoicePopup && key == PaletteKey::escape) {
+    state.choice = ChoicePopup{};
+    return true;
+  }
+  switch (key) {
+    case PaletteKey::down: move_selection(state, 1); return true;
+    case PaletteKey::up: move_selection(state, -1); return true;
+    case PaletteKey::left:
+    case PaletteKey::right:
+      if (!on_ui_scale_row(state)) return false;
+      step_ui_scale(ui, key == PaletteKey::right ? 1 : -1, true, services.fonts);
+      return true;
+    case PaletteKey::enter: activate_palette_selection(ui, services, alt); return true;
+    case PaletteKey::tab:
+      if (!state.path_mode || !state.path_listing || state.path_completions.empty()) return false;
+      if (shift) {
+        move_selection(state, -1);
+        return true;
+      }
+      return tab_complete_path(state, services.fonts);
+    case PaletteKey::escape:
+      if (close_top_page(state)) {
+        filter_palette(state);
+      } else {
+        close_palette(state);
+      }
+      return true;
+  }
+  return false;
+}
+
+}  // namespace quorin::ui

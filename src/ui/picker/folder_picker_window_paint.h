@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/overlay/overlay_canvas.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// The folder picker: its dialog, then the embedded folder view in it.
+void draw_folder_picker(const UiState& ui, const OverlayCanvas& canvas);
+
+}  // namespace quorin::ui

@@ -1,0 +1,15 @@
+#include "ui/sidebar/sidebar_editor_commit.h"
+
+#include "ui/panes/window_snapshot_ui.h"
+#include "ui/sidebar/inline_editors.h"
+#include "ui/ui_state.h"
+
+namespace quorin::ui {
+
+bool commit_sidebar_editor(UiState& ui, text::FontContext& fonts) {
+  const LayoutRenameWindow window{.snapshot = [&ui] { return snapshot_window(ui); },
+                                  .active_layout = ui.active_layout};
+  return commit_sidebar_input(*ui.sidebar, window, fonts);
+}
+
+}  // namespace quorin::ui
