@@ -11,6 +11,7 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 
