@@ -72,17 +72,21 @@ IdleFrames idle_frames(int entries) {
   fs::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, std::filesystem::temp_directory_path().string(), [] {}, kW);
   ui.activity_panel_open = true;
-  ui::prepare_activity_panel(ui, fonts(), kW, kH, 1.0F);  // slides in at once and builds the list
-  ui::prepare_activity_panel(ui, fonts(), kW, kH, 1.0F);
+  const ui::ActivityTooltip tooltip{.tooltip = ui.top_layer.tooltip, .pointer_x = static_cast<float>(ui.pointer_x)};
+  const auto prepare = [&](float dt) {
+    ui::prepare_activity_panel(ui.activity, ui.activity_panel_open, tooltip, fonts(), kW, kH, dt);
+  };
+  prepare(1.0F);  // slides in at once and builds the list
+  prepare(1.0F);
   const store::ThemePalette palette{};
   const std::uint64_t shaped_before = shape_calls();
   double best = 1e300;
   for (int b = 0; b < kBatches; ++b) {
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < kFrames; ++f) {
-      ui::prepare_activity_panel(ui, fonts(), kW, kH, 1.0F / 60.0F);
+      prepare(1.0F / 60.0F);
       gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
-      ui::draw_activity_panel(frame, ui, palette, kW, kH, 14);
+      ui::draw_activity_panel(frame, ui.activity, ui.activity_panel_open, palette, kW, kH, 14);
       benchmark::DoNotOptimize(frame.layers[1].glyphs.data());
     }
     const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();

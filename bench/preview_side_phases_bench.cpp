@@ -39,6 +39,7 @@
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/toplayer/top_layer_prep.h"
+#include "ui/toplayer/vim_panels_prep.h"
 #include "ui/ui_state.h"
 #include "ui/walks/frame_walks.h"
 
@@ -135,7 +136,10 @@ struct IdleWindow {
   void side_phase() {
     ui::refresh_welcome_pages(ui.pane_root, ctx, store::key_map_revision());
     ui::prepare_sidebar_frame(ui, fonts(), sidebar);
-    ui::prepare_activity_panel(ui, fonts(), kW, kH, 1.0F / 60.0F);
+    ui::prepare_activity_panel(
+        ui.activity, ui.activity_panel_open,
+        ui::ActivityTooltip{.tooltip = ui.top_layer.tooltip, .pointer_x = static_cast<float>(ui.pointer_x)}, fonts(), kW,
+        kH, 1.0F / 60.0F);
     ui::prepare_frame_rate(ui.top_layer.frame_rate, false, ui.frame.times, fonts());
     ui::prepare_vim_panels(ui, ui::window_vim_focus(ui, false), fonts());
   }

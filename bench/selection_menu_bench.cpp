@@ -66,7 +66,7 @@ void BM_SelectionMenu1000Files(benchmark::State& state) {
   const ui::FileMenuServices services{.fonts = *fonts, .tabs = ctx};
   std::size_t targets = 0;
   for (auto _ : state) {
-    ui::open_context_menu(ui, services, ui.focused_pane_id, clicked, 100, 100);
+    ui::open_context_menu(ui.context_menu, services, ui::find_pane_cached(ui, ui.focused_pane_id), clicked, 100, 100);
     ui.context_menu.fill_on_reply(ui.context_menu, system);
     targets = ui.context_menu.targets.size();
     benchmark::DoNotOptimize(ui.context_menu.items.size());

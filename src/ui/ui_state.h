@@ -111,6 +111,9 @@ struct UiState {
   fs::WindowSearch name_search{};
   // The modal dialogs, open or fading out.
   ConfirmDialog confirm_dialog{};
+  // What the open confirmation asks about, waiting for its answer: at most
+  // one operation per payload, run against the window once accepted.
+  std::vector<std::pair<ConfirmPayload, std::function<void(UiState&)>>> confirm_steps{};
   ArchivePasswordDialog archive_password_dialog{};
   HidePatternDialog hide_pattern_dialog{};
   PasteConflictDialog paste_conflict_dialog{};

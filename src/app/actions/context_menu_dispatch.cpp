@@ -28,6 +28,7 @@
 #include "app/events/text_input.h"
 #include "ui/dialogs/archive_password_actions.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/dialogs/hide_pattern_actions.h"
 #include "ui/menus/context_click_menus.h"
 #include "ui/menus/context_menu_open.h"
@@ -124,9 +125,13 @@ bool run_local_command(App& app, AppWindow& window, std::string_view id, const M
   } else if (id == "local_copy_path") {
     if (std::string text = joined_paths(t.targets); !text.empty()) window.ui.pending_clipboard_text = std::move(text);
   } else if (id == "local_bm_rename") {
-    if (first) ui::rename_bookmark_in_popup(window.ui, app.fonts, *first, t.anchor);
+    if (first) ui::rename_bookmark_in_popup(window.ui.bookmarks_popup, window.ui.focused_pane_id, app.fonts, *first,
+                                            t.anchor);
   } else if (id.starts_with("bm_")) {
-    if (t.bookmark_folder) ui::run_bookmark_folder_action(window.ui, app.fonts, id, *t.bookmark_folder, t.anchor);
+    if (t.bookmark_folder) {
+      ui::run_bookmark_folder_action(window.ui.bookmarks_popup, window.ui.focused_pane_id, app.fonts, id,
+                                     *t.bookmark_folder, t.anchor);
+    }
   } else if (id == "tab_bookmark" || id == "tab_bookmark_all") {
     run_tab_bookmark_command(app, window, id, t);
   } else if (id == "eject_volume") {

@@ -71,7 +71,7 @@ void open_for(App& app, AppWindow& window, const FileMenuTarget& target, float x
                                                                         .program_icon = program_menu_icon,
                                                                         .manage_available = false}};
   if (open_trash_menu(app, window, target, x, y) ||
-      ui::open_context_menu(window.ui, services, target.pane_id, target.clicked, x, y)) {
+      ui::open_context_menu(window.ui.context_menu, services, ui::find_pane_cached(window.ui, target.pane_id), target.clicked, x, y)) {
     sync_ime_allowed(app, window);
     window.window->request_redraw();
   }
@@ -133,7 +133,7 @@ void context_menu_pointer_moved(App& /*app*/, AppWindow& window, float x, float 
 void open_context_menu_at(App& app, AppWindow& window, float x, float y) {
   const std::optional<FileMenuTarget> target = file_menu_target_at(window, x, y);
   if (!target) {
-    if (ui::close_menu_if_open(window.ui)) window.window->request_redraw();
+    if (ui::close_menu_if_open(window.ui.context_menu)) window.window->request_redraw();
     return;
   }
   open_for(app, window, *target, x, y);

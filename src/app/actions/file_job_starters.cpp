@@ -19,6 +19,7 @@
 #include "ops/trash_job.h"
 #include "store/settings/settings_table.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"

@@ -61,7 +61,8 @@ bool WindowKeyServices::is_open(ui::KeyLayer layer) const {
     case ui::KeyLayer::BatchRename: return window_.ui.batch_rename.has_value();
     case ui::KeyLayer::VimKeyReference: return window_.ui.key_reference.open;
     case ui::KeyLayer::FollowMenu: return window_.ui.follow_menu.open;
-    case ui::KeyLayer::ActivitySearch: return ui::activity_search_has_keyboard(window_.ui);
+    case ui::KeyLayer::ActivitySearch:
+      return ui::activity_search_has_keyboard(window_.ui.activity, window_.ui.activity_panel_open);
     case ui::KeyLayer::SidebarInlineEditor: return ui::active_sidebar_field(*window_.ui.sidebar) != nullptr;
     case ui::KeyLayer::SidebarSearch: return window_.ui.sidebar->filter.focused;
     case ui::KeyLayer::BookmarkForm: return window_.ui.bookmark_form.open;
@@ -160,7 +161,7 @@ void WindowKeyServices::layer_key(ui::KeyLayer layer, const platform::KeyInput& 
       return;
     case ui::KeyLayer::ActivitySearch: activity_search_key(key); return;
     case ui::KeyLayer::FollowMenu:
-      if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) ui::close_follow_menu_if_open(window_.ui);
+      if (!key.repeat && ui::is_key(key, platform::KeyCode::Escape)) ui::close_follow_menu_if_open(window_.ui.follow_menu);
       repaint();
       return;
     case ui::KeyLayer::SidebarInlineEditor: sidebar_input_key(key); return;
@@ -301,7 +302,7 @@ void WindowKeyServices::focus_sidebar_search() { ui::focus_sidebar_filter(window
 void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
   ui::UiState& ui = window_.ui;
   if (ui.activity.search->preedit.empty() && ui::is_key(key, platform::KeyCode::Escape)) {
-    if (!ui::clear_activity_search(ui)) ui.activity.search_focused = false;
+    if (!ui::clear_activity_search(ui.activity, ui.activity_panel_open)) ui.activity.search_focused = false;
     app::sync_ime_allowed(app_, window_);
     repaint();
     return;

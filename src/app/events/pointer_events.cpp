@@ -104,7 +104,7 @@ ui::TopBandPressServices top_band_press_services(App& app, AppWindow& w) {
   services.quick_bar_enable = [&] { return quick_bar_enable_word(w.ui); };
   services.quick_bar_activate = [&](ui::QuickBarHitKind kind, std::size_t payload) {
     WindowQuickBarServices bar(app, w);
-    const bool changed = ui::activate_quick_bar(w.ui, kind, payload, bar);
+    const bool changed = ui::activate_quick_bar(w.ui.quick_bar, kind, payload, bar);
     // An action item runs right after the press.
     if (const auto action = bar.take_pending_action()) run_action(app, w, *action);
     return changed;
@@ -277,7 +277,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   const auto px = static_cast<float>(w.ui.pointer_x);
   const auto py = static_cast<float>(w.ui.pointer_y);
   // A right click while the follow menu is open only closes it.
-  if (e.pressed && e.button == 1 && ui::close_follow_menu_if_open(w.ui)) {
+  if (e.pressed && e.button == 1 && ui::close_follow_menu_if_open(w.ui.follow_menu)) {
     ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui));
     w.window->request_redraw();
     return;
@@ -349,7 +349,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
     // The release ends a selection dragged in a text field.
     WindowTextInput input(app, w);
     ui::end_text_field_drag(input.routing());
-    if (ui::activity_panel_release(w.ui)) w.window->request_redraw();
+    if (ui::activity_panel_release(w.ui.activity)) w.window->request_redraw();
   }
   ui::PointerPressHooks hooks{
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
@@ -421,7 +421,9 @@ void pointer_moved(App& app, AppWindow& w) {
   }
   if (palette_pointer_moved(app, w)) return;
   // The activity panel follows the pointer; dragging its edge takes the move.
-  if (ui::activity_panel_pointer_moved(w.ui, activity_window(w), px, py)) w.window->request_redraw();
+  if (ui::activity_panel_pointer_moved(w.ui.activity, w.ui.activity_panel_open, activity_window(w), px, py)) {
+    w.window->request_redraw();
+  }
   if (w.ui.activity.resizing) return;
   ui::PointerDispatchServices services;
   services.menu_hover = [&] {

@@ -38,7 +38,7 @@ class WindowWheelServices : public ui::WheelServices {
     const ui::ActivityWindow w{static_cast<float>(area.window_width), static_cast<float>(area.window_height),
                                ui::quick_bar_row_height()};
     const auto dy = static_cast<float>(at.pixels ? at.dy : at.dy * 3 * ui::text_line_height());
-    if (!ui::activity_panel_wheel(window_.ui, w, at.x, at.y, dy)) return false;
+    if (!ui::activity_panel_wheel(window_.ui.activity, window_.ui.activity_panel_open, w, at.x, at.y, dy)) return false;
     repaint();
     return true;
   }

@@ -75,7 +75,7 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           }
           if (!e.gained) {
             // With activity_auto_close on, the panel closes with the focus.
-            if (ui::activity_panel_focus_lost(w.ui)) w.window->request_redraw();
+            if (ui::activity_panel_focus_lost(w.ui.activity, w.ui.activity_panel_open)) w.window->request_redraw();
             // A file drag under way when the focus goes leaves as a drag to
             // other programs.
             if (!w.ui.picker && ui::begin_drag_out(w.ui)) w.window->request_redraw();

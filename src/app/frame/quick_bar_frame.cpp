@@ -34,7 +34,7 @@ std::vector<ui::QuickBarDropDownEntry> WindowQuickBarServices::folder_entries(st
   const fs::LabelShaper shape = [&fonts = app_.fonts](std::string_view text) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
   };
-  return ui::quick_bar_dropdown_entries(window_.ui, folder_id, shape);
+  return ui::quick_bar_dropdown_entries(window_.ui.shared_labels.cache, folder_id, shape);
 }
 
 void WindowQuickBarServices::navigate_in_place(std::string_view path) {
@@ -77,12 +77,16 @@ ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float wi
                                   .window_width = width,
                                   .sidebar_width = ui::sidebar_occupied_width(*ui.sidebar, width),
                                   .metrics = ui::current_quick_bar_metrics(),
-                                  .enable = quick_bar_enable_word(ui)};
+                                  .enable = quick_bar_enable_word(ui),
+                                  .capture = ui.pointer.capture,
+                                  .pointer_x = static_cast<float>(ui.pointer_x),
+                                  .pointer_y = static_cast<float>(ui.pointer_y),
+                                  .label_cache = ui.shared_labels.cache};
 }
 
 void refresh_window_quick_bar(App& app, AppWindow& window) {
   WindowQuickBarServices services(app, window);
-  ui::refresh_quick_bar(window.ui, services);
+  ui::refresh_quick_bar(window.ui.quick_bar, services);
 }
 
 }  // namespace quorin::app

@@ -58,6 +58,7 @@
 #include "ui/frame/label_hover.h"
 #include "ui/toplayer/label_tooltip.h"
 #include "ui/toplayer/top_layer_prep.h"
+#include "ui/toplayer/vim_panels_prep.h"
 #include "ui/activity/activity_panel_prep.h"
 #include "ui/toasts/toast_frame.h"
 #include "ui/frame/window_animations.h"
@@ -253,7 +254,10 @@ void render_ui_frame(App& app, AppWindow& w) {
   unsettled |= ui::prepare_terminal_panes(w.ui, layout, app.fonts);
   ui::prepare_history_labels(window_panes(w.ui), layout, app.tab_context);
   const bool toasts_shown = step_window_toasts(app, w, static_cast<float>(lw), static_cast<float>(lh));
-  unsettled |= ui::prepare_activity_panel(w.ui, app.fonts, static_cast<float>(lw), static_cast<float>(lh), step.dt);
+  unsettled |= ui::prepare_activity_panel(
+      w.ui.activity, w.ui.activity_panel_open,
+      ui::ActivityTooltip{.tooltip = w.ui.top_layer.tooltip, .pointer_x = static_cast<float>(w.ui.pointer_x)}, app.fonts,
+      static_cast<float>(lw), static_cast<float>(lh), step.dt);
   shape_window_dialogs(app, w);
   // A tab that browses into an archive waiting for its password asks for it.
   unsettled |= ui::ask_browsed_archive_password(w.ui, app.fonts);

@@ -25,8 +25,12 @@
 #include "ui/panes/pane_tree.h"
 #include "ui/scrollbars/pane_view_scrollbars.h"
 #include "ui/toplayer/top_layer_paint.h"
+#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/toplayer/top_layer_frame.h"
 #include "ui/topband/top_band_paint.h"
 #include "ui/quickbar/quick_bar_style.h"
+#include "ui/menus/main_menu_paint.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/window_sidebar_paint.h"
 
 namespace quorin::app {
@@ -51,35 +55,47 @@ ui::FramePainters window_painters() {
     ui::draw_pane_chrome(ctx, a.layers);
   };
   painters.pane_footer = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
-    ui::paint_pane_footer(layers, ui, r, store::theme_palette());
+    const ui::FooterWindowFacts window{.labels = ui.shared_labels,
+                                       .pointer_x = static_cast<float>(ui.pointer_x),
+                                       .pointer_y = static_cast<float>(ui.pointer_y),
+                                       .rename = ui.batch_rename ? &*ui.batch_rename : nullptr,
+                                       .rename_hover = ui.rename_hover};
+    ui::paint_pane_footer(layers, ui::find_pane_cached(ui, r.pane_id), window, r, store::theme_palette());
   };
   painters.pane_overlays = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
     const ui::PaneOverlayContext ctx{.palette = store::theme_palette(),
                                      .glyph_size = ui::frame_glyph_size(store::font_size()),
                                      .hooks = {.quick_bar = [](gpu::FrameLayers& l, const ui::UiState& u) {
                                                  ui::draw_quick_bar_popups(
-                                                     l, u, quick_bar_paint_context(u, static_cast<float>(l.surface_width)));
+                                                     l, u.quick_bar, quick_bar_paint_context(u, static_cast<float>(l.surface_width)));
                                                },
                                                .pane_footer = [](gpu::FrameLayers& l, const ui::UiState& u,
                                                                  const ui::PaneRect& r) {
-                                                 ui::paint_pane_footer_controls(l, u, r, store::theme_palette());
+                                                 ui::paint_pane_footer_controls(l, ui::find_pane_cached(u, r.pane_id), u.shared_labels, r,
+                                                                                store::theme_palette());
                                                }}};
     ui::draw_pane_overlays(ui, layers, layout, ctx);
   };
   painters.sidebar = [](gpu::FrameLayers& layers, const ui::UiState& ui) { ui::paint_window_sidebar(layers, ui); };
   painters.quick_bar = [](gpu::FrameLayers& layers, const ui::UiState& ui) {
-    ui::draw_quick_bar(layers, ui, quick_bar_paint_context(ui, static_cast<float>(layers.surface_width)));
+    ui::draw_quick_bar(layers, ui.quick_bar, quick_bar_paint_context(ui, static_cast<float>(layers.surface_width)));
   };
   // The activity panel, then the top band's buttons and the main menu are
   // the last of the drag feedback layer's work.
   painters.drag_feedback = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneLayout& layout) {
     ui::draw_drag_feedback(layers.layers[1], ui, layout, layers.surface_width, layers.surface_height,
                            store::theme_palette(), ui::frame_glyph_size(store::font_size()));
-    ui::draw_activity_panel(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
+    ui::draw_activity_panel(layers, ui.activity, ui.activity_panel_open, store::theme_palette(), static_cast<float>(layers.surface_width),
                             static_cast<float>(layers.surface_height), ui::frame_glyph_size(store::font_size()));
-    ui::draw_top_band_controls(layers, ui, store::theme_palette(), static_cast<float>(layers.surface_width),
-                               ui::quick_bar_row_height(),
-                               ui::frame_glyph_size(store::font_size()));
+    const ui::TopBandControls controls{.pointer_x = static_cast<float>(ui.pointer_x),
+                                       .pointer_y = static_cast<float>(ui.pointer_y),
+                                       .main_menu_open = ui.small_menus.main.open,
+                                       .sidebar_open = ui.sidebar->focus.open,
+                                       .activity_open = ui.activity_panel_open};
+    ui::draw_top_band_controls(layers, controls, store::theme_palette(), static_cast<float>(layers.surface_width),
+                               ui::quick_bar_row_height());
+    ui::draw_main_menu(layers.layers[1], store::theme_palette(), ui.small_menus.main, ui::quick_bar_row_height(),
+                       ui::frame_glyph_size(store::font_size()), controls.pointer_x, controls.pointer_y);
   };
   painters.pane_scrollbars = [](gpu::FrameLayers& layers, const ui::UiState& ui, const ui::PaneRect& r) {
     if (const ui::Pane* pane = ui::find_pane(ui.pane_root, r.pane_id)) {

@@ -11,7 +11,7 @@ bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx) {
   // A drag in progress ends alone; the selection it started from stays.
   if (cancel_drag(ui)) return true;
   if (ui.activity_panel_open) {
-    close_activity_panel(ui);
+    close_activity_panel(ui.activity, ui.activity_panel_open);
     return true;
   }
   return clear_selection(active_tab(focused_pane(ui)), ctx);

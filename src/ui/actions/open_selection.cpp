@@ -12,6 +12,7 @@
 #include "i18n/text_lookup.h"
 #include "platform/desktop/open_with_default_app.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_actions.h"
 #include "ui/tabs/open_tabs.h"

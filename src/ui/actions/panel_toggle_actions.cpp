@@ -21,7 +21,7 @@ ActionEffect run_panel_toggle_action(UiState& ui, store::Action action) {
     case store::Action::TogglePreview:
       return toggle_preview_panel(ui, ui.focused_pane_id) ? ActionEffect::Repaint : ActionEffect::None;
     case store::Action::ToggleSidebar: ui.sidebar->focus.open = !ui.sidebar->focus.open; return ActionEffect::Repaint;
-    case store::Action::ToggleActivity: toggle_activity_panel(ui); return ActionEffect::Repaint;
+    case store::Action::ToggleActivity: toggle_activity_panel(ui.activity, ui.activity_panel_open); return ActionEffect::Repaint;
     default: return ActionEffect::NotHandled;
   }
 }

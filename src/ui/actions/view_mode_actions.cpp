@@ -20,9 +20,6 @@ namespace {
 
 using fs::ViewMode;
 
-constexpr std::array<ViewMode, 4> kStepOrder = {ViewMode::Gallery, ViewMode::Columns, ViewMode::Details,
-                                                ViewMode::Icons};
-
 // The zoom slot, and the kind of size levels, of the views that zoom by
 // percentage; the icons view steps through icon sizes instead.
 std::optional<std::size_t> zoom_kind_of(ViewMode mode) {
@@ -120,13 +117,6 @@ std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
 
 }  // namespace
 
-std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step) {
-  const auto at = std::find(kStepOrder.begin(), kStepOrder.end(), mode) - kStepOrder.begin();
-  const auto next = at + (step < 0 ? -1 : 1);
-  if (next < 0 || next >= static_cast<std::ptrdiff_t>(kStepOrder.size())) return std::nullopt;
-  return kStepOrder[static_cast<std::size_t>(next)];
-}
-
 bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
   return change_views(ui, pane_id, [&](fs::FileTab& tab) {
     fs::switch_view_mode(tab, change.mode);
@@ -170,8 +160,6 @@ bool reset_pane_size(UiState& ui, std::uint32_t pane_id) {
   if (level == tab.icon_level) return false;
   return set_pane_view_mode(ui, pane_id, {.mode = ViewMode::Icons, .icon_level = level, .zoom_percent = std::nullopt});
 }
-
-fs::ViewMode next_view_mode_wrapping(fs::ViewMode mode) { return step_view_mode(mode, 1).value_or(kStepOrder.front()); }
 
 bool cycle_view_mode(UiState& ui, std::uint32_t pane_id, int step) {
   if (capture_active(ui.pointer.capture)) return false;

@@ -4,13 +4,10 @@
 #include <optional>
 
 #include "fs/tabs/view_enums.h"
+#include "ui/footer/view_mode_order.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
-
-// The next view mode in the stepping order gallery, columns, details,
-// icons; none past either end (the order does not wrap).
-std::optional<fs::ViewMode> step_view_mode(fs::ViewMode mode, int step);
 
 // What a mode change sets besides the mode: the icons view's level and the
 // zoom percentage of the mode's own view.
@@ -41,10 +38,6 @@ bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps);
 // first configured icon size of the current size class. False when it
 // already has it.
 bool reset_pane_size(UiState& ui, std::uint32_t pane_id);
-
-// The mode after `mode` in the stepping order, wrapping from icons to the
-// gallery.
-fs::ViewMode next_view_mode_wrapping(fs::ViewMode mode);
 
 // One step of a pane's view, +1 or -1: first the size of the current view
 // moves to its neighbouring configured level; at the last level the mode

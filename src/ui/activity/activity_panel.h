@@ -85,7 +85,8 @@ struct ActivityListKey {
 };
 
 // One window's activity panel. Whether it is open is the window's own
-// flag (UiState::activity_panel_open); this holds everything else.
+// flag, which the functions that need it are given; this holds everything
+// else.
 struct ActivityPanel {
   float slide = 0, slide_velocity = 0;  // 0 hidden … 1 shown
   std::optional<text::TextField> search;  // "Search activity", made on first use

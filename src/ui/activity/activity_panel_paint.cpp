@@ -7,7 +7,6 @@
 #include "ui/fields/text_field_paint.h"
 #include "ui/frame/label_hover.h"
 #include "ui/frame/text_painting.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -229,14 +228,14 @@ void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, con
   draw_text_centered(list, label, ink, glyph_size, r.x, r.width, y + 0.72F * h);
 }
 
-void draw_activity_panel(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
-                         float window_width, float window_height, std::uint16_t glyph_size) {
-  const ActivityPanel& panel = ui.activity;
-  if (!(panel.slide > 0.001F) && !ui.activity_panel_open) return;
+void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bool open,
+                         const store::ThemePalette& palette, float window_width, float window_height,
+                         std::uint16_t glyph_size) {
+  if (!(panel.slide > 0.001F) && !open) return;
   if (!panel.labels) return;
   const ActivityPanelLabels& labels = *panel.labels;
   const ActivityMetrics m = activity_metrics();
-  const ActivityLayout l = activity_panel_layout(panel, ui.activity_panel_open, window_width, window_height, m);
+  const ActivityLayout l = activity_panel_layout(panel, open, window_width, window_height, m);
   const Painter d{frame, frame.layers[kLayer], palette, glyph_size, m.line};
   const Rect& r = l.panel;
   occlude_hover(r.x, r.y, r.width, r.height);

@@ -5,17 +5,17 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/activity/activity_panel.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
 
-struct UiState;
-
 // The activity panel into layer 1, at the window's right edge, slid by its
-// reveal: title row, In progress cards, search row, category tabs, the day
+// reveal (`open` is the window's flag for it): title row, In progress cards, search row, category tabs, the day
 // groups of the log (or its empty state) and the Clear history bar.
-void draw_activity_panel(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
-                         float window_width, float window_height, std::uint16_t glyph_size);
+void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bool open,
+                         const store::ThemePalette& palette, float window_width, float window_height,
+                         std::uint16_t glyph_size);
 
 // A pill button of the panel: the header's Mark all read and the entry
 // rows' buttons; the primary one is Undo.

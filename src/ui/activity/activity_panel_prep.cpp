@@ -17,7 +17,6 @@
 #include "ui/activity/activity_panel_input.h"
 #include "ui/frame/animation.h"
 #include "ui/transfers/transfer_texts.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -162,12 +161,12 @@ bool entry_part(ActivityPart part) {
 
 // The hovered entry's tooltip: its time and sentence, each recorded name on
 // its own line, and how many items went unrecorded.
-bool follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContext& fonts) {
-  Tooltip& tip = ui.top_layer.tooltip;
-  const ActivityPanel& panel = ui.activity;
+bool follow_entry_tooltip(const ActivityPanel& panel, bool open, const ActivityTooltip& t, const ActivityLayout& l,
+                          text::FontContext& fonts) {
+  Tooltip& tip = t.tooltip;
   const bool ours = tip.kind != TooltipKind::None && (tip.key & kTipMask) == kTipTag;
   const ActivityHit& hover = panel.hover;
-  if (!ui.activity_panel_open || !entry_part(hover.part) || hover.index >= panel.rows.size()) {
+  if (!open || !entry_part(hover.part) || hover.index >= panel.rows.size()) {
     if (!ours) return false;
     tip = Tooltip{};
     return true;
@@ -180,7 +179,7 @@ bool follow_entry_tooltip(UiState& ui, const ActivityLayout& l, text::FontContex
   tip = Tooltip{};
   tip.kind = TooltipKind::Plain;
   tip.key = key;
-  tip.anchor_x = static_cast<float>(ui.pointer_x);
+  tip.anchor_x = t.pointer_x;
   tip.anchor_y = r.y;
   tip.anchor_height = r.height;
   tip.lines.push_back(
@@ -232,10 +231,8 @@ void drop_activity_panel_texts(ActivityPanel& panel) {
   for (ActivityTransferCard& card : panel.cards) card.status_text.clear();
 }
 
-bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_width, float window_height,
-                            float dt) {
-  ActivityPanel& panel = ui.activity;
-  const bool open = ui.activity_panel_open;
+bool prepare_activity_panel(ActivityPanel& panel, bool open, const ActivityTooltip& tooltip, text::FontContext& fonts,
+                            float window_width, float window_height, float dt) {
   bool moving = spring_step(panel.slide, panel.slide_velocity, open ? 1.0F : 0.0F, dt, kSlidePeriod);
   if (!open && panel.slide <= 0.001F) return moving;
   if (!panel.labels) panel.labels = shape_activity_labels(fonts);
@@ -258,7 +255,7 @@ bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_
   const float width = l.panel.width;
   if (std::abs(panel.texts_width - width) >= 0.5F) panel.texts_width = width;
   // A new tooltip needs frames for its delay and fade.
-  moving |= follow_entry_tooltip(ui, l, fonts);
+  moving |= follow_entry_tooltip(panel, open, tooltip, l, fonts);
   const auto [first, last] = activity_rows_between(panel, panel.scroll, panel.scroll + room);
   for (std::size_t i = first; i < last; ++i) {
     const ActivityListRow& row = panel.rows[i];

@@ -2,19 +2,26 @@
 
 #include "text/font_context.h"
 #include "ui/activity/activity_panel.h"
+#include "ui/toplayer/tooltip_state.h"
 
 namespace quorin::ui {
 
-struct UiState;
+// The window's tooltip, which follows the hovered entry, and the pointer's
+// x, where it is anchored.
+struct ActivityTooltip {
+  Tooltip& tooltip;
+  float pointer_x = 0;
+};
 
-// Before composing: the panel slides toward its open flag and, while it
+// Before composing: the panel slides toward `open` and, while it
 // shows, follows the stores: its labels and search field are made once, the
 // In progress cards follow the file jobs, the list is built again when the
 // log's revision, the search, the category, the undo stack or the day
 // changed, and the rows that show get their texts, fitted to the panel's
 // width. A frame where nothing changed shapes no text. True while it
 // animates.
-bool prepare_activity_panel(UiState& ui, text::FontContext& fonts, float window_width, float window_height, float dt);
+bool prepare_activity_panel(ActivityPanel& panel, bool open, const ActivityTooltip& tooltip, text::FontContext& fonts,
+                            float window_width, float window_height, float dt);
 
 // Shapes the panel's fixed labels.
 ActivityPanelLabels shape_activity_labels(text::FontContext& fonts);

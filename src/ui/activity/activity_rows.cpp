@@ -8,7 +8,6 @@
 #include "i18n/text_lookup.h"
 #include "ops/failure_reason.h"
 #include "ui/activity/activity_entry_text.h"
-#include "ui/palette/palette_lifecycle.h"
 
 namespace quorin::ui {
 
@@ -77,7 +76,7 @@ ActivityListRow entry_row(const store::ActivityEntry& e, std::string text, std::
     row.location = parent_folder(e.names.front());
   }
   if (row.location && !e.names.empty()) row.reveal = e.names.front();
-  row.settings_page = activity_settings_target(e.kind) != kNoSettingId;
+  row.settings_page = activity_settings_target(e.kind).has_value();
   return row;
 }
 
@@ -124,8 +123,9 @@ std::string compose_detail(const ActivityDetail& d, std::size_t names_shown, std
 
 }  // namespace
 
-std::uint8_t activity_settings_target(ActivityKind kind) {
-  return kind == ActivityKind::mem_gpu || kind == ActivityKind::mem_text ? kPreviewCacheSettingId : kNoSettingId;
+std::optional<std::uint8_t> activity_settings_target(ActivityKind kind) {
+  if (kind == ActivityKind::mem_gpu || kind == ActivityKind::mem_text) return kPreviewCacheSettingId;
+  return std::nullopt;
 }
 
 ActivityCategory activity_category(ActivityKind kind) {

@@ -21,9 +21,9 @@ inline constexpr std::size_t kActivityCategoryCount = 4;
 ActivityCategory activity_category(store::ActivityKind kind);
 
 // The settings row an entry's "Open settings" shows: the preview cache for
-// the memory notices; 255 (none) for every other kind.
+// the memory notices; none for every other kind.
 inline constexpr std::uint8_t kPreviewCacheSettingId = 32;
-std::uint8_t activity_settings_target(store::ActivityKind kind);
+std::optional<std::uint8_t> activity_settings_target(store::ActivityKind kind);
 
 // What the detail line of an entry row is made of, kept so that the line
 // can be fitted to whatever width the panel has when the row is shown.

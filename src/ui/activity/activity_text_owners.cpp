@@ -37,7 +37,7 @@ std::optional<Rect> search_rect(const UiState& ui, float w, float h) {
 
 bool WindowTextOwners::takes_text(TextFocusKind kind) const {
   switch (kind) {
-    case TextFocusKind::ActivitySearch: return activity_search_has_keyboard(ui_);
+    case TextFocusKind::ActivitySearch: return activity_search_has_keyboard(ui_.activity, ui_.activity_panel_open);
     case TextFocusKind::SidebarEditor: return active_sidebar_field(*ui_.sidebar) != nullptr;
     case TextFocusKind::PaletteQuery: return palette_shown(ui_);
     case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused;
@@ -50,7 +50,7 @@ bool WindowTextOwners::takes_text(TextFocusKind kind) const {
 text::TextField* WindowTextOwners::field(TextFocusKind kind) {
   switch (kind) {
     case TextFocusKind::ActivitySearch:
-      return activity_search_has_keyboard(ui_) ? &*ui_.activity.search : nullptr;
+      return activity_search_has_keyboard(ui_.activity, ui_.activity_panel_open) ? &*ui_.activity.search : nullptr;
     case TextFocusKind::SidebarFilter: return ui_.sidebar->filter.focused ? &ui_.sidebar->filter.field : nullptr;
     case TextFocusKind::BookmarkFormField: return bookmark_form_text_field(ui_.bookmark_form);
     case TextFocusKind::BookmarksPopupSearch: {
@@ -97,7 +97,7 @@ bool WindowTextOwners::sidebar_input_insert(std::string_view text) {
 }
 
 bool WindowTextOwners::activity_search_input(std::string_view text) {
-  if (!activity_search_has_keyboard(ui_)) return false;
+  if (!activity_search_has_keyboard(ui_.activity, ui_.activity_panel_open)) return false;
   text::TextField& field = *ui_.activity.search;
   if (text.empty()) {
     if (!text::delete_selection(field)) return false;

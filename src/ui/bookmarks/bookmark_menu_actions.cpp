@@ -5,7 +5,7 @@
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "ui/ui_state.h"
+#include "ui/bookmarks/bookmarks_popup.h"
 
 namespace quorin::ui {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 using i18n::TextId;
 
 // The popup shows the store as it is now, then takes the rename.
-void begin_popup_rename(UiState& ui, text::FontContext& fonts, const BookmarkItemRef& target, const Rect& anchor) {
-  BookmarksPopup& popup = ui.bookmarks_popup;
-  if (!popup.open) open_bookmarks_popup(popup, fonts, ui.focused_pane_id, anchor);
+void begin_popup_rename(BookmarksPopup& popup, std::uint32_t pane_id, text::FontContext& fonts,
+                        const BookmarkItemRef& target, const Rect& anchor) {
+  if (!popup.open) open_bookmarks_popup(popup, fonts, pane_id, anchor);
   bookmarks_popup_follow_store(popup, fonts);
   bookmarks_popup_begin_rename(popup, fonts, target);
 }
@@ -29,17 +29,18 @@ bool tab_can_be_bookmarked(const fs::FileTab& tab) {
 
 Rect pointer_anchor_rect(float x, float y) { return Rect{x - 12.0F, y - 10.0F, 24.0F, 20.0F}; }
 
-bool rename_bookmark_in_popup(UiState& ui, text::FontContext& fonts, std::string_view path, const Rect& anchor) {
+bool rename_bookmark_in_popup(BookmarksPopup& popup, std::uint32_t pane_id, text::FontContext& fonts,
+                              std::string_view path, const Rect& anchor) {
   if (!store::is_bookmarked(store::copy_bookmark_store().bookmarks, path)) return false;
-  begin_popup_rename(ui, fonts, BookmarkItemRef{.folder_id = 0, .path = std::string(path)}, anchor);
+  begin_popup_rename(popup, pane_id, fonts, BookmarkItemRef{.folder_id = 0, .path = std::string(path)}, anchor);
   return true;
 }
 
-bool run_bookmark_folder_action(UiState& ui, text::FontContext& fonts, std::string_view id, std::uint32_t folder_id,
-                                const Rect& anchor) {
+bool run_bookmark_folder_action(BookmarksPopup& popup, std::uint32_t pane_id, text::FontContext& fonts,
+                                std::string_view id, std::uint32_t folder_id, const Rect& anchor) {
   if (id == "bm_rename") {
     if (!store::find_bookmark_folder(store::copy_bookmark_store().folders, folder_id)) return false;
-    begin_popup_rename(ui, fonts, BookmarkItemRef{.folder_id = folder_id, .path = std::nullopt}, anchor);
+    begin_popup_rename(popup, pane_id, fonts, BookmarkItemRef{.folder_id = folder_id, .path = std::nullopt}, anchor);
     return true;
   }
   if (id == "bm_delete") return store::delete_bookmark_folder(*store::lock_bookmark_store(), folder_id);
@@ -52,7 +53,7 @@ bool run_bookmark_folder_action(UiState& ui, text::FontContext& fonts, std::stri
     store::expand_bookmark_folder(*bookmarks, folder_id);
   }
   if (!created) return false;
-  begin_popup_rename(ui, fonts, BookmarkItemRef{.folder_id = *created, .path = std::nullopt}, anchor);
+  begin_popup_rename(popup, pane_id, fonts, BookmarkItemRef{.folder_id = *created, .path = std::nullopt}, anchor);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "ops/commands/command_line_text.h"
 #include "store/commands/shared_commands.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/toasts/toast.h"
 #include "ui/ui_state.h"
 

@@ -1,19 +1,15 @@
 #include "ui/dialogs/archive_password_actions.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "base/utf8.h"
 #include "fs/archives/archive_kind.h"
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
-#include "i18n/text_accessors.h"
 #include "ops/archivers/check_archive_password.h"
 #include "ops/archivers/find_archiver.h"
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
-#include "text/shape_text.h"
 #include "ui/dialogs/archive_password_browse.h"
 #include "ui/dialogs/pdf_password_actions.h"
 #include "ui/palette/palette_lifecycle.h"
@@ -21,11 +17,6 @@
 
 namespace quorin::ui {
 namespace {
-
-using i18n::TextId;
-
-constexpr float kEllipsisWidth = 256.0F;
-constexpr float kTextWidth = 4096.0F;
 
 ops::Waker waker_of(const UiState& ui) {
   return [wake = ui.wake] {
@@ -55,36 +46,11 @@ bool password_needed(const std::string& archive) {
   return state.kind == fs::ListingState::Kind::Ready && lists_encrypted(state.listing);
 }
 
-std::string archive_name_line(const ArchivePasswordDialog& d) {
-  const std::string* asked = d.pdf       ? &*d.pdf
-                             : d.pending ? &d.pending->archive
-                             : d.browse  ? &d.browse->archive
-                                         : nullptr;
-  if (asked == nullptr) return {};
-  const std::string name = std::filesystem::path(*asked).filename().string();
-  return base::utf8_lossy(name.empty() ? *asked : name);
-}
-
 void spawn(const UiState& ui, PendingExtraction pending) {
   ops::spawn_extract_job(std::move(pending.target), std::move(pending.archive), waker_of(ui));
 }
 
 }  // namespace
-
-void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext& fonts) {
-  const auto shape = [&](std::string_view s) { return text::shape_ui_text(fonts, s, kTextWidth); };
-  const bool pdf = d.pdf.has_value();
-  d.texts = ArchivePasswordTexts{.title = shape(i18n::tr(TextId::extract_pw_title)),
-                                 .prompt = shape(i18n::tr(pdf ? TextId::pdf_password_prompt : TextId::archive_password_prompt)),
-                                 .wrong = shape(i18n::tr(TextId::pdf_password_wrong)),
-                                 .verifying = shape(i18n::tr(TextId::pdf_password_verifying)),
-                                 .note = shape(i18n::tr(TextId::extract_pw_note)),
-                                 .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
-                                 .ok = shape(i18n::tr(pdf || d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
-                                 .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
-                                 .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
-                                 .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
-}
 
 ExtractStart start_extract(UiState& ui, text::FontContext& fonts, const std::string& archive, ops::ExtractTarget target) {
   if (!password_needed(archive)) {

@@ -30,7 +30,5 @@ bool submit_archive_password(UiState& ui);
 // or a PDF): an empty field, no error, the texts shaped for it.
 void open_archive_password_dialog(UiState& ui, text::FontContext& fonts);
 
-// Shapes the dialog's texts again (language or font changes).
-void archive_password_dialog_reshape(ArchivePasswordDialog& dialog, text::FontContext& fonts);
 
 }  // namespace quorin::ui

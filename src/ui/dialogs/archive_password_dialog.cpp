@@ -1,12 +1,31 @@
 #include "ui/dialogs/archive_password_dialog.h"
 
+#include <filesystem>
 #include <utility>
 
+#include "base/utf8.h"
+#include "i18n/text_accessors.h"
+#include "text/shape_text.h"
 #include "ui/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
 
 namespace {
+
+using i18n::TextId;
+
+constexpr float kEllipsisWidth = 256.0F;
+constexpr float kTextWidth = 4096.0F;
+
+std::string archive_name_line(const ArchivePasswordDialog& d) {
+  const std::string* asked = d.pdf       ? &*d.pdf
+                             : d.pending ? &d.pending->archive
+                             : d.browse  ? &d.browse->archive
+                                         : nullptr;
+  if (asked == nullptr) return {};
+  const std::string name = std::filesystem::path(*asked).filename().string();
+  return base::utf8_lossy(name.empty() ? *asked : name);
+}
 
 float label_button_width(const ArchivePasswordDialog& d, bool ok) {
   if (!d.texts) return modal_button_width(text::TextLayout{});
@@ -14,6 +33,21 @@ float label_button_width(const ArchivePasswordDialog& d, bool ok) {
 }
 
 }  // namespace
+
+void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext& fonts) {
+  const auto shape = [&](std::string_view s) { return text::shape_ui_text(fonts, s, kTextWidth); };
+  const bool pdf = d.pdf.has_value();
+  d.texts = ArchivePasswordTexts{.title = shape(i18n::tr(TextId::extract_pw_title)),
+                                 .prompt = shape(i18n::tr(pdf ? TextId::pdf_password_prompt : TextId::archive_password_prompt)),
+                                 .wrong = shape(i18n::tr(TextId::pdf_password_wrong)),
+                                 .verifying = shape(i18n::tr(TextId::pdf_password_verifying)),
+                                 .note = shape(i18n::tr(TextId::extract_pw_note)),
+                                 .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
+                                 .ok = shape(i18n::tr(pdf || d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
+                                 .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
+                                 .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
+                                 .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
+}
 
 void close_archive_password_dialog(ArchivePasswordDialog& d) {
   d.open = false;

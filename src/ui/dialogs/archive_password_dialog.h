@@ -6,6 +6,7 @@
 
 #include "ops/extract/extract_target.h"
 #include "text/editing/text_field.h"
+#include "text/font_context.h"
 #include "text/text_layout.h"
 #include "ui/rect.h"
 
@@ -90,5 +91,8 @@ Rect archive_password_cancel_rect(const ArchivePasswordDialog& dialog, float win
 // the dialog, 4 outside it (always 4 while the dialog is closed).
 std::uint8_t archive_password_dialog_hit(const ArchivePasswordDialog& dialog, float window_width, float window_height,
                                          float x, float y);
+
+// Shapes the dialog's texts again (language or font changes).
+void archive_password_dialog_reshape(ArchivePasswordDialog& dialog, text::FontContext& fonts);
 
 }  // namespace quorin::ui

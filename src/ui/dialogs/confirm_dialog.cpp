@@ -4,11 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "i18n/placeholders.h"
-#include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -17,16 +14,6 @@ namespace {
 using i18n::TextId;
 
 constexpr float kEllipsisWidth = 256.0F;
-
-ConfirmPayload payload_of(ConfirmKind kind) {
-  switch (kind) {
-    case ConfirmKind::delete_permanently: return ConfirmPayload::delete_paths;
-    case ConfirmKind::rename_clash: return ConfirmPayload::rename;
-    case ConfirmKind::run_command: return ConfirmPayload::user_command;
-    case ConfirmKind::open_many_items: break;
-  }
-  return ConfirmPayload::open_many;
-}
 
 std::optional<TextId> kind_hint(ConfirmKind kind) {
   switch (kind) {
@@ -48,21 +35,19 @@ TextId confirm_label(ConfirmKind kind) {
   return TextId::confirm_open_many_ok;
 }
 
-void close(ConfirmDialog& dialog) {
-  dialog.open = false;
-  dialog.hover.reset();
-}
-
 }  // namespace
 
-void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
-                         std::function<void(UiState&)> on_accept) {
-  open_confirm_dialog(state, kind, payload_of(kind), std::move(title), std::move(body), std::move(on_accept));
+ConfirmPayload confirm_payload_of(ConfirmKind kind) {
+  switch (kind) {
+    case ConfirmKind::delete_permanently: return ConfirmPayload::delete_paths;
+    case ConfirmKind::rename_clash: return ConfirmPayload::rename;
+    case ConfirmKind::run_command: return ConfirmPayload::user_command;
+    case ConfirmKind::open_many_items: break;
+  }
+  return ConfirmPayload::open_many;
 }
 
-void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payload, std::string title,
-                         std::string body, std::function<void(UiState&)> on_accept) {
-  ConfirmDialog& d = state.confirm_dialog;
+void show_confirm_dialog(ConfirmDialog& d, ConfirmKind kind, std::string title, std::string body) {
   d.kind = kind;
   d.title = std::move(title);
   if (kind == ConfirmKind::run_command) {
@@ -70,8 +55,6 @@ void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payloa
   } else {
     d.hint_text.reset();
   }
-  std::erase_if(d.pending, [payload](const auto& step) { return step.first == payload; });
-  if (on_accept) d.pending.emplace_back(payload, std::move(on_accept));
   d.hover.reset();
   d.fade = 0;
   d.fade_velocity = 0;
@@ -79,35 +62,10 @@ void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payloa
   d.open = true;
 }
 
-bool accept_confirm_dialog(UiState& state) {
-  ConfirmDialog& d = state.confirm_dialog;
+bool close_confirm_dialog(ConfirmDialog& d) {
   if (!d.open) return false;
-  close(d);
-  // Taken out first: a step may open another confirmation.
-  auto pending = std::exchange(d.pending, {});
-  std::ranges::stable_sort(pending, {}, [](const auto& step) { return step.first; });
-  for (auto& [payload, step] : pending) {
-    if (step) step(state);
-  }
-  return true;
-}
-
-void confirm_delete_permanently(UiState& state, std::vector<std::string> paths,
-                                std::function<void(const std::vector<std::string>&)> start) {
-  if (paths.empty()) return;
-  std::string title = i18n::fill_placeholder(
-      i18n::tr_plural(i18n::PluralTextId::confirm_delete_perm_title, paths.size()), "n", std::to_string(paths.size()));
-  open_confirm_dialog(state, ConfirmKind::delete_permanently, std::move(title), {},
-                      [paths = std::move(paths), start = std::move(start)](UiState&) {
-                        if (start) start(paths);
-                      });
-}
-
-bool dismiss_confirm_dialog(UiState& state) {
-  ConfirmDialog& d = state.confirm_dialog;
-  if (!d.open) return false;
-  close(d);
-  d.pending.clear();
+  d.open = false;
+  d.hover.reset();
   return true;
 }
 

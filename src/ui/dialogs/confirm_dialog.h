@@ -2,11 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "text/text_layout.h"
 
@@ -15,8 +12,6 @@ class FontContext;
 }
 
 namespace quorin::ui {
-
-struct UiState;
 
 // What a confirmation asks about; its hint, its confirm button and its
 // width follow from the kind.
@@ -50,42 +45,28 @@ struct ConfirmDialogTexts {
 };
 
 // The window's confirmation. While it is open the operations it asks about
-// wait as accept steps, at most one per kind; accepting runs them against
-// the window, cancelling drops them. It stays painted while it fades out.
+// wait beside it in the window as accept steps, at most one per kind. It
+// stays painted while it fades out.
 struct ConfirmDialog {
   bool open = false;
   ConfirmKind kind = ConfirmKind::open_many_items;
   std::string title;
   // Kept only for custom commands; every other kind shows its own hint.
   std::optional<std::string> hint_text;
-  std::vector<std::pair<ConfirmPayload, std::function<void(UiState&)>>> pending;
   std::optional<std::uint8_t> hover;  // 0 Cancel, 1 the confirm button
   float fade = 0, fade_velocity = 0;
   std::optional<ConfirmDialogTexts> texts;
 };
 
-// Opens the window's confirmation with the kind's question, replacing the
-// texts of one that was still open and the step waiting for the same kind.
-void open_confirm_dialog(UiState& state, ConfirmKind kind, std::string title, std::string body,
-                         std::function<void(UiState&)> on_accept);
+// The payload slot an operation of this kind waits in.
+ConfirmPayload confirm_payload_of(ConfirmKind kind);
 
-// The same for an operation of its own payload slot (the purge of Trash
-// items asks the delete question but waits beside a deletion).
-void open_confirm_dialog(UiState& state, ConfirmKind kind, ConfirmPayload payload, std::string title,
-                         std::string body, std::function<void(UiState&)> on_accept);
+// Shows the kind's question, replacing the texts of one that was still
+// open; the hover and the fade start anew.
+void show_confirm_dialog(ConfirmDialog& dialog, ConfirmKind kind, std::string title, std::string body);
 
-// Asks before deleting the paths for good ("Permanently delete these {n}
-// items?"); `start` deletes them once accepted. Nothing for no paths.
-void confirm_delete_permanently(UiState& state, std::vector<std::string> paths,
-                                std::function<void(const std::vector<std::string>&)> start);
-
-// Closes the confirmation and runs its waiting steps (opening many items,
-// the custom command, the deletion, the purge, the rename, in that order);
-// false when none was open.
-bool accept_confirm_dialog(UiState& state);
-
-// Closes the confirmation without running anything; false when none was open.
-bool dismiss_confirm_dialog(UiState& state);
+// Closes the confirmation; false when none was open.
+bool close_confirm_dialog(ConfirmDialog& dialog);
 
 // Shapes the texts of a dialog that has none yet; a dialog opened since its
 // last frame has none.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/confirm_dialog_input.h"
 
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
 #include "ui/input/key_predicates.h"
 #include "ui/ui_state.h"

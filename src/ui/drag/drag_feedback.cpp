@@ -152,9 +152,10 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
   const PaneArea area{content_of(layout), window_width, window_height};
   // Over the open drop-down of a quick-bar folder the files go to its
   // entry (or its folder), not to the pane under the list.
-  if (const auto into_list = quick_bar_dropdown_drop_at(ui, static_cast<float>(window_width),
-                                                        static_cast<float>(ui.pointer_x),
-                                                        static_cast<float>(ui.pointer_y))) {
+  const auto width = static_cast<float>(window_width);
+  if (const auto into_list =
+          quick_bar_dropdown_drop_at(ui.quick_bar, window_quick_bar_layout(ui, width), width,
+                                     static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y))) {
     draw_drop_zone(list, into_list->mark, p);
     draw_drag_count_badge(list, ui, p, pixel_size, false);
     return;

@@ -149,7 +149,9 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths) {
 bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label) {
   if (drag.started) {
     update_file_drop_marks(ui, area);
-    follow_quick_bar_folder_dropdown(ui, static_cast<float>(area.window_width), shape_label);
+    const auto width = static_cast<float>(area.window_width);
+    follow_quick_bar_folder_dropdown(ui.quick_bar, ui.shared_labels.cache, window_quick_bar_layout(ui, width), width,
+                                     static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y), shape_label);
     return true;
   }
   const float x = static_cast<float>(ui.pointer_x) - drag.press_x;
@@ -185,7 +187,8 @@ bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::Fil
   std::optional<QuickBarDropDownDrop> into_list;
   if (drag.started) {
     update_file_drop_marks(ui, area);
-    into_list = quick_bar_dropdown_drop_at(ui, static_cast<float>(area.window_width), x, y);
+    const auto width = static_cast<float>(area.window_width);
+    into_list = quick_bar_dropdown_drop_at(ui.quick_bar, window_quick_bar_layout(ui, width), width, x, y);
     ui.quick_bar.dropdown.reset();  // opened only to show where the files would go
   }
   DragCompanions& companions = ui.pointer.companions;

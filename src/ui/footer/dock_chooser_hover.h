@@ -3,7 +3,6 @@
 #include "ui/nav/toolbar_layout.h"
 #include "ui/panes/pane.h"
 #include "ui/rect.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 

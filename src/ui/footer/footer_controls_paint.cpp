@@ -9,7 +9,7 @@
 #include "gpu/shapes.h"
 #include "store/settings/view_levels.h"
 #include "text/text_layout.h"
-#include "ui/actions/view_mode_actions.h"
+#include "ui/footer/view_mode_order.h"
 #include "ui/footer/footer_controls_geometry.h"
 #include "ui/footer/side_panel_toggle_paint.h"
 #include "ui/frame/label_hover.h"

@@ -87,7 +87,8 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
     if (!quick_bar_item_drag_moved(ui, *item)) return false;
     const auto width = static_cast<float>(area.window_width);
     track_bookmark_drop_slot(ui, *item, width, static_cast<float>(area.window_height));
-    follow_quick_bar_folder_dropdown(ui, width, shape_label);
+    follow_quick_bar_folder_dropdown(ui.quick_bar, ui.shared_labels.cache, window_quick_bar_layout(ui, width), width,
+                                     static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y), shape_label);
     return true;
   }
   if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {

@@ -14,6 +14,7 @@
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "ui/activity/activity_panel_input.h"
+#include "ui/activity/activity_panel_press.h"
 #include "ui/dialogs/paste_conflict_input.h"
 #include "ui/drag/drop_confirm_press.h"
 #include "ui/input/drag_cancel.h"
@@ -184,7 +185,8 @@ ActivityWindow activity_window(const PressContext& c) {
 // The open activity panel closes when a press lands outside it and its
 // button (with activity_auto_close on); the press goes on.
 std::optional<bool> activity_auto_close(PressContext& c) {
-  c.changed |= activity_auto_close_press(c.ui, activity_window(c), pointer_x(c), pointer_y(c));
+  c.changed |= activity_auto_close_press(c.ui.activity, c.ui.activity_panel_open, activity_window(c), pointer_x(c),
+                                         pointer_y(c));
   return std::nullopt;
 }
 

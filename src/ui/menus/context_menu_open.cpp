@@ -155,20 +155,18 @@ std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const st
   return targets;
 }
 
-bool open_context_menu(UiState& ui, const FileMenuServices& s, std::uint32_t pane_id,
+bool open_context_menu(ContextMenu& menu, const FileMenuServices& s, const Pane* pane,
                        std::optional<std::string> clicked, float x, float y) {
-  const Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr || pane->tabs.empty() || pane->active >= pane->tabs.size()) return false;
   const fs::FileTab& tab = active_tab(*pane);
   if (!fs::is_folder_tab(tab) || fs::is_trash_location(tab.location)) return false;
   const bool tag_location = fs::is_tag_location(tab.location);
   if (!clicked && tag_location) return false;
 
-  ContextMenu& menu = ui.context_menu;
   clear_menu_items(menu);
   reset_for_opening(menu, x, y);
   menu.texts = shape_context_menu_texts(s.fonts);
-  menu.source_pane = pane_id;
+  menu.source_pane = pane->id;
   menu.folder = tag_location ? std::nullopt : std::optional<std::string>(tab.location);
   menu.anchor_rect = MenuAnchorRect{x - 12.0F, y - 10.0F, 24.0F, 20.0F};
   menu.on_selection = clicked.has_value();
@@ -302,9 +300,9 @@ void close_context_menu(ContextMenu& menu) {
   // opening replaces them.
 }
 
-bool close_menu_if_open(UiState& ui) {
-  if (!ui.context_menu.open) return false;
-  close_context_menu(ui.context_menu);
+bool close_menu_if_open(ContextMenu& menu) {
+  if (!menu.open) return false;
+  close_context_menu(menu);
   return true;
 }
 

@@ -7,16 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
 #include "ui/menus/context_menu.h"
 #include "ui/menus/open_with_submenu.h"
-#include "ui/ui_state.h"
 
 namespace quorin::text {
 class FontContext;
 }
 
 namespace quorin::ui {
+
+struct Pane;
 
 // What opening a file menu needs from outside the window state.
 struct FileMenuServices {
@@ -41,7 +43,7 @@ struct FileMenuServices {
 // the tab's folder. The menu opens loading while its worker builds the
 // system items; `take_shell_menu_reply` fills it. False when the pane or its
 // tab is gone, or for the blank area of a location without a folder menu.
-bool open_context_menu(UiState& ui, const FileMenuServices& services, std::uint32_t pane_id,
+bool open_context_menu(ContextMenu& menu, const FileMenuServices& services, const Pane* pane,
                        std::optional<std::string> clicked, float x, float y);
 
 // The paths a menu on `clicked` acts on: the selected items of the clicked
@@ -65,6 +67,6 @@ void show_bookmark_folder_menu(ContextMenu& menu, text::FontContext& fonts, std:
 // items stay while the closing spring fades them out.
 void close_context_menu(ContextMenu& menu);
 // Closes an open menu; whether it was open.
-bool close_menu_if_open(UiState& ui);
+bool close_menu_if_open(ContextMenu& menu);
 
 }  // namespace quorin::ui

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "ui/frame/label_text.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -47,9 +46,9 @@ void close_follow_menu(FollowMenu& menu) {
   menu.scroll = 0;
 }
 
-bool close_follow_menu_if_open(UiState& ui) {
-  if (!ui.follow_menu.open) return false;
-  close_follow_menu(ui.follow_menu);
+bool close_follow_menu_if_open(FollowMenu& menu) {
+  if (!menu.open) return false;
+  close_follow_menu(menu);
   return true;
 }
 

@@ -36,9 +36,8 @@ std::optional<std::size_t> follow_menu_row_at(const FollowMenu& menu, float wind
 // Closes the menu and drops its items.
 void close_follow_menu(FollowMenu& menu);
 
-struct UiState;
 // Closes the window's follow menu when it is open; true when it was. A
 // right click or Escape while it is open does only this.
-bool close_follow_menu_if_open(UiState& ui);
+bool close_follow_menu_if_open(FollowMenu& menu);
 
 }  // namespace quorin::ui

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "i18n/text_lookup.h"
-#include "platform/window/window_buttons.h"
 #include "text/shape_text.h"
 #include "ui/tabs/tab_strip_layout.h"
 
@@ -64,13 +63,6 @@ float small_menu_height(std::size_t items) {
 
 std::vector<text::TextLayout> main_menu_items(text::FontContext& fonts) {
   return shape_all(fonts, {TextId::menu_settings, TextId::menu_plugins});
-}
-
-Rect main_menu_button_rect(float row_height) {
-  // Room is kept for the window's own buttons only where they are drawn
-  // inside the window.
-  const float x = 2.0F + platform::window_buttons_width(window_full_screen.load());
-  return Rect{x, 2.0F, 40.0F, row_height};
 }
 
 Rect main_menu_rect(std::span<const text::TextLayout> items, float row_height) {

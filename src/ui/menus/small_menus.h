@@ -7,6 +7,7 @@
 
 #include "text/text_layout.h"
 #include "ui/rect.h"
+#include "ui/topband/top_band.h"
 
 namespace quorin::text {
 class FontContext;
@@ -53,9 +54,6 @@ struct SmallMenuHit {
 
 // "Settings" and "Plugins".
 std::vector<text::TextLayout> main_menu_items(text::FontContext& fonts);
-// The main menu's button at the top-left of the top band; `row_height` is
-// the quick bar's first-row height.
-Rect main_menu_button_rect(float row_height);
 // The panel under the button.
 Rect main_menu_rect(std::span<const text::TextLayout> items, float row_height);
 struct MainMenuHit {

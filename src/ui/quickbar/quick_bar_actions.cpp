@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "ui/input/drag_capture.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -54,11 +53,11 @@ bool choose_dropdown_entry(QuickBar& bar, std::size_t index, QuickBarServices& s
 
 }  // namespace
 
-bool refresh_quick_bar(UiState& ui, QuickBarServices& services) {
+bool refresh_quick_bar(QuickBar& bar, QuickBarServices& services) {
   const QuickBarRevisions now = services.current_revisions();
-  if (ui.quick_bar.built_from == now) return false;
-  services.rebuild(ui.quick_bar);
-  ui.quick_bar.built_from = now;
+  if (bar.built_from == now) return false;
+  services.rebuild(bar);
+  bar.built_from = now;
   return true;
 }
 
@@ -71,8 +70,7 @@ ops::CommandContext quick_bar_command_context(const FocusedSelection& selection)
   return context;
 }
 
-bool activate_quick_bar(UiState& ui, QuickBarHitKind kind, std::size_t payload, QuickBarServices& services) {
-  QuickBar& bar = ui.quick_bar;
+bool activate_quick_bar(QuickBar& bar, QuickBarHitKind kind, std::size_t payload, QuickBarServices& services) {
   switch (kind) {
     case QuickBarHitKind::overflow_button:
       bar.overflow_open = !bar.overflow_open;
@@ -98,11 +96,10 @@ bool activate_quick_bar(UiState& ui, QuickBarHitKind kind, std::size_t payload, 
   return false;
 }
 
-QuickBarDropSlot quick_bar_drop_slot(const UiState& ui, const QuickBarDropGeometry& geometry) {
-  const auto* drag = std::get_if<capture::QuickBarItemDrag>(&ui.pointer.capture);
+QuickBarDropSlot quick_bar_drop_slot(const DragCapture& capture, float x, float y,
+                                     const QuickBarDropGeometry& geometry) {
+  const auto* drag = std::get_if<capture::QuickBarItemDrag>(&capture);
   if (drag == nullptr || !drag->started) return {};
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
   const std::size_t cell = drag->item;
   const auto position = geometry.drag_position(cell, x, y, drag->grab_x, drag->grab_y);
   if (!position) return {};

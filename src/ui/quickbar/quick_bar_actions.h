@@ -10,11 +10,10 @@
 
 #include "ops/commands/command_context.h"
 #include "store/keys/action.h"
+#include "ui/input/drag_capture.h"
 #include "ui/quickbar/quick_bar.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // The focused tab's selected paths, how many of them are folders, and its
 // location.
@@ -43,7 +42,7 @@ class QuickBarServices {
 
 // Rebuilds the window's bar when a counter it was built from moved; true
 // when it did.
-bool refresh_quick_bar(UiState& ui, QuickBarServices& services);
+bool refresh_quick_bar(QuickBar& bar, QuickBarServices& services);
 
 // The context a command item runs with: the focused tab's selection, its
 // location as the folder, and empty space when nothing is selected.
@@ -55,7 +54,7 @@ ops::CommandContext quick_bar_command_context(const FocusedSelection& selection)
 // runs, a bookmark opens in place, a folder opens its drop-down or closes it
 // when it is open for that item. A drop-down row opens a sub-folder's level
 // or navigates to a bookmark. True when something changed.
-bool activate_quick_bar(UiState& ui, QuickBarHitKind kind, std::size_t payload, QuickBarServices& services);
+bool activate_quick_bar(QuickBar& bar, QuickBarHitKind kind, std::size_t payload, QuickBarServices& services);
 
 // Where a dragged item would land.
 enum class QuickBarDropKind : std::int8_t {
@@ -88,8 +87,9 @@ class QuickBarDropGeometry {
 };
 
 // While a quick-bar item drag that passed its threshold is under way: the
-// drop target at the pointer, the dragged item and where it is drawn.
+// drop target at the pointer (x, y), the dragged item and where it is drawn.
 // Otherwise, and when the item has no place in the layout, kind no_drag.
-QuickBarDropSlot quick_bar_drop_slot(const UiState& ui, const QuickBarDropGeometry& geometry);
+QuickBarDropSlot quick_bar_drop_slot(const DragCapture& capture, float x, float y,
+                                     const QuickBarDropGeometry& geometry);
 
 }  // namespace quorin::ui

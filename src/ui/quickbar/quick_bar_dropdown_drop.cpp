@@ -6,10 +6,8 @@
 
 #include "store/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_style.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -22,13 +20,11 @@ bool is_folder_on_disk(const std::string& path) {
 
 }  // namespace
 
-std::optional<QuickBarDropDownDrop> quick_bar_dropdown_drop_at(const UiState& ui, float window_width, float x,
-                                                               float y) {
-  const QuickBar& bar = ui.quick_bar;
+std::optional<QuickBarDropDownDrop> quick_bar_dropdown_drop_at(const QuickBar& bar, const QuickBarLayout& layout,
+                                                               float window_width, float x, float y) {
   if (!bar.dropdown || bar.style.rows == 0 || bar.dropdown->cell >= bar.items.size()) return std::nullopt;
   const auto* folder = std::get_if<store::QuickBarFolder>(&bar.items[bar.dropdown->cell]);
   if (folder == nullptr) return std::nullopt;
-  const QuickBarLayout layout = window_quick_bar_layout(ui, window_width);
   const QuickBarView view{.bar = bar, .layout = layout, .width = window_width, .metrics = current_quick_bar_metrics()};
   const std::optional<Rect> list = quick_bar_dropdown_rect(bar, layout, window_width, view.metrics);
   if (!list || !inside_rect(*list, x, y)) return std::nullopt;

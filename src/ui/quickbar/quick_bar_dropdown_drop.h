@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "ui/quickbar/quick_bar.h"
+#include "ui/quickbar/quick_bar_layout.h"
 #include "ui/rect.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // Where files let go over the open folder drop-down of the quick bar land:
 // a bookmark entry naming a folder on disk receives them (copied or moved
@@ -21,7 +21,7 @@ struct QuickBarDropDownDrop {
   std::uint32_t bookmark_folder = 0;
   Rect mark{};
 };
-std::optional<QuickBarDropDownDrop> quick_bar_dropdown_drop_at(const UiState& ui, float window_width, float x,
-                                                               float y);
+std::optional<QuickBarDropDownDrop> quick_bar_dropdown_drop_at(const QuickBar& bar, const QuickBarLayout& layout,
+                                                               float window_width, float x, float y);
 
 }  // namespace quorin::ui

@@ -7,12 +7,10 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/quickbar/quick_bar_paint.h"
 #include "ui/quickbar/quick_bar_rebuild.h"
 #include "ui/quickbar/quick_bar_style.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -22,7 +20,7 @@ constexpr float kListGap = 2.0F;  // between a folder item and its list
 
 }  // namespace
 
-std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(UiState& ui, std::uint32_t folder_id,
+std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(LabelMap& labels, std::uint32_t folder_id,
                                                              const fs::LabelShaper& shape) {
   std::vector<QuickBarDropDownEntry> entries;
   for (const QuickBarFavourite& child : quick_bar_favourites(store::copy_bookmark_store(), folder_id)) {
@@ -30,25 +28,22 @@ std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(UiState& ui, std::
     if (!child.is_folder) entry.path = child.path;
     if (shape) {
       const std::string& name = child.name.empty() ? child.path : child.name;
-      if (const auto label = shape(name)) ui.shared_labels.cache.insert_or_assign(quick_bar_entry_label_key(entry), *label);
+      if (const auto label = shape(name)) labels.insert_or_assign(quick_bar_entry_label_key(entry), *label);
     }
     entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-bool follow_quick_bar_folder_dropdown(UiState& ui, float width, const fs::LabelShaper& shape) {
-  QuickBar& bar = ui.quick_bar;
-  const QuickBarLayout layout = window_quick_bar_layout(ui, width);
+bool follow_quick_bar_folder_dropdown(QuickBar& bar, LabelMap& labels, const QuickBarLayout& layout, float width,
+                                      float x, float y, const fs::LabelShaper& shape) {
   const QuickBarView view{.bar = bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
   const std::optional<std::size_t> item =
       bar.style.rows == 0 ? std::nullopt : quick_bar_item_at(bar, layout.items, x, y);
   const auto* folder = item && *item < bar.items.size() ? std::get_if<store::QuickBarFolder>(&bar.items[*item]) : nullptr;
   if (folder != nullptr) {
     if (bar.dropdown && bar.dropdown->cell == *item) return false;
-    bar.dropdown = QuickBarDropDown{.cell = *item, .entries = quick_bar_dropdown_entries(ui, folder->id, shape)};
+    bar.dropdown = QuickBarDropDown{.cell = *item, .entries = quick_bar_dropdown_entries(labels, folder->id, shape)};
     return true;
   }
   if (!bar.dropdown || pointer_over_quick_bar_popup(view, x, y)) return false;

@@ -9,6 +9,7 @@
 #include "store/settings/settings_signals.h"
 #include "ui/quickbar/quick_bar_drag.h"
 #include "ui/quickbar/quick_bar_hit.h"
+#include "ui/quickbar/quick_bar_slides.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "ui/drag/bookmark_row_drop.h"
@@ -21,35 +22,9 @@ namespace quorin::ui {
 
 namespace {
 
-// How fast a sliding item closes on its target (per second, exponential).
-constexpr float kSlideRate = 18.0F;
-// Closer than this an item has arrived.
-constexpr float kSlideSettle = 0.5F;
-
 const Rect* rect_of(const QuickBarLayout& layout, std::size_t cell) {
   const auto it = std::ranges::find(layout.items, cell, &QuickBarItemRect::cell);
   return it == layout.items.end() ? nullptr : &it->rect;
-}
-
-void start_slides(QuickBar& bar, const QuickBarLayout& layout) {
-  std::vector<QuickBarSlidePos> slides;
-  for (const QuickBarItemRect& item : layout.items) slides.push_back({item.cell, item.rect.x, item.rect.y});
-  bar.slide = std::move(slides);
-}
-
-// After the item at `from` moved to `to` (its final index), the slides
-// follow their items.
-void renumber_slides(QuickBar& bar, std::size_t from, std::size_t to) {
-  if (!bar.slide) return;
-  for (QuickBarSlidePos& pos : *bar.slide) {
-    if (pos.cell == from) {
-      pos.cell = to;
-    } else if (from < to && pos.cell > from && pos.cell <= to) {
-      --pos.cell;
-    } else if (to < from && pos.cell >= to && pos.cell < from) {
-      ++pos.cell;
-    }
-  }
 }
 
 std::optional<std::string_view> bookmark_path(const QuickBar& bar, std::size_t cell) {
@@ -75,8 +50,6 @@ bool drop_on_sidebar_bookmarks(const UiState& ui, std::string path, float width,
                        static_cast<BookmarkDropMode>(slot->row.zone), slot->row.row);
   return true;
 }
-
-float ease(float from, float to, float k) { return from + (to - from) * k; }
 
 }  // namespace
 
@@ -121,7 +94,7 @@ bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& dr
     if (store::move_quickbar_item(cell, slot)) {
       store::mark_settings_changed();
       home = cell < slot ? slot - 1 : slot;
-      renumber_slides(bar, cell, home);
+      renumber_quick_bar_slides(bar, cell, home);
     }
   } else if (kind == QuickBarDropKind::away) {
     if (const auto path = bookmark_path(bar, cell)) {
@@ -137,35 +110,13 @@ bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& dr
   return true;
 }
 
-bool step_quick_bar_slides(QuickBar& bar, std::span<const QuickBarItemRect> items, const QuickBarDropSlot& slot,
-                           float dt) {
-  if (!bar.slide) return false;
-  const bool dragging = slot.kind != QuickBarDropKind::no_drag;
-  const float k = 1.0F - std::exp(-kSlideRate * std::max(dt, 0.0F));
-  bool moving = false;
-  for (const QuickBarSlidePos& target : quick_bar_slide_targets(bar, items, slot)) {
-    if (dragging && target.cell == slot.cell) continue;
-    const auto it = std::ranges::find(*bar.slide, target.cell, &QuickBarSlidePos::cell);
-    if (it == bar.slide->end()) continue;
-    it->x = ease(it->x, target.x, k);
-    it->y = ease(it->y, target.y, k);
-    if (std::abs(it->x - target.x) < kSlideSettle && std::abs(it->y - target.y) < kSlideSettle) {
-      it->x = target.x;
-      it->y = target.y;
-    } else {
-      moving = true;
-    }
-  }
-  if (!moving && !dragging) bar.slide.reset();
-  return moving || dragging;
-}
-
 bool animate_quick_bar_slides(UiState& ui, float width, float dt) {
   QuickBar& bar = ui.quick_bar;
   const QuickBarLayout layout = window_quick_bar_layout(ui, width);
   const QuickBarView view{.bar = bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
-  const QuickBarDropSlot slot = quick_bar_drop_slot(ui, LaidOutQuickBar(view));
-  if (slot.kind != QuickBarDropKind::no_drag && !bar.slide) start_slides(bar, layout);
+  const QuickBarDropSlot slot = quick_bar_drop_slot(ui.pointer.capture, static_cast<float>(ui.pointer_x),
+                                                    static_cast<float>(ui.pointer_y), LaidOutQuickBar(view));
+  if (slot.kind != QuickBarDropKind::no_drag && !bar.slide) start_quick_bar_slides(bar, layout);
   return step_quick_bar_slides(bar, layout.items, slot, dt);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_actions.h"
 #include "ui/quickbar/quick_bar_layout.h"
+#include "ui/quickbar/quick_bar_slides.h"
 
 namespace quorin::ui {
 
@@ -45,12 +46,6 @@ struct QuickBarReleaseServices {
 // close. True when a repaint is needed.
 bool finish_quick_bar_item_drag(UiState& ui, const capture::QuickBarItemDrag& drag,
                                 const QuickBarReleaseServices& services);
-
-// One frame of the slide animation: every sliding item but the dragged one
-// eases towards its target for the current drop slot. The slides end once
-// no drag runs and everything has arrived. True while they run.
-bool step_quick_bar_slides(QuickBar& bar, std::span<const QuickBarItemRect> items, const QuickBarDropSlot& slot,
-                           float dt);
 
 // The slides of a window `width` wide for frame time `dt`: a drag that has
 // just started sets every laid-out item sliding from where it stands. True

@@ -16,7 +16,6 @@
 #include "ui/quickbar/quick_bar_hit.h"
 #include "ui/quickbar/quick_bar_layout.h"
 #include "ui/shared/fixed_labels.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -138,8 +137,7 @@ void draw_quick_bar_item(store::QuickBarLabels labels, gpu::DrawList& list, cons
                       std::round(rect.y + 0.75F * rect.height));
 }
 
-void draw_quick_bar(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPaintContext& ctx) {
-  const QuickBar& bar = ui.quick_bar;
+void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBarPaintContext& ctx) {
   const QuickBarLayout layout = window_layout(bar, ctx);
   const Rect& b = layout.bar;
   if (!(b.height > 0.0F) || bar.style.rows == 0) return;
@@ -153,7 +151,7 @@ void draw_quick_bar(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPa
     list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_chrome], b.x + 2, b.y + 2, b.width - 4, b.height - 4, 5));
   }
   const QuickBarView view{.bar = bar, .layout = layout, .width = ctx.window_width, .metrics = ctx.metrics};
-  const QuickBarDropSlot slot = quick_bar_drop_slot(ui, LaidOutQuickBar(view));
+  const QuickBarDropSlot slot = quick_bar_drop_slot(ctx.capture, ctx.pointer_x, ctx.pointer_y, LaidOutQuickBar(view));
   const bool dragging = slot.kind != QuickBarDropKind::no_drag;
   for (const QuickBarItemRect& item : layout.items) {
     if (item.cell >= bar.cells.size() || (dragging && item.cell == slot.cell)) continue;
@@ -196,8 +194,7 @@ void draw_quick_bar(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPa
   gpu::pop_clip(frame, kBarLayer);
 }
 
-void draw_quick_bar_popups(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPaintContext& ctx) {
-  const QuickBar& bar = ui.quick_bar;
+void draw_quick_bar_popups(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBarPaintContext& ctx) {
   const QuickBarLayout layout = window_layout(bar, ctx);
   if (!(layout.bar.height > 0.0F) || bar.style.rows == 0) return;
   gpu::DrawList& list = frame.layers[kPopupLayer];
@@ -219,13 +216,13 @@ void draw_quick_bar_popups(gpu::FrameLayers& frame, const UiState& ui, const Qui
     draw_popup_list(
         list, ctx, *r, dropdown.entries.size(), dropdown.first_row,
         [&](std::size_t row) {
-          return PopupLabel{find_label_for_text(ui.shared_labels.cache, quick_bar_entry_label_key(dropdown.entries[row])),
+          return PopupLabel{find_label_for_text(ctx.label_cache, quick_bar_entry_label_key(dropdown.entries[row])),
                             std::nullopt};
         },
         [&](std::size_t row) { return bar.hover.kind == QuickBarHitKind::dropdown_row && bar.hover.payload == row; });
   }
   const QuickBarView view{.bar = bar, .layout = layout, .width = ctx.window_width, .metrics = ctx.metrics};
-  draw_dragged_item(list, bar, layout, quick_bar_drop_slot(ui, LaidOutQuickBar(view)), ctx);
+  draw_dragged_item(list, bar, layout, quick_bar_drop_slot(ctx.capture, ctx.pointer_x, ctx.pointer_y, LaidOutQuickBar(view)), ctx);
 }
 
 }  // namespace quorin::ui

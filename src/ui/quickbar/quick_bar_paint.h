@@ -8,13 +8,13 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/input/drag_capture.h"
 #include "ui/quickbar/quick_bar.h"
 #include "ui/quickbar/quick_bar_style.h"
 #include "ui/rect.h"
+#include "ui/shared/fixed_labels.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // What painting the bar needs besides the window's state.
 struct QuickBarPaintContext {
@@ -24,6 +24,13 @@ struct QuickBarPaintContext {
   float sidebar_width = 0;
   QuickBarMetrics metrics{};
   std::uint64_t enable = 0;  // the packed enable-state word
+  // The drag the pointer holds and where the pointer is, for the dragged
+  // item.
+  const DragCapture& capture;
+  float pointer_x = 0;
+  float pointer_y = 0;
+  // The window's cache of shaped labels, where the drop-down's rows are kept.
+  const LabelMap& label_cache;
 };
 
 // The key under which a drop-down row's label is kept in the window's
@@ -40,10 +47,10 @@ void draw_quick_bar_item(store::QuickBarLabels labels, gpu::DrawList& list, cons
 
 // The bar itself, into layer 0: its background, items, separators and
 // overflow buttons. Nothing while it is hidden.
-void draw_quick_bar(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPaintContext& ctx);
+void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBarPaintContext& ctx);
 
 // The bar's overflow list and folder drop-down, then the dragged item,
 // into layer 1.
-void draw_quick_bar_popups(gpu::FrameLayers& frame, const UiState& ui, const QuickBarPaintContext& ctx);
+void draw_quick_bar_popups(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBarPaintContext& ctx);
 
 }  // namespace quorin::ui

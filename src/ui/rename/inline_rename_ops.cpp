@@ -18,6 +18,7 @@
 #include "ops/rename_no_replace.h"
 #include "ops/sibling_name.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/tabs/pane_reloads.h"
 #include "ui/tabs/reveal_item_in_focused_tab.h"

@@ -1,7 +1,7 @@
 #include "ui/drag/drop_menu_texts.h"
 #include "ui/tabs/window_relayout.h"
 
-#include "ui/dialogs/archive_password_actions.h"
+#include "ui/dialogs/archive_password_dialog.h"
 #include "text/ui_fonts.h"
 #include "ui/activity/activity_panel_prep.h"
 #include "ui/dialogs/paste_conflict_texts.h"

@@ -11,6 +11,13 @@ Rect sidebar_toggle_rect(float row_height) {
   return Rect{42.0F + platform::window_buttons_width(window_full_screen.load()), 2.0F, 40.0F, row_height};
 }
 
+Rect main_menu_button_rect(float row_height) {
+  // Room is kept for the window's own buttons only where they are drawn
+  // inside the window.
+  const float x = 2.0F + platform::window_buttons_width(window_full_screen.load());
+  return Rect{x, 2.0F, 40.0F, row_height};
+}
+
 Rect activity_button_rect(float window_width, float row_height) {
   return Rect{window_width - 42.0F, 2.0F, 40.0F, row_height};
 }

@@ -8,6 +8,9 @@ namespace quorin::ui {
 // the two buttons at the top band's left sit where a full-screen window
 // would have them.
 Rect sidebar_toggle_rect(float row_height);
+// The main menu's button at the top-left of the top band; `row_height` is
+// the quick bar's first-row height.
+Rect main_menu_button_rect(float row_height);
 Rect activity_button_rect(float window_width, float row_height);
 
 // Room a pane touching the top band keeps at the left of its tab strip: the

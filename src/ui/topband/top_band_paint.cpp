@@ -5,14 +5,8 @@
 
 #include "base/easing.h"
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/menus/small_menus.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/sidebar/sidebar.h"
 #include "ui/topband/activity_badges.h"
 #include "ui/topband/top_band.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -72,33 +66,6 @@ void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, con
   if (badges.unread_other) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], cx + 5, cy + 3.1F, 5, 5, 2.5F));
 }
 
-void draw_main_menu(gpu::DrawList& list, const store::ThemePalette& p, const SmallMenu& menu, float row_height,
-                    std::uint16_t pixel_size, float px, float py) {
-  const float reveal = menu.anim;
-  if (!(reveal > 0.001F) && !menu.open) return;
-  const float a = std::clamp(reveal, 0.0F, 1.0F);
-  const float c = std::clamp((reveal - 0.35F) / 0.65F, 0.0F, 1.0F);
-  const Rect rect = main_menu_rect(menu.items, row_height);
-  const Rect frame = zoom_rect_anchored(rect, reveal, rect.x, rect.y);
-  occlude_hover(frame.x, frame.y, frame.width, frame.height);
-  list.rects.push_back(
-      gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::border], a), frame.x, frame.y, frame.width, frame.height, 8));
-  list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::bg_float], a), frame.x + 1, frame.y + 1,
-                                          frame.width - 2, frame.height - 2, 7));
-  const MainMenuHit hit = main_menu_hit(menu, row_height, px, py);
-  const gpu::Color hovered_text = p.is_light ? p[PaletteEntry::text] : gpu::Color{0xFFFFFFFFu};
-  for (std::size_t k = 0; k < menu.items.size(); ++k) {
-    const float top = rect.y + kSmallMenuTopMargin + kSmallMenuRowHeight * static_cast<float>(k);
-    const bool hovered = hit.kind == MainMenuHit::Kind::Item && hit.item == k;
-    if (hovered) {
-      list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], c), rect.x + 3, top + 1,
-                                              rect.width - 6, 26, 6));
-    }
-    const gpu::Color colour = gpu::scale_alpha(hovered ? hovered_text : p[PaletteEntry::text_2], c);
-    draw_text_buffer(list, menu.items[k], colour, pixel_size, rect.x + 12.0F, top + 19.6F);
-  }
-}
-
 }  // namespace
 
 void draw_rounded_segment(gpu::DrawList& list, gpu::Color colour, float x0, float y0, float x1, float y1,
@@ -110,20 +77,18 @@ void draw_rounded_segment(gpu::DrawList& list, gpu::Color colour, float x0, floa
                                           std::max(y0, y1) + half - top, half));
 }
 
-void draw_top_band_controls(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
-                            float window_width, float row_height, std::uint16_t pixel_size) {
+void draw_top_band_controls(gpu::FrameLayers& frame, const TopBandControls& controls,
+                            const store::ThemePalette& palette, float window_width, float row_height) {
   gpu::DrawList& list = frame.layers[kLayer];
-  const auto px = static_cast<float>(ui.pointer_x);
-  const auto py = static_cast<float>(ui.pointer_y);
-  const SmallMenu& menu = ui.small_menus.main;
+  const float px = controls.pointer_x;
+  const float py = controls.pointer_y;
   const Rect menu_button = main_menu_button_rect(row_height);
-  draw_main_menu_button(list, palette, menu_button, menu.open || inside(menu_button, px, py));
+  draw_main_menu_button(list, palette, menu_button, controls.main_menu_open || inside(menu_button, px, py));
   const Rect toggle = sidebar_toggle_rect(row_height);
-  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), ui.sidebar->focus.open ? 1.0F : 0.0F);
+  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), controls.sidebar_open ? 1.0F : 0.0F);
   const Rect activity = activity_button_rect(window_width, row_height);
-  draw_activity_button(list, palette, activity, inside(activity, px, py), ui.activity_panel_open,
+  draw_activity_button(list, palette, activity, inside(activity, px, py), controls.activity_open,
                        current_activity_badges());
-  draw_main_menu(list, palette, menu, row_height, pixel_size, px, py);
 }
 
 }  // namespace quorin::ui

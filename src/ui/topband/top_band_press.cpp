@@ -117,7 +117,7 @@ std::optional<bool> press_sidebar_toggle(UiState&, const TopBandGeometry& g, flo
 
 std::optional<bool> press_activity_button(UiState& ui, const TopBandGeometry& g, float x, float y) {
   if (!inside_rect(activity_button_rect(g.width, g.row_height), x, y)) return std::nullopt;
-  toggle_activity_panel(ui);
+  toggle_activity_panel(ui.activity, ui.activity_panel_open);
   return true;
 }
 

@@ -8,10 +8,9 @@
 #include "store/themes/theme_palette.h"
 #include "ui/rect.h"
 #include "ui/toplayer/top_layer_state.h"
+#include "ui/transfers/transfer_pill.h"
 
 namespace quorin::ui {
-
-struct UiState;
 
 // What every top-layer painter draws with: the top layer of the frame, the
 // surface size, the palette and the glyph size of UI text.
@@ -54,17 +53,20 @@ KeyReferenceLayout key_reference_layout(const std::vector<VimReferenceSection>& 
 Rect key_reference_card(const VimReferenceTexts& texts, float surface_width, float surface_height);
 
 void draw_tooltip(const TopLayerPaint& p, const Tooltip& tip);
-void draw_transfer_pill(const TopLayerPaint& p, const UiState& ui);
+// What the transfer pill shows: its rows, the collapsed pill's summary,
+// the shared ellipsis and the pointer, which the hovered row follows.
+struct TransferPillScene {
+  const TransferPill& pill;
+  const std::optional<text::TextLayout>& summary;
+  const text::TextLayout& ellipsis;
+  float pointer_x = 0;
+  float pointer_y = 0;
+};
+void draw_transfer_pill(const TopLayerPaint& p, const TransferPillScene& scene);
 void draw_frame_rate(const TopLayerPaint& p, const FrameRateReadout& readout);
 void draw_perf_lines(const TopLayerPaint& p, const PerfLines& lines);
 void draw_status_line(const TopLayerPaint& p, const TopLayer& top);
 void draw_which_key(const TopLayerPaint& p, const WhichKeyPopup& popup);
 void draw_key_reference(const TopLayerPaint& p, const VimKeyReference& reference);
-
-// The whole top layer in its order: tooltip, transfer pill, toasts (above
-// the pill), frame-rate readout, performance lines, status line, which-key
-// popup, key reference.
-void draw_top_layer(gpu::FrameLayers& frame, const UiState& ui, const store::ThemePalette& palette,
-                    std::uint16_t glyph_size);
 
 }  // namespace quorin::ui

@@ -6,7 +6,6 @@
 #include "ui/frame/text_painting.h"
 #include "ui/toplayer/top_layer_paint.h"
 #include "ui/transfers/transfer_pill_row.h"
-#include "ui/ui_state.h"
 
 namespace quorin::ui {
 
@@ -38,12 +37,12 @@ void fill(const TopLayerPaint& p, gpu::Color c, float x, float y, float w, float
   p.layer.rects.push_back(gpu::rect_instance(c, x, y, w, h, radius));
 }
 
-void draw_collapsed(const TopLayerPaint& p, const UiState& ui, const Rect& r, float c) {
-  const float ratio = overall_ratio(ui.transfer_pill);
+void draw_collapsed(const TopLayerPaint& p, const TransferPillScene& scene, const Rect& r, float c) {
+  const float ratio = overall_ratio(scene.pill);
   fill(p, p.color(PaletteEntry::scrollbar_track, c), r.x + kInset, r.y + 15, 52, 4, 2);
   if (ratio > 0.001F) fill(p, p.color(PaletteEntry::accent, c), r.x + kInset, r.y + 15, 52 * ratio, 4, 2);
-  if (ui.top_layer.transfer_summary) {
-    draw_text_buffer(p.layer, *ui.top_layer.transfer_summary, p.color(PaletteEntry::on_accent_text, c), p.glyph_size,
+  if (scene.summary) {
+    draw_text_buffer(p.layer, *scene.summary, p.color(PaletteEntry::on_accent_text, c), p.glyph_size,
                      r.x + 76, r.y + kHeadBaseline);
   }
 }
@@ -69,13 +68,13 @@ void draw_progress(const TopLayerPaint& p, const TransferRow& row, ops::FileJobS
   if (to - from > 0.5F) fill(p, p.color(PaletteEntry::accent, 0.75F * d), from, top + 27, to - from, 3, 1.5F);
 }
 
-void draw_expanded(const TopLayerPaint& p, const UiState& ui, const Rect& r, float d) {
-  const TransferPill& pill = ui.transfer_pill;
+void draw_expanded(const TopLayerPaint& p, const TransferPillScene& scene, const Rect& r, float d) {
+  const TransferPill& pill = scene.pill;
   if (!pill.labels) return;
   const TransferPillLabels& labels = *pill.labels;
   const gpu::Color bright = p.color(PaletteEntry::on_accent_text, d);
   const gpu::Color dim = p.color(PaletteEntry::text_dim, d);
-  const text::TextLayout& ellipsis = ui.shared_labels.ellipsis;
+  const text::TextLayout& ellipsis = scene.ellipsis;
   draw_text_buffer(p.layer, labels.transfers, bright, p.glyph_size, r.x + kInset, r.y + kHeadBaseline);
   if (const auto clear = transfer_pill_clear_button_rect(pill, r)) {
     draw_text_buffer(p.layer, labels.clear_finished, dim, p.glyph_size, clear->x + 6, r.y + kHeadBaseline);
@@ -87,8 +86,7 @@ void draw_expanded(const TopLayerPaint& p, const UiState& ui, const Rect& r, flo
     const TransferRow& row = pill.rows[i];
     if (!row.job) continue;
     const float top = r.y + 34.0F + 56.0F * static_cast<float>(i - first);
-    const TransferPillRowLayout layout = transfer_pill_row(pill, i, r, static_cast<float>(ui.pointer_x),
-                                                           static_cast<float>(ui.pointer_y));
+    const TransferPillRowLayout layout = transfer_pill_row(pill, i, r, scene.pointer_x, scene.pointer_y);
     const ops::FileJobState state = row.job->state();
     if (row.title) {
       const float cut = (layout.hovered ? layout.action_x : layout.right_column_x) - 8.0F - x;
@@ -111,8 +109,8 @@ void draw_expanded(const TopLayerPaint& p, const UiState& ui, const Rect& r, flo
 
 }  // namespace
 
-void draw_transfer_pill(const TopLayerPaint& p, const UiState& ui) {
-  const TransferPill& pill = ui.transfer_pill;
+void draw_transfer_pill(const TopLayerPaint& p, const TransferPillScene& scene) {
+  const TransferPill& pill = scene.pill;
   const float a = unit(pill.appear.position);
   if (!(a > 0.001F) || pill.rows.empty()) return;
   const Rect r = transfer_pill_rect(pill, p.width, p.height);
@@ -121,9 +119,9 @@ void draw_transfer_pill(const TopLayerPaint& p, const UiState& ui) {
   p.panel(r, 17.0F - 9.0F * ex, PaletteEntry::bg_float, a);
   // Half-way through expanding neither content shows.
   const float c = unit(1.0F - 2.0F * ex) * a;
-  if (c > 0.001F) draw_collapsed(p, ui, r, c);
+  if (c > 0.001F) draw_collapsed(p, scene, r, c);
   const float d = unit(2.0F * ex - 1.0F) * a;
-  if (d > 0.001F) draw_expanded(p, ui, r, d);
+  if (d > 0.001F) draw_expanded(p, scene, r, d);
 }
 
 }  // namespace quorin::ui

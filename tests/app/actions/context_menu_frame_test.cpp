@@ -51,7 +51,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
 
   // The background menu with its Sort by submenu opened by hovering it.
   const ui::FileMenuServices services{.fonts = fonts, .tabs = tabs};
-  ASSERT_TRUE(ui::open_context_menu(ui, services, ui.focused_pane_id, std::nullopt, 220, 120));
+  ASSERT_TRUE(ui::open_context_menu(ui.context_menu, services, ui::find_pane_cached(ui, ui.focused_pane_id), std::nullopt, 220, 120));
   ui::ContextMenu& menu = ui.context_menu;
   const ui::MenuViewport view{.width = static_cast<int>(kW), .height = static_cast<int>(kH)};
   const ui::MenuPanel root = ui::layout_menu_panels(menu, view.width, view.height).front();

@@ -16,9 +16,11 @@
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/panes/pane.h"
+#include "ui/ui_state.h"
 
 namespace quorin::app {
 namespace {

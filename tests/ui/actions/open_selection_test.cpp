@@ -9,6 +9,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "support/ui_window_fixture.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/ui_state.h"
 

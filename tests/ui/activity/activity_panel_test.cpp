@@ -9,6 +9,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/activity/activity_panel_input.h"
 #include "ui/activity/activity_panel_paint.h"
+#include "ui/activity/activity_panel_press.h"
 #include "ui/activity/activity_panel_prep.h"
 #include "ui/palette/palette_lifecycle.h"
 #include "ui/palette/palette_list.h"
@@ -45,7 +46,10 @@ class ActivityPanelTest : public quorin::testing::UiWindowTest {
     ops::reset_undo_stack_for_tests();
   }
 
-  void prepare() { prepare_activity_panel(ui, fonts, kW, kH, 0.0F); }
+  void prepare() {
+    const ActivityTooltip tooltip{.tooltip = ui.top_layer.tooltip, .pointer_x = static_cast<float>(ui.pointer_x)};
+    prepare_activity_panel(ui.activity, ui.activity_panel_open, tooltip, fonts, kW, kH, 0.0F);
+  }
   ActivityLayout layout() const { return activity_panel_layout(ui.activity, true, kW, kH, activity_metrics()); }
   // The middle of list row `i`, clear of its buttons.
   std::pair<float, float> row_point(std::size_t i) const {
@@ -66,7 +70,7 @@ TEST_F(ActivityPanelTest, HoverMarksSeenWithoutRebuildingAndMarkAllReadGoes) {
   const ActivityListKey built = *ui.activity.built_for;
 
   const auto [x, y] = row_point(1);
-  EXPECT_TRUE(activity_panel_pointer_moved(ui, kWindow, x, y));
+  EXPECT_TRUE(activity_panel_pointer_moved(ui.activity, ui.activity_panel_open, kWindow, x, y));
   EXPECT_TRUE(seen(newer));
   EXPECT_FALSE(seen(older));
   EXPECT_FALSE(ui.activity.rows[1].unread);
@@ -74,7 +78,7 @@ TEST_F(ActivityPanelTest, HoverMarksSeenWithoutRebuildingAndMarkAllReadGoes) {
   EXPECT_EQ(ui.activity.built_for->revision, built.revision + 1);
 
   const auto [x2, y2] = row_point(2);
-  activity_panel_pointer_moved(ui, kWindow, x2, y2);
+  activity_panel_pointer_moved(ui.activity, ui.activity_panel_open, kWindow, x2, y2);
   prepare();
   EXPECT_TRUE(seen(older));
   EXPECT_EQ(ui.activity.unread, 0U);
@@ -115,7 +119,7 @@ TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
   prepare();
   const Rect field = *layout().search;
   EXPECT_EQ(activity_panel_press(ui, ctx, kWindow, field.x + 40, field.y + 5, false, &fonts), true);
-  EXPECT_TRUE(activity_search_has_keyboard(ui));
+  EXPECT_TRUE(activity_search_has_keyboard(ui.activity, ui.activity_panel_open));
   text::insert_text(*ui.activity.search, "REPORT", fonts);
   prepare();
   ASSERT_EQ(ui.activity.rows.size(), 2U);
@@ -124,10 +128,10 @@ TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
   // A press on the activity button leaves the panel to the button (the
   // search gives up the keyboard); one on the panes closes it
   // (activity_auto_close is on by default).
-  activity_auto_close_press(ui, kWindow, kW - 20, 10);
+  activity_auto_close_press(ui.activity, ui.activity_panel_open, kWindow, kW - 20, 10);
   EXPECT_TRUE(ui.activity_panel_open);
   EXPECT_FALSE(ui.activity.search_focused);
-  EXPECT_TRUE(activity_auto_close_press(ui, kWindow, 100, 300));
+  EXPECT_TRUE(activity_auto_close_press(ui.activity, ui.activity_panel_open, kWindow, 100, 300));
   EXPECT_FALSE(ui.activity_panel_open);
   EXPECT_EQ(*activity_panel_search_text(ui.activity), "REPORT");  // the search survives closing
 }
@@ -206,7 +210,7 @@ TEST_F(ActivityPanelTest, ALongOrEmptyPathStaysInsideItsRow) {
   store::add_activity_entry(e);
   prepare();
   gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
-  draw_activity_panel(frame, ui, store::ThemePalette{}, kW, kH, 14);
+  draw_activity_panel(frame, ui.activity, ui.activity_panel_open, store::ThemePalette{}, kW, kH, 14);
   const Rect panel = layout().panel;
   ASSERT_FALSE(frame.layers[1].glyphs.empty());
   for (const gpu::GlyphInstance& g : frame.layers[1].glyphs) {

@@ -37,7 +37,7 @@ TEST_F(BookmarkMenuActions, FolderItemsMakeRenameAndDelete) {
 
   // A new subfolder is filed under the folder, which opens, and its name
   // is up for editing in the popup.
-  ASSERT_TRUE(run_bookmark_folder_action(ui, fonts, "bm_new_sub", work, anchor));
+  ASSERT_TRUE(run_bookmark_folder_action(ui.bookmarks_popup, ui.focused_pane_id, fonts, "bm_new_sub", work, anchor));
   const store::BookmarkStore after = store::copy_bookmark_store();
   const auto sub = std::find_if(after.folders.begin(), after.folders.end(),
                                 [&](const store::BookmarkFolder& f) { return f.parent == work; });
@@ -48,21 +48,21 @@ TEST_F(BookmarkMenuActions, FolderItemsMakeRenameAndDelete) {
   EXPECT_EQ(ui.bookmarks_popup.rename->target, (BookmarkItemRef{.folder_id = sub->id, .path = std::nullopt}));
   EXPECT_EQ(ui.bookmarks_popup.rename->field.text, "New folder");
 
-  ASSERT_TRUE(run_bookmark_folder_action(ui, fonts, "bm_rename", work, anchor));
+  ASSERT_TRUE(run_bookmark_folder_action(ui.bookmarks_popup, ui.focused_pane_id, fonts, "bm_rename", work, anchor));
   EXPECT_EQ(ui.bookmarks_popup.rename->field.text, "Work");
 
-  EXPECT_TRUE(run_bookmark_folder_action(ui, fonts, "bm_delete", work, anchor));
+  EXPECT_TRUE(run_bookmark_folder_action(ui.bookmarks_popup, ui.focused_pane_id, fonts, "bm_delete", work, anchor));
   EXPECT_EQ(store::find_bookmark_folder(store::copy_bookmark_store().folders, work), nullptr);
   // A folder that is gone offers nothing to rename or fill.
-  EXPECT_FALSE(run_bookmark_folder_action(ui, fonts, "bm_rename", work, anchor));
-  EXPECT_FALSE(run_bookmark_folder_action(ui, fonts, "bm_new_sub", work, anchor));
+  EXPECT_FALSE(run_bookmark_folder_action(ui.bookmarks_popup, ui.focused_pane_id, fonts, "bm_rename", work, anchor));
+  EXPECT_FALSE(run_bookmark_folder_action(ui.bookmarks_popup, ui.focused_pane_id, fonts, "bm_new_sub", work, anchor));
 }
 
 TEST_F(BookmarkMenuActions, RenamingABookmarkNeedsOne) {
-  EXPECT_FALSE(rename_bookmark_in_popup(ui, fonts, "/srv/music", anchor));
+  EXPECT_FALSE(rename_bookmark_in_popup(ui.bookmarks_popup, ui.focused_pane_id, fonts, "/srv/music", anchor));
   EXPECT_FALSE(ui.bookmarks_popup.open);
   store::add_bookmark(*store::lock_bookmark_store(), "/srv/music", "Music", std::nullopt);
-  ASSERT_TRUE(rename_bookmark_in_popup(ui, fonts, "/srv/music", anchor));
+  ASSERT_TRUE(rename_bookmark_in_popup(ui.bookmarks_popup, ui.focused_pane_id, fonts, "/srv/music", anchor));
   ASSERT_TRUE(ui.bookmarks_popup.rename.has_value());
   EXPECT_EQ(ui.bookmarks_popup.rename->field.text, "Music");
 }

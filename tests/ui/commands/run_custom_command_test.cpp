@@ -10,6 +10,7 @@
 #include "store/commands/shared_commands.h"
 #include "ui/commands/in_english.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {

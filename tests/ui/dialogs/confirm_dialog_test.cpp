@@ -10,6 +10,7 @@
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
 #include "ui/dialogs/confirm_dialog_paint.h"
 #include "ui/ui_state.h"

@@ -325,7 +325,7 @@ TEST_F(FileDropTest, FilesLetGoOnAQuickBarDropDownLandWhereItsEntrySays) {
   // The middle of the list row showing the entry `pick` finds, or (none)
   // the list's bottom edge.
   const auto point_at = [&](const std::function<bool(const QuickBarDropDownEntry&)>& pick) {
-    ui.quick_bar.dropdown = QuickBarDropDown{.cell = 0, .entries = quick_bar_dropdown_entries(ui, work, {})};
+    ui.quick_bar.dropdown = QuickBarDropDown{.cell = 0, .entries = quick_bar_dropdown_entries(ui.shared_labels.cache, work, {})};
     const QuickBarLayout layout = window_quick_bar_layout(ui, kWidth);
     const QuickBarView view{.bar = ui.quick_bar, .layout = layout, .width = kWidth, .metrics = current_quick_bar_metrics()};
     const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, layout, kWidth, view.metrics);
@@ -353,7 +353,7 @@ TEST_F(FileDropTest, FilesLetGoOnAQuickBarDropDownLandWhereItsEntrySays) {
   point_at([&](const QuickBarDropDownEntry& e) { return e.path == at("dest"); });
   const auto px = static_cast<float>(ui.pointer_x);
   const auto py = static_cast<float>(ui.pointer_y);
-  const std::optional<QuickBarDropDownDrop> shown = quick_bar_dropdown_drop_at(ui, kWidth, px, py);
+  const std::optional<QuickBarDropDownDrop> shown = quick_bar_dropdown_drop_at(ui.quick_bar, window_quick_bar_layout(ui, kWidth), kWidth, px, py);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(inside_rect(shown->mark, px, py)) << "the entry's row is marked while dragging";
   let_go();

@@ -11,6 +11,7 @@
 #include "ui/menus/context_menu_nav.h"
 #include "ui/menus/shell/system_item_list.h"
 #include "ui/panes/pane.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -37,7 +38,7 @@ class ContextMenuOpen : public quorin::testing::UiWindowTest {
   // Opens the menu and hands it the worker's reply.
   bool open_on(std::optional<std::string> clicked, bool clipboard = false) {
     const bool opened =
-        open_context_menu(ui, services(clipboard), ui.focused_pane_id, std::move(clicked), 50.0F, 60.0F);
+        open_context_menu(ui.context_menu, services(clipboard), find_pane_cached(ui, ui.focused_pane_id), std::move(clicked), 50.0F, 60.0F);
     if (opened) {
       EXPECT_TRUE(ui.context_menu.loading);
       EXPECT_TRUE(ui.context_menu.items.empty());
@@ -81,7 +82,7 @@ TEST_F(ContextMenuOpen, ARowOpensTheFileMenuAndTheBlankAreaTheBackgroundMenu) {
   EXPECT_TRUE(has_row("Rename"));
   FileMenuServices refusing = services();
   refusing.command_available = [](std::string_view) { return false; };
-  ASSERT_TRUE(open_context_menu(ui, refusing, ui.focused_pane_id, at("a/f1"), 1, 1));
+  ASSERT_TRUE(open_context_menu(ui.context_menu, refusing, find_pane_cached(ui, ui.focused_pane_id), at("a/f1"), 1, 1));
   ASSERT_TRUE(take_shell_menu_reply(ui.context_menu));
   EXPECT_FALSE(has_row("Rename"));
 
@@ -118,11 +119,11 @@ TEST_F(ContextMenuOpen, OneFolderOffersPasteIntoAndOpenInNewTab) {
 
 TEST_F(ContextMenuOpen, ClosingDropsTargetsAndAGonePaneOpensNothing) {
   ASSERT_TRUE(open_on(at("a/f1")));
-  EXPECT_TRUE(close_menu_if_open(ui));
+  EXPECT_TRUE(close_menu_if_open(ui.context_menu));
   EXPECT_FALSE(ui.context_menu.open);
   EXPECT_TRUE(ui.context_menu.targets.empty());
-  EXPECT_FALSE(close_menu_if_open(ui));
-  EXPECT_FALSE(open_context_menu(ui, services(), 999, std::nullopt, 0, 0));
+  EXPECT_FALSE(close_menu_if_open(ui.context_menu));
+  EXPECT_FALSE(open_context_menu(ui.context_menu, services(), find_pane_cached(ui, 999), std::nullopt, 0, 0));
   EXPECT_FALSE(ui.context_menu.open);
 }
 
@@ -143,7 +144,7 @@ TEST_F(ContextMenuOpen, TheWorkerLivesAsLongAsItsMenu) {
 TEST_F(ContextMenuOpen, WithoutAWorkerTheOwnItemsShowAtOnce) {
   FileMenuServices none = services();
   none.start_system_items = [](ShellMenuTarget) { return std::optional<ShellMenuLink>(); };
-  ASSERT_TRUE(open_context_menu(ui, none, ui.focused_pane_id, at("a/f1"), 1, 1));
+  ASSERT_TRUE(open_context_menu(ui.context_menu, none, find_pane_cached(ui, ui.focused_pane_id), at("a/f1"), 1, 1));
   EXPECT_FALSE(ui.context_menu.loading);
   EXPECT_TRUE(has_row("Rename"));
   EXPECT_FALSE(has_row("Copy"));

@@ -67,13 +67,13 @@ TEST(FollowMenu, StaysInsideTheWindowAndFindsRowsWithTheScroll) {
 // closed one they find nothing to close.
 TEST(FollowMenu, ClosingOnlyWhenOpen) {
   UiState ui = new_ui_state(fs::TabContext{}, "/", [] {}, 800.0F);
-  EXPECT_FALSE(close_follow_menu_if_open(ui));
+  EXPECT_FALSE(close_follow_menu_if_open(ui.follow_menu));
   ui.follow_menu = menu_with(3, 60.0F);
   ui.follow_menu.scroll = 1;
-  EXPECT_TRUE(close_follow_menu_if_open(ui));
+  EXPECT_TRUE(close_follow_menu_if_open(ui.follow_menu));
   EXPECT_FALSE(ui.follow_menu.open);
   EXPECT_TRUE(ui.follow_menu.items.empty());
-  EXPECT_FALSE(close_follow_menu_if_open(ui));
+  EXPECT_FALSE(close_follow_menu_if_open(ui.follow_menu));
 }
 
 // A new target leaves nothing of the old source: no item taken from a

@@ -10,6 +10,7 @@
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/dialogs/confirm_dialog_geometry.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/frame/label_hover.h"
 #include "ui/menus/context_menu_layout.h"
 #include "ui/menus/context_menu_open.h"

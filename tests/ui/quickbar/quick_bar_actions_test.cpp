@@ -46,18 +46,18 @@ class RecordingServices final : public QuickBarServices {
 
 class QuickBarActionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { refresh_quick_bar(ui, services); }
+  void SetUp() override { refresh_quick_bar(ui.quick_bar, services); }
   UiState ui;
   RecordingServices services;
 };
 
 TEST_F(QuickBarActionsTest, RebuildsOnlyWhenACounterMoved) {
   EXPECT_EQ(services.rebuilds, 1);
-  EXPECT_FALSE(refresh_quick_bar(ui, services));
+  EXPECT_FALSE(refresh_quick_bar(ui.quick_bar, services));
   for (auto bump : {&QuickBarRevisions::items, &QuickBarRevisions::bookmarks, &QuickBarRevisions::settings}) {
     ++(services.revisions.*bump);
-    EXPECT_TRUE(refresh_quick_bar(ui, services));
-    EXPECT_FALSE(refresh_quick_bar(ui, services));
+    EXPECT_TRUE(refresh_quick_bar(ui.quick_bar, services));
+    EXPECT_FALSE(refresh_quick_bar(ui.quick_bar, services));
   }
   EXPECT_EQ(services.rebuilds, 4);
 }
@@ -65,56 +65,56 @@ TEST_F(QuickBarActionsTest, RebuildsOnlyWhenACounterMoved) {
 TEST_F(QuickBarActionsTest, ItemsRunWhatTheyStandFor) {
   services.selection = {.items = {"/home/u/a", "/home/u/sub"}, .folder_count = 1, .location = "/home/u"};
   ui.quick_bar.overflow_open = true;
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::item, 0, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 0, services));
   EXPECT_FALSE(ui.quick_bar.overflow_open);
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::item, 1, services));
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::item, 2, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 1, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 2, services));
   services.selection = {.location = "/home/u"};
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::overflow_row, 1, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::overflow_row, 1, services));
   EXPECT_EQ(services.calls, (std::vector<std::string>{"action CopyFiles",
                                                       "run c3 items=2 folders=1 folder=/home/u",
                                                       "go /home/u/docs",
                                                       "run c3 items=0 folders=0 folder=/home/u background"}));
 
   services.calls.clear();
-  EXPECT_FALSE(activate_quick_bar(ui, QuickBarHitKind::disabled_item, 0, services));
-  EXPECT_FALSE(activate_quick_bar(ui, QuickBarHitKind::nothing, 0, services));
-  EXPECT_FALSE(activate_quick_bar(ui, QuickBarHitKind::item, 99, services));
+  EXPECT_FALSE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::disabled_item, 0, services));
+  EXPECT_FALSE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::nothing, 0, services));
+  EXPECT_FALSE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 99, services));
   EXPECT_TRUE(services.calls.empty());
 }
 
 TEST_F(QuickBarActionsTest, FolderDropDownsOpenCloseAndDescend) {
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::item, 3, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 3, services));
   ASSERT_TRUE(ui.quick_bar.dropdown);
   EXPECT_EQ(ui.quick_bar.dropdown->cell, 3u);
 
   // A sub-folder replaces the list under the same item; a bookmark closes it and goes there.
   ui.quick_bar.dropdown->first_row = 4;
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::dropdown_row, 0, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::dropdown_row, 0, services));
   ASSERT_TRUE(ui.quick_bar.dropdown);
   EXPECT_EQ(ui.quick_bar.dropdown->cell, 3u);
   EXPECT_EQ(ui.quick_bar.dropdown->first_row, 0u);
   EXPECT_EQ(ui.quick_bar.dropdown->entries.at(0).folder_id, 900u);
-  EXPECT_FALSE(activate_quick_bar(ui, QuickBarHitKind::dropdown_row, 7, services));
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::dropdown_row, 1, services));
+  EXPECT_FALSE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::dropdown_row, 7, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::dropdown_row, 1, services));
   EXPECT_FALSE(ui.quick_bar.dropdown);
   EXPECT_EQ(services.calls, (std::vector<std::string>{"entries 9", "entries 90", "go /mnt/90"}));
 
   // Pressing the same folder twice closes its drop-down; the overflow button closes it too.
-  activate_quick_bar(ui, QuickBarHitKind::item, 3, services);
-  activate_quick_bar(ui, QuickBarHitKind::item, 3, services);
+  activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 3, services);
+  activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 3, services);
   EXPECT_FALSE(ui.quick_bar.dropdown);
-  activate_quick_bar(ui, QuickBarHitKind::item, 3, services);
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::overflow_button, 0, services));
+  activate_quick_bar(ui.quick_bar, QuickBarHitKind::item, 3, services);
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::overflow_button, 0, services));
   EXPECT_TRUE(ui.quick_bar.overflow_open);
   EXPECT_FALSE(ui.quick_bar.dropdown);
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::overflow_button, 0, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::overflow_button, 0, services));
   EXPECT_FALSE(ui.quick_bar.overflow_open);
 
   // A folder chosen in the overflow menu only closes the menu.
   ui.quick_bar.overflow_open = true;
   services.calls.clear();
-  EXPECT_TRUE(activate_quick_bar(ui, QuickBarHitKind::overflow_row, 3, services));
+  EXPECT_TRUE(activate_quick_bar(ui.quick_bar, QuickBarHitKind::overflow_row, 3, services));
   EXPECT_FALSE(ui.quick_bar.overflow_open);
   EXPECT_FALSE(ui.quick_bar.dropdown);
   EXPECT_TRUE(services.calls.empty());
@@ -135,21 +135,19 @@ class FixedGeometry final : public QuickBarDropGeometry {
 };
 
 TEST(QuickBarDropSlot, OnlyWhileAStartedItemDragHasAPlace) {
-  UiState ui;
+  DragCapture capture;
   FixedGeometry geometry;
-  EXPECT_EQ(quick_bar_drop_slot(ui, geometry).kind, QuickBarDropKind::no_drag);
+  const auto slot = [&] { return quick_bar_drop_slot(capture, 100, 20, geometry); };
+  EXPECT_EQ(slot().kind, QuickBarDropKind::no_drag);
 
-  ui.pointer_x = 100;
-  ui.pointer_y = 20;
-  ui.pointer.capture = capture::QuickBarItemDrag{.item = 2, .grab_x = 6, .grab_y = 4, .started = false};
-  EXPECT_EQ(quick_bar_drop_slot(ui, geometry).kind, QuickBarDropKind::no_drag);  // below the threshold
+  capture = capture::QuickBarItemDrag{.item = 2, .grab_x = 6, .grab_y = 4, .started = false};
+  EXPECT_EQ(slot().kind, QuickBarDropKind::no_drag);  // below the threshold
 
-  std::get<capture::QuickBarItemDrag>(ui.pointer.capture).started = true;
-  EXPECT_EQ(quick_bar_drop_slot(ui, geometry),
-            (QuickBarDropSlot{.kind = QuickBarDropKind::among_tools, .value = 1, .cell = 2, .x = 94, .y = 16}));
+  std::get<capture::QuickBarItemDrag>(capture).started = true;
+  EXPECT_EQ(slot(), (QuickBarDropSlot{.kind = QuickBarDropKind::among_tools, .value = 1, .cell = 2, .x = 94, .y = 16}));
 
   geometry.placed = false;
-  EXPECT_EQ(quick_bar_drop_slot(ui, geometry).kind, QuickBarDropKind::no_drag);
+  EXPECT_EQ(slot().kind, QuickBarDropKind::no_drag);
 }
 
 }  // namespace

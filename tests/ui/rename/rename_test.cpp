@@ -11,6 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/confirm_dialog_steps.h"
 #include "ui/panes/pane.h"
 #include "ui/rename/batch_rename_window_ops.h"
 #include "ui/rename/inline_rename_ops.h"

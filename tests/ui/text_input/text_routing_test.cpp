@@ -324,7 +324,7 @@ TEST_F(TextRoutingTest, TheInputMethodIsOnForEveryInputButThePasswords) {
     owners.open.clear();
     owners.fields.clear();
     owners.rename.reset();
-    close_menu_if_open(ui);
+    close_menu_if_open(ui.context_menu);
     ui.archive_password_dialog.open = ui.hide_pattern_dialog.open = false;
     set_filter_focus_pane(ui, false, 1);
     switch (kind) {

@@ -48,7 +48,7 @@ class TopBandPress : public ::testing::Test {
   TopBandPressServices services{
       .quick_bar_enable = [] { return ~std::uint64_t{0}; },
       .quick_bar_activate = [this](QuickBarHitKind kind,
-                                   std::size_t payload) { return activate_quick_bar(ui, kind, payload, bar_services); },
+                                   std::size_t payload) { return activate_quick_bar(ui.quick_bar, kind, payload, bar_services); },
       .main_menu_item = [this](std::size_t row) { menu_rows.push_back(row); },
       .toggle_sidebar = [this] { ++sidebar_toggles; },
       .open_in_new_tab = [this](std::string_view path) { new_tabs.emplace_back(path); }};

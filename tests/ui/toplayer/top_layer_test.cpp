@@ -8,6 +8,7 @@
 #include "ui/frame/label_hover.h"
 #include "ui/toasts/toast_area.h"
 #include "ui/toasts/toast_layout.h"
+#include "ui/toplayer/top_layer_frame.h"
 #include "ui/toplayer/top_layer_paint.h"
 #include "ui/ui_state.h"
 

@@ -10,7 +10,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/palette/palette_state.h"
 #include "ui/sidebar/sidebar.h"
-#include "ui/toplayer/top_layer_prep.h"
+#include "ui/toplayer/vim_panels_prep.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {

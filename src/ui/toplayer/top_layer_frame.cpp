@@ -1,3 +1,5 @@
+#include "ui/toplayer/top_layer_frame.h"
+
 #include "ui/toplayer/top_layer_paint.h"
 
 #include "ui/toasts/toast_area.h"
@@ -14,7 +16,11 @@ void draw_top_layer(gpu::FrameLayers& frame, const UiState& ui, const store::The
                         .palette = palette,
                         .glyph_size = glyph_size};
   draw_tooltip(p, ui.top_layer.tooltip);
-  draw_transfer_pill(p, ui);
+  draw_transfer_pill(p, TransferPillScene{.pill = ui.transfer_pill,
+                                           .summary = ui.top_layer.transfer_summary,
+                                           .ellipsis = ui.shared_labels.ellipsis,
+                                           .pointer_x = static_cast<float>(ui.pointer_x),
+                                           .pointer_y = static_cast<float>(ui.pointer_y)});
   const ToastArea area = toast_area(ui.transfer_pill, p.width, p.height);
   paint_toasts(frame, ui.toasts, area.width, area.height, palette, glyph_size);
   draw_frame_rate(p, ui.top_layer.frame_rate);

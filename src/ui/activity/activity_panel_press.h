@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "fs/tabs/tab_context.h"
+#include "text/font_context.h"
+#include "ui/activity/activity_panel_input.h"
+
+namespace quorin::ui {
+
+struct UiState;
+
+// A primary press on the open panel, which takes every press inside it (the
+// value says whether something changed); none when the press is elsewhere.
+// `command`: Go to opens a new tab.
+std::optional<bool> activity_panel_press(UiState& ui, const fs::TabContext& ctx, const ActivityWindow& w, float x,
+                                         float y, bool command, text::FontContext* fonts);
+
+}  // namespace quorin::ui
