@@ -36,6 +36,7 @@
 #include "ui/frame/preview_view_steps.h"
 #include "ui/preview/tab_media_frame.h"
 #include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/sidebar/sidebar_window_steps.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/toplayer/top_layer_prep.h"

@@ -19,6 +19,7 @@
 #include "text/shape_text.h"
 #include "ui/sidebar/sidebar_hit.h"
 #include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/sidebar/sidebar_window_steps.h"
 #include "ui/sidebar/sidebar_panels.h"
 #include "ui/sidebar/window_sidebar_paint.h"
 #include "ui/ui_state.h"

@@ -30,10 +30,10 @@ void focus_search_at(UiState& ui, const ActivityLayout& l, float x, float y, tex
 
 void go_to(UiState& ui, const fs::TabContext& ctx, const ActivityListRow& row, bool command) {
   if (!row.location || !store::activity_entry(row.entry_id)) return;
-  const bool opened = open_path_in_pane(ui, ctx, ui.focused_pane_id, *row.location,
+  const bool opened = open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, *row.location,
                                         command ? TabOpenMode::Activated : TabOpenMode::InPlace);
   (void)opened;  // already showing the folder: the item is selected there
-  if (row.reveal) reveal_item_in_focused_tab(ui, ctx, *row.reveal);
+  if (row.reveal) reveal_item_in_focused_tab(window_panes(ui), ctx, *row.reveal);
 }
 
 // The palette's settings view at the row the entry concerns, in place of

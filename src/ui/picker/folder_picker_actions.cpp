@@ -77,13 +77,13 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
   picker.previous_focus = ui.focused_pane_id;
   folder_picker_reshape(picker, fonts);
   ui.focused_pane_id = id;
-  request_pane_folder_sizes(ui, id, ctx);
+  request_pane_folder_sizes(window_panes(ui), id, ctx);
 }
 
 void folder_picker_enter(UiState& ui, const fs::TabContext& ctx, std::string_view path) {
   if (!ui.picker || ui.picker->pane.tabs.empty()) return;
   fs::enter_folder(active_tab(ui.picker->pane), ctx, path);
-  request_pane_folder_sizes(ui, ui.picker->pane.id, ctx);
+  request_pane_folder_sizes(window_panes(ui), ui.picker->pane.id, ctx);
 }
 
 void close_folder_picker(UiState& ui) {
@@ -92,7 +92,7 @@ void close_folder_picker(UiState& ui) {
   if (ui.picker && ui.picker->pane.filter_focus) set_filter_focus_pane(ui, false, 0);
   close_context_menu(ui.context_menu);
   // A name edited in the picker's view goes with it.
-  cancel_inline_rename(ui);
+  cancel_inline_rename(ui.inline_rename);
   picker.destination.clear();
   picker.destination_label.reset();
   picker.extract_archive.reset();

@@ -6,7 +6,7 @@
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/file_view_pane.h"
 #include "ui/picker/folder_picker_paint.h"
-#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/scrollbars/pane_view_scrollbars.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -24,7 +24,7 @@ void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& s
   draw_file_view_pane(ui, c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
   gpu::pop_clip(c.layers, kOverlayLayer);
   clip_to_slot();
-  draw_view_scrollbars(ui, c.list(), pane, rect);
+  draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, c.list(), pane, rect);
   gpu::pop_clip(c.layers, kOverlayLayer);
 }
 

@@ -41,7 +41,7 @@ bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContex
   ops::rename_batch(pairs);
   Pane& pane = focused_pane(ui);
   if (!pane.tabs.empty()) fs::clear_selection(active_tab(pane), ctx);
-  reload_focused_pane(ui, ctx);
+  reload_focused_pane(window_panes(ui), ctx);
   return true;
 }
 

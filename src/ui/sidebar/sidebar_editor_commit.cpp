@@ -7,7 +7,7 @@
 namespace quorin::ui {
 
 bool commit_sidebar_editor(UiState& ui, text::FontContext& fonts) {
-  const LayoutRenameWindow window{.snapshot = [&ui] { return snapshot_window(ui); },
+  const LayoutRenameWindow window{.snapshot = [&ui] { return snapshot_window(ui.pane_root, ui.focused_pane_id); },
                                   .active_layout = ui.active_layout};
   return commit_sidebar_input(*ui.sidebar, window, fonts);
 }

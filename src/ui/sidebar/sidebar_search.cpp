@@ -27,7 +27,7 @@ fs::SearchRequest search_request(UiState& ui, std::string_view text) {
                             .index_global_scope = store::everything_global_scope(),
                             .visibility_mode = store::visibility_mode(),
                             .hide_rules = store::current_hide_rule_set()};
-  for_each_window_tab(ui, [&](fs::FileTab& tab) { request.tab_locations.push_back(tab.location); });
+  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) { request.tab_locations.push_back(tab.location); });
   store::read_tags([&](const store::TagStore& tags) {
     for (const store::Tag& tag : tags.tags) request.tags.emplace_back(tag.name, store::paths_with_tag(tags, tag.id));
   });
@@ -70,7 +70,7 @@ bool open_filter_hit(UiState& ui, const fs::TabContext& ctx, std::size_t hit, Ta
   const std::string path = record.path;
   const std::optional<FilterHitTarget> target = filter_hit_target(path, record.is_folder, parent);
   if (!target) return false;
-  const bool opened = open_path_in_pane(ui, ctx, ui.focused_pane_id, target->folder, mode);
+  const bool opened = open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, target->folder, mode);
   // The cursor lands on the hit once the parent's listing has it, also when
   // the parent was shown already.
   Pane& pane = focused_pane(ui);

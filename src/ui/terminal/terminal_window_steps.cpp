@@ -27,7 +27,7 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
 
 bool terminals_want_frame(UiState& ui) {
   bool want = false;
-  for_each_window_tab(ui, [&](fs::FileTab& tab) { want = want || terminal_wants_frame(tab); });
+  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) { want = want || terminal_wants_frame(tab); });
   return want;
 }
 

@@ -65,7 +65,7 @@ VimFocus window_vim_focus(const UiState& ui, bool vim_mode) {
   if (!vim_mode) return focus;
   focus.sidebar = ui.sidebar->focus.focus.has_value();
   focus.sidebar_filter = ui.sidebar->filter.focused;
-  if (const PaletteState* palette = find_palette(ui); palette != nullptr && palette->shown) {
+  if (const PaletteState* palette = find_palette(ui.palette_state); palette != nullptr && palette->shown) {
     // The palette has no normal mode of its own yet: keys type into its
     // query.
     focus.palette = PaletteVimMode{.normal = false, .capture = capture_chord_text(*palette)};

@@ -9,6 +9,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/pane_test_support.h"
 #include "ui/panes/pane_view_geometry.h"
+#include "ui/ui_state.h"
 
 namespace quorin::ui {
 namespace {
