@@ -20,6 +20,7 @@
 #include "ui/overlay/overlay_layer.h"
 #include "ui/palette/palette_paint.h"
 #include "ui/panes/pane_chrome.h"
+#include "ui/panes/window_view_paint_facts.h"
 #include "ui/panes/pane_overlays.h"
 #include "ui/picker/folder_picker_window_paint.h"
 #include "ui/panes/pane_tree.h"
@@ -38,12 +39,13 @@ namespace quorin::app {
 ui::FramePainters window_painters() {
   ui::FramePainters painters;
   painters.pane_chrome = [](const ui::PaneChromeArgs& a) {
+    const ui::ViewPaintFacts view = ui::view_paint_facts(a.ui, a.pane);
     const ui::PaneChromeContext ctx{.rect = a.rect,
                                     .surface_width = a.surface_width,
                                     .surface_height = a.surface_height,
                                     .pane = a.pane,
                                     .palette = store::theme_palette(),
-                                    .ui = a.ui,
+                                    .view = view,
                                     .glyph_size = a.glyph_size,
                                     .focused = a.focused,
                                     .left_inset = a.left_inset,

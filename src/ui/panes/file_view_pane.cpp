@@ -17,7 +17,6 @@
 #include "ui/columns/columns_view_paint.h"
 #include "ui/nav/nav_band_layout.h"
 #include "ui/panes/welcome_page.h"
-#include "ui/panes/window_view_paint_facts.h"
 #include "ui/frame/text_painting.h"
 #include "ui/frame/vector_icons.h"
 #include "ui/icons/window_thumbnails.h"
@@ -190,13 +189,13 @@ void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, fl
   box(left + h, top + d - g, e - 2 * h, kLine, 0);
 }
 
-void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer,
+void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key) {
   const fs::FileTab& tab = active_tab(pane);
   const Rect& r = pane_rect.rect;
   if (tab.terminal) {
-    draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, layer, pane, r, glyph_key);
+    draw_terminal_tab(facts.terminal_restart_hover, facts.capture, layers, layer, pane, r, glyph_key);
     return;
   }
   // Sidebar-section tabs and preview tabs are painted by their own
@@ -236,21 +235,20 @@ void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_
     return;
   }
   // The docked details panel is not built yet: the list keeps the whole area.
-  if (const text::TextLayout* message = empty_state_message(ui.shared_labels, tab)) {
+  if (const text::TextLayout* message = empty_state_message(facts.labels, tab)) {
     gpu::push_clip_rect(layers, layer, r.x, top, r.width, height);
     draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
     gpu::pop_clip(layers, layer);
   }
-  const ViewPaintFacts facts = view_paint_facts(ui, pane);
   if (details) {
     draw_details_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Icons) {
     draw_icons_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key,
-                    window_thumbnails(ui.preview, tab));
+                    window_thumbnails(facts.previews, tab));
   } else if (tab.view_mode == fs::ViewMode::Columns) {
     draw_columns_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Gallery) {
-    draw_gallery_view(facts, layers, layer, pane, r, glyph_key, window_thumbnails(ui.preview, tab),
+    draw_gallery_view(facts, layers, layer, pane, r, glyph_key, window_thumbnails(facts.previews, tab),
                       gallery_control_hover(tab.hover_marks));
   }
   // The sort-change fade, the card text

@@ -8,13 +8,13 @@
 #include "ui/panes/pane.h"
 #include "ui/nav/pane_header_metrics.h"
 #include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 
 // The body of a pane below its tab strip: the navigation band, then the
 // content of the active tab in its view mode.
-void draw_file_view_pane(const UiState& ui, gpu::FrameLayers& layers, std::size_t layer,
+void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key);
 

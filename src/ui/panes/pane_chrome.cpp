@@ -78,7 +78,7 @@ void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStrip
     const float by = r.y + strip.new_tab_y;
     list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], bx, by + (kTabHeight - 16) / 2, 16, 16, 6));
   }
-  const text::TextLayout& ellipsis = ctx.ui.shared_labels.ellipsis;
+  const text::TextLayout& ellipsis = ctx.view.labels.ellipsis;
   for (std::size_t i = 0; i < strip.tabs.size(); ++i) {
     const float tx = r.x + strip.tabs[i].x;
     const float ty = r.y + strip.tabs[i].y;
@@ -160,7 +160,7 @@ void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {
   if (is_welcome_only(pane.tabs)) {
     draw_welcome_page(layers, kLayer, pane, r, metrics, ctx.glyph_size);
   } else {
-    draw_file_view_pane(ctx.ui, layers, kLayer, pane, ctx.rect, metrics, ctx.glyph_size);
+    draw_file_view_pane(ctx.view, layers, kLayer, pane, ctx.rect, metrics, ctx.glyph_size);
   }
   gpu::pop_clip(layers, kLayer);
 }

@@ -7,7 +7,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/panes/pane.h"
 #include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 
@@ -18,7 +18,8 @@ struct PaneChromeContext {
   std::uint32_t surface_height = 0;
   const Pane& pane;
   const store::ThemePalette& palette;
-  const UiState& ui;
+  // What the pane's file view reads of its window.
+  const ViewPaintFacts& view;
   std::uint16_t glyph_size = 14;
   bool focused = false;
   float left_inset = 0;

@@ -34,6 +34,8 @@ struct ViewPaintFacts {
   const BatchRenameSession* batch = nullptr;
   const preview::PreviewState& previews;
   const DragCapture& capture;
+  // The terminal pane whose restart button the pointer is over.
+  std::optional<std::uint32_t> terminal_restart_hover;
   float pointer_x = 0.0F;
   float pointer_y = 0.0F;
 };

@@ -17,6 +17,7 @@ ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane) {
                         .batch = batch_rename_on(ui.batch_rename, pane),
                         .previews = ui.preview,
                         .capture = ui.pointer.capture,
+                        .terminal_restart_hover = ui.hover.terminal_restart,
                         .pointer_x = static_cast<float>(ui.pointer_x),
                         .pointer_y = static_cast<float>(ui.pointer_y)};
 }

@@ -7,6 +7,7 @@
 #include "ui/panes/file_view_pane.h"
 #include "ui/picker/folder_picker_paint.h"
 #include "ui/scrollbars/pane_view_scrollbars.h"
+#include "ui/panes/window_view_paint_facts.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -21,7 +22,7 @@ void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& s
     gpu::push_clip_rect(c.layers, kOverlayLayer, slot.x, slot.y, slot.width, slot.height);
   };
   clip_to_slot();
-  draw_file_view_pane(ui, c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
+  draw_file_view_pane(view_paint_facts(ui, pane), c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
   gpu::pop_clip(c.layers, kOverlayLayer);
   clip_to_slot();
   draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, c.list(), pane, rect);

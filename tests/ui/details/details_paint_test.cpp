@@ -22,6 +22,7 @@
 #include "ui/frame/frame_clock.h"
 #include "ui/frame/window_animations.h"
 #include "ui/panes/pane_chrome.h"
+#include "ui/panes/window_view_paint_facts.h"
 #include "ui/tabs/tab_strip_layout.h"
 #include "ui/ui_state.h"
 
@@ -72,12 +73,13 @@ class DetailsPaint : public ::testing::Test {
     gpu::FrameLayers frame(800, 600);
     const Pane& pane = focused_pane_ro(ui);
     const PaneRect& rect = layout.rects.at(0);
+    const ViewPaintFacts view = view_paint_facts(ui, pane);
     draw_pane_chrome(PaneChromeContext{.rect = rect,
                                        .surface_width = 800,
                                        .surface_height = 600,
                                        .pane = pane,
                                        .palette = store::theme_palette(),
-                                       .ui = ui,
+                                       .view = view,
                                        .glyph_size = 14,
                                        .focused = true,
                                        .left_inset = tab_strip_left_inset(layout, rect.rect.x, rect.rect.y),
