@@ -18,9 +18,9 @@
 #include "store/themes/theme_palette.h"
 #include "text/font_context.h"
 #include "text/shape_cache.h"
-#include "ui/activity/activity_panel_paint.h"
-#include "ui/activity/activity_panel_prep.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/activity/activity_panel_paint.h"
+#include "ui/chrome/activity/activity_panel_prep.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

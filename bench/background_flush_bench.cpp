@@ -17,9 +17,9 @@
 #include "bench_goals.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/background_flush.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/frame/background_flush.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_reset.h"
 #include "text/font_context.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace {
 

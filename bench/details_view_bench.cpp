@@ -22,11 +22,11 @@
 #include "gpu/ui_renderer.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "text/shape_text.h"
-#include "ui/details/details_view.h"
-#include "ui/frame/icon_demand.h"
-#include "ui/labels/window_texts.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/details_view.h"
+#include "ui/window/frame/icon_demand.h"
+#include "ui/window/frame/window_texts.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 #include "app/frame/window_painters.h"
 
 namespace {

@@ -26,9 +26,9 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/hide_rules.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "bench_goals.h"
-#include "ui/hover/update_hover.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/window/hover/update_hover.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
-#include "ui/icons/icons_view.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/ui_state.h"
-#include "ui/panes/window_view_paint_facts.h"
+#include "ui/views/icons/icons_view.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/window_view_paint_facts.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "bench_goals.h"
 #include "text/font_context.h"
-#include "ui/menus/open_with_submenu.h"
+#include "ui/overlays/menus/open_with_submenu.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench_line.h"
-#include "ui/palette/palette_hit.h"
-#include "ui/palette/palette_list.h"
+#include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_list.h"
 
 namespace {
 

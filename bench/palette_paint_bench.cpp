@@ -13,9 +13,9 @@
 #include "bench_goals.h"
 #include "store/themes/theme_palette.h"
 #include "text/font_context.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "bench_line.h"
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
-#include "ui/palette/path_mode.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/path_mode.h"
 
 namespace {
 

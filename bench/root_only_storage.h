@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/sidebar/storage_rows.h"
+#include "ui/chrome/sidebar/storage_rows.h"
 
 namespace quorin::bench {
 

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "bench_goals.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/input/drag_motion.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

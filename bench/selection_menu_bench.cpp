@@ -18,9 +18,9 @@
 #include "bench_goals.h"
 #include "fs/tabs/file_tab_build.h"
 #include "text/font_context.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "text/font_context.h"
 #include "text/shape_cache.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_frame_steps.h"
-#include "ui/sidebar/sidebar_window_steps.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/window_sidebar_paint.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_frame_steps.h"
+#include "ui/window/frame/sidebar_window_steps.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/window/frame/window_sidebar_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench_line.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace {
 

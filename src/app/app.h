@@ -18,7 +18,7 @@
 #include "platform/window/event_loop.h"
 #include "app/startup_trace.h"
 #include "text/font_context.h"
-#include "ui/frame/collect_frame.h"
+#include "ui/window/frame/collect_frame.h"
 
 namespace quorin::app {
 

@@ -39,14 +39,14 @@
 #include "store/session/session_file.h"
 #include "store/shellext/shared_shellext.h"
 #include "store/tags/shared_tags.h"
-#include "ui/details/expanded_mode.h"
-#include "ui/panes/window_snapshot_ui.h"
-#include "ui/rename/inline_rename_ops.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_search.h"
-#include "ui/tabs/background_flush.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/watch/watch_set.h"
+#include "ui/views/details/expanded_mode.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/actions/sidebar_search.h"
+#include "ui/window/frame/background_flush.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/watch/watch_set.h"
 
 namespace quorin::app {
 

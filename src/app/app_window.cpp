@@ -2,8 +2,8 @@
 
 #include "gpu/redraw_retry.h"
 #include "app/frame/redraw_pacing.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
 
 namespace quorin::app {
 

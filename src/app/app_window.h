@@ -10,10 +10,10 @@
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
 #include "platform/window/event_loop.h"
-#include "ui/drag/drag_in.h"
-#include "ui/drag/file_drop.h"
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/drag/file_drop.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 

@@ -5,10 +5,10 @@
 
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/activate_tab.h"
-#include "ui/tabs/find_tab_showing.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/activate_tab.h"
+#include "ui/chrome/tabs/find_tab_showing.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 
 namespace quorin::app {
 

@@ -2,9 +2,9 @@
 
 #include "app/app_command.h"
 #include "store/layouts/shared_layouts.h"
-#include "ui/panes/window_snapshot_ui.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_steps.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
 
 namespace quorin::app {
 

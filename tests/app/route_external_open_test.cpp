@@ -7,8 +7,8 @@
 #include "app/route_external_open.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::app {
 namespace {

@@ -9,8 +9,8 @@
 #include "fs/english_texts.h"
 #include "fs/tabs/tab_context.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui::testing {
 

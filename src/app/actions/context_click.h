@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "ui/topband/top_band_press.h"
+#include "ui/window/input/top_band_press.h"
 
 namespace quorin::app {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::app {
 

@@ -8,16 +8,16 @@
 #include "app/events/text_input.h"
 #include "fs/listing/program_icon_table.h"
 #include "platform/desktop/desktop_apps.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/menus/local_menu.h"
-#include "ui/menus/menu_tag_rows.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/local_menu.h"
+#include "ui/overlays/menus/menu_tag_rows.h"
 #include "app/actions/pane_geometry.h"
 #include "store/tags/shared_tags.h"
-#include "ui/panes/location_title.h"
+#include "ui/chrome/panes/location_title.h"
 #include "fs/locations/location.h"
-#include "ui/menus/shell/shell_menu_worker.h"
-#include "ui/text_input/text_field_click.h"
+#include "ui/overlays/menus/shell_menu_worker.h"
+#include "ui/window/input/text_field_click.h"
 
 namespace quorin::app {
 namespace {

@@ -5,10 +5,10 @@
 #include "app/actions/pane_geometry.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/panes/pane.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::app {
 namespace {

@@ -18,11 +18,11 @@
 #include "ops/purge_job.h"
 #include "ops/trash_job.h"
 #include "store/settings/settings_table.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_window_ops.h"
-#include "ui/rename/inline_rename_ops.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/window/actions/inline_rename_ops.h"
 
 namespace quorin::app {
 namespace {

@@ -12,8 +12,8 @@
 #include "app/actions/context_menu_target.h"
 #include "base/log.h"
 #include "platform/desktop/terminal_launch.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/vim/file_view_commands.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/vim/file_view_commands.h"
 
 namespace quorin::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "ui/picker/folder_picker_actions.h"
+#include "ui/window/actions/folder_picker_actions.h"
 
 namespace quorin::app {
 

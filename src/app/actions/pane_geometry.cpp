@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/frame/render_frame.h"
-#include "ui/details/details_view.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::app {
 

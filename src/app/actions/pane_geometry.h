@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 

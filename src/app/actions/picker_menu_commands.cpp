@@ -7,9 +7,9 @@
 #include "app/actions/file_job_starters.h"
 #include "i18n/text_lookup.h"
 #include "ops/new_folder.h"
-#include "ui/rename/inline_rename_ops.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 
 namespace quorin::app {
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "store/keys/action.h"
-#include "ui/actions/cursor_moves.h"
+#include "ui/window/actions/cursor_moves.h"
 
 namespace quorin::app {
 

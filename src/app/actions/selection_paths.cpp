@@ -7,7 +7,7 @@
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "ops/undo_stack.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::app {
 

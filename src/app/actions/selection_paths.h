@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 

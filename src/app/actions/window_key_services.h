@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app.h"
-#include "ui/key_services.h"
-#include "ui/text_input/text_focus_kind.h"
+#include "ui/window/input/key_services.h"
+#include "ui/kit/text_input/text_focus_kind.h"
 
 namespace quorin::app {
 

@@ -8,10 +8,10 @@
 #include "ops/ui_wake.h"
 #include "platform/transfer/pasteboard.h"
 #include "term/terminal_selection.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/terminal/terminal_keys.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/terminal/terminal_keys.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 

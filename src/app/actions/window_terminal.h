@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "fs/tabs/terminal_session.h"
 #include "platform/window/key_input.h"
-#include "ui/terminal/terminal_actions.h"
+#include "ui/window/actions/terminal_actions.h"
 
 namespace quorin::app {
 

@@ -11,9 +11,9 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/navigation.h"
 #include "platform/process/private_temp_dir.h"
-#include "ui/details/details_view.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_view_changes.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_view_changes.h"
 
 namespace quorin::app {
 

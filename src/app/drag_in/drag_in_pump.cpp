@@ -11,8 +11,8 @@
 #include "app/drag_in/drag_in_staging.h"
 #include "fs/archives/sanitize_entry_path.h"
 #include "store/settings/settings_table.h"
-#include "ui/drag/discard_staging.h"
-#include "ui/drag/file_drop.h"
+#include "ui/window/drag/discard_staging.h"
+#include "ui/window/drag/file_drop.h"
 
 namespace quorin::app {
 

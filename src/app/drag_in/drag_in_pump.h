@@ -6,8 +6,8 @@
 
 #include "base/log.h"
 #include "ops/paste_job.h"
-#include "ui/drag/drag_in.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 

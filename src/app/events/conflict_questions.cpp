@@ -5,7 +5,7 @@
 #include "app/app_command.h"
 #include "app/spawn_window.h"
 #include "ops/file_job_list.h"
-#include "ui/dialogs/paste_conflict_input.h"
+#include "ui/overlays/dialogs/paste_conflict_input.h"
 
 namespace quorin::app {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/drag/drag_in_state.h"
+#include "ui/window/drag/drag_in_state.h"
 
 namespace quorin::app {
 

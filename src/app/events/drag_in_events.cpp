@@ -15,7 +15,7 @@
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "ops/paste_job.h"
-#include "ui/drag/file_drop.h"
+#include "ui/window/drag/file_drop.h"
 
 namespace quorin::app {
 

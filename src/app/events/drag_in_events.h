@@ -8,9 +8,9 @@
 #include "platform/window/window_event.h"
 
 #include "app/app.h"
-#include "ui/drag/drag_in.h"
-#include "ui/drag/file_drop.h"
-#include "ui/panes/pane_press.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/drag/file_drop.h"
+#include "ui/window/input/pane_press.h"
 
 namespace quorin::app {
 

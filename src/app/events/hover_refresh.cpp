@@ -4,8 +4,8 @@
 #include "app/frame/render_frame.h"
 #include "app/events/text_input.h"
 #include "platform/window/cursor.h"
-#include "ui/hover/cursor_icon.h"
-#include "ui/hover/update_hover.h"
+#include "ui/window/hover/cursor_icon.h"
+#include "ui/window/hover/update_hover.h"
 
 namespace quorin::app {
 

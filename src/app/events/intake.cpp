@@ -8,11 +8,11 @@
 #include "fs/archives/archive_passwords.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
-#include "ui/dialogs/pdf_password_actions.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/tabs/archive_tab_relist.h"
-#include "ui/tabs/arrived_results.h"
-#include "ui/tabs/background_flush.h"
+#include "ui/window/actions/pdf_password_actions.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/chrome/tabs/archive_tab_relist.h"
+#include "ui/chrome/tabs/arrived_results.h"
+#include "ui/window/frame/background_flush.h"
 
 namespace quorin::app {
 

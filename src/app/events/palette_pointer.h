@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "platform/window/window_event.h"
-#include "ui/input/wheel_services.h"
+#include "ui/window/input/wheel_services.h"
 
 namespace quorin::app {
 

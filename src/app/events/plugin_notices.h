@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "plugins/plugin_install_result.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::app {
 

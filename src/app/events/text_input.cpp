@@ -6,13 +6,13 @@
 #include "app/frame/render_frame.h"
 #include "platform/transfer/pasteboard.h"
 #include "store/settings/display_scale.h"
-#include "ui/text_input/ime_area.h"
-#include "ui/text_input/route_text_edit.h"
-#include "ui/text_input/text_field_click.h"
+#include "ui/kit/text_input/ime_area.h"
+#include "ui/window/input/route_text_edit.h"
+#include "ui/window/input/text_field_click.h"
 #include "app/actions/window_terminal.h"
-#include "ui/panes/pane.h"
-#include "ui/terminal/terminal_actions.h"
-#include "ui/terminal/terminal_frame_step.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/terminal_actions.h"
+#include "ui/views/terminal/terminal_frame_step.h"
 
 namespace quorin::app {
 namespace {

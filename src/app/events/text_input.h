@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "platform/window/window_event.h"
-#include "ui/panes/pane_press.h"
-#include "ui/activity/activity_text_owners.h"
-#include "ui/text_input/text_focus.h"
-#include "ui/text_input/text_input_keys.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/input/text_focus.h"
+#include "ui/window/input/text_input_keys.h"
 
 namespace quorin::app {
 

@@ -15,10 +15,10 @@
 #include "ops/ui_wake.h"
 #include "plugins/catalogue_state.h"
 #include "app/spawn_window.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/terminal/terminal_window_steps.h"
-#include "ui/walks/tab_changes.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/frame/terminal_window_steps.h"
+#include "ui/window/frame/tab_changes.h"
 
 namespace quorin::app {
 

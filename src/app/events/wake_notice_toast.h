@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ops/activity_notice.h"
-#include "ui/palette/update_hint.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/palette/update_hint.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::app {
 

@@ -6,9 +6,9 @@
 
 #include "fs/tree/dir_tree.h"
 #include "fs/watch/dir_watcher.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/watch/watch_set.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/watch/watch_set.h"
 
 namespace quorin::app {
 

@@ -7,11 +7,11 @@
 #include "plugins/texture_releases.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
-#include "ui/frame/folder_card_requests.h"
-#include "ui/frame/preview_requests.h"
-#include "ui/frame/preview_view_steps.h"
-#include "ui/frame/wanted_file_icons.h"
-#include "ui/preview/tab_media_frame.h"
+#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/preview_requests.h"
+#include "ui/window/frame/preview_view_steps.h"
+#include "ui/window/frame/wanted_file_icons.h"
+#include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::app {
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "gpu/ui_renderer.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::app {
 

@@ -11,14 +11,14 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
-#include "ui/commands/run_custom_command.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/quickbar/quick_bar_cell.h"
-#include "ui/quickbar/quick_bar_dropdown_follow.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/tabs/open_tabs.h"
+#include "ui/window/actions/run_custom_command.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/quickbar/quick_bar_cell.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::app {
 

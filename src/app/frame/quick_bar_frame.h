@@ -5,8 +5,8 @@
 
 #include "app/app.h"
 #include "store/keys/action.h"
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_paint.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_paint.h"
 
 namespace quorin::app {
 

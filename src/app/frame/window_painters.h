@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/frame/collect_frame.h"
+#include "ui/window/frame/collect_frame.h"
 
 namespace quorin::app {
 

@@ -1,4 +1,4 @@
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/rows/filter_text.h"
 #include "fs/locations/location.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/pane_finders.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/pane_finders.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/panes/ui_state_from_snapshot.h"
+#include "ui/window/ui_state_from_snapshot.h"
 
 #include <utility>
 
 #include "fs/locations/location.h"
-#include "ui/panes/window_snapshot_ui.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
 
 namespace quorin::ui {
 

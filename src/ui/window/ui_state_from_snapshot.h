@@ -4,7 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/session/window_snapshot.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -23,9 +23,9 @@
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "text/shape_text.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/panes/pane.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::app {
 namespace {

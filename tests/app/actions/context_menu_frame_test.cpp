@@ -16,12 +16,12 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/details/details_view.h"
-#include "ui/labels/window_texts.h"
-#include "ui/panes/pane.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/details/details_view.h"
+#include "ui/window/frame/window_texts.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::app {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/app_command.h"
 #include "app/fake_window_system.h"
 #include "ops/file_job_list.h"
-#include "ui/frame/relayout_requests.h"
+#include "ui/kit/paint/relayout_requests.h"
 
 namespace quorin::app {
 namespace {

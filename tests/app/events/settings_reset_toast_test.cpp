@@ -15,7 +15,7 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "text/font_context.h"
-#include "ui/toasts/toast_layout.h"
+#include "ui/overlays/toasts/toast_layout.h"
 
 namespace quorin::app {
 namespace {

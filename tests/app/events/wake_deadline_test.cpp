@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_window.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::app {
 namespace {

@@ -8,7 +8,7 @@
 #include "gpu/adapter_order.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "support/software_vulkan.h"
-#include "ui/labels/window_texts.h"
+#include "ui/window/frame/window_texts.h"
 
 namespace quorin::testing {
 

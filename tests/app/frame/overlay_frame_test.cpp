@@ -15,12 +15,12 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/confirm_dialog_geometry.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 namespace {

@@ -12,8 +12,8 @@
 #include "support/png_file.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/archive_password_dialog.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 namespace {

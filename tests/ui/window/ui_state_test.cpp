@@ -1,4 +1,4 @@
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/pane_insert.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/panes/pane_insert.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_entry_text.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "ui/activity/activity_geometry.h"
+#include "ui/chrome/activity/activity_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/tabs/tab_strip_metrics.h"
-#include "ui/topband/top_band.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/activity/activity_panel.h"
-#include "ui/rect.h"
+#include "ui/chrome/activity/activity_panel.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

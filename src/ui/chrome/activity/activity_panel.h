@@ -11,7 +11,7 @@
 #include "ops/file_job.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
-#include "ui/activity/activity_rows.h"
+#include "ui/chrome/activity/activity_rows.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/activity/activity_panel_input.h"
+#include "ui/chrome/activity/activity_panel_input.h"
 
 #include <algorithm>
 

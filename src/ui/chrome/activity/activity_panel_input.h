@@ -5,7 +5,7 @@
 #include <string>
 
 #include "text/font_context.h"
-#include "ui/activity/activity_geometry.h"
+#include "ui/chrome/activity/activity_geometry.h"
 
 namespace quorin::ui {
 

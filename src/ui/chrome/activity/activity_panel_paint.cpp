@@ -1,12 +1,12 @@
-#include "ui/activity/activity_panel_paint.h"
+#include "ui/chrome/activity/activity_panel_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/activity/activity_geometry.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
+#include "ui/chrome/activity/activity_geometry.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/activity/activity_panel.h"
-#include "ui/rect.h"
+#include "ui/chrome/activity/activity_panel.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

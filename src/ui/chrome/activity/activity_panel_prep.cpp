@@ -1,4 +1,4 @@
-#include "ui/activity/activity_panel_prep.h"
+#include "ui/chrome/activity/activity_panel_prep.h"
 
 #include <algorithm>
 #include <ctime>
@@ -12,11 +12,11 @@
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "text/shape_text.h"
-#include "ui/activity/activity_entry_text.h"
-#include "ui/activity/activity_geometry.h"
-#include "ui/activity/activity_panel_input.h"
-#include "ui/frame/animation.h"
-#include "ui/transfers/transfer_texts.h"
+#include "ui/chrome/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_geometry.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/chrome/transfers/transfer_texts.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/activity/activity_panel.h"
-#include "ui/toplayer/tooltip_state.h"
+#include "ui/chrome/activity/activity_panel.h"
+#include "ui/kit/overlay/tooltip_state.h"
 
 namespace quorin::ui {
 

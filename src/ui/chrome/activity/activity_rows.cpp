@@ -1,4 +1,4 @@
-#include "ui/activity/activity_rows.h"
+#include "ui/chrome/activity/activity_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "fs/rows/unicode_lower.h"
 #include "i18n/text_lookup.h"
 #include "ops/failure_reason.h"
-#include "ui/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_entry_text.h"
 
 namespace quorin::ui {
 

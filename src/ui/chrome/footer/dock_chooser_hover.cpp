@@ -1,7 +1,7 @@
-#include "ui/footer/dock_chooser_hover.h"
+#include "ui/chrome/footer/dock_chooser_hover.h"
 
-#include "ui/nav/view_popup_layout.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

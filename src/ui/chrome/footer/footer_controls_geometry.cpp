@@ -1,4 +1,4 @@
-#include "ui/footer/footer_controls_geometry.h"
+#include "ui/chrome/footer/footer_controls_geometry.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "fs/tabs/view_enums.h"
 #include "gpu/instances.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

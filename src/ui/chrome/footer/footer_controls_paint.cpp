@@ -1,4 +1,4 @@
-#include "ui/footer/footer_controls_paint.h"
+#include "ui/chrome/footer/footer_controls_paint.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 #include "gpu/shapes.h"
 #include "store/settings/view_levels.h"
 #include "text/text_layout.h"
-#include "ui/footer/view_mode_order.h"
-#include "ui/footer/footer_controls_geometry.h"
-#include "ui/footer/side_panel_toggle_paint.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/nav/view_popup_layout.h"
+#include "ui/chrome/footer/view_mode_order.h"
+#include "ui/chrome/footer/footer_controls_geometry.h"
+#include "ui/chrome/footer/side_panel_toggle_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 
 namespace quorin::ui {
 

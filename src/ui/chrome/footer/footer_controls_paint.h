@@ -4,10 +4,10 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::ui {
 

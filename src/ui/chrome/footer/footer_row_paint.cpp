@@ -1,4 +1,4 @@
-#include "ui/footer/footer_row_paint.h"
+#include "ui/chrome/footer/footer_row_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
 #include "text/text_layout.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/footer/rename_bar_layout.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/labels/shared_labels.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/chrome/footer/rename_bar_layout.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/views/labels/shared_labels.h"
 
 namespace quorin::ui {
 

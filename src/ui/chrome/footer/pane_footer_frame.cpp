@@ -1,11 +1,11 @@
-#include "ui/footer/pane_footer_frame.h"
+#include "ui/chrome/footer/pane_footer_frame.h"
 
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/footer/footer_controls_paint.h"
-#include "ui/footer/footer_row_paint.h"
-#include "ui/frame/frame_glyph_size.h"
-#include "ui/nav/toolbar_layout.h"
+#include "ui/chrome/footer/footer_controls_paint.h"
+#include "ui/chrome/footer/footer_row_paint.h"
+#include "ui/kit/paint/frame_glyph_size.h"
+#include "ui/chrome/nav/toolbar_layout.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/footer/rename_bar_layout.h"
+#include "ui/chrome/footer/rename_bar_layout.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "ui/footer/side_panel_toggle_paint.h"
+#include "ui/chrome/footer/side_panel_toggle_paint.h"
 
 #include <algorithm>
 
 #include "base/easing.h"
 #include "gpu/shapes.h"
-#include "ui/nav/view_popup_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "gpu/draw_list.h"
-#include "ui/footer/footer_controls_paint.h"
-#include "ui/rect.h"
+#include "ui/chrome/footer/footer_controls_paint.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

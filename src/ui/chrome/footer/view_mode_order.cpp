@@ -1,4 +1,4 @@
-#include "ui/footer/view_mode_order.h"
+#include "ui/chrome/footer/view_mode_order.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "ui/nav/nav_band_layout.h"
+#include "ui/chrome/nav/nav_band_layout.h"
 
 #include <algorithm>
 
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

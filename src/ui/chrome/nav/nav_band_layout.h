@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

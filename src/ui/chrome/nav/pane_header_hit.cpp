@@ -1,4 +1,4 @@
-#include "ui/nav/pane_header_hit.h"
+#include "ui/chrome/nav/pane_header_hit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "fs/tabs/history_popup.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/nav/toolbar_layout.h"
+#include "ui/chrome/nav/toolbar_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/easing.h"
 #include "text/text_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

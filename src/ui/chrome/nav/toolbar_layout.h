@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

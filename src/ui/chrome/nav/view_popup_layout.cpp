@@ -1,4 +1,4 @@
-#include "ui/nav/view_popup_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fs/tabs/view_enums.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/rect.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

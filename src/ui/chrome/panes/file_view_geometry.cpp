@@ -1,4 +1,4 @@
-#include "ui/panes/file_view_geometry.h"
+#include "ui/chrome/panes/file_view_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "fs/tabs/selection.h"
-#include "ui/details/details_view.h"
-#include "ui/panes/pane.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

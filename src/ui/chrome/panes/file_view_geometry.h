@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

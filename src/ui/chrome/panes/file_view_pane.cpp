@@ -1,4 +1,4 @@
-#include "ui/panes/file_view_pane.h"
+#include "ui/chrome/panes/file_view_pane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,16 @@
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/details/details_view.h"
-#include "ui/gallery/gallery_view.h"
-#include "ui/icons/icons_view.h"
-#include "ui/columns/columns_view_paint.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/panes/welcome_page.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/icons/window_thumbnails.h"
-#include "ui/terminal/terminal_painter.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/gallery/gallery_view.h"
+#include "ui/views/icons/icons_view.h"
+#include "ui/views/columns/columns_view_paint.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/panes/welcome_page.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/terminal/terminal_painter.h"
 
 namespace quorin::ui {
 namespace {

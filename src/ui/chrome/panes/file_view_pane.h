@@ -5,10 +5,10 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/panes/pane.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/view_paint_facts.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/panes/history_labels_prep.h"
+#include "ui/chrome/panes/history_labels_prep.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ui/panes/location_title.h"
+#include "ui/chrome/panes/location_title.h"
 
 namespace quorin::ui {
 

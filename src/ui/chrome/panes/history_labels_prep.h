@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

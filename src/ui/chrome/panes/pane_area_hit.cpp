@@ -1,4 +1,4 @@
-#include "ui/panes/pane_area_hit.h"
+#include "ui/chrome/panes/pane_area_hit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/pane_chrome.h"
+#include "ui/chrome/panes/pane_chrome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/panes/file_view_pane.h"
-#include "ui/panes/welcome_page.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
+#include "ui/chrome/panes/file_view_pane.h"
+#include "ui/chrome/panes/welcome_page.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/view_paint_facts.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -1,16 +1,16 @@
-#include "ui/panes/pane_dropdowns.h"
+#include "ui/chrome/panes/pane_dropdowns.h"
 
 #include <algorithm>
 
 #include "fs/tabs/history_popup.h"
 #include "gpu/shapes.h"
 #include "store/settings/settings_table.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/nav/pane_header_hit.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

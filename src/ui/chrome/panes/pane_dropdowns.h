@@ -8,9 +8,9 @@
 #include "gpu/icon_atlas.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/lists/list_scrollbar.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/kit/lists/list_scrollbar.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/pane_history.h"
+#include "ui/chrome/panes/pane_history.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/pane_hit.h"
+#include "ui/chrome/panes/pane_hit.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/panes/pane_insert.h"
+#include "ui/chrome/panes/pane_insert.h"
 
 #include <algorithm>
 
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

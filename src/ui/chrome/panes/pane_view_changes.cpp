@@ -1,4 +1,4 @@
-#include "ui/panes/pane_view_changes.h"
+#include "ui/chrome/panes/pane_view_changes.h"
 
 #include "fs/tabs/view_mode_switch.h"
 #include "fs/rows/view_rows.h"

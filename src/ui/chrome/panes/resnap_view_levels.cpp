@@ -1,4 +1,4 @@
-#include "ui/panes/resnap_view_levels.h"
+#include "ui/chrome/panes/resnap_view_levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/view_levels.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

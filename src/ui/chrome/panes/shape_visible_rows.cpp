@@ -1,4 +1,4 @@
-#include "ui/panes/shape_visible_rows.h"
+#include "ui/chrome/panes/shape_visible_rows.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/welcome_hint_hit.h"
+#include "ui/chrome/panes/welcome_hint_hit.h"
 
 #include <algorithm>
 

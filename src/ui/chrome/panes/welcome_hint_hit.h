@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/welcome_page.h"
+#include "ui/chrome/panes/welcome_page.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "store/keys/key_map.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/frame/text_painting.h"
-#include "ui/shared/welcome_hint_hit.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/chrome/panes/welcome_hint_hit.h"
 
 namespace quorin::ui {
 

@@ -8,10 +8,10 @@
 #include "fs/tabs/tab_context.h"
 #include "gpu/draw_list.h"
 #include "store/keys/action.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_press_services.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

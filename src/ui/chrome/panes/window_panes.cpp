@@ -1,7 +1,7 @@
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 #include "base/fatal.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

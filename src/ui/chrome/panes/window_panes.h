@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_node.h"
-#include "ui/tabs/background_inbox.h"
-#include "ui/tabs/load_starters.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/kit/loads/background_inbox.h"
+#include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/window_snapshot_ui.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,7 +11,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/rows/view_rows.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/session/window_snapshot.h"
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 
 #include "store/quickbar/quick_bar.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

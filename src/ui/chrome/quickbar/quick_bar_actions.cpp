@@ -1,9 +1,9 @@
-#include "ui/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
 
 #include <type_traits>
 #include <variant>
 
-#include "ui/input/drag_capture.h"
+#include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {
 

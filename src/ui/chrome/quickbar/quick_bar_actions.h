@@ -10,8 +10,8 @@
 
 #include "ops/commands/command_context.h"
 #include "store/keys/action.h"
-#include "ui/input/drag_capture.h"
-#include "ui/quickbar/quick_bar.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/chrome/quickbar/quick_bar.h"
 
 namespace quorin::ui {
 

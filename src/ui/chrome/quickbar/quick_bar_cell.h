@@ -6,7 +6,7 @@
 
 #include "store/keys/action.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar.h"
 
 namespace quorin::ui {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/quickbar/quick_bar_dropdown_drop.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
 
 #include <filesystem>
 #include <system_error>
 #include <variant>
 
 #include "store/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/rect.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

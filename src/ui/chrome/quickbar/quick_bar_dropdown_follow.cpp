@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
 
 #include <string>
 #include <utility>
@@ -6,11 +6,11 @@
 
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_paint.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_paint.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fs/tabs/tab_label.h"
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/shared/fixed_labels.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/kit/labels/fixed_labels.h"
 
 namespace quorin::ui {
 

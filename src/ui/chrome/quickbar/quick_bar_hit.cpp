@@ -1,8 +1,8 @@
-#include "ui/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
 
 #include <cmath>
 
-#include "ui/quickbar/quick_bar_cell.h"
+#include "ui/chrome/quickbar/quick_bar_cell.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/rect.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,21 +1,21 @@
-#include "ui/quickbar/quick_bar_paint.h"
+#include "ui/chrome/quickbar/quick_bar_paint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/lists/list_scrollbar.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_cell.h"
-#include "ui/quickbar/quick_bar_drag.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/shared/fixed_labels.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/lists/list_scrollbar.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_cell.h"
+#include "ui/chrome/quickbar/quick_bar_drag.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/kit/labels/fixed_labels.h"
 
 namespace quorin::ui {
 

@@ -8,11 +8,11 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/input/drag_capture.h"
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/rect.h"
-#include "ui/shared/fixed_labels.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/labels/fixed_labels.h"
 
 namespace quorin::ui {
 

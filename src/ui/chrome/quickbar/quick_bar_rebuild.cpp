@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "store/commands/shared_commands.h"
 #include "store/keys/action.h"
 #include "text/shape_text.h"
-#include "ui/quickbar/quick_bar_cell.h"
+#include "ui/chrome/quickbar/quick_bar_cell.h"
 
 namespace quorin::ui {
 

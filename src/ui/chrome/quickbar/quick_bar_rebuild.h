@@ -10,8 +10,8 @@
 #include "store/commands/custom_command.h"
 #include "store/quickbar/quick_bar.h"
 #include "text/font_context.h"
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/quickbar/quick_bar_slides.h"
+#include "ui/chrome/quickbar/quick_bar_slides.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ui/quickbar/quick_bar_drag.h"
+#include "ui/chrome/quickbar/quick_bar_drag.h"
 
 namespace quorin::ui {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <span>
 
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
 
 namespace quorin::ui {
 

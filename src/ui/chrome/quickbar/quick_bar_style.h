@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "store/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar.h"
 
 namespace quorin::ui {
 

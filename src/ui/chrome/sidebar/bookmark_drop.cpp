@@ -1,7 +1,7 @@
-#include "ui/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
 
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

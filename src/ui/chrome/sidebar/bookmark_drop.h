@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "store/bookmarks/bookmark_tree_rows.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

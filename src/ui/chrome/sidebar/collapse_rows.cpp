@@ -1,4 +1,4 @@
-#include "ui/sidebar/collapse_rows.h"
+#include "ui/chrome/sidebar/collapse_rows.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/filter_hit_rows.h"
+#include "ui/chrome/sidebar/filter_hit_rows.h"
 
 #include "fs/listing/icon_key.h"
 #include "text/shape_text.h"

@@ -9,8 +9,8 @@
 #include "fs/tree/dir_tree.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
 
 namespace quorin::ui {
 

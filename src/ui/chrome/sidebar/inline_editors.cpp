@@ -1,4 +1,4 @@
-#include "ui/sidebar/inline_editors.h"
+#include "ui/chrome/sidebar/inline_editors.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,10 +13,10 @@
 #include "store/settings/settings_signals.h"
 #include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_steps.h"
-#include "ui/sidebar/tag_actions.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/tag_actions.h"
 
 namespace quorin::ui {
 

@@ -10,7 +10,7 @@
 #include "store/session/window_snapshot.h"
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

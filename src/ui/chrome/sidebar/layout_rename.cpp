@@ -1,4 +1,4 @@
-#include "ui/sidebar/layout_rename.h"
+#include "ui/chrome/sidebar/layout_rename.h"
 
 #include <optional>
 

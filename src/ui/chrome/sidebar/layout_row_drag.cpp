@@ -1,12 +1,12 @@
-#include "ui/sidebar/layout_row_drag.h"
+#include "ui/chrome/sidebar/layout_row_drag.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "store/layouts/shared_layouts.h"
-#include "ui/frame/animation.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

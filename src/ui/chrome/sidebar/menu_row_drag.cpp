@@ -1,4 +1,4 @@
-#include "ui/sidebar/menu_row_drag.h"
+#include "ui/chrome/sidebar/menu_row_drag.h"
 
 #include <algorithm>
 #include <cmath>

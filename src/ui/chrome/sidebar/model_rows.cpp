@@ -1,4 +1,4 @@
-#include "ui/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/model_rows.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,10 +15,10 @@
 #include "store/tags/shared_tags.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/folder_tree_rows.h"
-#include "ui/sidebar/place_tag_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/chrome/sidebar/folder_tree_rows.h"
+#include "ui/chrome/sidebar/place_tag_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace quorin::ui {
 

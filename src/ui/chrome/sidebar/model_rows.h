@@ -12,8 +12,8 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "store/layouts/layout_library.h"
 #include "text/font_context.h"
-#include "ui/sidebar/row_label_reuse.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/row_label_reuse.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/sidebar/panel_tab_drag.h"
+#include "ui/chrome/sidebar/panel_tab_drag.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/frame/animation.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace quorin::ui {
 

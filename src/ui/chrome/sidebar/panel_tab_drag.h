@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

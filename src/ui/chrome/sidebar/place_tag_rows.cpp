@@ -1,4 +1,4 @@
-#include "ui/sidebar/place_tag_rows.h"
+#include "ui/chrome/sidebar/place_tag_rows.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,9 +14,9 @@
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/inline_editors.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

@@ -12,7 +12,7 @@
 #include "store/settings/tag_color.h"
 #include "store/tags/tag_store.h"
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/sidebar/recent_rows.h"
+#include "ui/chrome/sidebar/recent_rows.h"
 
 #include "fs/listing/icon_key.h"
 #include "fs/locations/location.h"
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

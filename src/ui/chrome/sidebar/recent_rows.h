@@ -6,7 +6,7 @@
 
 #include "fs/tree/dir_tree.h"
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

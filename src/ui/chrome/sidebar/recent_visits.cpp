@@ -1,4 +1,4 @@
-#include "ui/sidebar/recent_visits.h"
+#include "ui/chrome/sidebar/recent_visits.h"
 
 #include <algorithm>
 #include <cstdint>

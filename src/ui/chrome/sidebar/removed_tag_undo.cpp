@@ -1,4 +1,4 @@
-#include "ui/sidebar/removed_tag_undo.h"
+#include "ui/chrome/sidebar/removed_tag_undo.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/row_label_reuse.h"
+#include "ui/chrome/sidebar/row_label_reuse.h"
 
 #include <utility>
 

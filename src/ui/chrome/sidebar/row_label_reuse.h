@@ -10,7 +10,7 @@
 
 #include "text/font_context.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar_section.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/sidebar/row_menus.h"
+#include "ui/chrome/sidebar/row_menus.h"
 
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

@@ -12,12 +12,12 @@
 #include "store/settings/tag_color.h"
 #include "text/editing/text_field.h"
 
-#include "ui/rect.h"
-#include "ui/sidebar/sidebar_focus.h"
-#include "ui/sidebar/sidebar_press_drag_state.h"
-#include "ui/sidebar/sidebar_section.h"
-#include "ui/sidebar/sidebar_seen.h"
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/sidebar/sidebar_focus.h"
+#include "ui/chrome/sidebar/sidebar_press_drag_state.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
+#include "ui/chrome/sidebar/sidebar_seen.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/sidebar/sidebar_box.h"
+#include "ui/chrome/sidebar/sidebar_box.h"
 
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "fs/listing/icon_key.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_focus.h"
+#include "ui/chrome/sidebar/sidebar_focus.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/sidebar/sidebar_focus_order.h"
+#include "ui/chrome/sidebar/sidebar_focus_order.h"
 
 #include <algorithm>
 
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

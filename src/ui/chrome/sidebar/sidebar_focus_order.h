@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

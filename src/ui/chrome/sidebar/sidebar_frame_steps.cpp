@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/chrome/sidebar/sidebar_frame_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,13 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/folder_tree_rows.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/place_tag_rows.h"
-#include "ui/sidebar/recent_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/folder_tree_rows.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/place_tag_rows.h"
+#include "ui/chrome/sidebar/recent_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

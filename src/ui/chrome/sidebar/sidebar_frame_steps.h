@@ -6,9 +6,9 @@
 
 #include "fs/tree/dir_tree.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_node.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/storage_rows.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/storage_rows.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/easing.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

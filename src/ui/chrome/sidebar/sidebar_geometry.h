@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/rect.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
 
 #include <cmath>
 
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 #include "store/settings/display_scale.h"
 #include "text/shape_text.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/topband/top_band.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 

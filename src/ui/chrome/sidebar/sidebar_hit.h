@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

@@ -1,17 +1,17 @@
-#include "ui/sidebar/sidebar_paint.h"
+#include "ui/chrome/sidebar/sidebar_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/easing.h"
 #include "gpu/shapes.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/footer/footer_row_paint.h"
-#include "ui/frame/item_label_paint.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/sidebar/sidebar_panel_paint.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_section_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/chrome/footer/footer_row_paint.h"
+#include "ui/kit/paint/item_label_paint.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/chrome/sidebar/sidebar_panel_paint.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_section_paint.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/frame/text_painting.h"
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

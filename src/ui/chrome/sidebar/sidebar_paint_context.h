@@ -8,7 +8,7 @@
 #include "gpu/icon_atlas.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

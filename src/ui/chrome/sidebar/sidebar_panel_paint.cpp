@@ -1,15 +1,15 @@
-#include "ui/sidebar/sidebar_panel_paint.h"
+#include "ui/chrome/sidebar/sidebar_panel_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/sidebar/row_menus.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_section_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/chrome/sidebar/row_menus.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_section_paint.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 #include <algorithm>
 #include <ranges>

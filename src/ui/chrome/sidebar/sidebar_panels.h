@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_press_drag.h"
+#include "ui/chrome/sidebar/sidebar_press_drag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +8,15 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_store.h"
-#include "ui/drag/bookmark_row_drop.h"
-#include "ui/sidebar/bookmark_drop.h"
-#include "ui/sidebar/layout_row_drag.h"
-#include "ui/sidebar/menu_row_drag.h"
-#include "ui/sidebar/panel_tab_drag.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_scrollbar_drag.h"
-#include "ui/sidebar/tag_actions.h"
+#include "ui/chrome/sidebar/bookmark_row_drop.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/layout_row_drag.h"
+#include "ui/chrome/sidebar/menu_row_drag.h"
+#include "ui/chrome/sidebar/panel_tab_drag.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_scrollbar_drag.h"
+#include "ui/chrome/sidebar/tag_actions.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

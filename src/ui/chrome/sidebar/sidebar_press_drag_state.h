@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/rect.h"
-#include "ui/sidebar/sidebar_section.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
 
 namespace quorin::ui {
 

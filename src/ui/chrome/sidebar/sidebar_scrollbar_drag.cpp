@@ -1,10 +1,10 @@
-#include "ui/sidebar/sidebar_scrollbar_drag.h"
+#include "ui/chrome/sidebar/sidebar_scrollbar_drag.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

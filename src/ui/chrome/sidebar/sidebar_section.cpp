@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_section.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
 
 #include "text/shape_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_section_paint.h"
+#include "ui/chrome/sidebar/sidebar_section_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include "gpu/shapes.h"
 #include "store/settings/tag_color.h"
 #include "text/text_layout.h"
-#include "ui/frame/item_label_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/panes/file_view_pane.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/tag_editor_paint.h"
+#include "ui/kit/paint/item_label_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/chrome/panes/file_view_pane.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/tag_editor_paint.h"
 
 namespace quorin::ui {
 

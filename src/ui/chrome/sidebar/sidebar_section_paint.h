@@ -5,7 +5,7 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

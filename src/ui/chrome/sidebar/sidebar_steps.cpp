@@ -1,12 +1,12 @@
-#include "ui/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "base/easing.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

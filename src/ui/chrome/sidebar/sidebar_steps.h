@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/settings/sidebar_record.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "i18n/text_id.h"
-#include "ui/sidebar/sidebar_section.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
 
 namespace quorin::ui {
 

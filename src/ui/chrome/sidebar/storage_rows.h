@@ -12,8 +12,8 @@
 #include "text/font_context.h"
 #include "text/shape_text.h"
 #include "text/text_layout.h"
-#include "ui/sidebar/sidebar_section.h"
-#include "ui/sidebar/sidebar_seen.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
+#include "ui/chrome/sidebar/sidebar_seen.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/tag_actions.h"
+#include "ui/chrome/sidebar/tag_actions.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include "store/themes/color_hsv.h"
 #include "store/themes/color_text.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/inline_editors.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

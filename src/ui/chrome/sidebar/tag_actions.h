@@ -8,8 +8,8 @@
 #include "store/settings/tag_color.h"
 #include "store/tags/tag_store.h"
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/sidebar/tag_colour_drag_input.h"
+#include "ui/chrome/sidebar/tag_colour_drag_input.h"
 
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/tag_actions.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/tag_actions.h"
 
 namespace quorin::ui {
 

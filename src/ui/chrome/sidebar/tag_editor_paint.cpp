@@ -1,4 +1,4 @@
-#include "ui/sidebar/tag_editor_paint.h"
+#include "ui/chrome/sidebar/tag_editor_paint.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include "store/settings/tag_color.h"
 #include "store/themes/color_hsv.h"
 #include "text/text_layout.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/text_painting.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 

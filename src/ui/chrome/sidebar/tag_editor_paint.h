@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gpu/draw_list.h"
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/tabs/activate_tab.h"
+#include "ui/chrome/tabs/activate_tab.h"
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/tabs/archive_tab_relist.h"
+#include "ui/chrome/tabs/archive_tab_relist.h"
 
 #include <algorithm>
 
 #include "fs/archives/archive_browsable.h"
 #include "fs/tabs/refresh_in_place.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/arrived_results.h"
+#include "ui/chrome/tabs/arrived_results.h"
 
 #include <optional>
 #include <utility>

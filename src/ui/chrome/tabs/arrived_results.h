@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/tabs/background_inbox.h"
-#include "ui/tabs/load_starters.h"
+#include "ui/kit/loads/background_inbox.h"
+#include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {
 

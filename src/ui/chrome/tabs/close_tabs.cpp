@@ -1,14 +1,14 @@
-#include "ui/tabs/close_tabs.h"
+#include "ui/chrome/tabs/close_tabs.h"
 
 #include <iterator>
 #include <optional>
 #include <utility>
 
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/tab_steps.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/tab_steps.h"
 
 namespace quorin::ui {
 namespace {

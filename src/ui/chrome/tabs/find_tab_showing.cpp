@@ -1,11 +1,11 @@
-#include "ui/tabs/find_tab_showing.h"
+#include "ui/chrome/tabs/find_tab_showing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

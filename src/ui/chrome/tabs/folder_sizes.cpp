@@ -1,4 +1,4 @@
-#include "ui/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/folder_sizes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,9 +18,9 @@
 #include "fs/tabs/folder_stats.h"
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/settings_table.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/arrived_results.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/arrived_results.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "base/clock.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/new_tab_view.h"
+#include "ui/chrome/tabs/new_tab_view.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/tabs/open_tabs.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,14 +10,14 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
 #include "fs/tabs/selection.h"
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/recent_visits.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/tabs/new_tab_location.h"
-#include "ui/tabs/new_tab_view.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/recent_visits.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/new_tab_location.h"
+#include "ui/chrome/tabs/new_tab_view.h"
 
 namespace quorin::ui {
 

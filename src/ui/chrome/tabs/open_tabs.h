@@ -8,7 +8,7 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/pane_reloads.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,10 +12,10 @@
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_title.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/panes/window_panes.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/reveal_item_in_focused_tab.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/selection.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_note_text.h"
+#include "ui/chrome/tabs/tab_note_text.h"
 
 #include "text/shape_text.h"
 

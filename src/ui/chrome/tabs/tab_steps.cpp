@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_steps.h"
+#include "ui/chrome/tabs/tab_steps.h"
 
 #include <utility>
 #include <vector>
@@ -6,10 +6,10 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_history.h"
-#include "ui/tabs/open_tabs.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/topband/top_band.h"
+#include "ui/chrome/topband/top_band.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

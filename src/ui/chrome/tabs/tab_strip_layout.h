@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

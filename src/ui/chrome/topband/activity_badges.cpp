@@ -1,4 +1,4 @@
-#include "ui/topband/activity_badges.h"
+#include "ui/chrome/topband/activity_badges.h"
 
 #include "store/activity/activity_log.h"
 

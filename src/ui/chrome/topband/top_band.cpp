@@ -1,9 +1,9 @@
-#include "ui/topband/top_band.h"
+#include "ui/chrome/topband/top_band.h"
 
 #include "platform/window/window_buttons.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/topband/top_band_paint.h"
+#include "ui/chrome/topband/top_band_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/easing.h"
 #include "gpu/shapes.h"
-#include "ui/topband/activity_badges.h"
-#include "ui/topband/top_band.h"
+#include "ui/chrome/topband/activity_badges.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/transfers/transfer_pill_hit.h"
+#include "ui/chrome/transfers/transfer_pill_hit.h"
 
 namespace quorin::ui {
 

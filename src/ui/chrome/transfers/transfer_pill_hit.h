@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/transfers/transfer_pill_press.h"
+#include "ui/chrome/transfers/transfer_pill_press.h"
 
-#include "ui/transfers/transfer_pill_hit.h"
-#include "ui/transfers/transfer_pill_rows.h"
+#include "ui/chrome/transfers/transfer_pill_hit.h"
+#include "ui/chrome/transfers/transfer_pill_rows.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/transfers/transfer_pill_row.h"
+#include "ui/chrome/transfers/transfer_pill_row.h"
 
 namespace quorin::ui {
 

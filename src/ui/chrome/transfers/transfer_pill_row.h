@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "ui/rect.h"
-#include "ui/transfers/transfer_pill.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/transfers/transfer_pill_rows.h"
+#include "ui/chrome/transfers/transfer_pill_rows.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

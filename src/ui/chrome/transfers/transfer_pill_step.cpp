@@ -1,10 +1,10 @@
-#include "ui/transfers/transfer_pill_step.h"
+#include "ui/chrome/transfers/transfer_pill_step.h"
 
 #include <algorithm>
 
 #include "ops/file_job_list.h"
-#include "ui/frame/animation.h"
-#include "ui/transfers/transfer_pill_rows.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/chrome/transfers/transfer_pill_rows.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/frame/frame_clock.h"
-#include "ui/transfers/transfer_pill.h"
+#include "ui/kit/paint/frame_clock.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

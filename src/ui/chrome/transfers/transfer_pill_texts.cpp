@@ -1,11 +1,11 @@
-#include "ui/transfers/transfer_pill_texts.h"
+#include "ui/chrome/transfers/transfer_pill_texts.h"
 
 #include <algorithm>
 #include <string>
 
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/transfers/transfer_texts.h"
+#include "ui/chrome/transfers/transfer_texts.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "text/text_layout.h"
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::text {
 class FontContext;

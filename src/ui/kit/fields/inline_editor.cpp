@@ -1,4 +1,4 @@
-#include "ui/fields/inline_editor.h"
+#include "ui/kit/fields/inline_editor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
-#include "ui/fields/text_field_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "store/themes/theme_palette.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,12 +1,12 @@
-#include "ui/fields/text_field_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 namespace {

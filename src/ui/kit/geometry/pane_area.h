@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/slack_hit.h"
+#include "ui/kit/geometry/slack_hit.h"
 
 namespace quorin::ui {
 

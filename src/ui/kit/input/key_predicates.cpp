@@ -1,4 +1,4 @@
-#include "ui/input/key_predicates.h"
+#include "ui/kit/input/key_predicates.h"
 
 #include "base/utf8_iter.h"
 #include "platform/window/window_event.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/window/key_input.h"
-#include "ui/text_input/text_focus_kind.h"
+#include "ui/kit/text_input/text_focus_kind.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/age_mapping_label.h"
+#include "ui/kit/labels/age_mapping_label.h"
 
 #include "i18n/text_lookup.h"
 

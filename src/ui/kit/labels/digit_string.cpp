@@ -1,6 +1,6 @@
-#include "ui/labels/digit_string.h"
+#include "ui/kit/labels/digit_string.h"
 
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/fixed_labels.h"
+#include "ui/kit/labels/fixed_labels.h"
 
 #include <algorithm>
 #include <array>

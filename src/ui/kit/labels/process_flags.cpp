@@ -1,4 +1,4 @@
-#include "ui/shared/process_flags.h"
+#include "ui/kit/labels/process_flags.h"
 
 #include "i18n/language.h"
 

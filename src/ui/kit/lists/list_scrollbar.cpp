@@ -1,9 +1,9 @@
-#include "ui/lists/list_scrollbar.h"
+#include "ui/kit/lists/list_scrollbar.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/lists/list_steps.h"
+#include "ui/kit/lists/list_steps.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/lists/list_steps.h"
+#include "ui/kit/lists/list_steps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/overlay/hover_keys.h"
+#include "ui/kit/overlay/hover_keys.h"
 
 namespace quorin::ui {
 

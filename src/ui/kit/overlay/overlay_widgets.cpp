@@ -1,9 +1,9 @@
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 

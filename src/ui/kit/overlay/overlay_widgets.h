@@ -7,8 +7,8 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/lists/list_scrollbar.h"
-#include "ui/rect.h"
+#include "ui/kit/lists/list_scrollbar.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

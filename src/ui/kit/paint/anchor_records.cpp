@@ -1,4 +1,4 @@
-#include "ui/frame/anchor_records.h"
+#include "ui/kit/paint/anchor_records.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/animated_run.h"
+#include "ui/kit/paint/animated_run.h"
 
 #include <cmath>
 

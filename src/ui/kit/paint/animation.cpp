@@ -1,4 +1,4 @@
-#include "ui/frame/animation.h"
+#include "ui/kit/paint/animation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/frame/frame_clock.h"
+#include "ui/kit/paint/frame_clock.h"
 
 #include <algorithm>
 

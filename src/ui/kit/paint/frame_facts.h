@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "gpu/icon_atlas.h"
-#include "ui/frame/frame_times.h"
-#include "ui/frame/relayout_requests.h"
+#include "ui/kit/paint/frame_times.h"
+#include "ui/kit/paint/relayout_requests.h"
 
 namespace quorin::ui {
 

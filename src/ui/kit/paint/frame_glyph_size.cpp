@@ -1,4 +1,4 @@
-#include "ui/frame/frame_glyph_size.h"
+#include "ui/kit/paint/frame_glyph_size.h"
 
 #include <algorithm>
 #include <cmath>

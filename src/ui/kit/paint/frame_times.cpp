@@ -1,4 +1,4 @@
-#include "ui/frame/frame_times.h"
+#include "ui/kit/paint/frame_times.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
-#include "ui/frame/item_label_paint.h"
+#include "ui/kit/paint/item_label_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
 
 namespace quorin::ui {
 

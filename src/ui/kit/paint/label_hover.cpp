@@ -1,4 +1,4 @@
-#include "ui/frame/label_hover.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/label_pixel_size.h"
+#include "ui/kit/paint/label_pixel_size.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/frame/label_text.h"
+#include "ui/kit/paint/label_text.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "ui/frame/memory_overlay.h"
+#include "ui/kit/paint/memory_overlay.h"
 
 #include <algorithm>
 
 #include "i18n/text_lookup.h"
-#include "ui/frame/label_text.h"
+#include "ui/kit/paint/label_text.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/quick_look_hint_time.h"
+#include "ui/kit/paint/quick_look_hint_time.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/relayout_requests.h"
+#include "ui/kit/paint/relayout_requests.h"
 
 #include <utility>
 

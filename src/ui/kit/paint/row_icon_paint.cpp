@@ -1,4 +1,4 @@
-#include "ui/frame/row_icon_paint.h"
+#include "ui/kit/paint/row_icon_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
-#include "ui/frame/icon_entry.h"
+#include "ui/kit/paint/icon_entry.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/scrollbar_geometry.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/text_painting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "store/settings/settings_table.h"
 #include "text/face_table.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/vector_icons.h"
+#include "ui/kit/paint/vector_icons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "gpu/shapes.h"
 #include "store/settings/display_scale.h"
-#include "ui/frame/icon_canvas.h"
+#include "ui/kit/paint/icon_canvas.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/kit/scrollbars/view_scrollbars.h"
 
 #include <algorithm>
 #include <variant>

@@ -8,9 +8,9 @@
 #include "fs/tabs/file_tab.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/input/drag_capture.h"
-#include "ui/rect.h"
-#include "ui/scrollbars/scrollbar_key.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/scrollbars/scrollbar_key.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/text_input/ime_area.h"
+#include "ui/kit/text_input/ime_area.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/text_input/tag_color_input.h"
+#include "ui/kit/text_input/tag_color_input.h"
 
 #include "base/text.h"
 #include "store/tags/shared_tags.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "text/editing/text_field.h"
-#include "ui/rect.h"
-#include "ui/text_input/text_focus_kind.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/text_input/text_focus_kind.h"
 
 namespace quorin::ui {
 

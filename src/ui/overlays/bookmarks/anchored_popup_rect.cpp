@@ -1,4 +1,4 @@
-#include "ui/bookmarks/anchored_popup_rect.h"
+#include "ui/overlays/bookmarks/anchored_popup_rect.h"
 
 #include <algorithm>
 

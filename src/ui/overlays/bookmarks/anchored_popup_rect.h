@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

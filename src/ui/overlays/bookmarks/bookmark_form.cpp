@@ -1,4 +1,4 @@
-#include "ui/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/bookmarks/bookmark_removal.h"
+#include "ui/overlays/bookmarks/bookmark_removal.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "ui/bookmarks/anchored_popup_rect.h"
-#include "ui/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/anchored_popup_rect.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
 
 namespace quorin::ui {
 

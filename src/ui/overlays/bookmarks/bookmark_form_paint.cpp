@@ -1,14 +1,14 @@
-#include "ui/bookmarks/bookmark_form_paint.h"
+#include "ui/overlays/bookmarks/bookmark_form_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/dialog_field_box.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/overlays/dialogs/dialog_field_box.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/bookmarks/bookmark_form.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/bookmarks/bookmark_menu_actions.h"
+#include "ui/overlays/bookmarks/bookmark_menu_actions.h"
 
 #include <vector>
 
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "fs/tabs/file_tab.h"
 #include "text/font_context.h"
-#include "ui/bookmarks/bookmarks_popup.h"
-#include "ui/rect.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

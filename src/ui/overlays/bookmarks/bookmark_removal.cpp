@@ -1,4 +1,4 @@
-#include "ui/bookmarks/bookmark_removal.h"
+#include "ui/overlays/bookmarks/bookmark_removal.h"
 
 #include "fs/locations/location.h"
 #include "ops/record_activity.h"

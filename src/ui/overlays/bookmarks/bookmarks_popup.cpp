@@ -1,4 +1,4 @@
-#include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
-#include "ui/shared/animated_run.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/paint/animated_run.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/bookmarks/bookmarks_popup_drag.h"
+#include "ui/overlays/bookmarks/bookmarks_popup_drag.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "store/bookmarks/bookmark_tree_rows.h"
-#include "ui/drag/bookmark_row_drop.h"
-#include "ui/shared/animated_run.h"
-#include "ui/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/bookmark_row_drop.h"
+#include "ui/kit/paint/animated_run.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "ui/bookmarks/anchored_popup_rect.h"
-#include "ui/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/bookmarks/anchored_popup_rect.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
 
 namespace quorin::ui {
 

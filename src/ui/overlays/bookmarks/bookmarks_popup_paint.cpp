@@ -1,17 +1,17 @@
-#include "ui/bookmarks/bookmarks_popup_paint.h"
+#include "ui/overlays/bookmarks/bookmarks_popup_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/dialog_field_box.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/overlays/dialogs/dialog_field_box.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

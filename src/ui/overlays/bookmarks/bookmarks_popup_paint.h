@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gpu/icon_atlas.h"
-#include "ui/bookmarks/bookmarks_popup.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/commands/command_templates.h"
+#include "ui/overlays/commands/command_templates.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/archive_password_dialog.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
 
 #include <filesystem>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "base/utf8.h"
 #include "i18n/text_accessors.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/dialogs/archive_password_dialog_paint.h"
+#include "ui/overlays/dialogs/archive_password_dialog_paint.h"
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/dialog_field_box.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/frame/label_hover.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/overlays/dialogs/dialog_field_box.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

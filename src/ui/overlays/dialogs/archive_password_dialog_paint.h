@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/archive_password_dialog.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

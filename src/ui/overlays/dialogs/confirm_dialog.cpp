@@ -1,4 +1,4 @@
-#include "ui/dialogs/confirm_dialog.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
 
 #include <algorithm>
 #include <string>

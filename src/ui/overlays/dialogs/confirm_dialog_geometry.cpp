@@ -1,4 +1,4 @@
-#include "ui/dialogs/confirm_dialog_geometry.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
 
 #include <algorithm>
 

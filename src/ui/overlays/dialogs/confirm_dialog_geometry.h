@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/rect.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/dialogs/confirm_dialog_paint.h"
+#include "ui/overlays/dialogs/confirm_dialog_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/confirm_dialog_geometry.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_fade.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_fade.h"
 
 namespace quorin::ui {
 

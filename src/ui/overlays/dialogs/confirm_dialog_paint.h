@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

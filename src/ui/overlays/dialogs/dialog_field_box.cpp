@@ -1,7 +1,7 @@
-#include "ui/dialogs/dialog_field_box.h"
+#include "ui/overlays/dialogs/dialog_field_box.h"
 
 #include "gpu/shapes.h"
-#include "ui/fields/text_field_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
 
 namespace quorin::ui {
 

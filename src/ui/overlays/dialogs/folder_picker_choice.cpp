@@ -1,4 +1,4 @@
-#include "ui/dialogs/folder_picker_choice.h"
+#include "ui/overlays/dialogs/folder_picker_choice.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/panes/pane.h"
-#include "ui/picker/folder_picker_purpose.h"
+#include "ui/views/panes/pane.h"
+#include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {
 

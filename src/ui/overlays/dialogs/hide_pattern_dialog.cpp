@@ -1,7 +1,7 @@
-#include "ui/dialogs/hide_pattern_dialog.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog.h"
 
 #include "base/text.h"
-#include "ui/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/dialogs/hide_pattern_dialog_paint.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog_paint.h"
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/dialog_field_box.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/overlays/dialogs/dialog_field_box.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

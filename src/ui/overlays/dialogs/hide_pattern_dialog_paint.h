@@ -5,9 +5,9 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/dialogs/hide_pattern_dialog.h"
-#include "ui/overlay/overlay_canvas.h"
-#include "ui/rect.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog.h"
+#include "ui/kit/overlay/overlay_canvas.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

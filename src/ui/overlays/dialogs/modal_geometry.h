@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

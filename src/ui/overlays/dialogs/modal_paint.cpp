@@ -1,10 +1,10 @@
-#include "ui/dialogs/modal_paint.h"
+#include "ui/overlays/dialogs/modal_paint.h"
 
 #include <algorithm>
 
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 

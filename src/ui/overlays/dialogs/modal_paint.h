@@ -2,8 +2,8 @@
 
 #include "gpu/color.h"
 #include "text/text_layout.h"
-#include "ui/overlay/overlay_canvas.h"
-#include "ui/rect.h"
+#include "ui/kit/overlay/overlay_canvas.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/dialogs/paste_conflict_dialog.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 #include "ops/conflict_question.h"
 #include "ops/file_job.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/dialogs/paste_conflict_dialog_paint.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/details/row_decorations.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_fade.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_fade.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/paste_conflict_dialog.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/dialogs/paste_conflict_input.h"
+#include "ui/overlays/dialogs/paste_conflict_input.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/window/window_event.h"
-#include "ui/dialogs/paste_conflict_texts.h"
-#include "ui/input/key_predicates.h"
+#include "ui/overlays/dialogs/paste_conflict_texts.h"
+#include "ui/kit/input/key_predicates.h"
 
 namespace quorin::ui {
 

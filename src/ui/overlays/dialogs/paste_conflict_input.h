@@ -7,7 +7,7 @@
 #include "ops/conflict_question.h"
 #include "ops/file_job.h"
 #include "platform/window/key_input.h"
-#include "ui/dialogs/paste_conflict_dialog.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/paste_conflict_texts.h"
+#include "ui/overlays/dialogs/paste_conflict_texts.h"
 
 #include <filesystem>
 

@@ -8,7 +8,7 @@
 
 #include "i18n/text_id.h"
 #include "ops/conflict_question.h"
-#include "ui/dialogs/paste_conflict_dialog.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,11 +1,11 @@
-#include "ui/menus/context_click_menus.h"
+#include "ui/overlays/menus/context_click_menus.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "i18n/text_lookup.h"
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 namespace quorin::ui {
 namespace {

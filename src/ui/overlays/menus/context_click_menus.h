@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/details/column_chooser.h"
-#include "ui/menus/context_menu.h"
+#include "ui/views/details/column_chooser.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::text {
 class FontContext;

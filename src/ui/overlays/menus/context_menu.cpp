@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 #include <array>
 #include <numeric>

@@ -14,8 +14,8 @@
 #include "store/menus/menu_kind.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
-#include "ui/menus/menu_open_with.h"
-#include "ui/menus/shell/shell_menu_types.h"
+#include "ui/overlays/menus/menu_open_with.h"
+#include "ui/overlays/menus/shell_menu_types.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_drag.h"
+#include "ui/overlays/menus/context_menu_drag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "store/menus/menu_customization_ops.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/context_menu_scroll.h"
-#include "ui/menus/menu_customize.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_scroll.h"
+#include "ui/overlays/menus/menu_customize.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_layout.h"
 
 #include <algorithm>
 

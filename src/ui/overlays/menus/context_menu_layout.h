@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_nav.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include "base/utf8_iter.h"
 #include "fs/rows/fuzzy_matcher.h"
 #include "store/settings/settings_table.h"
-#include "ui/input/key_predicates.h"
-#include "ui/menus/context_menu_drag.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_scroll.h"
-#include "ui/menus/menu_customize.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/menus/context_menu_drag.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_scroll.h"
+#include "ui/overlays/menus/menu_customize.h"
 
 namespace quorin::ui {
 namespace {

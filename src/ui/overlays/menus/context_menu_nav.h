@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/window/key_input.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_open.h"
+#include "ui/overlays/menus/context_menu_open.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,17 +17,17 @@
 #include "store/commands/shared_commands.h"
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
-#include "ui/menus/menu_tag_rows.h"
+#include "ui/overlays/menus/menu_tag_rows.h"
 #include "i18n/message_formatters.h"
 #include "ops/archivers/find_archiver.h"
 #include "text/shape_text.h"
-#include "ui/menus/context_menu_system_items.h"
-#include "ui/menus/file_menu_items.h"
-#include "ui/menus/local_menu.h"
-#include "ui/menus/menu_customize.h"
-#include "ui/menus/user_command_items.h"
-#include "ui/panes/location_title.h"
-#include "ui/panes/pane.h"
+#include "ui/overlays/menus/context_menu_system_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
+#include "ui/overlays/menus/local_menu.h"
+#include "ui/overlays/menus/menu_customize.h"
+#include "ui/overlays/menus/user_command_items.h"
+#include "ui/chrome/panes/location_title.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

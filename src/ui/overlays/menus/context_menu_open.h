@@ -9,8 +9,8 @@
 
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/menus/context_menu.h"
-#include "ui/menus/open_with_submenu.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/overlays/menus/open_with_submenu.h"
 
 namespace quorin::text {
 class FontContext;

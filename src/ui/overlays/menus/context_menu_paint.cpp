@@ -1,18 +1,18 @@
-#include "ui/menus/context_menu_paint.h"
+#include "ui/overlays/menus/context_menu_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gpu/shapes.h"
 #include "store/settings/tag_color.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/menus/context_menu.h"
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/menus/context_menu_scroll.h"
+#include "ui/overlays/menus/context_menu_scroll.h"
 
 #include <algorithm>
 
-#include "ui/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_layout.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fs/listing/icon_key.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_system_items.h"
+#include "ui/overlays/menus/context_menu_system_items.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/menus/context_menu.h"
-#include "ui/menus/shell/shell_menu_types.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/overlays/menus/shell_menu_types.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "i18n/text_accessors.h"
 #include "i18n/text_id.h"
-#include "ui/labels/view_setting_labels.h"
+#include "ui/kit/labels/view_setting_labels.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/menus/follow_menu.h"
+#include "ui/overlays/menus/follow_menu.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/frame/label_text.h"
+#include "ui/kit/paint/label_text.h"
 
 namespace quorin::ui {
 

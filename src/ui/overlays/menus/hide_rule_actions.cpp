@@ -1,4 +1,4 @@
-#include "ui/menus/hide_rule_actions.h"
+#include "ui/overlays/menus/hide_rule_actions.h"
 
 #include <algorithm>
 #include <filesystem>

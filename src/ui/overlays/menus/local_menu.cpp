@@ -1,4 +1,4 @@
-#include "ui/menus/local_menu.h"
+#include "ui/overlays/menus/local_menu.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,14 +11,14 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/tags/shared_tags.h"
-#include "ui/menus/menu_tag_rows.h"
-#include "ui/panes/location_title.h"
+#include "ui/overlays/menus/menu_tag_rows.h"
+#include "ui/chrome/panes/location_title.h"
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
-#include "ui/menus/context_click_menus.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/context_click_menus.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/bookmarks/bookmark_store.h"
-#include "ui/menus/context_menu.h"
-#include "ui/sidebar/sidebar_section.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,11 +1,11 @@
-#include "ui/menus/main_menu_paint.h"
+#include "ui/overlays/menus/main_menu_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/overlay/overlay_fade.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/overlay/overlay_fade.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/menus/small_menus.h"
+#include "ui/overlays/menus/small_menus.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/menu_customize.h"
+#include "ui/overlays/menus/menu_customize.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "store/menus/menu_default_accels.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 namespace quorin::ui {
 namespace {

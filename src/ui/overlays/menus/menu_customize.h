@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::text {
 class FontContext;

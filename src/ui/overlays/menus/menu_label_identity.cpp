@@ -1,4 +1,4 @@
-#include "ui/menus/shell/menu_label_identity.h"
+#include "ui/overlays/menus/menu_label_identity.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/menus/menu_labels.h"
+#include "ui/overlays/menus/menu_labels.h"
 
 #include <array>
 

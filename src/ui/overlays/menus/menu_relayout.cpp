@@ -1,4 +1,4 @@
-#include "ui/menus/menu_relayout.h"
+#include "ui/overlays/menus/menu_relayout.h"
 
 #include "text/shape_text.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "text/font_context.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/menu_tag_rows.h"
+#include "ui/overlays/menus/menu_tag_rows.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/tags/tag_store.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/open_with_apps.h"
+#include "ui/overlays/menus/open_with_apps.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/menus/open_with_launch.h"
+#include "ui/overlays/menus/open_with_launch.h"
 
 namespace quorin::ui {
 

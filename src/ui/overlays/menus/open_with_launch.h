@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/menus/menu_open_with.h"
+#include "ui/overlays/menus/menu_open_with.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/menus/open_with_submenu.h"
+#include "ui/overlays/menus/open_with_submenu.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "i18n/text_id.h"
 #include "store/settings/settings_table.h"
 #include "text/shape_text.h"
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 namespace quorin::ui {
 namespace {

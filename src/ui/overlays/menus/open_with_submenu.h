@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "store/openwith/open_with_pins.h"
-#include "ui/menus/context_menu.h"
-#include "ui/menus/open_with_apps.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/overlays/menus/open_with_apps.h"
 
 namespace quorin::text {
 class FontContext;

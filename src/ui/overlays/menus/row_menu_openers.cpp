@@ -1,11 +1,11 @@
-#include "ui/sidebar/row_menu_openers.h"
+#include "ui/overlays/menus/row_menu_openers.h"
 
 #include <algorithm>
 
 #include "text/shape_text.h"
-#include "ui/menus/menu_customize.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
+#include "ui/overlays/menus/menu_customize.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 
 namespace quorin::ui {
 

@@ -9,8 +9,8 @@
 #include "i18n/text_lookup.h"
 #include "store/menus/menu_kind.h"
 #include "text/font_context.h"
-#include "ui/sidebar/row_menus.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/row_menus.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

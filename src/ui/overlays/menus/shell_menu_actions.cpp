@@ -1,4 +1,4 @@
-#include "ui/menus/shell/shell_menu_actions.h"
+#include "ui/overlays/menus/shell_menu_actions.h"
 
 #include <cstddef>
 #include <string_view>

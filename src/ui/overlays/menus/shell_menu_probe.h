@@ -6,7 +6,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "store/menus/menu_kind.h"
-#include "ui/menus/shell/shell_menu_types.h"
+#include "ui/overlays/menus/shell_menu_types.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/menus/shell/shell_menu_worker.h"
+#include "ui/overlays/menus/shell_menu_worker.h"
 
 #include <utility>
 
 #include "base/named_thread.h"
-#include "ui/menus/shell/shell_menu_actions.h"
-#include "ui/menus/shell/system_item_list.h"
+#include "ui/overlays/menus/shell_menu_actions.h"
+#include "ui/overlays/menus/system_item_list.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/small_menus.h"
+#include "ui/overlays/menus/small_menus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

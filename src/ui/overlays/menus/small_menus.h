@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "text/text_layout.h"
-#include "ui/rect.h"
-#include "ui/topband/top_band.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::text {
 class FontContext;

@@ -1,4 +1,4 @@
-#include "ui/menus/shell/system_item_list.h"
+#include "ui/overlays/menus/system_item_list.h"
 
 #include <algorithm>
 #include <filesystem>

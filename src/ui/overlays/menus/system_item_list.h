@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/menus/shell/shell_menu_types.h"
+#include "ui/overlays/menus/shell_menu_types.h"
 
 namespace quorin::ui {
 

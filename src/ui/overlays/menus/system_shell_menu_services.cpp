@@ -6,7 +6,7 @@
 #include "ops/new_folder.h"
 #include "ops/paste_job.h"
 #include "ops/trash_job.h"
-#include "ui/menus/shell/shell_menu_services.h"
+#include "ui/overlays/menus/shell_menu_services.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/user_command_items.h"
+#include "ui/overlays/menus/user_command_items.h"
 
 #include <utility>
 #include <variant>

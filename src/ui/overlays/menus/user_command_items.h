@@ -5,7 +5,7 @@
 #include "ops/commands/command_context.h"
 #include "store/commands/custom_command.h"
 #include "text/font_context.h"
-#include "ui/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu.h"
 
 namespace quorin::ui {
 

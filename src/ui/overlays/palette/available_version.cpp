@@ -1,6 +1,6 @@
-#include "ui/palette/available_version.h"
+#include "ui/overlays/palette/available_version.h"
 
-#include "ui/shared/update_slots.h"
+#include "ui/overlays/palette/update_slots.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/choice_popup.h"
+#include "ui/overlays/palette/choice_popup.h"
 
 #include <algorithm>
 #include <cstdlib>

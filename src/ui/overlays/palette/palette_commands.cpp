@@ -1,4 +1,4 @@
-#include "ui/palette/palette_commands.h"
+#include "ui/overlays/palette/palette_commands.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "store/keys/action.h"
 #include "store/keys/chord_text.h"
 #include "store/keys/key_map.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "text/font_context.h"
-#include "ui/palette/palette_entry.h"
+#include "ui/overlays/palette/palette_entry.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/palette/palette_display_step.h"
+#include "ui/overlays/palette/palette_display_step.h"
 
 #include <algorithm>
 
 #include "store/settings/display_scale.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_values.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_values.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "text/shape_text.h"
-#include "ui/palette/available_version.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_page_hooks.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/available_version.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

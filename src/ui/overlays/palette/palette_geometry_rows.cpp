@@ -1,4 +1,4 @@
-#include "ui/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_values.h"
-#include "ui/palette/settings_catalogue.h"
-#include "ui/palette/settings_element.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_element.h"
 
 namespace quorin::ui {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/palette/palette_state.h"
-#include "ui/palette/settings_key.h"
-#include "ui/rect.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/settings_key.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

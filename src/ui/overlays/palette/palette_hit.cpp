@@ -1,13 +1,13 @@
-#include "ui/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_hit.h"
 
 #include <cmath>
 
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_page_hooks.h"
-#include "ui/palette/palette_popup.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

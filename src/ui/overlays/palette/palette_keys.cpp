@@ -1,8 +1,8 @@
-#include "ui/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_keys.h"
 
-#include "ui/palette/palette_list.h"
-#include "ui/palette/path_mode.h"
-#include "ui/palette/shortcuts_page_filter.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/path_mode.h"
+#include "ui/overlays/palette/shortcuts_page_filter.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

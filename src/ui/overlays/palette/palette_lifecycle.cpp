@@ -1,6 +1,6 @@
-#include "ui/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
 
-#include "ui/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,10 @@
 #include "i18n/text_lookup.h"
 #include "store/settings/display_scale.h"
 #include "text/shape_text.h"
-#include "ui/frame/animation.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_list.h"
+#include "ui/overlays/palette/palette_list.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
 
 #include <array>
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_state.h"
-#include "ui/palette/settings_element.h"
-#include "ui/rect.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/settings_element.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 #include <algorithm>
 #include <array>
@@ -8,21 +8,21 @@
 #include "fs/listing/icon_key.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/view_levels.h"
-#include "ui/frame/item_label_paint.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_page_hooks.h"
-#include "ui/palette/palette_popup.h"
-#include "ui/palette/palette_values.h"
-#include "ui/palette/settings_catalogue.h"
-#include "ui/palette/settings_switches.h"
-#include "ui/palette/subpage_frame.h"
+#include "ui/kit/paint/item_label_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/subpage_frame.h"
 
 namespace quorin::ui {
 

@@ -11,12 +11,12 @@
 #include "store/themes/theme_palette.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_page_hooks.h"
-#include "ui/palette/palette_paint_colors.h"
-#include "ui/palette/peer_chips.h"
-#include "ui/palette/palette_state.h"
-#include "ui/rect.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_page_hooks.h"
+#include "ui/overlays/palette/palette_paint_colors.h"
+#include "ui/overlays/palette/peer_chips.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_paint_colors.h"
+#include "ui/overlays/palette/palette_paint_colors.h"
 
 #include <array>
 #include <cstddef>

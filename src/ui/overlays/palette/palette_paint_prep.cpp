@@ -1,7 +1,7 @@
-#include "ui/palette/palette_paint.h"
-#include "ui/palette/palette_values.h"
-#include "ui/palette/settings_switches.h"
-#include "ui/palette/update_hint.h"
+#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/update_hint.h"
 
 namespace quorin::ui {
 

@@ -4,12 +4,12 @@
 #include "gpu/shapes.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
-#include "ui/fields/text_field_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/palette/palette_paint.h"
-#include "ui/palette/palette_values.h"
+#include "ui/kit/fields/text_field_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_values.h"
 
 namespace quorin::ui {
 

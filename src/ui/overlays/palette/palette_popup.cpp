@@ -1,4 +1,4 @@
-#include "ui/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_popup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/lists/list_scrollbar.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/palette/palette_geometry.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/lists/list_scrollbar.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 namespace quorin::ui {
 

@@ -8,9 +8,9 @@
 #include "gpu/draw_list.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/palette_state.h"
-#include "ui/rect.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

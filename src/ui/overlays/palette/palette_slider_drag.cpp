@@ -1,4 +1,4 @@
-#include "ui/palette/palette_slider_drag.h"
+#include "ui/overlays/palette/palette_slider_drag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_values.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_values.h"
 
 namespace quorin::ui {
 

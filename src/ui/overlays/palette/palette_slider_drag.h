@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "text/font_context.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 #include "base/utf8_iter.h"
 

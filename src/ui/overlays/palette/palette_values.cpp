@@ -1,4 +1,4 @@
-#include "ui/palette/palette_values.h"
+#include "ui/overlays/palette/palette_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@
 #include "store/settings/text_settings.h"
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_state.h"
-#include "ui/palette/subpage_frame.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/subpage_frame.h"
 
 namespace quorin::ui {
 

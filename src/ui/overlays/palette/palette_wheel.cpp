@@ -1,14 +1,14 @@
-#include "ui/palette/palette_wheel.h"
+#include "ui/overlays/palette/palette_wheel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "text/editing/text_field.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_keys.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_popup.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/path_mode.h"
+#include "ui/overlays/palette/path_mode.h"
 
 #include <vector>
 
@@ -10,8 +10,8 @@
 #include "fs/locations/volume_kind.h"
 #include "fs/rows/fuzzy_matcher.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
 
 namespace quorin::ui {
 

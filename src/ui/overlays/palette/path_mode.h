@@ -5,7 +5,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "text/font_context.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui {
 

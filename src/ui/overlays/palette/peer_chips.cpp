@@ -1,4 +1,4 @@
-#include "ui/palette/peer_chips.h"
+#include "ui/overlays/palette/peer_chips.h"
 
 #include <utility>
 

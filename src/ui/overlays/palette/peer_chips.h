@@ -5,7 +5,7 @@
 
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/palette/palette_entry.h"
+#include "ui/overlays/palette/palette_entry.h"
 
 namespace quorin::ui {
 

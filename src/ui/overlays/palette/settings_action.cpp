@@ -1,4 +1,4 @@
-#include "ui/palette/settings_action.h"
+#include "ui/overlays/palette/settings_action.h"
 
 #include <array>
 #include <filesystem>
@@ -6,8 +6,8 @@
 
 #include "fs/locations/typed_path.h"
 #include "fs/locations/volume_kind.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

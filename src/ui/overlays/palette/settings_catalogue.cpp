@@ -1,4 +1,4 @@
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "store/settings/settings_table.h"
 #include "store/themes/theme_settings.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_commands.h"
+#include "ui/overlays/palette/palette_commands.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 
 #include "i18n/text_id.h"
 #include "text/font_context.h"
-#include "ui/palette/palette_entry.h"
+#include "ui/overlays/palette/palette_entry.h"
 
 namespace quorin::ui {
 

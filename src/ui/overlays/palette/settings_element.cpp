@@ -1,4 +1,4 @@
-#include "ui/palette/settings_element.h"
+#include "ui/overlays/palette/settings_element.h"
 
 #include <array>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "ui/palette/settings_switches.h"
+#include "ui/overlays/palette/settings_switches.h"
 
 #include <array>
 
 #include "store/settings/settings_signals.h"
 #include "store/settings/sidebar_settings.h"
-#include "ui/palette/settings_action.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_action.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 

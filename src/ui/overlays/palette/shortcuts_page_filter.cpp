@@ -1,4 +1,4 @@
-#include "ui/palette/shortcuts_page_filter.h"
+#include "ui/overlays/palette/shortcuts_page_filter.h"
 
 #include <algorithm>
 #include <string>

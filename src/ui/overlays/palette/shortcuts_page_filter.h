@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/palette/palette_pages.h"
+#include "ui/overlays/palette/palette_pages.h"
 
 namespace quorin::ui {
 

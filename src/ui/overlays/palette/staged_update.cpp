@@ -1,4 +1,4 @@
-#include "ui/shared/staged_update.h"
+#include "ui/overlays/palette/staged_update.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,9 +1,9 @@
-#include "ui/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage_frame.h"
 
 #include <algorithm>
 
 #include "i18n/text_lookup.h"
-#include "ui/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/palette/palette_state.h"
-#include "ui/rect.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

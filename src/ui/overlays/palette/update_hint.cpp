@@ -1,4 +1,4 @@
-#include "ui/palette/update_hint.h"
+#include "ui/overlays/palette/update_hint.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +11,8 @@
 #include "i18n/text_lookup.h"
 #include "platform/desktop/open_with_default_app.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_state.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/shared/update_slots.h"
+#include "ui/overlays/palette/update_slots.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/shared/update_slots.h"
+#include "ui/overlays/palette/update_slots.h"
 
 #include <atomic>
 #include <mutex>
 
-#include "ui/shared/staged_update.h"
+#include "ui/overlays/palette/staged_update.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/picker/folder_picker.h"
+#include "ui/overlays/picker/folder_picker.h"
 
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"

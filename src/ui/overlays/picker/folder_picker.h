@@ -12,8 +12,8 @@
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/dialogs/folder_picker_choice.h"
-#include "ui/picker/folder_picker_purpose.h"
+#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_purpose.h"
 
 namespace quorin::ui {
 

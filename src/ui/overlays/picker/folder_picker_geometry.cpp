@@ -1,11 +1,11 @@
-#include "ui/picker/folder_picker_geometry.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "store/settings/settings_table.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/picker/folder_picker_motion.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
 
 namespace quorin::ui {
 

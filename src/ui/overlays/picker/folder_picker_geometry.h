@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/picker/folder_picker.h"
-#include "ui/rect.h"
+#include "ui/overlays/picker/folder_picker.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/picker/folder_picker_motion.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/picker/folder_picker_geometry.h"
-#include "ui/sidebar/model_rows.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
+#include "ui/chrome/sidebar/model_rows.h"
 
 namespace quorin::ui {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "text/font_context.h"
-#include "ui/input/drag_capture.h"
-#include "ui/picker/folder_picker.h"
-#include "ui/shared/animated_run.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/overlays/picker/folder_picker.h"
+#include "ui/kit/paint/animated_run.h"
 
 namespace quorin::ui {
 

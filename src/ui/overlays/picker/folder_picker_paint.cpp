@@ -1,18 +1,18 @@
-#include "ui/picker/folder_picker_paint.h"
+#include "ui/overlays/picker/folder_picker_paint.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/dialogs/folder_picker_choice.h"
-#include "ui/dialogs/modal_paint.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/picker/folder_picker_geometry.h"
-#include "ui/picker/folder_picker_motion.h"
+#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/dialogs/modal_paint.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "gpu/icon_atlas.h"
-#include "ui/overlay/overlay_canvas.h"
-#include "ui/panes/pane.h"
-#include "ui/picker/folder_picker.h"
-#include "ui/rect.h"
+#include "ui/kit/overlay/overlay_canvas.h"
+#include "ui/views/panes/pane.h"
+#include "ui/overlays/picker/folder_picker.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -11,7 +11,7 @@
 #include "store/config/path_lists.h"
 #include "store/recents/recent_folders.h"
 #include "text/shape_text.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/overlays/picker/folder_picker.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/picker/picker_name_column.h"
+#include "ui/overlays/picker/picker_name_column.h"
 
 #include <algorithm>
 
-#include "ui/details/column_motion.h"
+#include "ui/views/details/column_motion.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

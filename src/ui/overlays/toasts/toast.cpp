@@ -1,10 +1,10 @@
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "store/settings/settings_table.h"
-#include "ui/toasts/toast_duration.h"
+#include "ui/overlays/toasts/toast_duration.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,6 +1,6 @@
-#include "ui/toasts/toast_area.h"
+#include "ui/overlays/toasts/toast_area.h"
 
-#include "ui/transfers/transfer_pill.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

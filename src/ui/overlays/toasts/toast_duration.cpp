@@ -1,4 +1,4 @@
-#include "ui/toasts/toast_duration.h"
+#include "ui/overlays/toasts/toast_duration.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

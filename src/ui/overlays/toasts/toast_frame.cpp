@@ -1,6 +1,6 @@
-#include "ui/toasts/toast_frame.h"
+#include "ui/overlays/toasts/toast_frame.h"
 
-#include "ui/toasts/toast_layout.h"
+#include "ui/overlays/toasts/toast_layout.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "base/clock.h"
 #include "text/font_context.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

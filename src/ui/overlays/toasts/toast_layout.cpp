@@ -1,4 +1,4 @@
-#include "ui/toasts/toast_layout.h"
+#include "ui/overlays/toasts/toast_layout.h"
 
 #include <algorithm>
 #include <cmath>

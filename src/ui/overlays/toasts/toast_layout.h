@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "text/font_context.h"
-#include "ui/rect.h"
-#include "ui/toasts/toast.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

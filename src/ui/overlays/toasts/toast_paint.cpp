@@ -1,12 +1,12 @@
-#include "ui/toasts/toast_paint.h"
+#include "ui/overlays/toasts/toast_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/toasts/toast_layout.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/overlays/toasts/toast_layout.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/frame/label_hover.h"
-#include "ui/toplayer/top_layer_state.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/overlays/toplayer/top_layer_state.h"
 
 namespace quorin::ui {
 

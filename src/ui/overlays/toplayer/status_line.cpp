@@ -1,4 +1,4 @@
-#include "ui/toplayer/status_line.h"
+#include "ui/overlays/toplayer/status_line.h"
 
 namespace quorin::ui {
 

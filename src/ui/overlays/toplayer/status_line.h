@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "text/font_context.h"
-#include "ui/toplayer/top_layer_state.h"
+#include "ui/overlays/toplayer/top_layer_state.h"
 
 namespace quorin::ui {
 

@@ -6,9 +6,9 @@
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/rect.h"
-#include "ui/toplayer/top_layer_state.h"
-#include "ui/transfers/transfer_pill.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/overlays/toplayer/top_layer_state.h"
+#include "ui/chrome/transfers/transfer_pill.h"
 
 namespace quorin::ui {
 

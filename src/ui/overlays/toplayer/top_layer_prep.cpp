@@ -1,4 +1,4 @@
-#include "ui/toplayer/top_layer_prep.h"
+#include "ui/overlays/toplayer/top_layer_prep.h"
 
 #include "text/measured_label.h"
 

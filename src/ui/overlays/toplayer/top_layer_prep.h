@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/frame/frame_times.h"
-#include "ui/toplayer/top_layer_state.h"
+#include "ui/kit/paint/frame_times.h"
+#include "ui/overlays/toplayer/top_layer_state.h"
 
 namespace quorin::ui {
 

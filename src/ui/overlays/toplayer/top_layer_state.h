@@ -8,8 +8,8 @@
 
 #include "text/measured_label.h"
 #include "text/text_layout.h"
-#include "ui/toplayer/key_reference_texts.h"
-#include "ui/toplayer/tooltip_state.h"
+#include "ui/overlays/toplayer/key_reference_texts.h"
+#include "ui/kit/overlay/tooltip_state.h"
 
 namespace quorin::ui {
 

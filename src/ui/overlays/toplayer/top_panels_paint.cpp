@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/toplayer/top_layer_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
 
 namespace quorin::ui {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/toplayer/top_layer_paint.h"
-#include "ui/transfers/transfer_pill_row.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
+#include "ui/chrome/transfers/transfer_pill_row.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/columns/column_loads.h"
+#include "ui/views/columns/column_loads.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #include "fs/listing/child_loads.h"
 #include "fs/tabs/file_tab.h"
-#include "ui/columns/child_load_starter.h"
+#include "ui/views/columns/child_load_starter.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/columns/columns_grip_fit.h"
+#include "ui/views/columns/columns_grip_fit.h"
 
 #include <cmath>
 

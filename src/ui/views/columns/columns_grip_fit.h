@@ -4,7 +4,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/columns/fit_column_width.h"
+#include "ui/views/columns/fit_column_width.h"
 
 namespace quorin::ui {
 

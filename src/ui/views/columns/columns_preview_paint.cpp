@@ -1,4 +1,4 @@
-#include "ui/columns/columns_preview_paint.h"
+#include "ui/views/columns/columns_preview_paint.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include "fs/rows/row_shaping.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/details/details_rows.h"
-#include "ui/details/row_icons.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 #include "fs/tabs/file_tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/rect.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

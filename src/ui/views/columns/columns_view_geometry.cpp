@@ -1,4 +1,4 @@
-#include "ui/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "fs/tabs/column_view.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/details/row_decorations.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/details/row_decorations.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/file_tab.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

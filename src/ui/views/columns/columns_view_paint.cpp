@@ -1,4 +1,4 @@
-#include "ui/columns/columns_view_paint.h"
+#include "ui/views/columns/columns_view_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,20 +12,20 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/columns/columns_preview_paint.h"
-#include "ui/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_preview_paint.h"
+#include "ui/views/columns/columns_view_geometry.h"
 #include "fs/rows/row_shaping.h"
-#include "ui/details/details_rows.h"
-#include "ui/details/row_icons.h"
-#include "ui/frame/label_pixel_size.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/details/row_decorations.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/rename/batch_preview_name.h"
-#include "ui/rename/renamed_item.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/kit/paint/label_pixel_size.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/views/rename/batch_preview_name.h"
+#include "ui/views/rename/renamed_item.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/columns/columns_view_press.h"
+#include "ui/views/columns/columns_view_press.h"
 
 #include "fs/tabs/column_view.h"
 #include "store/settings/look_settings.h"
-#include "ui/columns/columns_grip_fit.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/columns/columns_grip_fit.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

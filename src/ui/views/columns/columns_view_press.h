@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_local_press.h"
-#include "ui/panes/preview_panel_split.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_local_press.h"
+#include "ui/views/panes/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/columns/fit_column_width.h"
+#include "ui/views/columns/fit_column_width.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,8 @@
 #include "fs/archives/archive_browsable.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
-#include "ui/details/row_decorations.h"
-#include "ui/icons/icon_cell_geometry.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/views/icons/icon_cell_geometry.h"
 
 namespace quorin::ui {
 

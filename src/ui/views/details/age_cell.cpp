@@ -1,4 +1,4 @@
-#include "ui/details/age_cell.h"
+#include "ui/views/details/age_cell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "fs/rows/oklch.h"
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
-#include "ui/details/age_text.h"
+#include "ui/views/details/age_text.h"
 
 namespace quorin::ui {
 namespace {

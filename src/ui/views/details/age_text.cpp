@@ -1,4 +1,4 @@
-#include "ui/details/age_text.h"
+#include "ui/views/details/age_text.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 
 #include "fs/rows/age_schedule.h"
 #include "text/text_layout.h"
-#include "ui/frame/text_painting.h"
-#include "ui/labels/digit_string.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/labels/digit_string.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "fs/rows/time_texts.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/labels/shared_labels.h"
+#include "ui/views/labels/shared_labels.h"
 
 namespace quorin::ui {
 

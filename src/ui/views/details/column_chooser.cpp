@@ -1,12 +1,12 @@
-#include "ui/details/column_chooser.h"
+#include "ui/views/details/column_chooser.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "store/settings/column_set.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/detail_columns.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

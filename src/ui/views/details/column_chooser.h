@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "store/settings/column_kind.h"
-#include "ui/details/window_column_sets.h"
+#include "ui/views/details/window_column_sets.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/column_labels.h"
+#include "ui/views/details/column_labels.h"
 
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"

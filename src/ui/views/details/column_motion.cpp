@@ -1,9 +1,9 @@
-#include "ui/details/column_motion.h"
+#include "ui/views/details/column_motion.h"
 
 #include <cmath>
 #include <utility>
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/details/column_move_drag.h"
+#include "ui/views/details/column_move_drag.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "store/settings/column_set.h"
-#include "ui/details/column_motion.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/detail_columns.h"
-#include "ui/details/window_column_sets.h"
+#include "ui/views/details/column_motion.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/window_column_sets.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/details/window_column_sets.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
+#include "ui/views/details/window_column_sets.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

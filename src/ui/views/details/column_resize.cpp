@@ -1,12 +1,12 @@
-#include "ui/details/column_resize.h"
+#include "ui/views/details/column_resize.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "store/settings/look_settings.h"
-#include "ui/details/detail_columns.h"
-#include "ui/details/details_view.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/details_view.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

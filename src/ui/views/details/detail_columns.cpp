@@ -1,4 +1,4 @@
-#include "ui/details/detail_columns.h"
+#include "ui/views/details/detail_columns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/details/details_list_geometry.h"
+#include "ui/views/details/details_list_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "fs/locations/location.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
-#include "ui/details/details_view.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

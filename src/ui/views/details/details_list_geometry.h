@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/details/detail_columns.h"
-#include "ui/panes/pane.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

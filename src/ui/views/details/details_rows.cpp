@@ -1,4 +1,4 @@
-#include "ui/details/details_rows.h"
+#include "ui/views/details/details_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +11,16 @@
 #include "store/settings/settings_table.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/details/age_cell.h"
-#include "ui/details/column_labels.h"
-#include "ui/rename/batch_preview_name.h"
-#include "ui/details/group_header.h"
-#include "ui/details/row_decorations.h"
-#include "ui/details/row_icons.h"
-#include "ui/frame/label_pixel_size.h"
-#include "ui/frame/row_icon_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
+#include "ui/views/details/age_cell.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/rename/batch_preview_name.h"
+#include "ui/views/details/group_header.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/kit/paint/label_pixel_size.h"
+#include "ui/kit/paint/row_icon_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
 
 namespace quorin::ui {
 namespace {

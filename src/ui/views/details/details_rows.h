@@ -9,9 +9,9 @@
 #include "fs/rows/list_layout.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "ui/details/detail_columns.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/labels/shared_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/views/labels/shared_labels.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/details_view.h"
+#include "ui/views/details/details_view.h"
 
 #include "fs/tabs/selection.h"
 
@@ -11,13 +11,13 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/details_rows.h"
-#include "ui/details/group_header.h"
-#include "ui/details/row_decorations.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/shared/process_flags.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/details/group_header.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/kit/labels/process_flags.h"
 
 namespace quorin::ui {
 

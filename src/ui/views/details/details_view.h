@@ -6,10 +6,10 @@
 
 #include "fs/rows/list_layout.h"
 #include "gpu/draw_list.h"
-#include "ui/panes/pane.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/view_paint_facts.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/view_paint_facts.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/expanded_mode.h"
+#include "ui/views/details/expanded_mode.h"
 
 #include <utility>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/columns/child_load_starter.h"
-#include "ui/panes/pane.h"
+#include "ui/views/columns/child_load_starter.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/fit_detail_column.h"
+#include "ui/views/details/fit_detail_column.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "fs/rows/shaped_row.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/detail_columns.h"
-#include "ui/details/details_view.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/details_view.h"
 
 namespace quorin::ui {
 

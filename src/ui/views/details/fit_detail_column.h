@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/panes/pane.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

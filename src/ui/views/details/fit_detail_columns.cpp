@@ -1,4 +1,4 @@
-#include "ui/details/fit_detail_columns.h"
+#include "ui/views/details/fit_detail_columns.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/details/group_header.h"
+#include "ui/views/details/group_header.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/details/row_decorations.h"
-#include "ui/frame/label_pixel_size.h"
-#include "ui/frame/text_painting.h"
-#include "ui/frame/vector_icons.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/kit/paint/label_pixel_size.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/paint/vector_icons.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/details/row_decorations.h"
+#include "ui/views/details/row_decorations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/frame/vector_icons.h"
+#include "ui/kit/paint/vector_icons.h"
 
 namespace quorin::ui {
 namespace {

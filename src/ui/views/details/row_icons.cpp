@@ -1,4 +1,4 @@
-#include "ui/details/row_icons.h"
+#include "ui/views/details/row_icons.h"
 
 #include <algorithm>
 #include <string>

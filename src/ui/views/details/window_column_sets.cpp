@@ -1,10 +1,10 @@
-#include "ui/details/window_column_sets.h"
+#include "ui/views/details/window_column_sets.h"
 
 #include <utility>
 
 #include "store/settings/settings_signals.h"
-#include "ui/details/column_motion.h"
-#include "ui/panes/pane.h"
+#include "ui/views/details/column_motion.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_details.h"
 
 #include <array>
 
 #include "fs/rows/shaped_row.h"
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/column_kind.h"
-#include "ui/details/column_labels.h"
+#include "ui/views/details/column_labels.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 
 #include "fs/tabs/file_tab.h"
 #include "text/text_layout.h"
-#include "ui/gallery/gallery_info_scroll.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/rect.h"
+#include "ui/views/gallery/gallery_info_scroll.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

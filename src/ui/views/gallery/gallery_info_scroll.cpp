@@ -1,4 +1,4 @@
-#include "ui/gallery/gallery_info_scroll.h"
+#include "ui/views/gallery/gallery_info_scroll.h"
 
 #include <algorithm>
 #include <cmath>

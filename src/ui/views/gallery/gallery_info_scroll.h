@@ -5,7 +5,7 @@
 #include <span>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/gallery/gallery_press.h"
+#include "ui/views/gallery/gallery_press.h"
 
 #include <cmath>
 #include <string>
@@ -6,14 +6,14 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
-#include "ui/gallery/gallery_details.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/gallery/stage_controls.h"
-#include "ui/gallery/stage_metrics.h"
-#include "ui/rename/batch_rename_ops.h"
-#include "ui/rename/item_name_rect.h"
+#include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/stage_controls.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/rename/batch_rename_ops.h"
+#include "ui/views/rename/item_name_rect.h"
 
 namespace quorin::ui {
 

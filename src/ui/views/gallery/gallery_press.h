@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "preview/preview_state.h"
-#include "ui/footer/batch_rename_session.h"
-#include "ui/input/drag_capture.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_local_press.h"
+#include "ui/views/rename/batch_rename_session.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_local_press.h"
 
 namespace quorin::ui {
 

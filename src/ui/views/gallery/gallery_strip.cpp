@@ -1,4 +1,4 @@
-#include "ui/gallery/gallery_strip.h"
+#include "ui/views/gallery/gallery_strip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/rect.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

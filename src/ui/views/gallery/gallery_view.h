@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "gpu/draw_list.h"
-#include "ui/gallery/stage_controls.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/view_paint_facts.h"
-#include "ui/rect.h"
+#include "ui/views/gallery/stage_controls.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/view_paint_facts.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/gallery/stage_controls.h"
+#include "ui/views/gallery/stage_controls.h"
 
-#include "ui/gallery/gallery_strip.h"
+#include "ui/views/gallery/gallery_strip.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/gallery/stage_controls_paint.h"
+#include "ui/views/gallery/stage_controls_paint.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include "gpu/color.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
-#include "ui/gallery/stage_controls.h"
+#include "ui/views/gallery/stage_controls.h"
 
 namespace quorin::ui {
 

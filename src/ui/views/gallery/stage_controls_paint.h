@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gpu/draw_list.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/gallery/stage_metrics.h"
+#include "ui/views/gallery/stage_metrics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "ui/icons/icon_cell_geometry.h"
+#include "ui/views/icons/icon_cell_geometry.h"
 
 #include <algorithm>
 
-#include "ui/details/row_decorations.h"
+#include "ui/views/details/row_decorations.h"
 
 namespace quorin::ui {
 

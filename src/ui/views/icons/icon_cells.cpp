@@ -1,4 +1,4 @@
-#include "ui/icons/icon_cells.h"
+#include "ui/views/icons/icon_cells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,13 @@
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/details/details_rows.h"
-#include "ui/details/row_decorations.h"
-#include "ui/details/row_icons.h"
-#include "ui/frame/text_painting.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/icons/item_picture.h"
-#include "ui/rename/batch_preview_name.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/icons/item_picture.h"
+#include "ui/views/rename/batch_preview_name.h"
 
 namespace quorin::ui {
 namespace {

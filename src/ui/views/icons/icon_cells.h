@@ -11,8 +11,8 @@
 #include "fs/tabs/file_tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "ui/details/row_decorations.h"
-#include "ui/labels/shared_labels.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/views/labels/shared_labels.h"
 
 namespace quorin::ui {
 

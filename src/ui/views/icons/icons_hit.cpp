@@ -1,13 +1,13 @@
-#include "ui/icons/icons_hit.h"
+#include "ui/views/icons/icons_hit.h"
 
 #include <algorithm>
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/icons/icons_view.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/icons/icons_view.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/details/details_list_geometry.h"
-#include "ui/rect.h"
-#include "ui/panes/pane.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/icons/icons_view.h"
+#include "ui/views/icons/icons_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "store/settings/look_settings.h"
-#include "ui/details/details_rows.h"
-#include "ui/details/group_header.h"
-#include "ui/rename/renamed_item.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/details/group_header.h"
+#include "ui/views/rename/renamed_item.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/icons/item_picture.h"
+#include "ui/views/icons/item_picture.h"
 
 #include <cmath>
 #include <optional>
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
-#include "ui/frame/icon_entry.h"
-#include "ui/icons/icon_cell_geometry.h"
+#include "ui/kit/paint/icon_entry.h"
+#include "ui/views/icons/icon_cell_geometry.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include "fs/listing/icon_key.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/rect.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

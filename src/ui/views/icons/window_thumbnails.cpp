@@ -1,4 +1,4 @@
-#include "ui/icons/window_thumbnails.h"
+#include "ui/views/icons/window_thumbnails.h"
 
 #include "preview/file_kinds.h"
 #include "preview/key_owners.h"

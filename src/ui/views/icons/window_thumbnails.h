@@ -7,7 +7,7 @@
 #include "fs/listing/icon_key.h"
 #include "fs/tabs/file_tab.h"
 #include "preview/preview_state.h"
-#include "ui/icons/icon_cells.h"
+#include "ui/views/icons/icon_cells.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/labels/shared_labels.h"
+#include "ui/views/labels/shared_labels.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "i18n/text_lookup.h"
 #include "store/session/window_snapshot.h"
 #include "text/shape_text.h"
-#include "ui/details/age_text.h"
-#include "ui/labels/view_setting_labels.h"
-#include "ui/shared/process_flags.h"
+#include "ui/views/details/age_text.h"
+#include "ui/kit/labels/view_setting_labels.h"
+#include "ui/kit/labels/process_flags.h"
 
 namespace quorin::ui {
 

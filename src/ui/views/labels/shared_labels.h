@@ -4,9 +4,9 @@
 
 #include "text/font_context.h"
 #include "text/text_layout.h"
-#include "ui/details/column_labels.h"
-#include "ui/frame/text_painting.h"
-#include "ui/shared/fixed_labels.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/labels/fixed_labels.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/scrollbars/pane_view_scrollbars.h"
+#include "ui/views/paint/pane_view_scrollbars.h"
 
 #include <variant>
 
@@ -7,14 +7,14 @@
 #include "fs/tabs/column_view.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/kit/scrollbars/view_scrollbars.h"
 
 namespace quorin::ui {
 namespace {

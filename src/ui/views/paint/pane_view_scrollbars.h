@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "gpu/draw_list.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/scrollbars/scrollbar_key.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/scrollbars/scrollbar_key.h"
 
 namespace quorin::ui {
 

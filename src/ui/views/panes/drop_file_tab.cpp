@@ -1,4 +1,4 @@
-#include "ui/panes/drop_file_tab.h"
+#include "ui/views/panes/drop_file_tab.h"
 
 #include <map>
 #include <utility>

@@ -1,12 +1,12 @@
-#include "ui/panes/info_panel_rects.h"
+#include "ui/views/panes/info_panel_rects.h"
 
 #include <algorithm>
 
 #include "fs/locations/location.h"
 #include "fs/tabs/gallery_position.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/stage_metrics.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/stage_metrics.h"
 
 namespace quorin::ui {
 

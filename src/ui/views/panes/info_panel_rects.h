@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

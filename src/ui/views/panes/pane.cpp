@@ -1,10 +1,10 @@
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 #include <algorithm>
 
 #include "base/fatal.h"
 #include "fs/locations/location.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

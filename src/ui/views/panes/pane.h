@@ -9,7 +9,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "store/settings/column_set.h"
-#include "ui/details/detail_columns.h"
+#include "ui/views/details/detail_columns.h"
 
 namespace quorin::ui {
 

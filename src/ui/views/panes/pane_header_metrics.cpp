@@ -1,7 +1,7 @@
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 #include "store/settings/look_settings.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/panes/pane_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <compare>
 #include <numbers>
 
-#include "ui/panes/split_geometry.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/split_geometry.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/panes/pane_node.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <variant>
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

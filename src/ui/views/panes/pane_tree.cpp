@@ -1,12 +1,12 @@
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/split_geometry.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/split_geometry.h"
 
 namespace quorin::ui {
 

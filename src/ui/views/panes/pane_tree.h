@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_node.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/pane_view_geometry.h"
+#include "ui/views/panes/pane_view_geometry.h"
 
 #include "fs/locations/location.h"
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/panes/preview_panel_split.h"
+#include "ui/views/panes/preview_panel_split.h"
 
 #include <algorithm>
 #include <cmath>

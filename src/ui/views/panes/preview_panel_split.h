@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

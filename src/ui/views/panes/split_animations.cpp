@@ -1,7 +1,7 @@
-#include "ui/frame/split_animations.h"
+#include "ui/views/panes/split_animations.h"
 
-#include "ui/frame/animation.h"
-#include "ui/panes/pane_node.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/panes/pane_node.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

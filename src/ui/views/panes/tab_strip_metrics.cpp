@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 #include "store/settings/look_settings.h"
 

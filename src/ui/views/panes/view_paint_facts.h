@@ -5,11 +5,11 @@
 
 #include "gpu/icon_atlas.h"
 #include "preview/preview_state.h"
-#include "ui/footer/batch_rename_session.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/input/drag_capture.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/rename/inline_rename.h"
+#include "ui/views/rename/batch_rename_session.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
 

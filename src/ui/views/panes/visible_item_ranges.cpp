@@ -1,4 +1,4 @@
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/look_settings.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/gallery/gallery_split.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/gallery/gallery_split.h"
 
 namespace quorin::ui {
 

@@ -7,8 +7,8 @@
 
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/file_tab.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

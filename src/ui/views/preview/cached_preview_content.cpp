@@ -1,4 +1,4 @@
-#include "ui/preview/cached_preview_content.h"
+#include "ui/views/preview/cached_preview_content.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 
 #include "preview/sheet_cache.h"
 #include "preview/text_preview_cache.h"
-#include "ui/preview/preview_selections.h"
+#include "ui/views/preview/preview_selections.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/preview/card_controls.h"
+#include "ui/views/preview/card_controls.h"
 
 #include <algorithm>
 #include <cmath>

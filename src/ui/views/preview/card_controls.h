@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/cell_reference.h"
+#include "ui/views/preview/cell_reference.h"
 
 #include "preview/sheet_cell_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/preview/pane_preview_press.h"
+#include "ui/views/preview/pane_preview_press.h"
 
 #include <optional>
 #include <string>
@@ -7,11 +7,11 @@
 #include "preview/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/preview/preview_panel_state.h"
-#include "ui/preview/tab_playback_control.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/preview/preview_panel_state.h"
+#include "ui/views/preview/tab_playback_control.h"
 
 namespace quorin::ui {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "preview/preview_state.h"
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/input/drag_capture.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/panes/pane.h"
-#include "ui/preview/preview_panel_press.h"
-#include "ui/rect.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/preview/preview_panel_press.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/preview/plugin_failed_label.h"
+#include "ui/views/preview/plugin_failed_label.h"
 
 #include "i18n/placeholders.h"
 #include "i18n/text_id.h"

@@ -1,10 +1,10 @@
-#include "ui/frame/preview_frame_memory.h"
+#include "ui/views/preview/preview_frame_memory.h"
 
 #include <unordered_set>
 
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_node.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

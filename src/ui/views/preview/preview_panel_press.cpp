@@ -1,4 +1,4 @@
-#include "ui/preview/preview_panel_press.h"
+#include "ui/views/preview/preview_panel_press.h"
 
 #include <algorithm>
 #include <cmath>

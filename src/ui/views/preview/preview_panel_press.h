@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/preview/card_controls.h"
-#include "ui/rect.h"
+#include "ui/views/preview/card_controls.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/preview/preview_panel_state.h"
+#include "ui/views/preview/preview_panel_state.h"
 
 #include <algorithm>
 #include <variant>

@@ -5,9 +5,9 @@
 
 #include "fs/tabs/file_tab.h"
 #include "plugins/tab_media.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/preview/preview_panel_press.h"
-#include "ui/rect.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/views/preview/preview_panel_press.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/preview/preview_selections.h"
+#include "ui/views/preview/preview_selections.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "preview/sheet_preview.h"
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/preview/tab_playback_control.h"
+#include "ui/views/preview/tab_playback_control.h"
 
 #include <chrono>
 

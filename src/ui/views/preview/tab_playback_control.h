@@ -6,7 +6,7 @@
 #include <string>
 
 #include "plugins/tab_media.h"
-#include "ui/preview/tab_preview_actions.h"
+#include "ui/views/preview/tab_preview_actions.h"
 
 namespace quorin::ui {
 

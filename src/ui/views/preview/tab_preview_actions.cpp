@@ -1,4 +1,4 @@
-#include "ui/preview/tab_preview_actions.h"
+#include "ui/views/preview/tab_preview_actions.h"
 
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/settings_signals.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/input/drag_capture.h"
-#include "ui/preview/preview_panel_press.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/preview/preview_panel_press.h"
 
 namespace quorin::ui {
 

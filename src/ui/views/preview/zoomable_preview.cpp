@@ -1,9 +1,9 @@
-#include "ui/preview/zoomable_preview.h"
+#include "ui/views/preview/zoomable_preview.h"
 
 #include <cmath>
 
 #include "fs/tabs/gallery_position.h"
-#include "ui/panes/info_panel_rects.h"
+#include "ui/views/panes/info_panel_rects.h"
 
 namespace quorin::ui {
 

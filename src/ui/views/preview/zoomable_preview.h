@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/panes/pane_area.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/rename/batch_preview_name.h"
+#include "ui/views/rename/batch_preview_name.h"
 
 #include "store/themes/theme_palette.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 

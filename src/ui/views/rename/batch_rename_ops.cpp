@@ -1,4 +1,4 @@
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -10,7 +10,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

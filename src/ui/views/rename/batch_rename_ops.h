@@ -10,7 +10,7 @@
 #include "fs/tabs/tab_label.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
-#include "ui/footer/batch_rename_session.h"
+#include "ui/views/rename/batch_rename_session.h"
 
 namespace quorin::fs {
 struct FileTab;

@@ -10,7 +10,7 @@
 
 #include "ops/batch_rename_plan.h"
 #include "text/editing/text_field.h"
-#include "ui/fields/inline_editor.h"
+#include "ui/kit/fields/inline_editor.h"
 #include "text/text_layout.h"
 
 namespace quorin::ui {

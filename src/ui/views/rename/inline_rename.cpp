@@ -1,4 +1,4 @@
-#include "ui/rename/inline_rename.h"
+#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/fields/inline_editor.h"
+#include "ui/kit/fields/inline_editor.h"
 
 namespace quorin::ui {
 

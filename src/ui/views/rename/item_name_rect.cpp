@@ -1,4 +1,4 @@
-#include "ui/rename/item_name_rect.h"
+#include "ui/views/rename/item_name_rect.h"
 
 #include <algorithm>
 
@@ -8,17 +8,17 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "text/text_layout.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/stage_metrics.h"
-#include "ui/icons/icons_hit.h"
-#include "ui/icons/window_thumbnails.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/rename/view_name_metrics.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/rename/view_name_metrics.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::ui {

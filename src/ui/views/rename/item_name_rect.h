@@ -5,9 +5,9 @@
 
 #include "preview/preview_state.h"
 #include "text/font_context.h"
-#include "ui/fields/inline_editor.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/kit/fields/inline_editor.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
-#include "ui/rename/rename_text_owners.h"
+#include "ui/views/rename/rename_text_owners.h"
 
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/footer/batch_rename_session.h"
-#include "ui/rename/inline_rename.h"
-#include "ui/text_input/text_owners.h"
+#include "ui/views/rename/batch_rename_session.h"
+#include "ui/views/rename/inline_rename.h"
+#include "ui/kit/text_input/text_owners.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/rename/renamed_item.h"
+#include "ui/views/rename/renamed_item.h"
 
 namespace quorin::ui {
 

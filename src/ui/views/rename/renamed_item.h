@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/panes/view_paint_facts.h"
+#include "ui/views/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/rename/view_name_metrics.h"
+#include "ui/views/rename/view_name_metrics.h"
 
 #include "fs/layouts/view_metrics.h"
 #include "text/shape_text.h"

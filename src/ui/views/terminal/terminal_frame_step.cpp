@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_frame_step.h"
+#include "ui/views/terminal/terminal_frame_step.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "i18n/text_lookup.h"
 #include "base/utf8_iter.h"
 #include "text/shape_text.h"
-#include "ui/panes/pane.h"
-#include "ui/terminal/terminal_paint_cache.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/terminal/terminal_paint_cache.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include "term/terminal_layout.h"
 #include "text/font_context.h"
 #include "fs/tabs/file_tab.h"
-#include "ui/rect.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

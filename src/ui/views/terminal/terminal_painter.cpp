@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_painter.h"
+#include "ui/views/terminal/terminal_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 #include "gpu/shapes.h"
 #include "term/terminal_selection.h"
 #include "text/text_layout.h"
-#include "ui/frame/text_painting.h"
-#include "ui/input/drag_capture.h"
-#include "ui/overlay/overlay_widgets.h"
-#include "ui/panes/pane.h"
-#include "ui/terminal/terminal_frame_step.h"
-#include "ui/terminal/terminal_paint_cache.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/terminal/terminal_frame_step.h"
+#include "ui/views/terminal/terminal_paint_cache.h"
 
 namespace quorin::ui {
 

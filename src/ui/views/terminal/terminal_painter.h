@@ -10,8 +10,8 @@
 #include "store/themes/theme_palette.h"
 #include "term/terminal_cell.h"
 #include "term/terminal_layout.h"
-#include "ui/input/drag_capture.h"
-#include "ui/rect.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

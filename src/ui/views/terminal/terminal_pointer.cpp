@@ -1,14 +1,14 @@
-#include "ui/terminal/terminal_pointer.h"
+#include "ui/views/terminal/terminal_pointer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "fs/tabs/terminal_run.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/terminal/terminal_frame_step.h"
-#include "ui/terminal/terminal_paint_cache.h"
-#include "ui/terminal/terminal_painter.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/terminal/terminal_frame_step.h"
+#include "ui/views/terminal/terminal_paint_cache.h"
+#include "ui/views/terminal/terminal_painter.h"
 
 namespace quorin::ui {
 

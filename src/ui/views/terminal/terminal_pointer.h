@@ -5,8 +5,8 @@
 
 #include "term/pty_child.h"
 #include "term/terminal_layout.h"
-#include "ui/input/drag_capture.h"
-#include "ui/rect.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

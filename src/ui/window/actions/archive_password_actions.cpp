@@ -1,4 +1,4 @@
-#include "ui/dialogs/archive_password_actions.h"
+#include "ui/window/actions/archive_password_actions.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
-#include "ui/dialogs/archive_password_browse.h"
-#include "ui/dialogs/pdf_password_actions.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_browse.h"
+#include "ui/window/actions/pdf_password_actions.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ops/extract/extract_target.h"
 #include "text/font_context.h"
-#include "ui/dialogs/archive_password_dialog.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
 
 namespace quorin::ui {
 

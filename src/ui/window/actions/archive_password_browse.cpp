@@ -1,15 +1,15 @@
-#include "ui/dialogs/archive_password_browse.h"
+#include "ui/window/actions/archive_password_browse.h"
 
 #include "fs/archives/archive_browsable.h"
 #include "fs/archives/archive_passwords.h"
 #include "fs/locations/location.h"
 #include "ops/archivers/check_archive_password.h"
 #include "preview/image_records.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/input/drag_capture.h"
-#include "ui/palette/palette_state.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "text/font_context.h"
-#include "ui/dialogs/archive_password_dialog.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/rename/batch_rename_window_ops.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
 
 #include <filesystem>
 #include <utility>
@@ -6,9 +6,9 @@
 
 #include "fs/tabs/selection.h"
 #include "ops/rename_items.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

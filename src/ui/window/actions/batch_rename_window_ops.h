@@ -6,7 +6,7 @@
 #include "fs/tabs/tab_context.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 

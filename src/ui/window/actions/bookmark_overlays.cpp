@@ -1,13 +1,13 @@
-#include "ui/bookmarks/bookmark_overlays.h"
+#include "ui/window/actions/bookmark_overlays.h"
 
 #include "fs/locations/location.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "ui/bookmarks/bookmark_form.h"
-#include "ui/bookmarks/bookmark_removal.h"
-#include "ui/hover/clear_hover.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/bookmark_removal.h"
+#include "ui/window/hover/clear_hover.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,8 +5,8 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/bookmarks/bookmarks_popup.h"
-#include "ui/rect.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/actions/cancel_or_clear_action.h"
+#include "ui/window/actions/cancel_or_clear_action.h"
 
-#include "ui/activity/activity_panel_input.h"
-#include "ui/input/drag_cancel.h"
-#include "ui/panes/pane.h"
-#include "ui/actions/selection_edits.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/window/input/drag_cancel.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/selection_edits.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/dialogs/confirm_dialog_steps.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

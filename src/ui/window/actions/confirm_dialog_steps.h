@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs/confirm_dialog.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
 
 namespace quorin::ui {
 

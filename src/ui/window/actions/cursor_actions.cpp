@@ -1,10 +1,10 @@
-#include "ui/actions/cursor_actions.h"
+#include "ui/window/actions/cursor_actions.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "ui/actions/selection_range.h"
+#include "ui/window/actions/selection_range.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/actions/cursor_moves.h"
+#include "ui/window/actions/cursor_moves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
-#include "ui/actions/cursor_actions.h"
-#include "ui/columns/column_loads.h"
-#include "ui/panes/pane.h"
+#include "ui/window/actions/cursor_actions.h"
+#include "ui/views/columns/column_loads.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

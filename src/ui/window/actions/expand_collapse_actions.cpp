@@ -1,4 +1,4 @@
-#include "ui/actions/expand_collapse_actions.h"
+#include "ui/window/actions/expand_collapse_actions.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,10 +12,10 @@
 #include "fs/tabs/tree_expansion.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/settings_table.h"
-#include "ui/actions/cursor_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/actions/selection_range.h"
-#include "ui/columns/column_loads.h"
+#include "ui/window/actions/cursor_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/selection_range.h"
+#include "ui/views/columns/column_loads.h"
 
 namespace quorin::ui {
 

@@ -1,17 +1,17 @@
-#include "ui/actions/focused_tab_actions.h"
+#include "ui/window/actions/focused_tab_actions.h"
 
 #include <set>
 #include <utility>
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/actions/cursor_actions.h"
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/panes/pane_view_changes.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/cursor_actions.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/view_enums.h"
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

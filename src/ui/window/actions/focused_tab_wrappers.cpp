@@ -1,8 +1,8 @@
-#include "ui/tabs/focused_tab_wrappers.h"
+#include "ui/window/actions/focused_tab_wrappers.h"
 
 #include "fs/tabs/selection.h"
-#include "ui/actions/selection_edits.h"
-#include "ui/panes/pane.h"
+#include "ui/window/actions/selection_edits.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/window_panes.h"
+#include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/picker/folder_picker_actions.h"
+#include "ui/window/actions/folder_picker_actions.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,16 +11,16 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/drag/drag_in.h"
-#include "ui/hover/clear_hover.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_state.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/rename/inline_rename_ops.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/hover/clear_hover.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -8,7 +8,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/picker/folder_picker.h"
+#include "ui/overlays/picker/folder_picker.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/hide_pattern_actions.h"
+#include "ui/window/actions/hide_pattern_actions.h"
 
 #include <filesystem>
 #include <string>
@@ -13,10 +13,10 @@
 #include "ops/record_activity.h"
 #include "store/settings/hide_rules.h"
 #include "text/shape_text.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/dialogs/hide_pattern_dialog.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog.h"
 
 namespace quorin::ui {
 

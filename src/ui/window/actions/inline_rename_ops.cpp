@@ -1,4 +1,4 @@
-#include "ui/rename/inline_rename_ops.h"
+#include "ui/window/actions/inline_rename_ops.h"
 
 #include <filesystem>
 #include <system_error>
@@ -17,12 +17,12 @@
 #include "ops/rename_items.h"
 #include "ops/rename_no_replace.h"
 #include "ops/sibling_name.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include "base/clock.h"
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/rename/inline_rename.h"
+#include "ui/views/rename/inline_rename.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/menus/local_open_request.h"
+#include "ui/window/actions/local_open_request.h"
 
 #include <utility>
 
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_search.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/actions/sidebar_search.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/actions/open_selection.h"
+#include "ui/window/actions/open_selection.h"
 
 #include <algorithm>
 #include <string>
@@ -11,13 +11,13 @@
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
 #include "platform/desktop/open_with_default_app.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/toasts/toast.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/overlays/toasts/toast.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

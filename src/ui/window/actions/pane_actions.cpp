@@ -1,4 +1,4 @@
-#include "ui/panes/pane_actions.h"
+#include "ui/window/actions/pane_actions.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,14 +10,14 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
-#include "ui/tabs/close_tabs.h"
-#include "ui/actions/cursor_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/actions/selection_range.h"
-#include "ui/tabs/focused_tab_wrappers.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/tabs/tab_steps.h"
+#include "ui/chrome/tabs/close_tabs.h"
+#include "ui/window/actions/cursor_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/selection_range.h"
+#include "ui/window/actions/focused_tab_wrappers.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/tab_steps.h"
 
 namespace quorin::ui {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/actions/cursor_moves.h"
+#include "ui/window/actions/cursor_moves.h"
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/actions/panel_toggle_actions.h"
+#include "ui/window/actions/panel_toggle_actions.h"
 
 #include "fs/tabs/view_settings.h"
-#include "ui/activity/activity_panel_input.h"
-#include "ui/panes/pane.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

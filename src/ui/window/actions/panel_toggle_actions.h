@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "store/keys/action.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

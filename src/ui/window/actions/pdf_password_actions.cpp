@@ -1,13 +1,13 @@
-#include "ui/dialogs/pdf_password_actions.h"
+#include "ui/window/actions/pdf_password_actions.h"
 
 #include <algorithm>
 #include <variant>
 
 #include "fs/locations/path_hash.h"
 #include "preview/file_kinds.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/actions/quick_look.h"
+#include "ui/window/actions/quick_look.h"
 
 #include <algorithm>
 
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
-#include "ui/rename/focused_name_editor.h"
+#include "ui/window/frame/focused_name_editor.h"
 
 namespace quorin::ui {
 

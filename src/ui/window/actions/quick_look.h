@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

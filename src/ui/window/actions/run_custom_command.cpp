@@ -1,4 +1,4 @@
-#include "ui/commands/run_custom_command.h"
+#include "ui/window/actions/run_custom_command.h"
 
 #include <optional>
 #include <string>
@@ -11,10 +11,10 @@
 #include "ops/commands/command_expansion.h"
 #include "ops/commands/command_line_text.h"
 #include "store/commands/shared_commands.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/toasts/toast.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/overlays/toasts/toast.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/actions/search_mode_action.h"
+#include "ui/window/actions/search_mode_action.h"
 
 #include "fs/rows/view_rows.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_search.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/actions/sidebar_search.h"
 
 namespace quorin::ui {
 

@@ -1,14 +1,14 @@
-#include "ui/actions/selection_actions.h"
+#include "ui/window/actions/selection_actions.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "ui/actions/cursor_moves.h"
-#include "ui/panes/pane.h"
-#include "ui/actions/selection_edits.h"
-#include "ui/actions/selection_range.h"
-#include "ui/tabs/focused_tab_wrappers.h"
+#include "ui/window/actions/cursor_moves.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/selection_edits.h"
+#include "ui/window/actions/selection_range.h"
+#include "ui/window/actions/focused_tab_wrappers.h"
 
 namespace quorin::ui {
 

@@ -2,9 +2,9 @@
 
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
-#include "ui/actions/cursor_moves.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/cursor_moves.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

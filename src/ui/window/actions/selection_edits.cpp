@@ -1,4 +1,4 @@
-#include "ui/actions/selection_edits.h"
+#include "ui/window/actions/selection_edits.h"
 
 #include <string>
 

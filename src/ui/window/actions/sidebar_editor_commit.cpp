@@ -1,8 +1,8 @@
-#include "ui/sidebar/sidebar_editor_commit.h"
+#include "ui/window/actions/sidebar_editor_commit.h"
 
-#include "ui/panes/window_snapshot_ui.h"
-#include "ui/sidebar/inline_editors.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_search.h"
+#include "ui/window/actions/sidebar_search.h"
 
 #include <string>
 
@@ -9,10 +9,10 @@
 #include "store/settings/settings_table.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

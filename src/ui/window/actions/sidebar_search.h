@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/tabs/open_tabs.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/terminal/terminal_actions.h"
+#include "ui/window/actions/terminal_actions.h"
 
 #include <utility>
 
 #include "base/paste_text.h"
 #include "store/settings/settings_signals.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/actions/view_mode_actions.h"
+#include "ui/window/actions/view_mode_actions.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "fs/tabs/view_enums.h"
-#include "ui/footer/view_mode_order.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/footer/view_mode_order.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/actions/window_action_runner.h"
+#include "ui/window/actions/window_action_runner.h"
 
 #include "store/settings/settings_table.h"
-#include "ui/actions/cancel_or_clear_action.h"
-#include "ui/actions/expand_collapse_actions.h"
-#include "ui/actions/panel_toggle_actions.h"
-#include "ui/actions/search_mode_action.h"
-#include "ui/actions/selection_actions.h"
-#include "ui/actions/view_mode_actions.h"
+#include "ui/window/actions/cancel_or_clear_action.h"
+#include "ui/window/actions/expand_collapse_actions.h"
+#include "ui/window/actions/panel_toggle_actions.h"
+#include "ui/window/actions/search_mode_action.h"
+#include "ui/window/actions/selection_actions.h"
+#include "ui/window/actions/view_mode_actions.h"
 
 namespace quorin::ui {
 

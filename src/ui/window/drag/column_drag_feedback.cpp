@@ -1,19 +1,19 @@
-#include "ui/drag/column_drag_feedback.h"
+#include "ui/window/drag/column_drag_feedback.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/detail_columns.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/drag/column_view_rect.h"
-#include "ui/drag/drop_marks_paint.h"
-#include "ui/frame/text_painting.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/window/drag/column_view_rect.h"
+#include "ui/window/drag/drop_marks_paint.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

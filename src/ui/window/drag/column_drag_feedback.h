@@ -4,8 +4,8 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::ui {
 

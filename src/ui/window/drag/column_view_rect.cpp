@@ -1,10 +1,10 @@
-#include "ui/drag/column_view_rect.h"
+#include "ui/window/drag/column_view_rect.h"
 
 #include <algorithm>
 
 #include "fs/tabs/column_view.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

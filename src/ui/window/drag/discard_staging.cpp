@@ -1,4 +1,4 @@
-#include "ui/drag/discard_staging.h"
+#include "ui/window/drag/discard_staging.h"
 
 #include <dirent.h>
 #include <fcntl.h>

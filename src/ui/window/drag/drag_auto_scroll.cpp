@@ -1,4 +1,4 @@
-#include "ui/drag/drag_auto_scroll.h"
+#include "ui/window/drag/drag_auto_scroll.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,18 +6,18 @@
 #include "fs/layouts/grid_layout.h"
 #include "fs/tabs/file_tab.h"
 #include "store/settings/look_settings.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/details/details_view.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/drag/drag_count_badge.h"
+#include "ui/window/drag/drag_count_badge.h"
 
 #include <algorithm>
 #include <string>
 
 #include "gpu/shapes.h"
-#include "ui/drag/drop_marks_paint.h"
-#include "ui/labels/digit_string.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/drop_marks_paint.h"
+#include "ui/kit/labels/digit_string.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
-#include "ui/drag/drop_target.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/window/drag/drop_target.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

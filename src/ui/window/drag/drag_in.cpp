@@ -1,4 +1,4 @@
-#include "ui/drag/drag_in.h"
+#include "ui/window/drag/drag_in.h"
 
 #include <sys/stat.h>
 
@@ -10,10 +10,10 @@
 #include "base/log.h"
 #include "platform/window/window_event.h"
 #include "store/settings/settings_table.h"
-#include "ui/drag/discard_staging.h"
-#include "ui/drag/drop_source.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/discard_staging.h"
+#include "ui/window/drag/drop_source.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

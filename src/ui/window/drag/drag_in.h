@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/drag/drag_in_state.h"
-#include "ui/drag/drop_target.h"
+#include "ui/window/drag/drag_in_state.h"
+#include "ui/window/drag/drop_target.h"
 
 namespace quorin::ui {
 

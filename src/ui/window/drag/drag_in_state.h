@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/drag/drop_target.h"
+#include "ui/window/drag/drop_target.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/shared/drag_probe.h"
+#include "ui/window/drag/drag_probe.h"
 
 namespace quorin::ui {
 

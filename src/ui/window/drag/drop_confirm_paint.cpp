@@ -1,13 +1,13 @@
-#include "ui/drag/drop_confirm_paint.h"
+#include "ui/window/drag/drop_confirm_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/text_painting.h"
-#include "ui/menus/small_menus.h"
-#include "ui/overlay/overlay_fade.h"
-#include "ui/ui_state.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/kit/overlay/overlay_fade.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/overlay/overlay_canvas.h"
+#include "ui/kit/overlay/overlay_canvas.h"
 
 namespace quorin::ui {
 

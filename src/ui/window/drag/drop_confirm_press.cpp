@@ -1,4 +1,4 @@
-#include "ui/drag/drop_confirm_press.h"
+#include "ui/window/drag/drop_confirm_press.h"
 
 #include <string>
 #include <string_view>
@@ -6,9 +6,9 @@
 
 #include "base/log.h"
 #include "store/settings/settings_table.h"
-#include "ui/drag/discard_staging.h"
-#include "ui/menus/small_menus.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/discard_staging.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/drag/file_drop.h"
+#include "ui/window/drag/file_drop.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/drag/drop_marks_paint.h"
+#include "ui/window/drag/drop_marks_paint.h"
 
 #include <algorithm>
 
 #include "gpu/shapes.h"
-#include "ui/frame/text_painting.h"
-#include "ui/panes/pane_area_hit.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/chrome/panes/pane_area_hit.h"
 
 namespace quorin::ui {
 

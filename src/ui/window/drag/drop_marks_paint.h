@@ -6,8 +6,8 @@
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

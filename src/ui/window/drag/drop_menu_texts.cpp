@@ -1,4 +1,4 @@
-#include "ui/drag/drop_menu_texts.h"
+#include "ui/window/drag/drop_menu_texts.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/menus/small_menus.h"
+#include "ui/overlays/menus/small_menus.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/drag/drop_source.h"
+#include "ui/window/drag/drop_source.h"
 
 #include <algorithm>
 #include <filesystem>

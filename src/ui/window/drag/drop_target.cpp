@@ -1,24 +1,24 @@
-#include "ui/drag/drop_target.h"
+#include "ui/window/drag/drop_target.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "fs/locations/location.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/icons/icons_hit.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/pane_press.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/drag/file_drop.h"
+#include "ui/window/drag/file_drop.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,22 +11,22 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "store/settings/settings_table.h"
-#include "ui/drag/drag_in.h"
+#include "ui/window/drag/drag_in.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/drag/drop_target.h"
-#include "ui/drag/file_drop_marks.h"
-#include "ui/quickbar/quick_bar_dropdown_drop.h"
-#include "ui/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/window/drag/drop_target.h"
+#include "ui/window/drag/file_drop_marks.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
 #include "ops/tag_toggle.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/drag/pin_paths.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/drag/preview_drop_zone.h"
-#include "ui/input/drag_cancel.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/drag/pin_paths.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/window/drag/preview_drop_zone.h"
+#include "ui/window/input/drag_cancel.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -11,8 +11,8 @@
 #include "fs/tabs/tab_context.h"
 #include "fs/tabs/tab_label.h"
 #include "ops/paste_job.h"
-#include "ui/drag/drag_in_state.h"
-#include "ui/input/drag_capture.h"
+#include "ui/window/drag/drag_in_state.h"
+#include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/drag/file_drop_marks.h"
+#include "ui/window/drag/file_drop_marks.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,14 +7,14 @@
 
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/panes/pane_press.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

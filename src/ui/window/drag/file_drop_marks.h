@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
-#include "ui/input/drag_capture.h"
-#include "ui/rect.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/sidebar/panel_tab_drop.h"
+#include "ui/window/drag/panel_tab_drop.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,13 +6,13 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "i18n/text_lookup.h"
-#include "ui/input/tab_drop.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
-#include "ui/ui_state.h"
-#include "ui/walks/section_and_follow_walks.h"
+#include "ui/window/input/tab_drop.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/section_and_follow_walks.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_press.h"
+#include "ui/window/input/pane_press.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/drag/pin_paths.h"
+#include "ui/window/drag/pin_paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -8,7 +8,7 @@
 #include "ops/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/drag/preview_drop_zone.h"
+#include "ui/window/drag/preview_drop_zone.h"
 
 #include "fs/locations/location.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_hit.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_item_drag.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,16 +7,16 @@
 
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_signals.h"
-#include "ui/quickbar/quick_bar_drag.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_slides.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar_drag.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_slides.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 #include "store/bookmarks/shared_bookmarks.h"
-#include "ui/drag/bookmark_row_drop.h"
-#include "ui/sidebar/bookmark_drop.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/sidebar/bookmark_row_drop.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,11 +5,11 @@
 #include <span>
 #include <string_view>
 
-#include "ui/input/drag_capture.h"
-#include "ui/quickbar/quick_bar.h"
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_slides.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_slides.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/drag/rubber_band.h"
+#include "ui/window/drag/rubber_band.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,18 +7,18 @@
 #include <utility>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
 #include "fs/tabs/column_view.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/icons/icons_hit.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/ui_state.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

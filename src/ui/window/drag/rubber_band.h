@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane.h"
-#include "ui/rect.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,14 +1,14 @@
-#include "ui/drag/sidebar_drag_marks.h"
+#include "ui/window/drag/sidebar_drag_marks.h"
 
 #include <variant>
 
 #include "gpu/shapes.h"
-#include "ui/drag/file_drop_marks.h"
-#include "ui/drag/sidebar_drop_slots.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_panel_paint.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/file_drop_marks.h"
+#include "ui/window/drag/sidebar_drop_slots.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_panel_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "gpu/draw_list.h"
-#include "ui/rect.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_paint_context.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_paint_context.h"
 
 namespace quorin::ui {
 

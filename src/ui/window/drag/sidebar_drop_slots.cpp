@@ -1,15 +1,15 @@
-#include "ui/drag/sidebar_drop_slots.h"
+#include "ui/window/drag/sidebar_drop_slots.h"
 
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "fs/locations/location.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_table.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane_press.h"
-#include "ui/sidebar/bookmark_drop.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/drag/tab_drag_feedback.h"
+#include "ui/window/drag/tab_drag_feedback.h"
 
 #include <algorithm>
 #include <variant>
 
 #include "store/settings/look_settings.h"
-#include "ui/drag/drop_marks_paint.h"
-#include "ui/input/tab_drop.h"
-#include "ui/panes/pane_area_hit.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/drop_marks_paint.h"
+#include "ui/window/input/tab_drop.h"
+#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

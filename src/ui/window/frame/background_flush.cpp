@@ -1,11 +1,11 @@
-#include "ui/tabs/background_flush.h"
+#include "ui/window/frame/background_flush.h"
 
 #include <optional>
 #include <utility>
 
-#include "ui/tabs/arrived_results.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/tabs/arrived_results.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/rename/batch_preview_frame.h"
+#include "ui/window/frame/batch_preview_frame.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "fs/tabs/gallery_position.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/visible_item_ranges.h"
-#include "ui/rename/batch_rename_window_ops.h"
-#include "ui/rename/focused_name_editor.h"
-#include "ui/rename/view_name_metrics.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/window/frame/focused_name_editor.h"
+#include "ui/views/rename/view_name_metrics.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/collect_frame.h"
+#include "ui/window/frame/collect_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "base/fatal.h"
 #include "gpu/shapes.h"
 #include "text/shape_text.h"
-#include "ui/frame/frame_glyph_size.h"
-#include "ui/frame/label_hover.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/kit/paint/frame_glyph_size.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

@@ -7,8 +7,8 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/deferred_requests.h"
+#include "ui/window/frame/deferred_requests.h"
 
 #include <utility>
 

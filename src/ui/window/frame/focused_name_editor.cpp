@@ -1,9 +1,9 @@
-#include "ui/rename/focused_name_editor.h"
+#include "ui/window/frame/focused_name_editor.h"
 
 #include <algorithm>
 
-#include "ui/rename/item_name_rect.h"
-#include "ui/ui_state.h"
+#include "ui/views/rename/item_name_rect.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

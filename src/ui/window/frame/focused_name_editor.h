@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "text/font_context.h"
-#include "ui/fields/inline_editor.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/kit/fields/inline_editor.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/folder_card_requests.h"
+#include "ui/window/frame/folder_card_requests.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +13,12 @@
 #include "preview/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/view_levels.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/panes/visible_item_ranges.h"
-#include "ui/watch/watch_set.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/watch/watch_set.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/picker/folder_picker_frame.h"
+#include "ui/window/frame/folder_picker_frame.h"
 
 #include <string>
 
 #include "fs/volumes/volumes_generation.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/folder_picker_choice.h"
-#include "ui/picker/folder_picker_geometry.h"
-#include "ui/picker/folder_picker_motion.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

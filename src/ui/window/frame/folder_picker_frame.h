@@ -1,8 +1,8 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/rect.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,14 +1,14 @@
-#include "ui/picker/folder_picker_window_paint.h"
+#include "ui/window/frame/folder_picker_window_paint.h"
 
 #include <optional>
 
 #include "gpu/draw_list.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/file_view_pane.h"
-#include "ui/picker/folder_picker_paint.h"
-#include "ui/scrollbars/pane_view_scrollbars.h"
-#include "ui/panes/window_view_paint_facts.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/panes/file_view_pane.h"
+#include "ui/overlays/picker/folder_picker_paint.h"
+#include "ui/views/paint/pane_view_scrollbars.h"
+#include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

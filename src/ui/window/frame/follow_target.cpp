@@ -1,8 +1,8 @@
-#include "ui/walks/follow_target.h"
+#include "ui/window/frame/follow_target.h"
 
 #include <limits>
 
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/walks/frame_walks.h"
+#include "ui/window/frame/frame_walks.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tab_title.h"
 #include "i18n/language.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -7,7 +7,7 @@
 #include "fs/listing/icon_key.h"
 #include "fs/tabs/tab_context.h"
 #include "store/settings/column_set.h"
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/icon_demand.h"
+#include "ui/window/frame/icon_demand.h"
 
 #include <algorithm>
 #include <span>
@@ -9,10 +9,10 @@
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/rows/list_layout.h"
-#include "ui/panes/pane.h"
-#include "ui/details/row_icons.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
 

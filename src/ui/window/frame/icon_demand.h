@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gpu/icon_atlas.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

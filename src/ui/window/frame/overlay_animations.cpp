@@ -1,12 +1,12 @@
-#include "ui/overlay/overlay_animations.h"
+#include "ui/window/frame/overlay_animations.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "store/settings/settings_table.h"
-#include "ui/frame/animation.h"
-#include "ui/ui_state.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame/frame_clock.h"
+#include "ui/kit/paint/frame_clock.h"
 
 namespace quorin::ui {
 

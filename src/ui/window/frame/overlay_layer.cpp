@@ -1,10 +1,10 @@
-#include "ui/overlay/overlay_layer.h"
+#include "ui/window/frame/overlay_layer.h"
 
-#include "ui/dialogs/archive_password_dialog_paint.h"
-#include "ui/dialogs/confirm_dialog_paint.h"
-#include "ui/dialogs/hide_pattern_dialog_paint.h"
-#include "ui/dialogs/paste_conflict_dialog_paint.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/archive_password_dialog_paint.h"
+#include "ui/overlays/dialogs/confirm_dialog_paint.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog_paint.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

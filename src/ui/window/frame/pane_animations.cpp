@@ -1,4 +1,4 @@
-#include "ui/walks/pane_animations.h"
+#include "ui/window/frame/pane_animations.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/gallery_position.h"
-#include "ui/details/column_motion.h"
-#include "ui/frame/animation.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/views/details/column_motion.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

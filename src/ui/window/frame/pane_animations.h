@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/walks/pane_finders.h"
+#include "ui/window/frame/pane_finders.h"
 
 #include "fs/listing/child_loads.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/walks/pane_marks.h"
+#include "ui/window/frame/pane_marks.h"
 
 #include "base/assign_changed.h"
 #include <utility>
 
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

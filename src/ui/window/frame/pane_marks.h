@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/panes/pane_node.h"
-#include "ui/walks/pane_popups.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/window/frame/pane_popups.h"
 
 namespace quorin::ui {
 

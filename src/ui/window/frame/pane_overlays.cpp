@@ -1,6 +1,6 @@
-#include "ui/panes/pane_overlays.h"
+#include "ui/window/frame/pane_overlays.h"
 
-#include "ui/panes/pane_dropdowns.h"
+#include "ui/chrome/panes/pane_dropdowns.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "store/themes/theme_palette.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

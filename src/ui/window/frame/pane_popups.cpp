@@ -1,9 +1,9 @@
-#include "ui/walks/pane_popups.h"
+#include "ui/window/frame/pane_popups.h"
 
 #include <utility>
 
-#include "ui/panes/pane_walk.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/preview_requests.h"
+#include "ui/window/frame/preview_requests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +18,12 @@
 #include "preview/key_owners.h"
 #include "preview/text_sheet_records.h"
 #include "store/settings/view_levels.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/panes/visible_item_ranges.h"
-#include "ui/walks/preview_walks.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/frame/preview_walks.h"
 
 namespace quorin::ui {
 

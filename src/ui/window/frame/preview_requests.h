@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "preview/preview_request.h"
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/frame/preview_view_steps.h"
+#include "ui/window/frame/preview_view_steps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,12 +12,12 @@
 #include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 #include "store/settings/look_settings.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/preview/tab_media_frame.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {
 

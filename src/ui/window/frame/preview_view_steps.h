@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/walks/preview_walks.h"
+#include "ui/window/frame/preview_walks.h"
 
-#include "ui/panes/pane_tree.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/walks/pane_finders.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/pane_finders.h"
 
 namespace quorin::ui {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/panes/pane_node.h"
-#include "ui/preview/preview_selections.h"
-#include "ui/walks/follow_target.h"
-#include "ui/walks/section_and_follow_walks.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/views/preview/preview_selections.h"
+#include "ui/window/frame/follow_target.h"
+#include "ui/window/frame/section_and_follow_walks.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/details/refit_pane_columns.h"
+#include "ui/window/frame/refit_pane_columns.h"
 
 #include <cmath>
 #include <variant>
 
-#include "ui/details/column_motion.h"
-#include "ui/details/fit_detail_columns.h"
-#include "ui/details/window_column_sets.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/picker/picker_name_column.h"
+#include "ui/views/details/column_motion.h"
+#include "ui/views/details/fit_detail_columns.h"
+#include "ui/views/details/window_column_sets.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/overlays/picker/picker_name_column.h"
 
 namespace quorin::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/walks/section_and_follow_walks.h"
+#include "ui/window/frame/section_and_follow_walks.h"
 
 #include <algorithm>
 #include <array>
 
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

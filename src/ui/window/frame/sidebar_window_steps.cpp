@@ -1,16 +1,16 @@
-#include "ui/sidebar/sidebar_window_steps.h"
+#include "ui/window/frame/sidebar_window_steps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "store/settings/look_settings.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/layout_row_drag.h"
-#include "ui/sidebar/panel_tab_drag.h"
-#include "ui/sidebar/panel_tab_drop.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/layout_row_drag.h"
+#include "ui/chrome/sidebar/panel_tab_drag.h"
+#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

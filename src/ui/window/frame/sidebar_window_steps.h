@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/chrome/sidebar/sidebar_frame_steps.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/walks/tab_changes.h"
+#include "ui/window/frame/tab_changes.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_title.h"
 #include "text/editing/text_field.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

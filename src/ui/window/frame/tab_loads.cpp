@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_loads.h"
+#include "ui/window/frame/tab_loads.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,14 +13,14 @@
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
 #include "i18n/text_lookup.h"
-#include "ui/panes/pane.h"
-#include "ui/toasts/toast.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/arrived_results.h"
-#include "ui/tabs/folder_sizes.h"
+#include "ui/views/panes/pane.h"
+#include "ui/overlays/toasts/toast.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/arrived_results.h"
+#include "ui/chrome/tabs/folder_sizes.h"
 #include "fs/tabs/cursor_reveal.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -12,7 +12,7 @@
 #include "fs/listing/cwd_load.h"
 #include "fs/stats/dir_stats_job.h"
 #include "fs/tabs/tab_context.h"
-#include "ui/tabs/load_starters.h"
+#include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {
 

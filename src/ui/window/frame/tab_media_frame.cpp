@@ -1,4 +1,4 @@
-#include "ui/preview/tab_media_frame.h"
+#include "ui/window/frame/tab_media_frame.h"
 
 #include <optional>
 #include <string>
@@ -6,9 +6,9 @@
 
 #include "fs/tabs/gallery_position.h"
 #include "plugins/tab_media.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/walks/preview_walks.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/preview_walks.h"
 
 namespace quorin::ui {
 

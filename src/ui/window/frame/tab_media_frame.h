@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/clock.h"
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/ui_state.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_strip_phase.h"
+#include "ui/window/frame/tab_strip_phase.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,11 +9,11 @@
 #include "fs/rows/row_shaping.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/tabs/close_tabs.h"
-#include "ui/walks/pane_animations.h"
-#include "ui/walks/pane_popups.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/tabs/close_tabs.h"
+#include "ui/window/frame/pane_animations.h"
+#include "ui/window/frame/pane_popups.h"
 
 namespace quorin::ui {
 

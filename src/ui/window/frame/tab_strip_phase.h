@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

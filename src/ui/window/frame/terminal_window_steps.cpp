@@ -1,9 +1,9 @@
-#include "ui/terminal/terminal_window_steps.h"
+#include "ui/window/frame/terminal_window_steps.h"
 
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/terminal/terminal_frame_step.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/views/terminal/terminal_frame_step.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

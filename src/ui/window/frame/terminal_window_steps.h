@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::ui {
 

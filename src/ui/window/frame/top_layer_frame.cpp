@@ -1,10 +1,10 @@
-#include "ui/toplayer/top_layer_frame.h"
+#include "ui/window/frame/top_layer_frame.h"
 
-#include "ui/toplayer/top_layer_paint.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
 
-#include "ui/toasts/toast_area.h"
-#include "ui/toasts/toast_paint.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/toasts/toast_area.h"
+#include "ui/overlays/toasts/toast_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/walks/waiting_walks.h"
+#include "ui/window/frame/waiting_walks.h"
 
 namespace quorin::ui {
 

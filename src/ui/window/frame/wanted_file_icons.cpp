@@ -1,15 +1,15 @@
-#include "ui/frame/wanted_file_icons.h"
+#include "ui/window/frame/wanted_file_icons.h"
 
 #include <algorithm>
 #include <variant>
 
 #include "fs/tabs/gallery_position.h"
 #include "preview/preview_keys.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/details/row_icons.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
 

@@ -1,19 +1,19 @@
-#include "ui/frame/window_animations.h"
+#include "ui/window/frame/window_animations.h"
 
 #include <optional>
 #include <variant>
 
 #include "fs/rows/view_rows.h"
 #include "store/settings/animation.h"
-#include "ui/frame/animation.h"
-#include "ui/frame/split_animations.h"
-#include "ui/hover/popover_hover_open.h"
-#include "ui/menus/context_menu_drag.h"
-#include "ui/overlay/overlay_animations.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/walks/pane_animations.h"
-#include "ui/ui_state.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/views/panes/split_animations.h"
+#include "ui/window/hover/popover_hover_open.h"
+#include "ui/overlays/menus/context_menu_drag.h"
+#include "ui/window/frame/overlay_animations.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/pane_animations.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/frame/frame_clock.h"
+#include "ui/kit/paint/frame_clock.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/frame/frame_facts.h"
-#include "ui/tabs/background_inbox.h"
-#include "ui/tabs/load_starters.h"
+#include "ui/kit/paint/frame_facts.h"
+#include "ui/kit/loads/background_inbox.h"
+#include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/sidebar/window_sidebar_paint.h"
+#include "ui/window/frame/window_sidebar_paint.h"
 
 #include <algorithm>
 
 #include "fs/tree/dir_tree.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
-#include "ui/drag/sidebar_drag_marks.h"
-#include "ui/frame/frame_glyph_size.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_paint.h"
-#include "ui/ui_state.h"
+#include "ui/window/drag/sidebar_drag_marks.h"
+#include "ui/kit/paint/frame_glyph_size.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/drag/drop_menu_texts.h"
-#include "ui/labels/window_texts.h"
+#include "ui/window/drag/drop_menu_texts.h"
+#include "ui/window/frame/window_texts.h"
 
-#include "ui/labels/shared_labels.h"
-#include "ui/menus/context_menu.h"
-#include "ui/menus/menu_customize.h"
-#include "ui/menus/small_menus.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/overlays/menus/menu_customize.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

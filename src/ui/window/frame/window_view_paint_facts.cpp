@@ -1,7 +1,7 @@
-#include "ui/panes/window_view_paint_facts.h"
+#include "ui/window/frame/window_view_paint_facts.h"
 
-#include "ui/rename/batch_rename_ops.h"
-#include "ui/ui_state.h"
+#include "ui/views/rename/batch_rename_ops.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

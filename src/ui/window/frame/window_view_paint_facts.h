@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/panes/pane.h"
-#include "ui/panes/view_paint_facts.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/view_paint_facts.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
-#include "ui/hover/clear_hover.h"
+#include "ui/window/hover/clear_hover.h"
 
 #include "base/assign_changed.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/walks/pane_marks.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/window/frame/pane_marks.h"
 
 namespace quorin::ui {
 

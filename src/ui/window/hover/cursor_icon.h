@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ui/hover/hover_marks.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/hover/hover_marks.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

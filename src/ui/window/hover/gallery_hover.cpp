@@ -1,14 +1,14 @@
-#include "ui/hover/gallery_hover.h"
+#include "ui/window/hover/gallery_hover.h"
 
 #include <algorithm>
 
 #include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/stage_controls.h"
-#include "ui/hover/tab_hover_flag.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/stage_controls.h"
+#include "ui/window/hover/tab_hover_flag.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

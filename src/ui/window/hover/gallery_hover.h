@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fs/tabs/tab_hover.h"
-#include "ui/hover/pane_hover.h"
-#include "ui/ui_state.h"
+#include "ui/window/hover/pane_hover.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/hover/hover_marks.h"
+#include "ui/window/hover/hover_marks.h"
 
 namespace quorin::ui {
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "fs/tabs/tab_hover.h"
-#include "ui/hover/hover_marks.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/scrollbars/scrollbar_key.h"
+#include "ui/window/hover/hover_marks.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/kit/scrollbars/scrollbar_key.h"
 
 namespace quorin::ui {
 

@@ -1,11 +1,11 @@
-#include "ui/hover/popover_hover_open.h"
+#include "ui/window/hover/popover_hover_open.h"
 
 #include <cstddef>
 #include <optional>
 #include <utility>
 
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

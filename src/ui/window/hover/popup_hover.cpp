@@ -1,11 +1,11 @@
-#include "ui/hover/popup_hover.h"
+#include "ui/window/hover/popup_hover.h"
 
 #include <array>
 
-#include "ui/nav/toolbar_layout.h"
-#include "ui/nav/view_popup_layout.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/walks/pane_marks.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/pane_marks.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/hover/pane_hover.h"
-#include "ui/ui_state.h"
+#include "ui/window/hover/pane_hover.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/hover/tab_hover_flag.h"
+#include "ui/window/hover/tab_hover_flag.h"
 
 #include "base/assign_changed.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

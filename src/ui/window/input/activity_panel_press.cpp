@@ -1,11 +1,11 @@
-#include "ui/activity/activity_panel_press.h"
+#include "ui/window/input/activity_panel_press.h"
 
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
-#include "ui/palette/palette_openers.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/reveal_item_in_focused_tab.h"
-#include "ui/ui_state.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

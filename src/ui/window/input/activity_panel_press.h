@@ -4,7 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/activity/activity_panel_input.h"
+#include "ui/chrome/activity/activity_panel_input.h"
 
 namespace quorin::ui {
 

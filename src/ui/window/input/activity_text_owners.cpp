@@ -1,15 +1,15 @@
-#include "ui/activity/activity_text_owners.h"
+#include "ui/window/input/activity_text_owners.h"
 
 #include <algorithm>
 
-#include "ui/activity/activity_geometry.h"
-#include "ui/activity/activity_panel_input.h"
-#include "ui/palette/palette_keys.h"
-#include "ui/palette/palette_state.h"
-#include "ui/sidebar/inline_editors.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/activity/activity_geometry.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "text/font_context.h"
-#include "ui/rename/rename_text_owners.h"
+#include "ui/views/rename/rename_text_owners.h"
 
 namespace quorin::ui {
 

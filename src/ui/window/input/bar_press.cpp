@@ -1,16 +1,16 @@
-#include "ui/panes/bar_press.h"
+#include "ui/window/input/bar_press.h"
 
 #include <array>
 #include <utility>
 
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/actions/panel_toggle_actions.h"
-#include "ui/actions/search_mode_action.h"
-#include "ui/actions/view_mode_actions.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/nav/view_popup_layout.h"
-#include "ui/panes/pane_view_changes.h"
+#include "ui/window/actions/panel_toggle_actions.h"
+#include "ui/window/actions/search_mode_action.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
+#include "ui/chrome/panes/pane_view_changes.h"
 
 namespace quorin::ui {
 

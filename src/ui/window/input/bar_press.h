@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_press_services.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,13 +1,13 @@
-#include "ui/rename/batch_rename_bar_input.h"
+#include "ui/window/input/batch_rename_bar_input.h"
 
 #include <algorithm>
 
 #include "text/text_layout.h"
-#include "ui/footer/rename_bar_layout.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_window_ops.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/footer/rename_bar_layout.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

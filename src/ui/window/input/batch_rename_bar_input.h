@@ -2,7 +2,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 namespace quorin::ui {
 

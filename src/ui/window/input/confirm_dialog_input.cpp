@@ -1,10 +1,10 @@
-#include "ui/dialogs/confirm_dialog_input.h"
+#include "ui/window/input/confirm_dialog_input.h"
 
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/dialogs/confirm_dialog_geometry.h"
-#include "ui/input/key_predicates.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,22 +1,22 @@
-#include "ui/input/context_click_target.h"
+#include "ui/window/input/context_click_target.h"
 
 #include <algorithm>
 
 #include "fs/locations/location.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/nav/pane_header_hit.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 #include "store/config/path_lists.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 namespace {

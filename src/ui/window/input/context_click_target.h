@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <variant>
 
-#include "ui/menus/local_menu.h"
-#include "ui/panes/pane_press.h"
-#include "ui/topband/top_band_press.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/menus/local_menu.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/input/top_band_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

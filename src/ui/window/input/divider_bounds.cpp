@@ -1,12 +1,12 @@
-#include "ui/input/divider_bounds.h"
+#include "ui/window/input/divider_bounds.h"
 
 #include <algorithm>
 
 #include "store/settings/look_settings.h"
-#include "ui/panes/pane_node.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
-#include "ui/topband/top_band.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 

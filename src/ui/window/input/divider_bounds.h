@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/input/drag_capture.h"
+#include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {
 

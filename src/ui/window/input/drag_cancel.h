@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

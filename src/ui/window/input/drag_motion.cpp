@@ -1,19 +1,19 @@
-#include "ui/input/drag_motion.h"
+#include "ui/window/input/drag_motion.h"
 
 #include <algorithm>
 
-#include "ui/details/column_move_drag.h"
-#include "ui/drag/file_drop.h"
-#include "ui/drag/sidebar_drop_slots.h"
-#include "ui/drag/rubber_band.h"
-#include "ui/details/column_resize.h"
-#include "ui/input/divider_bounds.h"
-#include "ui/input/drag_cancel.h"
-#include "ui/input/value_drags.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/quickbar/quick_bar_dropdown_follow.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/terminal/terminal_pointer.h"
+#include "ui/views/details/column_move_drag.h"
+#include "ui/window/drag/file_drop.h"
+#include "ui/window/drag/sidebar_drop_slots.h"
+#include "ui/window/drag/rubber_band.h"
+#include "ui/views/details/column_resize.h"
+#include "ui/window/input/divider_bounds.h"
+#include "ui/window/input/drag_cancel.h"
+#include "ui/window/input/value_drags.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/views/terminal/terminal_pointer.h"
 
 namespace quorin::ui {
 

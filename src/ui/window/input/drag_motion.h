@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fs/tabs/tab_label.h"
-#include "ui/panes/pane_press.h"
-#include "ui/rect.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/picker/folder_picker_input.h"
+#include "ui/window/input/folder_picker_input.h"
 
-#include "ui/dialogs/folder_picker_choice.h"
-#include "ui/input/key_predicates.h"
-#include "ui/picker/folder_picker_geometry.h"
-#include "ui/picker/folder_picker_motion.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/folder_picker_choice.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

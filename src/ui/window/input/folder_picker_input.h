@@ -3,7 +3,7 @@
 #include "fs/tabs/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
-#include "ui/picker/folder_picker_actions.h"
+#include "ui/window/actions/folder_picker_actions.h"
 
 namespace quorin::ui {
 

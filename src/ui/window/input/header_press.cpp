@@ -1,4 +1,4 @@
-#include "ui/panes/header_press.h"
+#include "ui/window/input/header_press.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,13 +11,13 @@
 #include "fs/tabs/parent_folder.h"
 #include "i18n/text_lookup.h"
 #include "store/keys/action.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/nav/pane_header_hit.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/welcome_page.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/toasts/toast.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/chrome/panes/welcome_page.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/overlays/toasts/toast.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/panes/bar_press.h"
+#include "ui/window/input/bar_press.h"
 
 namespace quorin::ui {
 

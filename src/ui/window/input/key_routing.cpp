@@ -1,4 +1,4 @@
-#include "ui/input/key_routing.h"
+#include "ui/window/input/key_routing.h"
 
 #include <optional>
 
@@ -6,8 +6,8 @@
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
-#include "ui/input/key_predicates.h"
-#include "ui/panes/pane.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,8 +5,8 @@
 #include "fs/tabs/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
-#include "ui/key_services.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/key_services.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

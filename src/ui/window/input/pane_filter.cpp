@@ -1,12 +1,12 @@
-#include "ui/panes/pane_filter.h"
+#include "ui/window/input/pane_filter.h"
 
 #include "fs/rows/filter_text.h"
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
-#include "ui/action_sets.h"
-#include "ui/input/key_predicates.h"
-#include "ui/panes/pane.h"
+#include "ui/window/actions/action_sets.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include "fs/tabs/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/action.h"
-#include "ui/text_input/text_input_keys.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/text_input_keys.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

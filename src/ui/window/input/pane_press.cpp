@@ -1,23 +1,23 @@
-#include "ui/panes/pane_press.h"
+#include "ui/window/input/pane_press.h"
 
 #include <utility>
 
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
-#include "ui/tabs/close_tabs.h"
+#include "ui/chrome/tabs/close_tabs.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/input/double_click.h"
-#include "ui/panes/bar_press.h"
-#include "ui/panes/header_press.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/view_body_press.h"
-#include "ui/preview/pane_preview_window_press.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/input/row_press.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/terminal/terminal_pointer.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/window/input/double_click.h"
+#include "ui/window/input/bar_press.h"
+#include "ui/window/input/header_press.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/window/input/view_body_press.h"
+#include "ui/window/input/pane_preview_window_press.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/input/row_press.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/terminal/terminal_pointer.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_area.h"
-#include "ui/panes/pane_press_services.h"
-#include "ui/rect.h"
-#include "ui/ui_state.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/chrome/panes/pane_press_services.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

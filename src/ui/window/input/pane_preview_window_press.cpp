@@ -1,8 +1,8 @@
-#include "ui/preview/pane_preview_window_press.h"
+#include "ui/window/input/pane_preview_window_press.h"
 
-#include "ui/preview/pane_preview_press.h"
-#include "ui/preview/tab_media_frame.h"
-#include "ui/ui_state.h"
+#include "ui/views/preview/pane_preview_press.h"
+#include "ui/window/frame/tab_media_frame.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/panes/pane.h"
-#include "ui/preview/preview_panel_press.h"
-#include "ui/rect.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/preview/preview_panel_press.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,8 +1,8 @@
-#include "ui/input/pointer_dispatch.h"
+#include "ui/window/input/pointer_dispatch.h"
 
-#include "ui/input/drag_motion.h"
-#include "ui/sidebar/panel_tab_drag.h"
-#include "ui/sidebar/panel_tab_drop.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/chrome/sidebar/panel_tab_drag.h"
+#include "ui/window/drag/panel_tab_drop.h"
 
 namespace quorin::ui {
 

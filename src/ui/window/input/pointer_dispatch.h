@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/input/pointer_release.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pointer_release.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

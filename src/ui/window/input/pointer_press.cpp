@@ -1,6 +1,6 @@
-#include "ui/input/pointer_press.h"
+#include "ui/window/input/pointer_press.h"
 
-#include "ui/input/pointer_dispatch.h"
+#include "ui/window/input/pointer_dispatch.h"
 
 #include <array>
 #include <chrono>
@@ -13,20 +13,20 @@
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
-#include "ui/activity/activity_panel_input.h"
-#include "ui/activity/activity_panel_press.h"
-#include "ui/dialogs/paste_conflict_input.h"
-#include "ui/drag/drop_confirm_press.h"
-#include "ui/input/drag_cancel.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/toasts/toast_area.h"
-#include "ui/toasts/toast_layout.h"
-#include "ui/transfers/transfer_pill_press.h"
-#include "ui/panes/pane_walk.h"
-#include "ui/walks/pane_popups.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/window/input/activity_panel_press.h"
+#include "ui/overlays/dialogs/paste_conflict_input.h"
+#include "ui/window/drag/drop_confirm_press.h"
+#include "ui/window/input/drag_cancel.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/overlays/toasts/toast_area.h"
+#include "ui/overlays/toasts/toast_layout.h"
+#include "ui/chrome/transfers/transfer_pill_press.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/pane_popups.h"
 
 namespace quorin::ui {
 

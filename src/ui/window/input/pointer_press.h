@@ -7,10 +7,10 @@
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_press.h"
-#include "ui/input/pointer_release.h"
-#include "ui/topband/top_band_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/input/pointer_release.h"
+#include "ui/window/input/top_band_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/pointer_release.h"
+#include "ui/window/input/pointer_release.h"
 
 #include <optional>
 #include <utility>
@@ -6,12 +6,12 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_signals.h"
-#include "ui/actions/selection_edits.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/column_move_drag.h"
-#include "ui/input/tab_move_finish.h"
-#include "ui/panes/pane_view_changes.h"
-#include "ui/tabs/open_tabs.h"
+#include "ui/window/actions/selection_edits.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/column_move_drag.h"
+#include "ui/window/input/tab_move_finish.h"
+#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::ui {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/panes/pane_press.h"
-#include "ui/drag/file_drop.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/drag/file_drop.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/clock.h"
-#include "ui/input/double_click.h"
-#include "ui/input/drag_capture.h"
+#include "ui/window/input/double_click.h"
+#include "ui/kit/input/drag_capture.h"
 
 namespace quorin::ui {
 

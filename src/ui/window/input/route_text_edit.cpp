@@ -1,12 +1,12 @@
-#include "ui/text_input/route_text_edit.h"
+#include "ui/window/input/route_text_edit.h"
 
 #include <string>
 
 #include "fs/rows/filter_text.h"
-#include "ui/fields/inline_editor.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/panes/pane.h"
-#include "ui/text_input/tag_color_input.h"
+#include "ui/kit/fields/inline_editor.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/text_input/tag_color_input.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/input/row_press.h"
+#include "ui/window/input/row_press.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,17 +14,17 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/details/details_list_geometry.h"
+#include "ui/views/details/details_list_geometry.h"
 #include "fs/tabs/parent_folder.h"
-#include "ui/details/group_header.h"
-#include "ui/icons/icons_hit.h"
-#include "ui/panes/pane_view_changes.h"
-#include "ui/actions/selection_edits.h"
-#include "ui/actions/selection_range.h"
+#include "ui/views/details/group_header.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/window/actions/selection_edits.h"
+#include "ui/window/actions/selection_range.h"
 #include "fs/tabs/selection.h"
 #include "fs/tabs/tree_expansion.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,7 +4,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/sidebar/sidebar_press_release.h"
+#include "ui/window/input/sidebar_press_release.h"
 
 #include <utility>
 
-#include "ui/sidebar/inline_editors.h"
-#include "ui/sidebar/menu_row_drag.h"
-#include "ui/sidebar/panel_tab_drop.h"
-#include "ui/sidebar/sidebar_press.h"
-#include "ui/sidebar/sidebar_press_drag.h"
-#include "ui/sidebar/sidebar_scrollbar_drag.h"
-#include "ui/sidebar/tag_actions.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/chrome/sidebar/menu_row_drag.h"
+#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/window/input/sidebar_press.h"
+#include "ui/chrome/sidebar/sidebar_press_drag.h"
+#include "ui/chrome/sidebar/sidebar_scrollbar_drag.h"
+#include "ui/chrome/sidebar/tag_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -5,7 +5,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/panes/pane_press.h"
+#include "ui/window/input/pane_press.h"
 
 namespace quorin::ui {
 

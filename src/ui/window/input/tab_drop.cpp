@@ -1,15 +1,15 @@
-#include "ui/input/tab_drop.h"
+#include "ui/window/input/tab_drop.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
 
-#include "ui/panes/drop_file_tab.h"
-#include "ui/panes/pane_area_hit.h"
-#include "ui/panes/pane_insert.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/panes/pane_insert.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 

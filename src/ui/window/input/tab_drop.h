@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "fs/tabs/file_tab.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/tab_move_finish.h"
+#include "ui/window/input/tab_move_finish.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "fs/listing/child_loads.h"
-#include "ui/drag/sidebar_drop_slots.h"
+#include "ui/window/drag/sidebar_drop_slots.h"
 #include "fs/tabs/tab_serial.h"
-#include "ui/input/tab_drop.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/tabs/close_tabs.h"
+#include "ui/window/input/tab_drop.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/tabs/close_tabs.h"
 
 namespace quorin::ui {
 

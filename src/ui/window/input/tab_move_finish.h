@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/input/drag_capture.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,15 +1,15 @@
-#include "ui/text_input/text_field_click.h"
+#include "ui/window/input/text_field_click.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "ui/dialogs/archive_password_dialog.h"
-#include "ui/dialogs/hide_pattern_dialog.h"
-#include "ui/fields/inline_editor.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane.h"
-#include "ui/text_input/ime_area.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog.h"
+#include "ui/kit/fields/inline_editor.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/text_input/ime_area.h"
 
 namespace quorin::ui {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "ui/panes/pane_area.h"
-#include "ui/rect.h"
-#include "ui/text_input/text_focus.h"
+#include "ui/kit/geometry/pane_area.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/input/text_focus.h"
 
 namespace quorin::ui {
 

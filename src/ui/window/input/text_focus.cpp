@@ -1,9 +1,9 @@
-#include "ui/text_input/text_focus.h"
+#include "ui/window/input/text_focus.h"
 
 #include "fs/tabs/terminal_session.h"
-#include "ui/fields/inline_editor.h"
-#include "ui/panes/pane.h"
-#include "ui/text_input/tag_color_input.h"
+#include "ui/kit/fields/inline_editor.h"
+#include "ui/views/panes/pane.h"
+#include "ui/kit/text_input/tag_color_input.h"
 
 namespace quorin::ui {
 namespace {

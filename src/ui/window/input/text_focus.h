@@ -3,9 +3,9 @@
 #include "fs/tabs/tab_context.h"
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
-#include "ui/text_input/text_focus_kind.h"
-#include "ui/text_input/text_owners.h"
-#include "ui/ui_state.h"
+#include "ui/kit/text_input/text_focus_kind.h"
+#include "ui/kit/text_input/text_owners.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/window/key_input.h"
-#include "ui/text_input/text_focus.h"
+#include "ui/window/input/text_focus.h"
 
 namespace quorin::ui {
 

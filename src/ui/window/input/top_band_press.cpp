@@ -1,15 +1,15 @@
-#include "ui/topband/top_band_press.h"
+#include "ui/window/input/top_band_press.h"
 
 #include <string>
 #include <variant>
 
-#include "ui/activity/activity_panel_input.h"
-#include "ui/menus/small_menus.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/topband/top_band.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 

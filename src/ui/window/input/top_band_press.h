@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/quickbar/quick_bar.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/quickbar/quick_bar.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

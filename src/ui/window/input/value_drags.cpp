@@ -1,4 +1,4 @@
-#include "ui/input/value_drags.h"
+#include "ui/window/input/value_drags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include "fs/layouts/view_metrics.h"
 #include "store/folder_views/folder_view.h"
 #include "store/settings/look_settings.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/panes/preview_panel_split.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/panes/preview_panel_split.h"
 
 namespace quorin::ui {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ui/rect.h"
-#include "ui/ui_state.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -4,13 +4,13 @@
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
-#include "ui/gallery/gallery_details.h"
-#include "ui/gallery/gallery_info_scroll.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/gallery/stage_metrics.h"
-#include "ui/input/value_drags.h"
+#include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_info_scroll.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/window/input/value_drags.h"
 
 namespace quorin::ui {
 

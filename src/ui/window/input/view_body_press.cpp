@@ -1,18 +1,18 @@
-#include "ui/panes/view_body_press.h"
+#include "ui/window/input/view_body_press.h"
 
 #include <cmath>
 
 #include "store/settings/look_settings.h"
-#include "ui/columns/columns_view_press.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/details/fit_detail_column.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/gallery/gallery_press.h"
-#include "ui/input/double_click.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/preview/pane_preview_window_press.h"
-#include "ui/rename/batch_rename_ops.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/details/fit_detail_column.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
+#include "ui/views/gallery/gallery_press.h"
+#include "ui/window/input/double_click.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/window/input/pane_preview_window_press.h"
+#include "ui/views/rename/batch_rename_ops.h"
 
 namespace quorin::ui {
 

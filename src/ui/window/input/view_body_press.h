@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "fs/tabs/tab_context.h"
-#include "ui/input/row_press.h"
-#include "ui/frame/preview_frame_memory.h"
-#include "ui/panes/preview_panel_split.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/row_press.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

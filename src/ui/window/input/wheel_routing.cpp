@@ -1,4 +1,4 @@
-#include "ui/input/wheel_routing.h"
+#include "ui/window/input/wheel_routing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,14 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/actions/view_mode_actions.h"
-#include "ui/input/wheel_scroll.h"
-#include "ui/lists/list_steps.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/window/input/wheel_scroll.h"
+#include "ui/kit/lists/list_steps.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

@@ -5,9 +5,9 @@
 
 #include "fs/tabs/file_tab.h"
 #include "platform/window/window_event.h"
-#include "ui/input/wheel_services.h"
-#include "ui/panes/pane_press.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/wheel_services.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

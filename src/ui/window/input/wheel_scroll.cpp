@@ -1,4 +1,4 @@
-#include "ui/input/wheel_scroll.h"
+#include "ui/window/input/wheel_scroll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +8,16 @@
 #include "fs/tabs/history_popup.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/details/details_view.h"
-#include "ui/input/drag_capture.h"
-#include "ui/lists/list_steps.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/file_view_geometry.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/details/details_view.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/lists/list_steps.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/panes/file_view_geometry.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 

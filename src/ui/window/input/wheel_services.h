@@ -7,8 +7,8 @@
 
 #include "store/keys/action.h"
 #include "store/keys/chord.h"
-#include "ui/lists/list_scrollbar.h"
-#include "ui/rect.h"
+#include "ui/kit/lists/list_scrollbar.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/input/wheel_steps.h"
+#include "ui/window/input/wheel_steps.h"
 
 #include <cmath>
 #include <limits>

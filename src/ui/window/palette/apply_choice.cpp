@@ -10,13 +10,13 @@
 #include "store/settings/settings_table.h"
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_settings.h"
-#include "ui/frame/relayout_requests.h"
-#include "ui/palette/apply_setting.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_openers.h"
-#include "ui/tabs/window_relayout.h"
-#include "ui/ui_state.h"
+#include "ui/kit/paint/relayout_requests.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/window/frame/window_relayout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/palette/apply_setting.h"
+#include "ui/window/palette/apply_setting.h"
 
 #include <array>
 #include <cstdlib>
@@ -15,19 +15,19 @@
 #include "store/settings/sidebar_settings.h"
 #include "store/themes/theme_settings.h"
 #include "i18n/text_lookup.h"
-#include "ui/frame/relayout_requests.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/notices_document.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_openers.h"
-#include "ui/palette/palette_popup.h"
-#include "ui/palette/settings_catalogue.h"
-#include "ui/palette/settings_switches.h"
-#include "ui/palette/shortcuts_page_filter.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/ui_state.h"
-#include "ui/walks/tab_changes.h"
+#include "ui/kit/paint/relayout_requests.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/notices_document.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/shortcuts_page_filter.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/tab_changes.h"
 
 namespace quorin::ui {
 

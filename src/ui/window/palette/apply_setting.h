@@ -8,7 +8,7 @@
 
 #include "fs/tabs/tab_context.h"
 #include "text/font_context.h"
-#include "ui/palette/settings_action.h"
+#include "ui/overlays/palette/settings_action.h"
 
 namespace quorin::ui {
 

@@ -6,10 +6,10 @@
 #include "i18n/text_lookup.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/text_settings.h"
-#include "ui/palette/apply_setting.h"
-#include "ui/panes/pane.h"
-#include "ui/picker/folder_picker_actions.h"
-#include "ui/ui_state.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

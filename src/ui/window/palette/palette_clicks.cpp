@@ -1,20 +1,20 @@
-#include "ui/palette/palette_clicks.h"
+#include "ui/window/palette/palette_clicks.h"
 
 #include <algorithm>
 
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_hit.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_slider_drag.h"
-#include "ui/palette/palette_values.h"
-#include "ui/palette/settings_action.h"
-#include "ui/palette/settings_switches.h"
-#include "ui/palette/update_hint.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_slider_drag.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/overlays/palette/settings_action.h"
+#include "ui/overlays/palette/settings_switches.h"
+#include "ui/overlays/palette/update_hint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

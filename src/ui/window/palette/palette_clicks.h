@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/palette/apply_setting.h"
-#include "ui/palette/settings_element.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/overlays/palette/settings_element.h"
 
 namespace quorin::ui {
 

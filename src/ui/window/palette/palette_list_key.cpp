@@ -1,12 +1,12 @@
-#include "ui/palette/palette_list_key.h"
+#include "ui/window/palette/palette_list_key.h"
 
 #include <utility>
 
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_wheel.h"
-#include "ui/palette/path_mode.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_wheel.h"
+#include "ui/overlays/palette/path_mode.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/palette/apply_setting.h"
+#include "ui/window/palette/apply_setting.h"
 
 namespace quorin::ui {
 

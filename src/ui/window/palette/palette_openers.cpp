@@ -1,10 +1,10 @@
-#include "ui/palette/palette_openers.h"
+#include "ui/window/palette/palette_openers.h"
 
 #include <array>
 #include <mutex>
 
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/palette/palette_slider_release.h"
+#include "ui/window/palette/palette_slider_release.h"
 
 #include <utility>
 
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/palette/apply_setting.h"
-#include "ui/palette/palette_state.h"
-#include "ui/ui_state.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -10,13 +10,13 @@
 #include "store/settings/settings_table.h"
 #include "store/settings/sidebar_settings.h"
 #include "store/tags/shared_tags.h"
-#include "ui/palette/apply_setting.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/settings_switches.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/folder_sizes.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/ui_state.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/settings_switches.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -3,10 +3,10 @@
 
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_signals.h"
-#include "ui/palette/apply_setting.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_values.h"
-#include "ui/ui_state.h"
+#include "ui/window/palette/apply_setting.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/vim/file_command_moves.h"
+#include "ui/window/vim/file_command_moves.h"
 
 #include <algorithm>
 #include <cmath>

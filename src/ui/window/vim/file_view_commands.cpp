@@ -1,4 +1,4 @@
-#include "ui/vim/file_view_commands.h"
+#include "ui/window/vim/file_view_commands.h"
 
 #include <filesystem>
 #include <system_error>
@@ -13,20 +13,20 @@
 #include "ops/failure_reason.h"
 #include "ops/untitled_item.h"
 #include "store/settings/look_settings.h"
-#include "ui/actions/focused_tab_actions.h"
-#include "ui/actions/view_mode_actions.h"
-#include "ui/details/expanded_mode.h"
-#include "ui/panes/location_title.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_history.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/close_tabs.h"
-#include "ui/tabs/focused_tab_wrappers.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/pane_reloads.h"
-#include "ui/ui_state.h"
-#include "ui/vim/file_command_moves.h"
-#include "ui/vim/visual_mode.h"
+#include "ui/window/actions/focused_tab_actions.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/views/details/expanded_mode.h"
+#include "ui/chrome/panes/location_title.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/panes/pane_history.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/close_tabs.h"
+#include "ui/window/actions/focused_tab_wrappers.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/vim/file_command_moves.h"
+#include "ui/window/vim/visual_mode.h"
 
 namespace quorin::ui {
 

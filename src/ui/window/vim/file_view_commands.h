@@ -7,9 +7,9 @@
 #include "fs/tabs/tab_context.h"
 #include "store/keys/action.h"
 #include "store/keys/file_command.h"
-#include "ui/actions/cursor_moves.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/window/actions/cursor_moves.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {
 

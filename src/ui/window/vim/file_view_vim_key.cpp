@@ -1,15 +1,15 @@
-#include "ui/vim/file_view_vim_key.h"
+#include "ui/window/vim/file_view_vim_key.h"
 
 #include "base/utf8_iter.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
 #include "store/keys/vim_key_lookup.h"
 #include "store/keys/vim_key_table.h"
-#include "ui/input/key_predicates.h"
-#include "ui/ui_state.h"
-#include "ui/vim/run_vim_entry.h"
-#include "ui/vim/vim_key_step.h"
-#include "ui/vim/visual_mode.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/vim/run_vim_entry.h"
+#include "ui/window/vim/vim_key_step.h"
+#include "ui/window/vim/visual_mode.h"
 
 namespace quorin::ui {
 namespace {

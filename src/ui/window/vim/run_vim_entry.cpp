@@ -1,4 +1,4 @@
-#include "ui/vim/run_vim_entry.h"
+#include "ui/window/vim/run_vim_entry.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/sidebar/sidebar_focus_vim.h"
+#include "ui/window/vim/sidebar_focus_vim.h"
 
-#include "ui/ui_state.h"
-#include "ui/vim/visual_mode.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/vim/visual_mode.h"
 
 namespace quorin::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/tabs/tab_context.h"
-#include "ui/sidebar/sidebar_focus.h"
+#include "ui/chrome/sidebar/sidebar_focus.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/vim/vim_key_reference.h"
+#include "ui/window/vim/vim_key_reference.h"
 
 #include <array>
 #include <span>
@@ -6,7 +6,7 @@
 #include "i18n/text_lookup.h"
 #include "store/keys/vim_entry_list_text.h"
 #include "text/font_context.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toplayer/key_reference_texts.h"
+#include "ui/overlays/toplayer/key_reference_texts.h"
 
 namespace quorin::text {
 class FontContext;

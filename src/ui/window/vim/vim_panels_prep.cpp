@@ -1,4 +1,4 @@
-#include "ui/toplayer/vim_panels_prep.h"
+#include "ui/window/vim/vim_panels_prep.h"
 
 #include <string_view>
 
@@ -8,10 +8,10 @@
 #include "store/keys/vim_key_table.h"
 #include "store/keys/vim_key_text.h"
 #include "text/measured_label.h"
-#include "ui/palette/palette_state.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/toplayer/status_line.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/overlays/toplayer/status_line.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

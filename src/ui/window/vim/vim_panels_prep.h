@@ -4,8 +4,8 @@
 #include <string>
 
 #include "text/font_context.h"
-#include "ui/toplayer/top_layer_state.h"
-#include "ui/vim/vim_pending_keys.h"
+#include "ui/overlays/toplayer/top_layer_state.h"
+#include "ui/window/vim/vim_pending_keys.h"
 
 namespace quorin::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/vim/visual_mode.h"
+#include "ui/window/vim/visual_mode.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "fs/tabs/tab_labels.h"
-#include "ui/actions/selection_range.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/selection_range.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/watch/watch_set.h"
+#include "ui/window/watch/watch_set.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "fs/tabs/gallery_position.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/listing_fingerprint.h"
-#include "ui/panes/pane_walk.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 

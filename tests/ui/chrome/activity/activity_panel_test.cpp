@@ -7,13 +7,13 @@
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/activity/activity_panel_input.h"
-#include "ui/activity/activity_panel_paint.h"
-#include "ui/activity/activity_panel_press.h"
-#include "ui/activity/activity_panel_prep.h"
-#include "ui/palette/palette_lifecycle.h"
-#include "ui/palette/palette_list.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/chrome/activity/activity_panel_paint.h"
+#include "ui/window/input/activity_panel_press.h"
+#include "ui/chrome/activity/activity_panel_prep.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

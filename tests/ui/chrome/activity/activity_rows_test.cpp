@@ -4,8 +4,8 @@
 
 #include "fs/english_texts.h"
 #include "support/env_guard.h"
-#include "ui/activity/activity_entry_text.h"
-#include "ui/activity/activity_rows.h"
+#include "ui/chrome/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_rows.h"
 
 namespace quorin::ui {
 namespace {

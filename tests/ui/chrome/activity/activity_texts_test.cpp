@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "ui/activity/activity_entry_text.h"
-#include "ui/activity/activity_geometry.h"
+#include "ui/chrome/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_geometry.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,12 +1,12 @@
-#include "ui/footer/footer_controls_geometry.h"
+#include "ui/chrome/footer/footer_controls_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ui/actions/view_mode_actions.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/nav/view_popup_layout.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 
 namespace quorin::ui {
 namespace {

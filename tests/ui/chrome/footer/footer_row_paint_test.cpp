@@ -1,9 +1,9 @@
-#include "ui/footer/footer_row_paint.h"
+#include "ui/chrome/footer/footer_row_paint.h"
 
 #include <gtest/gtest.h>
 
 #include "gpu/color.h"
-#include "ui/footer/rename_bar_layout.h"
+#include "ui/chrome/footer/rename_bar_layout.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,11 +5,11 @@
 #include "fs/tabs/file_tab_build.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
-#include "ui/footer/dock_chooser_hover.h"
-#include "ui/footer/side_panel_toggle_paint.h"
-#include "ui/labels/shared_labels.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/nav/view_popup_layout.h"
+#include "ui/chrome/footer/dock_chooser_hover.h"
+#include "ui/chrome/footer/side_panel_toggle_paint.h"
+#include "ui/views/labels/shared_labels.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/pane_test_support.h"
 
 namespace quorin::ui {

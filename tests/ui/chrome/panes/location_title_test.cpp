@@ -1,4 +1,4 @@
-#include "ui/panes/location_title.h"
+#include "ui/chrome/panes/location_title.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/panes/pane_dropdowns.h"
+#include "ui/chrome/panes/pane_dropdowns.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "fs/tabs/history_popup.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
-#include "ui/nav/pane_header_hit.h"
+#include "ui/chrome/nav/pane_header_hit.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"

@@ -2,14 +2,14 @@
 
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
-#include "ui/details/detail_columns.h"
-#include "ui/nav/nav_band_layout.h"
-#include "ui/nav/pane_header_metrics.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/views/panes/pane_header_metrics.h"
 #include "store/quickbar/quick_bar.h"
-#include "ui/menus/small_menus.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/tabs/tab_strip_metrics.h"
-#include "ui/topband/top_band.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/panes/resnap_view_levels.h"
+#include "ui/chrome/panes/resnap_view_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "store/settings/view_levels.h"
 #include "support/temp_dir.h"
 #include "ui/pane_test_support.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/panes/window_snapshot_ui.h"
+#include "ui/chrome/panes/window_snapshot_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "fs/tabs/view_enums.h"
 #include "store/snapshot_fixtures.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/panes/ui_state_from_snapshot.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state_from_snapshot.h"
 
 namespace quorin::ui {
 namespace {

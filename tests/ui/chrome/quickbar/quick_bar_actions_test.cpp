@@ -1,12 +1,12 @@
-#include "ui/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ui/input/drag_capture.h"
-#include "ui/ui_state.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

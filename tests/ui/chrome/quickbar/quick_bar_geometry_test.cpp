@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/quickbar/quick_bar_drag.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar_drag.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_paint.h"
+#include "ui/chrome/quickbar/quick_bar_paint.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "gpu/instances.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
-#include "ui/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
 
 namespace quorin::ui {
 namespace {

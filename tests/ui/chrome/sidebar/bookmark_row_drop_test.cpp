@@ -1,4 +1,4 @@
-#include "ui/drag/bookmark_row_drop.h"
+#include "ui/chrome/sidebar/bookmark_row_drop.h"
 
 #include <string>
 #include <vector>

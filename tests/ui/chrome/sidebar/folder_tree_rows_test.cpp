@@ -1,4 +1,4 @@
-#include "ui/sidebar/folder_tree_rows.h"
+#include "ui/chrome/sidebar/folder_tree_rows.h"
 
 #include <gtest/gtest.h>
 

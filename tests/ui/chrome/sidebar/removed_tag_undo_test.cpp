@@ -2,7 +2,7 @@
 
 #include "store/activity/activity_log.h"
 #include "store/settings/settings_reset.h"
-#include "ui/sidebar/removed_tag_undo.h"
+#include "ui/chrome/sidebar/removed_tag_undo.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,12 +10,12 @@
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/actions/search_mode_action.h"
-#include "ui/panes/pane.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_filter.h"
-#include "ui/sidebar/sidebar_search.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/search_mode_action.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/actions/sidebar_search.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "store/settings/settings_reset.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_table.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_table.h"
 
 namespace quorin::ui::testing {
 

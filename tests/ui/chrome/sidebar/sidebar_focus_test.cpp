@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_focus.h"
+#include "ui/chrome/sidebar/sidebar_focus.h"
 
 #include <string>
 #include <vector>
@@ -7,9 +7,9 @@
 
 #include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
-#include "ui/sidebar/collapse_rows.h"
-#include "ui/sidebar/sidebar_focus_vim.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/sidebar/collapse_rows.h"
+#include "ui/window/vim/sidebar_focus_vim.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,14 +1,14 @@
-#include "ui/sidebar/sidebar_frame_steps.h"
+#include "ui/chrome/sidebar/sidebar_frame_steps.h"
 
 #include <gtest/gtest.h>
 
 #include "store/settings/sidebar_settings.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include "store/settings/sidebar_settings.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 
 namespace quorin::ui {
 namespace {

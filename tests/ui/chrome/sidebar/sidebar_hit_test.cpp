@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "sidebar_fixture.h"
-#include "ui/sidebar/sidebar_focus_order.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/topband/top_band.h"
+#include "ui/chrome/sidebar/sidebar_focus_order.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,10 +10,10 @@
 #include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/bookmark_drop.h"
-#include "ui/sidebar/filter_hit_rows.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/bookmark_drop.h"
+#include "ui/chrome/sidebar/filter_hit_rows.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
 #include "sidebar_fixture.h"
 
 namespace quorin::ui {

@@ -2,8 +2,8 @@
 
 #include "sidebar_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/sidebar/sidebar_geometry.h"
-#include "ui/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
 
 namespace quorin::ui {
 namespace {

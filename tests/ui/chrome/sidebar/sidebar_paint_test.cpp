@@ -1,4 +1,4 @@
-#include "ui/sidebar/sidebar_paint.h"
+#include "ui/chrome/sidebar/sidebar_paint.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "store/themes/theme_palette.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/sidebar/sidebar_section_paint.h"
-#include "ui/sidebar/sidebar_steps.h"
-#include "ui/sidebar/storage_rows.h"
-#include "ui/sidebar/tag_actions.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/chrome/sidebar/sidebar_section_paint.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
+#include "ui/chrome/sidebar/storage_rows.h"
+#include "ui/chrome/sidebar/tag_actions.h"
 
 namespace quorin::ui {
 namespace {

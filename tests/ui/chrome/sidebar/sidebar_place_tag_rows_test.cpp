@@ -13,9 +13,9 @@
 #include "store/tags/tag_paths.h"
 #include "store/tags/tag_store.h"
 #include "text/pinned_fonts.h"
-#include "ui/sidebar/place_tag_rows.h"
-#include "ui/sidebar/recent_rows.h"
-#include "ui/sidebar/recent_visits.h"
+#include "ui/chrome/sidebar/place_tag_rows.h"
+#include "ui/chrome/sidebar/recent_rows.h"
+#include "ui/chrome/sidebar/recent_visits.h"
 #include "sidebar_fixture.h"
 
 namespace quorin::ui {

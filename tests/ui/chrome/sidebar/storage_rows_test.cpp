@@ -1,4 +1,4 @@
-#include "ui/sidebar/storage_rows.h"
+#include "ui/chrome/sidebar/storage_rows.h"
 
 #include <gtest/gtest.h>
 

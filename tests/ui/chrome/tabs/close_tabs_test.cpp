@@ -1,4 +1,4 @@
-#include "ui/tabs/close_tabs.h"
+#include "ui/chrome/tabs/close_tabs.h"
 
 #include <string>
 #include <vector>
@@ -7,9 +7,9 @@
 
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

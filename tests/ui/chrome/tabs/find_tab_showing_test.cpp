@@ -9,11 +9,11 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_node.h"
-#include "ui/tabs/activate_tab.h"
-#include "ui/tabs/find_tab_showing.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_node.h"
+#include "ui/chrome/tabs/activate_tab.h"
+#include "ui/chrome/tabs/find_tab_showing.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

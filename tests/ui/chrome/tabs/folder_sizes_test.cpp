@@ -1,4 +1,4 @@
-#include "ui/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/folder_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "store/settings/settings_table.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tabs/new_tab_location.h"
+#include "ui/chrome/tabs/new_tab_location.h"
 
 #include <string>
 #include <vector>

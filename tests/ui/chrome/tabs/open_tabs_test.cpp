@@ -1,4 +1,4 @@
-#include "ui/tabs/open_tabs.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 #include <algorithm>
 #include <string>
@@ -11,10 +11,10 @@
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/tab_steps.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/tab_steps.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/pane_reloads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,12 +1,12 @@
-#include "ui/transfers/transfer_pill_step.h"
+#include "ui/chrome/transfers/transfer_pill_step.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ops/file_job_list.h"
-#include "ui/transfers/transfer_pill_hit.h"
-#include "ui/transfers/transfer_pill_press.h"
+#include "ui/chrome/transfers/transfer_pill_hit.h"
+#include "ui/chrome/transfers/transfer_pill_press.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/transfers/transfer_texts.h"
+#include "ui/chrome/transfers/transfer_texts.h"
 
 #include <gtest/gtest.h>
 

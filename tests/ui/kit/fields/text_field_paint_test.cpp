@@ -1,4 +1,4 @@
-#include "ui/fields/text_field_paint.h"
+#include "ui/kit/fields/text_field_paint.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "gpu/draw_list.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shared/wrap_index.h"
+#include "ui/kit/geometry/wrap_index.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 
 #include "i18n/language.h"
 #include "text/text_layout.h"
-#include "ui/shared/animated_run.h"
-#include "ui/shared/delayed_fade.h"
-#include "ui/shared/drag_probe.h"
-#include "ui/shared/fixed_labels.h"
-#include "ui/shared/process_flags.h"
-#include "ui/shared/slack_hit.h"
-#include "ui/shared/staged_update.h"
-#include "ui/shared/welcome_hint_hit.h"
+#include "ui/kit/paint/animated_run.h"
+#include "ui/kit/paint/delayed_fade.h"
+#include "ui/window/drag/drag_probe.h"
+#include "ui/kit/labels/fixed_labels.h"
+#include "ui/kit/labels/process_flags.h"
+#include "ui/kit/geometry/slack_hit.h"
+#include "ui/overlays/palette/staged_update.h"
+#include "ui/chrome/panes/welcome_hint_hit.h"
 
 namespace quorin::ui {
 namespace {

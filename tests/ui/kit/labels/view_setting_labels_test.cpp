@@ -1,4 +1,4 @@
-#include "ui/labels/view_setting_labels.h"
+#include "ui/kit/labels/view_setting_labels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/lists/list_scrollbar.h"
+#include "ui/kit/lists/list_scrollbar.h"
 
 #include <gtest/gtest.h>
 

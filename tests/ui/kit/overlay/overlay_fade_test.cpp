@@ -1,4 +1,4 @@
-#include "ui/overlay/overlay_fade.h"
+#include "ui/kit/overlay/overlay_fade.h"
 
 #include <gtest/gtest.h>
 

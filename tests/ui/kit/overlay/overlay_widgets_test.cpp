@@ -1,4 +1,4 @@
-#include "ui/overlay/overlay_widgets.h"
+#include "ui/kit/overlay/overlay_widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/overlay/hover_keys.h"
+#include "ui/kit/overlay/hover_keys.h"
 
 namespace quorin::ui {
 namespace {

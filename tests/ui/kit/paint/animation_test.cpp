@@ -5,7 +5,7 @@
 
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "ui/frame/animation.h"
+#include "ui/kit/paint/animation.h"
 
 namespace quorin::ui {
 namespace {

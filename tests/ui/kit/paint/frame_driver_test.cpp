@@ -6,17 +6,17 @@
 #include <limits>
 
 #include "support/temp_dir.h"
-#include "ui/frame/frame_clock.h"
-#include "ui/frame/icon_demand.h"
-#include "ui/panes/pane.h"
-#include "ui/details/row_icons.h"
-#include "ui/ui_state.h"
-#include "ui/frame/window_animations.h"
-#include "ui/details/details_view.h"
-#include "ui/panes/file_view_geometry.h"
+#include "ui/kit/paint/frame_clock.h"
+#include "ui/window/frame/icon_demand.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/window_animations.h"
+#include "ui/views/details/details_view.h"
+#include "ui/chrome/panes/file_view_geometry.h"
 #include "fs/rows/view_rows.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/nav/toolbar_layout.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/nav/toolbar_layout.h"
 
 namespace quorin::ui {
 namespace {

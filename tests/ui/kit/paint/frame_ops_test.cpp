@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/cell_reference.h"
+#include "ui/views/preview/cell_reference.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/frame/icon_canvas.h"
+#include "ui/kit/paint/icon_canvas.h"
 
 #include <gtest/gtest.h>
 

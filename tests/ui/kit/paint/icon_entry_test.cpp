@@ -1,4 +1,4 @@
-#include "ui/frame/icon_entry.h"
+#include "ui/kit/paint/icon_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/frame/memory_overlay.h"
+#include "ui/kit/paint/memory_overlay.h"
 
 #include <memory>
 #include <string>
@@ -7,7 +7,7 @@
 
 #include "fs/english_texts.h"
 #include "text/text_layout.h"
-#include "ui/frame/label_text.h"
+#include "ui/kit/paint/label_text.h"
 
 namespace quorin::ui {
 namespace {

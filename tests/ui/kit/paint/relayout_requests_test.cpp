@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/frame/relayout_requests.h"
+#include "ui/kit/paint/relayout_requests.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/frame/scrollbar_geometry.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/frame/anchor_records.h"
+#include "ui/kit/paint/anchor_records.h"
 
 namespace quorin::ui {
 namespace {

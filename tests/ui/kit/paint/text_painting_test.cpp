@@ -1,11 +1,11 @@
-#include "ui/frame/text_painting.h"
+#include "ui/kit/paint/text_painting.h"
 
 #include <gtest/gtest.h>
 
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/frame/vector_icons.h"
+#include "ui/kit/paint/vector_icons.h"
 
 #include <gtest/gtest.h>
 

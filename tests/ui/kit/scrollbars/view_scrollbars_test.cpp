@@ -4,8 +4,8 @@
 
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/scrollbars/view_scrollbars.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
+#include "ui/kit/scrollbars/view_scrollbars.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/text_input/ime_area.h"
+#include "ui/kit/text_input/ime_area.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/archive_password_dialog.h"
-#include "ui/text_input/text_field_click.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/window/input/text_field_click.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,8 +9,8 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/bookmarks/anchored_popup_rect.h"
-#include "ui/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/anchored_popup_rect.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/bookmarks/bookmark_menu_actions.h"
+#include "ui/overlays/bookmarks/bookmark_menu_actions.h"
 
 #include <algorithm>
 #include <string>
@@ -10,7 +10,7 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/bookmarks/bookmark_form_paint.h"
-#include "ui/bookmarks/bookmarks_popup_paint.h"
-#include "ui/frame/label_hover.h"
+#include "ui/overlays/bookmarks/bookmark_form_paint.h"
+#include "ui/overlays/bookmarks/bookmarks_popup_paint.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/bookmarks/bookmarks_popup.h"
-#include "ui/bookmarks/bookmarks_popup_drag.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/bookmarks/bookmarks_popup_drag.h"
 
 namespace quorin::ui {
 namespace {

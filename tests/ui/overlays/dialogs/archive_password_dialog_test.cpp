@@ -4,10 +4,10 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/archive_password_dialog.h"
-#include "ui/dialogs/archive_password_dialog_paint.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/frame/label_hover.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/overlays/dialogs/archive_password_dialog_paint.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/kit/paint/label_hover.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/dialogs/confirm_dialog_geometry.h"
-#include "ui/dialogs/confirm_dialog_paint.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
+#include "ui/overlays/dialogs/confirm_dialog_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

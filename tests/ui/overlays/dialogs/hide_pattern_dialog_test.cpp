@@ -4,9 +4,9 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/hide_pattern_dialog.h"
-#include "ui/dialogs/hide_pattern_dialog_paint.h"
-#include "ui/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog.h"
+#include "ui/overlays/dialogs/hide_pattern_dialog_paint.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
 
 #include <gtest/gtest.h>
 

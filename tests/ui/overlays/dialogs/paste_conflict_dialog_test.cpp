@@ -6,9 +6,9 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/dialogs/paste_conflict_dialog.h"
-#include "ui/dialogs/paste_conflict_dialog_paint.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog.h"
+#include "ui/overlays/dialogs/paste_conflict_dialog_paint.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/paste_conflict_input.h"
+#include "ui/overlays/dialogs/paste_conflict_input.h"
 
 #include <condition_variable>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "fs/english_texts.h"
 #include "ops/job_question.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/modal_geometry.h"
-#include "ui/dialogs/paste_conflict_texts.h"
+#include "ui/overlays/dialogs/modal_geometry.h"
+#include "ui/overlays/dialogs/paste_conflict_texts.h"
 
 namespace quorin::ui {
 namespace {

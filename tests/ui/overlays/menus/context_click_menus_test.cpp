@@ -1,4 +1,4 @@
-#include "ui/menus/context_click_menus.h"
+#include "ui/overlays/menus/context_click_menus.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_nav.h"
 
 #include <string>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "text/pinned_fonts.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_open.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_open.h"
+#include "ui/overlays/menus/context_menu_open.h"
 
 #include <string>
 #include <vector>
@@ -8,10 +8,10 @@
 #include "support/env_guard.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/shell/system_item_list.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/system_item_list.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

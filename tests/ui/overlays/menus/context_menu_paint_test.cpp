@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_paint.h"
+#include "ui/overlays/menus/context_menu_paint.h"
 
 #include <cmath>
 
@@ -10,10 +10,10 @@
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
-#include "ui/frame/vector_icons.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_nav.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/kit/paint/vector_icons.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_nav.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/context_menu_scroll.h"
+#include "ui/overlays/menus/context_menu_scroll.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_layout.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/file_menu_items.h"
+#include "ui/overlays/menus/file_menu_items.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 
 #include "i18n/language.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/user_command_items.h"
+#include "ui/overlays/menus/user_command_items.h"
 
 namespace quorin::ui {
 namespace {

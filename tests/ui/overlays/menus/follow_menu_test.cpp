@@ -1,4 +1,4 @@
-#include "ui/menus/follow_menu.h"
+#include "ui/overlays/menus/follow_menu.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 
 #include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

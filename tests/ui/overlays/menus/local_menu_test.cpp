@@ -1,4 +1,4 @@
-#include "ui/menus/local_menu.h"
+#include "ui/overlays/menus/local_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
-#include "ui/panes/location_title.h"
+#include "ui/chrome/panes/location_title.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/context_menu_open.h"
+#include "ui/overlays/menus/context_menu_open.h"
 
 namespace quorin::ui {
 namespace {

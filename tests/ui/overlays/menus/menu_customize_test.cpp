@@ -1,4 +1,4 @@
-#include "ui/menus/menu_customize.h"
+#include "ui/overlays/menus/menu_customize.h"
 
 #include <string>
 #include <vector>

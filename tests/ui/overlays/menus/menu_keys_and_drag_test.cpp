@@ -9,11 +9,11 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/context_menu_drag.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/menus/menu_customize.h"
+#include "ui/overlays/menus/context_menu_drag.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/menu_customize.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/open_with_submenu.h"
+#include "ui/overlays/menus/open_with_submenu.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +8,8 @@
 
 #include "i18n/language.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/context_menu_nav.h"
-#include "ui/menus/open_with_launch.h"
+#include "ui/overlays/menus/context_menu_nav.h"
+#include "ui/overlays/menus/open_with_launch.h"
 
 namespace quorin::ui {
 namespace {

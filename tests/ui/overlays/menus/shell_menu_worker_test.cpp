@@ -1,4 +1,4 @@
-#include "ui/menus/shell/shell_menu_worker.h"
+#include "ui/overlays/menus/shell_menu_worker.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "i18n/language.h"
 #include "support/temp_dir.h"
 #include "fs/locations/location.h"
-#include "ui/menus/shell/shell_menu_actions.h"
-#include "ui/menus/shell/shell_menu_probe.h"
-#include "ui/menus/shell/system_item_list.h"
+#include "ui/overlays/menus/shell_menu_actions.h"
+#include "ui/overlays/menus/shell_menu_probe.h"
+#include "ui/overlays/menus/system_item_list.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/menus/small_menus.h"
+#include "ui/overlays/menus/small_menus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/palette/notices_document.h"
+#include "ui/overlays/palette/notices_document.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_display_step.h"
+#include "ui/overlays/palette/palette_display_step.h"
 
 #include <gtest/gtest.h>
 

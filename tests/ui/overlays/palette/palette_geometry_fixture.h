@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "store/settings/settings_reset.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_state.h"
 
 namespace quorin::ui::testing {
 

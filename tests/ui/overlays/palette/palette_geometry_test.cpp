@@ -1,4 +1,4 @@
-#include "ui/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 #include <numeric>
 #include <vector>
@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/palette/available_version.h"
-#include "ui/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/available_version.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_hit.h"
 
 #include <cmath>
 #include <string>
@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_popup.h"
 
 namespace quorin::ui {
 namespace {

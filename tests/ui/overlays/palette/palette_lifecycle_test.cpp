@@ -1,10 +1,10 @@
-#include "ui/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_openers.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_list.h"
+#include "ui/overlays/palette/palette_list.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_paint.h"
 
 #include <cmath>
 #include <limits>
@@ -8,11 +8,11 @@
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
 #include "text/shape_text.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_popup.h"
-#include "ui/palette/path_mode.h"
-#include "ui/shared/update_slots.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_popup.h"
+#include "ui/overlays/palette/path_mode.h"
+#include "ui/overlays/palette/update_slots.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_popup.h"
 
 #include <cmath>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/palette/palette_values.h"
+#include "ui/overlays/palette/palette_values.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/text_settings.h"
 #include "store/settings/view_levels.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_state.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {

@@ -1,10 +1,10 @@
-#include "ui/palette/palette_wheel.h"
+#include "ui/overlays/palette/palette_wheel.h"
 
 #include <gtest/gtest.h>
 
 #include "palette_geometry_fixture.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_popup.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_popup.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/palette/path_mode.h"
+#include "ui/overlays/palette/path_mode.h"
 
 #include <cstdlib>
 #include <string>
@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "palette_window_fixture.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/palette_keys.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_list_key.h"
-#include "ui/palette/settings_action.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/window/palette/palette_list_key.h"
+#include "ui/overlays/palette/settings_action.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/palette/section_rows.h"
+#include "ui/overlays/palette/section_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_catalogue.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
-#include "ui/palette/palette_commands.h"
+#include "ui/overlays/palette/palette_commands.h"
 
 namespace quorin::ui {
 namespace {

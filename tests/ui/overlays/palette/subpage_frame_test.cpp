@@ -1,4 +1,4 @@
-#include "ui/palette/subpage_frame.h"
+#include "ui/overlays/palette/subpage_frame.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "ui/palette/update_hint.h"
+#include "ui/overlays/palette/update_hint.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/palette/palette_state.h"
-#include "ui/toasts/toast.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/toasts/toast.h"
 #include "palette_window_fixture.h"
 
 namespace quorin::ui {

@@ -11,14 +11,14 @@
 #include "store/settings/text_settings.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/picker/folder_picker.h"
-#include "ui/picker/folder_picker_actions.h"
-#include "ui/picker/folder_picker_geometry.h"
-#include "ui/picker/folder_picker_input.h"
-#include "ui/picker/folder_picker_motion.h"
-#include "ui/picker/picker_name_column.h"
-#include "ui/rename/inline_rename_ops.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/picker/folder_picker.h"
+#include "ui/window/actions/folder_picker_actions.h"
+#include "ui/overlays/picker/folder_picker_geometry.h"
+#include "ui/window/input/folder_picker_input.h"
+#include "ui/overlays/picker/folder_picker_motion.h"
+#include "ui/overlays/picker/picker_name_column.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/fatal.h"
-#include "ui/toasts/toast_frame.h"
-#include "ui/toasts/toast_layout.h"
-#include "ui/toasts/toast_paint.h"
+#include "ui/overlays/toasts/toast_frame.h"
+#include "ui/overlays/toasts/toast_layout.h"
+#include "ui/overlays/toasts/toast_paint.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/toasts/toast.h"
+#include "ui/overlays/toasts/toast.h"
 
 #include <chrono>
 #include <string>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "store/settings/settings_table.h"
-#include "ui/toasts/toast_duration.h"
+#include "ui/overlays/toasts/toast_duration.h"
 
 namespace quorin::ui {
 namespace {

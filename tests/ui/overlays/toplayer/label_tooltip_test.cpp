@@ -1,4 +1,4 @@
-#include "ui/toplayer/label_tooltip.h"
+#include "ui/overlays/toplayer/label_tooltip.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 
 #include "base/fatal.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
-#include "ui/toasts/toast_area.h"
-#include "ui/toasts/toast_layout.h"
-#include "ui/toplayer/top_layer_frame.h"
-#include "ui/toplayer/top_layer_paint.h"
-#include "ui/ui_state.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/overlays/toasts/toast_area.h"
+#include "ui/overlays/toasts/toast_layout.h"
+#include "ui/window/frame/top_layer_frame.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/fatal.h"
 #include "text/shape_text.h"
-#include "ui/frame/label_hover.h"
-#include "ui/toplayer/status_line.h"
-#include "ui/toplayer/top_layer_paint.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/overlays/toplayer/status_line.h"
+#include "ui/overlays/toplayer/top_layer_paint.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,10 +8,10 @@
 #include "store/keys/vim_key_table.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/palette/palette_state.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/toplayer/vim_panels_prep.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/window/vim/vim_panels_prep.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

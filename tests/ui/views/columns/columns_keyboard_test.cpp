@@ -10,11 +10,11 @@
 #include "fs/tabs/column_view.h"
 #include "store/keys/action.h"
 #include "support/ui_window_fixture.h"
-#include "ui/actions/expand_collapse_actions.h"
-#include "ui/actions/selection_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_actions.h"
-#include "ui/tabs/tab_loads.h"
+#include "ui/window/actions/expand_collapse_actions.h"
+#include "ui/window/actions/selection_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/pane_actions.h"
+#include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {
 namespace {

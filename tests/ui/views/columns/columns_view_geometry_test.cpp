@@ -1,4 +1,4 @@
-#include "ui/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
-#include "ui/columns/columns_view_paint.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/ui_state.h"
-#include "ui/panes/window_view_paint_facts.h"
+#include "ui/views/columns/columns_view_paint.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {

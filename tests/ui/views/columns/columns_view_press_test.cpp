@@ -1,4 +1,4 @@
-#include "ui/columns/columns_view_press.h"
+#include "ui/views/columns/columns_view_press.h"
 
 #include <chrono>
 #include <string>
@@ -8,11 +8,11 @@
 
 #include "fs/tabs/column_view.h"
 #include "support/ui_window_fixture.h"
-#include "ui/columns/columns_grip_fit.h"
-#include "ui/columns/columns_view_paint.h"
+#include "ui/views/columns/columns_grip_fit.h"
+#include "ui/views/columns/columns_view_paint.h"
 #include "fs/tabs/gallery_position.h"
-#include "ui/input/pointer_press.h"
-#include "ui/panes/info_panel_rects.h"
+#include "ui/window/input/pointer_press.h"
+#include "ui/views/panes/info_panel_rects.h"
 
 namespace quorin::ui {
 namespace {

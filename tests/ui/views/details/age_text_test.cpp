@@ -1,10 +1,10 @@
-#include "ui/details/age_text.h"
+#include "ui/views/details/age_text.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "ui/labels/digit_string.h"
+#include "ui/kit/labels/digit_string.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/details/column_motion.h"
+#include "ui/views/details/column_motion.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -6,11 +6,11 @@
 #include "fs/english_texts.h"
 #include "fs/locations/location.h"
 #include "store/settings/settings_reset.h"
-#include "ui/details/column_chooser.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/window_column_sets.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/column_chooser.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/window_column_sets.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

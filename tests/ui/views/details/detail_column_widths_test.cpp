@@ -2,12 +2,12 @@
 
 #include "fs/locations/location.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/column_resize.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/fit_detail_columns.h"
-#include "ui/details/refit_pane_columns.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/column_resize.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/fit_detail_columns.h"
+#include "ui/window/frame/refit_pane_columns.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -10,10 +10,10 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/locations/location.h"
 #include "support/temp_dir.h"
-#include "ui/details/expanded_mode.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/expanded_mode.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,12 +1,12 @@
-#include "ui/details/window_column_sets.h"
+#include "ui/views/details/window_column_sets.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
 #include "store/settings/settings_signals.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -12,13 +12,13 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_view.h"
-#include "ui/gallery/stage_metrics.h"
-#include "ui/panes/pane_layout.h"
-#include "ui/ui_state.h"
-#include "ui/panes/window_view_paint_facts.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_view.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {

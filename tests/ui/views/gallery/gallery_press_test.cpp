@@ -5,11 +5,11 @@
 #include "fs/tabs/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_strip.h"
-#include "ui/gallery/stage_controls.h"
-#include "ui/input/pointer_press.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/stage_controls.h"
+#include "ui/window/input/pointer_press.h"
 
 namespace quorin::ui {
 namespace {

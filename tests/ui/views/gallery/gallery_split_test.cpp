@@ -1,4 +1,4 @@
-#include "ui/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_split.h"
 
 #include <gtest/gtest.h>
 

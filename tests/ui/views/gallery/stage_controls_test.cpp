@@ -1,4 +1,4 @@
-#include "ui/gallery/stage_controls.h"
+#include "ui/views/gallery/stage_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_metrics.h"
-#include "ui/columns/fit_column_width.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/icons/icons_view.h"
+#include "ui/views/columns/fit_column_width.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/icons/icons_view.h"
 
 namespace quorin::ui {
 namespace {

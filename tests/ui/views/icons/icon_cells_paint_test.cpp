@@ -14,9 +14,9 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/icons/icon_cell_geometry.h"
-#include "ui/icons/icon_cells.h"
-#include "ui/ui_state.h"
+#include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/icons/icon_cells.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "preview/key_owners.h"
 #include "preview/preview_keys.h"
-#include "ui/icons/window_thumbnails.h"
+#include "ui/views/icons/window_thumbnails.h"
 
 namespace quorin::ui {
 namespace {

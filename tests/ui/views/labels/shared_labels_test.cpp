@@ -1,4 +1,4 @@
-#include "ui/labels/shared_labels.h"
+#include "ui/views/labels/shared_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "text/pinned_fonts.h"
-#include "ui/details/age_text.h"
-#include "ui/labels/window_texts.h"
-#include "ui/sidebar/sidebar_section.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/age_text.h"
+#include "ui/window/frame/window_texts.h"
+#include "ui/chrome/sidebar/sidebar_section.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/panes/info_panel_rects.h"
+#include "ui/views/panes/info_panel_rects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ui/panes/pane_layout.h"
+#include "ui/views/panes/pane_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "ui/pane_test_support.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
-#include "ui/panes/pane_view_changes.h"
+#include "ui/chrome/panes/pane_view_changes.h"
 
 namespace quorin::ui {
 namespace {

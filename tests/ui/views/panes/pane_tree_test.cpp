@@ -1,4 +1,4 @@
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/panes/preview_panel_split.h"
+#include "ui/views/panes/preview_panel_split.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +8,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/look_settings.h"
 #include "ui/pane_test_support.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

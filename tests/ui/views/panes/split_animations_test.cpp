@@ -1,10 +1,10 @@
-#include "ui/frame/split_animations.h"
+#include "ui/views/panes/split_animations.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "ui/panes/pane_node.h"
+#include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {
 namespace {

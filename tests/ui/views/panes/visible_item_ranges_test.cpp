@@ -1,4 +1,4 @@
-#include "ui/panes/visible_item_ranges.h"
+#include "ui/views/panes/visible_item_ranges.h"
 
 #include <gtest/gtest.h>
 

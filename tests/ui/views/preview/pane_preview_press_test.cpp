@@ -1,4 +1,4 @@
-#include "ui/preview/pane_preview_press.h"
+#include "ui/views/preview/pane_preview_press.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "fs/tabs/gallery_position.h"
 #include "preview/preview_keys.h"
 #include "support/ui_window_fixture.h"
-#include "ui/input/pointer_press.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/preview/preview_panel_state.h"
-#include "ui/preview/tab_playback_control.h"
+#include "ui/window/input/pointer_press.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/preview_panel_state.h"
+#include "ui/views/preview/tab_playback_control.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/preview/plugin_failed_label.h"
+#include "ui/views/preview/plugin_failed_label.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/commands/in_english.h"
+#include "ui/overlays/commands/in_english.h"
 
 namespace quorin::ui {
 namespace {

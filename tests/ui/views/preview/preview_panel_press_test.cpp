@@ -1,10 +1,10 @@
-#include "ui/preview/preview_panel_press.h"
+#include "ui/views/preview/preview_panel_press.h"
 
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
-#include "ui/preview/tab_preview_actions.h"
+#include "ui/views/preview/tab_preview_actions.h"
 
 #include <gtest/gtest.h>
 

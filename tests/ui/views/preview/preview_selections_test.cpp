@@ -1,6 +1,6 @@
-#include "ui/preview/preview_selections.h"
+#include "ui/views/preview/preview_selections.h"
 
-#include "ui/preview/cached_preview_content.h"
+#include "ui/views/preview/cached_preview_content.h"
 
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/preview/preview_tab_texts.h"
+#include "ui/views/preview/preview_tab_texts.h"
 
 #include <gtest/gtest.h>
 

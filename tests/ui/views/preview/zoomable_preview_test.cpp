@@ -1,4 +1,4 @@
-#include "ui/preview/zoomable_preview.h"
+#include "ui/views/preview/zoomable_preview.h"
 
 #include <gtest/gtest.h>
 

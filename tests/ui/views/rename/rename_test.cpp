@@ -10,12 +10,12 @@
 #include "support/temp_dir.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/rename/batch_rename_window_ops.h"
-#include "ui/rename/inline_rename_ops.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -8,14 +8,14 @@
 #include "support/ui_window_fixture.h"
 #include "term/terminal_handlers.h"
 #include "text/pinned_fonts.h"
-#include "ui/hover/cursor_icon.h"
-#include "ui/hover/update_hover.h"
-#include "ui/panes/pane.h"
-#include "ui/terminal/terminal_frame_step.h"
-#include "ui/terminal/terminal_window_steps.h"
-#include "ui/terminal/terminal_painter.h"
-#include "ui/terminal/terminal_pointer.h"
-#include "ui/ui_state.h"
+#include "ui/window/hover/cursor_icon.h"
+#include "ui/window/hover/update_hover.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/terminal/terminal_frame_step.h"
+#include "ui/window/frame/terminal_window_steps.h"
+#include "ui/views/terminal/terminal_painter.h"
+#include "ui/views/terminal/terminal_pointer.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_keys.h"
+#include "ui/views/terminal/terminal_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "support/temp_dir.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/archive_password_browse.h"
+#include "ui/window/actions/archive_password_browse.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,11 +23,11 @@
 #include "support/archive_maker.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/archive_tab_relist.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/tabs/archive_tab_relist.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/actions/focused_tab_actions.h"
+#include "ui/window/actions/focused_tab_actions.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/close_tabs.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/close_tabs.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

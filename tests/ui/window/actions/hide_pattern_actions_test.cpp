@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_state.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_state.h"
 
 #include "store/settings/hide_rules.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/hide_pattern_actions.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/hide_pattern_actions.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/menus/local_open_request.h"
+#include "ui/window/actions/local_open_request.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/views/panes/pane.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 namespace {

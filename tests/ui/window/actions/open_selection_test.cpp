@@ -1,4 +1,4 @@
-#include "ui/actions/open_selection.h"
+#include "ui/window/actions/open_selection.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,9 +9,9 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "support/ui_window_fixture.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

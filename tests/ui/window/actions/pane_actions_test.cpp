@@ -1,16 +1,16 @@
-#include "ui/panes/pane_actions.h"
+#include "ui/window/actions/pane_actions.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ui/actions/open_selection.h"
+#include "ui/window/actions/open_selection.h"
 
 #include "fs/locations/location.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/pdf_password_actions.h"
+#include "ui/window/actions/pdf_password_actions.h"
 
 #include <string>
 #include <variant>
@@ -9,9 +9,9 @@
 #include "preview/image_records.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/dialogs/archive_password_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

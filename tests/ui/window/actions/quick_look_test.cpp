@@ -1,9 +1,9 @@
-#include "ui/actions/quick_look.h"
+#include "ui/window/actions/quick_look.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

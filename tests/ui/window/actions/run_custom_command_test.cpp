@@ -1,4 +1,4 @@
-#include "ui/commands/run_custom_command.h"
+#include "ui/window/actions/run_custom_command.h"
 
 #include <memory>
 #include <string>
@@ -8,10 +8,10 @@
 
 #include "store/commands/command_args.h"
 #include "store/commands/shared_commands.h"
-#include "ui/commands/in_english.h"
-#include "ui/dialogs/confirm_dialog.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/commands/in_english.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/actions/selection_range.h"
+#include "ui/window/actions/selection_range.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/terminal/terminal_actions.h"
+#include "ui/window/actions/terminal_actions.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/settings_signals.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

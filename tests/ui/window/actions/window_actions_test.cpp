@@ -1,4 +1,4 @@
-#include "ui/actions/window_action_runner.h"
+#include "ui/window/actions/window_action_runner.h"
 
 #include <filesystem>
 #include <string>
@@ -18,11 +18,11 @@
 #include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/actions/open_selection.h"
-#include "ui/actions/view_mode_actions.h"
-#include "ui/sidebar/sidebar.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/actions/open_selection.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/drag/begin_drag_out.h"
+#include "ui/window/drag/begin_drag_out.h"
 
 #include <gtest/gtest.h>
 

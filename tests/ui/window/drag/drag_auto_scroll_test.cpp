@@ -1,4 +1,4 @@
-#include "ui/drag/drag_auto_scroll.h"
+#include "ui/window/drag/drag_auto_scroll.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

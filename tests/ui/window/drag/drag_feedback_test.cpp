@@ -1,4 +1,4 @@
-#include "ui/drag/drag_feedback.h"
+#include "ui/window/drag/drag_feedback.h"
 
 #include <memory>
 #include <algorithm>
@@ -16,21 +16,21 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
-#include "ui/columns/columns_view_geometry.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/drag/drag_count_badge.h"
-#include "ui/drag/drop_marks_paint.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/nav/pane_header_metrics.h"
-#include "ui/panes/pane_area_hit.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/window/drag/drag_count_badge.h"
+#include "ui/window/drag/drop_marks_paint.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/views/panes/pane_tree.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/sidebar/sidebar.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/ui_state.h"
-#include "ui/panes/window_view_paint_facts.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/frame/window_view_paint_facts.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/drag/drag_in.h"
+#include "ui/window/drag/drag_in.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +10,7 @@
 
 #include "platform/window/window_event.h"
 #include "support/temp_dir.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/drag/drop_target.h"
+#include "ui/window/drag/drop_target.h"
 
 #include <string>
 #include <tuple>
@@ -9,10 +9,10 @@
 #include "fs/locations/location.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/panes/pane_press.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/ui_state.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

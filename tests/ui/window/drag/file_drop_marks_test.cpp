@@ -1,4 +1,4 @@
-#include "ui/drag/file_drop_marks.h"
+#include "ui/window/drag/file_drop_marks.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,13 +13,13 @@
 #include "store/tags/tag_paths.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/input/drag_motion.h"
-#include "ui/input/pointer_release.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/sidebar/model_rows.h"
-#include "ui/sidebar/sidebar_hit.h"
-#include "ui/sidebar/sidebar_panels.h"
-#include "ui/ui_state.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/window/input/pointer_release.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/model_rows.h"
+#include "ui/chrome/sidebar/sidebar_hit.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/drag/file_drop.h"
+#include "ui/window/drag/file_drop.h"
 
 #include <cmath>
 #include <functional>
@@ -12,22 +12,22 @@
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/drag/drop_confirm_press.h"
-#include "ui/drag/pin_paths.h"
-#include "ui/drag/rubber_band.h"
-#include "ui/input/drag_motion.h"
-#include "ui/input/pointer_release.h"
-#include "ui/menus/small_menus.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/window/drag/drop_confirm_press.h"
+#include "ui/window/drag/pin_paths.h"
+#include "ui/window/drag/rubber_band.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/window/input/pointer_release.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/views/panes/pane_tree.h"
 #include "text/pinned_fonts.h"
-#include "ui/quickbar/quick_bar_dropdown_drop.h"
-#include "ui/quickbar/quick_bar_hit.h"
-#include "ui/quickbar/quick_bar_dropdown_follow.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
-#include "ui/quickbar/quick_bar_style.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
+#include "ui/chrome/quickbar/quick_bar_hit.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/quickbar/quick_bar_item_drag.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
 
 #include <algorithm>
 #include <string>
@@ -12,15 +12,15 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings_fixture.h"
 #include "text/pinned_fonts.h"
-#include "ui/input/drag_motion.h"
-#include "ui/input/pointer_release.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/window/input/pointer_release.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "text/shape_text.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_paint.h"
-#include "ui/quickbar/quick_bar_style.h"
-#include "ui/ui_state.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_paint.h"
+#include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tabs/background_flush.h"
+#include "ui/window/frame/background_flush.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "store/settings/settings_reset.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/frame/collect_frame.h"
+#include "ui/window/frame/collect_frame.h"
 
 #include <gtest/gtest.h>
 

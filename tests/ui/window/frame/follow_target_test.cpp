@@ -1,12 +1,12 @@
-#include "ui/walks/follow_target.h"
+#include "ui/window/frame/follow_target.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

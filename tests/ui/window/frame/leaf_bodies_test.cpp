@@ -9,10 +9,10 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/pane_popups.h"
-#include "ui/walks/tab_changes.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/pane_popups.h"
+#include "ui/window/frame/tab_changes.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/overlay/overlay_animations.h"
+#include "ui/window/frame/overlay_animations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "store/settings/settings_reset.h"
 #include "store/settings/settings_table.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/overlay/overlay_layer.h"
+#include "ui/window/frame/overlay_layer.h"
 
 #include <string>
 #include <vector>
@@ -9,12 +9,12 @@
 
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
-#include "ui/dialogs/confirm_dialog_geometry.h"
-#include "ui/dialogs/confirm_dialog_steps.h"
-#include "ui/frame/label_hover.h"
-#include "ui/menus/context_menu_layout.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/ui_state.h"
+#include "ui/overlays/dialogs/confirm_dialog_geometry.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/kit/paint/label_hover.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/walks/pane_animations.h"
+#include "ui/window/frame/pane_animations.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/walks/pane_marks.h"
+#include "ui/window/frame/pane_marks.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

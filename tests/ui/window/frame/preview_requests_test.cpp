@@ -1,4 +1,4 @@
-#include "ui/frame/preview_requests.h"
+#include "ui/window/frame/preview_requests.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@
 #include "preview/preview_keys.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
-#include "ui/frame/folder_card_requests.h"
-#include "ui/frame/preview_view_steps.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/ui_state.h"
+#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/preview_view_steps.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

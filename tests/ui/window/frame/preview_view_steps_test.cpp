@@ -1,4 +1,4 @@
-#include "ui/frame/preview_view_steps.h"
+#include "ui/window/frame/preview_view_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
-#include "ui/frame/folder_card_requests.h"
-#include "ui/frame/preview_requests.h"
-#include "ui/panes/info_panel_rects.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_view_geometry.h"
-#include "ui/ui_state.h"
+#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/preview_requests.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/walks/preview_walks.h"
+#include "ui/window/frame/preview_walks.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

@@ -9,9 +9,9 @@
 #include "fs/tabs/tree_expansion.h"
 #include "i18n/text_lookup.h"
 #include "support/temp_dir.h"
-#include "ui/panes/pane.h"
-#include "ui/tabs/tab_loads.h"
-#include "ui/ui_state.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/tabs/tab_strip_phase.h"
+#include "ui/window/frame/tab_strip_phase.h"
 
 #include <string>
 #include <vector>
@@ -8,9 +8,9 @@
 #include "fs/locations/location.h"
 #include "fs/rows/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/walks/walk_tree_support.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/window/frame/walk_tree_support.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hover/gallery_hover.h"
+#include "ui/window/hover/gallery_hover.h"
 
 #include <string>
 
@@ -7,13 +7,13 @@
 #include "fs/tabs/view_mode_switch.h"
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/gallery_view.h"
-#include "ui/gallery/stage_controls.h"
-#include "ui/hover/tab_hover_flag.h"
-#include "ui/hover/update_hover.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_view.h"
+#include "ui/views/gallery/stage_controls.h"
+#include "ui/window/hover/tab_hover_flag.h"
+#include "ui/window/hover/update_hover.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

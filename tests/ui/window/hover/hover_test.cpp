@@ -5,12 +5,12 @@
 
 #include "fs/tabs/view_mode_switch.h"
 #include "support/ui_window_fixture.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/gallery/stage_metrics.h"
-#include "ui/hover/cursor_icon.h"
-#include "ui/hover/update_hover.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/window/hover/cursor_icon.h"
+#include "ui/window/hover/update_hover.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/ui_window_fixture.h"
-#include "ui/hover/popover_hover_open.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/window/hover/popover_hover_open.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

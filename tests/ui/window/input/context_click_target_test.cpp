@@ -1,4 +1,4 @@
-#include "ui/input/context_click_target.h"
+#include "ui/window/input/context_click_target.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 namespace {

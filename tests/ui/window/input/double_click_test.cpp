@@ -1,4 +1,4 @@
-#include "ui/input/double_click.h"
+#include "ui/window/input/double_click.h"
 
 #include <chrono>
 #include <cmath>

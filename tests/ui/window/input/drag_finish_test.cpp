@@ -1,4 +1,4 @@
-#include "ui/input/pointer_release.h"
+#include "ui/window/input/pointer_release.h"
 
 #include <string>
 #include <vector>
@@ -7,13 +7,13 @@
 
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/column_labels.h"
-#include "ui/details/detail_columns.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/input/drag_motion.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/open_tabs.h"
-#include "ui/tabs/tab_strip_layout.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 namespace {

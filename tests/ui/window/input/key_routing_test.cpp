@@ -1,4 +1,4 @@
-#include "ui/input/key_routing.h"
+#include "ui/window/input/key_routing.h"
 
 #include <set>
 #include <string>
@@ -12,7 +12,7 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

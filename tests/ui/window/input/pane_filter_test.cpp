@@ -1,4 +1,4 @@
-#include "ui/panes/pane_filter.h"
+#include "ui/window/input/pane_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "store/keys/key_map.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
-#include "ui/panes/pane.h"
+#include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
 namespace {

@@ -4,10 +4,10 @@
 #include "ui/pane_test_support.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/nav/pane_header_hit.h"
-#include "ui/panes/pane_hit.h"
-#include "ui/nav/toolbar_layout.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/nav/toolbar_layout.h"
 
 namespace quorin::ui {
 namespace {

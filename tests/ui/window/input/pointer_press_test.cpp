@@ -1,4 +1,4 @@
-#include "ui/input/pointer_press.h"
+#include "ui/window/input/pointer_press.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,17 +17,17 @@
 #include "platform/window/window_event.h"
 #include "store/recents/recent_folders.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/icons/icons_hit.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/icons/icons_hit.h"
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/view_mode_switch.h"
-#include "ui/input/drag_motion.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/tab_strip_layout.h"
-#include "ui/toasts/toast_layout.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/overlays/toasts/toast_layout.h"
 #include "text/pinned_fonts.h"
-#include "ui/rename/batch_rename_window_ops.h"
-#include "ui/rename/inline_rename_ops.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/window/actions/inline_rename_ops.h"
 
 namespace quorin::ui {
 namespace {

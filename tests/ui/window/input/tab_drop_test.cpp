@@ -1,4 +1,4 @@
-#include "ui/input/tab_drop.h"
+#include "ui/window/input/tab_drop.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/quickbar/quick_bar.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane_tree.h"
-#include "ui/tabs/open_tabs.h"
+#include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::ui {
 namespace {

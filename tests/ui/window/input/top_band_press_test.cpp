@@ -1,4 +1,4 @@
-#include "ui/topband/top_band_press.h"
+#include "ui/window/input/top_band_press.h"
 
 #include <string>
 #include <variant>
@@ -8,13 +8,13 @@
 
 #include "fs/english_texts.h"
 #include "text/pinned_fonts.h"
-#include "ui/menus/small_menus.h"
-#include "ui/quickbar/quick_bar_actions.h"
-#include "ui/quickbar/quick_bar_cell.h"
-#include "ui/quickbar/quick_bar_item_drag.h"
-#include "ui/quickbar/quick_bar_layout.h"
-#include "ui/quickbar/quick_bar_rebuild.h"
-#include "ui/topband/top_band.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/chrome/quickbar/quick_bar_actions.h"
+#include "ui/chrome/quickbar/quick_bar_cell.h"
+#include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/chrome/quickbar/quick_bar_layout.h"
+#include "ui/chrome/quickbar/quick_bar_rebuild.h"
+#include "ui/chrome/topband/top_band.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/input/value_drags.h"
+#include "ui/window/input/value_drags.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "fs/layouts/view_metrics.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "support/ui_window_fixture.h"
-#include "ui/gallery/gallery_pane_area.h"
-#include "ui/gallery/gallery_split.h"
-#include "ui/input/drag_motion.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/window/input/drag_motion.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_list_geometry.h"
-#include "ui/details/details_view.h"
-#include "ui/frame/scrollbar_geometry.h"
-#include "ui/input/pointer_press.h"
-#include "ui/panes/view_body_press.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/details_view.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
+#include "ui/window/input/pointer_press.h"
+#include "ui/window/input/view_body_press.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/input/wheel_routing.h"
+#include "ui/window/input/wheel_routing.h"
 
 #include <cstdio>
 #include <string>
@@ -13,12 +13,12 @@
 #include "store/settings/settings_table.h"
 #include "support/temp_dir.h"
 #include "support/ui_window_fixture.h"
-#include "ui/details/details_view.h"
-#include "ui/input/wheel_scroll.h"
-#include "ui/menus/context_menu_open.h"
-#include "ui/nav/toolbar_layout.h"
-#include "ui/panes/file_view_geometry.h"
-#include "ui/tabs/tab_strip_metrics.h"
+#include "ui/views/details/details_view.h"
+#include "ui/window/input/wheel_scroll.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/panes/file_view_geometry.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 namespace {

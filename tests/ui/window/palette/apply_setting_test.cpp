@@ -1,11 +1,11 @@
-#include "ui/palette/apply_setting.h"
+#include "ui/window/palette/apply_setting.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "i18n/language.h"
-#include "palette_window_fixture.h"
+#include "ui/overlays/palette/palette_window_fixture.h"
 #include "store/activity/activity_retain.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_signals.h"
@@ -14,11 +14,11 @@
 #include "store/settings/text_settings.h"
 #include "store/themes/custom_themes.h"
 #include "store/themes/theme_settings.h"
-#include "ui/palette/choice_popup.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/settings_catalogue.h"
-#include "ui/palette/settings_element.h"
-#include "ui/palette/settings_switches.h"
+#include "ui/overlays/palette/choice_popup.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/settings_catalogue.h"
+#include "ui/overlays/palette/settings_element.h"
+#include "ui/overlays/palette/settings_switches.h"
 
 namespace quorin::ui {
 namespace {

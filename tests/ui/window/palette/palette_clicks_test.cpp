@@ -1,24 +1,24 @@
-#include "ui/palette/palette_clicks.h"
+#include "ui/window/palette/palette_clicks.h"
 
 #include <gtest/gtest.h>
 
-#include "palette_geometry_fixture.h"
-#include "palette_window_fixture.h"
+#include "ui/overlays/palette/palette_geometry_fixture.h"
+#include "ui/overlays/palette/palette_window_fixture.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "fs/locations/location.h"
 #include "store/settings/text_settings.h"
 #include "text/editing/text_field.h"
-#include "ui/palette/palette_geometry.h"
-#include "ui/palette/palette_geometry_rows.h"
-#include "ui/palette/palette_hit.h"
-#include "ui/palette/palette_list.h"
-#include "ui/palette/palette_slider_drag.h"
-#include "ui/palette/palette_slider_release.h"
-#include "ui/palette/palette_values.h"
-#include "ui/panes/pane.h"
-#include "ui/picker/folder_picker_actions.h"
-#include "ui/shared/update_slots.h"
+#include "ui/overlays/palette/palette_geometry.h"
+#include "ui/overlays/palette/palette_geometry_rows.h"
+#include "ui/overlays/palette/palette_hit.h"
+#include "ui/overlays/palette/palette_list.h"
+#include "ui/overlays/palette/palette_slider_drag.h"
+#include "ui/window/palette/palette_slider_release.h"
+#include "ui/overlays/palette/palette_values.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/folder_picker_actions.h"
+#include "ui/overlays/palette/update_slots.h"
 
 namespace quorin::ui {
 namespace {

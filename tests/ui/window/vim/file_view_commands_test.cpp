@@ -1,4 +1,4 @@
-#include "ui/vim/file_view_commands.h"
+#include "ui/window/vim/file_view_commands.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
-#include "ui/vim/file_command_moves.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
+#include "ui/window/vim/file_command_moves.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/vim/file_view_vim_key.h"
+#include "ui/window/vim/file_view_vim_key.h"
 
 #include <string>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "store/keys/vim_key_table.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

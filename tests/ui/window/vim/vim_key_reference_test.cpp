@@ -1,11 +1,11 @@
-#include "ui/vim/vim_key_reference.h"
+#include "ui/window/vim/vim_key_reference.h"
 
 #include <gtest/gtest.h>
 
 #include "i18n/language.h"
 #include "store/keys/vim_key_table.h"
 #include "text/pinned_fonts.h"
-#include "ui/ui_state.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/vim/vim_key_step.h"
+#include "ui/window/vim/vim_key_step.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "ui/vim/visual_mode.h"
+#include "ui/window/vim/visual_mode.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/ui_window_fixture.h"
-#include "ui/actions/cursor_actions.h"
-#include "ui/panes/pane.h"
-#include "ui/ui_state.h"
+#include "ui/window/actions/cursor_actions.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {

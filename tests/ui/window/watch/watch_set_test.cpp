@@ -1,4 +1,4 @@
-#include "ui/watch/watch_set.h"
+#include "ui/window/watch/watch_set.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "fs/tabs/navigation.h"
 #include "fs/watch/dir_watcher.h"
 #include "support/ui_window_fixture.h"
-#include "ui/panes/pane.h"
-#include "ui/panes/pane_tree.h"
+#include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 namespace {
