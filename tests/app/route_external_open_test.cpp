@@ -16,7 +16,7 @@ namespace {
 // The locations of a pane's tabs.
 std::vector<std::string> tabs_of(const ui::Pane& pane) {
   std::vector<std::string> locations;
-  for (const fs::FileTab& tab : pane.tabs) locations.push_back(tab.location);
+  for (const ui::Tab& tab : pane.tabs) locations.push_back(tab.location);
   return locations;
 }
 
@@ -117,7 +117,7 @@ TEST_F(RouteExternalOpen, AFolderInNoTabOpensInANewTabOfThePreferredWindow) {
 TEST_F(RouteExternalOpen, TheItemIsSelectedInTheWindowUsed) {
   add_tab(1, 1, at("x"));
   EXPECT_EQ(route(at("x"), 1, at("x/b.txt")), (RouteResult{true, 1}));
-  const fs::FileTab& tab = ui::active_tab(pane(1, 1));
+  const ui::Tab& tab = ui::active_tab(pane(1, 1));
   EXPECT_EQ(tab.location, at("x"));
   EXPECT_EQ(tab.cursor, at("x/b.txt"));
   EXPECT_TRUE(tab.selection.contains(at("x/b.txt")));

@@ -12,7 +12,7 @@ std::uint32_t action_enable_states(const ui::UiState& ui) {
   std::uint32_t bits = file_clipboard::file_clipboard_has_paths() ? kClipboardHasFiles : 0U;
   const ui::Pane& pane = ui::focused_pane_ro(ui);
   if (pane.tabs.empty()) return bits;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   const bool real_folder = fs::is_real_location(tab.location) && !fs::is_archive_location(tab.location) &&
                            !fs::is_trash_location(tab.location);
   if (real_folder && (!tab.selection.empty() || tab.cursor)) bits |= kSelectionActions;

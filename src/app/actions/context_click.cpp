@@ -9,7 +9,7 @@
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
 #include "app/actions/window_terminal.h"
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 #include "app/events/text_input.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
@@ -138,7 +138,7 @@ struct Opener {
     ui::collect_pane_ids(window.ui.pane_root, ids);
     const auto at = std::find(ids.begin(), ids.end(), target.pane_id);
     const std::uint64_t number = static_cast<std::uint64_t>(at - ids.begin()) + 1;
-    const bool has_file_tab = std::any_of(pane->tabs.begin(), pane->tabs.end(), [](const fs::FileTab& t) {
+    const bool has_file_tab = std::any_of(pane->tabs.begin(), pane->tabs.end(), [](const ui::Tab& t) {
       return !t.terminal && !t.preview;
     });
     window.ui.focused_pane_id = target.pane_id;
@@ -179,9 +179,9 @@ struct Opener {
   bool operator()(const cc::Tab& target) {
     const ui::Pane* pane = ui::find_pane_cached(window.ui, target.pane_id);
     if (pane == nullptr) return false;
-    const std::span<const fs::FileTab> tabs = ui::tab_strip_tabs(*pane);
+    const std::span<const ui::Tab> tabs = ui::tab_strip_tabs(*pane);
     if (target.index >= tabs.size()) return false;
-    const fs::FileTab& tab = tabs[target.index];
+    const ui::Tab& tab = tabs[target.index];
     ui::TabMenuFacts facts{.title = tab.display_name, .index = target.index, .count = tabs.size()};
     if (tab.terminal) {
       facts.kind = ui::TabMenuKind::terminal;

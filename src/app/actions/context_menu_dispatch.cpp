@@ -308,7 +308,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
 void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
   ui::Pane& pane = ui::focused_pane(ui);
   if (pane.tabs.empty()) return;
-  fs::FileTab& tab = ui::active_tab(pane);
+  ui::Tab& tab = ui::active_tab(pane);
   switch (kind) {
     case 0: ui::sort_pane_by(pane, static_cast<fs::SortKey>(value)); break;
     case 1:

@@ -36,7 +36,7 @@ std::optional<fs::IconKey> program_menu_icon(const std::string& icon) { return f
 bool open_trash_menu(App& app, AppWindow& window, const FileMenuTarget& target, float x, float y) {
   const ui::Pane* pane = ui::find_pane_cached(window.ui, target.pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
-  const fs::FileTab& tab = ui::active_tab(*pane);
+  const ui::Tab& tab = ui::active_tab(*pane);
   if (!fs::is_trash_location(tab.location)) return false;
   std::vector<std::string> paths;
   ui::LocalMenuKind kind{.kind = ui::LocalMenu::trash_blank, .flag = tab.entries.empty(), .row = std::nullopt};
@@ -146,7 +146,7 @@ void open_context_menu_at_cursor(App& app, AppWindow& window) {
 bool open_tag_menu_at_cursor(App& app, AppWindow& window) {
   const ui::Pane& pane = ui::focused_pane_ro(window.ui);
   if (pane.tabs.empty()) return false;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   if (!tab.cursor || tab.preview || tab.terminal || fs::is_welcome_location(tab.location) ||
       fs::is_archive_location(tab.location)) {
     return false;

@@ -22,7 +22,7 @@ ui::PaneLayout window_layout(const AppWindow& window) {
 // the setting lets blank row space open the folder menu is off, else when
 // the entry is selected or the pointer is on a cell's text (within 8 px of
 // its ends). `x` is pane-local.
-bool context_click_on_cursor_item(const ui::Pane& pane, const fs::FileTab& tab, std::size_t row,
+bool context_click_on_cursor_item(const ui::Pane& pane, const ui::Tab& tab, std::size_t row,
                                   const ui::Rect& bounds, float x) {
   if (!store::row_blank_bg_menu()) return true;
   const std::optional<std::string> path = fs::entry_path_at_row(tab, row);
@@ -45,7 +45,7 @@ std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float
     FileMenuTarget target{.pane_id = r.pane_id, .clicked = std::nullopt};
     const ui::Pane* pane = ui::find_pane_cached(window.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) return target;
-    const fs::FileTab& tab = ui::active_tab(*pane);
+    const ui::Tab& tab = ui::active_tab(*pane);
     if (tab.view_mode != fs::ViewMode::Details) return target;
     const ListArea area = details_list_area(*pane, b);
     if (y < area.rows_top || y >= area.bottom) return target;
@@ -68,7 +68,7 @@ std::optional<CursorMenuTarget> cursor_menu_target(const AppWindow& window) {
                        .x = rect->rect.x + 24.0F,
                        .y = rect->rect.y + 24.0F};
   if (pane.tabs.empty()) return out;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   if (!tab.cursor) return out;
   const ListArea area = details_list_area(pane, rect->rect);
   out.y = std::max(area.rows_top, out.y);

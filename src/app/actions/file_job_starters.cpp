@@ -49,7 +49,7 @@ bool is_folder_on_disk(const std::string& path) {
 std::optional<std::string> focused_folder(const ui::UiState& ui) {
   const ui::Pane& pane = ui::focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   if (!fs::is_folder_tab(tab) || !is_folder_on_disk(tab.location)) return std::nullopt;
   return tab.location;
 }
@@ -59,7 +59,7 @@ std::optional<std::string> focused_folder(const ui::UiState& ui) {
 std::vector<std::string> focused_file_targets(const ui::UiState& ui) {
   const ui::Pane& pane = ui::focused_pane_ro(ui);
   if (pane.tabs.empty()) return {};
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   if (!fs::is_folder_tab(tab)) return {};
   std::vector<std::string> out;
   if (!tab.selection.empty()) {

@@ -13,7 +13,7 @@ namespace quorin::app {
 
 namespace {
 
-bool listed(const fs::FileTab& tab, const std::string& path) {
+bool listed(const ui::Tab& tab, const std::string& path) {
   return std::any_of(tab.entries.begin(), tab.entries.end(), [&](const fs::DirEntry& e) { return e.path == path; });
 }
 
@@ -22,7 +22,7 @@ bool listed(const fs::FileTab& tab, const std::string& path) {
 std::vector<std::string> selected_real_paths(const ui::UiState& ui) {
   std::vector<std::string> paths = focused_file_targets(ui);
   if (paths.empty()) return paths;
-  const fs::FileTab& tab = ui::active_tab(ui::focused_pane_ro(ui));
+  const ui::Tab& tab = ui::active_tab(ui::focused_pane_ro(ui));
   const std::vector<std::string> roots = fs::list_volume_roots();
   std::erase_if(paths, [&](const std::string& path) {
     return path.empty() || fs::is_archive_location(path) || fs::is_trash_item_location(path) ||
@@ -47,7 +47,7 @@ void undo_last(AppWindow& window) {
 std::optional<std::string> focused_folder_path(const ui::UiState& ui) {
   const ui::Pane& pane = ui::focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const ui::Tab& tab = ui::active_tab(pane);
   if (!fs::is_absolute_real_path(tab.location)) return std::nullopt;
   return tab.location;
 }

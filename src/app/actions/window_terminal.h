@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 #include "platform/window/key_input.h"
 #include "ui/window/actions/terminal_actions.h"
 
@@ -16,13 +16,13 @@ namespace quorin::app {
 class WindowTerminalServices final : public ui::TerminalServices {
  public:
   explicit WindowTerminalServices(App& app) : app_(app) {}
-  void pty_write(fs::FileTab& tab, std::string_view bytes) override;
-  void start_terminal(fs::FileTab& tab) override;
-  void drop_pty_child(fs::FileTab& tab) override;
-  void new_terminal_grid(fs::FileTab& tab, std::uint16_t columns, std::uint16_t rows) override;
-  void update_tab_title(fs::FileTab& tab) override;
-  void select_all_lines(fs::FileTab& tab) override;
-  std::optional<std::string> terminal_selection_text(const fs::FileTab& tab) override;
+  void pty_write(ui::Tab& tab, std::string_view bytes) override;
+  void start_terminal(ui::Tab& tab) override;
+  void drop_pty_child(ui::Tab& tab) override;
+  void new_terminal_grid(ui::Tab& tab, std::uint16_t columns, std::uint16_t rows) override;
+  void update_tab_title(ui::Tab& tab) override;
+  void select_all_lines(ui::Tab& tab) override;
+  std::optional<std::string> terminal_selection_text(const ui::Tab& tab) override;
 
  private:
   App& app_;
@@ -38,7 +38,7 @@ void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, c
 // The shells to offer in menus, by display name.
 std::vector<std::string> offered_shell_names();
 // The offered shell of that name; the default profile when none has it.
-fs::ShellProfile offered_shell_named(const std::string& shell_name);
+ui::ShellProfile offered_shell_named(const std::string& shell_name);
 
 // Copies the focused terminal's selection to the clipboard; whether there
 // was one.

@@ -4,7 +4,7 @@
 
 #include "app/actions/run_action.h"
 #include "app/actions/window_terminal.h"
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 #include "app/bench/scenario_files.h"
 #include "fs/rows/list_layout.h"
 #include "fs/tabs/column_view.h"
@@ -14,6 +14,7 @@
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::app {
 
@@ -25,7 +26,7 @@ std::optional<std::string> scenario_root() {
   return *dir;
 }
 
-fs::FileTab& focused_tab(AppWindow& w) { return ui::active_tab(ui::focused_pane(w.ui)); }
+ui::Tab& focused_tab(AppWindow& w) { return ui::active_tab(ui::focused_pane(w.ui)); }
 
 void step_text_preview(App& app, AppWindow& w) {
   if (!app.bench.text_preview_file) {
@@ -37,10 +38,10 @@ void step_text_preview(App& app, AppWindow& w) {
   const std::string& file = *app.bench.text_preview_file;
   const std::string folder = file.substr(0, file.rfind('/'));
   ui::Pane& pane = ui::focused_pane(w.ui);
-  fs::FileTab& tab = ui::active_tab(pane);
+  ui::Tab& tab = ui::active_tab(pane);
   if (tab.location != folder) {
     ui::set_view_mode_active_tab(pane, fs::ViewMode::Columns);
-    fs::enter_folder(tab, app.tab_context, folder);
+    ui::enter_folder(tab, app.tab_context, folder);
     return;
   }
   // Once the file is the current item its preview column shows it; text
@@ -64,17 +65,17 @@ void step_big_dir(App& app, AppWindow& w) {
   const std::string* found = big_dir_folder(app);
   if (!found) return;
   const std::string& folder = *found;
-  fs::FileTab& tab = focused_tab(w);
+  ui::Tab& tab = focused_tab(w);
   const std::size_t measured = app.bench.rows.size();
   const double fraction = big_dir_scroll_fraction(app.options.bench_frames, measured);
   if (fraction < 1.0) {
     if (tab.location != folder) {
-      fs::enter_folder(tab, app.tab_context, folder);
+      ui::enter_folder(tab, app.tab_context, folder);
     } else {
       tab.list_scroll = static_cast<float>(ui::details_list_layout(tab).content_height() * fraction);
     }
   } else if (tab.location == folder) {
-    fs::enter_folder(tab, app.tab_context, platform::system_temp_root());
+    ui::enter_folder(tab, app.tab_context, platform::system_temp_root());
   }
 }
 
@@ -84,9 +85,9 @@ void step_big_dir(App& app, AppWindow& w) {
 void step_hold_down(App& app, AppWindow& w) {
   const std::string* folder = big_dir_folder(app);
   if (!folder) return;
-  fs::FileTab& tab = focused_tab(w);
+  ui::Tab& tab = focused_tab(w);
   if (tab.location != *folder) {
-    fs::enter_folder(tab, app.tab_context, *folder);
+    ui::enter_folder(tab, app.tab_context, *folder);
     return;
   }
   if (tab.entries.empty()) return;
@@ -96,14 +97,14 @@ void step_hold_down(App& app, AppWindow& w) {
 // A visible terminal flooded with output: a terminal tab opens in the temp
 // folder, and once its shell runs it is replaced by `yes`.
 void step_terminal_flood(App& app, AppWindow& w) {
-  fs::FileTab& tab = focused_tab(w);
+  ui::Tab& tab = focused_tab(w);
   if (!tab.terminal) {
     open_terminal_tab(app, w, platform::system_temp_root(), "");
     return;
   }
-  fs::TerminalSession& s = *tab.terminal;
-  if (s.state == fs::SessionState::Running && s.grid.lines_dropped == 0 && s.grid.cursor_row < 2) {
-    fs::pty_write(s, "exec yes\n");
+  ui::TerminalSession& s = *tab.terminal;
+  if (s.state == ui::SessionState::Running && s.grid.lines_dropped == 0 && s.grid.cursor_row < 2) {
+    ui::pty_write(s, "exec yes\n");
   }
 }
 

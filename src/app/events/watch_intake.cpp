@@ -41,7 +41,7 @@ bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx) {
     for (const std::uint32_t id : ids) {
       const ui::Pane* pane = ui::find_pane(ui.pane_root, id);
       if (pane == nullptr || pane->tabs.empty()) continue;
-      const fs::FileTab& tab = ui::active_tab(*pane);
+      const ui::Tab& tab = ui::active_tab(*pane);
       if (tab.location != report->path || tab.load_generation != report->generation) continue;
       if (std::find(to_reload.begin(), to_reload.end(), id) == to_reload.end()) to_reload.push_back(id);
     }

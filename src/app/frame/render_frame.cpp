@@ -104,7 +104,7 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 // keeps no more shaped rows than what all panes show together allows.
 void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
   struct Shown {
-    fs::FileTab* tab;
+    ui::Tab* tab;
     ui::VisibleItems rows;
   };
   std::vector<Shown> shown;
@@ -112,7 +112,7 @@ void shape_visible_rows(App& app, AppWindow& w, const ui::PaneLayout& layout) {
   for (const ui::PaneRect& r : layout.rects) {
     ui::Pane* pane = ui::find_pane_cached(w.ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    fs::FileTab& tab = ui::active_tab(*pane);
+    ui::Tab& tab = ui::active_tab(*pane);
     // The columns view's preview column takes its width before anything is
     // measured against it.
     if (tab.view_mode == fs::ViewMode::Columns) ui::columns_view_update_preview_width(tab, r.rect.width);

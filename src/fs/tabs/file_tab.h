@@ -24,12 +24,10 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/preview_view.h"
 #include "fs/tabs/tab_label.h"
-#include "fs/tabs/terminal_session.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/tabs/scroll_marks.h"
 #include "fs/rows/name_key_cache.h"
 #include "fs/rows/view_row.h"
-#include "text/editing/text_field.h"
 
 namespace quorin::fs {
 
@@ -72,9 +70,10 @@ struct ColumnFitUndo {
   float width = 220.0F;
 };
 
-// One tab of a pane. Every kind of tab is this record: a folder tab lists
-// its location; preview, terminal and sidebar-section tabs sit on a virtual
-// location and carry a sub-view (or nothing more, for a section). Only the
+// The folder model of one tab of a pane. Every kind of tab is this record:
+// a folder tab lists its location; preview, terminal and sidebar-section
+// tabs sit on a virtual location (a preview carries its sub-view here, a
+// terminal's session belongs to the window's side of the tab). Only the
 // UI thread touches a tab; workers get copies of the cancel and live flags
 // and the load generation.
 struct FileTab {
@@ -89,7 +88,6 @@ struct FileTab {
   std::size_t breadcrumb_shown = 0;
   float breadcrumb_scroll = 0.0F;
   std::unique_ptr<PreviewView> preview;
-  std::unique_ptr<TerminalSession> terminal;
   bool folder_views_off = false;
   bool opened_in_background = false;
   std::optional<WelcomeHints> welcome_hints;
@@ -189,8 +187,7 @@ struct FileTab {
   FolderView current_view;
 
   // Filter, selection, cursor and scroll.
-  text::TextField filter_field;  // the filter bar's field, as typed
-  std::string filter_text;   // the filter in force
+  std::string filter_text;  // the filter in force
   std::set<std::string, std::less<>> selection;
   std::optional<std::string> cursor;
   std::optional<std::string> range_anchor;
@@ -250,8 +247,6 @@ struct FileTab {
 // A tab on a location with a listing: not This PC, not a preview and not a
 // sidebar section.
 bool is_folder_tab(const FileTab& tab);
-// A tab with neither sub-view that is not a sidebar section.
-bool is_plain_folder_tab(const FileTab& tab);
 // The tab shows items of several folders in one list: expanded mode or the
 // merged Trash.
 bool is_flat_listing(const FileTab& tab);

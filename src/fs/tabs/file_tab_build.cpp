@@ -143,14 +143,6 @@ FileTab new_preview_tab(const TabContext& ctx, PreviewFollow follow) {
   return tab;
 }
 
-FileTab new_terminal_tab(const TabContext& ctx, ShellProfile profile, std::string working_folder) {
-  FileTab tab = build_file_tab(ctx, terminal_location(), {});
-  tab.terminal = std::make_unique<TerminalSession>(new_terminal_session(std::move(profile), std::move(working_folder)));
-  update_tab_title(tab, ctx);
-  tab.info_strip_hidden = true;
-  return tab;
-}
-
 FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section) {
   FileTab tab = build_file_tab(ctx, sidebar_section_location(section), {});
   tab.info_strip_hidden = true;

@@ -8,7 +8,6 @@
 #include "fs/listing/folder_listing.h"
 #include "fs/tabs/preview_view.h"
 #include "fs/tabs/tab_context.h"
-#include "fs/tabs/terminal_session.h"
 
 namespace quorin::fs {
 
@@ -25,10 +24,6 @@ FileTab file_tab_from_session(const TabContext& ctx, std::string_view location);
 
 // A preview tab that follows what `follow` names.
 FileTab new_preview_tab(const TabContext& ctx, PreviewFollow follow);
-
-// A terminal tab with an 80 x 24 session of that shell in that folder, not
-// started yet.
-FileTab new_terminal_tab(const TabContext& ctx, ShellProfile profile, std::string working_folder);
 
 // A tab showing one sidebar section.
 FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section);

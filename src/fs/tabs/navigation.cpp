@@ -85,7 +85,6 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
   normalize_sort_key(tab);
   const std::uint8_t status = list_tab_location(tab);
 
-  text::clear_text_field(tab.filter_field);
   tab.filter_text.clear();
   tab.expanded.clear();
   tab.pending_reveal.reset();

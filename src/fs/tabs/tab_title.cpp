@@ -23,8 +23,9 @@ using i18n::tr;
 // A path that names no file (the root, a trailing "..") is called this.
 constexpr std::string_view kNoComponentName = "(root)";
 
-// The last component of a path as it is shown; none when it has none.
-std::optional<std::string> last_component(std::string_view path) {
+}  // namespace
+
+std::optional<std::string> last_path_component(std::string_view path) {
   while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
   while (path.ends_with("/.")) {
     path.remove_suffix(2);
@@ -35,6 +36,8 @@ std::optional<std::string> last_component(std::string_view path) {
   if (last.empty() || last == "." || last == "..") return std::nullopt;
   return base::visible_name(base::utf8_lossy(last));
 }
+
+namespace {
 
 // Sidebar-section locations number the sections in their own order; this is
 // the title of the section each of the numbers 0-6 stands for.
@@ -68,17 +71,9 @@ std::string location_display_name(std::string_view location, const TabContext& c
   }
   if (auto title = device_location_title(location)) return *title;
   if (auto title = archive_location_title(location)) return *title;
-  if (auto name = last_component(location)) return *name;
+  if (auto name = last_path_component(location)) return *name;
   if (is_volume_root(location)) return base::utf8_lossy(location);
   return std::string(kNoComponentName);
-}
-
-std::string tab_title(const FileTab& tab, const TabContext& ctx) {
-  if (!tab.terminal) return location_display_name(tab.location, ctx);
-  const std::string shell = shell_display_name(tab.terminal->profile);
-  const std::string& folder = tab.terminal->working_folder;
-  if (folder.empty()) return shell;
-  return shell + " · " + last_component(folder).value_or(base::utf8_lossy(folder));
 }
 
 void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx) {
@@ -111,14 +106,6 @@ bool sync_column_breadcrumb(FileTab& tab, const TabContext& ctx) {
   tab.breadcrumb_shown = all_shown ? tab.breadcrumb_parts.size() : breadcrumb_shown_count(tab.breadcrumb_parts);
   tab.breadcrumb_scroll = 0.0F;
   return true;
-}
-
-void update_tab_title(FileTab& tab, const TabContext& ctx) {
-  std::string title = tab_title(tab, ctx);
-  if (title == tab.display_name) return;
-  tab.display_name = std::move(title);
-  tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
-  shape_breadcrumb_labels(tab, ctx);
 }
 
 }  // namespace quorin::fs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,13 +14,9 @@ namespace quorin::fs {
 // device, else the last path component ("/" for the root folder).
 std::string location_display_name(std::string_view location, const TabContext& ctx);
 
-// The title of a tab: for a terminal the shell's name and its folder's name
-// joined by " · "; for every other tab its location's display name.
-std::string tab_title(const FileTab& tab, const TabContext& ctx);
-
-// Recomputes the title; when it changed, stores it and reshapes the title
-// and breadcrumb labels.
-void update_tab_title(FileTab& tab, const TabContext& ctx);
+// The last component of a path as a tab shows it; none when it has none
+// (the root, a trailing "..").
+std::optional<std::string> last_path_component(std::string_view path);
 
 // The breadcrumb labels of the tab's parts.
 void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx);

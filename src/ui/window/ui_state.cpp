@@ -4,7 +4,7 @@
 
 #include "base/fatal.h"
 #include "fs/tabs/file_tab_build.h"
-#include "fs/rows/filter_text.h"
+#include "ui/views/panes/filter_text.h"
 #include "fs/locations/location.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
@@ -18,7 +18,7 @@ constexpr std::uint32_t kFirstPaneId = 1;
 }  // namespace
 
 UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::function<void()> wake, float width) {
-  fs::FileTab tab = fs::file_tab_from_session(ctx, start);
+  Tab tab = fs::file_tab_from_session(ctx, start);
   UiState ui{
       .pane_root = PaneNode{new_pane(kFirstPaneId, std::move(tab), std::max(width - 4.0F, 0.0F))},
       .focused_pane_id = kFirstPaneId,
@@ -96,16 +96,16 @@ bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext
   if (!pane_id) return false;
   Pane* pane = find_pane_cached(ui, *pane_id);
   if (pane == nullptr) return false;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   if (!text::insert_text(tab.filter_field, text, fonts)) return false;
-  fs::apply_filter_text(tab, ctx);
+  apply_filter_text(tab, ctx);
   return true;
 }
 
 void focus_filter_box(UiState& ui) {
   const Pane& pane = focused_pane_ro(ui);
   if (is_welcome_only(pane.tabs)) return;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.preview || fs::is_sidebar_section_location(tab.location)) return;
   set_filter_focus_pane(ui, true, ui.focused_pane_id);
   text::move_caret(active_tab(focused_pane(ui)).filter_field, text::CaretMove::end, false);

@@ -150,7 +150,7 @@ TEST_F(ContextClick, TheBlankTabStripOpensTheGroupMenu) {
 }
 
 TEST_F(ContextClick, TheKeyboardTagMenuActsOnTheSelection) {
-  fs::FileTab& tab = ui::active_tab(pane());
+  ui::Tab& tab = ui::active_tab(pane());
   const std::string f1 = (dir.path() / "a" / "f1").string();
   const std::string f2 = (dir.path() / "a" / "f2").string();
   // No focused entry: nothing opens.
@@ -174,7 +174,7 @@ TEST_F(ContextClick, TheKeyboardTagMenuActsOnTheSelection) {
 }
 
 TEST_F(ContextClick, ABreadcrumbPartOpensItsFolderMenu) {
-  const fs::FileTab& tab = ui::active_tab(pane());
+  const ui::Tab& tab = ui::active_tab(pane());
   ASSERT_FALSE(tab.breadcrumb_parts.empty());
   const float top = ui::pane_header_metrics(pane().tab_strip_height).tab_strip;
   const std::vector<ui::BreadcrumbItem> items =

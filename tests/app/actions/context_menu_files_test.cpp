@@ -196,7 +196,7 @@ TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) 
   const float y = on_text->second;
   // Frames shape the rows they show with the window's fonts; no frame is
   // drawn here, and the rows were first shaped without fonts.
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(source().ui));
+  ui::Tab& tab = ui::active_tab(ui::focused_pane(source().ui));
   fs::reset_row_cache(tab);
   fs::TabContext shaping;
   shaping.shape_item_label = [this](std::string_view text, const fs::ItemMetrics& m) {

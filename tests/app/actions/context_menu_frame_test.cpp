@@ -46,7 +46,7 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   };
   ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
   ui::shape_all_ui_texts(ui, fonts);
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(ui));
+  ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
   fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   // The background menu with its Sort by submenu opened by hovering it.

@@ -30,7 +30,7 @@ class WatchIntakeTest : public quorin::testing::UiWindowTest {
     second = *ui::split_pane(ui.pane_root, ui.focused_pane_id, ui::SplitDirection::SideBySide, ui.next_pane_id,
                              800.0F, ctx);
   }
-  fs::FileTab& tab(std::uint32_t id) { return ui::active_tab(*ui::find_pane(ui.pane_root, id)); }
+  ui::Tab& tab(std::uint32_t id) { return ui::active_tab(*ui::find_pane(ui.pane_root, id)); }
   void report(std::uint32_t id, bool listing_changed) {
     ui.watcher->reports->send(fs::WatchReport{tab(id).location, tab(id).load_generation, listing_changed});
   }
@@ -62,7 +62,7 @@ TEST_F(WatchIntakeTest, AFolderDeletedWhileShownShowsThatItIsGone) {
   std::filesystem::remove_all(at("a"));
   report(ui.focused_pane_id, true);
   EXPECT_TRUE(apply_watch_reports(ui, ctx));
-  const fs::FileTab& shown = tab(ui.focused_pane_id);
+  const ui::Tab& shown = tab(ui.focused_pane_id);
   ASSERT_TRUE(shown.listing_status_label);
   EXPECT_EQ(shown.listing_status_label->text, "This location no longer exists or is inaccessible");
 }

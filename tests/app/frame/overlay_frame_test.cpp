@@ -56,7 +56,7 @@ TEST(OverlayFrame, TheContextMenuCoversAPermanentDeleteConfirmation) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
   };
   ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(ui));
+  ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
   fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   ui::open_confirm_dialog(ui, ui::ConfirmKind::delete_permanently, "Permanently delete these 3 items?", "", nullptr);

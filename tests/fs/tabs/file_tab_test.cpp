@@ -78,7 +78,6 @@ TEST(FileTab, AFolderTabsDefaults) {
   EXPECT_EQ(tab.breadcrumb_shown, 3U);
   EXPECT_EQ(tab.breadcrumb_labels[0].text, "This PC");
   EXPECT_TRUE(is_folder_tab(tab));
-  EXPECT_TRUE(is_plain_folder_tab(tab));
   EXPECT_FALSE(is_flat_listing(tab));
 }
 
@@ -104,27 +103,10 @@ TEST(FileTab, SubViewTabsHideTheInfoStrip) {
   EXPECT_TRUE(preview.info_strip_hidden);
   EXPECT_EQ(preview.display_name, "Preview");
   EXPECT_FALSE(is_folder_tab(preview));
-  EXPECT_FALSE(is_plain_folder_tab(preview));
-
-  const FileTab terminal = new_terminal_tab(ctx, parse_shell_profile("zsh"), "/home/u/src");
-  ASSERT_TRUE(terminal.terminal);
-  EXPECT_EQ(terminal.terminal->state, SessionState::NotStarted);
-  EXPECT_EQ(terminal.terminal->grid_columns, 80);
-  EXPECT_EQ(terminal.terminal->grid_rows, 24);
-  EXPECT_EQ(terminal.terminal->pty_columns, 0);
-  EXPECT_TRUE(terminal.info_strip_hidden);
-  EXPECT_EQ(terminal.display_name, "zsh · src");
-  EXPECT_EQ(terminal.display_name_label.text, "zsh · src");
-  EXPECT_TRUE(is_folder_tab(terminal));
-  EXPECT_FALSE(is_plain_folder_tab(terminal));
-
-  EXPECT_EQ(new_terminal_tab(ctx, parse_shell_profile("zsh"), "").display_name, "zsh");
-  EXPECT_EQ(new_terminal_tab(ctx, parse_shell_profile("nonsense"), "/").display_name, "Default shell · /");
 
   const FileTab section = new_sidebar_section_tab(ctx, 3);
   EXPECT_TRUE(section.info_strip_hidden);
   EXPECT_EQ(section.display_name, "Places");
-  EXPECT_FALSE(is_plain_folder_tab(section));
 }
 
 TEST(LocationDisplayName, EveryKindOfLocation) {

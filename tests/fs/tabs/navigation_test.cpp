@@ -61,7 +61,7 @@ TEST_F(NavigationTest, ANavigationStopsOldWorkAndResetsTheView) {
   const base::CancelToken old_flag = tab.cancel_flag;
   const base::CancelToken child_load;
   tab.child_loads_in_flight.emplace(at("a/deep"), child_load);
-  tab.filter_field.text = tab.filter_text = "zzz";
+  tab.filter_text = "zzz";
   tab.list_scroll = 300.0F;
   tab.expanded.insert(at("a/deep"));
   enter_folder(tab, ctx, at("b"));

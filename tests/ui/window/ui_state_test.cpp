@@ -71,7 +71,7 @@ TEST_F(UiStateTest, TypingFiltersThePaneHoldingTheFilterFocus) {
   focus_filter_box(ui);
   EXPECT_EQ(filter_focus_pane(ui), 1U);
   EXPECT_TRUE(type_into_pane_filter(ui, "rpt", fonts, ctx));
-  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  const Tab& tab = active_tab(focused_pane_ro(ui));
   EXPECT_EQ(tab.filter_text, "rpt");
   ASSERT_EQ(tab.rows.size(), 1U);
   EXPECT_EQ(tab.entries[tab.rows[0].entry].name, "report.txt");
@@ -94,7 +94,7 @@ TEST_F(UiStateTest, TheDragLabelIsShapedOncePerDrag) {
 }
 
 TEST_F(UiStateTest, HistoryDropDownMovesStopAtTheEnds) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   for (int i = 0; i < 20; ++i) tab.history.push_back("/h" + std::to_string(i));
   tab.history_index = 20;
   Pane& pane = focused_pane(ui);

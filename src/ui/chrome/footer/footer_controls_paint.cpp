@@ -45,7 +45,7 @@ struct Painter {
   }
 };
 
-int size_class_of(const fs::FileTab& tab) {
+int size_class_of(const Tab& tab) {
   return tab.view_mode == fs::ViewMode::Icons ? fs::icon_level_class(tab.icon_level) : -1;
 }
 
@@ -59,7 +59,7 @@ const text::TextLayout& view_name(const SharedLabels& labels, fs::ViewMode mode,
   return labels.view_mode_names[0];
 }
 
-const text::TextLayout& sort_label(const SharedLabels& labels, const fs::FileTab& tab, std::uint8_t key) {
+const text::TextLayout& sort_label(const SharedLabels& labels, const Tab& tab, std::uint8_t key) {
   if (key == 0 || key > 5) return labels.name_header;
   return column_label(labels.column_labels, location_class(tab.location), static_cast<store::ColumnKind>(key - 1));
 }
@@ -76,7 +76,7 @@ std::size_t zoom_slot(fs::ViewMode mode) {
 
 // The tab's level in `mode`: its icon level, else the level nearest its
 // zoom percent.
-std::size_t current_level_index(const fs::FileTab& tab, fs::ViewMode mode, std::span<const std::uint16_t> levels) {
+std::size_t current_level_index(const Tab& tab, fs::ViewMode mode, std::span<const std::uint16_t> levels) {
   if (levels.empty()) return 0;
   if (mode == fs::ViewMode::Icons) return std::min<std::size_t>(tab.icon_level, levels.size() - 1);
   return store::nearest_level_index(levels, tab.zoom_percent[zoom_slot(mode)]);
@@ -128,7 +128,7 @@ void draw_arrangement_icon(const Painter& p, gpu::Color c, float x, float cy) {
 
 void draw_view_button(const Painter& p) {
   const Pane& pane = p.ctx.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const Rect b = absolute(p, p.ctx.layout.view_x, p.ctx.layout.view_width);
   if (!(b.width > 0)) return;
   const bool open = pane.view_options.open;
@@ -166,7 +166,7 @@ void draw_view_button(const Painter& p) {
 // sliding between the old and new labels.
 void draw_sort_button(const Painter& p) {
   const Pane& pane = p.ctx.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const Rect b = absolute(p, p.ctx.layout.sort_x, p.ctx.layout.sort_width);
   if (!(b.width > 0)) return;
   const bool open = pane.sort_menu.open;
@@ -261,7 +261,7 @@ void draw_list_popover(const Painter& p, ToolbarPopup popup, const ToolbarMenu& 
 
 void draw_view_popover(const Painter& p) {
   const Pane& pane = p.ctx.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ViewPopupLayout geometry = view_popup_layout(p.ctx.layout);
   const ViewOptionsPopover& pop = pane.view_options;
   draw_popover(p, geometry.frame, pop.open, pop.open_level, [&](const Rect& r, float a) {
@@ -391,7 +391,7 @@ void draw_view_mode_icon(gpu::DrawList& list, fs::ViewMode mode, int size_class,
 void draw_pane_footer_controls(gpu::FrameLayers& layers, const FooterControlsContext& ctx) {
   const Painter p{layers, ctx};
   const Pane& pane = ctx.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ToolbarLayout& l = ctx.layout;
   const auto& labels = ctx.labels;
 

@@ -60,7 +60,7 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
   const Rect& pane = ctx.rect.rect;
   const ToolbarLayout& l = ctx.layout;
   const store::ThemePalette& pal = ctx.palette;
-  const fs::FileTab& tab = active_tab(ctx.pane);
+  const Tab& tab = active_tab(ctx.pane);
   auto& rects = list.rects;
   const float x = pane.x, y = pane.y;
 

@@ -43,7 +43,7 @@ Rect dock_side_bar(std::uint8_t position, float x, float y) {
 
 void draw_side_panel_toggle(gpu::FrameLayers& layers, const FooterControlsContext& ctx) {
   const Pane& pane = ctx.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const float reveal = side_panel_reveal(tab);
   const ToolbarLayout& l = ctx.layout;
   if (!(reveal > 0.01F)) return;

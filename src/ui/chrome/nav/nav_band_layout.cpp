@@ -51,7 +51,7 @@ NavBandLayout nav_band_layout(float band_top, const std::array<bool, 3>& flags, 
   return band;
 }
 
-std::size_t breadcrumb_count(const fs::FileTab& tab) {
+std::size_t breadcrumb_count(const Tab& tab) {
   const std::size_t parts = tab.breadcrumb_labels.size();
   if (store::breadcrumb_current_only() && tab.breadcrumb_shown > 0 && tab.breadcrumb_shown <= parts) {
     return tab.breadcrumb_shown;
@@ -59,7 +59,7 @@ std::size_t breadcrumb_count(const fs::FileTab& tab) {
   return parts;
 }
 
-float breadcrumb_trail_width(const fs::FileTab& tab) {
+float breadcrumb_trail_width(const Tab& tab) {
   const std::size_t n = breadcrumb_count(tab);
   float total = 0.0F;
   for (std::size_t i = 0; i < n; ++i) {
@@ -71,7 +71,7 @@ float breadcrumb_trail_width(const fs::FileTab& tab) {
   return total;
 }
 
-std::vector<BreadcrumbItem> breadcrumb_layout(const fs::FileTab& tab, float band_top, const std::array<bool, 3>& flags,
+std::vector<BreadcrumbItem> breadcrumb_layout(const Tab& tab, float band_top, const std::array<bool, 3>& flags,
                                               float width) {
   const Rect area = nav_band_layout(band_top, flags, width).breadcrumb_list;
   const std::size_t n = breadcrumb_count(tab);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -38,11 +38,11 @@ struct BreadcrumbItem {
 };
 // Breadcrumbs the band shows: up to the current folder with the
 // current-only setting, else every part.
-std::size_t breadcrumb_count(const fs::FileTab& tab);
+std::size_t breadcrumb_count(const Tab& tab);
 // The width of every shown crumb with its 12-px padding and the chevrons
 // between them; the trail scrolls by what exceeds its list width.
-float breadcrumb_trail_width(const fs::FileTab& tab);
-std::vector<BreadcrumbItem> breadcrumb_layout(const fs::FileTab& tab, float band_top, const std::array<bool, 3>& flags,
+float breadcrumb_trail_width(const Tab& tab);
+std::vector<BreadcrumbItem> breadcrumb_layout(const Tab& tab, float band_top, const std::array<bool, 3>& flags,
                                               float width);
 
 }  // namespace quorin::ui

@@ -39,7 +39,7 @@ Rect subfolder_dropdown_rect(const SubfolderDropdown& dropdown, float band_botto
 }
 
 HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.preview || tab.terminal || fs::is_sidebar_section_location(tab.location)) return {};
   const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
   const float top = metrics.tab_strip;

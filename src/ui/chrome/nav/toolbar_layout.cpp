@@ -102,13 +102,13 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   return l;
 }
 
-float side_panel_reveal(const fs::FileTab& tab) {
+float side_panel_reveal(const Tab& tab) {
   const bool panel_view = tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
   return panel_view && !tab.preview_hidden ? 1.0F : 0.0F;
 }
 
 ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   return build_toolbar_layout(ToolbarInputs{
       .hidden_label = tab.hidden_count_label.has_value(),
       .full_controls = pane.show_view_controls,

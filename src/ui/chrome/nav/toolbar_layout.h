@@ -49,7 +49,7 @@ struct ToolbarInputs {
 ToolbarLayout build_toolbar_layout(const ToolbarInputs& in);
 // How far the tab's docked side panel shows, 0..1: it shows, without a
 // slide, in the details and icons views while the tab has not closed it.
-float side_panel_reveal(const fs::FileTab& tab);
+float side_panel_reveal(const Tab& tab);
 // The toolbar of the pane's active tab.
 ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height);
 

@@ -22,7 +22,7 @@ void settle_file_view_scrolls(const WindowPanes& panes, const PaneLayout& layout
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_window_pane(panes, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     if (tab.view_mode != fs::ViewMode::Details) continue;
     const fs::ListLayout rows = details_list_layout(tab);
     const float height = details_rows_height(*pane, r.rect.height);

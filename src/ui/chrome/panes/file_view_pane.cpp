@@ -37,7 +37,7 @@ bool hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> 
 // bookmark slots.
 constexpr std::array<std::int64_t, 5> kSlotHover = {0, 1, 2, 3, 5};
 
-void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const fs::FileTab& tab,
+void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const Tab& tab,
                    const Rect& r, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
   gpu::DrawList& list = layers.layers[layer];
   const store::ThemePalette& p = store::theme_palette();
@@ -146,7 +146,7 @@ void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, 
   }
 }
 
-const text::TextLayout* empty_state_message(const SharedLabels& labels, const fs::FileTab& tab) {
+const text::TextLayout* empty_state_message(const SharedLabels& labels, const Tab& tab) {
   if (tab.entries.empty()) {
     // An archive that cannot be listed without its password says so.
     if (fs::archive_waiting_for_password(tab.location)) return &labels.archive_password_prompt;
@@ -192,7 +192,7 @@ void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, fl
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const Rect& r = pane_rect.rect;
   if (tab.terminal) {
     draw_terminal_tab(facts.terminal_restart_hover, facts.capture, layers, layer, pane, r, glyph_key);

@@ -64,7 +64,7 @@ std::string location_display_path(std::string_view location, const fs::TabContex
   return text;
 }
 
-std::vector<std::string> history_dropdown_titles(const fs::FileTab& tab, const fs::TabContext& ctx) {
+std::vector<std::string> history_dropdown_titles(const Tab& tab, const fs::TabContext& ctx) {
   using K = fs::LocationKind;
   std::vector<std::string> titles;
   titles.reserve(tab.history.size());

@@ -27,7 +27,7 @@ std::string location_display_path(std::string_view location, const fs::TabContex
 // active tab: as location_title, except that preview, terminal, sidebar
 // section and device locations are titled by their path rule, and a path
 // without a last component keeps its whole text.
-std::vector<std::string> history_dropdown_titles(const fs::FileTab& tab, const fs::TabContext& ctx);
+std::vector<std::string> history_dropdown_titles(const Tab& tab, const fs::TabContext& ctx);
 
 // The drop-down's shaped row labels while it is open (shaped by the
 // context's shaper, one line up to 4096 px wide); none while it is closed.

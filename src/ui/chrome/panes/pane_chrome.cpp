@@ -48,7 +48,7 @@ void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStrip
   const Rect& r = ctx.rect.rect;
   const store::ThemePalette& p = ctx.palette;
   const Pane& pane = ctx.pane;
-  const std::span<const fs::FileTab> tabs = tab_strip_tabs(pane);
+  const std::span<const Tab> tabs = tab_strip_tabs(pane);
   const bool outlined = store::tab_outline_alpha() != 0;
   const float outline_width = static_cast<float>(store::tab_outline_width());
   for (std::size_t i = 0; i < strip.tabs.size(); ++i) {

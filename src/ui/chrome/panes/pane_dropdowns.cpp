@@ -76,7 +76,7 @@ std::optional<ListScrollbar> folder_list_scrollbar(std::size_t count, std::size_
 
 void draw_history_dropdown(const DropdownCanvas& c, const Rect& pane_rect, const Pane& pane) {
   if (!pane.history_open || !pane.header_controls[0] || pane.tabs.empty()) return;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const fs::HistoryPopup popup = fs::build_history_popup(tab, pane.history_scroll, store::nav_history_dedup());
   const float band_top = pane_header_metrics(pane.tab_strip_height).tab_strip;
   const Rect local = history_dropdown_rect(popup.visible, band_top, pane.header_controls, pane_rect.width);

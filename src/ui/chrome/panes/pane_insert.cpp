@@ -7,7 +7,7 @@
 
 namespace quorin::ui {
 
-std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& panes, fs::FileTab tab,
+std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& panes, Tab tab,
                                                          std::uint32_t target_pane_id, SplitDirection direction,
                                                          bool after, float width) {
   const std::uint32_t id = panes.next_pane_id++;
@@ -21,7 +21,7 @@ std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& pane
 }
 
 std::optional<std::uint32_t> insert_pane_into_chain_with_tab(const WindowPanes& panes, float pane_area_width,
-                                                             fs::FileTab tab, const SplitDivider& divider) {
+                                                             Tab tab, const SplitDivider& divider) {
   const auto chain = split_chain_size(panes.root, divider.split_id);
   if (!chain) {
     drop_file_tab(std::move(tab));

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/chrome/panes/window_panes.h"
 
@@ -12,7 +12,7 @@ namespace quorin::ui {
 // and puts it beside the target pane; half the width for a side-by-side
 // split. Gives the new pane's id, or none when the target is gone (the tab
 // is released then).
-std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& panes, fs::FileTab tab,
+std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& panes, Tab tab,
                                                          std::uint32_t target_pane_id, SplitDirection direction,
                                                          bool after, float width);
 
@@ -21,6 +21,6 @@ std::optional<std::uint32_t> insert_pane_beside_with_tab(const WindowPanes& pane
 // caller then evens the chain out. None when the split is gone (the tab is
 // released then).
 std::optional<std::uint32_t> insert_pane_into_chain_with_tab(const WindowPanes& panes, float pane_area_width,
-                                                             fs::FileTab tab, const SplitDivider& divider);
+                                                             Tab tab, const SplitDivider& divider);
 
 }  // namespace quorin::ui

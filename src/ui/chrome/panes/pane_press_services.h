@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -33,7 +33,7 @@ struct RenameBarPress {
 // What the start page's card under a point asks for: the action id its
 // card carries (255 for the card without one); none when no card is there.
 struct WelcomeCardQuery {
-  const fs::FileTab* tab = nullptr;
+  const Tab* tab = nullptr;
   Rect page;  // pane-local: below the header, above the bottom toolbar
   float x = 0, y = 0;
 };

@@ -26,10 +26,10 @@ void start_group_change(Pane& pane, fs::GroupBy old_group, fs::GroupBy new_group
 }
 
 void set_mode(Pane& pane, fs::ViewMode mode, bool all_tabs) {
-  fs::FileTab& active = active_tab(pane);
+  Tab& active = active_tab(pane);
   const fs::ViewMode old_mode = active.view_mode;
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-    fs::FileTab& tab = pane.tabs[i];
+    Tab& tab = pane.tabs[i];
     if ((!all_tabs && i != pane.active) || tab.preview) continue;
     fs::switch_view_mode(tab, mode);
   }
@@ -41,7 +41,7 @@ void set_mode(Pane& pane, fs::ViewMode mode, bool all_tabs) {
 
 void set_zoom(Pane& pane, std::size_t slot, std::uint16_t percent, bool all_tabs) {
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-    fs::FileTab& tab = pane.tabs[i];
+    Tab& tab = pane.tabs[i];
     if ((!all_tabs && i != pane.active) || tab.preview) continue;
     fs::set_zoom_percent(tab, slot, percent);
   }
@@ -56,7 +56,7 @@ void set_zoom_all_tabs(Pane& pane, std::size_t slot, std::uint16_t percent) { se
 void set_zoom_active_tab(Pane& pane, std::size_t slot, std::uint16_t percent) { set_zoom(pane, slot, percent, false); }
 
 void sort_pane_by(Pane& pane, fs::SortKey key) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (tab.sort_key == key) {
     fs::toggle_sort_order(tab);
     return;
@@ -69,14 +69,14 @@ void sort_pane_by(Pane& pane, fs::SortKey key) {
 }
 
 void set_sort_key_animated(Pane& pane, fs::SortKey key) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const fs::SortKey old_key = tab.sort_key;
   fs::set_sort_key(tab, key);
   if (tab.sort_key != old_key) start_sort_change(pane, old_key, key);
 }
 
 void choose_group_by(Pane& pane, fs::GroupBy group_by) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const fs::GroupBy old_group = tab.group_by;
   const fs::GroupBy chosen = group_by == old_group ? fs::GroupBy::None : group_by;
   if (chosen == old_group) return;
@@ -85,7 +85,7 @@ void choose_group_by(Pane& pane, fs::GroupBy group_by) {
 }
 
 void toggle_grouping(Pane& pane) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const fs::GroupBy old_group = tab.group_by;
   if (old_group != fs::GroupBy::None) {
     pane.group_change.last_group_by = static_cast<std::uint8_t>(old_group);
@@ -103,7 +103,7 @@ void toggle_grouping(Pane& pane) {
 namespace {
 
 void change_view_variant(Pane& pane, std::uint8_t chosen) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const std::uint8_t old_variant = tab.view_variant;
   if (chosen == old_variant) return;
   tab.view_variant = chosen;

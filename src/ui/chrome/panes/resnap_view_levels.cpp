@@ -12,7 +12,7 @@ namespace quorin::ui {
 
 namespace {
 
-void resnap_tab(fs::FileTab& tab) {
+void resnap_tab(Tab& tab) {
   for (std::size_t slot = 0; slot < tab.zoom_percent.size(); ++slot) {
     const std::uint32_t snapped =
         store::snap_view_level(static_cast<store::ViewLevelKind>(slot), tab.zoom_percent[slot]);

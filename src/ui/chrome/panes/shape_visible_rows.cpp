@@ -19,7 +19,7 @@ std::size_t visible_row_count(const VisibleItems& rows) {
   return std::get<std::vector<std::size_t>>(rows).size();
 }
 
-void shape_visible_rows(fs::FileTab& tab, const VisibleItems& rows, const fs::TabContext& ctx) {
+void shape_visible_rows(Tab& tab, const VisibleItems& rows, const fs::TabContext& ctx) {
   fs::reshape_item_labels(tab, ctx);
   if (const auto* entries = std::get_if<std::vector<std::size_t>>(&rows)) {
     fs::ensure_entries_shaped(tab, ctx, *entries);

@@ -7,7 +7,7 @@ namespace quorin::ui {
 
 namespace {
 
-void for_each_tab(PaneNode& node, const std::function<void(fs::FileTab&)>& fn) {
+void for_each_tab(PaneNode& node, const std::function<void(Tab&)>& fn) {
   if (Pane* pane = node.leaf()) {
     for (auto& tab : pane->tabs) fn(tab);
   } else if (PaneSplit* split = node.split()) {
@@ -45,7 +45,7 @@ std::vector<Pane*> visited_panes(const WindowPanes& panes) {
   return out;
 }
 
-void for_each_window_tab(const WindowPanes& panes, const std::function<void(fs::FileTab&)>& fn) {
+void for_each_window_tab(const WindowPanes& panes, const std::function<void(Tab&)>& fn) {
   for_each_tab(panes.root, fn);
   if (panes.picker != nullptr) {
     for (auto& tab : panes.picker->tabs) fn(tab);

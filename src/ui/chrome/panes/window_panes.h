@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_node.h"
 #include "ui/kit/loads/background_inbox.h"
 #include "ui/kit/loads/load_starters.h"
@@ -41,6 +41,6 @@ std::vector<Pane*> visited_panes(const WindowPanes& panes);
 
 // Calls `fn` for every tab of the window: the panes' tabs in tree order,
 // then the folder picker's.
-void for_each_window_tab(const WindowPanes& panes, const std::function<void(fs::FileTab&)>& fn);
+void for_each_window_tab(const WindowPanes& panes, const std::function<void(Tab&)>& fn);
 
 }  // namespace quorin::ui

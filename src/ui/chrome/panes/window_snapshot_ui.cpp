@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "fs/tabs/file_tab_build.h"
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_enums.h"
 #include "fs/rows/view_rows.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 
@@ -54,11 +55,11 @@ std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follo
   return std::nullopt;
 }
 
-store::TabSnapshot tab_record(const fs::FileTab& tab, const PaneNode& root) {
+store::TabSnapshot tab_record(const Tab& tab, const PaneNode& root) {
   store::TabSnapshot record;
   record.location = tab.location;
   if (tab.terminal) {
-    record.terminal = store::TerminalSnapshot{.shell_id = fs::shell_profile_id(tab.terminal->profile),
+    record.terminal = store::TerminalSnapshot{.shell_id = shell_profile_id(tab.terminal->profile),
                                               .working_folder = tab.terminal->working_folder};
   }
   if (tab.preview) record.follow = follow_record(tab.preview->follow, root);
@@ -83,7 +84,7 @@ store::TabSnapshot tab_record(const fs::FileTab& tab, const PaneNode& root) {
 store::SnapshotNode node_record(const PaneNode& node, const PaneNode& root) {
   if (const Pane* pane = node.leaf()) {
     store::SnapshotLeaf leaf;
-    for (const fs::FileTab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root));
+    for (const Tab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root));
     leaf.active = pane->active;
     return store::SnapshotNode{std::move(leaf)};
   }
@@ -102,15 +103,15 @@ struct PendingFollow {
   store::PreviewFollow link;
 };
 
-std::optional<fs::FileTab> special_tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+std::optional<Tab> special_tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
   if (fs::is_terminal_location(record.location)) {
     // An unknown or missing shell id gives the default shell, which leads
     // the list of available shells; without a folder the shell starts where
     // the program was started.
-    fs::ShellProfile profile = record.terminal ? fs::parse_shell_profile(record.terminal->shell_id) : fs::ShellProfile{};
+    ShellProfile profile = record.terminal ? parse_shell_profile(record.terminal->shell_id) : ShellProfile{};
     std::string folder = record.terminal && !record.terminal->working_folder.empty() ? record.terminal->working_folder
                                                                                     : std::string(".");
-    return fs::new_terminal_tab(ctx, std::move(profile), std::move(folder));
+    return new_terminal_tab(ctx, std::move(profile), std::move(folder));
   }
   if (fs::is_preview_location(record.location)) return fs::new_preview_tab(ctx, fs::PreviewFollow{});
   if (const auto section = fs::parse_sidebar_section_location(record.location)) {
@@ -119,9 +120,9 @@ std::optional<fs::FileTab> special_tab_from_record(const fs::TabContext& ctx, co
   return std::nullopt;
 }
 
-fs::FileTab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
-  if (std::optional<fs::FileTab> special = special_tab_from_record(ctx, record)) return std::move(*special);
-  fs::FileTab tab = fs::file_tab_from_session(ctx, record.location);
+Tab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+  if (std::optional<Tab> special = special_tab_from_record(ctx, record)) return std::move(*special);
+  Tab tab = fs::file_tab_from_session(ctx, record.location);
   // A history whose current entry is no longer the location would send Back
   // somewhere the tab never was; the tab then starts a history of its own.
   if (record.history.size() > 1 && record.history_index < record.history.size() &&
@@ -155,7 +156,7 @@ PaneNode build_node(const fs::TabContext& ctx, const store::SnapshotNode& node, 
                     float width, std::vector<PendingFollow>& follows) {
   if (const auto* leaf = std::get_if<store::SnapshotLeaf>(&node.content)) {
     const std::uint32_t id = counter++;
-    std::vector<fs::FileTab> tabs;
+    std::vector<Tab> tabs;
     for (const store::TabSnapshot& record : leaf->tabs) {
       tabs.push_back(tab_from_record(ctx, record));
       if (tabs.back().preview && record.follow) follows.push_back({id, tabs.size() - 1, *record.follow});

@@ -29,7 +29,7 @@ std::vector<OpenTabsPaneSnapshot> open_tabs_snapshot(const PaneNode& panes) {
     const Pane* pane = find_pane(panes, ids[k]);
     if (pane == nullptr) continue;
     OpenTabsPaneSnapshot snap{.number = k + 1, .pane_id = pane->id, .tabs = {}};
-    for (const fs::FileTab& tab : pane->tabs) snap.tabs.emplace_back(tab.display_name, tab.tab_id);
+    for (const Tab& tab : pane->tabs) snap.tabs.emplace_back(tab.display_name, tab.tab_id);
     out.push_back(std::move(snap));
   }
   std::ranges::stable_sort(out, {}, &OpenTabsPaneSnapshot::number);

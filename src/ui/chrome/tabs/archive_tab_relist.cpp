@@ -15,8 +15,8 @@ bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::stri
   if (archives.empty()) return false;
   bool relisted = false;
   walk_panes(panes.root, [&](Pane& pane) {
-    for (fs::FileTab& tab : pane.tabs) {
-      if (!fs::is_plain_folder_tab(tab)) continue;
+    for (Tab& tab : pane.tabs) {
+      if (!is_plain_folder_tab(tab)) continue;
       const bool inside = std::ranges::any_of(
           archives, [&](const std::string& archive) { return fs::location_in_archive(tab.location, archive); });
       if (!inside) continue;

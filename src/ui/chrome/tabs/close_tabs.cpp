@@ -44,11 +44,11 @@ bool settle_pane_if_empty(const WindowPanes& panes, std::uint32_t pane_id, const
   return find_window_pane(panes, pane_id) != nullptr;
 }
 
-std::optional<fs::FileTab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
+std::optional<Tab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
                                     const fs::TabContext& ctx) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return std::nullopt;
-  fs::FileTab tab = std::move(pane->tabs[index]);
+  Tab tab = std::move(pane->tabs[index]);
   pane->tabs.erase(pane->tabs.begin() + static_cast<std::ptrdiff_t>(index));
   if (pane->tabs.empty()) {
     settle_emptied_pane(panes, *pane, ctx);

@@ -18,7 +18,7 @@ enum class TabCloseKind : std::uint8_t { This = 0, Others = 1, Left = 2, Right =
 // focus; the root pane instead gets one start-page tab. Otherwise the
 // active tab stays, or the one that followed the taken one becomes active.
 // None when there is no such pane or tab.
-std::optional<fs::FileTab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
+std::optional<Tab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
                                     const fs::TabContext& ctx);
 
 // A pane whose last tab was moved elsewhere: it leaves the tree and the

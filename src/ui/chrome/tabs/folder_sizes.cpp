@@ -26,13 +26,13 @@ namespace quorin::ui {
 
 namespace {
 
-fs::FileTab* tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index) {
+Tab* tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || tab_index >= pane->tabs.size()) return nullptr;
   return &pane->tabs[tab_index];
 }
 
-bool sorts_by_stats(const fs::FileTab& tab) {
+bool sorts_by_stats(const Tab& tab) {
   return tab.sort_key == store::SortKey::Folders || tab.sort_key == store::SortKey::Files ||
          tab.sort_key == store::SortKey::Size;
 }
@@ -49,7 +49,7 @@ struct Sorted {
   std::vector<std::size_t> not_calculated;
 };
 
-Sorted sort_candidates(const fs::FileTab& tab, std::span<const std::size_t> candidates) {
+Sorted sort_candidates(const Tab& tab, std::span<const std::size_t> candidates) {
   Sorted out;
   std::vector<std::string> stale;
   const auto classify_uncached = [&](std::size_t i) {
@@ -80,7 +80,7 @@ Sorted sort_candidates(const fs::FileTab& tab, std::span<const std::size_t> cand
 
 void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
                         std::span<const std::size_t> indices, const fs::TabContext& ctx) {
-  fs::FileTab* tab = tab_at(panes, pane_id, tab_index);
+  Tab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   if (tab->location.empty() || fs::is_welcome_location(tab->location) || fs::is_preview_location(tab->location)) return;
   std::vector<std::size_t> candidates;
@@ -115,7 +115,7 @@ void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::si
 
 void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
                               const fs::TabContext& ctx) {
-  const fs::FileTab* tab = tab_at(panes, pane_id, tab_index);
+  const Tab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   std::vector<std::size_t> all(tab->entries.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
@@ -173,7 +173,7 @@ std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ct
   std::vector<fs::DirStatsMessage> left_over;
   std::vector<store::DirStats> complete;
   for (Pane* pane : visited_panes(panes)) {
-    for (fs::FileTab& tab : pane->tabs) {
+    for (Tab& tab : pane->tabs) {
       // Running walks may wake the window once more for their progress.
       tab.live_flag->store(true);
       if (over_budget) continue;

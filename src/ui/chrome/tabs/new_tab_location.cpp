@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fs/tabs/terminal_folder.h"
+#include "ui/views/terminal/terminal_folder.h"
 #include "platform/desktop/user_dirs.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
@@ -24,13 +24,13 @@ std::string_view trimmed(std::string_view text) {
 
 fs::Location custom_new_tab_folder() {
   std::string folder = expand_home_prefix(trimmed(store::custom_new_tab_dir()));
-  return fs::is_existing_folder(folder) ? folder : fs::Location{};
+  return is_existing_folder(folder) ? folder : fs::Location{};
 }
 
 // The tab's location, or for a terminal tab the folder it is in; pages that
 // are not folders open This PC.
-fs::Location current_folder_of(const fs::FileTab& tab) {
-  fs::Location start = tab.terminal ? fs::terminal_current_folder(tab).value_or(tab.location) : tab.location;
+fs::Location current_folder_of(const Tab& tab) {
+  fs::Location start = tab.terminal ? terminal_current_folder(tab).value_or(tab.location) : tab.location;
   switch (fs::location_kind(start)) {
     case fs::LocationKind::Welcome:
     case fs::LocationKind::Preview:
@@ -52,7 +52,7 @@ std::string expand_home_prefix(std::string_view path) {
   return out + std::string(path.substr(1));
 }
 
-fs::Location new_tab_location(const fs::FileTab& tab) {
+fs::Location new_tab_location(const Tab& tab) {
   switch (store::new_tab_dir()) {
     case kThisPc: return fs::Location{};
     case kCustomFolder: return custom_new_tab_folder();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -13,7 +13,7 @@ namespace quorin::ui {
 // while it exists, else This PC; or the tab's own location, a terminal tab
 // giving the folder its shell is in, and the start page, preview, terminal
 // and sidebar-section locations giving This PC.
-fs::Location new_tab_location(const fs::FileTab& tab);
+fs::Location new_tab_location(const Tab& tab);
 
 // A leading "~" alone or before "/" stands for the home folder; other texts,
 // and every text when there is no home folder, stay as they are.

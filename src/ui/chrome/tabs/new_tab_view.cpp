@@ -29,14 +29,14 @@ std::optional<fs::ViewMode> fixed_view(std::uint8_t setting) {
 // The views that follow the cursor stand on it from the start: the columns
 // view builds its stack from the tab's folder (without it a new columns tab
 // would show nothing), the gallery opens on the cursor item.
-void settle_view(fs::FileTab& tab) {
+void settle_view(Tab& tab) {
   if (tab.view_mode == fs::ViewMode::Columns) fs::sync_column_stack(tab);
   if (tab.view_mode == fs::ViewMode::Gallery) fs::sync_gallery_to_cursor(tab);
 }
 
 }  // namespace
 
-void apply_new_tab_view(fs::FileTab& tab, const fs::FileTab& current, const base::Clock& clock) {
+void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock) {
   const auto mode = fixed_view(store::new_tab_view());
   if (!mode) {
     fs::apply_folder_view(tab, fs::capture_view(current), clock);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -9,6 +9,6 @@ namespace quorin::ui {
 // `current` (the tab it opens beside), or a fixed view mode that keeps
 // `current`'s sort, folder placement and grouping, at the new-tab size level
 // in the icons view and the first level otherwise.
-void apply_new_tab_view(fs::FileTab& tab, const fs::FileTab& current, const base::Clock& clock = base::system_clock());
+void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

@@ -18,6 +18,7 @@
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/tabs/new_tab_location.h"
 #include "ui/chrome/tabs/new_tab_view.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -37,7 +38,7 @@ std::size_t new_tab_index(std::size_t n, std::size_t active) {
 // folder tab.
 Pane* first_other_folder_pane(PaneNode& node, std::uint32_t skip) {
   if (Pane* pane = node.leaf()) {
-    const bool fits = pane->id != skip && !pane->tabs.empty() && fs::is_plain_folder_tab(active_tab(*pane));
+    const bool fits = pane->id != skip && !pane->tabs.empty() && is_plain_folder_tab(active_tab(*pane));
     return fits ? pane : nullptr;
   }
   Pane* found = first_other_folder_pane(*node.split()->first, skip);
@@ -63,7 +64,7 @@ bool hand_over_from_section(const WindowPanes& panes, const fs::TabContext& ctx,
 void open_new_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location, bool activate) {
   const std::uint32_t pane_id = panes.focused_pane_id;
   Pane& pane = focused_pane(panes);
-  fs::FileTab tab = fs::file_tab_from_session(ctx, location);
+  Tab tab = fs::file_tab_from_session(ctx, location);
   apply_new_tab_view(tab, active_tab(pane));
 
   // A start page shown alone gives way to the new tab, which then shows in
@@ -71,8 +72,8 @@ void open_new_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::stri
   const bool takes_over = pane.tabs.empty() || is_welcome_only(pane.tabs);
   std::size_t index = 0;
   if (takes_over) {
-    std::vector<fs::FileTab> old = std::exchange(pane.tabs, {});
-    for (fs::FileTab& gone : old) drop_file_tab(std::move(gone));
+    std::vector<Tab> old = std::exchange(pane.tabs, {});
+    for (Tab& gone : old) drop_file_tab(std::move(gone));
   } else {
     index = new_tab_index(pane.tabs.size(), pane.active);
   }
@@ -111,11 +112,11 @@ bool open_path_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std:
 
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   if (tab.preview || fs::is_preview_location(tab.location)) return false;
   if (fs::is_sidebar_section_location(tab.location)) return hand_over_from_section(panes, ctx, pane_id, location);
   if (tab.location == location) return false;
-  fs::enter_folder(tab, ctx, location);
+  enter_folder(tab, ctx, location);
   after_pane_navigated(panes, pane_id, location, ctx);
   return true;
 }
@@ -141,7 +142,7 @@ bool open_paths_in_focused_pane(const WindowPanes& panes, const fs::TabContext& 
 }
 
 bool open_selected_folders(const WindowPanes& panes, const fs::TabContext& ctx) {
-  const fs::FileTab& tab = active_tab(focused_pane(panes));
+  const Tab& tab = active_tab(focused_pane(panes));
   std::unordered_set<std::string_view> folders;
   for (const fs::DirEntry& entry : tab.entries) {
     if (entry.is_folder) folders.insert(entry.path);

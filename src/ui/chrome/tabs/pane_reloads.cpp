@@ -12,6 +12,7 @@
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_title.h"
+#include "ui/views/panes/tab_title.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/tabs/folder_sizes.h"
@@ -23,7 +24,7 @@ namespace {
 
 // A tab that shows a real folder which is no longer there (a file in its
 // place counts as gone).
-bool shows_vanished_folder(const fs::FileTab& tab) {
+bool shows_vanished_folder(const Tab& tab) {
   if (!fs::is_folder_tab(tab) || tab.listing_status != 0) return false;
   if (!fs::is_absolute_real_path(tab.location) || fs::is_network_path(tab.location)) return false;
   std::error_code error;
@@ -33,8 +34,8 @@ bool shows_vanished_folder(const fs::FileTab& tab) {
 // Lists a tab's folder again where it stands, keeping the user's place, and
 // gives the entries whose folder sizes must be counted again. A tab that
 // lists nothing (a preview, a terminal, the start page) is left as it is.
-std::vector<std::size_t> refresh_tab_in_place(fs::FileTab& tab, const fs::TabContext& ctx) {
-  if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return {};
+std::vector<std::size_t> refresh_tab_in_place(Tab& tab, const fs::TabContext& ctx) {
+  if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return {};
   return fs::refresh_in_place(tab, ctx);
 }
 
@@ -87,24 +88,24 @@ bool refresh_vanished_folders(const WindowPanes& panes, const fs::TabContext& ct
 
 void refresh_virtual_location_tabs(const WindowPanes& panes, const fs::TabContext& ctx) {
   walk_panes(panes.root, [&](Pane& pane) {
-    for (fs::FileTab& tab : pane.tabs) {
+    for (Tab& tab : pane.tabs) {
       if (!fs::is_virtual_location(tab.location)) continue;
-      if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) continue;
+      if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) continue;
       fs::refresh_in_place(tab, ctx);
-      fs::update_tab_title(tab, ctx);
+      update_tab_title(tab, ctx);
     }
   });
 }
 
 void restart_all_listings(const WindowPanes& panes, const fs::TabContext& ctx) {
-  walk_tabs(panes.root, [&](fs::FileTab& tab) {
+  walk_tabs(panes.root, [&](Tab& tab) {
     if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
   });
   request_focused_folder_sizes(panes, ctx);
 }
 
 void rebuild_all_views(const WindowPanes& panes, const fs::TabContext& ctx) {
-  walk_tabs(panes.root, [&](fs::FileTab& tab) {
+  walk_tabs(panes.root, [&](Tab& tab) {
     fs::rebuild_view(tab);
     fs::update_count_labels(tab, ctx);
   });

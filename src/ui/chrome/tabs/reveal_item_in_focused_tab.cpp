@@ -11,7 +11,7 @@
 
 namespace quorin::ui {
 
-bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::string_view item_path) {
+bool select_revealed_item(Tab& tab, const fs::TabContext& ctx, std::string_view item_path) {
   if (!row_of_path(tab, item_path)) return false;
   tab.pending_reveal.reset();
   tab.selection.clear();
@@ -26,8 +26,8 @@ bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::stri
 void reveal_item_in_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view item_path) {
   Pane& pane = focused_pane(panes);
   if (pane.tabs.empty()) return;
-  fs::FileTab& tab = active_tab(pane);
-  if (!fs::is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return;
+  Tab& tab = active_tab(pane);
+  if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return;
   if (!tab.loading && !row_of_path(tab, item_path)) fs::restart_listing(tab, ctx);
   // A folder listed in the background (a slow one) has no rows yet: the
   // path waits for the listing.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "fs/tabs/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
@@ -18,6 +18,6 @@ void reveal_item_in_focused_tab(const WindowPanes& panes, const fs::TabContext& 
 // The selection step of the reveal: when a row shows the path, it becomes
 // the only selected item and the cursor, with no range. False, and nothing
 // changes, when no row shows it.
-bool select_revealed_item(fs::FileTab& tab, const fs::TabContext& ctx, std::string_view item_path);
+bool select_revealed_item(Tab& tab, const fs::TabContext& ctx, std::string_view item_path);
 
 }  // namespace quorin::ui

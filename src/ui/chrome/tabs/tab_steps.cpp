@@ -10,6 +10,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/panes/pane_history.h"
 #include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -28,7 +29,7 @@ void step_tab(const WindowPanes& panes, bool forward) {
 template <class Move>
 bool move_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, Move move) {
   const std::uint32_t pane_id = panes.focused_pane_id;
-  fs::FileTab& tab = active_tab(focused_pane(panes));
+  Tab& tab = active_tab(focused_pane(panes));
   if (!move(tab)) return false;
   const fs::Location location = tab.location;
   after_pane_navigated(panes, pane_id, location, ctx);
@@ -41,22 +42,22 @@ void next_tab(const WindowPanes& panes) { step_tab(panes, true); }
 void prev_tab(const WindowPanes& panes) { step_tab(panes, false); }
 
 bool go_back_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
-  return move_focused_tab(panes, ctx, [&](fs::FileTab& tab) { return fs::tab_go_back(tab, ctx); });
+  return move_focused_tab(panes, ctx, [&](Tab& tab) { return tab_go_back(tab, ctx); });
 }
 
 bool go_forward_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
-  return move_focused_tab(panes, ctx, [&](fs::FileTab& tab) { return fs::tab_go_forward(tab, ctx); });
+  return move_focused_tab(panes, ctx, [&](Tab& tab) { return tab_go_forward(tab, ctx); });
 }
 
 bool go_up_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
-  return move_focused_tab(panes, ctx, [&](fs::FileTab& tab) { return fs::go_to_parent_folder(tab, ctx); });
+  return move_focused_tab(panes, ctx, [&](Tab& tab) { return go_to_parent_folder(tab, ctx); });
 }
 
 void reset_pane_tabs(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr) return;
-  std::vector<fs::FileTab> old = std::exchange(pane->tabs, {});
-  for (fs::FileTab& tab : old) drop_file_tab(std::move(tab));
+  std::vector<Tab> old = std::exchange(pane->tabs, {});
+  for (Tab& tab : old) drop_file_tab(std::move(tab));
   pane->tabs.push_back(fs::file_tab_from_session(ctx, fs::welcome_location()));
   pane->active = 0;
   pane->tab_strip_press = 0;

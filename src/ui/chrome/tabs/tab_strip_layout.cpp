@@ -18,7 +18,7 @@ constexpr float kTabGap = 8.0F;
 
 float first_tab_x(float left_inset) { return left_inset + 12.0F * store::spacing(); }
 
-TabStripLayout shifted_layout(std::span<const fs::FileTab> tabs, float width, float left_inset, float right_inset,
+TabStripLayout shifted_layout(std::span<const Tab> tabs, float width, float left_inset, float right_inset,
                               float scroll) {
   TabStripLayout layout = layout_tab_strip(tabs, width, left_inset, right_inset);
   shift_layout_x(layout, scroll);
@@ -31,10 +31,10 @@ constexpr std::optional<std::uint32_t> kNoWindowNumber = std::nullopt;
 
 }  // namespace
 
-std::vector<float> tab_natural_widths(std::span<const fs::FileTab> tabs) {
+std::vector<float> tab_natural_widths(std::span<const Tab> tabs) {
   std::vector<float> widths;
   widths.reserve(tabs.size());
-  for (const fs::FileTab& tab : tabs) {
+  for (const Tab& tab : tabs) {
     const auto& layout = tab.display_name_label.layout;
     widths.push_back((layout ? text::text_width(*layout) : 0.0F) + 26.0F + 6.0F + 16.0F);
   }
@@ -99,7 +99,7 @@ TabStripLayout place_tabs(bool own_widths, bool scroll, std::span<const float> n
   return layout;
 }
 
-TabStripLayout layout_tab_strip(std::span<const fs::FileTab> tabs, float width, float left_inset, float right_inset) {
+TabStripLayout layout_tab_strip(std::span<const Tab> tabs, float width, float left_inset, float right_inset) {
   const std::vector<float> natural = tab_natural_widths(tabs);
   return place_tabs(store::tab_width_mode(), store::tab_overflow(), natural, width, left_inset, right_inset);
 }
@@ -114,7 +114,7 @@ void shift_layout_x(TabStripLayout& layout, float scroll) {
   layout.new_tab_x -= scroll;
 }
 
-TabStripHit tab_strip_hit(bool strip_shown, std::span<const fs::FileTab> tabs, std::size_t active,
+TabStripHit tab_strip_hit(bool strip_shown, std::span<const Tab> tabs, std::size_t active,
                           std::optional<std::size_t> hovered, float px, float py, float width, float right_inset,
                           float left_inset, float scroll) {
   if (!strip_shown) {
@@ -143,7 +143,7 @@ TabStripHit tab_strip_hit(bool strip_shown, std::span<const fs::FileTab> tabs, s
   return {};
 }
 
-std::optional<Rect> tab_rect(std::span<const fs::FileTab> tabs, std::size_t index, float width, float left_inset,
+std::optional<Rect> tab_rect(std::span<const Tab> tabs, std::size_t index, float width, float left_inset,
                              float right_inset, float scroll) {
   const TabStripLayout layout = shifted_layout(tabs, width, left_inset, right_inset, scroll);
   if (index >= layout.tabs.size()) {
@@ -153,7 +153,7 @@ std::optional<Rect> tab_rect(std::span<const fs::FileTab> tabs, std::size_t inde
   return Rect{t.x, t.y, t.width, kTabHeight};
 }
 
-std::size_t tab_insert_index(std::span<const fs::FileTab> tabs, float px, float width, float left_inset,
+std::size_t tab_insert_index(std::span<const Tab> tabs, float px, float width, float left_inset,
                              float right_inset, float scroll) {
   const TabStripLayout layout = shifted_layout(tabs, width, left_inset, right_inset, scroll);
   for (std::size_t i = 0; i < layout.tabs.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -36,11 +36,11 @@ struct TabStripLayout {
 inline std::atomic<bool> window_full_screen{false};
 
 // Title label width + 48 for each tab.
-std::vector<float> tab_natural_widths(std::span<const fs::FileTab> tabs);
+std::vector<float> tab_natural_widths(std::span<const Tab> tabs);
 TabStripLayout place_tabs(bool own_widths, bool scroll, std::span<const float> natural, float width, float left_inset,
                           float right_inset);
 // With the tab width and overflow settings.
-TabStripLayout layout_tab_strip(std::span<const fs::FileTab> tabs, float width, float left_inset, float right_inset);
+TabStripLayout layout_tab_strip(std::span<const Tab> tabs, float width, float left_inset, float right_inset);
 // Moves every tab and the new-tab button left by the strip's scroll.
 void shift_layout_x(TabStripLayout& layout, float scroll);
 
@@ -50,12 +50,12 @@ struct TabStripHit {
   std::size_t index = 0;
   bool operator==(const TabStripHit&) const = default;
 };
-TabStripHit tab_strip_hit(bool strip_shown, std::span<const fs::FileTab> tabs, std::size_t active,
+TabStripHit tab_strip_hit(bool strip_shown, std::span<const Tab> tabs, std::size_t active,
                           std::optional<std::size_t> hovered, float px, float py, float width, float right_inset,
                           float left_inset, float scroll);
-std::optional<Rect> tab_rect(std::span<const fs::FileTab> tabs, std::size_t index, float width, float left_inset,
+std::optional<Rect> tab_rect(std::span<const Tab> tabs, std::size_t index, float width, float left_inset,
                              float right_inset, float scroll);
-std::size_t tab_insert_index(std::span<const fs::FileTab> tabs, float px, float width, float left_inset,
+std::size_t tab_insert_index(std::span<const Tab> tabs, float px, float width, float left_inset,
                              float right_inset, float scroll);
 
 bool pane_meets_top_band(float pane_y);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -13,7 +13,7 @@ namespace quorin::ui {
 // where it lands. `pane_reset` tells that its pane was the root and got a
 // start page in its place.
 struct PendingTabTransfer {
-  fs::FileTab tab;
+  Tab tab;
   std::vector<std::string> child_load_folders;
   bool pane_reset = false;
 };

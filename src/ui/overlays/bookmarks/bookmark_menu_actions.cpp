@@ -20,7 +20,7 @@ void begin_popup_rename(BookmarksPopup& popup, std::uint32_t pane_id, text::Font
   bookmarks_popup_begin_rename(popup, fonts, target);
 }
 
-bool tab_can_be_bookmarked(const fs::FileTab& tab) {
+bool tab_can_be_bookmarked(const Tab& tab) {
   return !tab.terminal && !tab.location.empty() && fs::is_absolute_real_path(tab.location) &&
          !fs::is_archive_location(tab.location);
 }
@@ -57,9 +57,9 @@ bool run_bookmark_folder_action(BookmarksPopup& popup, std::uint32_t pane_id, te
   return true;
 }
 
-std::size_t bookmark_all_tabs(std::span<const fs::FileTab> tabs) {
+std::size_t bookmark_all_tabs(std::span<const Tab> tabs) {
   std::vector<std::string> paths;
-  for (const fs::FileTab& tab : tabs) {
+  for (const Tab& tab : tabs) {
     if (tab_can_be_bookmarked(tab)) paths.push_back(tab.location);
   }
   if (paths.empty()) return 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "text/font_context.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/kit/geometry/rect.h"
@@ -35,6 +35,6 @@ bool run_bookmark_folder_action(BookmarksPopup& popup, std::uint32_t pane_id, te
 // bookmark folder "Tab group": a bookmarked one moves there, another is
 // added. Archive, preview, terminal and other virtual locations are left
 // out; with none left no folder is made. The count of paths that changed.
-std::size_t bookmark_all_tabs(std::span<const fs::FileTab> tabs);
+std::size_t bookmark_all_tabs(std::span<const Tab> tabs);
 
 }  // namespace quorin::ui

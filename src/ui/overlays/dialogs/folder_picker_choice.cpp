@@ -21,7 +21,7 @@ bool is_zip_name(std::string_view path) {
   return tail == ".zip";
 }
 
-const fs::DirEntry* cursor_entry(const fs::FileTab& tab) {
+const fs::DirEntry* cursor_entry(const Tab& tab) {
   if (!tab.cursor) return nullptr;
   const auto it = std::find_if(tab.entries.begin(), tab.entries.end(),
                                [&](const fs::DirEntry& e) { return e.path == *tab.cursor; });
@@ -32,7 +32,7 @@ const fs::DirEntry* cursor_entry(const fs::FileTab& tab) {
 
 std::optional<std::string> folder_picker_choice(const Pane& pane, FolderPickerPurpose purpose) {
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const fs::DirEntry* entry = cursor_entry(tab);
   if (purpose == FolderPickerPurpose::plugin_zip) {
     if (entry != nullptr && !entry->is_folder && is_zip_name(entry->path)) return entry->path;

@@ -40,7 +40,7 @@ std::string parent_of(std::string_view path) {
 
 // The targets the listing marks as folders, in target order; one pass over
 // the entries however many targets there are.
-std::vector<std::string> listed_folders(const fs::FileTab& tab, const std::vector<std::string>& targets) {
+std::vector<std::string> listed_folders(const Tab& tab, const std::vector<std::string>& targets) {
   std::unordered_set<std::string_view> folders;
   for (const fs::DirEntry& e : tab.entries) {
     if (e.is_folder) folders.insert(e.path);
@@ -107,7 +107,7 @@ void reset_for_opening(ContextMenu& menu, float x, float y) {
   menu.open = true;
 }
 
-MenuViewSnapshot view_snapshot_of(const fs::FileTab& tab) {
+MenuViewSnapshot view_snapshot_of(const Tab& tab) {
   return MenuViewSnapshot{.ascending = tab.sort_ascending,
                           .folder_placement = static_cast<std::uint8_t>(tab.placement),
                           .sort_key = static_cast<std::uint8_t>(tab.sort_key),
@@ -143,7 +143,7 @@ std::vector<MenuItem> applying_user_commands(text::FontContext& fonts, const ops
 
 }  // namespace
 
-std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked) {
+std::vector<std::string> menu_targets_for_click(const Tab& tab, const std::string& clicked) {
   if (!tab.selection.contains(clicked)) return {clicked};
   const std::string folder = parent_of(clicked);
   std::vector<std::string> targets;
@@ -158,7 +158,7 @@ std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const st
 bool open_context_menu(ContextMenu& menu, const FileMenuServices& s, const Pane* pane,
                        std::optional<std::string> clicked, float x, float y) {
   if (pane == nullptr || pane->tabs.empty() || pane->active >= pane->tabs.size()) return false;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (!fs::is_folder_tab(tab) || fs::is_trash_location(tab.location)) return false;
   const bool tag_location = fs::is_tag_location(tab.location);
   if (!clicked && tag_location) return false;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "fs/tabs/tab_context.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/open_with_submenu.h"
@@ -49,7 +49,7 @@ bool open_context_menu(ContextMenu& menu, const FileMenuServices& services, cons
 // The paths a menu on `clicked` acts on: the selected items of the clicked
 // item's folder in row order (the clicked one added when missing) when it
 // is selected, else the clicked item alone.
-std::vector<std::string> menu_targets_for_click(const fs::FileTab& tab, const std::string& clicked);
+std::vector<std::string> menu_targets_for_click(const Tab& tab, const std::string& clicked);
 
 // Turns a waiting reply of the open menu's worker into its items; whether
 // one came. Never blocks.

@@ -6,7 +6,7 @@
 
 namespace quorin::ui {
 
-ShellMenuProbeTargets shell_menu_probe_targets(const fs::FileTab& tab, bool files_known, bool background_known,
+ShellMenuProbeTargets shell_menu_probe_targets(const Tab& tab, bool files_known, bool background_known,
                                                const std::string& own_executable) {
   ShellMenuProbeTargets out;
   if (!files_known) {

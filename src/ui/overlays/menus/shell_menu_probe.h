@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "store/menus/menu_kind.h"
 #include "ui/overlays/menus/shell_menu_types.h"
 
@@ -25,7 +25,7 @@ struct ShellMenuProbeTargets {
   std::optional<ShellMenuTarget> files;
   std::optional<ShellMenuTarget> background;
 };
-ShellMenuProbeTargets shell_menu_probe_targets(const fs::FileTab& tab, bool files_known, bool background_known,
+ShellMenuProbeTargets shell_menu_probe_targets(const Tab& tab, bool files_known, bool background_known,
                                                const std::string& own_executable);
 
 // Starts the probes for those targets with `start`; a worker that could not

@@ -44,7 +44,7 @@ std::string resolved_folder(std::string_view folder_text, std::string_view base)
 
 std::string expand_path_text(std::string_view typed) { return fs::expand_tilde(typed, {}).string(); }
 
-void open_path_mode(PaletteState& state, const fs::FileTab& tab, text::FontContext& fonts) {
+void open_path_mode(PaletteState& state, const Tab& tab, text::FontContext& fonts) {
   if (state.shown && state.path_mode) {
     close_palette(state);
     return;

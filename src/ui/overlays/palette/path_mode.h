@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/palette_state.h"
 
@@ -12,7 +12,7 @@ namespace quorin::ui {
 // The go-to list over the tab's folder (the focused one's, as the window
 // calls it). A second call while it is shown closes the palette; nothing
 // happens on a preview or sidebar-section tab.
-void open_path_mode(PaletteState& state, const fs::FileTab& tab, text::FontContext& fonts);
+void open_path_mode(PaletteState& state, const Tab& tab, text::FontContext& fonts);
 
 // Path mode's answer to a query edit: the folder's items ranked by the
 // query, or, once the query holds a "/", the sub-folders of the typed folder

@@ -4,7 +4,7 @@
 
 namespace quorin::ui {
 
-void start_column_load(fs::FileTab& tab, std::optional<fs::ChildLoadRequest> request,
+void start_column_load(Tab& tab, std::optional<fs::ChildLoadRequest> request,
                        const ChildLoadStarter& start_child) {
   if (!request) return;
   if (start_child) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "fs/listing/child_loads.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/columns/child_load_starter.h"
 
 namespace quorin::ui {
@@ -13,7 +13,7 @@ namespace quorin::ui {
 // sub-folder starter the folder goes back to waiting (it leaves the
 // in-flight set), so the frame's column step starts it instead of it
 // staying marked as loading with nobody listing it.
-void start_column_load(fs::FileTab& tab, std::optional<fs::ChildLoadRequest> request,
+void start_column_load(Tab& tab, std::optional<fs::ChildLoadRequest> request,
                        const ChildLoadStarter& start_child);
 
 }  // namespace quorin::ui

@@ -8,7 +8,7 @@
 
 namespace quorin::ui {
 
-MeasureName item_name_measure(const fs::FileTab& tab, const fs::TabContext& ctx) {
+MeasureName item_name_measure(const Tab& tab, const fs::TabContext& ctx) {
   const fs::ItemMetrics metrics{.font_size = fs::zoomed_font_size(tab), .line_height = fs::item_size(tab),
                                 .max_width = 4096.0F};
   return [shape = ctx.shape_item_label, metrics](std::string_view name) -> std::optional<float> {
@@ -19,7 +19,7 @@ MeasureName item_name_measure(const fs::FileTab& tab, const fs::TabContext& ctx)
   };
 }
 
-bool fit_or_restore_column(fs::FileTab& tab, std::size_t column, const MeasureName& measure) {
+bool fit_or_restore_column(Tab& tab, std::size_t column, const MeasureName& measure) {
   if (column >= tab.column_paths.size()) return false;
   const std::optional<float> natural = fit_column_width(tab, measure, column);
   if (!natural) return false;

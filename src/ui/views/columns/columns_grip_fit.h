@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "fs/tabs/tab_context.h"
 #include "ui/views/columns/fit_column_width.h"
 
@@ -10,12 +10,12 @@ namespace quorin::ui {
 
 // Measures entry names with the tab's item labels at its item size; none
 // for every name while the window gives no shaper.
-MeasureName item_name_measure(const fs::FileTab& tab, const fs::TabContext& ctx);
+MeasureName item_name_measure(const Tab& tab, const fs::TabContext& ctx);
 
 // A press on a column's resize grip: a column at its fitted width (within
 // half a pixel) that was fitted in this folder gets back the width it had
 // before; any other column remembers its width and takes the fitted one.
 // False when the column does not exist or has nothing to measure.
-bool fit_or_restore_column(fs::FileTab& tab, std::size_t column, const MeasureName& measure);
+bool fit_or_restore_column(Tab& tab, std::size_t column, const MeasureName& measure);
 
 }  // namespace quorin::ui

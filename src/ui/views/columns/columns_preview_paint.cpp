@@ -37,7 +37,7 @@ void draw_fitted(gpu::DrawList& list, const text::TextLayout& label, const text:
 }  // namespace
 
 void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, const SharedLabels& labels,
-                          const fs::FileTab& tab, const Rect& column, std::uint16_t glyph_size) {
+                          const Tab& tab, const Rect& column, std::uint16_t glyph_size) {
   const std::optional<std::size_t> entry = preview_column_entry(tab);
   if (!entry) return;
   const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, *entry);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/labels/shared_labels.h"
@@ -15,6 +15,6 @@ namespace quorin::ui {
 // column's content rect. Nothing when the column shows no file or its
 // texts are not shaped yet.
 void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, const SharedLabels& labels,
-                          const fs::FileTab& tab, const Rect& column, std::uint16_t glyph_size);
+                          const Tab& tab, const Rect& column, std::uint16_t glyph_size);
 
 }  // namespace quorin::ui

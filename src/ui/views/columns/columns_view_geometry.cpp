@@ -20,14 +20,14 @@ constexpr float kGripHeight = 30.0F;
 constexpr float kBarThickness = 8.0F;
 constexpr float kMinThumb = 28.0F;
 
-std::size_t column_count(const fs::FileTab& tab) { return tab.column_paths.size(); }
+std::size_t column_count(const Tab& tab) { return tab.column_paths.size(); }
 
-float stored_column_scroll(const fs::FileTab& tab, std::size_t i) {
+float stored_column_scroll(const Tab& tab, std::size_t i) {
   return i < tab.column_scrolls.size() ? tab.column_scrolls[i] : 0.0F;
 }
 
 // The right edge of column i on screen (after the horizontal scroll).
-float column_right_on_screen(const fs::FileTab& tab, std::size_t i, float width) {
+float column_right_on_screen(const Tab& tab, std::size_t i, float width) {
   return columns_view_column_left(tab, i) + columns_view_column_width(tab, i) - columns_view_hscroll(tab, width);
 }
 
@@ -43,68 +43,68 @@ float ColumnsBand::visible_height() const { return std::max(0.0F, height - botto
 
 bool ColumnsBand::contains_y(float y) const { return y >= top && y <= top + visible_height(); }
 
-fs::ListLayout default_column_list(const fs::FileTab& tab, std::size_t column) {
+fs::ListLayout default_column_list(const Tab& tab, std::size_t column) {
   return fs::column_list_layout(tab, column);
 }
 
-float columns_view_default_width(const fs::FileTab& tab) { return kColumnBaseWidth * fs::zoom_percent(tab).factor; }
+float columns_view_default_width(const Tab& tab) { return kColumnBaseWidth * fs::zoom_percent(tab).factor; }
 
-float columns_view_column_width(const fs::FileTab& tab, std::size_t i) {
+float columns_view_column_width(const Tab& tab, std::size_t i) {
   const float stored = i < tab.column_widths.size() ? tab.column_widths[i].width : kColumnBaseWidth;
   return stored * fs::zoom_percent(tab).factor;
 }
 
-float columns_view_column_left(const fs::FileTab& tab, std::size_t i) {
+float columns_view_column_left(const Tab& tab, std::size_t i) {
   float left = 0.0F;
   for (std::size_t k = 0; k < i; ++k) left += columns_view_column_width(tab, k);
   return left;
 }
 
-float columns_view_total_width(const fs::FileTab& tab) { return columns_view_column_left(tab, column_count(tab)); }
+float columns_view_total_width(const Tab& tab) { return columns_view_column_left(tab, column_count(tab)); }
 
-bool columns_view_shows_preview(const fs::FileTab& tab) {
+bool columns_view_shows_preview(const Tab& tab) {
   return !tab.column_preview_hidden && fs::last_column_selection(tab).has_value();
 }
 
 namespace {
 
-float preview_width_cap(const fs::FileTab& tab, float width) {
+float preview_width_cap(const Tab& tab, float width) {
   return std::max(kMinPreviewWidth, width - columns_view_default_width(tab));
 }
 
 }  // namespace
 
-float columns_view_natural_preview_width(const fs::FileTab& tab, float width) {
+float columns_view_natural_preview_width(const Tab& tab, float width) {
   const float wanted =
       tab.column_preview_user_set ? tab.column_preview_user_width : width - columns_view_total_width(tab);
   return std::clamp(wanted, kMinPreviewWidth, preview_width_cap(tab, width));
 }
 
-float columns_view_preview_width(const fs::FileTab& tab, float width) {
+float columns_view_preview_width(const Tab& tab, float width) {
   return std::clamp(tab.column_preview_width, 0.0F, preview_width_cap(tab, width));
 }
 
-void columns_view_update_preview_width(fs::FileTab& tab, float width) {
+void columns_view_update_preview_width(Tab& tab, float width) {
   if (columns_view_shows_preview(tab) && !tab.column_preview_user_set) {
     tab.column_preview_width = columns_view_natural_preview_width(tab, width);
   }
 }
 
-float columns_view_area_width(const fs::FileTab& tab, float width) {
+float columns_view_area_width(const Tab& tab, float width) {
   return std::max(0.0F, width - columns_view_preview_width(tab, width));
 }
 
-std::optional<float> columns_view_preview_x(const fs::FileTab& tab, float width) {
+std::optional<float> columns_view_preview_x(const Tab& tab, float width) {
   if (!columns_view_shows_preview(tab)) return std::nullopt;
   return width - columns_view_preview_width(tab, width);
 }
 
-float columns_view_hscroll_limit(const fs::FileTab& tab, float width) {
+float columns_view_hscroll_limit(const Tab& tab, float width) {
   const float preview = columns_view_shows_preview(tab) ? columns_view_natural_preview_width(tab, width) : 0.0F;
   return std::max(0.0F, columns_view_total_width(tab) - std::max(0.0F, width - preview));
 }
 
-float columns_view_hscroll(const fs::FileTab& tab, float width) {
+float columns_view_hscroll(const Tab& tab, float width) {
   return std::clamp(tab.columns_scroll_x, 0.0F, columns_view_hscroll_limit(tab, width));
 }
 
@@ -112,16 +112,16 @@ float columns_view_column_scroll_limit(const fs::ListLayout& list, float visible
   return std::max(0.0F, list.content_height() - visible_height);
 }
 
-float columns_view_column_scroll_limit(const fs::FileTab& tab, std::size_t i, const ColumnsBand& band,
+float columns_view_column_scroll_limit(const Tab& tab, std::size_t i, const ColumnsBand& band,
                                        ColumnLists lists) {
   return columns_view_column_scroll_limit(lists(tab, i), band.visible_height());
 }
 
-float columns_view_column_scroll(const fs::FileTab& tab, std::size_t i, float visible_height, ColumnLists lists) {
+float columns_view_column_scroll(const Tab& tab, std::size_t i, float visible_height, ColumnLists lists) {
   return std::clamp(stored_column_scroll(tab, i), 0.0F, columns_view_column_scroll_limit(lists(tab, i), visible_height));
 }
 
-std::optional<std::size_t> columns_view_column_at(const fs::FileTab& tab, float x, float width) {
+std::optional<std::size_t> columns_view_column_at(const Tab& tab, float x, float width) {
   const float content_x = x + columns_view_hscroll(tab, width);
   if (x >= columns_view_area_width(tab, width) || content_x < 0.0F) return std::nullopt;
   float right = 0.0F;
@@ -132,7 +132,7 @@ std::optional<std::size_t> columns_view_column_at(const fs::FileTab& tab, float 
   return std::nullopt;
 }
 
-ColumnsRowHit columns_view_row_at(const fs::FileTab& tab, float x, float y, const ColumnsBand& band,
+ColumnsRowHit columns_view_row_at(const Tab& tab, float x, float y, const ColumnsBand& band,
                                   ColumnLists lists) {
   if (!band.contains_y(y)) return {};
   const auto column = columns_view_column_at(tab, x, band.width);
@@ -152,7 +152,7 @@ ColumnsRowHit columns_view_row_at(const fs::FileTab& tab, float x, float y, cons
   return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Nothing, .column = *column, .index = 0, .entry = {}};
 }
 
-std::optional<Rect> columns_view_item_name_rect(const fs::FileTab& tab, std::string_view path,
+std::optional<Rect> columns_view_item_name_rect(const Tab& tab, std::string_view path,
                                                 const ColumnsBand& band, ColumnLists lists) {
   constexpr float kNameX = 6.0F + 26.0F, kMinWidth = 60.0F;
   const std::string parent = std::filesystem::path(path).parent_path().string();
@@ -173,12 +173,12 @@ std::optional<Rect> columns_view_item_name_rect(const fs::FileTab& tab, std::str
   return Rect{left + kNameX, y, std::max(room, kMinWidth), list.row_height};
 }
 
-bool columns_view_icon_hit(const fs::FileTab& tab, std::size_t i, float x, float width) {
+bool columns_view_icon_hit(const Tab& tab, std::size_t i, float x, float width) {
   const float left = columns_view_column_left(tab, i) - columns_view_hscroll(tab, width);
   return x >= left + 6.0F && x < left + 32.0F;
 }
 
-bool columns_view_archive_chip_hit(const fs::FileTab& tab, std::size_t column, const ColumnEntryChip& entry, float x,
+bool columns_view_archive_chip_hit(const Tab& tab, std::size_t column, const ColumnEntryChip& entry, float x,
                                    float width, float chip_size) {
   if (!entry.archive_browsable) return false;
   const float column_width = columns_view_column_width(tab, column);
@@ -192,7 +192,7 @@ bool columns_view_archive_chip_hit(const fs::FileTab& tab, std::size_t column, c
   return x >= chip_x - kEdgeSlop && x <= chip_x + chip_size + kEdgeSlop;
 }
 
-std::optional<std::size_t> columns_view_edge_at(const fs::FileTab& tab, float x, float y, const ColumnsBand& band) {
+std::optional<std::size_t> columns_view_edge_at(const Tab& tab, float x, float y, const ColumnsBand& band) {
   if (!band.contains_y(y)) return std::nullopt;
   const float area = columns_view_area_width(tab, band.width);
   for (std::size_t i = 0; i < column_count(tab); ++i) {
@@ -204,7 +204,7 @@ std::optional<std::size_t> columns_view_edge_at(const fs::FileTab& tab, float x,
   return std::nullopt;
 }
 
-std::optional<Rect> columns_view_grip_rect(const fs::FileTab& tab, std::size_t i, const ColumnsBand& band) {
+std::optional<Rect> columns_view_grip_rect(const Tab& tab, std::size_t i, const ColumnsBand& band) {
   const float vh = band.visible_height();
   if (vh < kGripHeight || i >= column_count(tab)) return std::nullopt;
   const float edge = column_right_on_screen(tab, i, band.width);
@@ -212,18 +212,18 @@ std::optional<Rect> columns_view_grip_rect(const fs::FileTab& tab, std::size_t i
   return Rect{edge - 8.5F, band.top + (vh - kGripHeight) / 2.0F, kGripWidth, kGripHeight};
 }
 
-bool columns_view_grip_hit(const fs::FileTab& tab, float x, float y, const ColumnsBand& band) {
+bool columns_view_grip_hit(const Tab& tab, float x, float y, const ColumnsBand& band) {
   if (!tab.columns_active_edge) return false;
   const auto grip = columns_view_grip_rect(tab, *tab.columns_active_edge, band);
   return grip && x >= grip->x && x < grip->x + grip->width && y >= grip->y && y < grip->y + grip->height;
 }
 
-bool columns_view_preview_divider_hit(const fs::FileTab& tab, float x, float y, const ColumnsBand& band) {
+bool columns_view_preview_divider_hit(const Tab& tab, float x, float y, const ColumnsBand& band) {
   const auto preview_x = columns_view_preview_x(tab, band.width);
   return preview_x && band.contains_y(y) && std::abs(x - *preview_x) <= kEdgeSlop;
 }
 
-std::optional<ScrollbarGeometry> columns_view_hscrollbar(const fs::FileTab& tab, const ColumnsBand& band) {
+std::optional<ScrollbarGeometry> columns_view_hscrollbar(const Tab& tab, const ColumnsBand& band) {
   const float limit = columns_view_hscroll_limit(tab, band.width);
   const float total = columns_view_total_width(tab);
   const float area = columns_view_area_width(tab, band.width);
@@ -235,12 +235,12 @@ std::optional<ScrollbarGeometry> columns_view_hscrollbar(const fs::FileTab& tab,
   return ScrollbarGeometry{track, Rect{thumb_x, track.y, thumb, kBarThickness}};
 }
 
-bool columns_view_hscrollbar_hit(const fs::FileTab& tab, float x, float y, const ColumnsBand& band) {
+bool columns_view_hscrollbar_hit(const Tab& tab, float x, float y, const ColumnsBand& band) {
   const auto bar = columns_view_hscrollbar(tab, band);
   return bar && inside(bar->track, x, y);
 }
 
-float columns_view_hscroll_from_drag(const fs::FileTab& tab, const ColumnsBand& band, float position) {
+float columns_view_hscroll_from_drag(const Tab& tab, const ColumnsBand& band, float position) {
   const auto bar = columns_view_hscrollbar(tab, band);
   if (!bar) return columns_view_hscroll(tab, band.width);
   const float limit = columns_view_hscroll_limit(tab, band.width);
@@ -248,7 +248,7 @@ float columns_view_hscroll_from_drag(const fs::FileTab& tab, const ColumnsBand& 
   return std::clamp(fraction(position - bar->track.x, free) * limit, 0.0F, limit);
 }
 
-std::optional<ScrollbarGeometry> columns_view_vscrollbar(const fs::FileTab& tab, std::size_t i,
+std::optional<ScrollbarGeometry> columns_view_vscrollbar(const Tab& tab, std::size_t i,
                                                          const ColumnsBand& band, ColumnLists lists) {
   const float vh = band.visible_height();
   if (i >= column_count(tab) || vh <= kMinThumb) return std::nullopt;
@@ -264,7 +264,7 @@ std::optional<ScrollbarGeometry> columns_view_vscrollbar(const fs::FileTab& tab,
   return ScrollbarGeometry{track, Rect{x, thumb_y, kBarThickness, thumb}};
 }
 
-std::optional<std::size_t> columns_view_vscrollbar_at(const fs::FileTab& tab, float x, float y,
+std::optional<std::size_t> columns_view_vscrollbar_at(const Tab& tab, float x, float y,
                                                       const ColumnsBand& band, ColumnLists lists) {
   for (std::size_t i = 0; i < column_count(tab); ++i) {
     const auto bar = columns_view_vscrollbar(tab, i, band, lists);
@@ -273,7 +273,7 @@ std::optional<std::size_t> columns_view_vscrollbar_at(const fs::FileTab& tab, fl
   return std::nullopt;
 }
 
-float columns_view_vscroll_from_drag(const fs::FileTab& tab, std::size_t i, const ColumnsBand& band, float position,
+float columns_view_vscroll_from_drag(const Tab& tab, std::size_t i, const ColumnsBand& band, float position,
                                      ColumnLists lists) {
   const auto bar = columns_view_vscrollbar(tab, i, band, lists);
   if (!bar) return columns_view_column_scroll(tab, i, band.visible_height(), lists);
@@ -282,7 +282,7 @@ float columns_view_vscroll_from_drag(const fs::FileTab& tab, std::size_t i, cons
   return std::clamp(fraction(position - bar->track.y, free) * limit, 0.0F, limit);
 }
 
-void columns_view_wheel(fs::FileTab& tab, float x, float dx, float dy, const ColumnsBand& band, ColumnLists lists) {
+void columns_view_wheel(Tab& tab, float x, float dx, float dy, const ColumnsBand& band, ColumnLists lists) {
   if (const auto column = columns_view_column_at(tab, x, band.width)) {
     const float limit = columns_view_column_scroll_limit(tab, *column, band, lists);
     if (limit > 0.0F) {

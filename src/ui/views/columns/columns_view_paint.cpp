@@ -35,7 +35,7 @@ using store::PaletteEntry;
 float vector_icon_size() { return std::max(1.0F, std::round(store::font_size())); }
 
 // The name shaped for an entry by the frame, none while unshaped.
-const text::TextLayout* cached_name(const fs::FileTab& tab, std::size_t entry) {
+const text::TextLayout* cached_name(const Tab& tab, std::size_t entry) {
   const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, entry);
   return refs ? refs->name.layout.get() : nullptr;
 }
@@ -52,7 +52,7 @@ struct ColumnPaint {
 // boxes, names and the chevron of folders that open in the next column.
 void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pane& pane, const ColumnPaint& c,
                       const ColumnNameLabels& names, std::uint16_t glyph_size) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const std::vector<std::uint32_t> entries = fs::column_entries(tab, c.index);
   const fs::ListLayout rows = default_column_list(tab, c.index);
   const float scroll = columns_view_column_scroll(tab, c.index, c.height);
@@ -121,7 +121,7 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
 // The resize grip of the column edge under the pointer: filled with the
 // accent while the pointer is on the grip itself, a faint outline while it
 // is elsewhere on the edge, nothing while no edge is hovered.
-void draw_edge_grip(gpu::DrawList& list, const ViewPaintFacts& facts, const fs::FileTab& tab, const Rect& area) {
+void draw_edge_grip(gpu::DrawList& list, const ViewPaintFacts& facts, const Tab& tab, const Rect& area) {
   const std::optional<Rect> g = columns_edge_grip_rect(tab, area.width, area.height);
   if (!g) return;
   const store::ThemePalette& p = store::theme_palette();
@@ -141,7 +141,7 @@ void draw_edge_grip(gpu::DrawList& list, const ViewPaintFacts& facts, const fs::
 
 }  // namespace
 
-std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, float height) {
+std::optional<Rect> columns_edge_grip_rect(const Tab& tab, float width, float height) {
   if (!tab.columns_active_edge) return std::nullopt;
   return columns_view_grip_rect(tab, *tab.columns_active_edge,
                                 ColumnsBand{.width = width, .height = height, .bottom = 0.0F, .top = 0.0F});
@@ -150,7 +150,7 @@ std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, 
 void draw_columns_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                        const ColumnNameLabels& names) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const float top = view.y + pane_header_height(metrics, false) + 4.0F * store::spacing();
   const Rect area{view.x, top, view.width, view.y + view.height - top};
   if (!(area.height > 0.0F)) return;

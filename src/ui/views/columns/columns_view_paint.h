@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "gpu/draw_list.h"
 #include "text/text_layout.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -22,7 +22,7 @@ using ColumnNameLabels = std::function<const text::TextLayout*(std::size_t colum
 // edge the pointer is on, centred in the area of `height`; none while no
 // edge is hovered, when the area is under 30 px high or when that edge lies
 // more than 4 px outside the visible columns. x and y are area-relative.
-std::optional<Rect> columns_edge_grip_rect(const fs::FileTab& tab, float width, float height);
+std::optional<Rect> columns_edge_grip_rect(const Tab& tab, float width, float height);
 
 // The columns mode of a pane in `view` (the pane less its bottom band):
 // each column in the horizontal window with its rows clipped to it and a

@@ -17,7 +17,7 @@ float grab_offset(float pointer, float thumb_start, float thumb_length) {
 }
 
 bool press_on_hscrollbar(DragCapture& pointer_capture, Pane& pane, const ColumnsBand& band, float x, float y) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (!columns_view_hscrollbar_hit(tab, x, y, band)) return false;
   const ScrollbarGeometry bar = *columns_view_hscrollbar(tab, band);
   const float grab = grab_offset(x, bar.thumb.x, bar.thumb.width);
@@ -27,7 +27,7 @@ bool press_on_hscrollbar(DragCapture& pointer_capture, Pane& pane, const Columns
 }
 
 bool press_on_vscrollbar(DragCapture& pointer_capture, Pane& pane, const ColumnsBand& band, float x, float y) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const std::optional<std::size_t> column = columns_view_vscrollbar_at(tab, x, y, band);
   if (!column) return false;
   const ScrollbarGeometry bar = *columns_view_vscrollbar(tab, *column, band);
@@ -40,7 +40,7 @@ bool press_on_vscrollbar(DragCapture& pointer_capture, Pane& pane, const Columns
 }
 
 void start_column_resize(DragCapture& pointer_capture, Pane& pane, std::size_t column, float pane_x) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (tab.column_fit_undo && tab.column_fit_undo->column == column) tab.column_fit_undo.reset();
   const float width = column < tab.column_widths.size() ? tab.column_widths[column].width : fs::kNewColumnWidth;
   pointer_capture =
@@ -56,7 +56,7 @@ ColumnsBand columns_band(const Pane& pane, const ListArea& list) {
 
 std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const fs::TabContext& ctx,
                                           const PaneLocalPress& press, const ListArea& list) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const ColumnsBand band = columns_band(pane, list);
   const float x = press.x - list.left;
   const float y = press.y;

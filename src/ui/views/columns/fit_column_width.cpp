@@ -36,7 +36,7 @@ std::string_view base_name(std::string_view path) {
 
 }  // namespace
 
-std::optional<float> fit_column_width(const fs::FileTab& tab, const MeasureName& measure, std::size_t column) {
+std::optional<float> fit_column_width(const Tab& tab, const MeasureName& measure, std::size_t column) {
   const std::vector<std::uint32_t> rows = fs::column_entries(tab, column);
   std::vector<ColumnFitEntry> entries;
   entries.reserve(std::min(rows.size(), kColumnFitEntries));

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -38,6 +38,6 @@ using MeasureName = std::function<std::optional<float>(std::string_view name)>;
 
 // Fits column `column` of the tab's column stack over the entries the
 // columns view lists for it.
-std::optional<float> fit_column_width(const fs::FileTab& tab, const MeasureName& measure, std::size_t column);
+std::optional<float> fit_column_width(const Tab& tab, const MeasureName& measure, std::size_t column);
 
 }  // namespace quorin::ui

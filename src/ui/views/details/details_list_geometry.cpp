@@ -16,7 +16,7 @@ namespace {
 
 float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
-const fs::ShapedRow* shaped(const fs::FileTab& tab, std::size_t row) {
+const fs::ShapedRow* shaped(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size()) return nullptr;
   const std::uint32_t entry = tab.rows[row].entry;
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
@@ -32,7 +32,7 @@ struct TextSpan {
   float start = 0;
   float end = 0;
 };
-std::optional<TextSpan> cell_text_span(const fs::FileTab& tab, const fs::DirEntry& entry, const fs::ShapedRow& row,
+std::optional<TextSpan> cell_text_span(const Tab& tab, const fs::DirEntry& entry, const fs::ShapedRow& row,
                                        const ColumnPosition& c) {
   const bool this_pc = tab.location.empty();
   if (c.kind == ColumnKind::Age) {
@@ -64,7 +64,7 @@ DetailsListGeometry details_list_geometry(const Pane& pane, float pane_width, fl
   return g;
 }
 
-RowHit list_row_at(const fs::FileTab& tab, const DetailsListGeometry& g, float y) {
+RowHit list_row_at(const Tab& tab, const DetailsListGeometry& g, float y) {
   if (y > g.area_height - g.bottom_reserve) return {};
   const float content = y - g.list_top + tab.list_scroll;
   if (content < 0.0F) return {};
@@ -86,7 +86,7 @@ std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x) {
   return kRowPartElsewhere;
 }
 
-bool row_blank_part(const fs::FileTab& tab, std::size_t row, const DetailColumnLayout& layout, float x) {
+bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x) {
   const fs::ShapedRow* labels = shaped(tab, row);
   if (labels == nullptr) return false;
   const float name_width = label_width(labels->name);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/panes/pane.h"
 
@@ -32,7 +32,7 @@ struct RowHit {
 };
 // The row under pane-local y: nothing below the list area less its bottom
 // reserve, above the content, or past the last row.
-RowHit list_row_at(const fs::FileTab& tab, const DetailsListGeometry& geometry, float y);
+RowHit list_row_at(const Tab& tab, const DetailsListGeometry& geometry, float y);
 
 // The part of a details row under x, measured from the row's left edge
 // after the view margin: 0 the check box, 1 the tree expander, 2 elsewhere.
@@ -44,6 +44,6 @@ std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x);
 // Whether x (from the view's left edge) lies on blank space of the row:
 // right of the name text, or away from a cell's text by 8 px or more. A
 // row past the end, or not shaped yet, is never blank.
-bool row_blank_part(const fs::FileTab& tab, std::size_t row, const DetailColumnLayout& layout, float x);
+bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x);
 
 }  // namespace quorin::ui

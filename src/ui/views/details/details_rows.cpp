@@ -25,7 +25,7 @@
 namespace quorin::ui {
 namespace {
 
-const fs::ShapedRow* shaped_row(const fs::FileTab& tab, std::uint32_t entry) {
+const fs::ShapedRow* shaped_row(const Tab& tab, std::uint32_t entry) {
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
 }
 
@@ -85,13 +85,13 @@ void fade_since(gpu::DrawList& list, const ListMarks& from, float fade) {
 
 }  // namespace
 
-const text::TextLayout& item_ellipsis(const fs::FileTab& tab, const SharedLabels& labels) {
+const text::TextLayout& item_ellipsis(const Tab& tab, const SharedLabels& labels) {
   return tab.ellipsis_label ? *tab.ellipsis_label : labels.ellipsis;
 }
 
 void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::size_t first, std::size_t end) {
   gpu::DrawList& list = layers.layers[a.layer];
-  const fs::FileTab& tab = a.tab;
+  const Tab& tab = a.tab;
   const RowColours colours = row_colours(a.focused);
   end = std::min(end, tab.rows.size());
   const auto row_y = [&](std::size_t i) { return a.rows_top + a.layout.row_y(i) - tab.list_scroll; };

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "fs/rows/list_layout.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
@@ -20,7 +20,7 @@ struct BatchRenameSession;
 // What the details view hands the row painter.
 struct DetailsRowsArgs {
   std::size_t layer = 0;
-  const fs::FileTab& tab;
+  const Tab& tab;
   const fs::ListLayout& layout;
   const DetailColumnPositions& columns;
   float view_x = 0;
@@ -52,7 +52,7 @@ struct DetailsRowsArgs {
 
 // The "…" that cuts row and group labels: the tab's own, shaped at its
 // item size, until it has one the window's.
-const text::TextLayout& item_ellipsis(const fs::FileTab& tab, const SharedLabels& labels);
+const text::TextLayout& item_ellipsis(const Tab& tab, const SharedLabels& labels);
 
 // Backgrounds, icons, names and detail cells of rows [first, end), then the
 // headers of a grouped list that lie between the y limits.

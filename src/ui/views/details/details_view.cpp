@@ -49,7 +49,7 @@ std::int64_t age_clock(const ViewPaintFacts& facts) {
 
 }  // namespace
 
-float details_row_height(const fs::FileTab& tab) { return fs::item_size(tab); }
+float details_row_height(const Tab& tab) { return fs::item_size(tab); }
 
 float details_header_top(float list_top, const PaneHeaderMetrics& metrics) {
   return list_top + metrics.tab_strip + metrics.toolbar_row + 4.0F * store::spacing();
@@ -62,7 +62,7 @@ float details_name_width(const Pane& pane, float view_width) {
 
 void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const SharedLabels& labels = facts.labels;
   const store::ThemePalette& p = store::theme_palette();
   gpu::DrawList& list = layers.layers[layer];
@@ -184,7 +184,7 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   }
 }
 
-fs::ListLayout details_list_layout(const fs::FileTab& tab) {
+fs::ListLayout details_list_layout(const Tab& tab) {
   return fs::list_layout(tab);
 }
 

@@ -14,14 +14,14 @@
 namespace quorin::ui {
 
 // The height of one row of the tab's details list at its zoom.
-float details_row_height(const fs::FileTab& tab);
+float details_row_height(const Tab& tab);
 
 // The detail column whose header shows the sort arrow for a sort key: the
 // first kind in kind order that sorts by it; none for the name.
 std::optional<ColumnKind> sort_column(fs::SortKey key);
 
 // Where the rows and group headers of the tab's details list lie.
-fs::ListLayout details_list_layout(const fs::FileTab& tab);
+fs::ListLayout details_list_layout(const Tab& tab);
 
 // The top of the column header row for a view whose list area starts at
 // `list_top`.

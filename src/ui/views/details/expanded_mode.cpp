@@ -11,7 +11,7 @@ namespace quorin::ui {
 
 bool toggle_expanded_mode(Pane& pane, const fs::TabContext& ctx, const ChildLoadStarter& start_child) {
   if (pane.tabs.empty()) return false;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (!fs::is_browsable_folder(tab.location)) return false;
 
   tab.expanded_view = !tab.expanded_view;

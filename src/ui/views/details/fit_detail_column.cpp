@@ -22,7 +22,7 @@ float label_width(const fs::TabLabel& label) { return label.layout ? text::text_
 
 bool is_name(std::uint8_t column) { return column == kNameColumnEdge; }
 
-float header_width(const fs::FileTab& tab, const SharedLabels& labels, std::uint8_t column) {
+float header_width(const Tab& tab, const SharedLabels& labels, std::uint8_t column) {
   if (is_name(column)) {
     return text::text_width(labels.name_header) + 42.0F + (tab.sort_key == fs::SortKey::Name ? kSortArrow : 0.0F);
   }
@@ -32,7 +32,7 @@ float header_width(const fs::FileTab& tab, const SharedLabels& labels, std::uint
 }
 
 // The widest content of the column over the measured rows.
-float content_width(const fs::FileTab& tab, std::uint8_t column, std::size_t rows) {
+float content_width(const Tab& tab, std::uint8_t column, std::size_t rows) {
   const bool this_pc = tab.location.empty();
   float widest = 0.0F;
   for (std::size_t r = 0; r < rows; ++r) {
@@ -57,7 +57,7 @@ float content_width(const fs::FileTab& tab, std::uint8_t column, std::size_t row
 
 }  // namespace
 
-float fitted_column_width(fs::FileTab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
+float fitted_column_width(Tab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
                           std::uint8_t column, float list_width) {
   const float header = header_width(tab, labels, column);
   if (!is_name(column) && static_cast<ColumnKind>(column) == ColumnKind::Age) {

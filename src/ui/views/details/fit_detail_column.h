@@ -13,7 +13,7 @@ namespace quorin::ui {
 // Rows not shaped yet are shaped first. Kept between the column's minimum
 // (50 for the name, 32 for the others) and the list's width less its
 // margins; the Age column is fitted to its header alone.
-float fitted_column_width(fs::FileTab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
+float fitted_column_width(Tab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
                           std::uint8_t column, float list_width);
 
 // Fits the column of the pane's active tab; true when its width moved by

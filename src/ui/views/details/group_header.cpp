@@ -17,14 +17,14 @@ namespace quorin::ui {
 
 using store::PaletteEntry;
 
-bool group_collapsed(const fs::FileTab& tab, std::size_t group) {
+bool group_collapsed(const Tab& tab, std::size_t group) {
   if (group >= tab.groups.size()) return false;
   if (tab.groups[group].folded) return true;
   const auto folded = tab.folded_groups.find(tab.location);
   return folded != tab.folded_groups.end() && folded->second.contains(tab.groups[group].key);
 }
 
-void draw_group_header(gpu::DrawList& list, const fs::FileTab& tab, std::size_t group, const GroupHeaderBox& box,
+void draw_group_header(gpu::DrawList& list, const Tab& tab, std::size_t group, const GroupHeaderBox& box,
                        const text::TextLayout& ellipsis, std::uint16_t pixel_size) {
   if (group >= tab.groups.size()) return;
   const store::ThemePalette& p = store::theme_palette();

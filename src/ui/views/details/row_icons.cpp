@@ -8,7 +8,7 @@
 
 namespace quorin::ui {
 
-std::vector<fs::IconKey> entry_icon_keys(const fs::FileTab& tab, std::span<const std::size_t> entries) {
+std::vector<fs::IconKey> entry_icon_keys(const Tab& tab, std::span<const std::size_t> entries) {
   std::vector<fs::IconKey> keys;
   keys.reserve(entries.size());
   std::optional<std::vector<std::string>> roots;
@@ -25,7 +25,7 @@ std::vector<fs::IconKey> entry_icon_keys(const fs::FileTab& tab, std::span<const
   return keys;
 }
 
-std::vector<fs::IconKey> row_icon_keys(const fs::FileTab& tab, std::size_t first, std::size_t end) {
+std::vector<fs::IconKey> row_icon_keys(const Tab& tab, std::size_t first, std::size_t end) {
   end = std::min(end, tab.rows.size());
   if (first >= end) return {};
   std::vector<std::size_t> entries;

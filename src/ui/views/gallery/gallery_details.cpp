@@ -17,7 +17,7 @@ float width_of(const text::TextLayout* layout) { return layout != nullptr ? text
 
 }  // namespace
 
-std::optional<GalleryDetails> gallery_details(const fs::FileTab& tab, const SharedLabels& labels) {
+std::optional<GalleryDetails> gallery_details(const Tab& tab, const SharedLabels& labels) {
   if (tab.rows.empty()) return std::nullopt;
   const std::size_t e = tab.rows[fs::gallery_row(tab)].entry;
   if (e >= tab.entries.size() || e >= tab.row_cache.size() || !tab.row_cache[e]) return std::nullopt;
@@ -43,7 +43,7 @@ InfoContentSize gallery_details_content(const GalleryDetails& details, std::uint
   return info_content_size(width_of(details.name), widths, details_panel_wide(side), line);
 }
 
-DetailsScrollbars details_scrollbars(const fs::FileTab& tab, const Rect& panel, const InfoContentSize& content) {
+DetailsScrollbars details_scrollbars(const Tab& tab, const Rect& panel, const InfoContentSize& content) {
   const bool both = overflows(panel.width, content.width) && overflows(panel.height, content.height);
   const std::uint8_t side = tab.gallery_details_side;
   DetailsScrollbars bars;

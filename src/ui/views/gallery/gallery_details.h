@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "text/text_layout.h"
 #include "ui/views/gallery/gallery_info_scroll.h"
 #include "ui/views/labels/shared_labels.h"
@@ -25,7 +25,7 @@ struct GalleryDetails {
   bool folder = false;
   std::vector<DetailsPair> pairs;
 };
-std::optional<GalleryDetails> gallery_details(const fs::FileTab& tab, const SharedLabels& labels);
+std::optional<GalleryDetails> gallery_details(const Tab& tab, const SharedLabels& labels);
 
 // A top or bottom panel lays the pairs side by side.
 bool details_panel_wide(std::uint8_t side);
@@ -39,6 +39,6 @@ struct DetailsScrollbars {
   std::optional<DetailsScrollbar> horizontal;
   std::optional<DetailsScrollbar> vertical;
 };
-DetailsScrollbars details_scrollbars(const fs::FileTab& tab, const Rect& panel, const InfoContentSize& content);
+DetailsScrollbars details_scrollbars(const Tab& tab, const Rect& panel, const InfoContentSize& content);
 
 }  // namespace quorin::ui

@@ -49,7 +49,7 @@ std::optional<TrackThumb> track_thumb(float track_start, float track_length, flo
   return TrackThumb{track_start + (track_length - length) * progress, length};
 }
 
-bool drag_gallery_scrollbar(fs::FileTab& tab, const InfoScrollDrag& drag, const Rect& info,
+bool drag_gallery_scrollbar(Tab& tab, const InfoScrollDrag& drag, const Rect& info,
                             const InfoContentSize& content) {
   const bool both = overflows(info.width, content.width) && overflows(info.height, content.height);
   const std::uint8_t side = tab.gallery_details_side;

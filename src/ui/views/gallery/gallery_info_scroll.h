@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -50,7 +50,7 @@ struct InfoScrollDrag {
   float pointer = 0.0F;
   float grab = 0.0F;
 };
-bool drag_gallery_scrollbar(fs::FileTab& tab, const InfoScrollDrag& drag, const Rect& info,
+bool drag_gallery_scrollbar(Tab& tab, const InfoScrollDrag& drag, const Rect& info,
                             const InfoContentSize& content);
 
 }  // namespace quorin::ui

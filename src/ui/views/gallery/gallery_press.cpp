@@ -46,7 +46,7 @@ struct GalleryPress {
   const GalleryPressWindow& window;
   const std::function<void()>& forget_row_click;
   Pane& pane;
-  fs::FileTab& tab;
+  Tab& tab;
   GalleryPaneArea at;
   GallerySplit split;
   float x;
@@ -58,7 +58,7 @@ struct GalleryPress {
 std::optional<bool> press_on_choosers(const GalleryPress& g) {
   const Rect& stage = g.split.image;
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return std::nullopt;
-  fs::FileTab& tab = g.tab;
+  Tab& tab = g.tab;
   const StageButtons buttons = gallery_stage_buttons(stage);
   const std::uint8_t strip_side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, g.x, g.y);
   if (strip_side != kNoSide) {
@@ -121,7 +121,7 @@ std::optional<bool> press_on_details_edge(const GalleryPress& g) {
 // across and along takes the thumb (or centres it under the pointer) and
 // moves the gallery there at once.
 std::optional<bool> press_on_scrub_line(const GalleryPress& g) {
-  fs::FileTab& tab = g.tab;
+  Tab& tab = g.tab;
   if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < 0.98F) return std::nullopt;
   const float font = store::font_size();
   const auto bar = strip_scrollbar(g.split.strip, tab.gallery_strip_side, tab.rows.size(), tab.gallery_index, font);
@@ -153,7 +153,7 @@ std::optional<bool> press_on_strip_edge(const GalleryPress& g) {
 }
 
 std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
-  fs::FileTab& tab = g.tab;
+  Tab& tab = g.tab;
   const StripFrame frame = strip_frame_of(tab, g.at.area, g.at.bottom);
   const auto row = gallery_item_at(frame, tab.rows.size(), g.x, g.y, tab.gallery_index);
   if (!row) return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<bool> press_on_stage_name(const GalleryPress& g) {
 
 std::optional<bool> press_gallery_controls(const GalleryPressWindow& window, Pane& pane, const PaneLocalPress& press,
                                            const std::function<void()>& forget_row_click) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Gallery) return std::nullopt;
   const GalleryPaneArea at = gallery_pane_area(pane, press.pane_width, press.pane_height);
   const GalleryPress g{.window = window,

@@ -32,7 +32,7 @@ Rect slid_strip(Rect strip, std::uint8_t side, float reveal) {
   return strip;
 }
 
-StripPlacement strip_of(const fs::FileTab& tab) {
+StripPlacement strip_of(const Tab& tab) {
   return StripPlacement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
                         .reveal = tab.gallery_strip_reveal};
 }
@@ -80,13 +80,13 @@ DividerHit edge_hit(const Rect& r, std::uint8_t side, float x, float y) {
   return DividerHit{.hit = along && std::abs(distance) <= kDividerSlop, .distance = distance};
 }
 
-bool in_gallery(const fs::FileTab& tab) { return tab.view_mode == fs::ViewMode::Gallery; }
+bool in_gallery(const Tab& tab) { return tab.view_mode == fs::ViewMode::Gallery; }
 
 }  // namespace
 
 bool strip_is_vertical(std::uint8_t side) { return side == 2 || side == 3; }
 
-float gallery_thumbnail_size(const fs::FileTab& tab) {
+float gallery_thumbnail_size(const Tab& tab) {
   const auto percent = tab.zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::Gallery)];
   return tab.gallery_strip_size * static_cast<float>(percent) / 100.0F;
 }
@@ -131,7 +131,7 @@ StageSplit gallery_stage_split(bool info_hidden, std::uint8_t info_side, float i
   return split_stage_info(stage, info_side, info_size);
 }
 
-GallerySplit gallery_split(const fs::FileTab& tab, const Rect& area, float bottom) {
+GallerySplit gallery_split(const Tab& tab, const Rect& area, float bottom) {
   return split_with(strip_of(tab), area, bottom, tab.gallery_top_offset, gallery_thumbnail_size(tab),
                     store::font_size(), tab.gallery_details_hidden, tab.gallery_details_side,
                     tab.gallery_panel_width);
@@ -142,23 +142,23 @@ GallerySplit gallery_split_with(const StripPlacement& strip, const Rect& area, f
   return split_with(strip, area, bottom, top_offset, thumb, font_size, true, 0, 0.0F);
 }
 
-std::optional<Rect> gallery_info_rect(const fs::FileTab& tab, const Rect& area, float bottom) {
+std::optional<Rect> gallery_info_rect(const Tab& tab, const Rect& area, float bottom) {
   if (tab.gallery_details_hidden) return std::nullopt;
   return gallery_split(tab, area, bottom).info;
 }
 
-bool floating_strip_contains(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom) {
+bool floating_strip_contains(const Tab& tab, float x, float y, const Rect& area, float bottom) {
   if (!in_gallery(tab) || !tab.gallery_strip_sliding) return false;
   const Rect strip = gallery_split(tab, area, bottom).strip;
   return x >= strip.x && x <= strip.x + strip.width && y >= strip.y && y <= strip.y + strip.height;
 }
 
-DividerHit strip_divider_hit(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom) {
+DividerHit strip_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom) {
   if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kFullyOut) return {};
   return edge_hit(gallery_split(tab, area, bottom).strip, tab.gallery_strip_side, x, y);
 }
 
-bool info_divider_hit(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom) {
+bool info_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom) {
   const auto info = gallery_info_rect(tab, area, bottom);
   return info && edge_hit(*info, tab.gallery_details_side, x, y).hit;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -45,7 +45,7 @@ struct StripPlacement {
 bool strip_is_vertical(std::uint8_t side);
 
 // The thumbnail size of the tab: its strip size at the gallery's zoom.
-float gallery_thumbnail_size(const fs::FileTab& tab);
+float gallery_thumbnail_size(const Tab& tab);
 
 // The strip and the stage in `area` less a `bottom` reserve and a top
 // offset, for thumbnails of `thumb` px and labels at `font_size`.
@@ -57,14 +57,14 @@ StageSplit split_stage_info(const Rect& stage, std::uint8_t info_side, float inf
 StageSplit gallery_stage_split(bool info_hidden, std::uint8_t info_side, float info_size, const Rect& stage);
 
 // The split by the tab's own gallery settings and the UI font size.
-GallerySplit gallery_split(const fs::FileTab& tab, const Rect& area, float bottom);
+GallerySplit gallery_split(const Tab& tab, const Rect& area, float bottom);
 // The split for a given strip, without an info panel.
 GallerySplit gallery_split_with(const StripPlacement& strip, const Rect& area, float bottom, float top_offset,
                                 float thumb, float font_size);
-std::optional<Rect> gallery_info_rect(const fs::FileTab& tab, const Rect& area, float bottom);
+std::optional<Rect> gallery_info_rect(const Tab& tab, const Rect& area, float bottom);
 
 // A floating strip of a gallery tab lies under the point.
-bool floating_strip_contains(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom);
+bool floating_strip_contains(const Tab& tab, float x, float y, const Rect& area, float bottom);
 
 // The point lies along the strip (or the info panel) within 4 px of its
 // inner edge; `distance` is signed, positive towards the stage.
@@ -72,7 +72,7 @@ struct DividerHit {
   bool hit = false;
   float distance = 0.0F;
 };
-DividerHit strip_divider_hit(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom);
-bool info_divider_hit(const fs::FileTab& tab, float x, float y, const Rect& area, float bottom);
+DividerHit strip_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom);
+bool info_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom);
 
 }  // namespace quorin::ui

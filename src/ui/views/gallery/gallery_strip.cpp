@@ -64,7 +64,7 @@ StripRange strip_visible_range(const Rect& strip, bool vertical, std::size_t cou
   return StripRange{first, std::max(first, last)};
 }
 
-StripFrame strip_frame_of(const fs::FileTab& tab, const Rect& area, float bottom) {
+StripFrame strip_frame_of(const Tab& tab, const Rect& area, float bottom) {
   return StripFrame{.placement = StripPlacement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
                                                 .reveal = tab.gallery_strip_reveal},
                     .area = area,
@@ -154,7 +154,7 @@ std::optional<float> strip_position_from_drag(const StripFrame& frame, std::size
   return static_cast<float>(count - 1) * std::clamp((pointer - grab - track->start) / free, 0.0F, 1.0F);
 }
 
-float gallery_wheel(const fs::FileTab& tab, bool precise, float dx, float dy) {
+float gallery_wheel(const Tab& tab, bool precise, float dx, float dy) {
   if (tab.rows.empty()) return tab.gallery_target;
   const bool horizontal_strip = !strip_is_vertical(tab.gallery_strip_side);
   float delta = 0.0F;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -57,7 +57,7 @@ struct StripFrame {
   float thumb = 0.0F;
   float font_size = 0.0F;
 };
-StripFrame strip_frame_of(const fs::FileTab& tab, const Rect& area, float bottom);
+StripFrame strip_frame_of(const Tab& tab, const Rect& area, float bottom);
 
 std::optional<std::size_t> gallery_item_at(const StripFrame& frame, std::size_t count, float x, float y,
                                            float position);
@@ -84,6 +84,6 @@ std::optional<float> strip_position_from_drag(const StripFrame& frame, std::size
 
 // The gallery target after a wheel motion over the strip (pixel deltas
 // when `precise`, else lines); unchanged in an empty view.
-float gallery_wheel(const fs::FileTab& tab, bool precise, float dx, float dy);
+float gallery_wheel(const Tab& tab, bool precise, float dx, float dy);
 
 }  // namespace quorin::ui

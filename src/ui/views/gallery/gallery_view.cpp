@@ -50,7 +50,7 @@ struct GalleryPaint {
   const ViewPaintFacts& facts;
   gpu::FrameLayers& layers;
   std::size_t layer;
-  const fs::FileTab& tab;
+  const Tab& tab;
   std::uint16_t glyph_size;
   const ThumbnailLookup& thumbnails;
   bool focused;
@@ -85,7 +85,7 @@ struct RowItem {
   const text::TextLayout* name = nullptr;
 };
 
-std::optional<RowItem> row_item(const fs::FileTab& tab, std::size_t row) {
+std::optional<RowItem> row_item(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
   const std::size_t e = tab.rows[row].entry;
   const text::TextLayout* name = nullptr;
@@ -124,7 +124,7 @@ Rect centred_square(const Rect& box, float share) {
   return Rect{box.x + (box.width - side) / 2.0F, box.y + (box.height - side) / 2.0F, side, side};
 }
 
-std::optional<fs::IconKey> icon_key_of(const fs::FileTab& tab, std::size_t row) {
+std::optional<fs::IconKey> icon_key_of(const Tab& tab, std::size_t row) {
   const std::vector<fs::IconKey> keys = row_icon_keys(tab, row, row + 1);
   if (keys.empty()) return std::nullopt;
   return keys.front();
@@ -261,7 +261,7 @@ void draw_batch_marker(const GalleryPaint& g, const Rect& box, bool renames, flo
 }
 
 void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_size) {
-  const fs::FileTab& tab = g.tab;
+  const Tab& tab = g.tab;
   const Rect band = split.strip;
   if (!has_size(band)) return;
   if (tab.gallery_strip_sliding && !(tab.gallery_strip_reveal > 0.01F)) return;
@@ -352,7 +352,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
 
 void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryControlHover& hover) {
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return;
-  const fs::FileTab& tab = g.tab;
+  const Tab& tab = g.tab;
   const StageButtons buttons = gallery_stage_buttons(stage);
   const auto hovered_side = [&](StageControlHover fan) { return hover.kind == fan ? hover.side : kNoSide; };
   const bool upper_active = hover.kind == StageControlHover::UpperButton ||
@@ -386,7 +386,7 @@ GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks) {
 void draw_gallery_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                        const Rect& pane_rect, std::uint16_t glyph_size, const ThumbnailLookup& thumbnails,
                        const GalleryControlHover& hover) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const GalleryPaneArea local = gallery_pane_area(pane, pane_rect.width, pane_rect.height);
   const Rect area{pane_rect.x + local.area.x, pane_rect.y + local.area.y, local.area.width, local.area.height};
   const GallerySplit split = gallery_split(tab, area, local.bottom);

@@ -68,7 +68,7 @@ bool gallery_side_button_hover(const Rect& button, float progress, float x, floa
   return false;
 }
 
-std::optional<StripItemGeometry> gallery_strip_item_geometry(const fs::FileTab& tab, std::size_t item,
+std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std::size_t item,
                                                              const Rect& area, float bottom, float font_size) {
   if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kFullyOut) return std::nullopt;
   const StripPlacement placement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -57,7 +57,7 @@ struct StripItemGeometry {
   float scale = 1.0F;
   float alpha = 1.0F;
 };
-std::optional<StripItemGeometry> gallery_strip_item_geometry(const fs::FileTab& tab, std::size_t item,
+std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std::size_t item,
                                                              const Rect& area, float bottom, float font_size);
 
 }  // namespace quorin::ui

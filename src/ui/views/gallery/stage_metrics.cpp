@@ -36,14 +36,14 @@ float stage_icon_top(const Rect& stage, float side, float line) {
   return stage.y + std::max((stage.height - (line + side + kCaptionGap)) / 2.0F, kMargin);
 }
 
-float stage_icon_side(const fs::FileTab& tab, const Rect& stage, const StageItem& item, float line) {
+float stage_icon_side(const Tab& tab, const Rect& stage, const StageItem& item, float line) {
   const float shorter = std::min(stage.width, stage.height);
   const float side = item.folder ? std::max(shorter * (item.hovered ? 0.72F : 0.5F), 56.0F)
                                  : std::clamp(shorter * 0.4F, 56.0F, 128.0F);
   return std::min(side * tab.zoom, stage_icon_limit(stage, line));
 }
 
-std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& stage, const StageItem& item) {
+std::optional<float> stage_caption_baseline(const Tab& tab, const Rect& stage, const StageItem& item) {
   const float line = ui_line_height();
   if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
   if (item.card_preview) {
@@ -54,7 +54,7 @@ std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& 
   return stage_icon_top(stage, side, line) + side + kCaptionGap + kBaselineShare * line;
 }
 
-std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder, bool renamed) {
+std::optional<Rect> stage_icon_rect(const Tab& tab, const Rect& stage, bool folder, bool renamed) {
   const float line = ui_line_height();
   if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
   const bool hovered = folder && !renamed && !tab.rows.empty() && tab.hovered_row == fs::gallery_row(tab);
@@ -68,7 +68,7 @@ Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float 
   return Rect{stage.x + (stage.width - width) / 2.0F, baseline - kBaselineShare * line, width, line};
 }
 
-std::optional<std::size_t> stage_item_at(const fs::FileTab& tab, const Rect& stage, float x, float y) {
+std::optional<std::size_t> stage_item_at(const Tab& tab, const Rect& stage, float x, float y) {
   if (tab.rows.empty()) return std::nullopt;
   const std::size_t row = fs::gallery_row(tab);
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;

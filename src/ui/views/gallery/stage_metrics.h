@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -29,17 +29,17 @@ struct StageItem {
   bool card_preview = false; // paged, image, thumbnail or text preview
 };
 // The side of the current item's icon or tile, kept within the limit.
-float stage_icon_side(const fs::FileTab& tab, const Rect& stage, const StageItem& item, float line);
-std::optional<float> stage_caption_baseline(const fs::FileTab& tab, const Rect& stage, const StageItem& item);
+float stage_icon_side(const Tab& tab, const Rect& stage, const StageItem& item, float line);
+std::optional<float> stage_caption_baseline(const Tab& tab, const Rect& stage, const StageItem& item);
 // The icon or tile square; the tile grows while the tab's hovered row is
 // the gallery's current row, unless the item is being renamed in place.
-std::optional<Rect> stage_icon_rect(const fs::FileTab& tab, const Rect& stage, bool folder, bool renamed = false);
+std::optional<Rect> stage_icon_rect(const Tab& tab, const Rect& stage, bool folder, bool renamed = false);
 // Where the caption's name is edited in place: centred on the stage on the
 // caption line, as wide as the name plus 48 px, at most 220 px and at most
 // the stage less 32 px.
 Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float line);
 // The current row when the point lies on the stage's icon or tile (edges
 // included), so the pointer resting there hovers the current item.
-std::optional<std::size_t> stage_item_at(const fs::FileTab& tab, const Rect& stage, float x, float y);
+std::optional<std::size_t> stage_item_at(const Tab& tab, const Rect& stage, float x, float y);
 
 }  // namespace quorin::ui

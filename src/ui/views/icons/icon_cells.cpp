@@ -34,7 +34,7 @@ struct CellItem {
 };
 
 std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
-  const fs::FileTab& tab = a.tab;
+  const Tab& tab = a.tab;
   if (i >= tab.rows.size() || tab.rows[i].entry >= tab.entries.size()) {
     return std::nullopt;
   }

@@ -8,7 +8,7 @@
 
 #include "fs/layouts/grid_layout.h"
 #include "fs/layouts/view_metrics.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/details/row_decorations.h"
@@ -35,7 +35,7 @@ float cut_fade(const CutQuery& cut, std::string_view path);
 // What the icons view hands its cell painters.
 struct IconCellsArgs {
   std::size_t layer = 0;
-  const fs::FileTab& tab;
+  const Tab& tab;
   const fs::GridLayout& layout;
   fs::IconCellMetrics cell;
   float area_x = 0.0F;

@@ -21,7 +21,7 @@ struct IconsArea {
   float height = 0.0F;
 };
 IconsArea icons_area(const Pane& pane, float width, float height) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
   const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
   return IconsArea{fs::grid_layout(tab, width), top, std::max(0.0F, height - band - top)};
@@ -31,7 +31,7 @@ IconsArea icons_area(const Pane& pane, float width, float height) {
 
 RowHit icons_item_at(const Pane& pane, float width, float height, float x, float y) {
   if (pane.tabs.empty()) return {};
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const float spacing = store::spacing();
   const IconsArea a = icons_area(pane, width, height);
   const float top = a.top;
@@ -60,7 +60,7 @@ RowHit icons_item_at(const Pane& pane, float width, float height, float x, float
 
 std::vector<std::size_t> icons_items_in(const Pane& pane, float width, float height, const Rect& band) {
   if (pane.tabs.empty()) return {};
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const IconsArea a = icons_area(pane, width, height);
   // Into the grid's content coordinates: left of the margin, down by the scroll.
   const float left = band.x - 12.0F * store::spacing();
@@ -79,7 +79,7 @@ std::vector<std::size_t> icons_items_in(const Pane& pane, float width, float hei
 
 std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height, std::size_t row) {
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (row >= tab.rows.size()) return std::nullopt;
   const IconsArea a = icons_area(pane, width, height);
   const fs::GridPoint o = a.layout.item_origin(row);
@@ -91,7 +91,7 @@ std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float he
   constexpr float kMinWidth = 40.0F, kLineHeight = 18.0F;
   const std::optional<Rect> cell = icons_item_rect(pane, width, height, row);
   if (!cell) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const IconsArea a = icons_area(pane, width, height);
   const fs::IconCellMetrics metrics = fs::icon_cell_metrics(tab.shown_icon_level);
   Rect name;

@@ -42,7 +42,7 @@ IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind)
 void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                      const Rect& view, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size,
                      const ThumbnailLookup& thumbnails) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const float spacing = store::spacing();
   const float top = view.y + pane_header_height(metrics, false) + 4.0F * spacing;
   const Rect area{view.x, top, view.width, std::max(0.0F, view.y + view.height - top)};

@@ -14,7 +14,7 @@ std::optional<ReadyThumbnail> ready(std::uint64_t key, const preview::ImageSize&
 
 }  // namespace
 
-ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const fs::FileTab& tab) {
+ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const Tab& tab) {
   if (previews.image_sizes.empty()) return {};
   return [&previews, &tab](std::size_t entry) -> std::optional<ReadyThumbnail> {
     if (entry >= tab.entries.size() || tab.entries[entry].is_folder) return std::nullopt;

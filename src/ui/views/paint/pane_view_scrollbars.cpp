@@ -30,13 +30,13 @@ void draw_bar(const ScrollbarPointer& pointer, gpu::DrawList& list, const Scroll
                  view_scrollbar_thumb_colour(pointer.capture, pointer.hovered, key), 1.0F, 1.0F);
 }
 
-bool marks_for(const fs::FileTab& tab, const std::string& folder) {
+bool marks_for(const Tab& tab, const std::string& folder) {
   return tab.scroll_marks && !tab.scroll_marks->rows.empty() && tab.scroll_marks->folder == folder;
 }
 
 void draw_columns_bars(const ScrollbarPointer& pointer, gpu::DrawList& list, const Pane& pane, const ListArea& area,
                        float top, float x0, float y0) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ColumnsBand band{.width = area.width, .height = area.height, .bottom = area.bottom, .top = top};
   const float ax = x0 + area.left;
   for (std::size_t i = 0; i < tab.column_paths.size(); ++i) {
@@ -60,7 +60,7 @@ void draw_columns_bars(const ScrollbarPointer& pointer, gpu::DrawList& list, con
 
 void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, const Pane& pane,
                           const PaneRect& pane_rect) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.terminal || tab.preview || tab.view_mode == fs::ViewMode::Gallery) {
     return;  // the gallery scrolls by its strip; terminals draw their own bar
   }

@@ -5,7 +5,7 @@
 
 namespace quorin::ui {
 
-void drop_file_tab(fs::FileTab tab) {
+void drop_file_tab(Tab tab) {
   tab.cancel_flag.cancel();
   auto loads = std::exchange(tab.child_loads_in_flight, {});
   for (auto& [folder, token] : loads) token.cancel();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
 // Releases a tab taken out of its pane: its listing and every sub-folder
 // load are cancelled first, so no late result can reach it.
-void drop_file_tab(fs::FileTab tab);
+void drop_file_tab(Tab tab);
 
 }  // namespace quorin::ui

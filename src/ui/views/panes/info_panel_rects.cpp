@@ -12,7 +12,7 @@ namespace quorin::ui {
 
 namespace {
 
-bool is_preview_tab(const fs::FileTab& tab) { return fs::is_preview_location(tab.location); }
+bool is_preview_tab(const Tab& tab) { return fs::is_preview_location(tab.location); }
 
 float header_band(const PaneViewGeometry& pane) { return pane_header_height(pane.header, false); }
 
@@ -24,15 +24,15 @@ std::optional<Rect> preview_tab_area(const PaneViewGeometry& pane) {
   return Rect{0.0F, top, pane.pane.width, height};
 }
 
-std::optional<Rect> columns_area(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+std::optional<Rect> columns_area(const Tab& tab, const PaneViewGeometry& pane) {
   return columns_preview_column_rect(tab, pane.pane.width, pane.pane.height, header_band(pane), pane.bottom_band);
 }
 
-Rect gallery_stage(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+Rect gallery_stage(const Tab& tab, const PaneViewGeometry& pane) {
   return gallery_split(tab, gallery_area(pane.split), pane.split.list.bottom).image;
 }
 
-std::optional<Rect> content_of(const std::optional<Rect>& panel, const fs::FileTab& tab) {
+std::optional<Rect> content_of(const std::optional<Rect>& panel, const Tab& tab) {
   if (!panel) return std::nullopt;
   return panel_content_rect(*panel, fs::effective_info_strip_height(tab));
 }
@@ -45,11 +45,11 @@ Rect panel_content_rect(const Rect& panel, float strip_height) {
               std::min(std::max(inner - strip_height, 96.0F), inner)};
 }
 
-std::optional<Rect> docked_info_panel_rect(const fs::FileTab& tab, const PanelSplit& split) {
+std::optional<Rect> docked_info_panel_rect(const Tab& tab, const PanelSplit& split) {
   return content_of(split.panel, tab);
 }
 
-std::optional<Rect> columns_preview_column_rect(const fs::FileTab& tab, float pane_width, float pane_height,
+std::optional<Rect> columns_preview_column_rect(const Tab& tab, float pane_width, float pane_height,
                                                 float header_height, float toolbar_height) {
   const float height = pane_height - header_height - toolbar_height;
   if (!columns_view_shows_preview(tab) || !(height > 0.0F)) return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<Rect> columns_preview_column_rect(const fs::FileTab& tab, float pa
   return Rect{pane_width - width, header_height, width, height};
 }
 
-std::optional<Rect> columns_info_panel_rect(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+std::optional<Rect> columns_info_panel_rect(const Tab& tab, const PaneViewGeometry& pane) {
   return content_of(columns_area(tab, pane), tab);
 }
 
@@ -66,7 +66,7 @@ Rect gallery_area(const PanelSplit& split) {
   return Rect{list.left, list.top, list.width, std::max(0.0F, list.height - list.top)};
 }
 
-std::optional<Rect> info_panel_area(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+std::optional<Rect> info_panel_area(const Tab& tab, const PaneViewGeometry& pane) {
   if (is_preview_tab(tab)) return preview_tab_area(pane);
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
@@ -77,7 +77,7 @@ std::optional<Rect> info_panel_area(const fs::FileTab& tab, const PaneViewGeomet
   return std::nullopt;
 }
 
-std::optional<Rect> info_panel_rect(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+std::optional<Rect> info_panel_rect(const Tab& tab, const PaneViewGeometry& pane) {
   if (is_preview_tab(tab)) return content_of(preview_tab_area(pane), tab);
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
@@ -88,7 +88,7 @@ std::optional<Rect> info_panel_rect(const fs::FileTab& tab, const PaneViewGeomet
   return std::nullopt;
 }
 
-std::optional<Rect> info_panel_rect_at(const fs::FileTab& tab, const PaneViewGeometry& pane) {
+std::optional<Rect> info_panel_rect_at(const Tab& tab, const PaneViewGeometry& pane) {
   if (!is_preview_tab(tab) && tab.view_mode == fs::ViewMode::Gallery) return gallery_stage(tab, pane);
   return info_panel_rect(tab, pane);
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/kit/geometry/rect.h"
@@ -20,23 +20,23 @@ Rect panel_content_rect(const Rect& panel, float strip_height);
 
 // The content of the docked info panel of a details or icons view, from
 // the split of the pane's body; none when the view docks no panel.
-std::optional<Rect> docked_info_panel_rect(const fs::FileTab& tab, const PanelSplit& split);
+std::optional<Rect> docked_info_panel_rect(const Tab& tab, const PanelSplit& split);
 
 // The columns view's preview column below the pane's header and above its
 // bottom band; none while it does not show or has no height.
-std::optional<Rect> columns_preview_column_rect(const fs::FileTab& tab, float pane_width, float pane_height,
+std::optional<Rect> columns_preview_column_rect(const Tab& tab, float pane_width, float pane_height,
                                                 float header_height, float toolbar_height);
-std::optional<Rect> columns_info_panel_rect(const fs::FileTab& tab, const PaneViewGeometry& pane);
+std::optional<Rect> columns_info_panel_rect(const Tab& tab, const PaneViewGeometry& pane);
 
 // The gallery's area in the pane, and the band it keeps free below.
 Rect gallery_area(const PanelSplit& split);
 
 // The panel's whole area, for hit-testing; none in the gallery view.
-std::optional<Rect> info_panel_area(const fs::FileTab& tab, const PaneViewGeometry& pane);
+std::optional<Rect> info_panel_area(const Tab& tab, const PaneViewGeometry& pane);
 // Where the panel's content is painted (the gallery: the stage's content).
-std::optional<Rect> info_panel_rect(const fs::FileTab& tab, const PaneViewGeometry& pane);
+std::optional<Rect> info_panel_rect(const Tab& tab, const PaneViewGeometry& pane);
 // As info_panel_rect, but the gallery's whole stage (hit-tests, pointer
 // shape).
-std::optional<Rect> info_panel_rect_at(const fs::FileTab& tab, const PaneViewGeometry& pane);
+std::optional<Rect> info_panel_rect_at(const Tab& tab, const PaneViewGeometry& pane);
 
 }  // namespace quorin::ui

@@ -15,7 +15,7 @@ bool same_pane_hover(const HeaderHover& a, const HeaderHover& b) {
   return !carries_payload || a.payload == b.payload;
 }
 
-Pane new_pane(std::uint32_t id, fs::FileTab tab, float width) {
+Pane new_pane(std::uint32_t id, Tab tab, float width) {
   Pane pane;
   pane.id = id;
   pane.tabs.push_back(std::move(tab));
@@ -25,21 +25,21 @@ Pane new_pane(std::uint32_t id, fs::FileTab tab, float width) {
   return pane;
 }
 
-fs::FileTab& active_tab(Pane& pane) {
+Tab& active_tab(Pane& pane) {
   if (pane.active >= pane.tabs.size()) base::fatal("active tab index out of range");
   return pane.tabs[pane.active];
 }
 
-const fs::FileTab& active_tab(const Pane& pane) {
+const Tab& active_tab(const Pane& pane) {
   if (pane.active >= pane.tabs.size()) base::fatal("active tab index out of range");
   return pane.tabs[pane.active];
 }
 
-bool is_welcome_only(std::span<const fs::FileTab> tabs) {
+bool is_welcome_only(std::span<const Tab> tabs) {
   return tabs.size() == 1 && fs::is_welcome_location(tabs[0].location);
 }
 
-std::span<const fs::FileTab> tab_strip_tabs(const Pane& pane) {
+std::span<const Tab> tab_strip_tabs(const Pane& pane) {
   if (is_welcome_only(pane.tabs)) return {};
   return pane.tabs;
 }
@@ -52,10 +52,10 @@ std::optional<std::size_t> source_folder_tab_index(const Pane& pane) {
   };
   if (pane.last_folder_tab) {
     const auto last = first_where(
-        [&](const fs::FileTab& t) { return t.tab_id == *pane.last_folder_tab && fs::is_plain_folder_tab(t); });
+        [&](const Tab& t) { return t.tab_id == *pane.last_folder_tab && is_plain_folder_tab(t); });
     if (last) return last;
   }
-  return first_where([](const fs::FileTab& t) { return fs::is_plain_folder_tab(t); });
+  return first_where([](const Tab& t) { return is_plain_folder_tab(t); });
 }
 
 ToolbarHeight pane_toolbar_height(float toolbar_reveal, float rename_bar_height) {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "store/settings/column_set.h"
 #include "ui/views/details/detail_columns.h"
 
@@ -85,7 +85,7 @@ struct VariantChange {
 struct Pane {
   // Identity and tabs.
   std::uint32_t id = 0;
-  std::vector<fs::FileTab> tabs;
+  std::vector<Tab> tabs;
   std::size_t active = 0;
   std::optional<std::uint64_t> last_folder_tab;  // tab id of the last active plain folder tab
   std::optional<std::size_t> reveal_tab;         // tab the strip brings into view next
@@ -156,16 +156,16 @@ struct Pane {
 };
 
 // A pane holding one tab; strip height from the current UI metrics.
-Pane new_pane(std::uint32_t id, fs::FileTab tab, float width);
+Pane new_pane(std::uint32_t id, Tab tab, float width);
 
 // The active tab. An active index outside the tabs is an internal fault.
-fs::FileTab& active_tab(Pane& pane);
-const fs::FileTab& active_tab(const Pane& pane);
+Tab& active_tab(Pane& pane);
+const Tab& active_tab(const Pane& pane);
 
 // Exactly one tab, and it shows the start page.
-bool is_welcome_only(std::span<const fs::FileTab> tabs);
+bool is_welcome_only(std::span<const Tab> tabs);
 // The tabs the strip draws: none for a pane showing only the start page.
-std::span<const fs::FileTab> tab_strip_tabs(const Pane& pane);
+std::span<const Tab> tab_strip_tabs(const Pane& pane);
 // The plain folder tab a preview or info panel takes its item from: the
 // last active one when it is still there, else the first one.
 std::optional<std::size_t> source_folder_tab_index(const Pane& pane);

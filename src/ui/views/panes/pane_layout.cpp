@@ -18,7 +18,7 @@ constexpr float kTouch = 0.5F;
 void lay_out(const PaneNode& node, const Rect& r, bool target, PaneLayout& out) {
   if (const Pane* leaf = node.leaf()) {
     out.rects.push_back(PaneRect{leaf->id, Rect{r.x, r.y, std::max(r.width, 0.0F), std::max(r.height, 0.0F)}});
-    if (std::any_of(leaf->tabs.begin(), leaf->tabs.end(), [](const fs::FileTab& t) { return t.preview != nullptr; })) {
+    if (std::any_of(leaf->tabs.begin(), leaf->tabs.end(), [](const Tab& t) { return t.preview != nullptr; })) {
       out.has_preview_tab = true;
     }
     return;

@@ -14,7 +14,7 @@ namespace {
 
 // Releases a pane that found no place in the tree, cancelling its tabs' work.
 void release_pane(Pane pane) {
-  for (fs::FileTab& tab : pane.tabs) drop_file_tab(std::move(tab));
+  for (Tab& tab : pane.tabs) drop_file_tab(std::move(tab));
 }
 
 template <typename Node>
@@ -121,9 +121,9 @@ std::optional<std::uint32_t> split_pane(PaneNode& root, std::uint32_t pane_id, S
   const auto is_leaf = [&](const PaneNode& n) { return n.leaf() != nullptr && n.leaf()->id == pane_id; };
   if (!path_to(root, is_leaf, path)) return std::nullopt;
   PaneNode& node = *path.back();
-  const fs::FileTab& old_tab = active_tab(*node.leaf());
+  const Tab& old_tab = active_tab(*node.leaf());
 
-  fs::FileTab tab = fs::file_tab_from_session(ctx, old_tab.location);
+  Tab tab = fs::file_tab_from_session(ctx, old_tab.location);
   tab.folder_views_off = old_tab.folder_views_off;
   fs::reapply_folder_view(tab);
 

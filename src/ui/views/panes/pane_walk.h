@@ -56,7 +56,7 @@ bool any_pane(const PaneNode& root, Pred&& pred) {
 template <typename Pred>
 bool any_tab(const PaneNode& root, Pred&& pred) {
   bool any = false;
-  walk_tabs(root, [&](const fs::FileTab& tab) { any = any || static_cast<bool>(pred(tab)); });
+  walk_tabs(root, [&](const Tab& tab) { any = any || static_cast<bool>(pred(tab)); });
   return any;
 }
 

@@ -21,7 +21,7 @@ std::optional<float> fitted_size(float stored, float room, float least, float ke
 
 }  // namespace
 
-PanelSplit split_preview_panel(const fs::FileTab& tab, const PaneHeaderMetrics& header, float width, float height,
+PanelSplit split_preview_panel(const Tab& tab, const PaneHeaderMetrics& header, float width, float height,
                                float bottom) {
   const float top = header.tab_strip + header.toolbar_row + 4.0F * store::spacing();
   const float usable = std::max(0.0F, height - bottom - top);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -42,7 +42,7 @@ struct PanelSplit {
 // stored size, kept to what leaves the list 240 px beside it or 160 px
 // above or below it; a panel that would be narrower than 140 px (beside)
 // or lower than 110 px (above or below) is not shown.
-PanelSplit split_preview_panel(const fs::FileTab& tab, const PaneHeaderMetrics& header, float width, float height,
+PanelSplit split_preview_panel(const Tab& tab, const PaneHeaderMetrics& header, float width, float height,
                                float bottom);
 
 }  // namespace quorin::ui

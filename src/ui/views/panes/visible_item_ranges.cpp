@@ -21,7 +21,7 @@ fs::RowRange widened(fs::RowRange range, std::size_t rows) {
   return fs::RowRange{range.start > kAhead ? range.start - kAhead : 0, std::min(rows, range.end + kAhead)};
 }
 
-fs::SplitRange gallery_range(const fs::FileTab& tab, float width, float height) {
+fs::SplitRange gallery_range(const Tab& tab, float width, float height) {
   const bool vertical = strip_is_vertical(tab.gallery_strip_side);
   const float extent = vertical ? height : width;
   const float labels = vertical ? 2.0F + 2.0F * store::font_size() : 0.0F;
@@ -29,7 +29,7 @@ fs::SplitRange gallery_range(const fs::FileTab& tab, float width, float height) 
   return fs::SplitRange{range.start, range.end, range.end, range.end};
 }
 
-std::vector<std::size_t> columns_entries(const fs::FileTab& tab, float width, float height, float top_offset,
+std::vector<std::size_t> columns_entries(const Tab& tab, float width, float height, float top_offset,
                                          const PaneHeaderMetrics& header, ColumnLists lists) {
   const float usable = std::max(0.0F, height - top_offset - pane_header_height(header, false));
   const float area = columns_view_area_width(tab, width);
@@ -57,7 +57,7 @@ std::vector<std::size_t> columns_entries(const fs::FileTab& tab, float width, fl
 
 }  // namespace
 
-VisibleItems visible_item_ranges(const fs::FileTab& tab, float width, float height, float top_offset,
+VisibleItems visible_item_ranges(const Tab& tab, float width, float height, float top_offset,
                                  const PaneHeaderMetrics& header, ColumnLists lists) {
   switch (tab.view_mode) {
     case fs::ViewMode::Details: {
@@ -78,7 +78,7 @@ VisibleItems visible_item_ranges(const fs::FileTab& tab, float width, float heig
   return fs::SplitRange{};
 }
 
-std::optional<std::size_t> preview_column_entry(const fs::FileTab& tab) {
+std::optional<std::size_t> preview_column_entry(const Tab& tab) {
   if (!columns_view_shows_preview(tab)) return std::nullopt;
   return fs::last_column_selection(tab);
 }

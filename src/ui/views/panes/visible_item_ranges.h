@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fs/rows/list_layout.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/panes/pane_header_metrics.h"
 
@@ -19,10 +19,10 @@ namespace quorin::ui {
 // entry).
 using VisibleItems = std::variant<fs::SplitRange, std::vector<std::size_t>>;
 
-VisibleItems visible_item_ranges(const fs::FileTab& tab, float width, float height, float top_offset,
+VisibleItems visible_item_ranges(const Tab& tab, float width, float height, float top_offset,
                                  const PaneHeaderMetrics& header, ColumnLists lists = default_column_list);
 
 // The entry the columns view's preview column shows.
-std::optional<std::size_t> preview_column_entry(const fs::FileTab& tab);
+std::optional<std::size_t> preview_column_entry(const Tab& tab);
 
 }  // namespace quorin::ui

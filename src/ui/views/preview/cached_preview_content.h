@@ -18,15 +18,15 @@ namespace quorin::ui {
 // come from the window, which knows what each preview tab resolves to.
 class CachedPreviewContent final : public PreviewContent {
  public:
-  using TabKey = std::function<std::optional<std::uint64_t>(const fs::FileTab&)>;
-  using EditorSelection = std::function<std::optional<std::string>(const fs::FileTab&)>;
+  using TabKey = std::function<std::optional<std::uint64_t>(const Tab&)>;
+  using EditorSelection = std::function<std::optional<std::string>(const Tab&)>;
 
   CachedPreviewContent(const preview::TextPreviewFields& text, const preview::SheetPreviewFields& sheets,
                        TabKey text_key, TabKey sheet_key, EditorSelection editor_selection);
 
-  const std::vector<std::string>* text_lines(const fs::FileTab& tab) override;
-  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) override;
-  std::optional<std::string> cell_editor_selection(const fs::FileTab& tab) override;
+  const std::vector<std::string>* text_lines(const Tab& tab) override;
+  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const Tab& tab) override;
+  std::optional<std::string> cell_editor_selection(const Tab& tab) override;
 
  private:
   const preview::TextPreviewFields& text_;

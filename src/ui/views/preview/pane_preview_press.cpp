@@ -20,7 +20,7 @@ namespace {
 // The panel's preview area in the window, from the same geometry the
 // painters lay the pane out with.
 std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, pane_rect.width, pane_rect.height},
                      .header = pane_header_metrics(pane.tab_strip_height),
                      .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
@@ -33,7 +33,7 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-bool decoded_preview_shown(const preview::PreviewState& previews, const fs::FileTab& tab, const std::string& item) {
+bool decoded_preview_shown(const preview::PreviewState& previews, const Tab& tab, const std::string& item) {
   const auto& sizes = previews.image_sizes;
   return sizes.contains(preview::main_preview_key(item)) ||
          sizes.contains(preview::preview_page_key(item, tab.current_page, preview::is_pdf_file(item)));
@@ -43,7 +43,7 @@ bool decoded_preview_shown(const preview::PreviewState& previews, const fs::File
 
 PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
                                     const std::optional<std::string>& item, const Rect& pane_rect, float x, float y) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   PreviewPanelFacts facts{.panel = panel_in_window(pane, pane_rect),
                           .item = item,
                           .media_plugin = std::nullopt,

@@ -8,7 +8,7 @@
 
 namespace quorin::ui {
 
-const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const fs::FileTab& tab) {
+const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const Tab& tab) {
   const auto found = memory.tabs.find(tab.tab_id);
   return found == memory.tabs.end() ? nullptr : &found->second;
 }
@@ -17,7 +17,7 @@ void forget_closed_tabs(PreviewFrameMemory& memory, const PaneNode& root) {
   if (memory.tabs.empty()) return;
   std::unordered_set<std::uint64_t> open;
   walk_panes(root, [&](const Pane& pane) {
-    for (const fs::FileTab& tab : pane.tabs) open.insert(tab.tab_id);
+    for (const Tab& tab : pane.tabs) open.insert(tab.tab_id);
   });
   std::erase_if(memory.tabs, [&](const auto& entry) { return !open.contains(entry.first); });
 }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "plugins/tab_media.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -60,7 +60,7 @@ struct PreviewFrameMemory {
 };
 
 // The tab's record, none when the tab has none yet.
-const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const fs::FileTab& tab);
+const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const Tab& tab);
 
 struct PaneNode;
 

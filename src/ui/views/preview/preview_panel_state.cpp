@@ -38,7 +38,7 @@ float time_label_width(const SharedLabels& labels) {
   return 4.0F * widest + text::text_width(labels.colon);
 }
 
-PreviewPanelState preview_panel_state(const fs::FileTab& tab, const PreviewPanelFacts& facts, float x, float y) {
+PreviewPanelState preview_panel_state(const Tab& tab, const PreviewPanelFacts& facts, float x, float y) {
   PreviewPanelState s;
   s.panel = facts.panel;
   s.display_scale = facts.display_scale;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "plugins/tab_media.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/preview/preview_panel_press.h"
@@ -34,6 +34,6 @@ struct PreviewPanelFacts {
 // The press handler's view of a tab's panel for a press at (x, y): the
 // card is the panel's preview area, the player bar is laid out over it
 // while the tab plays (or opens) something, exactly as painted.
-PreviewPanelState preview_panel_state(const fs::FileTab& tab, const PreviewPanelFacts& facts, float x, float y);
+PreviewPanelState preview_panel_state(const Tab& tab, const PreviewPanelFacts& facts, float x, float y);
 
 }  // namespace quorin::ui

@@ -19,9 +19,9 @@ void for_each_active_preview(PaneNode& node, Fn&& fn) {
   }
 }
 
-fs::FileTab* active_preview_tab(Pane& pane) {
+Tab* active_preview_tab(Pane& pane) {
   if (pane.tabs.empty()) return nullptr;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   return tab.preview ? &tab : nullptr;
 }
 
@@ -44,7 +44,7 @@ bool clear_sheet_selections(PaneNode& panes) {
 }
 
 bool select_all_text(Pane& pane, PreviewContent& content) {
-  fs::FileTab* tab = active_preview_tab(pane);
+  Tab* tab = active_preview_tab(pane);
   if (tab == nullptr) return false;
   const std::vector<std::string>* lines = content.text_lines(*tab);
   if (lines == nullptr || lines->empty()) return false;
@@ -54,7 +54,7 @@ bool select_all_text(Pane& pane, PreviewContent& content) {
 }
 
 std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& content) {
-  fs::FileTab* tab = active_preview_tab(pane);
+  Tab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
   if (auto edited = content.cell_editor_selection(*tab)) return edited;
   const fs::SheetSelection& s = tab->preview->sheet_selection;
@@ -76,7 +76,7 @@ std::optional<std::string> copy_sheet_selection(Pane& pane, PreviewContent& cont
 }
 
 std::optional<std::string> copy_text_selection(Pane& pane, PreviewContent& content) {
-  fs::FileTab* tab = active_preview_tab(pane);
+  Tab* tab = active_preview_tab(pane);
   if (tab == nullptr) return std::nullopt;
   const fs::TextPreviewSelection& s = tab->preview->text_selection;
   const std::vector<std::string>* lines = content.text_lines(*tab);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "preview/sheet_preview.h"
 #include "ui/views/panes/pane_node.h"
 
@@ -16,13 +16,13 @@ class PreviewContent {
  public:
   virtual ~PreviewContent() = default;
   // The lines of the tab's text preview; none while it has none.
-  virtual const std::vector<std::string>* text_lines(const fs::FileTab& tab) = 0;
+  virtual const std::vector<std::string>* text_lines(const Tab& tab) = 0;
   // The cells of the tab's spreadsheet preview, row by row; none while it
   // has none.
-  virtual const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) = 0;
+  virtual const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const Tab& tab) = 0;
   // The part of a cell's text selected in the open cell editor; none when
   // no editor with a selection is open.
-  virtual std::optional<std::string> cell_editor_selection(const fs::FileTab& tab) = 0;
+  virtual std::optional<std::string> cell_editor_selection(const Tab& tab) = 0;
 };
 
 // Clear the text selection of the text previews (the cell selection of

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/preview/preview_panel_press.h"
 
@@ -25,7 +25,7 @@ class PlaybackControl {
 // changed); playback goes to the session's control.
 class TabPreviewActions final : public PreviewPanelActions {
  public:
-  TabPreviewActions(fs::FileTab& tab, std::string item_path, std::uint32_t pane_id, DragCapture& capture,
+  TabPreviewActions(Tab& tab, std::string item_path, std::uint32_t pane_id, DragCapture& capture,
                     PlaybackControl& playback)
       : tab_(tab), item_path_(std::move(item_path)), pane_id_(pane_id), capture_(capture), playback_(playback) {}
 
@@ -41,7 +41,7 @@ class TabPreviewActions final : public PreviewPanelActions {
   void start_pan(float x, float y) override;
 
  private:
-  fs::FileTab& tab_;
+  Tab& tab_;
   std::string item_path_;
   std::uint32_t pane_id_;
   DragCapture& capture_;

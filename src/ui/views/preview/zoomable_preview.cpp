@@ -18,7 +18,7 @@ bool within(float left, float top, float width, float height, float x, float y) 
 }  // namespace
 
 std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPicture& picture,
-                          const fs::FileTab& tab, float x, float y) {
+                          const Tab& tab, float x, float y) {
   switch (picture.kind) {
     case PreviewPicture::Kind::Pages:
       return x >= 0 && y >= 0 && x <= panel_width && y <= panel_height ? kZonePicture : kZoneNone;
@@ -41,7 +41,7 @@ std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPi
 ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, const PreviewPictures& pictures, float px,
                                float py) {
   if (pane.tabs.empty()) return {};
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const std::optional<Rect> panel = docked_info_panel_rect(tab, g.split);
   const std::optional<std::string> path = fs::current_item_path(tab);
   if (!panel || !path) return {};

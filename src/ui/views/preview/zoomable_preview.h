@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/kit/geometry/pane_area.h"
@@ -48,7 +48,7 @@ struct ZoomTarget {
 // centred and moved by its pan) and a gallery picture, each with 12 px of
 // slack on every side.
 std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPicture& picture,
-                          const fs::FileTab& tab, float x, float y);
+                          const Tab& tab, float x, float y);
 
 // The preview panel of the pane under the pointer (window point `x`, `y`;
 // `g` the pane's file view geometry) and what lies under it; zone 2 where

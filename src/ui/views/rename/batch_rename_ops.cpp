@@ -57,7 +57,7 @@ std::optional<std::size_t> row_with_result(const BatchRenameSession& bar, std::s
 
 }  // namespace
 
-std::vector<std::string> batch_rename_items(const fs::FileTab& tab, const std::optional<std::string>& item) {
+std::vector<std::string> batch_rename_items(const Tab& tab, const std::optional<std::string>& item) {
   std::vector<std::string> items;
   for (const fs::DirEntry& entry : tab.entries) {
     if (tab.selection.contains(entry.path)) items.push_back(entry.path);
@@ -67,7 +67,7 @@ std::vector<std::string> batch_rename_items(const fs::FileTab& tab, const std::o
   return items;
 }
 
-BatchRenameSession::Source batch_rename_source(const fs::FileTab& tab) {
+BatchRenameSession::Source batch_rename_source(const Tab& tab) {
   return {.selection = tab.selection,
           .cursor = tab.cursor,
           .layout_generation = tab.layout_generation,
@@ -89,7 +89,7 @@ void set_batch_rows(BatchRenameSession& bar, std::vector<ops::BatchRenameRow> ro
   bar.previews.assign(bar.rows.size(), {});
 }
 
-bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab, text::FontContext& fonts,
+bool follow_batch_rename_source(BatchRenameSession& bar, const Tab& tab, text::FontContext& fonts,
                                 const ops::BatchRenameProbe& probe) {
   const BatchRenameSession::Source& seen = bar.source;
   if (seen.layout_generation == tab.layout_generation && seen.entry_count == tab.entries.size() &&
@@ -106,7 +106,7 @@ bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab,
 
 std::optional<BatchRenameSession> new_batch_rename(const Pane& pane, std::optional<std::string> item,
                                                    text::FontContext& fonts, const ops::BatchRenameProbe& probe) {
-  const fs::FileTab* tab = pane.tabs.empty() ? nullptr : &active_tab(pane);
+  const Tab* tab = pane.tabs.empty() ? nullptr : &active_tab(pane);
   std::vector<std::string> items = tab != nullptr ? batch_rename_items(*tab, item) : std::vector<std::string>{};
   if (tab == nullptr && item && !item->empty() && !fs::is_volume_root(*item)) items.push_back(*item);
   std::vector<ops::BatchRenameRow> rows = ops::batch_rows_for(items);

@@ -12,13 +12,10 @@
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_session.h"
 
-namespace quorin::fs {
-struct FileTab;
-}  // namespace quorin::fs
-
 namespace quorin::ui {
 
 struct Pane;
+struct Tab;
 
 // A bar over the pane's active tab's selected items in entry order
 // (without a selection, over `item`). Items that are volume roots or whose
@@ -29,16 +26,16 @@ std::optional<BatchRenameSession> new_batch_rename(const Pane& pane, std::option
 
 // The items a bar over `tab` renames: the selected entries in entry order,
 // else `item`; volume roots are left out.
-std::vector<std::string> batch_rename_items(const fs::FileTab& tab, const std::optional<std::string>& item);
+std::vector<std::string> batch_rename_items(const Tab& tab, const std::optional<std::string>& item);
 // What a bar's rows are taken from, as the tab has it now.
-BatchRenameSession::Source batch_rename_source(const fs::FileTab& tab);
+BatchRenameSession::Source batch_rename_source(const Tab& tab);
 // New rows for the bar; a row keeps the name typed for it alone when its
 // item had a row before. The previews are shaped anew.
 void set_batch_rows(BatchRenameSession& bar, std::vector<ops::BatchRenameRow> rows);
 // The tab's selection, cursor or entries changed since the rows were taken
 // (only then are the items worked out again) and the items differ: the
 // rows are taken again and the preview worked out. True when they were.
-bool follow_batch_rename_source(BatchRenameSession& bar, const fs::FileTab& tab, text::FontContext& fonts,
+bool follow_batch_rename_source(BatchRenameSession& bar, const Tab& tab, text::FontContext& fonts,
                                 const ops::BatchRenameProbe& probe = ops::disk_probe());
 
 // Works out every row's new name again and re-shapes the status line.

@@ -45,7 +45,7 @@ std::optional<Rect> item_name_rect_columns(const Pane& pane, float width, float 
 }  // namespace
 
 std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float height, std::string_view path) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const std::optional<std::size_t> row = fs::row_of_path(tab, path);
   if (!row) return std::nullopt;
   const DetailsListGeometry g = details_list_geometry(pane, width, height);
@@ -59,7 +59,7 @@ std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float 
 
 std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews, const Pane& pane, float width,
                                            float height, std::string_view path) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const std::optional<std::size_t> row = fs::row_of_path(tab, path);
   if (!row || tab.rows.empty() || fs::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
     return std::nullopt;

@@ -5,7 +5,7 @@
 
 namespace quorin::ui {
 
-fs::ItemMetrics view_name_metrics(const fs::FileTab& tab) {
+fs::ItemMetrics view_name_metrics(const Tab& tab) {
   return fs::ItemMetrics{
       .font_size = fs::zoomed_font_size(tab), .line_height = fs::item_size(tab), .max_width = text::LABEL_WIDTH_LIMIT};
 }

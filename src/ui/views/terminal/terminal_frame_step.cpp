@@ -7,7 +7,7 @@
 #include "base/cell_width.h"
 #include "base/fatal.h"
 #include "base/utf8.h"
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 #include "i18n/message_formatters.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_id.h"
@@ -88,36 +88,36 @@ void shape_row(TerminalRowSlot& slot, const term::TerminalLine& cells, text::Fon
   }
 }
 
-std::string notice_heading(const fs::TerminalSession& s) {
+std::string notice_heading(const TerminalSession& s) {
   using i18n::TextId;
   if (s.message) return std::string(i18n::tr(TextId::term_hint_retry));
-  if (s.state == fs::SessionState::Exited || s.state == fs::SessionState::EndedWithoutCode) {
+  if (s.state == SessionState::Exited || s.state == SessionState::EndedWithoutCode) {
     return std::string(i18n::tr(TextId::term_hint_restart));
   }
   return std::string(i18n::tr(TextId::term_idle_hint));
 }
 
-void refresh_labels(fs::TerminalSession& s, TerminalPaintCache& cache, text::FontContext& fonts) {
+void refresh_labels(TerminalSession& s, TerminalPaintCache& cache, text::FontContext& fonts) {
   using i18n::TextId;
   std::array<std::string, kTerminalLabelCount> t{};
-  const bool idle = fs::terminal_blank_and_idle(s);
-  const bool ended = s.state == fs::SessionState::Exited || s.state == fs::SessionState::EndedWithoutCode;
+  const bool idle = terminal_blank_and_idle(s);
+  const bool ended = s.state == SessionState::Exited || s.state == SessionState::EndedWithoutCode;
   if (idle) {
     if (s.message) {
       t[kNoticeDetail] = i18n::msg_term_start_failed(*s.message);
     } else if (ended) {
-      t[kNoticeDetail] = fs::process_ended_text(s.state, s.exit_code);
+      t[kNoticeDetail] = process_ended_text(s.state, s.exit_code);
     }
     t[kNoticeHeading] = notice_heading(s);
     t[kNoticeFolder] = i18n::fill_placeholder(i18n::tr(TextId::term_panel_cwd), "path", s.working_folder);
   } else if (s.message) {
     t[kStatus] = i18n::msg_term_start_failed(*s.message);
   } else if (ended) {
-    t[kStatus] = fs::process_ended_text(s.state, s.exit_code);
-  } else if (s.state == fs::SessionState::NotStarted) {
+    t[kStatus] = process_ended_text(s.state, s.exit_code);
+  } else if (s.state == SessionState::NotStarted) {
     t[kStatus] = std::string(i18n::tr(TextId::term_idle_hint));
   }
-  t[kShellName] = fs::shell_display_name(s.profile);
+  t[kShellName] = shell_display_name(s.profile);
   t[kWorkingFolder] = base::utf8_lossy(s.working_folder);
   t[kTitle] = s.grid.title;
   if (cache.labels_shaped && t == cache.texts) return;
@@ -129,7 +129,7 @@ void refresh_labels(fs::TerminalSession& s, TerminalPaintCache& cache, text::Fon
   cache.labels_shaped = true;
 }
 
-void shape_rows(fs::TerminalSession& s, TerminalPaintCache& cache, text::FontContext& fonts) {
+void shape_rows(TerminalSession& s, TerminalPaintCache& cache, text::FontContext& fonts) {
   const float font_size = text::ui_font_size();
   const float cell_height = terminal_cell_size().second;
   if (font_size != cache.font_size || cell_height != cache.cell_height) {
@@ -182,15 +182,15 @@ bool prepare_terminal_pane(Pane& pane, const Rect& pane_rect, text::FontContext&
   bool more = false;
   const term::TerminalGridLayout grid_layout = pane_terminal_layout(pane, pane_rect);
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-    fs::FileTab& tab = pane.tabs[i];
+    Tab& tab = pane.tabs[i];
     if (!tab.terminal) continue;
-    fs::TerminalSession& s = *tab.terminal;
+    TerminalSession& s = *tab.terminal;
     if (i != pane.active) {
-      more |= fs::pump_terminal_output(s);
+      more |= pump_terminal_output(s);
       continue;
     }
-    fs::fit_terminal(s, grid_layout.cols, grid_layout.rows);
-    more |= fs::pump_terminal_output(s);
+    fit_terminal(s, grid_layout.cols, grid_layout.rows);
+    more |= pump_terminal_output(s);
     if (!s.paint) s.paint = std::make_shared<TerminalPaintCache>();
     refresh_labels(s, *s.paint, fonts);
     shape_rows(s, *s.paint, fonts);
@@ -198,7 +198,7 @@ bool prepare_terminal_pane(Pane& pane, const Rect& pane_rect, text::FontContext&
   return more;
 }
 
-bool terminal_wants_frame(const fs::FileTab& tab) {
+bool terminal_wants_frame(const Tab& tab) {
   if (!tab.terminal || !tab.terminal->child) return false;
   const term::PtyChild& child = *tab.terminal->child;
   return child.output_waiting() > 0 || child.reader_ended();

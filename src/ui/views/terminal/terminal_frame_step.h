@@ -5,7 +5,7 @@
 
 #include "term/terminal_layout.h"
 #include "text/font_context.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -31,6 +31,6 @@ bool prepare_terminal_pane(Pane& pane, const Rect& pane_rect, text::FontContext&
 
 // Whether the tab is a terminal with output to show or a shell end to
 // notice.
-bool terminal_wants_frame(const fs::FileTab& tab);
+bool terminal_wants_frame(const Tab& tab);
 
 }  // namespace quorin::ui

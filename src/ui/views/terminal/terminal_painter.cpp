@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 #include "gpu/shapes.h"
 #include "term/terminal_selection.h"
 #include "text/text_layout.h"
@@ -107,7 +107,7 @@ void draw_row_text(gpu::DrawList& list, const TerminalRowSlot& slot, const term:
   }
 }
 
-void draw_grid(const fs::TerminalSession& s, const TerminalPaintCache& cache, gpu::FrameLayers& layers,
+void draw_grid(const TerminalSession& s, const TerminalPaintCache& cache, gpu::FrameLayers& layers,
                std::size_t layer, const term::TerminalGridLayout& l, const store::ThemePalette& p,
                std::uint16_t glyph_key) {
   gpu::push_clip_rect(layers, layer, l.text_x, l.text_y, l.text_width, l.text_height);
@@ -142,7 +142,7 @@ void draw_grid(const fs::TerminalSession& s, const TerminalPaintCache& cache, gp
   }
   const float cx = l.text_x + static_cast<float>(std::min<std::uint16_t>(g.cursor_col, g.cols - 1)) * l.cell_width;
   const float cy = l.text_y + static_cast<float>(g.cursor_row) * l.cell_height;
-  if (s.state == fs::SessionState::Running && s.child && g.view_offset == 0 && g.cursor_visible) {
+  if (s.state == SessionState::Running && s.child && g.view_offset == 0 && g.cursor_visible) {
     fill(list, p[PaletteEntry::accent_tint], cx, cy, l.cell_width, l.cell_height);
   }
   if (const text::TextLayout* title = label(cache, kTitle)) {
@@ -154,7 +154,7 @@ void draw_grid(const fs::TerminalSession& s, const TerminalPaintCache& cache, gp
   gpu::pop_clip(layers, layer);
 }
 
-void draw_notice(bool lit, const fs::TerminalSession& s, const TerminalPaintCache& cache,
+void draw_notice(bool lit, const TerminalSession& s, const TerminalPaintCache& cache,
                  gpu::FrameLayers& layers, std::size_t layer, const term::TerminalGridLayout& l,
                  const store::ThemePalette& p, std::uint16_t glyph_key) {
   if (label(cache, kNoticeHeading) == nullptr) return;
@@ -239,9 +239,9 @@ CellColors terminal_cell_colors(const term::TerminalCell& cell, const store::The
 void draw_terminal_tab(std::optional<std::uint32_t> hovered_restart, const DragCapture& pointer_capture,
                        gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const Rect& pane_rect,
                        std::uint16_t glyph_key) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (!tab.terminal || !tab.terminal->paint) return;
-  const fs::TerminalSession& s = *tab.terminal;
+  const TerminalSession& s = *tab.terminal;
   const TerminalPaintCache& cache = *s.paint;
   const term::TerminalGridLayout l = pane_terminal_layout(pane, pane_rect);
   const float height = l.header_height + l.text_height + 8;

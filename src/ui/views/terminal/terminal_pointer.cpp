@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/terminal/terminal_frame_step.h"
@@ -14,7 +14,7 @@ namespace quorin::ui {
 
 namespace {
 
-fs::TerminalSession* session_of(const Pane& pane) {
+TerminalSession* session_of(const Pane& pane) {
   if (pane.tabs.empty()) return nullptr;
   return active_tab(pane).terminal.get();
 }
@@ -24,19 +24,19 @@ std::uint64_t scrollback_of(const term::TerminalGrid& g) { return g.lines.size()
 }  // namespace
 
 std::optional<term::TerminalRect> terminal_restart_rect(const Pane& pane, const Rect& pane_rect) {
-  const fs::TerminalSession* s = session_of(pane);
-  if (s == nullptr || !s->paint || !fs::terminal_blank_and_idle(*s)) return std::nullopt;
+  const TerminalSession* s = session_of(pane);
+  if (s == nullptr || !s->paint || !terminal_blank_and_idle(*s)) return std::nullopt;
   return terminal_notice_box(pane_terminal_layout(pane, pane_rect), *s->paint);
 }
 
 term::ScrollbarRects terminal_scrollbar_rect(const Pane& pane, const Rect& pane_rect) {
-  const fs::TerminalSession* s = session_of(pane);
+  const TerminalSession* s = session_of(pane);
   if (s == nullptr) return {};
   return term::scrollbar_rects(pane_terminal_layout(pane, pane_rect), s->grid.view_offset, scrollback_of(s->grid));
 }
 
 std::optional<TerminalPoint> terminal_cell_at_pointer(const Pane& pane, const Rect& pane_rect, float x, float y) {
-  const fs::TerminalSession* s = session_of(pane);
+  const TerminalSession* s = session_of(pane);
   if (s == nullptr) return std::nullopt;
   const term::TerminalGridLayout l = pane_terminal_layout(pane, pane_rect);
   const term::TerminalRect text{l.text_x, l.text_y, l.text_width, l.text_height};
@@ -47,11 +47,11 @@ std::optional<TerminalPoint> terminal_cell_at_pointer(const Pane& pane, const Re
 
 bool terminal_pointer_pressed(DragCapture& pointer_capture, const term::PtyChild::WakeHook& wake, Pane& pane,
                               const Rect& pane_rect, float x, float y) {
-  fs::TerminalSession* s = session_of(pane);
+  TerminalSession* s = session_of(pane);
   if (s == nullptr) return false;
   if (const auto restart = terminal_restart_rect(pane, pane_rect)) {
     if (restart->contains(x, y)) {
-      fs::start_terminal(*s, wake, fs::current_shell_environment());
+      start_terminal(*s, wake, current_shell_environment());
       return true;
     }
   }
@@ -71,7 +71,7 @@ bool terminal_pointer_pressed(DragCapture& pointer_capture, const term::PtyChild
 }
 
 bool drag_terminal_scrollbar(Pane& pane, float grab_offset, const Rect& pane_rect, float pointer_y) {
-  fs::TerminalSession* s = session_of(pane);
+  TerminalSession* s = session_of(pane);
   if (s == nullptr) return false;
   const term::ScrollbarRects bar = terminal_scrollbar_rect(pane, pane_rect);
   if (!bar.present) return false;
@@ -87,7 +87,7 @@ bool drag_terminal_scrollbar(Pane& pane, float grab_offset, const Rect& pane_rec
 }
 
 bool drag_terminal_selection(Pane& pane, const Rect& pane_rect, float pointer_x, float pointer_y) {
-  fs::TerminalSession* s = session_of(pane);
+  TerminalSession* s = session_of(pane);
   if (s == nullptr || !s->selection.present) return false;
   const term::TerminalGridLayout l = pane_terminal_layout(pane, pane_rect);
   // Outside the text the end sticks to the nearest cell.

@@ -28,7 +28,7 @@ bool window_held(const UiState& ui) {
 std::optional<BrowsePassword> browse_password_wanted(const UiState& ui) {
   const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   // Checked only while the tab shows nothing, so a listed tab costs nothing.
   if (!tab.entries.empty() || tab.loading) return std::nullopt;
   std::optional<std::string> archive = fs::archive_waiting_for_password(tab.location);

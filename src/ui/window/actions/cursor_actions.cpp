@@ -13,7 +13,7 @@ namespace {
 // Moves the cursor to the row `target` gives for the current cursor row
 // (none when there is no cursor row); true when the cursor changed.
 template <typename Target>
-bool move_cursor(fs::FileTab& tab, Target target) {
+bool move_cursor(Tab& tab, Target target) {
   if (tab.rows.empty()) return false;
   const std::size_t last = tab.rows.size() - 1;
   const std::size_t row = std::min<std::size_t>(target(cursor_row(tab), last), last);
@@ -28,7 +28,7 @@ bool move_cursor(fs::FileTab& tab, Target target) {
 
 }  // namespace
 
-bool move_cursor_by(fs::FileTab& tab, std::ptrdiff_t rows) {
+bool move_cursor_by(Tab& tab, std::ptrdiff_t rows) {
   return move_cursor(tab, [rows](std::optional<std::size_t> at, std::size_t last) -> std::size_t {
     if (!at) return 0;
     const auto moved = static_cast<std::ptrdiff_t>(*at) + rows;
@@ -36,7 +36,7 @@ bool move_cursor_by(fs::FileTab& tab, std::ptrdiff_t rows) {
   });
 }
 
-bool move_cursor_to_end(fs::FileTab& tab, bool to_last) {
+bool move_cursor_to_end(Tab& tab, bool to_last) {
   return move_cursor(tab, [to_last](std::optional<std::size_t>, std::size_t last) { return to_last ? last : 0; });
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -10,8 +10,8 @@ namespace quorin::ui {
 // without a cursor row starts on the first row. The range anchor is
 // dropped and the cursor is scrolled into view. True when the cursor
 // changed.
-bool move_cursor_by(fs::FileTab& tab, std::ptrdiff_t rows);
+bool move_cursor_by(Tab& tab, std::ptrdiff_t rows);
 // Moves the cursor to the first or the last row.
-bool move_cursor_to_end(fs::FileTab& tab, bool to_last);
+bool move_cursor_to_end(Tab& tab, bool to_last);
 
 }  // namespace quorin::ui

@@ -18,7 +18,7 @@ namespace quorin::ui {
 
 namespace {
 
-fs::FileTab& focused_tab(UiState& ui) { return active_tab(focused_pane(ui)); }
+Tab& focused_tab(UiState& ui) { return active_tab(focused_pane(ui)); }
 
 // The icons view's list part: its width and the height its grid shows.
 struct IconsArea {
@@ -32,9 +32,9 @@ std::optional<IconsArea> icons_area(const CursorMoveGeometry& geometry) {
   return IconsArea{.width = list.width, .visible_height = std::max(list.height - list.bottom - list.top, 0.0F)};
 }
 
-void set_cursor_to_item(fs::FileTab& tab, std::size_t item) { fs::set_cursor_row(tab, item); }
+void set_cursor_to_item(Tab& tab, std::size_t item) { fs::set_cursor_row(tab, item); }
 
-std::int32_t rows_as_int(const fs::FileTab& tab) {
+std::int32_t rows_as_int(const Tab& tab) {
   return static_cast<std::int32_t>(std::min<std::size_t>(tab.rows.size(), std::numeric_limits<std::int32_t>::max()));
 }
 
@@ -44,7 +44,7 @@ std::int32_t rows_as_int(const fs::FileTab& tab) {
 // first otherwise. Selecting a folder opens it as the next column, whose
 // listing starts when it needs one.
 template <typename Target>
-void move_in_active_column(fs::FileTab& tab, bool to_last, const LoadStarters& start, Target target) {
+void move_in_active_column(Tab& tab, bool to_last, const LoadStarters& start, Target target) {
   const auto cursor = fs::active_column_cursor(tab);
   if (!cursor) return;
   const std::size_t last = cursor->row_count - 1;
@@ -59,7 +59,7 @@ std::size_t offset_row(std::size_t row, std::int64_t n, std::size_t count) {
 
 }  // namespace
 
-void scroll_icons_to_cursor(fs::FileTab& tab, float width, float visible_height) {
+void scroll_icons_to_cursor(Tab& tab, float width, float visible_height) {
   const auto item = fs::cursor_row(tab);
   if (!item) return;
   const fs::GridLayout grid = fs::grid_layout(tab, width);
@@ -80,7 +80,7 @@ void scroll_icons_to_cursor(fs::FileTab& tab, float width, float visible_height)
 }
 
 void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  fs::FileTab& tab = focused_tab(ui);
+  Tab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
     case fs::ViewMode::Details: move_cursor_by(tab, n); return;
@@ -105,7 +105,7 @@ void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
 }
 
 bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  fs::FileTab& tab = focused_tab(ui);
+  Tab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   if (tab.view_mode == fs::ViewMode::Gallery) {
     fs::gallery_step(tab, 10 * n);
@@ -150,7 +150,7 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
 }
 
 bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  fs::FileTab& tab = focused_tab(ui);
+  Tab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
@@ -177,7 +177,7 @@ bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geomet
 }
 
 void move_cursor_by_items(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry) {
-  fs::FileTab& tab = focused_tab(ui);
+  Tab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   const auto area = icons_area(geometry);
   if (!area) return;

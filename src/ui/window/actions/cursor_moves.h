@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
@@ -34,6 +34,6 @@ void move_cursor_by_items(UiState& ui, std::int32_t n, const CursorMoveGeometry&
 
 // Scrolls the icons grid of a view `width` wide showing `visible_height`
 // so the cursor item is in view.
-void scroll_icons_to_cursor(fs::FileTab& tab, float width, float visible_height);
+void scroll_icons_to_cursor(Tab& tab, float width, float visible_height);
 
 }  // namespace quorin::ui

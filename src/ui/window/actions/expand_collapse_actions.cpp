@@ -23,16 +23,16 @@ namespace {
 
 using store::Action;
 
-void put_cursor_on_row(fs::FileTab& tab, std::size_t row) {
+void put_cursor_on_row(Tab& tab, std::size_t row) {
   tab.cursor = fs::entry_path_at_row(tab, row);
   tab.cursor_scroll_pending = true;
 }
 
-bool tree_allowed(const fs::FileTab& tab) { return tab.group_by == fs::GroupBy::None || store::group_keeps_tree(); }
+bool tree_allowed(const Tab& tab) { return tab.group_by == fs::GroupBy::None || store::group_keeps_tree(); }
 
 // The rows under a folder follow it one level deeper, so the parent's row
 // is the nearest row above that lies shallower.
-std::optional<std::size_t> parent_row(const fs::FileTab& tab, std::size_t row) {
+std::optional<std::size_t> parent_row(const Tab& tab, std::size_t row) {
   const std::uint32_t depth = tab.rows[row].depth;
   for (std::size_t i = row; i-- > 0;) {
     if (tab.rows[i].depth < depth) return i;
@@ -40,7 +40,7 @@ std::optional<std::size_t> parent_row(const fs::FileTab& tab, std::size_t row) {
   return std::nullopt;
 }
 
-bool collapse_or_parent_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) {
+bool collapse_or_parent_in_tree(Tab& tab, const fs::TabContext& ctx) {
   if (!tab.cursor || !tree_allowed(tab)) return false;
   if (tab.expanded.contains(*tab.cursor)) {
     const std::string folder = *tab.cursor;
@@ -56,7 +56,7 @@ bool collapse_or_parent_in_tree(fs::FileTab& tab, const fs::TabContext& ctx) {
   return true;
 }
 
-bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx, const LoadStarters& starters) {
+bool expand_or_first_child_in_tree(Tab& tab, const fs::TabContext& ctx, const LoadStarters& starters) {
   const auto row = cursor_row(tab);
   if (!row || !fs::can_expand_entry(tab, *row)) return false;
   if (tab.expanded.contains(*tab.cursor) || fs::is_trash_location(tab.location)) {
@@ -72,7 +72,7 @@ bool expand_or_first_child_in_tree(fs::FileTab& tab, const fs::TabContext& ctx, 
 }
 
 // Back to the column left of the active one, on the item selected there.
-bool previous_column(fs::FileTab& tab) {
+bool previous_column(Tab& tab) {
   const std::size_t i = std::min(tab.active_column_index, tab.column_cursors.empty() ? 0 : tab.column_cursors.size() - 1);
   if (i == 0 || !tab.column_cursors[i - 1]) return false;
   tab.cursor = tab.column_cursors[i - 1];
@@ -85,7 +85,7 @@ bool previous_column(fs::FileTab& tab) {
 // highlights a folder: its first row opens there (a folder as a further
 // column, whose listing starts); a column that lists nothing yet but keeps
 // a highlighted item takes the keyboard on that item.
-bool next_column(fs::FileTab& tab, const LoadStarters& starters) {
+bool next_column(Tab& tab, const LoadStarters& starters) {
   const std::size_t i = fs::active_column(tab).value_or(0);
   if (i + 1 >= tab.column_paths.size() || i >= tab.column_cursors.size() || !tab.column_cursors[i]) return false;
   const std::string& highlighted = *tab.column_cursors[i];
@@ -112,7 +112,7 @@ ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, 
                                         const CursorMoveGeometry& geometry, const LoadStarters& starters) {
   if (action != Action::CollapseOrParent && action != Action::ExpandOrFirstChild) return ActionEffect::NotHandled;
   const bool back = action == Action::CollapseOrParent;
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   switch (tab.view_mode) {
     case fs::ViewMode::Gallery: fs::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
     case fs::ViewMode::Icons: move_cursor_by_items(ui, back ? -1 : 1, geometry); return ActionEffect::Repaint;

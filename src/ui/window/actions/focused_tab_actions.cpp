@@ -22,7 +22,7 @@ constexpr std::ptrdiff_t kRowsToEnd = 100000;
 
 void dedupe_in(PaneNode& node, const fs::TabContext& ctx, std::set<std::uint8_t>& seen, bool& changed) {
   if (Pane* pane = node.leaf()) {
-    for (fs::FileTab& tab : pane->tabs) {
+    for (Tab& tab : pane->tabs) {
       const auto section = fs::parse_sidebar_section_location(tab.location);
       if (!section || seen.insert(*section).second) continue;
       drop_file_tab(std::exchange(tab, fs::file_tab_from_session(ctx, "")));

@@ -7,7 +7,7 @@
 namespace quorin::ui {
 
 bool select_all_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
-  fs::FileTab& tab = active_tab(focused_pane(panes));
+  Tab& tab = active_tab(focused_pane(panes));
   const std::size_t before = tab.selection.size();
   fs::select_all_rows(tab, ctx);
   return tab.selection.size() != before;

@@ -21,6 +21,7 @@
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -82,7 +83,7 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
 
 void folder_picker_enter(UiState& ui, const fs::TabContext& ctx, std::string_view path) {
   if (!ui.picker || ui.picker->pane.tabs.empty()) return;
-  fs::enter_folder(active_tab(ui.picker->pane), ctx, path);
+  enter_folder(active_tab(ui.picker->pane), ctx, path);
   request_pane_folder_sizes(window_panes(ui), ui.picker->pane.id, ctx);
 }
 
@@ -100,7 +101,7 @@ void close_folder_picker(UiState& ui) {
   picker.open = false;
   if (ui.picker) {
     // Background loads of the picker's tabs stop with it.
-    for (const fs::FileTab& tab : ui.picker->pane.tabs) tab.cancel_flag.cancel();
+    for (const Tab& tab : ui.picker->pane.tabs) tab.cancel_flag.cancel();
     ui.picker.reset();
   }
   if (find_pane(ui.pane_root, picker.previous_focus) != nullptr) {

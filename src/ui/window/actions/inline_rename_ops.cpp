@@ -47,7 +47,7 @@ std::string clash_title(std::string_view old_name, std::string_view new_name) {
 void show_in_gallery_stage(UiState& ui, std::string_view path) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Gallery) return;
   if (const std::optional<std::size_t> row = fs::row_of_path(tab, path)) {
     tab.gallery_index = tab.gallery_target = static_cast<float>(*row);
@@ -65,7 +65,7 @@ bool shown_selected(const UiState& ui, const std::string& path) {
 void cursor_to_renamed(UiState& ui, const fs::TabContext& ctx, const std::string& new_path, bool was_selected) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (!fs::row_of_path(tab, new_path)) return;
   fs::set_cursor_to_path(tab, new_path);
   if (was_selected) {
@@ -113,7 +113,7 @@ bool begin_inline_rename(UiState& ui, std::string_view path, text::FontContext& 
 bool rename_cursor_item(UiState& ui, text::FontContext& fonts) {
   const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return false;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   return tab.cursor && begin_inline_rename(ui, *tab.cursor, fonts);
 }
 

@@ -27,7 +27,7 @@ namespace {
 // row shows (inside collapsed folders) in entry order; entries that are
 // gone are not in the listing and so not taken. With nothing selected, the
 // cursor item.
-std::vector<const fs::DirEntry*> entries_to_open(const fs::FileTab& tab) {
+std::vector<const fs::DirEntry*> entries_to_open(const Tab& tab) {
   std::vector<const fs::DirEntry*> taken;
   std::vector<bool> seen(tab.entries.size(), false);
   for (const fs::ViewRow& row : tab.rows) {

@@ -44,7 +44,7 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
 // hidden; every listing of the window is made again under the new rule.
 void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
   store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
-  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) {
+  for_each_window_tab(window_panes(ui), [&](Tab& tab) {
     if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
   });
 }

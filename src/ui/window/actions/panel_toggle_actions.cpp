@@ -10,7 +10,7 @@ namespace quorin::ui {
 bool toggle_preview_panel(UiState& ui, std::uint32_t pane_id) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane) return false;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   tab.preview_hidden = !tab.preview_hidden;
   fs::remember_folder_view(tab);
   return true;

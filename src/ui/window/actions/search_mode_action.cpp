@@ -22,7 +22,7 @@ bool set_search_mode(fs::SearchMode mode) {
 
 bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx) {
   bool any = false;
-  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) {
+  for_each_window_tab(window_panes(ui), [&](Tab& tab) {
     if (tab.filter_text.empty()) return;
     fs::rebuild_and_relabel(tab, ctx);
     any = true;

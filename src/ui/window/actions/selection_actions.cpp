@@ -34,7 +34,7 @@ bool move_for_extension(UiState& ui, Action action, const CursorMoveGeometry& ge
 // when the cursor moved or the selection changed.
 bool extend_selection(UiState& ui, const fs::TabContext& ctx, Action action, const CursorMoveGeometry& geometry,
                       const LoadStarters& start) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   RangeState kept{.anchor = fs::anchor_or_focus(tab), .end = tab.range_end};
   const std::optional<std::string> cursor_before = tab.cursor;
   move_for_extension(ui, action, geometry, start);

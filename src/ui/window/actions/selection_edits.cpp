@@ -8,26 +8,26 @@ namespace quorin::ui {
 
 namespace {
 
-void drop_range(fs::FileTab& tab) {
+void drop_range(Tab& tab) {
   tab.range_anchor.reset();
   tab.range_end.reset();
 }
 
-bool relabel_if(bool changed, fs::FileTab& tab, const fs::TabContext& ctx) {
+bool relabel_if(bool changed, Tab& tab, const fs::TabContext& ctx) {
   if (changed) fs::update_status_label(tab, ctx);
   return changed;
 }
 
 }  // namespace
 
-bool toggle_cursor_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
+bool toggle_cursor_selection(Tab& tab, const fs::TabContext& ctx) {
   if (!tab.cursor) return false;
   const std::string cursor = *tab.cursor;
   fs::toggle_item(tab, ctx, cursor);
   return true;
 }
 
-bool invert_selection(fs::FileTab& tab, const fs::TabContext& ctx) {
+bool invert_selection(Tab& tab, const fs::TabContext& ctx) {
   bool changed = false;
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {
     auto path = fs::entry_path_at_row(tab, i);

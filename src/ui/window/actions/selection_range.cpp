@@ -6,7 +6,7 @@
 
 namespace quorin::ui {
 
-bool select_range_to_cursor(fs::FileTab& tab, const fs::TabContext& ctx) {
+bool select_range_to_cursor(Tab& tab, const fs::TabContext& ctx) {
   const auto to = fs::focused_item_index(tab);
   if (!to) return false;
   const std::vector<std::string> items = fs::items_in_view_order(tab);

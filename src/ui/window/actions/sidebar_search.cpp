@@ -27,7 +27,7 @@ fs::SearchRequest search_request(UiState& ui, std::string_view text) {
                             .index_global_scope = store::everything_global_scope(),
                             .visibility_mode = store::visibility_mode(),
                             .hide_rules = store::current_hide_rule_set()};
-  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) { request.tab_locations.push_back(tab.location); });
+  for_each_window_tab(window_panes(ui), [&](Tab& tab) { request.tab_locations.push_back(tab.location); });
   store::read_tags([&](const store::TagStore& tags) {
     for (const store::Tag& tag : tags.tags) request.tags.emplace_back(tag.name, store::paths_with_tag(tags, tag.id));
   });

@@ -14,20 +14,20 @@ namespace {
 constexpr std::string_view kPasteStart = "\x1b[200~";
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
-fs::FileTab* terminal_tab(Pane* pane, std::size_t index) {
+Tab* terminal_tab(Pane* pane, std::size_t index) {
   if (pane == nullptr || index >= pane->tabs.size()) return nullptr;
-  fs::FileTab& tab = pane->tabs[index];
+  Tab& tab = pane->tabs[index];
   return tab.terminal ? &tab : nullptr;
 }
 
-fs::FileTab* active_terminal(Pane* pane) { return pane == nullptr ? nullptr : terminal_tab(pane, pane->active); }
+Tab* active_terminal(Pane* pane) { return pane == nullptr ? nullptr : terminal_tab(pane, pane->active); }
 
-fs::FileTab* focused_terminal(UiState& ui) { return active_terminal(&focused_pane(ui)); }
+Tab* focused_terminal(UiState& ui) { return active_terminal(&focused_pane(ui)); }
 
-const fs::FileTab* focused_terminal(const UiState& ui) {
+const Tab* focused_terminal(const UiState& ui) {
   const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return nullptr;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   return tab.terminal ? &tab : nullptr;
 }
 
@@ -55,28 +55,28 @@ std::string terminal_paste_bytes(std::string_view text, bool bracketed) {
 }
 
 bool paste_into_terminal(UiState& ui, TerminalServices& terminal, std::string_view text) {
-  fs::FileTab* tab = focused_terminal(ui);
+  Tab* tab = focused_terminal(ui);
   if (tab == nullptr) return false;
   terminal.pty_write(*tab, terminal_paste_bytes(text, tab->terminal->grid.bracketed_paste));
   return true;
 }
 
 bool restart_terminal(UiState& ui, TerminalServices& terminal, std::uint32_t pane_id) {
-  fs::FileTab* tab = active_terminal(find_pane_cached(ui, pane_id));
+  Tab* tab = active_terminal(find_pane_cached(ui, pane_id));
   if (tab == nullptr) return false;
   terminal.start_terminal(*tab);
   return true;
 }
 
 bool switch_terminal_shell(UiState& ui, TerminalServices& terminal, std::uint32_t pane_id, std::size_t index,
-                           std::optional<fs::ShellProfile> profile) {
-  fs::FileTab* tab = terminal_tab(find_pane_cached(ui, pane_id), index);
+                           std::optional<ShellProfile> profile) {
+  Tab* tab = terminal_tab(find_pane_cached(ui, pane_id), index);
   if (tab == nullptr) return false;
-  fs::TerminalSession& session = *tab->terminal;
-  if (session.state == fs::SessionState::Running) terminal.drop_pty_child(*tab);
+  TerminalSession& session = *tab->terminal;
+  if (session.state == SessionState::Running) terminal.drop_pty_child(*tab);
   const std::uint16_t columns = session.grid_columns != 0 ? session.grid_columns : 80;
   const std::uint16_t rows = session.grid_rows != 0 ? session.grid_rows : 24;
-  fs::TerminalSession fresh = fs::new_terminal_session(profile.value_or(session.profile), session.working_folder);
+  TerminalSession fresh = new_terminal_session(profile.value_or(session.profile), session.working_folder);
   fresh.grid_columns = columns;
   fresh.grid_rows = rows;
   fresh.pty_columns = session.pty_columns;
@@ -90,21 +90,21 @@ bool switch_terminal_shell(UiState& ui, TerminalServices& terminal, std::uint32_
 }
 
 bool set_terminal_preedit(UiState& ui, std::string text) {
-  fs::FileTab* tab = focused_terminal(ui);
+  Tab* tab = focused_terminal(ui);
   if (tab == nullptr || tab->terminal->preedit == text) return false;
   tab->terminal->preedit = std::move(text);
   return true;
 }
 
 bool terminal_select_all(UiState& ui, TerminalServices& terminal) {
-  fs::FileTab* tab = focused_terminal(ui);
+  Tab* tab = focused_terminal(ui);
   if (tab == nullptr) return false;
   terminal.select_all_lines(*tab);
   return true;
 }
 
 std::optional<std::string> terminal_copy_text(UiState& ui, TerminalServices& terminal) {
-  const fs::FileTab* tab = focused_terminal(std::as_const(ui));
+  const Tab* tab = focused_terminal(std::as_const(ui));
   if (tab == nullptr) return std::nullopt;
   return terminal.terminal_selection_text(*tab);
 }
@@ -112,8 +112,8 @@ std::optional<std::string> terminal_copy_text(UiState& ui, TerminalServices& ter
 bool focused_tab_has_terminal(const UiState& ui) { return focused_terminal(ui) != nullptr; }
 
 bool focused_terminal_running(const UiState& ui) {
-  const fs::FileTab* tab = focused_terminal(ui);
-  return tab != nullptr && tab->terminal->state == fs::SessionState::Running;
+  const Tab* tab = focused_terminal(ui);
+  return tab != nullptr && tab->terminal->state == SessionState::Running;
 }
 
 }  // namespace quorin::ui

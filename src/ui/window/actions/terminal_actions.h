@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
@@ -18,18 +18,18 @@ class TerminalServices {
  public:
   virtual ~TerminalServices() = default;
   // Writes bytes to the tab's pseudo-terminal.
-  virtual void pty_write(fs::FileTab& tab, std::string_view bytes) = 0;
+  virtual void pty_write(Tab& tab, std::string_view bytes) = 0;
   // Launches the tab's shell on a new pseudo-terminal.
-  virtual void start_terminal(fs::FileTab& tab) = 0;
+  virtual void start_terminal(Tab& tab) = 0;
   // Ends the tab's running shell.
-  virtual void drop_pty_child(fs::FileTab& tab) = 0;
+  virtual void drop_pty_child(Tab& tab) = 0;
   // Gives the tab an empty cell grid of that size, scrollback and parser
   // state cleared.
-  virtual void new_terminal_grid(fs::FileTab& tab, std::uint16_t columns, std::uint16_t rows) = 0;
-  virtual void update_tab_title(fs::FileTab& tab) = 0;
-  virtual void select_all_lines(fs::FileTab& tab) = 0;
+  virtual void new_terminal_grid(Tab& tab, std::uint16_t columns, std::uint16_t rows) = 0;
+  virtual void update_tab_title(Tab& tab) = 0;
+  virtual void select_all_lines(Tab& tab) = 0;
   // The selected text, none without a selection.
-  virtual std::optional<std::string> terminal_selection_text(const fs::FileTab& tab) = 0;
+  virtual std::optional<std::string> terminal_selection_text(const Tab& tab) = 0;
 };
 
 // The bytes a paste sends: control characters but tab, line feed and
@@ -51,7 +51,7 @@ bool restart_terminal(UiState& ui, TerminalServices& terminal, std::uint32_t pan
 // the tab's title and marks the settings changed. False when there is no
 // such terminal tab.
 bool switch_terminal_shell(UiState& ui, TerminalServices& terminal, std::uint32_t pane_id, std::size_t index,
-                           std::optional<fs::ShellProfile> profile);
+                           std::optional<ShellProfile> profile);
 
 // Stores the input method's composing text in the focused terminal (empty
 // when composing ends); false when it is unchanged or there is no

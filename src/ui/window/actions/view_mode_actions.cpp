@@ -36,7 +36,7 @@ std::vector<std::uint16_t> percent_levels(std::size_t kind) {
   return store::view_levels(static_cast<store::ViewLevelKind>(kind));
 }
 
-bool refuses_view_changes(const fs::FileTab& tab) {
+bool refuses_view_changes(const Tab& tab) {
   return tab.preview != nullptr || fs::is_sidebar_section_location(tab.location);
 }
 
@@ -77,15 +77,15 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
   auto targets = view_change_targets(ui, pane_id);
   if (!targets) return false;
   for (Pane* pane : targets->panes) {
-    const fs::FileTab& active = active_tab(*pane);
+    const Tab& active = active_tab(*pane);
     const ViewMode old_mode = active.view_mode;
     const std::uint8_t old_class = fs::icon_level_class(active.icon_level);
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
-      fs::FileTab& tab = pane->tabs[i];
+      Tab& tab = pane->tabs[i];
       if (refuses_view_changes(tab) || (!targets->all_tabs && i != pane->active)) continue;
       change(tab);
     }
-    const fs::FileTab& now = active_tab(*pane);
+    const Tab& now = active_tab(*pane);
     const bool mode_changed = now.view_mode != old_mode;
     const bool class_changed = fs::icon_level_class(now.icon_level) != old_class;
     if (mode_changed || (class_changed && pane->view_change.progress >= 1.0F)) {
@@ -101,7 +101,7 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
 
 // The size level `step` levels on from the tab's (kept within the
 // configured levels); none when that is the level it has.
-std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
+std::optional<std::int64_t> next_size(const Tab& tab, int step) {
   if (const auto kind = zoom_kind_of(tab.view_mode)) {
     const auto levels = percent_levels(*kind);
     if (levels.size() < 2) return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<std::int64_t> next_size(const fs::FileTab& tab, int step) {
 }  // namespace
 
 bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
-  return change_views(ui, pane_id, [&](fs::FileTab& tab) {
+  return change_views(ui, pane_id, [&](Tab& tab) {
     fs::switch_view_mode(tab, change.mode);
     if (change.icon_level) {
       fs::set_icon_level(tab, *change.icon_level);
@@ -132,13 +132,13 @@ bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange
 }
 
 bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, std::uint16_t percent) {
-  return change_views(ui, pane_id, [&](fs::FileTab& tab) { fs::set_zoom_percent(tab, kind, percent); });
+  return change_views(ui, pane_id, [&](Tab& tab) { fs::set_zoom_percent(tab, kind, percent); });
 }
 
 bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane || refuses_view_changes(active_tab(*pane))) return false;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   const ViewMode mode = tab.view_mode;
   const auto size = next_size(tab, steps);
   if (!size) return false;
@@ -151,7 +151,7 @@ bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps) {
 bool reset_pane_size(UiState& ui, std::uint32_t pane_id) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (!pane || refuses_view_changes(active_tab(*pane))) return false;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (const auto kind = zoom_kind_of(tab.view_mode)) {
     if (tab.zoom_percent[*kind] == 100) return false;
     return set_pane_size_level(ui, pane_id, *kind, 100);

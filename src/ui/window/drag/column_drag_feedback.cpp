@@ -42,7 +42,7 @@ void draw_column_drag_feedback(gpu::DrawList& list, const UiState& ui, const Pan
   const Pane* pane = find_pane_cached(ui, move.pane_id);
   const std::optional<Rect> at = pane_rect_of(layout, move.pane_id);
   if (pane == nullptr || pane->tabs.empty() || !at) return;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (tab.view_mode != fs::ViewMode::Details) return;
   const Rect& r = *at;
   const PaneHeaderMetrics metrics = pane_header_metrics(pane->tab_strip_height);
@@ -78,7 +78,7 @@ void draw_menu_column_highlight(gpu::DrawList& list, const UiState& ui, const Pa
   const Pane* pane = find_pane_cached(ui, *menu.source_pane);
   const std::optional<Rect> at = pane_rect_of(layout, *menu.source_pane);
   if (pane == nullptr || pane->tabs.empty() || !at) return;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (tab.view_mode != fs::ViewMode::Columns) return;
   const auto shown = std::ranges::find(tab.column_paths, *menu.folder);
   if (shown == tab.column_paths.end()) return;

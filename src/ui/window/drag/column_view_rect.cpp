@@ -8,7 +8,7 @@
 
 namespace quorin::ui {
 
-std::optional<Rect> column_view_rect(const fs::FileTab& tab, std::size_t column, std::optional<std::size_t> row,
+std::optional<Rect> column_view_rect(const Tab& tab, std::size_t column, std::optional<std::size_t> row,
                                      const ListArea& list, const ColumnsBand& band) {
   if (column >= tab.column_rows.size() || list.width - columns_view_preview_width(tab, list.width) <= 0.0F) {
     return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<Rect> column_view_rect(const fs::FileTab& tab, std::size_t column,
 std::optional<Rect> column_view_rect_in_pane(const Pane& pane, const Rect& pane_rect, std::size_t column,
                                              std::optional<std::size_t> row) {
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const ListArea list = split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), pane_rect.width,
                                             pane_rect.height, footer.band)

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/panes/pane.h"
@@ -16,7 +16,7 @@ namespace quorin::ui {
 // in the column clipped to the lists; without one, the whole column inset
 // from its edges. None when the view has no room, the column does not
 // exist or is scrolled out of the area, or the row lies outside the lists.
-std::optional<Rect> column_view_rect(const fs::FileTab& tab, std::size_t column, std::optional<std::size_t> row,
+std::optional<Rect> column_view_rect(const Tab& tab, std::size_t column, std::optional<std::size_t> row,
                                      const ListArea& list, const ColumnsBand& band);
 
 // The same for the active tab of `pane` at `pane_rect`, in window pixels,

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "fs/layouts/grid_layout.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
@@ -33,7 +33,7 @@ struct ListBand {
   float content = 0;
 };
 std::optional<ListBand> list_band(const Pane& pane, const Rect& at) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.terminal) return std::nullopt;
   const DetailsListGeometry g = details_list_geometry(pane, at.width, at.height);
   switch (tab.view_mode) {
@@ -108,7 +108,7 @@ Scrolled scroll_list(Pane& pane, const Rect& at, float y, float dt, float hold_s
   if (!band) return {};
   const AxisScroll s = axis_scroll(band->top, band->bottom, y, dt, hold_seconds);
   if (s.factor == 0.0F) return {};
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const float limit = std::max(band->content - (band->bottom - band->top), 0.0F);
   const float before = tab.list_scroll;
   tab.list_scroll = std::clamp(before + s.amount, 0.0F, limit);
@@ -118,7 +118,7 @@ Scrolled scroll_list(Pane& pane, const Rect& at, float y, float dt, float hold_s
 // The columns scroll sideways near the area's left and right ends, and the
 // column under the pointer scrolls its list near its top and bottom.
 Scrolled scroll_columns(Pane& pane, const Rect& at, float x, float y, float dt, float hold_seconds) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const ListArea list =
       split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), at.width, at.height, footer.band).list;
@@ -149,7 +149,7 @@ Scrolled scroll_columns(Pane& pane, const Rect& at, float x, float y, float dt, 
 // A dragged file near an end of the gallery's strip runs the strip on,
 // freely placed so the frame does not pull it back to a whole item.
 Scrolled scroll_gallery_strip(Pane& pane, const Rect& at, float x, float y, float dt, float hold_seconds) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (tab.rows.empty()) return {};
   const GalleryPaneArea area = gallery_pane_area(pane, at.width, at.height);
   const StripFrame frame = strip_frame_of(tab, area.area, area.bottom);

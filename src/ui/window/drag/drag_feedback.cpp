@@ -184,7 +184,7 @@ void draw_file_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& 
 
 // A gallery strip item: a square of the thumbnail size on its centre.
 std::optional<Rect> gallery_item_rect(const Pane& pane, const Rect& r, std::size_t item) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const GalleryPaneArea at = gallery_pane_area(pane, r.width, r.height);
   const StripFrame frame = strip_frame_of(tab, at.area, at.bottom);
   const Rect strip = gallery_split_with(frame.placement, frame.area, frame.bottom, frame.top_offset, frame.thumb,

@@ -40,7 +40,7 @@ bool cannot_receive_files(std::string_view folder) {
          fs::is_sidebar_section_location(folder);
 }
 
-std::optional<DropRefusal> tab_refusal(const fs::FileTab& tab) {
+std::optional<DropRefusal> tab_refusal(const Tab& tab) {
   if (tab.preview) return DropRefusal::PreviewTab;
   if (tab.terminal) return DropRefusal::TerminalTab;
   return std::nullopt;
@@ -49,14 +49,14 @@ std::optional<DropRefusal> tab_refusal(const fs::FileTab& tab) {
 using FolderPlace = std::optional<std::pair<std::string, DropPlace>>;
 
 // The entry of view row `row` when it is a folder.
-const fs::DirEntry* folder_entry(const fs::FileTab& tab, std::size_t row) {
+const fs::DirEntry* folder_entry(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size()) return nullptr;
   const std::size_t entry = tab.rows[row].entry;
   if (entry >= tab.entries.size() || !tab.entries[entry].is_folder) return nullptr;
   return &tab.entries[entry];
 }
 
-FolderPlace folder_row(const fs::FileTab& tab, std::optional<std::size_t> row, DropPlaceKind kind) {
+FolderPlace folder_row(const Tab& tab, std::optional<std::size_t> row, DropPlaceKind kind) {
   const fs::DirEntry* entry = row ? folder_entry(tab, *row) : nullptr;
   if (entry == nullptr) return std::nullopt;
   return std::pair{entry->path, DropPlace{kind, *row, 0}};
@@ -64,7 +64,7 @@ FolderPlace folder_row(const fs::FileTab& tab, std::optional<std::size_t> row, D
 
 // In the columns view: a folder row of a column, else the column itself
 // when it shows a folder.
-FolderPlace columns_place_at(const Pane& pane, const fs::FileTab& tab, const Rect& rect, float x, float y) {
+FolderPlace columns_place_at(const Pane& pane, const Tab& tab, const Rect& rect, float x, float y) {
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const ListArea list =
       split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), rect.width, rect.height, footer.band).list;
@@ -87,7 +87,7 @@ FolderPlace columns_place_at(const Pane& pane, const fs::FileTab& tab, const Rec
 
 // The folder item under the pane-local point by the tab's view mode, or
 // in the columns view the column under it.
-FolderPlace folder_place_at(const Pane& pane, const fs::FileTab& tab, const Rect& rect, float x, float y) {
+FolderPlace folder_place_at(const Pane& pane, const Tab& tab, const Rect& rect, float x, float y) {
   switch (tab.view_mode) {
     case fs::ViewMode::Details: {
       const DetailsListGeometry g = details_list_geometry(pane, rect.width, rect.height);
@@ -146,7 +146,7 @@ DropTargetResult drop_target_at(const UiState& ui, const DragSource& source, std
   const float ly = y - rect->rect.y;
 
   if (ly < pane->tab_strip_height) {
-    const std::span<const fs::FileTab> tabs = tab_strip_tabs(*pane);
+    const std::span<const Tab> tabs = tab_strip_tabs(*pane);
     const TabStripInsets insets = pane_strip_insets(layout, *rect, area.window_width);
     const TabStripHit hit = tab_strip_hit(true, tabs, pane->active, pane->hovered_tab, lx, ly, rect->rect.width,
                                           insets.right, insets.left, pane->tab_strip_scroll);
@@ -157,7 +157,7 @@ DropTargetResult drop_target_at(const UiState& ui, const DragSource& source, std
     return check_drop_target(tabs[hit.index].location, pane->id, {DropPlaceKind::Tab, hit.index, 0}, from, paths);
   }
 
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (const auto refusal = tab_refusal(tab)) return std::unexpected(*refusal);
   if (const FolderPlace place = folder_place_at(*pane, tab, rect->rect, lx, ly)) {
     return check_drop_target(place->first, pane->id, place->second, from, paths);

@@ -32,7 +32,7 @@ bool open_section_in_pane(UiState& ui, const fs::TabContext& ctx, const PaneArea
                           float x, float y) {
   const TabDropTarget target = tab_drop_target(ui, area, x, y);
   if (target.kind == TabDropTarget::Kind::None) return false;
-  fs::FileTab tab = fs::new_sidebar_section_tab(ctx, sidebar_section_slot(kind));
+  Tab tab = fs::new_sidebar_section_tab(ctx, sidebar_section_slot(kind));
   ui.focused_pane_id = place_dropped_tab(ui, target, std::move(tab), area);
   Sidebar& s = *ui.sidebar;
   if (std::ranges::find(s.hidden_here, kind) == s.hidden_here.end()) s.hidden_here.push_back(kind);

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
 #include "fs/tabs/column_view.h"
@@ -27,7 +27,7 @@ namespace {
 float or_other(float v, float other) { return std::isnan(v) ? other : v; }
 
 std::vector<std::size_t> details_band_rows(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const DetailsListGeometry g = details_list_geometry(pane, pane_width, pane_height);
   // Only the rows area counts: below the column header, above the bottom band.
   const float top = std::max(band.y, g.list_top);
@@ -49,7 +49,7 @@ bool meets(const Rect& a, const Rect& b) {
 // The strip thumbnails the band meets; none while the strip floats half
 // out, since the thumbnails are then moving under the pointer.
 std::vector<std::size_t> gallery_band_rows(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const std::size_t count = tab.rows.size();
   const GalleryPaneArea at = gallery_pane_area(pane, pane_width, pane_height);
   const StripFrame frame = strip_frame_of(tab, at.area, at.bottom);
@@ -72,7 +72,7 @@ std::vector<std::size_t> gallery_band_rows(const Pane& pane, float pane_width, f
 
 // Every column the band crosses gives the rows its vertical span meets.
 std::vector<std::string> columns_band_paths(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   const ListArea list =
       split_preview_panel(tab, pane_header_metrics(pane.tab_strip_height), pane_width, pane_height, footer.band).list;
@@ -121,7 +121,7 @@ std::vector<std::size_t> band_rows(const Pane& pane, float pane_width, float pan
 
 std::vector<std::string> band_paths(const Pane& pane, float pane_width, float pane_height, const Rect& band) {
   if (pane.tabs.empty()) return {};
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.view_mode == fs::ViewMode::Columns) return columns_band_paths(pane, pane_width, pane_height, band);
   std::vector<std::string> paths;
   for (const std::size_t row : band_rows(pane, pane_width, pane_height, band)) {
@@ -135,7 +135,7 @@ bool drag_rubber_band(UiState& ui, const capture::RubberBand& band, const Rect& 
   if (pane == nullptr || pane->tabs.empty()) return false;
   const Rect r = band_rect(band.press_x, band.press_y, static_cast<float>(ui.pointer_x) - pane_rect.x,
                            static_cast<float>(ui.pointer_y) - pane_rect.y);
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   std::set<std::string, std::less<>> selection;
   if (band.additive) selection.insert(ui.pointer.companions.band_base_selection.begin(),
                                       ui.pointer.companions.band_base_selection.end());

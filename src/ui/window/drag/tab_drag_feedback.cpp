@@ -24,7 +24,7 @@ const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id) {
 
 }  // namespace
 
-float tab_insert_x(std::span<const fs::FileTab> tabs, std::size_t index, float width, float left_inset,
+float tab_insert_x(std::span<const Tab> tabs, std::size_t index, float width, float left_inset,
                    float right_inset, float scroll) {
   TabStripLayout strip = layout_tab_strip(tabs, width, left_inset, right_inset);
   shift_layout_x(strip, scroll);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "gpu/draw_list.h"
 #include "store/themes/theme_palette.h"
 #include "ui/kit/input/drag_capture.h"
@@ -20,7 +20,7 @@ struct TabDropTarget;
 // them) stands, pane-local, with the strip laid out and scrolled as it is
 // drawn: 4 px before that tab, 4 px past the last one, and where the first
 // tab would start in an empty strip.
-float tab_insert_x(std::span<const fs::FileTab> tabs, std::size_t index, float width, float left_inset,
+float tab_insert_x(std::span<const Tab> tabs, std::size_t index, float width, float left_inset,
                    float right_inset, float scroll);
 
 // The dragged tab's title in its box at the pointer; nothing once the pane

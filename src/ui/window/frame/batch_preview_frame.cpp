@@ -21,7 +21,7 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   const auto at = std::ranges::find(layout.rects, ui.batch_rename->pane_id, &PaneRect::pane_id);
   const Pane* pane = find_pane_cached(std::as_const(ui), ui.batch_rename->pane_id);
   if (at == layout.rects.end() || pane == nullptr || batch_rename_on(ui.batch_rename, *pane) == nullptr) return;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   BatchRenameSession& bar = *ui.batch_rename;
   const fs::ItemMetrics metrics = view_name_metrics(tab);
   const auto shape_entry = [&](std::size_t entry) {
@@ -46,7 +46,7 @@ void follow_batch_rename_tab(UiState& ui, text::FontContext& fonts, const ops::B
   if (!ui.batch_rename || ui.batch_rename->pane_id != ui.focused_pane_id) return;
   const Pane* pane = find_pane_cached(std::as_const(ui), ui.batch_rename->pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (tab.tab_id != ui.batch_rename->tab_id) {
     close_batch_rename(ui);
     return;

@@ -30,7 +30,7 @@ constexpr std::size_t kLargeGridItems = 48;
 constexpr float kLargeCardPx = 320.0F;
 constexpr std::array<std::int64_t, 7> kLargeOffsets{0, 1, 2, 3, 4, -1, -2};
 
-void add_card(std::vector<FolderCard>& cards, const fs::FileTab& tab, const TabPreviewMemory* kept, std::size_t row,
+void add_card(std::vector<FolderCard>& cards, const Tab& tab, const TabPreviewMemory* kept, std::size_t row,
               bool large) {
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return;
   const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
@@ -45,7 +45,7 @@ void add_card(std::vector<FolderCard>& cards, const fs::FileTab& tab, const TabP
 void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory) {
   walk_panes(ui.pane_root, [&memory](const Pane& pane) {
     if (pane.tabs.empty()) return;
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     const auto found = memory.tabs.find(tab.tab_id);
     if (found == memory.tabs.end() && !tab.hovered_row) return;
     FolderHover& hover = found != memory.tabs.end() ? found->second.hover : memory.tabs[tab.tab_id].hover;
@@ -54,11 +54,11 @@ void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory) {
 }
 
 bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std::function<std::int32_t()>& notches) {
-  const fs::FileTab* covered = nullptr;
+  const Tab* covered = nullptr;
   std::size_t count = 0;
   walk_panes(ui.pane_root, [&](const Pane& pane) {
     if (covered != nullptr || pane.tabs.empty()) return;
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     // The grids show the pointer's folder as a card; a list shows none.
     if (tab.view_mode != fs::ViewMode::Icons && tab.view_mode != fs::ViewMode::Gallery) return;
     if (!tab.hovered_row || *tab.hovered_row >= tab.rows.size()) return;
@@ -85,7 +85,7 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    const fs::FileTab& tab = active_tab(*pane);
+    const Tab& tab = active_tab(*pane);
     if (tab.preview) continue;
     const TabPreviewMemory* kept = tab_memory(memory, tab);
     if (tab.view_mode == fs::ViewMode::Icons && tab.icon_level >= 1 && kept != nullptr && kept->icon_range) {

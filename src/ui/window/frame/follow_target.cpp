@@ -14,7 +14,7 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 
 }  // namespace
 
-FollowTarget follow_target_of_tab(const fs::FileTab& tab) {
+FollowTarget follow_target_of_tab(const Tab& tab) {
   FollowTarget target;
   if (tab.selection.size() == 1) {
     target.kind = FollowTarget::Kind::Item;
@@ -49,8 +49,8 @@ FollowTarget follow_target_of_tab(const fs::FileTab& tab) {
 FollowTarget follow_target(const PaneNode& root, std::uint32_t pane_id) {
   const Pane* pane = find_pane(root, pane_id);
   if (pane == nullptr) return FollowTarget{.kind = FollowTarget::Kind::PaneGone};
-  const fs::FileTab& active = active_tab(*pane);
-  if (fs::is_plain_folder_tab(active)) return follow_target_of_tab(active);
+  const Tab& active = active_tab(*pane);
+  if (is_plain_folder_tab(active)) return follow_target_of_tab(active);
   const std::optional<std::size_t> source = source_folder_tab_index(*pane);
   if (!source) return FollowTarget{.kind = FollowTarget::Kind::NoSource};
   return follow_target_of_tab(pane->tabs[*source]);

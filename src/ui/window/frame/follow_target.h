@@ -29,7 +29,7 @@ struct FollowTarget {
 
 // The target taken from one plain folder tab: its single selected item, a
 // summary of several, else its cursor item, else its own folder.
-FollowTarget follow_target_of_tab(const fs::FileTab& tab);
+FollowTarget follow_target_of_tab(const Tab& tab);
 
 // The target of a preview following the pane: its active tab when that is a
 // plain folder tab, else the pane's source folder tab.

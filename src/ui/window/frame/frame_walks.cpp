@@ -13,7 +13,7 @@ namespace quorin::ui {
 namespace {
 
 // The active tab; an index past the last tab counts as the last tab.
-fs::FileTab& shown_tab(Pane& pane) { return pane.tabs[std::min(pane.active, pane.tabs.size() - 1)]; }
+Tab& shown_tab(Pane& pane) { return pane.tabs[std::min(pane.active, pane.tabs.size() - 1)]; }
 
 bool hints_current(const fs::WelcomeHints& hints, std::uint64_t keymap_revision) {
   return hints.keymap_revision == keymap_revision && hints.language == i18n::current_language_code();
@@ -32,7 +32,7 @@ bool sync_column_breadcrumbs(PaneNode& root, const fs::TabContext& ctx) {
 void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision) {
   walk_panes(root, [&](Pane& pane) {
     if (pane.tabs.empty()) return;
-    fs::FileTab& tab = shown_tab(pane);
+    Tab& tab = shown_tab(pane);
     if (!fs::is_welcome_location(tab.location)) {
       tab.welcome_hints.reset();
       return;
@@ -47,7 +47,7 @@ void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint6
 
 void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys) {
   walk_panes(root, [&](const Pane& pane) {
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     keys.insert(tab.icon_keys.begin(), tab.icon_keys.end());
     keys.insert(tab.shaped_icon_keys.begin(), tab.shaped_icon_keys.end());
   });

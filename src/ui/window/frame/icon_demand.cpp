@@ -50,7 +50,7 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    const fs::FileTab& tab = active_tab(*pane);
+    const Tab& tab = active_tab(*pane);
     if (tab.view_mode == fs::ViewMode::Columns) {
       const VisibleItems items =
           visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));

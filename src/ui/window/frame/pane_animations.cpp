@@ -33,7 +33,7 @@ bool glide(float& value, float target, float k, float snap) {
 
 bool hides_toolbar(const Pane& pane) {
   if (is_welcome_only(pane.tabs)) return true;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   return tab.preview != nullptr || tab.terminal != nullptr || fs::is_sidebar_section_location(tab.location);
 }
 
@@ -101,7 +101,7 @@ bool update_pane_badges(PaneNode& root, std::span<const PaneRect> rects, bool nu
   bool moving = false;
   walk_panes(root, [&](Pane& pane) {
     std::uint32_t shown_pane = pane.id;
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     if (tab.preview && tab.preview->follow.kind == fs::PreviewFollow::Kind::Group && !tab.preview->follow.remote_window) {
       shown_pane = static_cast<std::uint32_t>(tab.preview->follow.pane_id);
     }

@@ -24,7 +24,7 @@ std::optional<std::uint32_t> id_of(const Pane* pane) {
 
 bool active_preview_has(const PaneNode& root, auto&& pred) {
   return any_pane(root, [&](const Pane& pane) {
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     return tab.preview != nullptr && pred(*tab.preview);
   });
 }
@@ -39,11 +39,11 @@ void collect_pane_ids_into(const PaneNode& root, std::vector<std::uint32_t>& ids
 }
 
 std::vector<std::uint32_t> tag_location_pane_ids(const PaneNode& root) {
-  return ids_where(root, [](const fs::FileTab& tab) { return fs::is_tag_location(tab.location); });
+  return ids_where(root, [](const Tab& tab) { return fs::is_tag_location(tab.location); });
 }
 
 std::vector<std::uint32_t> this_pc_or_device_pane_ids(const PaneNode& root) {
-  return ids_where(root, [](const fs::FileTab& tab) {
+  return ids_where(root, [](const Tab& tab) {
     return tab.location.empty() || fs::is_device_location(tab.location);
   });
 }
@@ -58,7 +58,7 @@ void set_filter_focus_walk(PaneNode& root, std::optional<std::uint32_t> pane_id)
 
 std::optional<std::uint32_t> other_plain_folder_pane(const PaneNode& root, std::uint32_t except) {
   return id_of(first_pane_where(
-      root, [&](const Pane& pane) { return pane.id != except && fs::is_plain_folder_tab(active_tab(pane)); }));
+      root, [&](const Pane& pane) { return pane.id != except && is_plain_folder_tab(active_tab(pane)); }));
 }
 
 std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::uint64_t tab_id) {
@@ -66,7 +66,7 @@ std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::u
   std::size_t position = 0;
   walk_panes(root, [&](const Pane& pane) {
     for (std::size_t i = 0; !found && i < pane.tabs.size(); ++i) {
-      if (pane.tabs[i].tab_id == tab_id && fs::is_plain_folder_tab(pane.tabs[i])) found = TreeTabPlace{position, i};
+      if (pane.tabs[i].tab_id == tab_id && is_plain_folder_tab(pane.tabs[i])) found = TreeTabPlace{position, i};
     }
     ++position;
   });
@@ -76,7 +76,7 @@ std::optional<TreeTabPlace> locate_plain_folder_tab(const PaneNode& root, std::u
 std::optional<std::uint32_t> pane_with_generation(const PaneNode& root, std::uint64_t generation,
                                                   std::string_view location) {
   return id_of(first_pane_where(root, [&](const Pane& pane) {
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     return tab.load_generation == generation && tab.location == location;
   }));
 }
@@ -91,18 +91,18 @@ std::vector<TabShowing> tabs_showing_location(const PaneNode& root, std::string_
   return found;
 }
 
-const fs::FileTab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id) {
-  const fs::FileTab* found = nullptr;
-  walk_tabs(root, [&](const fs::FileTab& tab) {
-    if (found == nullptr && tab.tab_id == tab_id && fs::is_plain_folder_tab(tab)) found = &tab;
+const Tab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id) {
+  const Tab* found = nullptr;
+  walk_tabs(root, [&](const Tab& tab) {
+    if (found == nullptr && tab.tab_id == tab_id && is_plain_folder_tab(tab)) found = &tab;
   });
   return found;
 }
 
 std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t tab_id) {
   return id_of(first_pane_where(root, [&](const Pane& pane) {
-    for (const fs::FileTab& tab : pane.tabs) {
-      if (tab.tab_id == tab_id && fs::is_plain_folder_tab(tab)) return true;
+    for (const Tab& tab : pane.tabs) {
+      if (tab.tab_id == tab_id && is_plain_folder_tab(tab)) return true;
     }
     return false;
   }));
@@ -117,11 +117,11 @@ bool any_sheet_selection(const PaneNode& root) {
 }
 
 bool any_terminal_tab(const PaneNode& root) {
-  return any_tab(root, [](const fs::FileTab& tab) { return tab.terminal != nullptr; });
+  return any_tab(root, [](const Tab& tab) { return tab.terminal != nullptr; });
 }
 
 bool any_tab_loading(const PaneNode& root) {
-  return any_tab(root, [](const fs::FileTab& tab) { return tab.loading; });
+  return any_tab(root, [](const Tab& tab) { return tab.loading; });
 }
 
 bool any_pending_child_loads(const PaneNode& root) {
@@ -129,14 +129,14 @@ bool any_pending_child_loads(const PaneNode& root) {
 }
 
 bool any_tree_view(const PaneNode& root) {
-  return any_tab(root, [](const fs::FileTab& tab) {
+  return any_tab(root, [](const Tab& tab) {
     return tab.view_mode == fs::ViewMode::Details && !tab.expanded.empty() && !tab.expanded_view &&
            tab.filter_text.empty() && fs::is_browsable_folder(tab.location);
   });
 }
 
 bool any_preview_tab(const PaneNode& root) {
-  return any_tab(root, [](const fs::FileTab& tab) { return tab.preview != nullptr; });
+  return any_tab(root, [](const Tab& tab) { return tab.preview != nullptr; });
 }
 
 bool any_header_control_hovered(const PaneNode& root) {

@@ -51,7 +51,7 @@ struct TabShowing {
 std::vector<TabShowing> tabs_showing_location(const PaneNode& root, std::string_view location);
 
 // The first plain folder tab with the tab id, and the id of its pane.
-const fs::FileTab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id);
+const Tab* find_tab_by_id(const PaneNode& root, std::uint64_t tab_id);
 std::optional<std::uint32_t> pane_of_tab_id(const PaneNode& root, std::uint64_t tab_id);
 
 // Facts the frame asks of the whole tree, each an OR over the panes.

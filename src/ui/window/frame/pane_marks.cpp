@@ -24,7 +24,7 @@ bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_
   return changed;
 }
 
-bool set_pane_flag(PaneNode& root, bool fs::FileTab::*flag, std::optional<std::uint32_t> pane_id) {
+bool set_pane_flag(PaneNode& root, bool Tab::*flag, std::optional<std::uint32_t> pane_id) {
   bool changed = false;
   walk_panes(root, [&](Pane& pane) { changed |= base::assign_changed(active_tab(pane).*flag, pane_id == pane.id); });
   return changed;
@@ -40,7 +40,7 @@ bool clear_pane_hover(Pane& pane) {
   changed |= base::assign_changed(pane.close_hovered, false);
   changed |= base::assign_changed(pane.new_tab_hovered, false);
   if (!pane.tabs.empty()) {
-    fs::FileTab& tab = active_tab(pane);
+    Tab& tab = active_tab(pane);
     changed |= base::assign_changed(tab.hovered_row, std::optional<std::size_t>{});
     changed |= base::assign_changed(tab.hover_marks.columns_entry, std::optional<fs::ColumnsCell>{});
     changed |= base::assign_changed(tab.hover_marks.columns_group, std::optional<fs::ColumnsCell>{});

@@ -18,7 +18,7 @@ bool mark_menu_hover(PaneNode& root, PanePopup popup, std::optional<std::uint32_
 
 // A flag of each active tab, chosen by the caller, becomes whether its pane
 // is the given one.
-bool set_pane_flag(PaneNode& root, bool fs::FileTab::*flag, std::optional<std::uint32_t> pane_id);
+bool set_pane_flag(PaneNode& root, bool Tab::*flag, std::optional<std::uint32_t> pane_id);
 
 // Forgets what the pointer was over in the pane: its header element, its
 // tab strip's hovers and presses, and the active tab's hovered row.

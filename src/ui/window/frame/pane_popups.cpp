@@ -55,8 +55,8 @@ bool close_pane_menus(PaneNode& root, PanePopup popup, std::optional<std::uint32
 
 void remember_plain_tab(PaneNode& root) {
   walk_panes(root, [](Pane& pane) {
-    const fs::FileTab& tab = active_tab(pane);
-    if (fs::is_plain_folder_tab(tab)) pane.last_folder_tab = tab.tab_id;
+    const Tab& tab = active_tab(pane);
+    if (is_plain_folder_tab(tab)) pane.last_folder_tab = tab.tab_id;
   });
 }
 

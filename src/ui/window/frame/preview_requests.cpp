@@ -39,7 +39,7 @@ preview::FileStamp stamp_of(const fs::DirEntry& entry) {
   return preview::FileStamp::of(entry.size, entry.modified);
 }
 
-const fs::DirEntry* entry_at_row(const fs::FileTab& tab, std::size_t row) {
+const fs::DirEntry* entry_at_row(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size()) return nullptr;
   const std::size_t index = tab.rows[row].entry;
   return index < tab.entries.size() ? &tab.entries[index] : nullptr;
@@ -51,7 +51,7 @@ class Builder {
       : ui_(ui), memory_(memory), out_(out) {}
 
   void pane(const Pane& pane, const Rect& rect) {
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     if (tab.preview) {
       preview_tab(tab);
       return;
@@ -76,7 +76,7 @@ class Builder {
 
  private:
   // A preview tab shows one file when what it follows resolves to one.
-  void preview_tab(const fs::FileTab& tab) {
+  void preview_tab(const Tab& tab) {
     const FollowTarget target = resolve_preview(ui_.pane_root, *tab.preview, ui_.focused_pane_id);
     if (target.kind != FollowTarget::Kind::Item || !target.item) return;
     const fs::DirEntry* listed = listed_entry(*target.item);
@@ -94,7 +94,7 @@ class Builder {
     const fs::DirEntry* found = nullptr;
     walk_panes(ui_.pane_root, [&](const Pane& pane) {
       if (found != nullptr || pane.tabs.empty()) return;
-      const fs::FileTab& tab = active_tab(pane);
+      const Tab& tab = active_tab(pane);
       if (tab.preview) return;
       if (const auto index = fs::focus_name_index(tab); index && tab.entries[*index].path == path) {
         found = &tab.entries[*index];
@@ -103,7 +103,7 @@ class Builder {
     return found;
   }
 
-  void icon_grid(const Pane& pane, const fs::FileTab& tab, const Rect& rect) {
+  void icon_grid(const Pane& pane, const Tab& tab, const Rect& rect) {
     const PaneHeaderMetrics header = pane_header_metrics(pane.tab_strip_height);
     const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
     const ListArea list = split_preview_panel(tab, header, rect.width, rect.height, band).list;
@@ -119,7 +119,7 @@ class Builder {
     }
   }
 
-  void gallery(const Pane& pane, const fs::FileTab& tab, const Rect& rect) {
+  void gallery(const Pane& pane, const Tab& tab, const Rect& rect) {
     if (tab.rows.empty() || std::abs(tab.gallery_index - tab.gallery_target) >= kGallerySettled) return;
     if (const fs::DirEntry* entry = entry_at_row(tab, fs::gallery_row(tab))) shown_entry(tab, *entry, false);
     const VisibleItems items =
@@ -136,12 +136,12 @@ class Builder {
     preview::request_item_previews(out_.requests, entry.path, stamp_of(entry), large, allow_plugins);
   }
 
-  void shown_entry(const fs::FileTab& tab, const fs::DirEntry& entry, bool with_thumbnail) {
+  void shown_entry(const Tab& tab, const fs::DirEntry& entry, bool with_thumbnail) {
     if (entry.is_folder) return;
     shown(tab, fs::entry_real_path(entry), entry.path, stamp_of(entry), with_thumbnail);
   }
 
-  void shown(const fs::FileTab& tab, const std::string& path, const std::string& key_path,
+  void shown(const Tab& tab, const std::string& path, const std::string& key_path,
              const preview::FileStamp& stamp, bool with_thumbnail) {
     std::vector<std::uint32_t> pages;
     if (preview::is_pdf_or_previewable(path)) {
@@ -161,7 +161,7 @@ class Builder {
   }
 
   // The sheet the tab's sheet view is on, while it shows this file.
-  std::uint32_t shown_sheet(const fs::FileTab& tab, const std::string& key_path) const {
+  std::uint32_t shown_sheet(const Tab& tab, const std::string& key_path) const {
     const TabPreviewMemory* kept = tab_memory(memory_, tab);
     return kept != nullptr && kept->sheet_view.path == key_path ? kept->sheet_view.sheet : 0;
   }

@@ -41,7 +41,7 @@ void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const 
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     const TabPreviewMemory* kept = tab_memory(memory, tab);
     if (tab.preview || tab.view_mode != fs::ViewMode::Icons || kept == nullptr || !kept->icon_range) continue;
     if (!fs::icon_cell_metrics(tab.shown_icon_level).shows_icon) continue;
@@ -78,7 +78,7 @@ void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLay
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     const std::optional<std::string> path = shown_preview_item(ui, tab);
     if (!path || !preview::is_text_file(*path)) continue;
     TextViewMemory& view = memory.tabs[tab.tab_id].text_view;
@@ -97,7 +97,7 @@ void continue_shown_texts(UiState& ui, PreviewFrameMemory& memory, const PaneLay
 void reset_per_file_views(UiState& ui, PreviewFrameMemory& memory) {
   walk_panes(ui.pane_root, [&ui, &memory](Pane& pane) {
     if (pane.tabs.empty()) return;
-    fs::FileTab& tab = active_tab(pane);
+    Tab& tab = active_tab(pane);
     const std::optional<std::string> path = shown_preview_item(ui, tab);
     if (!path) return;
     TabPreviewMemory& kept = memory.tabs[tab.tab_id];

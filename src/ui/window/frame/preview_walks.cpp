@@ -47,7 +47,7 @@ FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& previe
   const fs::PreviewFollow& follow = preview.follow;
   switch (follow.kind) {
     case Kind::Tab: {
-      const fs::FileTab* tab = find_tab_by_id(root, follow.tab_id);
+      const Tab* tab = find_tab_by_id(root, follow.tab_id);
       if (tab == nullptr) return FollowTarget{.kind = FollowTarget::Kind::PaneGone};
       return follow_target_of_tab(*tab);
     }
@@ -81,7 +81,7 @@ std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::ui
 
 bool update_following_previews(PaneNode& root, std::span<const SourceItem> current) {
   bool changed = false;
-  walk_tabs(root, [&](fs::FileTab& tab) {
+  walk_tabs(root, [&](Tab& tab) {
     if (!tab.preview) return;
     fs::PreviewView& preview = *tab.preview;
     if (preview.follow.kind != Kind::Group || !preview.follow.remote_window) return;
@@ -121,7 +121,7 @@ std::optional<HoveredPreviewFollow> hovered_preview_follow(const PaneNode& root)
 CopySources copy_source_panes(const PaneNode& root, std::uint32_t focused_pane_id, PreviewContent& content) {
   CopySources sources;
   walk_panes(root, [&](const Pane& pane) {
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     if (tab.preview == nullptr) return;
     const bool focused = pane.id == focused_pane_id;
     if (!sources.text && (tab.preview->text_selection.set || (focused && content.text_lines(tab) != nullptr))) {
@@ -139,7 +139,7 @@ std::optional<SheetSelectionSource> sheet_selection_source(const PaneNode& root,
   std::optional<SheetSelectionSource> found;
   walk_panes(root, [&](const Pane& pane) {
     if (found) return;
-    const fs::FileTab& tab = active_tab(pane);
+    const Tab& tab = active_tab(pane);
     if (tab.preview == nullptr || !tab.preview->sheet_selection.set || content.sheet_cells(tab) == nullptr) return;
     const FollowTarget shown = resolve_preview(root, *tab.preview, focused_pane_id);
     if (shown.kind != FollowTarget::Kind::Item || !shown.item) return;

@@ -18,14 +18,14 @@ void add_once(std::vector<T>& list, const T& value) {
 }
 
 // The pane a preview tab follows when it follows one in this window.
-std::optional<std::uint32_t> followed_pane(const fs::FileTab& tab) {
+std::optional<std::uint32_t> followed_pane(const Tab& tab) {
   if (!tab.preview) return std::nullopt;
   const fs::PreviewFollow& follow = tab.preview->follow;
   if (follow.kind != fs::PreviewFollow::Kind::Group || follow.remote_window) return std::nullopt;
   return static_cast<std::uint32_t>(follow.pane_id);
 }
 
-std::optional<FollowSource> followed_source(const fs::FileTab& tab) {
+std::optional<FollowSource> followed_source(const Tab& tab) {
   if (!tab.preview) return std::nullopt;
   const fs::PreviewFollow& follow = tab.preview->follow;
   if (follow.kind != fs::PreviewFollow::Kind::Group || !follow.remote_window) return std::nullopt;
@@ -46,7 +46,7 @@ std::vector<TabRef> tabs_where(const PaneNode& root, auto&& pred) {
 
 std::vector<std::uint8_t> hosted_section_kinds(const PaneNode& root) {
   std::vector<std::uint8_t> kinds;
-  walk_tabs(root, [&](const fs::FileTab& tab) {
+  walk_tabs(root, [&](const Tab& tab) {
     const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location);
     if (slot && *slot < kSectionKinds.size()) add_once(kinds, kSectionKinds[*slot]);
   });
@@ -54,7 +54,7 @@ std::vector<std::uint8_t> hosted_section_kinds(const PaneNode& root) {
 }
 
 std::vector<TabRef> changed_section_tabs(const PaneNode& root, std::uint8_t refresh_mask) {
-  return tabs_where(root, [&](const fs::FileTab& tab) {
+  return tabs_where(root, [&](const Tab& tab) {
     const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location);
     return slot && *slot < kSectionKinds.size() && (refresh_mask >> *slot & 1U) != 0;
   });
@@ -66,7 +66,7 @@ std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
   walk_panes(root, [&](const Pane& pane) {
     PaneTabs entry{.tabs = {}, .number = number_of(pane.id), .active = pane.active, .pane_id = pane.id};
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      const fs::FileTab& tab = pane.tabs[i];
+      const Tab& tab = pane.tabs[i];
       if (!fs::is_welcome_location(tab.location)) entry.tabs.push_back({tab.display_name, tab.location, i});
     }
     panes.push_back(std::move(entry));
@@ -76,7 +76,7 @@ std::vector<PaneTabs> open_tabs_by_pane(const PaneNode& root,
 
 std::vector<fs::Location> search_scope_folders(const PaneNode& root) {
   std::vector<fs::Location> scope;
-  walk_tabs(root, [&](const fs::FileTab& tab) {
+  walk_tabs(root, [&](const Tab& tab) {
     const fs::Location& l = tab.location;
     if (l.empty() || fs::is_welcome_location(l) || fs::is_tag_location(l) || fs::is_archive_location(l) ||
         fs::is_preview_location(l)) {
@@ -88,12 +88,12 @@ std::vector<fs::Location> search_scope_folders(const PaneNode& root) {
 }
 
 std::vector<TabRef> tabs_following_pane(const PaneNode& root, std::uint32_t pane_id) {
-  return tabs_where(root, [&](const fs::FileTab& tab) { return followed_pane(tab) == pane_id; });
+  return tabs_where(root, [&](const Tab& tab) { return followed_pane(tab) == pane_id; });
 }
 
 std::vector<std::uint32_t> followed_panes(const PaneNode& root) {
   std::vector<std::uint32_t> panes;
-  walk_tabs(root, [&](const fs::FileTab& tab) {
+  walk_tabs(root, [&](const Tab& tab) {
     if (const auto pane = followed_pane(tab)) add_once(panes, *pane);
   });
   return panes;
@@ -101,14 +101,14 @@ std::vector<std::uint32_t> followed_panes(const PaneNode& root) {
 
 std::vector<FollowSource> follow_sources(const PaneNode& root) {
   std::vector<FollowSource> sources;
-  walk_tabs(root, [&](const fs::FileTab& tab) {
+  walk_tabs(root, [&](const Tab& tab) {
     if (const auto source = followed_source(tab)) add_once(sources, *source);
   });
   return sources;
 }
 
 std::vector<TabRef> tabs_following_source(const PaneNode& root, const FollowSource& source) {
-  return tabs_where(root, [&](const fs::FileTab& tab) { return followed_source(tab) == source; });
+  return tabs_where(root, [&](const Tab& tab) { return followed_source(tab) == source; });
 }
 
 }  // namespace quorin::ui

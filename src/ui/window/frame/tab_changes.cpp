@@ -10,6 +10,7 @@
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/tab_labels.h"
 #include "fs/tabs/tab_title.h"
+#include "ui/views/panes/tab_title.h"
 #include "text/editing/text_field.h"
 #include "ui/views/panes/pane_walk.h"
 
@@ -17,16 +18,16 @@ namespace quorin::ui {
 
 namespace {
 
-void restart_if_folder(fs::FileTab& tab, const fs::TabContext& ctx) {
+void restart_if_folder(Tab& tab, const fs::TabContext& ctx) {
   if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
 }
 
 // The title label, shaped again even when the title text is unchanged.
-void reshape_title(fs::FileTab& tab, const fs::TabContext& ctx) {
+void reshape_title(Tab& tab, const fs::TabContext& ctx) {
   tab.display_name_label = fs::make_label(ctx.shape_label, tab.display_name);
 }
 
-void reshape_welcome_page(fs::FileTab& tab, const fs::TabContext& ctx) {
+void reshape_welcome_page(Tab& tab, const fs::TabContext& ctx) {
   if (!tab.welcome_hints) return;
   for (fs::WelcomeHint& hint : tab.welcome_hints->hints) {
     hint.action = fs::make_label(ctx.shape_label, std::move(hint.action.text));
@@ -37,17 +38,17 @@ void reshape_welcome_page(fs::FileTab& tab, const fs::TabContext& ctx) {
 }  // namespace
 
 void rebuild_all_views_walk(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) {
+  walk_tabs(root, [&](Tab& tab) {
     fs::rebuild_view(tab);
     fs::update_count_labels(tab, ctx);
   });
 }
 
 void restart_all_listings_walk(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) { restart_if_folder(tab, ctx); });
+  walk_tabs(root, [&](Tab& tab) { restart_if_folder(tab, ctx); });
 }
 
-void reshape_tab_texts(fs::FileTab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
+void reshape_tab_texts(Tab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
     fs::reset_row_cache(tab);
     reshape_title(tab, ctx);
     fs::shape_breadcrumb_labels(tab, ctx);
@@ -65,7 +66,7 @@ void reshape_tab_texts(fs::FileTab& tab, const fs::TabContext& ctx, text::FontCo
     }
 }
 
-void relabel_tab_metrics(fs::FileTab& tab, const fs::TabContext& ctx) {
+void relabel_tab_metrics(Tab& tab, const fs::TabContext& ctx) {
     for (fs::DirEntry& entry : tab.entries) {
       if (!entry.volume) entry.kind_text = fs::entry_kind_text(fs::entry_real_path(entry), entry.is_folder);
     }
@@ -74,31 +75,31 @@ void relabel_tab_metrics(fs::FileTab& tab, const fs::TabContext& ctx) {
     fs::reshape_item_labels(tab, ctx);
     fs::update_status_label(tab, ctx);
     fs::reshape_listing_labels(tab, ctx);
-    if (fs::is_sidebar_section_location(tab.location)) fs::update_tab_title(tab, ctx);
+    if (fs::is_sidebar_section_location(tab.location)) update_tab_title(tab, ctx);
 }
 
 void relayout_tab_texts(PaneNode& root, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
-  walk_tabs(root, [&](fs::FileTab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
+  walk_tabs(root, [&](Tab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
 }
 
 void relayout_tab_metrics(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) { relabel_tab_metrics(tab, ctx); });
+  walk_tabs(root, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
 void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) {
+  walk_tabs(root, [&](Tab& tab) {
     if (!tab.filter_text.empty()) fs::rebuild_and_relabel(tab, ctx);
   });
 }
 
 void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) {
-    if (fs::is_tag_location(tab.location)) fs::update_tab_title(tab, ctx);
+  walk_tabs(root, [&](Tab& tab) {
+    if (fs::is_tag_location(tab.location)) update_tab_title(tab, ctx);
   });
 }
 
 void store_changed_folder_views(PaneNode& root) {
-  walk_tabs(root, [](fs::FileTab& tab) {
+  walk_tabs(root, [](Tab& tab) {
     fs::FolderView view = fs::capture_view(tab);
     if (view == tab.current_view) return;
     tab.current_view = std::move(view);
@@ -107,7 +108,7 @@ void store_changed_folder_views(PaneNode& root) {
 }
 
 void reload_trash_tabs(PaneNode& root, const fs::TabContext& ctx) {
-  walk_tabs(root, [&](fs::FileTab& tab) {
+  walk_tabs(root, [&](Tab& tab) {
     if (fs::is_trash_location(tab.location)) fs::restart_listing(tab, ctx);
   });
 }

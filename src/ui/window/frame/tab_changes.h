@@ -24,8 +24,8 @@ void relayout_tab_texts(PaneNode& root, const fs::TabContext& ctx, text::FontCon
 // labels and (for a sidebar section) title are made again.
 void relayout_tab_metrics(PaneNode& root, const fs::TabContext& ctx);
 // The bodies of the two walks above, for one tab.
-void reshape_tab_texts(fs::FileTab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
-void relabel_tab_metrics(fs::FileTab& tab, const fs::TabContext& ctx);
+void reshape_tab_texts(Tab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
+void relabel_tab_metrics(Tab& tab, const fs::TabContext& ctx);
 
 // Every tab with a filter text rebuilds its rows and labels (the search
 // mode changed what the filter matches).

@@ -31,7 +31,7 @@ namespace {
 template <typename Pred>
 bool any_tab(const std::vector<Pane*>& panes, Pred pred) {
   for (const Pane* pane : panes) {
-    for (const fs::FileTab& tab : pane->tabs) {
+    for (const Tab& tab : pane->tabs) {
       if (pred(tab)) return true;
     }
   }
@@ -52,10 +52,10 @@ void keep(std::vector<GenerationRequest>& out, std::uint64_t generation, std::ve
 }
 
 void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& start) {
-  if (!any_tab(panes, [](const fs::FileTab& t) { return t.expand_all_pending; })) return;
+  if (!any_tab(panes, [](const Tab& t) { return t.expand_all_pending; })) return;
   std::vector<GenerationRequest> requests;
   for (Pane* pane : panes) {
-    for (fs::FileTab& tab : pane->tabs) {
+    for (Tab& tab : pane->tabs) {
       if (!std::exchange(tab.expand_all_pending, false)) continue;
       fs::queue_all_children(tab);
       keep(requests, tab.load_generation, fs::take_pending_children(tab));
@@ -66,9 +66,9 @@ void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& sta
 
 std::vector<PendingListing> take_listings(const std::vector<Pane*>& panes) {
   std::vector<PendingListing> taken;
-  if (!any_tab(panes, [](const fs::FileTab& t) { return t.listing_wanted; })) return taken;
+  if (!any_tab(panes, [](const Tab& t) { return t.listing_wanted; })) return taken;
   for (Pane* pane : panes) {
-    for (fs::FileTab& tab : pane->tabs) {
+    for (Tab& tab : pane->tabs) {
       if (!std::exchange(tab.listing_wanted, false)) continue;
       taken.push_back(PendingListing{.generation = tab.load_generation, .location = tab.location, .cancel = tab.cancel_flag});
     }
@@ -94,7 +94,7 @@ void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& sta
   std::vector<GenerationRequest> requests;
   for (Pane* pane : panes) {
     if (pane->tabs.empty()) continue;
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     std::vector<std::string> folders;
     for (std::size_t i = 1; i < tab.column_paths.size(); ++i) {
       const std::string& folder = tab.column_paths[i];
@@ -107,9 +107,9 @@ void start_column_loads(const std::vector<Pane*>& panes, const LoadStarters& sta
 
 }  // namespace
 
-fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
+Tab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
   for (Pane* pane : panes) {
-    for (fs::FileTab& tab : pane->tabs) {
+    for (Tab& tab : pane->tabs) {
       if (tab.load_generation == generation) return &tab;
     }
   }
@@ -119,7 +119,7 @@ fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t ge
 namespace {
 
 // Where a tab sits: its pane's id and its index there.
-std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, const fs::FileTab& tab) {
+std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, const Tab& tab) {
   for (Pane* pane : visited_panes(window_panes(ui))) {
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
       if (&pane->tabs[i] == &tab) return std::pair{pane->id, i};
@@ -131,7 +131,7 @@ std::optional<std::pair<std::uint32_t, std::size_t>> tab_place(UiState& ui, cons
 // A folder the user expanded that could not be listed closes again, stays
 // unloaded and says why; in expanded mode (or a column) the folder simply
 // lands with no children. True when it was closed.
-bool close_unlistable_folder(fs::FileTab& tab, UiState& ui, const std::string& folder, std::uint8_t status) {
+bool close_unlistable_folder(Tab& tab, UiState& ui, const std::string& folder, std::uint8_t status) {
   if (tab.expanded_view || !tab.expanded.contains(folder)) return false;
   tab.expanded.erase(folder);
   tab.child_loads_in_flight.erase(folder);
@@ -143,7 +143,7 @@ bool close_unlistable_folder(fs::FileTab& tab, UiState& ui, const std::string& f
 
 // The folders a freshly listed tab loads again: every expanded folder, then
 // every column folder after the first that is not expanded.
-std::vector<std::string> reopened_folders(const fs::FileTab& tab) {
+std::vector<std::string> reopened_folders(const Tab& tab) {
   std::vector<std::string> folders(tab.expanded.begin(), tab.expanded.end());
   for (std::size_t i = 1; i < tab.column_paths.size(); ++i) {
     if (!tab.expanded.contains(tab.column_paths[i])) folders.push_back(tab.column_paths[i]);
@@ -219,7 +219,7 @@ void reserve_for_waiting(const std::vector<Pane*>& panes, const std::vector<Pend
   for (const auto& [generation, count] : waiting) {
     const std::optional<TabPlace> place = place_of_generation(panes, generation);
     if (!place) continue;
-    fs::FileTab& tab = place->pane->tabs[place->index];
+    Tab& tab = place->pane->tabs[place->index];
     const std::size_t wanted = tab.entries.size() + count;
     if (tab.entries.capacity() >= wanted) continue;
     // Still at least doubling, so results that trickle in move it rarely.
@@ -232,7 +232,7 @@ void reserve_for_waiting(const std::vector<Pane*>& panes, const std::vector<Pend
   }
 }
 
-fs::FileTab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
+Tab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
   Pane* pane = find_pane_cached(ui, pane_id);
   return pane != nullptr && index < pane->tabs.size() ? &pane->tabs[index] : nullptr;
 }
@@ -256,7 +256,7 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
     pending.pop_back();
     const std::optional<TabPlace> place = place_of_generation(panes, message.result.generation);
     if (!place) continue;
-    fs::FileTab& tab = place->pane->tabs[place->index];
+    Tab& tab = place->pane->tabs[place->index];
     const std::string& folder = message.result.path;
     if (message.taken == 0) {
       if (tab.loaded_folders.contains(folder)) continue;
@@ -284,14 +284,14 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
   landing.tabs_touched = touched.size();
   std::vector<GenerationRequest> more;
   for (const TouchedTab& t : touched) {
-    fs::FileTab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
+    Tab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
     if (tab == nullptr) continue;
     if (!fs::merge_into_flat_order(*tab, t.added, clock)) fs::rebuild_view(*tab, clock);
     fs::update_count_labels(*tab, ctx);
     fs::update_status_label(*tab, ctx);
   }
   for (const TouchedTab& t : touched) {
-    fs::FileTab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
+    Tab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
     if (tab == nullptr) continue;
     if (tab->expanded_view) {
       // Expanded mode shows every level: the new sub-folders load in turn.
@@ -328,7 +328,7 @@ bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& st
   std::vector<GenerationRequest> follow_ups;
   std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
   while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
-    fs::FileTab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
+    Tab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
     if (tab == nullptr || tab->location != result->location) continue;
     fs::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
     tab->loading = false;

@@ -18,9 +18,10 @@ namespace quorin::ui {
 
 struct UiState;
 struct Pane;
+struct Tab;
 
 // The tab among those panes with that load generation.
-fs::FileTab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation);
+Tab* tab_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation);
 
 // The starters of a running window: listings on their own "cwd-load"
 // thread, sub-folder loads as jobs of the general worker pool, both sending

@@ -12,7 +12,7 @@
 
 namespace quorin::ui {
 
-std::optional<std::string> shown_preview_item(const UiState& ui, const fs::FileTab& tab) {
+std::optional<std::string> shown_preview_item(const UiState& ui, const Tab& tab) {
   if (tab.preview) {
     const FollowTarget target = resolve_preview(ui.pane_root, *tab.preview, ui.focused_pane_id);
     if (target.kind == FollowTarget::Kind::Item) return target.item;
@@ -26,7 +26,7 @@ bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, 
   bool moving = false;
   walk_panes(ui.pane_root, [&](const Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      const fs::FileTab& tab = pane.tabs[i];
+      const Tab& tab = pane.tabs[i];
       const auto found = memory.tabs.find(tab.tab_id);
       if (found == memory.tabs.end() || !found->second.media) continue;
       std::unique_ptr<plugins::TabMedia>& media = found->second.media;

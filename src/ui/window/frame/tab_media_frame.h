@@ -14,7 +14,7 @@ namespace quorin::ui {
 
 // The item a tab shows large now: a preview tab's resolved item, else the
 // file view's current item; none when it shows none.
-std::optional<std::string> shown_preview_item(const UiState& ui, const fs::FileTab& tab);
+std::optional<std::string> shown_preview_item(const UiState& ui, const Tab& tab);
 
 // Every tab of every pane that plays a file through a plug-in takes its
 // frame: media whose tab now shows another item is dropped; the rest open,

@@ -22,7 +22,7 @@ namespace {
 // Sidebar sections have this many slots.
 constexpr std::uint8_t kSectionSlots = 7;
 
-bool shows_hidden_section(const fs::FileTab& tab, std::uint32_t hidden_mask) {
+bool shows_hidden_section(const Tab& tab, std::uint32_t hidden_mask) {
   const std::optional<std::uint8_t> slot = fs::parse_sidebar_section_location(tab.location);
   return slot && *slot < kSectionSlots && (hidden_mask >> *slot & 1U) != 0;
 }

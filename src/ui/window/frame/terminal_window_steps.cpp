@@ -12,7 +12,7 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
-    for (const fs::FileTab& tab : pane->tabs) any = any || tab.terminal != nullptr;
+    for (const Tab& tab : pane->tabs) any = any || tab.terminal != nullptr;
   }
   if (!any) return false;
   measure_terminal_cell(fonts);
@@ -27,7 +27,7 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
 
 bool terminals_want_frame(UiState& ui) {
   bool want = false;
-  for_each_window_tab(window_panes(ui), [&](fs::FileTab& tab) { want = want || terminal_wants_frame(tab); });
+  for_each_window_tab(window_panes(ui), [&](Tab& tab) { want = want || terminal_wants_frame(tab); });
   return want;
 }
 

@@ -16,7 +16,7 @@ namespace quorin::ui {
 namespace {
 
 // The entries of a tab's view that show a large icon.
-std::vector<std::size_t> large_icon_entries(const Pane& pane, const fs::FileTab& tab, const TabPreviewMemory* kept,
+std::vector<std::size_t> large_icon_entries(const Pane& pane, const Tab& tab, const TabPreviewMemory* kept,
                                             const Rect& rect) {
   std::vector<std::size_t> entries;
   const auto add_rows = [&](std::size_t first, std::size_t end) {
@@ -53,7 +53,7 @@ std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFr
   for (const PaneRect& r : layout.rects) {
     const Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
-    const fs::FileTab& tab = active_tab(*pane);
+    const Tab& tab = active_tab(*pane);
     if (tab.preview) continue;
     std::vector<std::size_t> entries = large_icon_entries(*pane, tab, tab_memory(memory, tab), r.rect);
     std::erase_if(entries, [&](std::size_t e) { return e >= tab.entries.size() || fs::is_real_folder_entry(tab.entries[e]); });

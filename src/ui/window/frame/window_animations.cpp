@@ -22,7 +22,7 @@ namespace {
 // A group fold moves linearly over 0.18 s. When it ends, the record goes;
 // a closed group is remembered as folded for its folder and the rows are
 // rebuilt without it.
-bool animate_group_fold(fs::FileTab& tab, float frame_time, const fs::TabContext& ctx) {
+bool animate_group_fold(Tab& tab, float frame_time, const fs::TabContext& ctx) {
   if (!tab.group_animation) return false;
   fs::GroupFoldAnimation& fold = *tab.group_animation;
   if (store::animate_towards(fold.progress, fold.target, frame_time, 0.18F, 0.0001F)) return true;
@@ -35,7 +35,7 @@ bool animate_group_fold(fs::FileTab& tab, float frame_time, const fs::TabContext
 
 bool animate_tabs(Pane& pane, float frame_time, const fs::TabContext& ctx) {
   bool moving = false;
-  for (fs::FileTab& tab : pane.tabs) moving |= animate_group_fold(tab, frame_time, ctx);
+  for (Tab& tab : pane.tabs) moving |= animate_group_fold(tab, frame_time, ctx);
   return moving;
 }
 

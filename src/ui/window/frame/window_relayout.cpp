@@ -87,7 +87,7 @@ void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui)
 template <typename Fn>
 void for_picker_tabs(UiState& ui, Fn&& fn) {
   if (!ui.picker) return;
-  for (fs::FileTab& tab : ui.picker->pane.tabs) fn(tab);
+  for (Tab& tab : ui.picker->pane.tabs) fn(tab);
 }
 
 // The overlays both relayouts carry, in their fixed order.
@@ -120,7 +120,7 @@ void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext
   relayout_find_and_rename_bars(ui, fonts);
   drop_cached_measurements(ui);
   relayout_tab_metrics(ui.pane_root, ctx);
-  for_picker_tabs(ui, [&](fs::FileTab& tab) { relabel_tab_metrics(tab, ctx); });
+  for_picker_tabs(ui, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
 void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float scroll_factor) {
@@ -135,7 +135,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabCont
   relayout_activity_panel(ui, fonts);
   empty_preview_textures(ui);
   relayout_tab_texts(ui.pane_root, ctx, fonts, scroll_factor);
-  for_picker_tabs(ui, [&](fs::FileTab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
+  for_picker_tabs(ui, [&](Tab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
   drop_transfer_pill_texts(ui.transfer_pill, ui.top_layer.transfer_summary);
   shape_shared_labels(ui.shared_labels, fonts);
   relayout_toasts(ui, fonts);

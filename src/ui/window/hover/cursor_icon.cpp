@@ -50,7 +50,7 @@ bool panel_across(std::uint8_t preview_side) { return preview_side == 2 || previ
 
 ResizeAxis axis_of(bool north_south) { return north_south ? ResizeAxis::NorthSouth : ResizeAxis::EastWest; }
 
-const fs::FileTab* captured_tab(const UiState& ui, std::uint32_t pane_id) {
+const Tab* captured_tab(const UiState& ui, std::uint32_t pane_id) {
   const Pane* pane = find_pane_cached(ui, pane_id);
   return pane != nullptr && !pane->tabs.empty() ? &active_tab(*pane) : nullptr;
 }
@@ -71,7 +71,7 @@ std::optional<ResizeAxis> capture_axis(const UiState& ui) {
     case kColumnsPreviewWidth:
     case kColumnsColumnWidth: return ResizeAxis::EastWest;
     case kPreviewSplitSize: {
-      const fs::FileTab* tab = captured_tab(ui, std::get<capture::PreviewSplitSize>(c).pane_id);
+      const Tab* tab = captured_tab(ui, std::get<capture::PreviewSplitSize>(c).pane_id);
       return axis_of(tab != nullptr && panel_across(tab->preview_side));
     }
     case kInfoPanelHeight: return ResizeAxis::NorthSouth;
@@ -100,7 +100,7 @@ std::optional<PanePointer> pane_under_pointer(const UiState& ui, const PaneLayou
 ResizeAxis columns_resize_axis(const Pane& pane, const ListArea& list, float x, float y) {
   const float slop = 4.0F * store::spacing();
   if (x < list.left - slop || x > list.left + list.width + slop) return ResizeAxis::None;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ColumnsBand band = columns_band(pane, list);
   const float cx = x - list.left;
   if (columns_view_grip_hit(tab, cx, y, band)) return ResizeAxis::None;
@@ -112,7 +112,7 @@ ResizeAxis columns_resize_axis(const Pane& pane, const ListArea& list, float x, 
 
 ResizeAxis pane_resize_axis(const PanePointer& at) {
   const Pane& pane = *at.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (is_welcome_only(pane.tabs) || tab.preview || tab.terminal) return ResizeAxis::None;
   const float width = at.rect.rect.width;
   const float height = at.rect.rect.height;
@@ -137,15 +137,15 @@ std::optional<CursorIcon> gallery_edge_icon(const UiState& ui, const std::option
   const DragCapture& c = ui.pointer.capture;
   const Kind kind = capture_kind(c);
   if (kind == kGalleryPanelSize) {
-    const fs::FileTab* tab = captured_tab(ui, std::get<capture::GalleryPanelSize>(c).pane_id);
+    const Tab* tab = captured_tab(ui, std::get<capture::GalleryPanelSize>(c).pane_id);
     if (tab != nullptr) return icon_for_side(tab->gallery_details_side);
   }
   if (kind == kGalleryStripSize) {
-    const fs::FileTab* tab = captured_tab(ui, std::get<capture::GalleryStripSize>(c).pane_id);
+    const Tab* tab = captured_tab(ui, std::get<capture::GalleryStripSize>(c).pane_id);
     if (tab != nullptr) return icon_for_side(tab->gallery_strip_side);
   }
   if (kind != kNoCapture || !at) return std::nullopt;
-  const fs::FileTab& tab = active_tab(*at->pane);
+  const Tab& tab = active_tab(*at->pane);
   if (tab.view_mode != fs::ViewMode::Gallery) return std::nullopt;
   const GalleryPaneArea area = gallery_pane_area(*at->pane, at->rect.rect.width, at->rect.rect.height);
   if (info_divider_hit(tab, at->x, at->y, area.area, area.bottom)) return icon_for_side(tab.gallery_details_side);

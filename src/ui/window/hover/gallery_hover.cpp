@@ -24,7 +24,7 @@ bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.w
 // A floating strip counts as hovered over itself (and a little around it)
 // once it shows, and before that over the band along the edge it slides in
 // from, measured on the place it takes when fully out.
-bool over_floating_strip(const fs::FileTab& tab, const GalleryPaneArea& at, const Rect& shown, float x, float y) {
+bool over_floating_strip(const Tab& tab, const GalleryPaneArea& at, const Rect& shown, float x, float y) {
   if (!tab.gallery_strip_sliding) return false;
   if (tab.gallery_strip_reveal > kStartedToShow) {
     if (shown.width < 1.0F || shown.height < 1.0F) return false;
@@ -51,7 +51,7 @@ bool over_floating_strip(const fs::FileTab& tab, const GalleryPaneArea& at, cons
 GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   GalleryHover out;
   if (pane.tabs.empty()) return out;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Gallery || tab.preview || tab.terminal) return out;
   const GalleryPaneArea at = gallery_pane_area(pane, p.rect.rect.width, p.rect.rect.height);
   const GallerySplit split = gallery_split(tab, at.area, at.bottom);

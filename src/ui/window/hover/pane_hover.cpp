@@ -32,7 +32,7 @@ bool inside(float x, float y, float left, float top, float width, float height) 
 // the entry or group header under the pointer.
 ListHover columns_hover(const Pane& pane, const ListArea& list, const PanePoint& p) {
   ListHover out;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const ColumnsBand band = columns_band(pane, list);
   const float x = p.x - list.left;
   if (columns_view_hscrollbar_hit(tab, x, p.y, band)) {
@@ -114,7 +114,7 @@ bool hover_dock_chooser(Pane& pane, const PanePoint& p) {
 ListHover list_hover(const Pane& pane, const PanePoint& p) {
   ListHover out;
   if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return out;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.preview || tab.terminal || fs::is_sidebar_section_location(tab.location) ||
       fs::is_welcome_location(tab.location)) {
     return out;

@@ -84,7 +84,7 @@ bool store_list_hover(UiState& ui, Pane* pane, const ListHover& list) {
     changed = true;
   }
   if (pane != nullptr && !pane->tabs.empty()) {
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     changed |= base::assign_changed(tab.hovered_row, list.row);
     changed |= base::assign_changed(tab.hover_marks.columns_entry, list.columns_entry);
     changed |= base::assign_changed(tab.hover_marks.columns_group, list.columns_group);

@@ -117,7 +117,7 @@ bool open_view_menu(Pane& pane) {
 
 bool press_toolbar_element(const BarPress& p, const ToolbarHit& hit) {
   Pane& pane = p.pane;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   switch (hit.element) {
     case ToolbarElement::FilterBox:
       if (p.services.rename_bar_open && p.services.rename_bar_open(pane.id)) return false;

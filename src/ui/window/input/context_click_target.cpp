@@ -72,7 +72,7 @@ std::optional<ContextClickTarget> tab_strip_target(const Pane& pane, const PaneL
 }
 
 bool on_details_header(const Pane& pane, const PaneRect& rect, float lx, float ly) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Details) return false;
   const DetailsListGeometry g = details_list_geometry(pane, rect.rect.width, rect.rect.height);
   if (ly < g.header_top || ly >= g.header_top + g.header_height) return false;
@@ -107,7 +107,7 @@ std::optional<ContextClickTarget> sidebar_row_target(const UiState& ui, const Pa
 // page, a tag location and a folder inside an archive.
 std::optional<ContextClickTarget> breadcrumb_target(const Pane& pane, const PaneRect& rect, float lx, float ly) {
   const HeaderHit hit = pane_header_hit(pane, lx, ly, rect.rect.width);
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (hit.element != HeaderElement::Breadcrumb || hit.payload >= tab.breadcrumb_parts.size()) return std::nullopt;
   const auto index = static_cast<std::size_t>(hit.payload);
   const std::string& location = tab.breadcrumb_parts[index];
@@ -148,7 +148,7 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   }
 
   if (is_welcome_only(pane->tabs)) return cc::Nothing{};
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (tab.terminal) return ly > pane->tab_strip_height ? ContextClickTarget{cc::Terminal{pane->id}} : cc::Nothing{};
   if (on_details_header(*pane, *rect, lx, ly)) return cc::ColumnChooser{pane->id};
   if (auto target = breadcrumb_target(*pane, *rect, lx, ly)) return *target;

@@ -10,7 +10,7 @@ void restore_band_selection(UiState& ui, const capture::RubberBand& band) {
   if (!band.started) return;
   Pane* pane = find_pane_cached(ui, band.pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   tab.selection.clear();
   for (const std::string& path : ui.pointer.companions.band_base_selection) tab.selection.insert(path);
 }

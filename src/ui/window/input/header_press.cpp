@@ -18,6 +18,7 @@
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -30,7 +31,7 @@ void show_folder_gone(UiState& ui) {
 }
 
 // The tab's folder is gone: its listing found nothing there.
-bool folder_gone(const fs::FileTab& tab) {
+bool folder_gone(const Tab& tab) {
   return fs::is_real_location(tab.location) && tab.listing_status == fs::kListingNotFound;
 }
 
@@ -46,7 +47,7 @@ bool press_chevron(const BarPress& p, std::size_t breadcrumb) {
     pane.subfolder_dropdown.reset();
     return true;
   }
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (breadcrumb >= tab.breadcrumb_parts.size()) return false;
   const float top = pane_header_metrics(pane.tab_strip_height).tab_strip;
   const std::vector<BreadcrumbItem> items = breadcrumb_layout(tab, top, pane.header_controls, p.width);
@@ -60,7 +61,7 @@ bool press_chevron(const BarPress& p, std::size_t breadcrumb) {
 
 bool press_breadcrumb(const BarPress& p, std::size_t breadcrumb) {
   Pane& pane = p.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (breadcrumb >= tab.breadcrumb_shown || breadcrumb >= tab.breadcrumb_parts.size()) {
     show_folder_gone(p.ui);
     return true;
@@ -88,7 +89,7 @@ void refresh_dropdowns(Pane& pane, HeaderElement element) {
 
 bool press_code(const BarPress& p, const HeaderHit& hit) {
   Pane& pane = p.pane;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const std::uint32_t pane_id = pane.id;
   // A back, forward or up that moved nothing asks for no repaint.
   const auto navigated = [&](bool moved) {
@@ -97,9 +98,9 @@ bool press_code(const BarPress& p, const HeaderHit& hit) {
     return moved;
   };
   switch (hit.element) {
-    case HeaderElement::Back: return navigated(fs::tab_go_back(tab, p.ctx));
-    case HeaderElement::Forward: return navigated(fs::tab_go_forward(tab, p.ctx));
-    case HeaderElement::Up: return navigated(fs::go_to_parent_folder(tab, p.ctx));
+    case HeaderElement::Back: return navigated(tab_go_back(tab, p.ctx));
+    case HeaderElement::Forward: return navigated(tab_go_forward(tab, p.ctx));
+    case HeaderElement::Up: return navigated(go_to_parent_folder(tab, p.ctx));
     case HeaderElement::History:
       if (pane.history_open) {
         close_history_dropdown(pane);
@@ -110,7 +111,7 @@ bool press_code(const BarPress& p, const HeaderHit& hit) {
       }
       return true;
     case HeaderElement::HistoryRow: {
-      const bool moved = fs::navigate_history_to(tab, p.ctx, static_cast<std::size_t>(hit.payload));
+      const bool moved = navigate_history_to(tab, p.ctx, static_cast<std::size_t>(hit.payload));
       close_history_dropdown(pane);
       if (moved) after_pane_navigated(window_panes(p.ui), pane_id, active_tab(pane).location, p.ctx);
       return true;
@@ -189,7 +190,7 @@ std::optional<bool> press_on_nav_band(const BarPress& p) {
 bool welcome_page_press(const BarPress& p) {
   if (!p.services.welcome_card_at) return false;
   const Pane& pane = p.pane;
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const Rect page = welcome_page_area(pane, Rect{0, 0, p.width, p.height}, pane_header_metrics(pane.tab_strip_height));
   const WelcomeCardQuery query{.tab = &tab, .page = page, .x = p.x, .y = p.y};
   const std::optional<std::uint8_t> action = p.services.welcome_card_at(query);

@@ -1,6 +1,6 @@
 #include "ui/window/input/pane_filter.h"
 
-#include "fs/rows/filter_text.h"
+#include "ui/views/panes/filter_text.h"
 #include "platform/window/window_event.h"
 #include "store/keys/chord.h"
 #include "store/keys/key_map.h"
@@ -14,10 +14,10 @@ bool clear_pane_filter(UiState& ui, const fs::TabContext& ctx) {
   const auto pane_id = filter_focus_pane(ui);
   if (!pane_id) return false;
   if (Pane* pane = find_pane_cached(ui, *pane_id)) {
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     text::clear_text_field(tab.filter_field);
     tab.filter_invalid = false;
-    fs::apply_filter_text(tab, ctx);
+    apply_filter_text(tab, ctx);
   }
   set_filter_focus_pane(ui, false, 0);
   return true;

@@ -135,7 +135,7 @@ bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea
   }
   if (is_welcome_only(pane->tabs)) return welcome_page_press(bar) || changed;
 
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   if (tab.terminal) return terminal_pointer_pressed(ui.pointer.capture, ui.wake, *pane, rect->rect, x, y) || changed;
   if (fs::is_sidebar_section_location(tab.location)) return changed;
   if (const auto taken = press_on_nav_band(bar)) return changed || *taken;

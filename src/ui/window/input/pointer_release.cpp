@@ -12,6 +12,7 @@
 #include "ui/window/input/tab_move_finish.h"
 #include "ui/chrome/panes/pane_view_changes.h"
 #include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -53,7 +54,7 @@ bool finish_rubber_band(UiState& ui, const fs::TabContext& ctx, const capture::R
   if (band.additive || band.on_row) return false;
   Pane* pane = find_pane_cached(ui, band.pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   const bool had_anchor = tab.range_anchor.has_value();
   return clear_selection(tab, ctx) || had_anchor;
 }
@@ -63,7 +64,7 @@ bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::
   ui.pointer.last_single_click_open = ui.pointer.timing.now();
   Pane* pane = find_pane_cached(ui, open->pane_id);
   if (pane == nullptr || pane->tabs.empty()) return true;
-  fs::enter_folder(active_tab(*pane), ctx, open->path);
+  enter_folder(active_tab(*pane), ctx, open->path);
   after_pane_navigated(window_panes(ui), open->pane_id, open->path, ctx);
   return true;
 }
@@ -73,19 +74,19 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
   if (!open) return false;
   Pane* pane = find_pane_cached(ui, open->pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
-  fs::FileTab& tab = active_tab(*pane);
+  Tab& tab = active_tab(*pane);
   // A tab that listed something else since the press opens nothing.
   if (tab.load_generation != open->load_generation) return false;
   switch (open->kind) {
     case PendingOpen::Kind::Navigate:
-      fs::enter_folder(tab, ctx, open->path);
+      enter_folder(tab, ctx, open->path);
       after_pane_navigated(window_panes(ui), open->pane_id, open->path, ctx);
       return true;
     case PendingOpen::Kind::EnterArchive: {
       // The archive's root, browsed like a folder.
       const std::optional<fs::Location> root = fs::archive_location(open->path, "");
       if (!root) return false;
-      fs::enter_folder(tab, ctx, *root);
+      enter_folder(tab, ctx, *root);
       after_pane_navigated(window_panes(ui), open->pane_id, *root, ctx);
       return true;
     }

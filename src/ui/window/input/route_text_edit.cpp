@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fs/rows/filter_text.h"
+#include "ui/views/panes/filter_text.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/overlays/menus/context_menu_nav.h"
 #include "ui/views/panes/pane.h"
@@ -116,7 +116,7 @@ bool pane_filter_edit(const TextRouting& r, const TextEdit& e) {
   Pane* pane = find_pane_cached(r.ui, *filter_focus_pane(r.ui));
   return handler_edit(
       *field, e, r.fonts, [&](std::string_view s) { return type_into_pane_filter(r.ui, s, r.fonts, r.tabs); },
-      [&] { fs::apply_filter_text(active_tab(*pane), r.tabs); });
+      [&] { apply_filter_text(active_tab(*pane), r.tabs); });
 }
 
 bool sidebar_editor_edit(const TextRouting& r, const TextEdit& e) {

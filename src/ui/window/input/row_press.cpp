@@ -25,6 +25,7 @@
 #include "fs/tabs/tree_expansion.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/views/rename/batch_rename_ops.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -36,10 +37,10 @@ bool plain(const PointerState& p) { return !p.press_shift && !p.press_command; }
 
 bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
 
-std::vector<std::string> selected_paths(const fs::FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
+std::vector<std::string> selected_paths(const Tab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
 
 // The header check box selects every row, or clears a full selection.
-void toggle_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
+void toggle_all_rows(Tab& tab, const fs::TabContext& ctx) {
   if (all_rows_selected(tab)) {
     clear_selection(tab, ctx);
   } else {
@@ -49,7 +50,7 @@ void toggle_all_rows(fs::FileTab& tab, const fs::TabContext& ctx) {
 
 // A row's check box: without Shift the item is toggled and becomes the
 // anchor; with Shift every item from the anchor to it takes its new state.
-void check_box_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+void check_box_click(Tab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
   const auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
   const bool now_selected = !tab.selection.contains(*path);
@@ -80,13 +81,13 @@ void check_box_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t ro
 // Shift: the range from the anchor (or the cursor item) to the row, the
 // cursor moving onto it; Control alone: the item is toggled and becomes
 // the anchor.
-void modifier_click(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+void modifier_click(Tab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
   auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
   fs::click_select(tab, ctx, *path, shift, false);
 }
 
-void start_rubber_band(UiState& ui, const fs::FileTab& tab, const ViewPress& press, bool on_row) {
+void start_rubber_band(UiState& ui, const Tab& tab, const ViewPress& press, bool on_row) {
   PointerState& p = ui.pointer;
   p.companions.band_base_selection = selected_paths(tab);
   p.capture = capture::RubberBand{.press_x = press.local_x,
@@ -97,7 +98,7 @@ void start_rubber_band(UiState& ui, const fs::FileTab& tab, const ViewPress& pre
                                   .on_row = on_row};
 }
 
-void arm_file_drag(UiState& ui, const Pane& pane, const fs::FileTab& tab, const std::string& path,
+void arm_file_drag(UiState& ui, const Pane& pane, const Tab& tab, const std::string& path,
                    const ViewPress& press) {
   PointerState& p = ui.pointer;
   p.companions.dragged_paths = tab.selection.contains(path) ? selected_paths(tab) : std::vector<std::string>{path};
@@ -120,7 +121,7 @@ PendingOpen::Kind open_kind(const fs::DirEntry& entry) {
 // arms its opening at release, a single click with single-click opening
 // arms the folder's opening, and a slow second click on the cursor item
 // asks for its rename.
-void plain_row_press(UiState& ui, Pane& pane, fs::FileTab& tab, std::size_t row, const ViewPress& press) {
+void plain_row_press(UiState& ui, Pane& pane, Tab& tab, std::size_t row, const ViewPress& press) {
   PointerState& p = ui.pointer;
   const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
   const std::string path = entry.path;
@@ -160,7 +161,7 @@ void plain_row_press(UiState& ui, Pane& pane, fs::FileTab& tab, std::size_t row,
   }
 }
 
-bool press_on_name_header(fs::FileTab& tab, Pane& pane, const fs::TabContext& ctx, float x) {
+bool press_on_name_header(Tab& tab, Pane& pane, const fs::TabContext& ctx, float x) {
   const float m = margin();
   if (x >= m + 16.0F && x < m + 42.0F) {
     toggle_all_rows(tab, ctx);
@@ -172,7 +173,7 @@ bool press_on_name_header(fs::FileTab& tab, Pane& pane, const fs::TabContext& ct
 
 // The check box of a group header selects the group's items, or clears
 // them when all were selected.
-void toggle_group_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+void toggle_group_selection(Tab& tab, const fs::TabContext& ctx, std::size_t group) {
   const bool all = group_selection_state(tab, group) == 2;
   const auto [start, end] = fs::group_item_range(tab.groups[group], tab.rows.size());
   for (std::size_t r = start; r < end; ++r) {
@@ -189,7 +190,7 @@ void toggle_group_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::si
 
 // Folds an open group (the fold animates, and the group is remembered as
 // folded for the folder once it closed) or opens a folded one.
-void toggle_group_fold(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group) {
+void toggle_group_fold(Tab& tab, const fs::TabContext& ctx, std::size_t group) {
   if (tab.group_animation) {
     // A fold still moving finishes at once.
     const fs::GroupFoldAnimation done = *std::exchange(tab.group_animation, std::nullopt);
@@ -213,7 +214,7 @@ void toggle_group_fold(fs::FileTab& tab, const fs::TabContext& ctx, std::size_t 
 // the list's margin.
 float group_check_box_x(fs::ViewMode mode) { return mode == fs::ViewMode::Details ? margin() + 18.0F : 22.0F; }
 
-bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t group,
+bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, std::size_t group,
                            float x) {
   if (group >= tab.groups.size()) return false;
   const float box = group_check_box_x(tab.view_mode);
@@ -229,7 +230,7 @@ bool press_on_group_header(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::
 // The row proper, once its check box, expander and blank part are ruled
 // out: arming a drag of the item, then a Shift or Control press, or a
 // plain one.
-bool press_on_item(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, std::size_t row,
+bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, std::size_t row,
                    const ViewPress& press, bool arm_drag) {
   PointerState& p = ui.pointer;
   const std::string& path = tab.entries[tab.rows[row].entry].path;
@@ -245,7 +246,7 @@ bool press_on_item(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabConte
 
 // The icons view: group headers, an item's check box, the item itself;
 // anything else is blank area.
-bool press_on_icons(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabContext& ctx, const ViewPress& press) {
+bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, const ViewPress& press) {
   const RowHit hit = icons_item_at(pane, press.pane_width, press.pane_height, press.local_x, press.local_y);
   if (hit.kind == RowHitKind::GroupHeader) return press_on_group_header(ui, pane, tab, ctx, hit.index, press.local_x);
   if (hit.kind != RowHitKind::Item || tab.rows[hit.index].entry >= tab.entries.size()) {
@@ -262,7 +263,7 @@ bool press_on_icons(UiState& ui, Pane& pane, fs::FileTab& tab, const fs::TabCont
 }  // namespace
 
 bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   PointerState& p = ui.pointer;
   if (tab.view_mode == fs::ViewMode::Icons) return press_on_icons(ui, pane, tab, ctx, press);
   if (tab.view_mode != fs::ViewMode::Details) return press_on_blank_area(ui, pane, ctx, press);
@@ -312,12 +313,12 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
 
 bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
   PointerState& p = ui.pointer;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   if (plain(p)) {
     const base::SteadyTime now = p.timing.now();
     if (store::blank_double_click_up() &&
         blank_press_pairs(press.previous_blank, pane.id, now, p.timing.double_click_interval())) {
-      if (fs::go_to_parent_folder(tab, ctx)) return true;
+      if (go_to_parent_folder(tab, ctx)) return true;
     }
     p.blank_press_record = BlankPressRecord{pane.id, now};
   }

@@ -24,12 +24,12 @@ SplitDirection direction_of(bool stacked) { return stacked ? SplitDirection::Sta
 // A start page shown alone gives way to the tab that lands there.
 void drop_lone_start_page(Pane& pane) {
   if (!is_welcome_only(pane.tabs)) return;
-  std::vector<fs::FileTab> old = std::exchange(pane.tabs, {});
-  for (fs::FileTab& gone : old) drop_file_tab(std::move(gone));
+  std::vector<Tab> old = std::exchange(pane.tabs, {});
+  for (Tab& gone : old) drop_file_tab(std::move(gone));
   pane.active = 0;
 }
 
-void insert_active(Pane& pane, std::size_t index, fs::FileTab tab) {
+void insert_active(Pane& pane, std::size_t index, Tab tab) {
   drop_lone_start_page(pane);
   const std::size_t at = std::min(index, pane.tabs.size());
   pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(at), std::move(tab));
@@ -77,14 +77,14 @@ TabDropTarget tab_drop_target(const UiState& ui, const PaneArea& area, float x, 
           .after = zone.second_half};
 }
 
-std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, fs::FileTab tab) {
+std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, Tab tab) {
   Pane* pane = find_pane_cached(ui, pane_id);
   if (pane == nullptr) pane = &first_leaf(ui.pane_root);
   insert_active(*pane, pane->tabs.size(), std::move(tab));
   return pane->id;
 }
 
-std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, fs::FileTab tab, const PaneArea& area) {
+std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, Tab tab, const PaneArea& area) {
   using K = TabDropTarget::Kind;
   switch (target.kind) {
     case K::Strip:

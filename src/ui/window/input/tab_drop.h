@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"
@@ -39,12 +39,12 @@ TabDropTarget tab_drop_target(const UiState& ui, const PaneArea& area, float x, 
 // id, else the tree's; no such pane: the tree's first), makes it active and
 // clears the strip's press. A start page shown alone gives way to it.
 // Gives the receiving pane's id.
-std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, fs::FileTab tab);
+std::uint32_t push_tab_into_pane(UiState& ui, std::uint32_t pane_id, Tab tab);
 
 // Puts the tab at the target and gives the pane that received it. A
 // target that is gone (its pane or split closed) takes the tab into the
 // focused pane instead, so a dropped tab is never lost. The caller focuses
 // the receiving pane.
-std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, fs::FileTab tab, const PaneArea& area);
+std::uint32_t place_dropped_tab(UiState& ui, const TabDropTarget& target, Tab tab, const PaneArea& area);
 
 }  // namespace quorin::ui

@@ -21,8 +21,8 @@ namespace {
 // Takes the tab out of its pane and leaves the pane as it is, even empty:
 // the caller settles it once the tab has landed, so that the layout the
 // drop was aimed at still holds while it lands.
-fs::FileTab lift_tab(Pane& pane, std::size_t index) {
-  fs::FileTab tab = std::move(pane.tabs[index]);
+Tab lift_tab(Pane& pane, std::size_t index) {
+  Tab tab = std::move(pane.tabs[index]);
   pane.tabs.erase(pane.tabs.begin() + static_cast<std::ptrdiff_t>(index));
   if (pane.active > index) --pane.active;
   if (!pane.tabs.empty() && pane.active >= pane.tabs.size()) pane.active = pane.tabs.size() - 1;
@@ -31,7 +31,7 @@ fs::FileTab lift_tab(Pane& pane, std::size_t index) {
 }
 
 void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::size_t index) {
-  fs::FileTab tab = lift_tab(source, index);
+  Tab tab = lift_tab(source, index);
   std::vector<std::string> folders;
   folders.reserve(tab.child_loads_in_flight.size());
   for (const auto& load : tab.child_loads_in_flight) folders.push_back(load.first);
@@ -49,7 +49,7 @@ void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::siz
 // when the tab was its last) and focuses the receiving pane.
 void move_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, std::uint32_t source_id,
               std::size_t index, const TabDropTarget& target) {
-  fs::FileTab tab = lift_tab(*find_pane_cached(ui, source_id), index);
+  Tab tab = lift_tab(*find_pane_cached(ui, source_id), index);
   const std::uint32_t receiver = place_dropped_tab(ui, target, std::move(tab), area);
   settle_pane_if_empty(window_panes(ui), source_id, ctx);
   ui.focused_pane_id = receiver;

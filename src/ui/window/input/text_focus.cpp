@@ -1,6 +1,6 @@
 #include "ui/window/input/text_focus.h"
 
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/panes/pane.h"
 #include "ui/kit/text_input/tag_color_input.h"
@@ -81,9 +81,9 @@ TextInputOwner focused_text_input(const UiState& ui, const TextOwners& owners) {
   const TextFocusKind kind = text_focus_kind(ui, owners);
   if (kind != K::None) return TextInputOwner{.field = kind, .terminal = false};
   if (ui.context_menu.open || ui.key_reference.open || owners.sidebar_vim_focus()) return {};
-  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  const Tab& tab = active_tab(focused_pane_ro(ui));
   return TextInputOwner{.field = K::None,
-                        .terminal = tab.terminal && tab.terminal->state == fs::SessionState::Running};
+                        .terminal = tab.terminal && tab.terminal->state == SessionState::Running};
 }
 
 bool text_input_active(const UiState& ui, const TextOwners& owners) {

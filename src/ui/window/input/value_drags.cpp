@@ -32,7 +32,7 @@ PanelSplit split_of(const DragPane& d) {
 }
 
 bool drag_view_scrollbar(const DragPane& d, const capture::ViewScrollbar& bar) {
-  fs::FileTab& tab = active_tab(d.pane);
+  Tab& tab = active_tab(d.pane);
   const ListArea list = split_of(d).list;
   if (tab.view_mode == fs::ViewMode::Columns) {
     const ColumnsBand band = columns_band(d.pane, list);
@@ -57,7 +57,7 @@ bool drag_view_scrollbar(const DragPane& d, const capture::ViewScrollbar& bar) {
 // The docked preview panel's size follows its inner edge: beside the list
 // it keeps the list 240 px, above or below it 160 px.
 bool drag_preview_split(const DragPane& d, float grab) {
-  fs::FileTab& tab = active_tab(d.pane);
+  Tab& tab = active_tab(d.pane);
   const float top = split_of(d).list.top;
   const float band = pane_toolbar_height(d.pane.toolbar_reveal, d.pane.rename_bar_height).band;
   using store::PanelSide;
@@ -80,7 +80,7 @@ bool drag_preview_split(const DragPane& d, float grab) {
 // the divider leaves under it, keeping at least a row and 26 px, and the
 // picture at least 96 px.
 bool drag_info_panel_height(const DragPane& d, float grab) {
-  fs::FileTab& tab = active_tab(d.pane);
+  Tab& tab = active_tab(d.pane);
   const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, d.rect.width, d.rect.height},
                            .header = pane_header_metrics(d.pane.tab_strip_height),
                            .bottom_band = pane_toolbar_height(d.pane.toolbar_reveal, d.pane.rename_bar_height).band,
@@ -94,7 +94,7 @@ bool drag_info_panel_height(const DragPane& d, float grab) {
 }
 
 bool drag_columns_column(const DragPane& d, const capture::ColumnsColumnWidth& drag) {
-  fs::FileTab& tab = active_tab(d.pane);
+  Tab& tab = active_tab(d.pane);
   if (drag.column >= tab.column_paths.size()) return false;
   // The width list may be shorter than the column stack: a column without
   // a record is at the default width until the user sets one.
@@ -109,7 +109,7 @@ bool drag_columns_column(const DragPane& d, const capture::ColumnsColumnWidth& d
 
 // The user's preview width: stored even unmoved until the user has set one.
 bool drag_columns_preview(const DragPane& d, float grab) {
-  fs::FileTab& tab = active_tab(d.pane);
+  Tab& tab = active_tab(d.pane);
   const ListArea list = split_of(d).list;
   const float width = list.width;
   const float zoom = fs::zoom_percent(tab).factor;

@@ -26,7 +26,7 @@ constexpr float kStripFrame = 28.0F;  // the strip's thickness around its thumbn
 constexpr float kStripPositionChange = 0.0001F;
 
 struct GalleryAt {
-  fs::FileTab& tab;
+  Tab& tab;
   GalleryPaneArea area;
   GallerySplit split;
   float x = 0.0F;
@@ -35,7 +35,7 @@ struct GalleryAt {
 std::optional<GalleryAt> gallery_at(UiState& ui, const Rect& content, std::uint32_t pane_id) {
   const std::optional<DragPane> d = drag_pane(ui, content, pane_id);
   if (!d) return std::nullopt;
-  fs::FileTab& tab = active_tab(d->pane);
+  Tab& tab = active_tab(d->pane);
   if (tab.view_mode != fs::ViewMode::Gallery) return std::nullopt;
   const GalleryPaneArea at = gallery_pane_area(d->pane, d->rect.width, d->rect.height);
   return GalleryAt{tab, at, gallery_split(tab, at.area, at.bottom), d->x, d->y};
@@ -93,7 +93,7 @@ bool drag_strip_size(const GalleryAt& g, float grab) {
 }
 
 bool drag_strip_position(const GalleryAt& g, float grab) {
-  fs::FileTab& tab = g.tab;
+  Tab& tab = g.tab;
   const float pointer = g.split.vertical ? g.y : g.x;
   const std::optional<float> position =
       strip_position_from_drag(strip_frame_of(tab, g.area.area, g.area.bottom), tab.rows.size(), pointer, grab);

@@ -29,7 +29,7 @@ PanelSplit body_split(const Pane& pane, const ViewPress& press) {
 // The list's scrollbar, pane-local; only the details list has its content
 // height here.
 std::optional<VerticalScrollbar> list_scrollbar_of(const Pane& pane, const ListArea& list, const ViewPress& press) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   if (tab.view_mode != fs::ViewMode::Details) return std::nullopt;
   const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
   return scrollbar_thumb(tab.list_scroll, details_list_layout(tab).content_height(), list.left + list.width,
@@ -51,7 +51,7 @@ std::optional<bool> press_on_list_scrollbar(UiState& ui, Pane& pane, const ListA
   const float grab = on_thumb ? y - bar->thumb_y : bar->thumb_height / 2.0F;
   ui.pointer.capture = capture::ViewScrollbar{.variant = 0, .column = 0, .pane_id = pane.id, .grab = grab};
   if (!on_thumb) {
-    fs::FileTab& tab = active_tab(pane);
+    Tab& tab = active_tab(pane);
     const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
     tab.list_scroll = scrollbar_drag_offset(y - grab, details_list_layout(tab).content_height(), list.left + list.width,
                                             list.height, list.bottom, g.list_top, store::spacing())
@@ -80,7 +80,7 @@ struct InfoDivider {
 };
 
 std::optional<InfoDivider> info_panel_divider(const Pane& pane, const ViewPress& press) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, press.pane_width, press.pane_height},
                            .header = pane_header_metrics(pane.tab_strip_height),
                            .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
@@ -154,7 +154,7 @@ std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const fs::T
 
 }  // namespace
 
-std::optional<PreviewSplitEdge> preview_split_grab(const fs::FileTab& tab, const PanelSplit& split) {
+std::optional<PreviewSplitEdge> preview_split_grab(const Tab& tab, const PanelSplit& split) {
   if (!split.panel) return std::nullopt;
   const Rect& r = *split.panel;
   switch (tab.preview_side) {
@@ -165,7 +165,7 @@ std::optional<PreviewSplitEdge> preview_split_grab(const fs::FileTab& tab, const
   }
 }
 
-bool preview_split_handle_hit(const fs::FileTab& tab, const PanelSplit& split, float x, float y) {
+bool preview_split_handle_hit(const Tab& tab, const PanelSplit& split, float x, float y) {
   const std::optional<PreviewSplitEdge> edge = preview_split_grab(tab, split);
   if (!edge) return false;
   const Rect& r = *split.panel;
@@ -180,7 +180,7 @@ std::optional<float> info_divider_grab(bool panel_shown, float content_width, fl
 
 std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press,
                                        PreviewFrameMemory* preview_memory) {
-  const fs::FileTab& tab = active_tab(pane);
+  const Tab& tab = active_tab(pane);
   const PanelSplit split = body_split(pane, press);
   const float x = press.local_x;
   const float y = press.local_y;

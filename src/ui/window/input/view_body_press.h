@@ -27,9 +27,9 @@ struct PreviewSplitEdge {
   bool vertical = false;
   float position = 0;
 };
-std::optional<PreviewSplitEdge> preview_split_grab(const fs::FileTab& tab, const PanelSplit& split);
+std::optional<PreviewSplitEdge> preview_split_grab(const Tab& tab, const PanelSplit& split);
 // Within 4 px of the divider, along the panel's extent.
-bool preview_split_handle_hit(const fs::FileTab& tab, const PanelSplit& split, float x, float y);
+bool preview_split_handle_hit(const Tab& tab, const PanelSplit& split, float x, float y);
 
 // The divider above the bottom info panel: a press within 4 px of its y
 // (inclusive), with x inside the content's width, grabs it at the offset

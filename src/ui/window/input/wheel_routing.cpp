@@ -171,14 +171,14 @@ void commit_pending(UiState& ui, std::optional<PendingWheelChange>& slot, bool s
 void note_pending(UiState& ui, bool sort, std::uint32_t pane_id, std::uint8_t old_value, std::int32_t menu_steps) {
   std::optional<PendingWheelChange>& slot = sort ? ui.wheel.pending_sort : ui.wheel.pending_group;
   if (slot && slot->pane_id != pane_id) {
-    commit_pending(ui, slot, sort, [](fs::FileTab& tab) { fs::rebuild_view(tab); });
+    commit_pending(ui, slot, sort, [](Tab& tab) { fs::rebuild_view(tab); });
   }
   if (!slot) slot = PendingWheelChange{.pane_id = pane_id, .old_value = old_value, .steps = 0};
   slot->steps += menu_steps;
 }
 
 void sort_selector_step(UiState& ui, Pane& pane, std::int32_t notches) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const auto old_key = static_cast<std::uint8_t>(tab.sort_key == fs::SortKey::Drive ? fs::SortKey::Name : tab.sort_key);
   const std::int32_t next = wrapped(old_key, notches, kSelectorValues);
   note_pending(ui, true, pane.id, static_cast<std::uint8_t>(tab.sort_key), -notches);
@@ -189,7 +189,7 @@ void sort_selector_step(UiState& ui, Pane& pane, std::int32_t notches) {
 }
 
 void group_selector_step(UiState& ui, Pane& pane, std::int32_t notches) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const auto old_group = static_cast<std::uint8_t>(tab.group_by);
   const std::int32_t next = wrapped(old_group, notches, kSelectorValues);
   note_pending(ui, false, pane.id, old_group, -notches);
@@ -201,7 +201,7 @@ void group_selector_step(UiState& ui, Pane& pane, std::int32_t notches) {
 }
 
 void layout_selector_step(Pane& pane, std::int32_t notches) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const std::uint8_t old_variant = tab.view_variant;
   const auto next = static_cast<std::uint8_t>(wrapped(old_variant % kLayoutValues, notches, kLayoutValues));
   tab.view_variant = next;
@@ -213,7 +213,7 @@ void layout_selector_step(Pane& pane, std::int32_t notches) {
 }
 
 void header_control_step(WheelRouting& r, Pane& pane, ToolbarElement control, std::int32_t notches) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const bool up = notches > 0;
   switch (control) {
     case ToolbarElement::ExpandAll: r.services.set_tab_expanded(pane.id, up); return;
@@ -412,7 +412,7 @@ void route_pinch(WheelRouting& r, double magnification, GesturePhase phase) {
   if (const std::optional<std::uint32_t> pane_id = r.services.zoomable_preview_pane(px, py)) {
     Pane* pane = find_pane_cached(ui, *pane_id);
     if (pane == nullptr || pane->tabs.empty()) return;
-    fs::FileTab& tab = active_tab(*pane);
+    Tab& tab = active_tab(*pane);
     tab.zoom = std::clamp(static_cast<float>((magnification + 1.0) * tab.zoom), 1.0F, fs::kMaxZoom);
     if (tab.zoom <= 1.001F) {
       tab.preview_pan_x = 0.0F;
@@ -436,10 +436,10 @@ void commit_wheel_grouping(UiState& ui, const RowRebuild& rebuild) {
   commit_pending(ui, ui.wheel.pending_group, false, rebuild);
 }
 void commit_wheel_sort(UiState& ui) {
-  commit_wheel_sort(ui, [](fs::FileTab& tab) { fs::rebuild_view(tab); });
+  commit_wheel_sort(ui, [](Tab& tab) { fs::rebuild_view(tab); });
 }
 void commit_wheel_grouping(UiState& ui) {
-  commit_wheel_grouping(ui, [](fs::FileTab& tab) { fs::rebuild_view(tab); });
+  commit_wheel_grouping(ui, [](Tab& tab) { fs::rebuild_view(tab); });
 }
 
 }  // namespace quorin::ui

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "platform/window/window_event.h"
 #include "ui/window/input/wheel_services.h"
 #include "ui/window/input/pane_press.h"
@@ -46,7 +46,7 @@ bool zoom_preview_under_pointer(UiState& ui, const WheelServices& services, std:
 // Rebuilds the rows of the tab whose sort key (grouping) the wheel stepped
 // since the last frame, once, and starts the drop-down's slide from the
 // old value. Run once per frame.
-using RowRebuild = std::function<void(fs::FileTab&)>;
+using RowRebuild = std::function<void(Tab&)>;
 void commit_wheel_sort(UiState& ui, const RowRebuild& rebuild);
 void commit_wheel_grouping(UiState& ui, const RowRebuild& rebuild);
 void commit_wheel_sort(UiState& ui);

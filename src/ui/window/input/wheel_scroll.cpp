@@ -56,7 +56,7 @@ bool history_dropdown_wheel(Pane& pane, const WheelAt& at) {
 
 // The breadcrumb trail scrolls while its crumbs are wider than the trail.
 bool breadcrumb_wheel(Pane& pane, float x, float y, float band_top, double dy) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const Rect trail = nav_band_layout(band_top, pane.header_controls, pane.width).breadcrumb_list;
   if (!contains(trail, x, y)) return false;
   const float overflow = breadcrumb_trail_width(tab) - trail.width;
@@ -66,7 +66,7 @@ bool breadcrumb_wheel(Pane& pane, float x, float y, float band_top, double dy) {
 }
 
 // How far the details or icons list of the tab can scroll.
-float list_scroll_limit(const Pane& pane, const fs::FileTab& tab, const PaneViewGeometry& g) {
+float list_scroll_limit(const Pane& pane, const Tab& tab, const PaneViewGeometry& g) {
   if (tab.view_mode == fs::ViewMode::Details) {
     return details_list_layout(tab).content_height() - details_rows_height(pane, g.pane.height);
   }
@@ -76,7 +76,7 @@ float list_scroll_limit(const Pane& pane, const fs::FileTab& tab, const PaneView
 }
 
 void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices& services, const WheelAt& at) {
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const std::optional<PaneViewGeometry> g = pane_view_geometry(pane, layout_panes(ui, area.content));
   if (!g) return;
   const float x = at.x - g->pane.x;
@@ -126,7 +126,7 @@ void wheel_scroll(UiState& ui, const PaneArea& area, WheelServices& services, co
       tab_strip_wheel(*pane, layout, *rect, area.window_width, at)) {
     return;
   }
-  const fs::FileTab& tab = active_tab(*pane);
+  const Tab& tab = active_tab(*pane);
   if (tab.terminal) {
     // The routing hands over pixels; the view moves by text rows, so one
     // wheel notch (three rows' worth of pixels) moves it three lines.

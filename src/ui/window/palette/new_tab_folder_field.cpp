@@ -35,7 +35,7 @@ void open_new_tab_folder_field(UiState& ui, text::FontContext& fonts) {
   text::TextField field = text::new_text_field(fonts);
   std::string start = store::custom_new_tab_dir();
   if (start.empty()) {
-    const fs::FileTab& tab = active_tab(focused_pane(ui));
+    const Tab& tab = active_tab(focused_pane(ui));
     if (!tab.location.empty() && !fs::is_welcome_location(tab.location)) start = tab.location;
   }
   if (!start.empty()) text::insert_text(field, start, fonts);

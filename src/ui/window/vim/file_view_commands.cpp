@@ -27,6 +27,7 @@
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
 #include "ui/window/vim/visual_mode.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 
@@ -80,21 +81,21 @@ void end_visual_mode(UiState& ui) {
   ui.visual_anchor.reset();
 }
 
-fs::FileTab* focused_tab(UiState& ui) {
+Tab* focused_tab(UiState& ui) {
   Pane& pane = focused_pane(ui);
   return pane.tabs.empty() ? nullptr : &active_tab(pane);
 }
 
-bool shows_existing_folder(const fs::FileTab& tab) {
+bool shows_existing_folder(const Tab& tab) {
   std::error_code ec;
   return fs::is_absolute_real_path(tab.location) && std::filesystem::is_directory(tab.location, ec);
 }
 
 bool go_home(UiState& ui, const fs::TabContext& ctx) {
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   const std::optional<std::string> home = fs::home_dir();
   if (tab == nullptr || !home || tab->location == *home) return false;
-  fs::enter_folder(*tab, ctx, *home);
+  enter_folder(*tab, ctx, *home);
   after_pane_navigated(window_panes(ui), ui.focused_pane_id, *home, ctx);
   return true;
 }
@@ -118,7 +119,7 @@ bool toggle_history_dropdown(UiState& ui, const fs::TabContext& ctx) {
 
 bool enter_visual_mode(UiState& ui) {
   start_visual_mode(ui);
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   if (tab == nullptr || !fs::cursor_row(*tab)) {
     end_visual_mode(ui);
     return false;
@@ -164,7 +165,7 @@ fs::ViewMode view_of(std::uint8_t argument) {
 }
 
 bool set_view(UiState& ui, fs::ViewMode mode) {
-  const fs::FileTab* tab = focused_tab(ui);
+  const Tab* tab = focused_tab(ui);
   if (tab == nullptr) return false;
   const fs::ViewMode before = tab->view_mode;
   set_pane_view_mode(ui, ui.focused_pane_id, {.mode = mode, .icon_level = std::nullopt, .zoom_percent = std::nullopt});
@@ -175,7 +176,7 @@ bool set_view(UiState& ui, fs::ViewMode mode) {
 bool toggle_group(UiState& ui) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return false;
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const fs::GroupBy old = tab.group_by;
   const bool turning_off = old != fs::GroupBy::None;
   if (turning_off) pane.group_change.last_group_by = static_cast<std::uint8_t>(old);
@@ -197,7 +198,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
     for (const std::int32_t rows : moves) move_cursor_by_rows(ui, rows, hooks.geometry, hooks.starters);
     return !moves.empty();
   }
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   switch (id) {
     case c::GoHome: return go_home(ui, ctx);
     case c::HistoryDropdown: return toggle_history_dropdown(ui, ctx);
@@ -249,7 +250,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
 
 UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder,
                                            float list_height) {
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   if (tab == nullptr || !shows_existing_folder(*tab)) return UntitledOutcome::NoFolder;
   const std::string folder = tab->location;
   const std::string_view base =

@@ -12,16 +12,16 @@ namespace quorin::ui {
 
 namespace {
 
-fs::FileTab* focused_tab(UiState& ui) {
+Tab* focused_tab(UiState& ui) {
   Pane& pane = focused_pane(ui);
   return pane.tabs.empty() ? nullptr : &active_tab(pane);
 }
 
-bool shows_anchor_listing(const fs::FileTab& tab, const VisualAnchor& anchor) {
+bool shows_anchor_listing(const Tab& tab, const VisualAnchor& anchor) {
   return tab.tab_id == anchor.tab_id && tab.location == anchor.location;
 }
 
-void replace_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::set<std::string, std::less<>> names) {
+void replace_selection(Tab& tab, const fs::TabContext& ctx, std::set<std::string, std::less<>> names) {
   if (tab.selection == names) return;
   tab.selection = std::move(names);
   fs::update_status_label(tab, ctx);
@@ -31,7 +31,7 @@ void replace_selection(fs::FileTab& tab, const fs::TabContext& ctx, std::set<std
 
 void start_visual_mode(UiState& ui) {
   ui.file_vim.visual = true;
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   if (tab == nullptr) return;
   if (!cursor_row(*tab)) {
     if (auto first = fs::entry_path_at_row(*tab, 0)) tab->cursor = std::move(first);
@@ -46,7 +46,7 @@ bool take_visual_anchor(UiState& ui, const fs::TabContext& ctx, bool restore) {
   if (!ui.visual_anchor) return false;
   VisualAnchor anchor = std::move(*ui.visual_anchor);
   ui.visual_anchor.reset();
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   if (restore && tab != nullptr && shows_anchor_listing(*tab, anchor)) {
     replace_selection(*tab, ctx, std::move(anchor.names));
   }
@@ -59,7 +59,7 @@ bool extend_visual_selection(UiState& ui, const fs::TabContext& ctx) {
     return false;
   }
   if (!ui.visual_anchor) return false;
-  fs::FileTab* tab = focused_tab(ui);
+  Tab* tab = focused_tab(ui);
   if (tab == nullptr || !shows_anchor_listing(*tab, *ui.visual_anchor)) {
     ui.visual_anchor.reset();
     return false;

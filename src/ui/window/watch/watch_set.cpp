@@ -19,7 +19,7 @@ bool same_path(std::string_view a, std::string_view b) {
 
 // The previewed file when it is the tab's cursor entry: a file, not inside
 // an archive.
-std::optional<fs::ItemSnapshot> item_snapshot(const fs::FileTab& tab) {
+std::optional<fs::ItemSnapshot> item_snapshot(const Tab& tab) {
   const auto item_path = fs::current_item_path(tab);
   if (!item_path || !tab.cursor || fs::is_archive_location(*item_path)) return std::nullopt;
   const auto entry = std::find_if(tab.entries.begin(), tab.entries.end(),
@@ -28,7 +28,7 @@ std::optional<fs::ItemSnapshot> item_snapshot(const fs::FileTab& tab) {
   return fs::ItemSnapshot{.item_path = *item_path, .size = entry->size, .modified = entry->modified};
 }
 
-void add_record(const UiState& ui, const fs::FileTab& tab, bool prompt, fs::WatchRecords& out) {
+void add_record(const UiState& ui, const Tab& tab, bool prompt, fs::WatchRecords& out) {
   if (!fs::is_plain_fs_path(tab.location) || tab.loading) return;
   out.push_back(fs::WatchRecord{
       .path = tab.location,

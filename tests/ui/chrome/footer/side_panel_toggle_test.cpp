@@ -26,7 +26,7 @@ ToolbarLayout footer_with_panel(float panel) {
 }
 
 TEST(SidePanelToggle, ShowsOnlyWhileTheTabsPanelShows) {
-  fs::FileTab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
   struct Case {
     fs::ViewMode mode;
     bool hidden;
@@ -69,7 +69,7 @@ TEST(SidePanelToggle, ThePointerOpensTheChooserAndPicksADockButton) {
 
 TEST(SidePanelToggle, TheChooserFliesOutWithTheCurrentSideMarked) {
   Pane pane = testing::make_pane(1);
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   tab.view_mode = fs::ViewMode::Details;
   tab.preview_hidden = false;
   tab.preview_side = 0;  // left

@@ -57,7 +57,7 @@ TEST_F(LocationTitleTest, DisplayPaths) {
 
 TEST_F(LocationTitleTest, HistoryRowsKeepWholeTextsAndFollowTheDropDown) {
   Pane pane = testing::make_pane(1, "/");
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   tab.history = {"/", "", fs::terminal_location(), "foo/..", archive("/x/b.zip", "")};
   EXPECT_EQ(history_dropdown_titles(tab, ctx),
             (std::vector<std::string>{"/", "This PC", fs::terminal_location(), "foo/..", "b.zip"}));

@@ -19,7 +19,7 @@ namespace {
 using store::PaletteEntry;
 
 Pane pane_with_history(std::size_t entries, std::size_t current, std::size_t scroll) {
-  fs::FileTab tab;
+  Tab tab;
   for (std::size_t i = 0; i < entries; ++i) tab.history.push_back("/h/d" + std::to_string(i));
   tab.history_index = current;
   tab.location = tab.history[current];

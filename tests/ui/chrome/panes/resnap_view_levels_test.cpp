@@ -30,7 +30,7 @@ TEST_F(ResnapViewLevels, EveryTabOfEveryPaneMovesToTheNearestConfiguredLevels) {
   pane.tabs.push_back(fs::build_file_tab(fs::TabContext{}, "/elsewhere", {}));
 
   // Default icon sizes 16, 32, 38, 45, 53, 62, 72, ...
-  fs::FileTab& first = active_tab(focused_pane(ui));
+  Tab& first = active_tab(focused_pane(ui));
   first.view_mode = fs::ViewMode::Details;
   first.zoom_percent = {115, 130, 115};
   first.list_scroll = 230.0F;

@@ -14,8 +14,8 @@ namespace {
 
 // A tab of n entries, one row each, whose rows are shaped into empty
 // layouts.
-fs::FileTab tab_with(std::size_t n) {
-  fs::FileTab tab;
+Tab tab_with(std::size_t n) {
+  Tab tab;
   tab.location = "/d";
   for (std::size_t i = 0; i < n; ++i) {
     fs::DirEntry e;
@@ -36,7 +36,7 @@ fs::TabContext empty_shaper() {
   return ctx;
 }
 
-std::vector<std::size_t> shaped(const fs::FileTab& tab) {
+std::vector<std::size_t> shaped(const Tab& tab) {
   return {tab.shaped_row_window.begin(), tab.shaped_row_window.end()};
 }
 
@@ -51,7 +51,7 @@ TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {
            Case{{.start = 2, .hidden_start = 4, .hidden_end = 9, .end = 9}, {2, 3}},
            Case{{.start = 8, .hidden_start = 20, .hidden_end = 20, .end = 20}, {8, 9}},  // clipped to the rows
        }) {
-    fs::FileTab tab = tab_with(10);
+    Tab tab = tab_with(10);
     const VisibleItems rows = c.range;
     shape_visible_rows(tab, rows, ctx);
     EXPECT_EQ(shaped(tab), c.expected);
@@ -60,7 +60,7 @@ TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {
 
 TEST(ShapeVisibleRows, AListShapesItsEntriesOnceAndSkipsThoseOutOfRange) {
   const fs::TabContext ctx = empty_shaper();
-  fs::FileTab tab = tab_with(5);
+  Tab tab = tab_with(5);
   shape_visible_rows(tab, VisibleItems{std::vector<std::size_t>{4, 1}}, ctx);
   const auto first = tab.row_cache[4];
   // An entry already shaped keeps its labels and its place; 7 is past the end.

@@ -14,6 +14,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state_from_snapshot.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -34,7 +35,7 @@ struct ThreePanes {
     split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, fs::TabContext{});
     split_pane(ui.pane_root, 2, SplitDirection::Stacked, ui.next_pane_id, 800.0F, fs::TabContext{});
     find_split(ui.pane_root, 3)->ratio = 0.3F;
-    fs::FileTab& tab = find_pane(ui.pane_root, 2)->tabs.front();
+    Tab& tab = find_pane(ui.pane_root, 2)->tabs.front();
     tab.location = b;
     tab.history = {a, b, a};
     tab.history_index = 1;
@@ -81,7 +82,7 @@ TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
 TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
   ThreePanes w;
   Pane& first = *find_pane(w.ui.pane_root, 1);
-  first.tabs.push_back(fs::new_terminal_tab(fs::TabContext{}, fs::parse_shell_profile("wsl:Ubuntu"), w.b));
+  first.tabs.push_back(new_terminal_tab(fs::TabContext{}, parse_shell_profile("wsl:Ubuntu"), w.b));
   first.tabs.push_back(fs::new_sidebar_section_tab(fs::TabContext{}, 2));
   // A preview in pane 4 following the second pane's first tab, and one
   // pinned to a file.
@@ -105,7 +106,7 @@ TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
   const Pane& first_again = *find_pane(rebuilt.pane_root, ids.at(0));
   ASSERT_EQ(first_again.tabs.size(), 3U);
   ASSERT_TRUE(first_again.tabs[1].terminal);
-  EXPECT_EQ(fs::shell_profile_id(first_again.tabs[1].terminal->profile), "wsl:Ubuntu");
+  EXPECT_EQ(shell_profile_id(first_again.tabs[1].terminal->profile), "wsl:Ubuntu");
   EXPECT_EQ(first_again.tabs[1].terminal->working_folder, w.b);
   EXPECT_EQ(first_again.tabs[2].location, fs::sidebar_section_location(2));
 
@@ -129,9 +130,9 @@ TEST(WindowSnapshotUi, TerminalRecordWithUnknownShellGivesTheDefaultShell) {
   leaf.tabs = {record};
   snap.root = store::SnapshotNode{std::move(leaf)};
   const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
-  const fs::FileTab& tab = first_leaf(rebuilt.pane_root).tabs.front();
+  const Tab& tab = first_leaf(rebuilt.pane_root).tabs.front();
   ASSERT_TRUE(tab.terminal);
-  EXPECT_EQ(tab.terminal->profile, fs::ShellProfile{});
+  EXPECT_EQ(tab.terminal->profile, ShellProfile{});
   EXPECT_EQ(tab.terminal->working_folder, ".");
 }
 

@@ -587,7 +587,7 @@ TEST_F(SidebarPanelTabDrag, ATabLetGoOverAPaneOpensThereAndLeavesTheSidebar) {
 
   EXPECT_FALSE(sync_sections_shown_in_tabs(ui)) << "tabs still show the section";
   walk_panes(ui.pane_root, [&](Pane& pane) {
-    for (fs::FileTab& tab : pane.tabs) tab.location = at("one");
+    for (Tab& tab : pane.tabs) tab.location = at("one");
   });
   EXPECT_TRUE(sync_sections_shown_in_tabs(ui));
   EXPECT_TRUE(section_is_shown(s(), Tags)) << "back once no tab shows it";

@@ -27,7 +27,7 @@ class CloseTabsTest : public ::testing::Test {
   }
   std::vector<std::string> locations() {
     std::vector<std::string> out;
-    for (const fs::FileTab& tab : focused_pane(ui).tabs) out.push_back(tab.location);
+    for (const Tab& tab : focused_pane(ui).tabs) out.push_back(tab.location);
     return out;
   }
   std::string active_location() { return active_tab(focused_pane(ui)).location; }
@@ -104,7 +104,7 @@ TEST_F(CloseTabsTest, TheLastTabRemovesItsPaneOrLeavesTheStartPage) {
 
 TEST_F(CloseTabsTest, ClosingCancelsTheTabsBackgroundWork) {
   fill_root(2, 0);
-  fs::FileTab& tab = focused_pane(ui).tabs[1];
+  Tab& tab = focused_pane(ui).tabs[1];
   const base::CancelToken listing = tab.cancel_flag;
   std::vector<base::CancelToken> loads(3);
   for (std::size_t i = 0; i < loads.size(); ++i) tab.child_loads_in_flight.emplace("/t1/" + std::to_string(i), loads[i]);

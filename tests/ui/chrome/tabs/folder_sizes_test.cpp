@@ -184,7 +184,7 @@ TEST_F(FolderSizes, ResultsOfATabThatMovedOnAreDropped) {
 
 TEST_F(FolderSizes, AnIncompleteResultIsShownButNotCached) {
   UiState ui = open_window();
-  const fs::FileTab& tab = active_tab(focused_pane(ui));
+  const Tab& tab = active_tab(focused_pane(ui));
   const std::string a = (tree.path() / "a").string();
   ui.frame.loads.stats->send(
       {.stats = counted(a, false), .generation = tab.load_generation, .index = 0});

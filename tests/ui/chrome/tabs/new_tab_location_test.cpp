@@ -12,6 +12,7 @@
 #include "store/settings/text_settings.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -34,14 +35,14 @@ class NewTabLocationTest : public ::testing::Test {
 };
 
 TEST_F(NewTabLocationTest, TheNewTabFolderSettingChoosesWhereTheTabOpens) {
-  const fs::FileTab folder = fs::build_file_tab(ctx, at("shown"), {});
-  const fs::FileTab welcome = fs::build_file_tab(ctx, fs::welcome_location(), {});
-  const fs::FileTab section = fs::new_sidebar_section_tab(ctx, 1);
-  const fs::FileTab trash = fs::build_file_tab(ctx, fs::trash_location(), {});
+  const Tab folder = fs::build_file_tab(ctx, at("shown"), {});
+  const Tab welcome = fs::build_file_tab(ctx, fs::welcome_location(), {});
+  const Tab section = fs::new_sidebar_section_tab(ctx, 1);
+  const Tab trash = fs::build_file_tab(ctx, fs::trash_location(), {});
   struct Case {
     std::uint8_t setting;
     std::string custom;
-    const fs::FileTab* tab;
+    const Tab* tab;
     std::string expected;
   };
   const std::vector<Case> cases = {
@@ -66,7 +67,7 @@ TEST_F(NewTabLocationTest, TheNewTabFolderSettingChoosesWhereTheTabOpens) {
 }
 
 TEST_F(NewTabLocationTest, ATerminalTabOpensTheFolderItsShellIsIn) {
-  fs::FileTab terminal = fs::new_terminal_tab(ctx, fs::ShellProfile{}, at("home/work"));
+  Tab terminal = new_terminal_tab(ctx, ShellProfile{}, at("home/work"));
   EXPECT_EQ(new_tab_location(terminal), at("home/work"));  // where it started, before the shell runs
   terminal.terminal->shell_pid = static_cast<std::int32_t>(::getpid());
   EXPECT_EQ(new_tab_location(terminal), std::filesystem::current_path().string());

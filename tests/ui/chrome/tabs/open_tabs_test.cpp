@@ -88,7 +88,7 @@ TEST_F(OpenTabsTest, NewTabsGoRightOfTheCurrentOneOrAtTheEnd) {
     open_new_tab(window_panes(ui), ctx, at("x"), c.activate);
     store::new_tab_position.set(false);
     EXPECT_EQ(strip(), c.strip);
-    const fs::FileTab& x = pane().tabs[c.right_of_current ? 2 : 3];
+    const Tab& x = pane().tabs[c.right_of_current ? 2 : 3];
     EXPECT_EQ(x.opened_in_background, !c.activate);
     EXPECT_EQ(pane().reveal_tab, c.right_of_current ? 2U : 3U);
   }
@@ -104,7 +104,7 @@ TEST_F(OpenTabsTest, ALoneStartPageGivesWayToTheNewTab) {
 }
 
 TEST_F(OpenTabsTest, ANewTabTakesItsViewFromTheCurrentTabBySetting) {
-  fs::FileTab& current = active_tab(pane());
+  Tab& current = active_tab(pane());
   current.view_mode = fs::ViewMode::Gallery;
   current.sort_key = fs::SortKey::Size;
   current.sort_ascending = false;
@@ -116,7 +116,7 @@ TEST_F(OpenTabsTest, ANewTabTakesItsViewFromTheCurrentTabBySetting) {
   store::new_tab_view.set(2);  // icons at the new-tab size level, the sort kept
   store::new_tab_icon_level.set(3);
   open_new_tab(window_panes(ui), ctx, at("c"), true);
-  const fs::FileTab& icons = active_tab(pane());
+  const Tab& icons = active_tab(pane());
   EXPECT_EQ(icons.view_mode, fs::ViewMode::Icons);
   EXPECT_EQ(icons.icon_level, 3U);
   EXPECT_EQ(icons.sort_key, fs::SortKey::Size);
@@ -194,7 +194,7 @@ TEST_F(OpenTabsTest, VisitsAreRecordedExceptInArchivesThePreviewAndThePicker) {
 TEST_F(OpenTabsTest, SelectedFoldersOpenInViewOrderAndFilesAreSkipped) {
   dir.mkdir("a/sub2");
   fs::restart_listing(active_tab(pane()), ctx);
-  fs::FileTab& tab = active_tab(pane());
+  Tab& tab = active_tab(pane());
   tab.selection = {at("a/sub2"), at("a/f"), at("a/sub")};
   EXPECT_TRUE(open_selected_folders(window_panes(ui), ctx));
   EXPECT_EQ(strip(), (std::vector<std::string>{"a*", "a/sub", "a/sub2"}));

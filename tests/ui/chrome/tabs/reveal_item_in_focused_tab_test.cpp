@@ -55,7 +55,7 @@ TEST_F(RevealItem, AnItemTheFolderDoesNotHoldSelectsNothing) {
 
 TEST_F(RevealItem, AFolderStillListingSelectsTheItemWhenTheListingLands) {
   open_window();
-  fs::FileTab& t = tab();
+  Tab& t = tab();
   t.loading = true;
   t.listing_wanted = true;
   reveal_item_in_focused_tab(window_panes(ui), ctx, path("c"));

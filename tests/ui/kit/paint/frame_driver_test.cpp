@@ -159,7 +159,7 @@ TEST(FrameDriver, AGroupThatFinishesFoldingIsRememberedFolded) {
   MixedFolder dir;
   fs::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   tab.group_by = fs::GroupBy::Type;
   fs::rebuild_view(tab);
   ASSERT_EQ(tab.groups.front().key, fs::GroupKey::folders());
@@ -177,7 +177,7 @@ TEST(FrameDriver, ScrollBringsTheCursorIntoViewAndStaysWithinTheList) {
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 400});
   Pane& pane = focused_pane(ui);
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   const float rows_height = details_rows_height(pane, layout.rects.at(0).rect.height);
   const float row_h = details_row_height(tab);
   ASSERT_GT(rows_height, 100.0F);

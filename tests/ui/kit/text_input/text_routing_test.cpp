@@ -10,7 +10,7 @@
 #include "store/tags/shared_tags.h"
 #include "text/pinned_fonts.h"
 #include "ui/kit/fields/inline_editor.h"
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane.h"
@@ -229,7 +229,7 @@ TEST_F(TextRoutingTest, ThePageFieldTakesDigitsOnlyAndNoComposition) {
 // box changes nothing.
 TEST_F(TextRoutingTest, ThePaneFilterFiltersItsTab) {
   set_filter_focus_pane(ui, true, 1);
-  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  const Tab& tab = active_tab(focused_pane_ro(ui));
   EXPECT_TRUE(key(K::PaneFilter, press(KeyCode::KeyQ, "q")));
   EXPECT_EQ(tab.filter_field.text, "q");
   EXPECT_EQ(tab.filter_text, "q");
@@ -343,14 +343,14 @@ TEST_F(TextRoutingTest, TheInputMethodIsOnForEveryInputButThePasswords) {
   owners.open.clear();
   EXPECT_FALSE(ime_wanted(routing));
 
-  fs::FileTab& tab = active_tab(focused_pane(ui));
-  tab.terminal = std::make_unique<fs::TerminalSession>(fs::new_terminal_session({}, "/"));
-  tab.terminal->state = fs::SessionState::Running;
+  Tab& tab = active_tab(focused_pane(ui));
+  tab.terminal = std::make_unique<TerminalSession>(new_terminal_session({}, "/"));
+  tab.terminal->state = SessionState::Running;
   EXPECT_TRUE(ime_wanted(routing));
   ui.key_reference.open = true;
   EXPECT_FALSE(ime_wanted(routing));
   ui.key_reference.open = false;
-  tab.terminal->state = fs::SessionState::Exited;
+  tab.terminal->state = SessionState::Exited;
   EXPECT_FALSE(ime_wanted(routing));
 }
 

@@ -11,6 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -69,9 +70,9 @@ TEST_F(BookmarkMenuActions, RenamingABookmarkNeedsOne) {
 
 TEST_F(BookmarkMenuActions, AllTabsGoIntoATabGroupFolder) {
   store::add_bookmark(*store::lock_bookmark_store(), "/srv/a", "", std::nullopt);
-  std::vector<fs::FileTab> tabs;
+  std::vector<Tab> tabs;
   tabs.push_back(fs::build_file_tab(ctx, "/srv/a", {}));
-  tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
+  tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/tmp"));
   tabs.push_back(fs::build_file_tab(ctx, "/srv/b", {}));
   tabs.push_back(fs::new_preview_tab(ctx, fs::PreviewFollow{}));
 
@@ -85,7 +86,7 @@ TEST_F(BookmarkMenuActions, AllTabsGoIntoATabGroupFolder) {
   for (const store::Bookmark& b : after.bookmarks) EXPECT_EQ(b.folder, after.folders[0].id) << b.path;
 
   // Nothing to bookmark: no empty folder is made.
-  EXPECT_EQ(bookmark_all_tabs(std::span<const fs::FileTab>(tabs).subspan(1, 1)), 0U);
+  EXPECT_EQ(bookmark_all_tabs(std::span<const Tab>(tabs).subspan(1, 1)), 0U);
   EXPECT_EQ(store::copy_bookmark_store().folders.size(), 1U);
 }
 

@@ -22,7 +22,7 @@ TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages)
   const fs::TabContext ctx;
   const std::string a = (dir.path() / "a").string();
   Pane pane = new_pane(1, fs::file_tab_from_session(ctx, a), 400.0F);
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   using enum FolderPickerPurpose;
 
   EXPECT_EQ(folder_picker_choice(pane, extract), a);

@@ -286,7 +286,7 @@ TEST(ShellMenuNames, DuplicateAndAliasWorkOnDisk) {
 }
 
 TEST(ShellMenuProbes, SampleTargetsPerMenuKind) {
-  fs::FileTab tab;
+  Tab tab;
   tab.location = "/home/u";
   for (const auto& [path, folder] : {std::pair{"/home/u/d", true}, std::pair{"/home/u/f", false}}) {
     fs::DirEntry entry;

@@ -10,13 +10,13 @@ namespace quorin::ui {
 namespace {
 
 // Each column lists 10 rows 20 px high, except column 1, which lists 2.
-fs::ListLayout ten_rows(const fs::FileTab&, std::size_t column) {
+fs::ListLayout ten_rows(const Tab&, std::size_t column) {
   return fs::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
                         .header_height = 0.0F};
 }
 
-fs::FileTab columns_tab(std::size_t count, std::uint16_t zoom = 100) {
-  fs::FileTab tab;
+Tab columns_tab(std::size_t count, std::uint16_t zoom = 100) {
+  Tab tab;
   tab.view_mode = fs::ViewMode::Columns;
   tab.zoom_percent[static_cast<std::size_t>(store::ViewLevelKind::Columns)] = zoom;
   tab.column_paths.resize(count);
@@ -24,7 +24,7 @@ fs::FileTab columns_tab(std::size_t count, std::uint16_t zoom = 100) {
 }
 
 TEST(ColumnsViewGeometry, ColumnWidthsFollowTheZoomAndTheStoredWidths) {
-  fs::FileTab tab = columns_tab(3, 125);
+  Tab tab = columns_tab(3, 125);
   tab.column_widths = {fs::ColumnWidth{100.0F}};  // only the first column has a width of its own
   EXPECT_FLOAT_EQ(columns_view_default_width(tab), 275.0F);
   EXPECT_FLOAT_EQ(columns_view_column_width(tab, 0), 125.0F);
@@ -49,14 +49,14 @@ TEST(ColumnsViewGeometry, ThePreviewColumnKeeps180PxAndOneDefaultColumn) {
       {1, 900.0F, 1000.0F, 780.0F},
   };
   for (const Case& c : cases) {
-    fs::FileTab tab = columns_tab(c.columns);
+    Tab tab = columns_tab(c.columns);
     if (c.user) {
       tab.column_preview_user_set = true;
       tab.column_preview_user_width = *c.user;
     }
     EXPECT_FLOAT_EQ(columns_view_natural_preview_width(tab, c.width), c.natural) << c.columns << " " << c.width;
   }
-  fs::FileTab narrow = columns_tab(2);
+  Tab narrow = columns_tab(2);
   narrow.column_preview_width = 180.0F;
   EXPECT_FLOAT_EQ(columns_view_preview_width(narrow, 300.0F), 180.0F);
   EXPECT_FLOAT_EQ(columns_view_area_width(narrow, 300.0F), 120.0F);
@@ -65,7 +65,7 @@ TEST(ColumnsViewGeometry, ThePreviewColumnKeeps180PxAndOneDefaultColumn) {
 }
 
 TEST(ColumnsViewGeometry, TheHorizontalScrollIsReadThroughItsLimit) {
-  fs::FileTab tab = columns_tab(5);  // 1100 px of columns
+  Tab tab = columns_tab(5);  // 1100 px of columns
   tab.columns_scroll_x = 900.0F;
   EXPECT_FLOAT_EQ(columns_view_hscroll_limit(tab, 800.0F), 300.0F);
   EXPECT_FLOAT_EQ(columns_view_hscroll(tab, 800.0F), 300.0F);
@@ -75,7 +75,7 @@ TEST(ColumnsViewGeometry, TheHorizontalScrollIsReadThroughItsLimit) {
 }
 
 TEST(ColumnsViewGeometry, PointsFindTheirColumnAfterTheScroll) {
-  fs::FileTab tab = columns_tab(5);
+  Tab tab = columns_tab(5);
   tab.columns_scroll_x = 100.0F;
   tab.column_preview_width = 300.0F;  // the columns area ends at 500
   struct Case {
@@ -84,12 +84,12 @@ TEST(ColumnsViewGeometry, PointsFindTheirColumnAfterTheScroll) {
   };
   const Case cases[] = {{0.0F, 0}, {119.0F, 0}, {120.0F, 1}, {499.0F, 2}, {500.0F, std::nullopt}, {-101.0F, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(columns_view_column_at(tab, c.x, 800.0F), c.column) << c.x;
-  fs::FileTab few = columns_tab(1);
+  Tab few = columns_tab(1);
   EXPECT_EQ(columns_view_column_at(few, 300.0F, 800.0F), std::nullopt);  // past the last column
 }
 
 TEST(ColumnsViewGeometry, RowsAreFoundInTheBandAtTheColumnsOwnScroll) {
-  fs::FileTab tab = columns_tab(2);
+  Tab tab = columns_tab(2);
   tab.column_scrolls = {30.0F, 500.0F};
   const ColumnsBand band{.width = 800.0F, .height = 140.0F, .bottom = 20.0F, .top = 20.0F};  // 100 px of lists
   using Kind = ColumnsRowHit::Kind;
@@ -102,7 +102,7 @@ TEST(ColumnsViewGeometry, RowsAreFoundInTheBandAtTheColumnsOwnScroll) {
 }
 
 TEST(ColumnsViewGeometry, TheArchiveChipFollowsTheNameWithin4Px) {
-  fs::FileTab tab = columns_tab(2);
+  Tab tab = columns_tab(2);
   // Column 1 from x 220: the name at 252, its chip 7 px after a 50-px name.
   const ColumnEntryChip archive{.archive_browsable = true, .folder = false, .tag_dots = 0, .name_width = 50.0F};
   struct Case {
@@ -118,7 +118,7 @@ TEST(ColumnsViewGeometry, TheArchiveChipFollowsTheNameWithin4Px) {
 }
 
 TEST(ColumnsViewGeometry, EdgesAndGripsStayNearTheVisibleColumns) {
-  fs::FileTab tab = columns_tab(3);
+  Tab tab = columns_tab(3);
   tab.column_preview_width = 300.0F;  // area 400 of 700
   const ColumnsBand band{.width = 700.0F, .height = 200.0F, .bottom = 0.0F, .top = 40.0F};
   EXPECT_EQ(columns_view_edge_at(tab, 223.0F, 100.0F, band), 0U);
@@ -139,7 +139,7 @@ TEST(ColumnsViewGeometry, EdgesAndGripsStayNearTheVisibleColumns) {
 }
 
 TEST(ColumnsViewGeometry, TheHorizontalBarMapsItsThumbOntoTheScroll) {
-  fs::FileTab tab = columns_tab(4);  // 880 px in a 440-px view
+  Tab tab = columns_tab(4);  // 880 px in a 440-px view
   tab.columns_scroll_x = 220.0F;
   const ColumnsBand band{.width = 440.0F, .height = 300.0F, .bottom = 0.0F, .top = 0.0F};
   const auto bar = columns_view_hscrollbar(tab, band);
@@ -154,7 +154,7 @@ TEST(ColumnsViewGeometry, TheHorizontalBarMapsItsThumbOntoTheScroll) {
 }
 
 TEST(ColumnsViewGeometry, AColumnsVerticalBarHidesOutsideTheColumnsArea) {
-  fs::FileTab tab = columns_tab(3);
+  Tab tab = columns_tab(3);
   tab.column_scrolls = {50.0F};
   const ColumnsBand band{.width = 500.0F, .height = 100.0F, .bottom = 0.0F, .top = 0.0F};  // 200 px content
   const auto bar = columns_view_vscrollbar(tab, 0, band, ten_rows);
@@ -168,7 +168,7 @@ TEST(ColumnsViewGeometry, AColumnsVerticalBarHidesOutsideTheColumnsArea) {
 }
 
 TEST(ColumnsViewGeometry, TheWheelScrollsAColumnOrElseTheColumns) {
-  fs::FileTab tab = columns_tab(4);
+  Tab tab = columns_tab(4);
   const ColumnsBand band{.width = 500.0F, .height = 100.0F, .bottom = 0.0F, .top = 0.0F};
   columns_view_wheel(tab, 10.0F, 0.0F, -500.0F, band, ten_rows);
   EXPECT_FLOAT_EQ(tab.column_scrolls.at(0), 100.0F);  // clamped to its limit

@@ -17,7 +17,7 @@ class ColumnsPaint : public ::testing::Test {
  protected:
   void SetUp() override {
     store::reset_all_settings_for_tests();
-    fs::FileTab& t = active_tab(focused_pane(ui));
+    Tab& t = active_tab(focused_pane(ui));
     t.view_mode = fs::ViewMode::Columns;
     t.column_paths = {"/a", "/a/b", "/a/b/c"};
     t.column_widths.assign(3, fs::ColumnWidth{220.0F});
@@ -61,7 +61,7 @@ TEST_F(ColumnsPaint, EmptyColumnsPaintOnlyTheirSeparators) {
 }
 
 TEST_F(ColumnsPaint, TheGripShowsOnlyOnTheHoveredEdgeAndLightsOnTheGrip) {
-  fs::FileTab& t = active_tab(focused_pane(ui));
+  Tab& t = active_tab(focused_pane(ui));
   EXPECT_FALSE(columns_edge_grip_rect(t, 1000.0F, 400.0F));  // no edge hovered
   t.columns_active_edge = 1;
   const auto r = columns_edge_grip_rect(t, 1000.0F, 400.0F);

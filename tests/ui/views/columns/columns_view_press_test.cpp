@@ -101,7 +101,7 @@ TEST_F(ColumnsViewPressTest, TheGripFitsTheColumnAndASecondPressGivesItsWidthBac
 }
 
 TEST(ColumnsGripFit, RestoresOnlyTheSameColumnOfTheSameFolderAtItsFittedWidth) {
-  fs::FileTab tab;
+  Tab tab;
   tab.view_mode = fs::ViewMode::Columns;
   tab.column_paths = {"/a", "/a/b"};
   tab.column_widths = {fs::ColumnWidth{300.0F}, fs::ColumnWidth{250.0F}};

@@ -45,7 +45,7 @@ class DetailsPaint : public ::testing::Test {
     labels().name_header = layout("Name");
     // A name column wide enough that no name is cut.
     focused_pane(ui).name_column_width = 300;
-    fs::FileTab& tab = active_tab(focused_pane(ui));
+    Tab& tab = active_tab(focused_pane(ui));
     for (std::size_t i = 0; i < tab.entries.size(); ++i) {
       auto row = std::make_shared<fs::ShapedRow>();
       row->name.layout = shape(tab.entries[i].name);
@@ -108,7 +108,7 @@ class DetailsPaint : public ::testing::Test {
 };
 
 TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
-  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
+  const Tab& tab = active_tab(focused_pane_ro(ui));
   ASSERT_EQ(tab.rows.size(), 3u);
   gpu::FrameLayers frame = paint();
   const gpu::DrawList& list = frame.layers[0];
@@ -175,7 +175,7 @@ TEST_F(DetailsPaint, RowsCutToTheFileClipboardAreDimmed) {
 }
 
 TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {
     tab.selection.insert(*fs::entry_path_at_row(tab, i));
   }
@@ -204,7 +204,7 @@ TEST_F(DetailsPaint, SelectionAndSortColumnMoveTheMarks) {
 
 TEST_F(DetailsPaint, RowsShowTheirTypeIconsFromTheWindowsAtlasMap) {
   ui.frame.icons.entries[gpu::IconPictureKey::of(fs::IconKey::extension("txt"))] = 7;
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   tab.selection.insert(*fs::entry_path_at_row(tab, 1));  // a check box replaces its icon
   gpu::FrameLayers frame = paint();
   const auto& icons = frame.layers[0].icons;
@@ -226,7 +226,7 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
   const std::int64_t t = 20000 * 86400LL + 3600;
   ui.frame.now = t;
   ui.frame.utc_offset = 0;
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   const std::int64_t ages[] = {30, 170, 3 * 86400};
   for (std::size_t i = 0; i < 3; ++i) {
     tab.entries[tab.rows[i].entry].modified = fs::FileTime{t - ages[i], 0};
@@ -265,7 +265,7 @@ TEST_F(DetailsPaint, AnIdleWindowAsksForNoFrameAndWakesAtTheNextAgeMinute) {
   const std::int64_t t = 20000 * 86400LL + 3600;
   ui.frame.now = t;
   ui.frame.utc_offset = 0;
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   for (const fs::ViewRow& row : tab.rows) tab.entries[row.entry].modified = fs::FileTime{t - 30 * 60 - 25, 0};
 
   // Two settled frames: nothing moves.
@@ -284,7 +284,7 @@ TEST_F(DetailsPaint, AnIdleWindowAsksForNoFrameAndWakesAtTheNextAgeMinute) {
 }
 
 TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   tab.group_by = fs::GroupBy::Initial;  // alpha, beta, gamma: three groups of one
   fs::rebuild_view(tab);
   ASSERT_EQ(tab.groups.size(), 3u);
@@ -332,7 +332,7 @@ TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
 }
 
 TEST_F(DetailsPaint, AnUnreachableFolderShowsADottedCrossAboveItsMessage) {
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   tab.listing_status = 1;
   tab.listing_status_label = fs::TabLabel{.text = "gone", .layout = shape("gone")};
   const gpu::FrameLayers frame = paint();
@@ -369,7 +369,7 @@ std::vector<float> nav_band_tints(const gpu::DrawList& list) {
 
 TEST_F(DetailsPaint, TheShownFolderKeepsItsCrumbHighlightWhenADeeperTrailFollows) {
   dir.mkdir("deep");
-  fs::FileTab& tab = active_tab(focused_pane(ui));
+  Tab& tab = active_tab(focused_pane(ui));
   const auto use_trail = [&](const std::string& base, std::size_t missing) {
     tab.breadcrumb_base = base;
     tab.breadcrumb_parts = fs::breadcrumb_parts_for(base);

@@ -41,7 +41,7 @@ struct Recorder {
 
 class ExpandedMode : public ::testing::Test {
  protected:
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Tab& tab() { return active_tab(focused_pane(ui)); }
 
   // Runs the recorded load of `path` now, sending into the window's channel.
   void run_load(const std::string& path) {
@@ -111,7 +111,7 @@ TEST(ExpandedModeElsewhere, ATabThatIsNoBrowsableFolderIsLeftAlone) {
   fs::TabContext ctx;
   for (const fs::Location& location : {fs::Location(), fs::welcome_location()}) {
     UiState ui = new_ui_state(ctx, location, [] {}, 800.0F);
-    fs::FileTab& tab = active_tab(focused_pane(ui));
+    Tab& tab = active_tab(focused_pane(ui));
     Recorder recorder;
     EXPECT_FALSE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
     EXPECT_FALSE(tab.expanded_view);

@@ -34,7 +34,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
     for (const char* name : {"a.txt", "b.txt"}) dir.write(name, "x");
     open_window(dir.path().string(), kWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
-    fs::FileTab& t = tab();
+    Tab& t = tab();
     fs::switch_view_mode(t, fs::ViewMode::Gallery);
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
       auto row = std::make_shared<fs::ShapedRow>();

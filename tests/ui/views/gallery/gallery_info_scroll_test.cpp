@@ -32,7 +32,7 @@ TEST(GalleryInfoScroll, TracksAndThumbs) {
 }
 
 TEST(GalleryInfoScroll, DraggingTheThumbScrollsByTheSameProportion) {
-  fs::FileTab tab;
+  Tab tab;
   tab.gallery_details_side = 3;
   const Rect info{0, 0, 200, 300};
   const InfoContentSize content{200, 600};  // only the vertical bar: a 284-px track, 142-px thumb

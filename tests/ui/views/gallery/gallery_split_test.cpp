@@ -73,7 +73,7 @@ class GalleryTabSplit : public ::testing::Test {
     tab.gallery_panel_width = 220.0F;
   }
   ~GalleryTabSplit() override { store::reset_all_settings_for_tests(); }
-  fs::FileTab tab;
+  Tab tab;
   Rect area{0, 0, 800, 600};
 };
 

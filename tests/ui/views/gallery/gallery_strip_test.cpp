@@ -73,7 +73,7 @@ TEST(GalleryStrip, TheScrollbarRunsAlongTheOuterEdge) {
 
 TEST(GalleryStrip, TheWheelMovesTheTargetWithinTheItems) {
   store::reset_all_settings_for_tests();
-  fs::FileTab tab;
+  Tab tab;
   EXPECT_FLOAT_EQ(gallery_wheel(tab, true, 0.0F, -84.0F), 0.0F);  // no items
   tab.rows.resize(5);
   tab.gallery_target = 2.0F;

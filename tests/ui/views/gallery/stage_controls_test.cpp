@@ -55,7 +55,7 @@ TEST(StageControls, HoverAndHitOnButtonAndFan) {
 }
 
 TEST(StageControls, StripItemGeometryFollowsTheStripAndHidesAFloatingOneUntilOut) {
-  fs::FileTab tab;
+  Tab tab;
   tab.view_mode = fs::ViewMode::Gallery;
   tab.gallery_index = 3.0F;
   const Rect area{0, 0, 800, 600};

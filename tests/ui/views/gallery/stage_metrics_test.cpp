@@ -15,7 +15,7 @@ class StageMetrics : public ::testing::Test {
  protected:
   StageMetrics() { store::reset_all_settings_for_tests(); }
   ~StageMetrics() override { store::reset_all_settings_for_tests(); }
-  fs::FileTab tab;
+  Tab tab;
   Rect stage{0, 0, 800, 600};
 };
 

@@ -38,7 +38,7 @@ class IconCellsPaint : public ::testing::Test {
     shape_rows();
   }
   void shape_rows() {
-    fs::FileTab& t = tab();
+    Tab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
       auto row = std::make_shared<fs::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_text(fonts, t.entries[i].name, 4096, 14, 22));
@@ -47,9 +47,9 @@ class IconCellsPaint : public ::testing::Test {
   }
   void TearDown() override { store::reset_all_settings_for_tests(); }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Tab& tab() { return active_tab(focused_pane(ui)); }
   std::size_t row_of(std::string_view name) {
-    const fs::FileTab& t = tab();
+    const Tab& t = tab();
     for (std::size_t i = 0; i < t.rows.size(); ++i) {
       if (t.entries[t.rows[i].entry].name == name) return i;
     }

@@ -14,7 +14,7 @@ void uploaded(preview::PreviewState& previews, std::uint64_t key, const char* pa
 }
 
 TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
-  fs::FileTab tab;
+  Tab tab;
   for (const char* name : {"/d/a.png", "/d/b.pdf", "/d/c.png", "/d/sub", "/d/e.png"}) {
     fs::DirEntry entry;
     entry.path = name;

@@ -35,12 +35,12 @@ class InfoPanelRectsByView : public ::testing::Test {
  protected:
   InfoPanelRectsByView() { store::reset_all_settings_for_tests(); }
   ~InfoPanelRectsByView() override { store::reset_all_settings_for_tests(); }
-  PaneViewGeometry pane_for(const fs::FileTab& tab) const {
+  PaneViewGeometry pane_for(const Tab& tab) const {
     const PaneHeaderMetrics header{.tab_strip = 30, .toolbar_row = 28, .text_line = 22};
     return PaneViewGeometry{.pane = {0, 0, 800, 600}, .header = header, .bottom_band = 20,
                             .split = split_preview_panel(tab, header, 800, 600, 20)};
   }
-  fs::FileTab tab;
+  Tab tab;
 };
 
 TEST_F(InfoPanelRectsByView, EachViewShowsItsItemInItsOwnPlace) {

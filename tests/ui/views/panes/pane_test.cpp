@@ -35,7 +35,7 @@ TEST(PaneTest, TheStartPageAloneShowsNoTabs) {
 
 TEST(PaneTest, SortTransitionsSlideByMenuPosition) {
   Pane pane = make_pane(1);
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   sort_pane_by(pane, fs::SortKey::Name);
   EXPECT_FALSE(tab.sort_ascending);
   EXPECT_EQ(pane.sort_change.progress, 1.0F) << "reversing starts no transition";

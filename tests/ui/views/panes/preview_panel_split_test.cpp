@@ -18,8 +18,8 @@ namespace {
 constexpr PaneHeaderMetrics kHeader{30.0F, 28.0F, 22.0F};
 constexpr float kTop = 62.0F;
 
-fs::FileTab tab_with_panel(std::uint8_t preview_side, float size) {
-  fs::FileTab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+Tab tab_with_panel(std::uint8_t preview_side, float size) {
+  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
   tab.preview_hidden = false;
   tab.preview_side = preview_side;  // 0 left, 1 right, 2 top, 3 bottom
   tab.preview_size = size;
@@ -55,7 +55,7 @@ TEST(SplitPreviewPanel, ThePanelIsKeptToWhatLeavesTheListRoom) {
 
 TEST(SplitPreviewPanel, OnlyDetailsAndIconsViewsWithTheirPanelOpenShowIt) {
   store::spacing.set(1.0F);
-  fs::FileTab tab = tab_with_panel(1, 300);
+  Tab tab = tab_with_panel(1, 300);
   tab.view_mode = fs::ViewMode::Icons;
   EXPECT_TRUE(split_preview_panel(tab, kHeader, 800, 400, 0).panel);
   tab.view_mode = fs::ViewMode::Gallery;

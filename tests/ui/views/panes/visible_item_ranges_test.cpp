@@ -27,7 +27,7 @@ class VisibleItemRanges : public ::testing::Test {
     store::reset_view_levels();
   }
   const PaneHeaderMetrics header{.tab_strip = 30, .toolbar_row = 28, .text_line = 22};
-  fs::FileTab tab;
+  Tab tab;
 };
 
 TEST_F(VisibleItemRanges, DetailsWidensTheShownRowsBy8) {
@@ -61,7 +61,7 @@ TEST_F(VisibleItemRanges, TheGalleryTakesTheItemsAroundItsIndex) {
 }
 
 // Ten 20-px rows in every column but the second, which lists two.
-fs::ListLayout column_rows(const fs::FileTab&, std::size_t column) {
+fs::ListLayout column_rows(const Tab&, std::size_t column) {
   return fs::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
                         .header_height = 0.0F};
 }

@@ -31,7 +31,7 @@ struct FakeOpener {
 
 // One press on a tab's panel as the pane press handler makes it, with the
 // tab's playback in `media`.
-PreviewPress press(fs::FileTab& tab, const PreviewPanelFacts& facts, std::unique_ptr<plugins::TabMedia>& media,
+PreviewPress press(Tab& tab, const PreviewPanelFacts& facts, std::unique_ptr<plugins::TabMedia>& media,
                    FakeOpener& opener, float x, float y) {
   PreviewPanelFacts seen = facts;
   seen.media = media.get();
@@ -67,7 +67,7 @@ TEST(PanePreviewPress, ThePlayButtonOpensTheItemWithItsPluginAtThePanelsSize) {
       {"no plug-in plays it", {10, 20, 300, 200}, 1.0F, 160, 120, false, PreviewPress::NotHandled, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    fs::FileTab tab;
+    Tab tab;
     PreviewPanelFacts facts = clip_facts(c.panel, c.scale);
     if (!c.plugin) facts.media_plugin.reset();
     std::unique_ptr<plugins::TabMedia> media;
@@ -93,7 +93,7 @@ TEST(PanePreviewPress, ThePlayButtonOpensTheItemWithItsPluginAtThePanelsSize) {
 }
 
 TEST(PanePreviewPress, AnOpenerThatCannotStartFailsTheTabAndTheBarThenOpensNothing) {
-  fs::FileTab tab;
+  Tab tab;
   const PreviewPanelFacts facts = clip_facts({0, 0, 600, 400}, 1.0F);
   std::unique_ptr<plugins::TabMedia> media;
   FakeOpener opener;

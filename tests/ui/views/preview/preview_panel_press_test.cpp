@@ -156,7 +156,7 @@ class NoPlayback final : public PlaybackControl {
 
 TEST(PreviewPanelPress, PressesChangeTheTabsItemRotationZoomPanAndTheSoundSettings) {
   store::reset_all_settings_for_tests();
-  fs::FileTab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
   DragCapture capture;
   NoPlayback playback;
   TabPreviewActions act(tab, "/nowhere/a.mp4", 7, capture, playback);

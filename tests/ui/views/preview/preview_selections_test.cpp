@@ -18,9 +18,9 @@ namespace {
 
 class FixedContent final : public PreviewContent {
  public:
-  const std::vector<std::string>* text_lines(const fs::FileTab&) override { return &lines; }
-  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab&) override { return &cells; }
-  std::optional<std::string> cell_editor_selection(const fs::FileTab&) override { return editing; }
+  const std::vector<std::string>* text_lines(const Tab&) override { return &lines; }
+  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const Tab&) override { return &cells; }
+  std::optional<std::string> cell_editor_selection(const Tab&) override { return editing; }
   std::vector<std::string> lines{"alpha", "beta", "gamma"};
   std::vector<std::vector<preview::SheetCell>> cells{{{"a1"}, {"b1"}, {"c1"}}, {{"a2"}, {"b2"}, {"c2"}}};
   std::optional<std::string> editing;
@@ -64,7 +64,7 @@ TEST_F(PreviewSelectionsTest, CopiesReadTheWindowsTextAndSheetCaches) {
   preview::SheetPreviewFields sheets;
   std::optional<std::uint64_t> shown;  // the cache key the tab shows, when any
   CachedPreviewContent cached(
-      text, sheets, [&](const fs::FileTab&) { return shown; }, [&](const fs::FileTab&) { return shown; }, nullptr);
+      text, sheets, [&](const Tab&) { return shown; }, [&](const Tab&) { return shown; }, nullptr);
   Pane& pane = focused_pane(ui);
   EXPECT_FALSE(select_all_text(pane, cached));
 

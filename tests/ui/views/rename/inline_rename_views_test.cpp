@@ -62,7 +62,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) dir.write(name, "x");
     open_window(dir.path().string(), kWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
-    fs::FileTab& t = tab();
+    Tab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
       auto row = std::make_shared<fs::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
@@ -75,7 +75,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
   std::size_t row(const std::string& name) { return *fs::row_of_path(tab(), path(name)); }
 
   void show(fs::ViewMode mode) {
-    fs::FileTab& t = tab();
+    Tab& t = tab();
     t.view_mode = mode;
     if (mode == fs::ViewMode::Columns) {
       t.column_paths = {"/", dir.path().string()};
@@ -535,7 +535,7 @@ TEST(BatchRenamePreviews, OnlyTheShownRowsAreShaped) {
   fs::TabContext ctx;
   for (int i = 0; i < 400; ++i) dir.write("f" + std::to_string(i), "x");
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
-  fs::FileTab& t = active_tab(focused_pane(ui));
+  Tab& t = active_tab(focused_pane(ui));
   for (const fs::DirEntry& entry : t.entries) t.selection.insert(entry.path);
   ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
   ui.batch_rename->pattern.text = "^f";

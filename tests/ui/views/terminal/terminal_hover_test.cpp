@@ -16,6 +16,7 @@
 #include "ui/views/terminal/terminal_painter.h"
 #include "ui/views/terminal/terminal_pointer.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -30,7 +31,7 @@ class TerminalHoverTest : public quorin::testing::UiWindowTest {
   TerminalHoverTest() {
     open_window(fs::welcome_location(), kWidth);
     Pane& pane = focused_pane(ui);
-    pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
+    pane.tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/tmp"));
     pane.active = pane.tabs.size() - 1;
     prepare();
   }
@@ -83,7 +84,7 @@ TEST_F(TerminalHoverTest, TheNoticeIsLitAndTakesAHandOnlyWhileThePointerIsOnIt) 
 
 TEST_F(TerminalHoverTest, TextCellsShowTheIBeamButTheHeaderAndTheScrollbarDoNot) {
   // Output with scrollback: the notice goes and the scrollbar shows.
-  fs::TerminalSession& s = *active_tab(pane()).terminal;
+  TerminalSession& s = *active_tab(pane()).terminal;
   std::string lines;
   for (int i = 0; i < 200; ++i) lines += "line " + std::to_string(i) + "\r\n";
   term::feed_terminal(s.grid, s.parser, lines, "host");

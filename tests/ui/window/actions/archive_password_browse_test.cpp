@@ -28,6 +28,7 @@
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {
@@ -74,7 +75,7 @@ class ArchivePasswordBrowse : public quorin::testing::UiWindowTest {
   }
 
   std::string inside(std::string_view inner) const { return *fs::archive_location(archive, inner); }
-  void browse(std::string_view inner) { fs::enter_folder(tab(), ctx, inside(inner)); }
+  void browse(std::string_view inner) { enter_folder(tab(), ctx, inside(inner)); }
   void type(std::string_view text) {
     text::clear_text_field(ui.archive_password_dialog.password);
     text::insert_text(ui.archive_password_dialog.password, text, fonts);
@@ -147,7 +148,7 @@ TEST_F(ArchivePasswordBrowse, ClosedPromptIsNotAskedAgainForTheSameListing) {
   EXPECT_FALSE(ask_browsed_archive_password(ui, fonts));
   EXPECT_TRUE(ask_browsed_archive_password(ui, fonts, true));
   close_archive_password_dialog(ui.archive_password_dialog);
-  fs::enter_folder(tab(), ctx, dir.path().string());
+  enter_folder(tab(), ctx, dir.path().string());
   EXPECT_FALSE(browse_password_wanted(ui).has_value());
   browse("");
   EXPECT_TRUE(ask_browsed_archive_password(ui, fonts));
@@ -175,7 +176,7 @@ TEST_F(ArchivePasswordBrowse, AnExtractionPasswordRelistsEveryTabInsideTheArchiv
 
   const Pane& pane = focused_pane(ui);
   std::vector<std::vector<std::string>> listed;
-  for (const fs::FileTab& t : pane.tabs) {
+  for (const Tab& t : pane.tabs) {
     if (!fs::location_in_archive(t.location, archive)) continue;
     std::vector<std::string> n;
     for (const fs::DirEntry& e : t.entries) n.push_back(e.name);

@@ -12,7 +12,7 @@ namespace quorin::ui {
 namespace {
 
 // A tab on "/t" with six files a..f, one row each in that order.
-fs::FileTab six_files() {
+Tab six_files() {
   std::vector<fs::DirEntry> entries;
   for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
     fs::DirEntry entry;
@@ -23,14 +23,14 @@ fs::FileTab six_files() {
   return fs::build_file_tab(fs::TabContext{}, "/t", std::move(entries));
 }
 
-std::string names(const fs::FileTab& tab) {
+std::string names(const Tab& tab) {
   std::string out;
   for (const auto& path : tab.selection) out += path.substr(3);
   return out;
 }
 
 TEST(SelectionRange, TheRangeFollowsTheCursorFromTheAnchorAndGivesBackWhatItLeaves) {
-  fs::FileTab tab = six_files();
+  Tab tab = six_files();
   const fs::TabContext ctx;
   tab.selection.insert("/t/f");  // selected before the range: outside every range below
   tab.range_anchor = "/t/b";
@@ -56,7 +56,7 @@ TEST(SelectionRange, TheRangeFollowsTheCursorFromTheAnchorAndGivesBackWhatItLeav
 }
 
 TEST(SelectionRange, AnAnchorNoRowShowsCountsAsTheCursorItem) {
-  fs::FileTab tab = six_files();
+  Tab tab = six_files();
   tab.range_anchor = "/t/gone";
   tab.cursor = "/t/d";
   EXPECT_TRUE(select_range_to_cursor(tab, fs::TabContext{}));
@@ -67,7 +67,7 @@ TEST(SelectionRange, AnAnchorNoRowShowsCountsAsTheCursorItem) {
 }
 
 TEST(SelectionRange, TheAnchorOrTheCursorStartsTheRangeAndTheStateGoesBack) {
-  fs::FileTab tab = six_files();
+  Tab tab = six_files();
   EXPECT_EQ(fs::anchor_or_focus(tab), std::nullopt);
   tab.cursor = "/t/c";
   EXPECT_EQ(fs::anchor_or_focus(tab), "/t/c");

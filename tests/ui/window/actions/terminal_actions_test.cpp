@@ -11,6 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -37,18 +38,18 @@ TEST(TerminalPaste, LineEndsBecomeCarriageReturnsAndControlsGoBeforeBracketing) 
 // Records what the actions ask of the terminal.
 class RecordingTerminal final : public TerminalServices {
  public:
-  void pty_write(fs::FileTab&, std::string_view bytes) override { calls.push_back("write " + std::string(bytes)); }
-  void start_terminal(fs::FileTab& tab) override {
+  void pty_write(Tab&, std::string_view bytes) override { calls.push_back("write " + std::string(bytes)); }
+  void start_terminal(Tab& tab) override {
     calls.push_back("start");
-    tab.terminal->state = fs::SessionState::Running;
+    tab.terminal->state = SessionState::Running;
   }
-  void drop_pty_child(fs::FileTab&) override { calls.push_back("drop"); }
-  void new_terminal_grid(fs::FileTab&, std::uint16_t c, std::uint16_t r) override {
+  void drop_pty_child(Tab&) override { calls.push_back("drop"); }
+  void new_terminal_grid(Tab&, std::uint16_t c, std::uint16_t r) override {
     calls.push_back("grid " + std::to_string(c) + "x" + std::to_string(r));
   }
-  void update_tab_title(fs::FileTab&) override { calls.push_back("title"); }
-  void select_all_lines(fs::FileTab&) override { calls.push_back("select all"); }
-  std::optional<std::string> terminal_selection_text(const fs::FileTab&) override { return "sel"; }
+  void update_tab_title(Tab&) override { calls.push_back("title"); }
+  void select_all_lines(Tab&) override { calls.push_back("select all"); }
+  std::optional<std::string> terminal_selection_text(const Tab&) override { return "sel"; }
   std::vector<std::string> calls;
 };
 
@@ -57,10 +58,10 @@ class TerminalActionsTest : public quorin::testing::UiWindowTest {
   TerminalActionsTest() { open_window(fs::welcome_location()); }
   void open_terminal() {
     Pane& pane = focused_pane(ui);
-    pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/tmp"));
+    pane.tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/tmp"));
     pane.active = pane.tabs.size() - 1;
   }
-  fs::TerminalSession& session() { return *active_tab(focused_pane(ui)).terminal; }
+  TerminalSession& session() { return *active_tab(focused_pane(ui)).terminal; }
 
   RecordingTerminal terminal;
 };
@@ -86,7 +87,7 @@ TEST_F(TerminalActionsTest, SwitchingTheShellRestartsItWithAFreshGridAndMarksThe
   terminal.calls.clear();
   const std::uint64_t generation = store::settings_generation();
   const std::size_t index = focused_pane(ui).active;
-  fs::ShellProfile zsh{.kind = fs::ShellProfile::Kind::Zsh, .wsl_name = {}};
+  ShellProfile zsh{.kind = ShellProfile::Kind::Zsh, .wsl_name = {}};
   EXPECT_TRUE(switch_terminal_shell(ui, terminal, ui.focused_pane_id, index, zsh));
   EXPECT_EQ(terminal.calls, (std::vector<std::string>{"drop", "grid 120x40", "start", "title"}));
   EXPECT_EQ(session().profile, zsh);

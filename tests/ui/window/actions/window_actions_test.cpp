@@ -293,7 +293,7 @@ TEST_F(WindowActionsTest, AViewChangeGoesWhereTheViewOwnershipSettingSays) {
 
 TEST_F(WindowActionsTest, TheFolderPickersPaneHasNoGalleryAndKeepsItsChangesToItself) {
   ui.picker = PickerPane{.pane = new_pane(99, fs::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
-  fs::FileTab& picker_tab = active_tab(ui.picker->pane);
+  Tab& picker_tab = active_tab(ui.picker->pane);
   picker_tab.view_mode = fs::ViewMode::Columns;
   EXPECT_FALSE(cycle_view_mode(ui, 99, -1));  // the gallery before the columns is skipped
   EXPECT_TRUE(cycle_view_mode(ui, 99, 1));    // zoom 115

@@ -420,7 +420,7 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
 
 TEST_F(DragFeedbackTest, AnOpenContextMenuMarksTheColumnShowingItsFolder) {
   Pane& p = pane(right);
-  fs::FileTab& tab = active_tab(p);
+  Tab& tab = active_tab(p);
   fs::switch_view_mode(tab, fs::ViewMode::Columns);
   fs::sync_column_stack(tab);
   fs::rebuild_column_lists(tab);

@@ -72,7 +72,7 @@ store::DirStats complete_stats(const std::string& path, std::uint64_t count) {
   return stats;
 }
 
-std::vector<std::string> row_names(const fs::FileTab& tab) {
+std::vector<std::string> row_names(const Tab& tab) {
   std::vector<std::string> out;
   for (const fs::ViewRow& r : tab.rows) out.push_back(tab.entries[r.entry].name);
   return out;
@@ -90,7 +90,7 @@ class BackgroundFlush : public ::testing::Test {
     store::reset_all_settings_for_tests();
   }
 
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Tab& tab() { return active_tab(focused_pane(ui)); }
   std::string sub(std::string_view name) const { return (dir.path() / name).string(); }
   void send_children(const std::string& folder, std::vector<fs::DirEntry> entries) {
     ui.frame.loads.children->send(fs::ChildLoadResult{

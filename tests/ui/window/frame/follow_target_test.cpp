@@ -20,7 +20,7 @@ fs::DirEntry entry(std::string path, bool folder, std::uint64_t size) {
   return e;
 }
 
-fs::FileTab folder_tab() {
+Tab folder_tab() {
   constexpr std::uint64_t kHuge = std::numeric_limits<std::uint64_t>::max() - 5;
   return fs::build_file_tab(fs::TabContext{}, "/d",
                             {entry("/d/a", false, kHuge), entry("/d/b", false, 10), entry("/d/sub", true, 0)});
@@ -50,7 +50,7 @@ TEST(FollowTarget, SelectionCursorAndFolderDecideWhatIsFollowed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::FileTab tab = folder_tab();
+    Tab tab = folder_tab();
     tab.selection = c.selection;
     tab.cursor = c.cursor;
     EXPECT_EQ(follow_target_of_tab(tab), c.expected);

@@ -92,7 +92,7 @@ TEST(LeafBodies, ATextRelayoutKeepsADetailsListAtTheSameRows) {
   };
   for (const Case& c : cases) {
     PaneNode root = testing::leaf(1);
-    fs::FileTab& tab = active_tab(pane_of(root, 1));
+    Tab& tab = active_tab(pane_of(root, 1));
     tab.view_mode = c.mode;
     tab.list_scroll = 200.0F;
     relayout_tab_texts(root, ctx, fonts, c.factor);
@@ -121,10 +121,10 @@ TEST(LeafBodies, AChangedViewIsKeptAndRememberedForItsFolderUnlessTheTabOptedOut
   store::reset_all_settings_for_tests();
   store::view_ownership.set(3);  // views belong to their folder
   PaneNode root = testing::split(testing::leaf(1, "/walk-views/kept"), testing::leaf(2, "/walk-views/private"));
-  fs::FileTab& kept = active_tab(pane_of(root, 1));
-  fs::FileTab& opted_out = active_tab(pane_of(root, 2));
+  Tab& kept = active_tab(pane_of(root, 1));
+  Tab& opted_out = active_tab(pane_of(root, 2));
   opted_out.folder_views_off = true;
-  for (fs::FileTab* tab : {&kept, &opted_out}) tab->sort_ascending = !tab->current_view.sort_ascending;
+  for (Tab* tab : {&kept, &opted_out}) tab->sort_ascending = !tab->current_view.sort_ascending;
 
   store_changed_folder_views(root);
   EXPECT_EQ(kept.current_view, fs::capture_view(kept));

@@ -39,10 +39,10 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   PaneNode root = four_panes();
   // A preview tab in pane 2 carries the id first in tree order; only the
   // folder tab in pane 3 counts.
-  fs::FileTab preview = fs::new_preview_tab(fs::TabContext{}, {});
+  Tab preview = fs::new_preview_tab(fs::TabContext{}, {});
   preview.tab_id = 77;
   find_pane(root, 2)->tabs.push_back(std::move(preview));
-  fs::FileTab folder = fs::build_file_tab(fs::TabContext{}, "/data", {});
+  Tab folder = fs::build_file_tab(fs::TabContext{}, "/data", {});
   folder.tab_id = 77;
   find_pane(root, 3)->tabs.push_back(std::move(folder));
 
@@ -55,7 +55,7 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   EXPECT_EQ(tabs_showing_location(root, "/data"), (std::vector<TabShowing>{{1, 3, false}}));
   EXPECT_EQ(tabs_showing_location(root, "/nowhere").size(), 4U);
 
-  fs::FileTab& active = active_tab(*find_pane(root, 4));
+  Tab& active = active_tab(*find_pane(root, 4));
   active.load_generation = 9;
   EXPECT_EQ(pane_with_generation(root, 9, "/nowhere"), 4U);
   EXPECT_EQ(pane_with_generation(root, 9, "/data"), std::nullopt);

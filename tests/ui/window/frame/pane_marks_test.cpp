@@ -31,11 +31,11 @@ TEST(PaneMarks, MenuHoverMarksOnlyOpenMenusAndReportsChanges) {
 
 TEST(PaneMarks, PaneFlagsAndClearedHoversReportWhetherAnythingChanged) {
   PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
-  EXPECT_TRUE(set_pane_flag(root, &fs::FileTab::cursor_scroll_pending, 2));
+  EXPECT_TRUE(set_pane_flag(root, &Tab::cursor_scroll_pending, 2));
   EXPECT_FALSE(active_tab(*find_pane(root, 1)).cursor_scroll_pending);
   EXPECT_TRUE(active_tab(*find_pane(root, 2)).cursor_scroll_pending);
-  EXPECT_FALSE(set_pane_flag(root, &fs::FileTab::cursor_scroll_pending, 2));
-  EXPECT_TRUE(set_pane_flag(root, &fs::FileTab::cursor_scroll_pending, std::nullopt));
+  EXPECT_FALSE(set_pane_flag(root, &Tab::cursor_scroll_pending, 2));
+  EXPECT_TRUE(set_pane_flag(root, &Tab::cursor_scroll_pending, std::nullopt));
   EXPECT_FALSE(active_tab(*find_pane(root, 2)).cursor_scroll_pending);
 
   Pane& pane = *find_pane(root, 1);

@@ -63,7 +63,7 @@ class FramePreviewRequestsTest : public ::testing::Test {
     store::reset_all_settings_for_tests();
     store::reset_view_levels();
   }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Tab& tab() { return active_tab(focused_pane(ui)); }
   PaneLayout layout() { return layout_panes(ui, Rect{0, 0, 800, 600}); }
   FramePreviewRequests build() { return build_preview_requests(ui, memory, layout()); }
 
@@ -145,7 +145,7 @@ TEST_F(FramePreviewRequestsTest, TheGalleryAsksOnlyOnceSettled) {
 }
 
 TEST_F(FramePreviewRequestsTest, APreviewTabShowsItsPinnedFile) {
-  fs::FileTab preview = fs::build_file_tab(ctx, "/nowhere", {});
+  Tab preview = fs::build_file_tab(ctx, "/nowhere", {});
   preview.preview = std::make_unique<fs::PreviewView>();
   preview.preview->follow.kind = fs::PreviewFollow::Kind::Pin;
   preview.preview->follow.path = "/e/doc.md";

@@ -50,7 +50,7 @@ class PreviewViewStepsTest : public ::testing::Test {
     store::reset_all_settings_for_tests();
     store::reset_view_levels();
   }
-  fs::FileTab& tab() { return active_tab(focused_pane(ui)); }
+  Tab& tab() { return active_tab(focused_pane(ui)); }
   PaneLayout layout() { return layout_panes(ui, Rect{0, 0, 800, 600}); }
   TabPreviewMemory& kept() { return memory.tabs[tab().tab_id]; }
   // The rows the panel shows of a text at scroll 0.

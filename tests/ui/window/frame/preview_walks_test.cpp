@@ -11,7 +11,7 @@ namespace {
 
 using Kind = fs::PreviewFollow::Kind;
 
-fs::FileTab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
+Tab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
 
 fs::PreviewFollow remote(std::uint64_t window, std::uint64_t pane) {
   return {.kind = Kind::Group, .pane_id = pane, .tab_id = 0, .remote_window = window, .path = {}};
@@ -20,13 +20,13 @@ fs::PreviewFollow remote(std::uint64_t window, std::uint64_t pane) {
 // Previews "show" text or cells when the test says so.
 class FakeContent : public PreviewContent {
  public:
-  const std::vector<std::string>* text_lines(const fs::FileTab& tab) override {
+  const std::vector<std::string>* text_lines(const Tab& tab) override {
     return tab.preview && tab.preview->follow.path == "/t.txt" ? &lines_ : nullptr;
   }
-  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const fs::FileTab& tab) override {
+  const std::vector<std::vector<preview::SheetCell>>* sheet_cells(const Tab& tab) override {
     return tab.preview && tab.preview->follow.path == "/s.csv" ? &cells_ : nullptr;
   }
-  std::optional<std::string> cell_editor_selection(const fs::FileTab&) override { return std::nullopt; }
+  std::optional<std::string> cell_editor_selection(const Tab&) override { return std::nullopt; }
 
  private:
   std::vector<std::string> lines_{"x"};

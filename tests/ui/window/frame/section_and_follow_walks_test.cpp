@@ -9,7 +9,7 @@
 namespace quorin::ui {
 namespace {
 
-fs::FileTab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
+Tab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
 
 TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));

@@ -46,8 +46,8 @@ class TabLoads : public ::testing::Test {
     Pane& pane = focused_pane(ui);
     pane.tabs.push_back(fs::file_tab_from_session(ctx, dir.path().string()));
   }
-  fs::FileTab& front() { return focused_pane(ui).tabs[0]; }
-  fs::FileTab& back() { return focused_pane(ui).tabs[1]; }
+  Tab& front() { return focused_pane(ui).tabs[0]; }
+  Tab& back() { return focused_pane(ui).tabs[1]; }
 
   Folders dir;
   fs::TabContext ctx;
@@ -95,7 +95,7 @@ TEST_F(TabLoads, OnlyTheActiveTabsColumnsAreLoaded) {
 }
 
 TEST_F(TabLoads, AListingThatCannotStartEndsInAnErrorStatus) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   tab.loading = true;
   tab.listing_wanted = true;
   const std::size_t entries_before = tab.entries.size();
@@ -109,7 +109,7 @@ TEST_F(TabLoads, AListingThatCannotStartEndsInAnErrorStatus) {
 }
 
 TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   tab.loading = true;
   tab.listing_wanted = true;
   Started started;
@@ -132,7 +132,7 @@ TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
 }
 
 TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   tab.expand_all_pending = true;
   Started started;
   start_tab_loads(ui, recording(started));
@@ -178,7 +178,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
 }
 
 // A finished sub-folder load of `folder` as the job would send it.
-fs::ChildLoadResult finished(const fs::FileTab& tab, const std::string& folder, std::vector<fs::DirEntry> entries,
+fs::ChildLoadResult finished(const Tab& tab, const std::string& folder, std::vector<fs::DirEntry> entries,
                              std::uint8_t status = fs::kListed) {
   return fs::ChildLoadResult{.path = folder, .entries = std::move(entries), .generation = tab.load_generation, .status = status};
 }
@@ -200,7 +200,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
     std::uint8_t status;
     i18n::TextId text;
   };
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
   for (const Case c : {Case{fs::kListingPermissionDenied, i18n::TextId::tab_missing_denied_plain},
                        Case{fs::kListingNotFound, i18n::TextId::tab_missing_dir},
@@ -232,7 +232,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
 }
 
 TEST_F(TabLoads, ABigFolderLandsWholeOverSeveralChunksAndExpandedModeGoesDeeper) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   tab.expanded_view = true;
   const std::string sub = dir.path().string() + "/sub0";
   ASSERT_EQ(fs::queue_child_loads(tab, std::vector<std::string>{sub}).size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(TabLoads, ABigFolderLandsWholeOverSeveralChunksAndExpandedModeGoesDeeper)
 }
 
 TEST_F(TabLoads, ALandedListingLoadsWhatTheTabStillShowsOpen) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   const std::string sub0 = dir.path().string() + "/sub0";
   const std::string sub1 = dir.path().string() + "/sub1";
   tab.listing_wanted = true;
@@ -273,7 +273,7 @@ TEST_F(TabLoads, ALandedListingLoadsWhatTheTabStillShowsOpen) {
 }
 
 TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
   const std::string closed = tab.status_label.text;
   ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
@@ -285,7 +285,7 @@ TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
 }
 
 TEST_F(TabLoads, ACollapsedFolderLoadSendsNothing) {
-  fs::FileTab& tab = front();
+  Tab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
   std::optional<fs::ChildLoadRequest> load = fs::toggle_expanded(tab, ctx, sub).load;
   ASSERT_TRUE(load);

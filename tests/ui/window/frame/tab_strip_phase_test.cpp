@@ -15,11 +15,11 @@
 namespace quorin::ui {
 namespace {
 
-fs::FileTab tab_on(const std::string& location) { return fs::build_file_tab(fs::TabContext{}, location, {}); }
+Tab tab_on(const std::string& location) { return fs::build_file_tab(fs::TabContext{}, location, {}); }
 
 std::vector<std::string> locations(const Pane& pane) {
   std::vector<std::string> out;
-  for (const fs::FileTab& tab : pane.tabs) out.push_back(tab.location);
+  for (const Tab& tab : pane.tabs) out.push_back(tab.location);
   return out;
 }
 
@@ -102,7 +102,7 @@ TEST_F(TabStripPhaseTest, TheActiveTabOfAFullStripIsScrolledIntoView) {
 TEST_F(TabStripPhaseTest, OnlyTheActiveTabKeepsItsShapedRows) {
   Pane& pane = focused_pane(ui);
   pane.tabs.push_back(tab_on("/b"));
-  for (fs::FileTab& tab : pane.tabs) {
+  for (Tab& tab : pane.tabs) {
     tab.row_cache.assign(1, nullptr);
     tab.shaped_row_window.push_back(0);
   }

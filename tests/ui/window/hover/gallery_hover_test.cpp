@@ -31,7 +31,7 @@ class GalleryHoverTest : public quorin::testing::UiWindowTest {
   }
 
   Pane& pane(std::uint32_t id) { return *find_pane(ui.pane_root, id); }
-  fs::FileTab& tab(std::uint32_t id) { return active_tab(pane(id)); }
+  Tab& tab(std::uint32_t id) { return active_tab(pane(id)); }
   PaneLayout layout() const { return layout_panes(ui, area.content); }
   bool move_to(float x, float y) {
     ui.pointer_x = x;
@@ -88,7 +88,7 @@ TEST_F(GalleryHoverTest, TheStageSideButtonsLightUnderThePointerAndGoDarkInTheOt
 
 TEST_F(GalleryHoverTest, AHiddenFloatingStripIsHoveredOnlyAlongTheEdgeItSlidesInFrom) {
   fs::switch_view_mode(tab(first), fs::ViewMode::Gallery);
-  fs::FileTab& t = tab(first);
+  Tab& t = tab(first);
   t.gallery_strip_sliding = true;
   t.gallery_strip_reveal = 0.0F;
   const PaneLayout l = layout();

@@ -32,7 +32,7 @@ class HoverTest : public quorin::testing::UiWindowTest {
     return update_hover(ui, area, 0);
   }
   PaneLayout layout() const { return layout_panes(ui, area.content); }
-  const fs::FileTab& tab_of(std::uint32_t id) { return active_tab(*find_pane(ui.pane_root, id)); }
+  const Tab& tab_of(std::uint32_t id) { return active_tab(*find_pane(ui.pane_root, id)); }
   // Walks down the middle of a pane until a row is hovered; the y found.
   float row_y(const PaneRect& r) {
     for (float y = r.rect.y; y < r.rect.y + r.rect.height; y += 2.0F) {
@@ -65,7 +65,7 @@ TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
 }
 
 TEST_F(HoverTest, AGalleryStripItemOrTheStagesIconIsHoveredAndTheRestOfTheStageIsNot) {
-  fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, first));
+  Tab& tab = active_tab(*find_pane(ui.pane_root, first));
   tab.view_mode = fs::ViewMode::Gallery;
   tab.gallery_index = 2.0F;
   const PaneLayout l = layout();

@@ -20,6 +20,7 @@
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "fs/tabs/navigation.h"
 #include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {
@@ -176,7 +177,7 @@ TEST(SubfolderRows, AFolderWithSixHundredSubfoldersListsFiveHundred) {
 }
 
 TEST_F(BarPressTest, HistoryButtonRowsAndTheGoneFolder) {
-  fs::enter_folder(tab(), ctx, at("a/x"));
+  enter_folder(tab(), ctx, at("a/x"));
   ASSERT_EQ(tab().history.size(), 2U);
   press_centre(band().slots[3].rect);
   ASSERT_TRUE(pane().history_open);

@@ -11,6 +11,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -81,11 +82,11 @@ TEST_F(ContextClickAt, WhichMenuOpensWherePaneByPane) {
 TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
   struct Case {
     const char* name;
-    fs::FileTab tab;
+    Tab tab;
     bool terminal;
   };
   Case cases[] = {
-      {"terminal", fs::new_terminal_tab(ctx, fs::ShellProfile{}, dir.path().string()), true},
+      {"terminal", new_terminal_tab(ctx, ShellProfile{}, dir.path().string()), true},
       {"sidebar section", fs::new_sidebar_section_tab(ctx, 0), false},
       {"preview", fs::new_preview_tab(ctx, fs::PreviewFollow{}), false},
   };

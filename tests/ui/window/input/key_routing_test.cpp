@@ -13,6 +13,7 @@
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -79,7 +80,7 @@ class KeyRoutingTest : public ::testing::Test {
   }
   void open_terminal_tab() {
     Pane& pane = focused_pane(ui);
-    pane.tabs.push_back(fs::new_terminal_tab(tabs, {}, "/tmp"));
+    pane.tabs.push_back(new_terminal_tab(tabs, {}, "/tmp"));
     pane.active = pane.tabs.size() - 1;
   }
 

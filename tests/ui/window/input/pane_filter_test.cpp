@@ -39,7 +39,7 @@ class PaneFilterTest : public ::testing::Test {
   PaneFilterKey send(const platform::KeyInput& key, std::uint32_t modifiers = 0) {
     return pane_filter_key(routing, key, modifiers, TextPasteboard{});
   }
-  const fs::FileTab& tab() { return active_tab(focused_pane_ro(ui)); }
+  const Tab& tab() { return active_tab(focused_pane_ro(ui)); }
 
   TwoFiles dir;
   text::FontContext fonts = text::testing::pinned_fonts();

@@ -86,7 +86,7 @@ TEST_F(PointerGeometry, BackActsOnlyWithHistoryAndDividersAreGrabbedTwoPixelsOut
   Pane pane = testing::make_pane(1);
   // Strip 30, band 28: the back button is 24 x 22 at (12, 33).
   EXPECT_EQ(pane_header_hit(pane, 20, 40, 800), HeaderHit{}) << "nothing to go back to";
-  fs::FileTab& tab = active_tab(pane);
+  Tab& tab = active_tab(pane);
   tab.history = {"/nowhere/x", tab.location};
   tab.history_index = 1;
   EXPECT_EQ(pane_header_hit(pane, 20, 40, 800), HeaderHit{HeaderElement::Back});

@@ -91,7 +91,7 @@ TEST_F(SidebarPress, CommittingATagRenameRetitlesAndRelistsTheTagsTabs) {
   const std::uint32_t tag = *tag_id_of_row(s(), 0);
   ASSERT_TRUE(
       open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, fs::tag_location(tag), TabOpenMode::InPlace));
-  const fs::FileTab& tab = active_tab(*find_pane(ui.pane_root, ui.focused_pane_id));
+  const Tab& tab = active_tab(*find_pane(ui.pane_root, ui.focused_pane_id));
   EXPECT_TRUE(tab.entries.empty());
   // Tagged meanwhile, unseen until the tab lists again.
   const std::string file = dir.write("report.txt", "x").string();

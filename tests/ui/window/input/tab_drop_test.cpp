@@ -40,7 +40,7 @@ class TabDropTest : public quorin::testing::UiWindowTest {
     return id;
   }
   Rect rect_of(std::uint32_t id) { return *pane_rect_of(layout_panes(ui, area.content), id); }
-  fs::FileTab tab_at(std::string_view relative) { return fs::file_tab_from_session(ctx, at(relative)); }
+  Tab tab_at(std::string_view relative) { return fs::file_tab_from_session(ctx, at(relative)); }
   std::vector<std::uint32_t> pane_ids() {
     std::vector<std::uint32_t> ids;
     collect_pane_ids(ui.pane_root, ids);

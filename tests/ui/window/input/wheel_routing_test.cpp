@@ -19,6 +19,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/terminal/terminal_tab.h"
 
 namespace quorin::ui {
 namespace {
@@ -148,7 +149,7 @@ TEST(WheelSortCommit, TwentyNotchesOnALargeFolderRebuildOnce) {
   for (int i = 0; i < 20; ++i) route_wheel(routing, WheelEvent{.dy = -1});
   EXPECT_EQ(active_tab(focused_pane(ui)).sort_key, fs::SortKey::Type) << "20 steps over six keys end two on";
   int rebuilds = 0;
-  const RowRebuild counting = [&](fs::FileTab& tab) {
+  const RowRebuild counting = [&](Tab& tab) {
     ++rebuilds;
     fs::rebuild_view(tab);
   };
@@ -221,7 +222,7 @@ TEST_F(WheelTest, AnOverflowingTabStripScrollsSideways) {
 // moves three lines, a 2-px trackpad nudge none.
 TEST_F(WheelTest, ATerminalNotchMovesThreeLines) {
   Pane& pane = focused_pane(ui);
-  pane.tabs.push_back(fs::new_terminal_tab(ctx, fs::ShellProfile{}, "/"));
+  pane.tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/"));
   pane.active = pane.tabs.size() - 1;
   point_at_list();
   wheel(1);

@@ -8,6 +8,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {
@@ -40,7 +41,7 @@ class WatchSetTest : public quorin::testing::UiWindowTest {
     ui.watcher = std::make_unique<fs::DirWatcher>(source);
   }
 
-  fs::FileTab& tab_of(std::uint32_t pane_id) { return active_tab(*find_pane(ui.pane_root, pane_id)); }
+  Tab& tab_of(std::uint32_t pane_id) { return active_tab(*find_pane(ui.pane_root, pane_id)); }
   std::uint32_t split() {
     return *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx);
   }
@@ -56,7 +57,7 @@ TEST_F(WatchSetTest, TwoPanesOnOneFolderGiveTwoRecordsButOneRoot) {
 }
 
 TEST_F(WatchSetTest, VirtualLocationsStartNoStream) {
-  fs::navigate_to(tab_of(ui.focused_pane_id), ctx, fs::trash_location());
+  navigate_to(tab_of(ui.focused_pane_id), ctx, fs::trash_location());
   start_dir_watch(ui, false);
   EXPECT_TRUE(collect_watch_records(ui, false).empty());
   EXPECT_EQ(source->starts, 0);
@@ -69,7 +70,7 @@ TEST_F(WatchSetTest, ACursorMoveRestartsNothingButAnotherFolderDoes) {
   tab_of(ui.focused_pane_id).cursor = at("a/f2");
   start_dir_watch(ui, false);
   EXPECT_EQ(source->starts, 1);
-  fs::navigate_to(tab_of(ui.focused_pane_id), ctx, at("b"));
+  navigate_to(tab_of(ui.focused_pane_id), ctx, at("b"));
   start_dir_watch(ui, false);
   EXPECT_EQ(source->starts, 2);
 }

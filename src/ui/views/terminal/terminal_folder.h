@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // Whether a path names a folder that exists.
 using FolderTest = std::function<bool(std::string_view path)>;
@@ -17,7 +17,7 @@ using FolderTest = std::function<bool(std::string_view path)>;
 // while that exists; else a folder named on the line the
 // terminal cursor is on; else the folder the shell was started in, when it
 // exists. None for other tabs and when none of these names a folder.
-std::optional<std::string> terminal_current_folder(const FileTab& tab);
+std::optional<std::string> terminal_current_folder(const Tab& tab);
 
 // The folder a line of terminal text names. The path starts at the first
 // drive form (a letter not preceded by a letter or digit, then ":" and a
@@ -31,4 +31,4 @@ std::optional<std::string> folder_on_terminal_line(std::string_view line, const 
 // An absolute path that names an existing folder (links followed).
 bool is_existing_folder(std::string_view path);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,4 +1,4 @@
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,7 +15,7 @@
 #include "support/temp_dir.h"
 #include "term/terminal_grid.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 using namespace std::chrono_literals;
@@ -205,4 +205,4 @@ TEST_F(TerminalRunTest, FloodingOutputStaysBounded) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,4 +1,4 @@
-#include "fs/tabs/terminal_folder.h"
+#include "ui/views/terminal/terminal_folder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "base/utf8_iter.h"
 #include "platform/process/process.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -79,7 +79,7 @@ std::optional<std::string> folder_on_terminal_line(std::string_view line, const 
   return std::nullopt;
 }
 
-std::optional<std::string> terminal_current_folder(const FileTab& tab) {
+std::optional<std::string> terminal_current_folder(const Tab& tab) {
   if (!tab.terminal) return std::nullopt;
   const TerminalSession& session = *tab.terminal;
   // The folder the shell last reported (it reports only this machine's).
@@ -96,4 +96,4 @@ std::optional<std::string> terminal_current_folder(const FileTab& tab) {
   return std::nullopt;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,11 +1,11 @@
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 
 #include <array>
 
 #include "i18n/text_id.h"
 #include "i18n/text_lookup.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::optional<std::string> terminal_cursor_line(const TerminalSession& session) 
   return term::grid_lines_text(g, line, 0, line, g.cols);
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

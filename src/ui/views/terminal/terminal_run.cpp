@@ -1,4 +1,4 @@
-#include "fs/tabs/terminal_run.h"
+#include "ui/views/terminal/terminal_run.h"
 
 #include <array>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "term/shell_search.h"
 #include "term/terminal_handlers.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -165,4 +165,4 @@ bool terminal_blank_and_idle(const TerminalSession& session) {
   return true;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

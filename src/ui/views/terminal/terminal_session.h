@@ -12,11 +12,9 @@
 #include "term/vt_parser.h"
 
 namespace quorin::ui {
-// The painter's shaped header texts and screen rows (ui/terminal).
-struct TerminalPaintCache;
-}  // namespace quorin::ui
 
-namespace quorin::fs {
+// The painter's shaped header texts and screen rows (terminal_paint_cache.h).
+struct TerminalPaintCache;
 
 // Which shell a terminal runs. The Windows shells only resolve where a
 // program of that name happens to lie on the search path.
@@ -65,7 +63,7 @@ struct TerminalSession {
   term::VtParser parser{};
   term::TerminalGrid grid = term::new_terminal_grid(80, 24);
   term::TerminalSelection selection{};
-  std::shared_ptr<ui::TerminalPaintCache> paint{};
+  std::shared_ptr<TerminalPaintCache> paint{};
 };
 
 // A session of 80 x 24 that has not started yet.
@@ -75,4 +73,4 @@ TerminalSession new_terminal_session(ShellProfile profile, std::string working_f
 // session has no screen.
 std::optional<std::string> terminal_cursor_line(const TerminalSession& session);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

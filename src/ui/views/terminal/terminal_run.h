@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/terminal_session.h"
+#include "ui/views/terminal/terminal_session.h"
 #include "term/pty_child.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The environment a shell is looked up in.
 struct ShellEnvironment {
@@ -47,4 +47,4 @@ std::string process_ended_text(SessionState state, std::int32_t code);
 // Nothing to show but a notice: no shell running, no scrollback, only blanks.
 bool terminal_blank_and_idle(const TerminalSession& session);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

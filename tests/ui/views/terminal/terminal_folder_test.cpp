@@ -1,4 +1,4 @@
-#include "fs/tabs/terminal_folder.h"
+#include "ui/views/terminal/terminal_folder.h"
 
 #include <set>
 #include <string>
@@ -9,7 +9,7 @@
 #include "support/temp_dir.h"
 #include "term/terminal_handlers.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 TEST(FolderOnTerminalLine, ThePathIsFoundAndShortenedToAFolder) {
@@ -54,9 +54,9 @@ TEST(IsExistingFolder, OnlyAbsolutePathsOfFolders) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 TEST(TerminalCurrentFolder, ReportedFolderThenCursorLineThenStartFolder) {
@@ -64,7 +64,7 @@ TEST(TerminalCurrentFolder, ReportedFolderThenCursorLineThenStartFolder) {
   const std::string start = dir.mkdir("start").string();
   const std::string named = dir.mkdir("named").string();
   const std::string reported = dir.mkdir("reported").string();
-  FileTab tab;
+  Tab tab;
   tab.terminal = std::make_unique<TerminalSession>(new_terminal_session(ShellProfile{}, start));
   EXPECT_EQ(terminal_current_folder(tab), start);
   term::VtParser parser;
@@ -78,4 +78,4 @@ TEST(TerminalCurrentFolder, ReportedFolderThenCursorLineThenStartFolder) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui
