@@ -18,6 +18,6 @@ void UiWindowTest::open_window(std::string_view start, float width, std::functio
 
 ui::Pane& UiWindowTest::pane() { return ui::focused_pane(ui); }
 
-fs::FileTab& UiWindowTest::tab() { return ui::active_tab(pane()); }
+ui::Tab& UiWindowTest::tab() { return ui::active_tab(pane()); }
 
 }  // namespace quorin::testing

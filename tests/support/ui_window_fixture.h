@@ -30,7 +30,7 @@ class UiWindowTest : public ::testing::Test {
   void open_window(std::string_view start, float width = 800.0F, std::function<void()> wake = [] {});
 
   ui::Pane& pane();
-  fs::FileTab& tab();
+  ui::Tab& tab();
 
   EnglishTexts english;
   TempDir dir;
