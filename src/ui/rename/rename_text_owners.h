@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "text/font_context.h"
 #include "ui/text_input/text_owners.h"
 
@@ -19,6 +21,11 @@ class RenameTextOwners : public TextOwners {
   InlineEditor* rename_editor() override;
   InlineEditor* batch_rename_row_editor() override;
   void batch_rename_recompute() override;
+
+  // not wired yet: no text geometry for the batch-rename bar's fields, nor
+  // for the other kinds the window's owners hand on to these two
+  std::optional<float> field_text_x(TextFocusKind, float, float) const override { return std::nullopt; }
+  std::optional<Rect> ime_area(TextFocusKind, float, float) const override { return std::nullopt; }
 
  private:
   UiState& ui_;

@@ -12,6 +12,7 @@
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
+#include "ui/input/key_services_stub.h"
 #include "ui/panes/pane.h"
 
 namespace quorin::ui {
@@ -27,7 +28,7 @@ constexpr std::uint32_t kShift = platform::kModShift;
 
 // Opens the layers a case names, says what the takers do, and records every
 // call the routing makes.
-class FakeServices : public KeyServices {
+class FakeServices : public quorin::testing::KeyServicesStub {
  public:
   std::set<KeyLayer> open;
   bool capturing = false;

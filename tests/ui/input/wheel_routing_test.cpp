@@ -14,6 +14,7 @@
 #include "support/temp_dir.h"
 #include "ui/details/details_view.h"
 #include "ui/input/wheel_scroll.h"
+#include "ui/input/wheel_services_stub.h"
 #include "ui/menus/context_menu_open.h"
 #include "ui/nav/toolbar_layout.h"
 #include "ui/panes/file_view_geometry.h"
@@ -26,7 +27,7 @@ using platform::ev::GesturePhase;
 
 // Records what the routing asks of the window's other parts; a list of
 // another layer can be put in place.
-class RecordingServices : public WheelServices {
+class RecordingServices : public quorin::testing::WheelServicesStub {
  public:
   std::optional<ScrolledList> bookmarks;
   std::vector<std::int32_t> terminal_moves;

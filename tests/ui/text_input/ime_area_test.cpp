@@ -8,6 +8,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/dialogs/archive_password_dialog.h"
 #include "ui/text_input/text_field_click.h"
+#include "ui/text_input/text_owners_stub.h"
 #include "ui/ui_state.h"
 
 namespace quorin::ui {
@@ -73,7 +74,7 @@ TEST(ImeAreaTest, TheArchivePasswordFieldUsesItsLaidOutBox) {
   text::FontContext fonts = text::testing::pinned_fonts();
   fs::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
-  TextOwners owners;
+  quorin::testing::TextOwnersStub owners;
   const TextRouting routing{ui, owners, fonts, tabs};
   const PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
   EXPECT_FALSE(text_field_ime_area(routing, TextFocusKind::ArchivePassword, area));
