@@ -13,6 +13,7 @@
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
+#include "ui/window/input/key_services_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::uint32_t kShift = platform::kModShift;
 
 // Opens the layers a case names, says what the takers do, and records every
 // call the routing makes.
-class FakeServices : public KeyServices {
+class FakeServices : public quorin::testing::KeyServicesStub {
  public:
   std::set<KeyLayer> open;
   bool capturing = false;
