@@ -17,7 +17,6 @@
 #include "ui/chrome/quickbar/quick_bar_cell.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
-#include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::app {
@@ -68,25 +67,6 @@ std::uint64_t quick_bar_enable_word(const ui::UiState& ui) {
   if (ops::undo_stack_has_records()) word |= qb::kUndoRecord;
   if ((bits & enable_bits::kAbsoluteLocation) != 0) word |= qb::kAbsoluteLocation;
   return word;
-}
-
-ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width) {
-  // The bar starts right of the open sidebar.
-  return ui::QuickBarPaintContext{.palette = store::theme_palette(),
-                                  .ellipsis = ui.shared_labels.ellipsis,
-                                  .window_width = width,
-                                  .sidebar_width = ui::sidebar_occupied_width(*ui.sidebar, width),
-                                  .metrics = ui::current_quick_bar_metrics(),
-                                  .enable = quick_bar_enable_word(ui),
-                                  .capture = ui.pointer.capture,
-                                  .pointer_x = static_cast<float>(ui.pointer_x),
-                                  .pointer_y = static_cast<float>(ui.pointer_y),
-                                  .label_cache = ui.shared_labels.cache};
-}
-
-void refresh_window_quick_bar(App& app, AppWindow& window) {
-  WindowQuickBarServices services(app, window);
-  ui::refresh_quick_bar(window.ui.quick_bar, services);
 }
 
 }  // namespace quorin::app

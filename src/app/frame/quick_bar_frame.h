@@ -36,10 +36,4 @@ class WindowQuickBarServices final : public ui::QuickBarServices {
 // bar reads them.
 std::uint64_t quick_bar_enable_word(const ui::UiState& ui);
 
-// What the bar's painters need for a window `width` wide.
-ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width);
-
-// Rebuilds the window's bar when a store it was built from changed.
-void refresh_window_quick_bar(App& app, AppWindow& window);
-
 }  // namespace quorin::app
