@@ -3,15 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/actions/action_enable_states.h"
-#include "app/actions/selection_paths.h"
 #include "ops/commands/command_start.h"
-#include "ops/undo_stack.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
+#include "ui/window/actions/action_table.h"
 #include "ui/window/actions/run_custom_command.h"
+#include "ui/window/actions/selection_paths.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/quickbar/quick_bar_cell.h"
@@ -47,26 +46,15 @@ void WindowQuickBarServices::run_command(std::string_view id, const ops::Command
 
 ui::FocusedSelection WindowQuickBarServices::focused_selection() const {
   ui::FocusedSelection selection;
-  selection.items = selected_real_paths(window_.ui);
+  selection.items = ui::selected_real_paths(window_.ui);
   for (const std::string& path : selection.items) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) ++selection.folder_count;
   }
-  selection.location = focused_folder_path(window_.ui).value_or(std::string{});
+  selection.location = ui::focused_folder_path(window_.ui).value_or(std::string{});
   return selection;
 }
 
-std::uint64_t quick_bar_enable_word(const ui::UiState& ui) {
-  namespace qb = ui::quick_bar_enable;
-  const std::uint32_t bits = action_enable_states(ui);
-  std::uint64_t word = 0;
-  if ((bits & enable_bits::kSelectionActions) != 0) word |= qb::kSelection;
-  if ((bits & enable_bits::kCanGoBack) != 0) word |= qb::kCanGoBack;
-  if ((bits & enable_bits::kCanGoForward) != 0) word |= qb::kCanGoForward;
-  if ((bits & enable_bits::kFolderTab) != 0) word |= qb::kFolderTab;
-  if (ops::undo_stack_has_records()) word |= qb::kUndoRecord;
-  if ((bits & enable_bits::kAbsoluteLocation) != 0) word |= qb::kAbsoluteLocation;
-  return word;
-}
+std::uint64_t quick_bar_enable_word(const ui::UiState& ui) { return ui::enabled_actions(ui); }
 
 }  // namespace quorin::app

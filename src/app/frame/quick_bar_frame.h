@@ -32,8 +32,8 @@ class WindowQuickBarServices final : public ui::QuickBarServices {
   std::optional<store::Action> pending_;
 };
 
-// The focused tab's enable states packed one flag a byte, as the quick
-// bar reads them.
+// Which actions can run now, one bit per action id, as the quick bar reads
+// them.
 std::uint64_t quick_bar_enable_word(const ui::UiState& ui);
 
 }  // namespace quorin::app

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "platform/window/key_input.h"
-#include "store/keys/action.h"
 
 namespace quorin::ui {
 
@@ -38,17 +37,20 @@ enum class KeyLayer : std::uint8_t {
 };
 
 // What the keyboard routing asks of the subsystems around it: which layers
-// are open, and their handling of the keys they take. Every hook is pure, so
-// a window says for each one what it does, even when that is nothing yet.
+// are open, and their handling of the keys they take. Every method must be
+// given, so a window that forgets one does not compile.
 class KeyServices {
  public:
   virtual ~KeyServices() = default;
 
-  virtual bool is_open(KeyLayer) const = 0;
+  // The keys a layer takes before every other layer, releases and the keys
+  // the input method took included; whether it took the key.
+  virtual bool own_key(KeyLayer layer, const platform::KeyInput& key) = 0;
+  virtual bool is_open(KeyLayer layer) const = 0;
   // The keys of an open layer, by that layer's own rules.
-  virtual void layer_key(KeyLayer, const platform::KeyInput&) = 0;
+  virtual void layer_key(KeyLayer layer, const platform::KeyInput& key) = 0;
   // The keys of a pane's filter field (editing, and the list moves).
-  virtual void pane_filter_key(const platform::KeyInput&) = 0;
+  virtual void pane_filter_key(const platform::KeyInput& key) = 0;
 
   // Any-key cancels.
   virtual void cancel_drop_question(std::string_view reason) = 0;
@@ -69,20 +71,17 @@ class KeyServices {
   virtual bool sidebar_escape() = 0;
   // A typed character for the open sidebar menu; false when no item has it
   // as its accelerator.
-  virtual bool sidebar_menu_accelerator(std::string_view /*character*/) = 0;
+  virtual bool sidebar_menu_accelerator(std::string_view character) = 0;
 
   // The vim layers and the terminal; each returns whether it took the key.
   virtual bool sidebar_has_keyboard_focus() const = 0;
-  virtual void history_dropdown_vim_key(const platform::KeyInput&) = 0;
-  virtual bool sidebar_vim_key(const platform::KeyInput&) = 0;
+  virtual void history_dropdown_vim_key(const platform::KeyInput& key) = 0;
+  virtual bool sidebar_vim_key(const platform::KeyInput& key) = 0;
   // The terminal's keys. On this desktop its own copy and paste are
   // Control+Shift+C and Control+Shift+V, which it takes before letting other
   // Control+Shift keys go on.
-  virtual bool terminal_key(const platform::KeyInput&) = 0;
-  virtual bool vim_key(const platform::KeyInput&) = 0;
-
-  // Carries out a bound action.
-  virtual void run_action(store::Action) = 0;
+  virtual bool terminal_key(const platform::KeyInput& key) = 0;
+  virtual bool vim_key(const platform::KeyInput& key) = 0;
 
   // Drops the armed press that would start an inline rename later.
   virtual void drop_delayed_folder_press() = 0;

@@ -10,6 +10,7 @@ namespace quorin::testing {
 // test doubles that override only what their test looks at.
 class KeyServicesStub : public ui::KeyServices {
  public:
+  bool own_key(ui::KeyLayer, const platform::KeyInput&) override { return false; }
   bool is_open(ui::KeyLayer) const override { return false; }
   void layer_key(ui::KeyLayer, const platform::KeyInput&) override {}
   void pane_filter_key(const platform::KeyInput&) override {}
@@ -28,7 +29,6 @@ class KeyServicesStub : public ui::KeyServices {
   bool sidebar_vim_key(const platform::KeyInput&) override { return false; }
   bool terminal_key(const platform::KeyInput&) override { return false; }
   bool vim_key(const platform::KeyInput&) override { return false; }
-  void run_action(store::Action) override {}
   void drop_delayed_folder_press() override {}
   void update_cursor() override {}
   void sync_ime_area() override {}

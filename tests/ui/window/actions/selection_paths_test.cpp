@@ -1,11 +1,11 @@
-#include "app/actions/selection_paths.h"
+#include "ui/window/actions/selection_paths.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/actions/action_enable_states.h"
+#include "ui/window/actions/action_enable_states.h"
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "store/activity/activity_log.h"
@@ -13,7 +13,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 namespace {
 
 class SelectionPathsTest : public quorin::testing::UiWindowTest {
@@ -48,4 +48,4 @@ TEST_F(SelectionPathsTest, EnableStatesOfAFolderTab) {
 }
 
 }  // namespace
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -4,7 +4,7 @@
 
 #include "ui/window/ui_state.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // The bits of `action_enable_states`.
 namespace enable_bits {
@@ -17,6 +17,6 @@ inline constexpr std::uint32_t kAbsoluteLocation = 1U << 5;
 }  // namespace enable_bits
 
 // Which of the focused tab's actions can run now, as the bits above.
-std::uint32_t action_enable_states(const ui::UiState& ui);
+std::uint32_t action_enable_states(const UiState& ui);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,15 +1,15 @@
-#include "app/actions/selection_paths.h"
+#include "ui/window/actions/selection_paths.h"
 
 #include <algorithm>
 
-#include "app/actions/file_job_starters.h"
+#include "ui/window/actions/file_job_starters.h"
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
 #include "ops/undo_stack.h"
 #include "ui/views/panes/pane.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 namespace {
 
@@ -19,10 +19,10 @@ bool listed(const fs::FileTab& tab, const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> selected_real_paths(const ui::UiState& ui) {
+std::vector<std::string> selected_real_paths(const UiState& ui) {
   std::vector<std::string> paths = focused_file_targets(ui);
   if (paths.empty()) return paths;
-  const fs::FileTab& tab = ui::active_tab(ui::focused_pane_ro(ui));
+  const fs::FileTab& tab = active_tab(focused_pane_ro(ui));
   const std::vector<std::string> roots = fs::list_volume_roots();
   std::erase_if(paths, [&](const std::string& path) {
     return path.empty() || fs::is_archive_location(path) || fs::is_trash_item_location(path) ||
@@ -31,25 +31,25 @@ std::vector<std::string> selected_real_paths(const ui::UiState& ui) {
   return paths;
 }
 
-bool copy_selection(const ui::UiState& ui, bool cut) {
+bool copy_selection(const UiState& ui, bool cut) {
   std::vector<std::string> paths = selected_real_paths(ui);
   if (paths.empty()) return false;
   file_clipboard::set_file_clipboard(std::move(paths), cut);
   return true;
 }
 
-void undo_last(AppWindow& window) {
-  ops::undo_last_file_ops(1, [wake = window.ui.wake] {
+void undo_last(const UiState& ui) {
+  ops::undo_last_file_ops(1, [wake = ui.wake] {
     if (wake && *wake) (*wake)();
   });
 }
 
-std::optional<std::string> focused_folder_path(const ui::UiState& ui) {
-  const ui::Pane& pane = ui::focused_pane_ro(ui);
+std::optional<std::string> focused_folder_path(const UiState& ui) {
+  const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return std::nullopt;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const fs::FileTab& tab = active_tab(pane);
   if (!fs::is_absolute_real_path(tab.location)) return std::nullopt;
   return tab.location;
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

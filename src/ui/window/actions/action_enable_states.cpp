@@ -1,18 +1,18 @@
-#include "app/actions/action_enable_states.h"
+#include "ui/window/actions/action_enable_states.h"
 
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "ui/views/panes/pane.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
-std::uint32_t action_enable_states(const ui::UiState& ui) {
+std::uint32_t action_enable_states(const UiState& ui) {
   using namespace enable_bits;
   std::uint32_t bits = file_clipboard::file_clipboard_has_paths() ? kClipboardHasFiles : 0U;
-  const ui::Pane& pane = ui::focused_pane_ro(ui);
+  const Pane& pane = focused_pane_ro(ui);
   if (pane.tabs.empty()) return bits;
-  const fs::FileTab& tab = ui::active_tab(pane);
+  const fs::FileTab& tab = active_tab(pane);
   const bool real_folder = fs::is_real_location(tab.location) && !fs::is_archive_location(tab.location) &&
                            !fs::is_trash_location(tab.location);
   if (real_folder && (!tab.selection.empty() || tab.cursor)) bits |= kSelectionActions;
@@ -23,4 +23,4 @@ std::uint32_t action_enable_states(const ui::UiState& ui) {
   return bits;
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui
