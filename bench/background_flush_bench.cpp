@@ -65,7 +65,7 @@ void BM_LandExpandedFolders(benchmark::State& state) {
       top.push_back(std::move(e));
     }
     ui::UiState ui = ui::new_ui_state(ctx, "", [] {}, 1200.0F);
-    fs::FileTab& tab = ui::active_tab(ui::focused_pane(ui));
+    ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
     tab = fs::build_file_tab(ctx, kRoot, std::move(top));
     tab.expanded_view = true;
     fs::rebuild_view(tab);

@@ -27,7 +27,8 @@
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
-#include "app/frame/window_painters.h"
+#include "app/frame/quick_bar_frame.h"
+#include "ui/window/frame/frame_list.h"
 
 namespace {
 
@@ -55,7 +56,6 @@ struct Bench {
   std::shared_ptr<gpu::Texture> target;
   fs::TabContext ctx;
   std::optional<ui::UiState> ui;
-  ui::FramePainters painters;
   gpu::FrameSettings settings;
   std::string error;
   float scroll = 0;
@@ -90,7 +90,6 @@ struct Bench {
       return;
     }
     ui::shape_all_ui_texts(*ui, *fonts);
-    painters = app::window_painters();
     draw();
   }
   ~Bench() {
@@ -100,7 +99,7 @@ struct Bench {
 
   bool draw() {
     const ui::PaneLayout layout = ui::layout_panes(*ui, ui::Rect{2, 2, kW - 4.0F, kH - 4.0F});
-    fs::FileTab& tab = ui::active_tab(ui::focused_pane(*ui));
+    ui::Tab& tab = ui::active_tab(ui::focused_pane(*ui));
     const float row = ui::details_row_height(tab);
     tab.list_scroll = scroll;
     const auto first = static_cast<std::size_t>(scroll / row);
@@ -108,7 +107,12 @@ struct Bench {
     const auto keys = ui::needed_icon_keys(*ui, layout);
     renderer->ensure_icons(keys, 16, false);
     if (const gpu::IconAtlas* atlas = renderer->icon_atlas()) gpu::sync_window_icons(*atlas, ui->frame.icons, 16);
-    gpu::FrameDrawData frame = ui::collect_frame(*ui, layout, kW, kH, app::frame_theme(), painters);
+    gpu::FrameDrawData frame = ui::paint_frame({.ui = *ui,
+                                                .fonts = *fonts,
+                                                .layout = layout,
+                                                .width = kW,
+                                                .height = kH,
+                                                .quick_bar_enable = app::quick_bar_enable_word(*ui)});
     auto drawn = renderer->render(std::move(frame), settings, *target);
     if (!drawn) error = drawn.error().message;
     context->device->device->wait_idle();

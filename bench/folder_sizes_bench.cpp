@@ -119,7 +119,7 @@ void BM_ApplyCachedFolderSizes(benchmark::State& state) {
   ui::UiState ui = ui::new_ui_state(ctx, "/bench", [] {}, 800.0F);
   ui::Pane& pane = ui::focused_pane(ui);
   pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench", entries);
-  fs::FileTab& tab = pane.tabs[pane.active];
+  ui::Tab& tab = pane.tabs[pane.active];
   std::vector<std::size_t> all(kFolders);
   std::iota(all.begin(), all.end(), std::size_t{0});
   for (auto _ : state) {

@@ -45,7 +45,7 @@ struct IconsFrame {
     }
     ui::Pane& pane = ui::focused_pane(ui);
     pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench", std::move(entries));
-    fs::FileTab& tab = ui::active_tab(pane);
+    ui::Tab& tab = ui::active_tab(pane);
     tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
     const fs::GridLayout layout = fs::grid_layout(tab, kW);

@@ -114,7 +114,6 @@ void BM_LoadAllStores(benchmark::State& state) {
                .gpu_handover = nullptr,
                .gpu = std::nullopt,
                .windows = {},
-               .painters = {},
                .tab_context = {},
                .stores_loaded = false};
   app::AppWindow window;

@@ -109,7 +109,7 @@ struct IdleWindow {
     }
     ui::Pane& pane = ui::focused_pane(ui);
     pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench-missing", std::move(entries));
-    fs::FileTab& tab = ui::active_tab(pane);
+    ui::Tab& tab = ui::active_tab(pane);
     tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
     layout = ui::layout_panes(ui, ui::Rect{0, 0, kW, kH});

@@ -59,7 +59,7 @@ void BM_SelectionMenu1000Files(benchmark::State& state) {
   const std::string folder = make_folder();
   const fs::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, folder, [] {}, 1000.0F);
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(ui));
+  ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
   for (const fs::DirEntry& entry : tab.entries) tab.selection.insert(entry.path);
   const std::string clicked = tab.entries.empty() ? folder : tab.entries.front().path;
   const std::vector<ui::SystemItem> system = plain_file_items();

@@ -18,7 +18,6 @@
 #include "platform/window/event_loop.h"
 #include "app/startup_trace.h"
 #include "text/font_context.h"
-#include "ui/window/frame/collect_frame.h"
 
 namespace quorin::app {
 
@@ -52,7 +51,6 @@ struct App {
   // Set by the command that relaunches after an update: the new process is
   // started once the exit sequence has written the stores.
   bool relaunch_after_exit = false;
-  ui::FramePainters painters;
   // What tab operations need from the window side (the label shaper).
   fs::TabContext tab_context;
   bool stores_loaded = false;

@@ -131,7 +131,6 @@ int run_main(int argc, char** argv) {
             .gpu_handover = handover,
             .gpu = std::nullopt,
             .windows = {},
-            .painters = {},
             .tab_context = {},
             .stores_loaded = false};
     startup_mark(app.trace, "main: App::new");

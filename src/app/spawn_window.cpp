@@ -39,7 +39,6 @@
 #include "ui/window/ui_state.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
-#include "app/frame/window_painters.h"
 
 namespace quorin::app {
 
@@ -189,8 +188,6 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     load_all_stores(app, *w);
     app.stores_loaded = true;
   }
-  // The painters' fixed texts are shaped once the language is settled.
-  if (!app.painters.pane_chrome) app.painters = window_painters();
   // The size asked for on the command line is applied before the surface
   // exists, so the surface is configured once, at that size; it wins over
   // the saved one.

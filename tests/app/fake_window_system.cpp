@@ -19,7 +19,6 @@ App make_app(const std::vector<platform::WindowId>& ids) {
           .gpu_handover = nullptr,
           .gpu = std::nullopt,
           .windows = {},
-          .painters = {},
           .tab_context = {},
           .stores_loaded = false};
   for (const platform::WindowId id : ids) {

@@ -15,7 +15,6 @@
 #include "app/fake_window_system.h"
 #include "app/frame/render_frame.h"
 #include "app/frame/window_gpu.h"
-#include "app/frame/window_painters.h"
 #include "gpu/adapter_order.h"
 #include "gpu/adapter_registry.h"
 #include "gpu/fake_adapters.h"
@@ -53,7 +52,6 @@ class GpuSwitch : public ::testing::Test {
     app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
     };
-    app.painters = window_painters();
 
     GpuState state;
     state.instance = std::make_shared<gpu::fake::FakeInstance>(std::vector<std::shared_ptr<gpu::Adapter>>{alpha, beta});

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/actions/context_click.h"
-#include "app/actions/file_job_starters.h"
+#include "ui/window/actions/file_job_starters.h"
 #include "app/actions/picker_menu_commands.h"
 #include "app/actions/window_terminal.h"
 #include "base/log.h"
@@ -241,7 +241,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   }
   if (id == "delete_permanent") {
     ui::confirm_delete_permanently(window.ui, t.targets, [&window](const std::vector<std::string>& paths) {
-      start_delete_permanently(window, paths);
+      ui::start_delete_permanently(window.ui, paths);
     });
     return true;
   }
@@ -273,7 +273,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     return true;
   }
   if (id == "trash_purge") {
-    confirm_trash_purge(window, t.targets);
+    ui::confirm_trash_purge(window.ui, t.targets);
     return true;
   }
   if (id == "trash_empty") {
@@ -283,7 +283,7 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     if (pane == nullptr || pane->tabs.empty()) return true;
     std::vector<std::string> items;
     for (const fs::DirEntry& entry : ui::active_tab(*pane).entries) items.push_back(entry.path);
-    confirm_trash_purge(window, std::move(items));
+    ui::confirm_trash_purge(window.ui, std::move(items));
     return true;
   }
   if (id == "trash_restore") {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/actions/file_job_starters.h"
+#include "ui/window/actions/file_job_starters.h"
 #include "i18n/text_lookup.h"
 #include "ops/new_folder.h"
 #include "ui/window/actions/inline_rename_ops.h"
@@ -38,7 +38,7 @@ void new_folder_to_rename(App& app, AppWindow& window, const std::string& folder
 
 bool run_picker_command(App& app, AppWindow& window, std::string_view id, const std::vector<std::string>& targets) {
   if (id == "picker_delete") {
-    if (!targets.empty()) start_trash(window, targets);
+    if (!targets.empty()) ui::start_trash(window.ui, targets);
   } else if (id == "picker_new_folder") {
     if (!targets.empty()) new_folder_to_rename(app, window, targets.front());
   } else if (id == "picker_refresh") {

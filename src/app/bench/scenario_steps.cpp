@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/actions/run_action.h"
+#include "app/actions/app_window_host.h"
 #include "app/actions/window_terminal.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "app/bench/scenario_files.h"

@@ -5,8 +5,8 @@
 #include "app/actions/context_click.h"
 #include "app/actions/context_menu_input.h"
 #include "app/actions/folder_picker_services.h"
-#include "app/actions/file_job_starters.h"
-#include "app/actions/run_action.h"
+#include "app/actions/app_window_host.h"
+#include "ui/window/actions/selection_paths.h"
 #include "app/events/drag_in_events.h"
 #include "app/events/hover_refresh.h"
 #include "app/events/palette_pointer.h"
@@ -62,14 +62,14 @@ namespace {
 
 // What a toast's button does. The buttons of other undo kinds do nothing
 // until their features come.
-void run_toast_action(App& app, AppWindow& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
+void run_toast_action(AppWindow& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
     // Puts the page back only while the slot still holds this reset.
     if (entry) store::undo_settings_reset(*entry, *page_key);
   } else if (action == toast_action::kUndoHideRules) {
     store::restore_visibility_snapshot();
   } else if (action == toast_action::kUndoFileOperation) {
-    run_file_action(app, w, store::Action::Undo);
+    ui::undo_last(w.ui);
   } else if (action == toast_action::kRelaunch) {
     w.ui.request_relaunch = true;
   } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
@@ -353,7 +353,7 @@ void mouse_input(App& app, AppWindow& w, const platform::ev::MouseInput& e) {
   }
   ui::PointerPressHooks hooks{
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
-        run_toast_action(app, w, action, entry);
+        run_toast_action(w, action, entry);
       },
       .inline_rename = [&] { return inline_rename_press(app, w, px, py); },
       .batch_rename = [&] { return batch_rename_press(app, w, px, py); },

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/frame/render_frame.h"
-#include "platform/transfer/pasteboard.h"
 #include "store/settings/display_scale.h"
 #include "ui/kit/text_input/ime_area.h"
 #include "ui/window/input/route_text_edit.h"
@@ -51,11 +50,6 @@ void route_ime_edit(App& app, AppWindow& w, const ui::TextEdit& edit) {
 }
 
 }  // namespace
-
-ui::TextPasteboard system_pasteboard() {
-  return ui::TextPasteboard{.read = [] { return platform::pasteboard_text(); },
-                            .write = [](const std::string& text) { platform::set_pasteboard_text(text); }};
-}
 
 ui::PaneArea window_pane_area(const AppWindow& w) {
   const auto [lw, lh] = store::to_logical_size(w.width, w.height);

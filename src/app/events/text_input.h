@@ -6,28 +6,18 @@
 #include "ui/window/input/activity_text_owners.h"
 #include "ui/window/input/text_focus.h"
 #include "ui/window/input/text_input_keys.h"
+#include "ui/window/input/window_text_input.h"
 
 namespace quorin::app {
 
-// The text routing of one window. The inputs whose owners are not part of
-// the window yet (dialogs, palette, sidebar, find bar, activity search,
-// preview cards) keep the owners' defaults: closed.
-class WindowTextInput {
+// The window room's text routing of one window, from the App's fonts and
+// tab context.
+class WindowTextInput : public ui::WindowTextInput {
  public:
-  WindowTextInput(App& app, AppWindow& window)
-      : owners_(window.ui, app.fonts), routing_{window.ui, owners_, app.fonts, app.tab_context} {}
-  WindowTextInput(const WindowTextInput&) = delete;
-  WindowTextInput& operator=(const WindowTextInput&) = delete;
-
-  const ui::TextRouting& routing() const { return routing_; }
-
- private:
-  ui::WindowTextOwners owners_;
-  ui::TextRouting routing_;
+  WindowTextInput(App& app, AppWindow& window) : ui::WindowTextInput(window.ui, app.fonts, app.tab_context) {}
 };
 
-// The desktop clipboard's plain text.
-ui::TextPasteboard system_pasteboard();
+using ui::system_pasteboard;
 
 // The window's panes and size in logical pixels.
 ui::PaneArea window_pane_area(const AppWindow& window);

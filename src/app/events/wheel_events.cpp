@@ -18,7 +18,7 @@ namespace quorin::app {
 namespace {
 
 // The wheel's view of the window: the parts that exist here answer; the
-// others keep the defaults (nothing open, nothing taken).
+// others answer nothing open and take nothing.
 class WindowWheelServices : public ui::WheelServices {
  public:
   WindowWheelServices(App& app, AppWindow& window) : app_(app), window_(window) {}
@@ -71,6 +71,28 @@ class WindowWheelServices : public ui::WheelServices {
     const float width = static_cast<float>(window_pane_area(window_).window_width);
     return ui::window_quick_bar_layout(window_.ui, width).hidden.size();
   }
+  std::optional<store::Action> wheel_action(const store::Chord& chord) const override {
+    return ui::key_map_wheel_action(chord);
+  }
+
+  bool capturing_shortcut() const override { return false; }  // not wired yet: the shortcut page records no wheel
+  void record_shortcut_chord(const store::Chord&) override {}  // not wired yet: the shortcut page records no wheel
+  bool is_open(ui::WheelLayer) const override { return false; }  // not wired yet: no layer swallows the wheel
+  void step_ui_scale(std::int32_t, bool) override {}  // not wired yet: the wheel leaves the UI scale alone
+  // not wired yet: the wheel turns no preview pages
+  bool multipage_preview_wheel(const ui::WheelAt&, const ui::NotchCounter&) override { return false; }
+  // not wired yet: the wheel zooms no preview
+  std::optional<std::uint32_t> zoomable_preview_pane(float, float) const override { return std::nullopt; }
+  bool sidebar_wheel(const ui::WheelAt&) override { return false; }  // not wired yet: the sidebar takes no wheel
+  // not wired yet: the wheel leaves a preview pane alone
+  bool preview_wheel(std::uint32_t, const ui::Rect&, const ui::WheelAt&) override { return false; }
+  // not wired yet: the wheel leaves the columns view alone
+  bool columns_view_wheel(std::uint32_t, const ui::Rect&, const ui::WheelAt&) override { return false; }
+  // not wired yet: the wheel leaves the gallery alone
+  bool gallery_wheel(std::uint32_t, const ui::Rect&, const ui::WheelAt&) override { return false; }
+  void set_tab_expanded(std::uint32_t, bool) override {}  // not wired yet: the expand-all control ignores it
+  void update_cursor() override {}  // not wired yet: the wheel leaves the pointer's shape alone
+  void refresh() override { repaint(); }  // not wired yet: no hover update, only the repaint
 
  private:
   ui::FolderPickerLayout picker_layout() const {

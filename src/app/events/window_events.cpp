@@ -10,8 +10,7 @@
 #include "app/events/pointer_events.h"
 #include "app/events/text_input.h"
 #include "app/events/wheel_events.h"
-#include "app/actions/folder_picker_services.h"
-#include "app/actions/window_key_services.h"
+#include "app/actions/app_window_host.h"
 #include "base/exit_log.h"
 #include "platform/window/key_input.h"
 #include "platform/transfer/pasteboard.h"
@@ -20,12 +19,10 @@
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
 #include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/drag/begin_drag_out.h"
 #include "ui/window/frame/deferred_requests.h"
 #include "ui/window/input/key_routing.h"
 #include "ui/window/actions/local_open_request.h"
-#include "ui/window/input/folder_picker_input.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/window/drag/panel_tab_drop.h"
 #include "ui/window/watch/watch_set.h"
@@ -42,17 +39,8 @@ bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) 
 }
 
 void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
-  if (ui::confirm_dialog_key(window.ui, platform::key_input_from(event))) {
-    window.window->request_redraw();
-    return;
-  }
-  if (ui::folder_picker_key(window.ui, app.fonts, platform::key_input_from(event),
-                            folder_picker_services(app, window))) {
-    window.window->request_redraw();
-    return;
-  }
-  WindowKeyServices services(app, window);
-  ui::handle_key(ui::KeyRouting{window.ui, services, app.tab_context, app.fonts}, platform::key_input_from(event));
+  AppWindowHost host(app, window);
+  ui::handle_window_key(host.context(), platform::key_input_from(event));
 }
 
 void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {

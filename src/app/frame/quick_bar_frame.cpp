@@ -3,21 +3,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/actions/action_enable_states.h"
-#include "app/actions/selection_paths.h"
 #include "ops/commands/command_start.h"
-#include "ops/undo_stack.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/quickbar/quick_bar.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
+#include "ui/window/actions/action_table.h"
 #include "ui/window/actions/run_custom_command.h"
+#include "ui/window/actions/selection_paths.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/quickbar/quick_bar_cell.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/chrome/quickbar/quick_bar_rebuild.h"
-#include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::app {
@@ -48,45 +46,15 @@ void WindowQuickBarServices::run_command(std::string_view id, const ops::Command
 
 ui::FocusedSelection WindowQuickBarServices::focused_selection() const {
   ui::FocusedSelection selection;
-  selection.items = selected_real_paths(window_.ui);
+  selection.items = ui::selected_real_paths(window_.ui);
   for (const std::string& path : selection.items) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) ++selection.folder_count;
   }
-  selection.location = focused_folder_path(window_.ui).value_or(std::string{});
+  selection.location = ui::focused_folder_path(window_.ui).value_or(std::string{});
   return selection;
 }
 
-std::uint64_t quick_bar_enable_word(const ui::UiState& ui) {
-  namespace qb = ui::quick_bar_enable;
-  const std::uint32_t bits = action_enable_states(ui);
-  std::uint64_t word = 0;
-  if ((bits & enable_bits::kSelectionActions) != 0) word |= qb::kSelection;
-  if ((bits & enable_bits::kCanGoBack) != 0) word |= qb::kCanGoBack;
-  if ((bits & enable_bits::kCanGoForward) != 0) word |= qb::kCanGoForward;
-  if ((bits & enable_bits::kFolderTab) != 0) word |= qb::kFolderTab;
-  if (ops::undo_stack_has_records()) word |= qb::kUndoRecord;
-  if ((bits & enable_bits::kAbsoluteLocation) != 0) word |= qb::kAbsoluteLocation;
-  return word;
-}
-
-ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width) {
-  // The bar starts right of the open sidebar.
-  return ui::QuickBarPaintContext{.palette = store::theme_palette(),
-                                  .ellipsis = ui.shared_labels.ellipsis,
-                                  .window_width = width,
-                                  .sidebar_width = ui::sidebar_occupied_width(*ui.sidebar, width),
-                                  .metrics = ui::current_quick_bar_metrics(),
-                                  .enable = quick_bar_enable_word(ui),
-                                  .capture = ui.pointer.capture,
-                                  .pointer_x = static_cast<float>(ui.pointer_x),
-                                  .pointer_y = static_cast<float>(ui.pointer_y),
-                                  .label_cache = ui.shared_labels.cache};
-}
-
-void refresh_window_quick_bar(App& app, AppWindow& window) {
-  WindowQuickBarServices services(app, window);
-  ui::refresh_quick_bar(window.ui.quick_bar, services);
-}
+std::uint64_t quick_bar_enable_word(const ui::UiState& ui) { return ui::enabled_actions(ui); }
 
 }  // namespace quorin::app

@@ -32,14 +32,8 @@ class WindowQuickBarServices final : public ui::QuickBarServices {
   std::optional<store::Action> pending_;
 };
 
-// The focused tab's enable states packed one flag a byte, as the quick
-// bar reads them.
+// Which actions can run now, one bit per action id, as the quick bar reads
+// them.
 std::uint64_t quick_bar_enable_word(const ui::UiState& ui);
-
-// What the bar's painters need for a window `width` wide.
-ui::QuickBarPaintContext quick_bar_paint_context(const ui::UiState& ui, float width);
-
-// Rebuilds the window's bar when a store it was built from changed.
-void refresh_window_quick_bar(App& app, AppWindow& window);
 
 }  // namespace quorin::app

@@ -33,7 +33,7 @@ class EventHandler {
   virtual void loop_exiting() = 0;
   // The system asked the program to end (a quit signal such as SIGTERM,
   // named by its number); the program quits the way its own quit does.
-  virtual void quit_requested(int /*signal*/) {}
+  virtual void quit_requested(int signal) = 0;
 };
 
 // Posts one-byte user events into the loop from any thread. A code marked

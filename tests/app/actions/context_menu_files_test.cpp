@@ -8,7 +8,7 @@
 
 #include "app/actions/context_menu_input.h"
 #include "app/actions/context_menu_target.h"
-#include "app/actions/file_job_starters.h"
+#include "app/actions/app_window_host.h"
 #include "app/events/pointer_events.h"
 #include "app/fake_window_system.h"
 #include "app/frame/render_frame.h"
@@ -301,7 +301,7 @@ TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
   EXPECT_EQ(read_file(at("dst/a (2).txt")), "A");
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
 
-  ASSERT_TRUE(run_file_action(app, dest(), store::Action::Undo));
+  run_action(app, dest(), store::Action::Undo);
   EXPECT_TRUE(eventually([&] { return !sfs::exists(at("dst/a (2).txt")); }));
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
   EXPECT_EQ(read_file(at("src/a.txt")), "A");

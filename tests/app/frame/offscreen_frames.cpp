@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/frame/window_painters.h"
+#include "app/frame/quick_bar_frame.h"
 #include "gpu/adapter_order.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "support/software_vulkan.h"
+#include "ui/window/frame/frame_list.h"
 #include "ui/window/frame/window_texts.h"
 
 namespace quorin::testing {
@@ -61,8 +62,12 @@ std::optional<std::vector<std::uint8_t>> OffscreenFrames::render(ui::UiState& ui
   const ui::PaneLayout layout =
       ui::layout_panes(ui, ui::Rect{2, 2, static_cast<float>(width) - 4.0F, static_cast<float>(height) - 4.0F});
   ui::shape_all_ui_texts(ui, fonts_);  // the window's shared labels, as window creation shapes them
-  const ui::FramePainters painters = app::window_painters();
-  gpu::FrameDrawData frame = ui::collect_frame(ui, layout, width, height, app::frame_theme(), painters);
+  gpu::FrameDrawData frame = ui::paint_frame({.ui = ui,
+                                              .fonts = fonts_,
+                                              .layout = layout,
+                                              .width = width,
+                                              .height = height,
+                                              .quick_bar_enable = app::quick_bar_enable_word(ui)});
   auto drawn = renderer_->render(std::move(frame), settings, **target);
   if (!drawn) {
     ADD_FAILURE() << drawn.error().message;

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/window/event_handler_stub.h"
+
 namespace quorin::platform {
 namespace {
 
 // Records what the loop hands on and drives it through a short script.
-class ScriptedHandler : public EventHandler {
+class ScriptedHandler : public testing::EventHandlerStub {
  public:
   EventLoop* loop = nullptr;
   std::shared_ptr<EventLoopProxy> proxy;
@@ -32,7 +34,6 @@ class ScriptedHandler : public EventHandler {
     // Three posts of one code before the loop looks: one event arrives.
     for (int i = 0; i < 3; ++i) proxy->send(7);
   }
-  void window_event(WindowId, WindowEvent&&) override {}
   void user_event(std::uint8_t code) override {
     seen.push_back("user " + std::to_string(code));
     if (++wakes == 1) {
@@ -74,19 +75,15 @@ TEST(EventLoop, CoalescedUserEventsDeadlinesAndExit) {
 
 // Sends itself the three quit signals once the loop runs and records the
 // quit requests they turn into.
-class QuitSignalHandler : public EventHandler {
+class QuitSignalHandler : public testing::EventHandlerStub {
  public:
   EventLoop* loop = nullptr;
   std::vector<int> requests;
 
-  void new_events(StartCause) override {}
   void resumed() override {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) ::kill(::getpid(), signal);
   }
-  void window_event(WindowId, WindowEvent&&) override {}
-  void user_event(std::uint8_t) override {}
   void about_to_wait() override { loop->wait_until(std::nullopt); }
-  void loop_exiting() override {}
   void quit_requested(int signal) override {
     requests.push_back(signal);
     if (requests.size() == 3) loop->exit();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/event_handler_stub.h"
 #include "platform/window/event_loop.h"
 #include "platform/window/x11_key_text.h"
 
@@ -27,14 +28,13 @@ Display* sdl_display(const std::shared_ptr<Window>& window) {
 // While the input method is off, SDL sends no text: the loop reads what a
 // key types from the X key press SDL passes on in front of its own press
 // event. Here the X presses are made up and queued as SDL would.
-class XPressRecorder : public EventHandler {
+class XPressRecorder : public testing::EventHandlerStub {
  public:
   EventLoop* loop = nullptr;
   Display* display = nullptr;
   WindowId window = 0;
   std::vector<std::string> seen;
 
-  void new_events(StartCause) override {}
   void resumed() override {
     press(XK_a, ShiftMask);    // "A"
     press(XK_a, ControlMask);  // Control+A types nothing
@@ -44,9 +44,7 @@ class XPressRecorder : public EventHandler {
   void window_event(WindowId, WindowEvent&& event) override {
     if (const auto* key = std::get_if<ev::KeyboardInput>(&event)) seen.push_back(key->text);
   }
-  void user_event(std::uint8_t) override {}
   void about_to_wait() override { loop->exit(); }
-  void loop_exiting() override {}
 
  private:
   void press(KeySym symbol, unsigned int state) {

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/window/event_handler_stub.h"
 #include "platform/window/event_loop.h"
 
 namespace quorin::platform {
@@ -13,14 +14,13 @@ namespace {
 
 // Feeds the loop a key press with the text it typed, then a text event with
 // no press in front of it, and records what reaches the window.
-class TextRecorder : public EventHandler {
+class TextRecorder : public testing::EventHandlerStub {
  public:
   EventLoop* loop = nullptr;
   Window* shown = nullptr;
   WindowId window = 0;
   std::vector<std::string> seen;
 
-  void new_events(StartCause) override {}
   void resumed() override {
     // Text events come from the input method, which a field turns on.
     shown->set_ime_allowed(true);
@@ -36,9 +36,7 @@ class TextRecorder : public EventHandler {
       seen.push_back("commit " + commit->text);
     }
   }
-  void user_event(std::uint8_t) override {}
   void about_to_wait() override { loop->exit(); }
-  void loop_exiting() override {}
 
  private:
   void push_key(Uint32 type, SDL_Scancode scancode) {

@@ -4,19 +4,19 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/window/event_handler_stub.h"
 #include "platform/window/event_loop.h"
 
 namespace quorin::platform {
 namespace {
 
 // Pushes SDL wheel events and records the wheel events the window gets.
-class WheelRecorder : public EventHandler {
+class WheelRecorder : public testing::EventHandlerStub {
  public:
   EventLoop* loop = nullptr;
   WindowId window = 0;
   std::vector<ev::MouseWheel> seen;
 
-  void new_events(StartCause) override {}
   void resumed() override {
     push(0.0F, 1.0F, SDL_MOUSEWHEEL_NORMAL);    // one notch up
     push(0.0F, 1.0F, SDL_MOUSEWHEEL_FLIPPED);   // the same finger movement with natural scrolling
@@ -25,9 +25,7 @@ class WheelRecorder : public EventHandler {
   void window_event(WindowId, WindowEvent&& event) override {
     if (const auto* wheel = std::get_if<ev::MouseWheel>(&event)) seen.push_back(*wheel);
   }
-  void user_event(std::uint8_t) override {}
   void about_to_wait() override { loop->exit(); }
-  void loop_exiting() override {}
 
  private:
   void push(float x, float y, Uint32 direction) {

@@ -45,21 +45,8 @@ bool quick_bar_action_on(std::span<const store::QuickBarItem> items, std::size_t
   if (index >= items.size()) return true;
   const Action* action = std::get_if<Action>(&items[index]);
   if (action == nullptr) return true;
-  namespace e = quick_bar_enable;
-  switch (*action) {
-    case Action::CopyFiles:
-    case Action::CutFiles:
-    case Action::Rename:
-    case Action::Delete:
-    case Action::BatchRename:
-    case Action::DeletePermanent: return (enable & e::kSelection) != 0;
-    case Action::Undo: return (enable & e::kUndoRecord) != 0;
-    case Action::GoBack: return (enable & e::kCanGoBack) != 0;
-    case Action::GoForward: return (enable & e::kCanGoForward) != 0;
-    case Action::GoUp: return (enable & e::kFolderTab) != 0;
-    case Action::NewFolder: return (enable & e::kAbsoluteLocation) != 0;
-    default: return true;
-  }
+  static_assert(store::kActionCount <= 64);
+  return ((enable >> store::action_id(*action)) & 1U) != 0;
 }
 
 }  // namespace quorin::ui

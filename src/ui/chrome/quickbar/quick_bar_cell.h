@@ -22,18 +22,9 @@ QuickBarCellKind quick_bar_cell_kind(const store::QuickBarItem& item);
 // A cell's width from its kind, icon, label mode, label width and row scale.
 float quick_bar_cell_width(const QuickBarCell& cell, store::QuickBarLabels labels);
 
-// The flags of the enable word, one byte each.
-namespace quick_bar_enable {
-inline constexpr std::uint64_t kSelection = 1ULL << 0;
-inline constexpr std::uint64_t kCanGoBack = 1ULL << 8;
-inline constexpr std::uint64_t kCanGoForward = 1ULL << 16;
-inline constexpr std::uint64_t kFolderTab = 1ULL << 24;
-inline constexpr std::uint64_t kUndoRecord = 1ULL << 32;
-inline constexpr std::uint64_t kAbsoluteLocation = 1ULL << 40;
-}  // namespace quick_bar_enable
-
-// Whether the item at `index` can run now; items other than actions always
-// can.
+// Whether the item at `index` can run now, by the enable word (one bit per
+// action id, set while the action's need is met); items other than actions
+// always can.
 bool quick_bar_action_on(std::span<const store::QuickBarItem> items, std::size_t index, std::uint64_t enable);
 
 }  // namespace quorin::ui

@@ -23,7 +23,7 @@ struct QuickBarPaintContext {
   float window_width = 0;
   float sidebar_width = 0;
   QuickBarMetrics metrics{};
-  std::uint64_t enable = 0;  // the packed enable-state word
+  std::uint64_t enable = 0;  // which actions can run now, one bit per action id
   // The drag the pointer holds and where the pointer is, for the dragged
   // item.
   const DragCapture& capture;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "store/settings/display_scale.h"
 #include "text/shape_text.h"
@@ -11,8 +12,6 @@
 namespace quorin::ui {
 
 namespace {
-
-constexpr float kButton = 18;
 
 bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
@@ -86,18 +85,18 @@ SidebarHit row_hit(const SidebarFrame& f, const SidebarHitInput& in, std::size_t
   const SidebarSection& sec = s.sections[i];
   const SidebarRow& row = sec.rows[r];
   const float left = row_left(f, p, i);
-  const float right = left + row_width(f, p, i);
-  const auto band = [&](float from, float to) { return x >= right - from && x < right - to; };
-  const bool end_button = x >= right - kButton && x <= right;
+  const bool lock = row.lock != kRowNoLock;
+  const RowEndButtons buttons = row_end_buttons(left + row_width(f, p, i), lock);
+  const auto on = [x](const ButtonSpan& b) { return x >= b.left && x < b.right; };
+  const bool end_button = x >= buttons.end.left && x <= buttons.end.right;
   const bool child = row.tree_kind == TreePayloadKind::Child;
   switch (sec.kind) {
     case SidebarSectionKind::Layouts: {
       if (editing_row(s.layout_rename, r)) return hit(SidebarHit::EditingRow);
       if (end_button) return hit(SidebarHit::RowMenu, i, r);
-      const bool lock = row.lock != kRowNoLock;
-      if (lock && band(36, 18)) return hit(SidebarHit::LayoutLock, i, r);
+      if (lock && on(buttons.lock)) return hit(SidebarHit::LayoutLock, i, r);
       const bool active = s.active_layout_row == r && s.current_layout_row != r;
-      if (active && (lock ? band(54, 36) : band(36, 18))) return hit(SidebarHit::LayoutReload, i, r);
+      if (active && on(buttons.reload)) return hit(SidebarHit::LayoutReload, i, r);
       break;
     }
     case SidebarSectionKind::Bookmarks:

@@ -11,6 +11,7 @@
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/kit/overlay/overlay_widgets.h"
 #include "ui/chrome/panes/file_view_pane.h"
+#include "ui/chrome/sidebar/row_end_buttons.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/tag_editor_paint.h"
 
@@ -191,19 +192,20 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
                         (sec.kind == SidebarSectionKind::Layouts && !s.layout_menu) ||
                         (sec.kind == SidebarSectionKind::Bookmarks &&
                          (row.row_kind == SidebarRowKind::BookmarkFolder || child) && !s.bookmark_menu);
+  const bool lock = row.lock != kRowNoLock;
+  const RowEndButtons places = row_end_buttons(at.right, lock);
   if (active && !editing && removable) {
-    draw_end_button(list, ctx, kIconRemove, at.right - kCell, button_band, hit_on(s, SidebarHit::RowRemove, i, r));
+    draw_end_button(list, ctx, kIconRemove, places.end.left, button_band, hit_on(s, SidebarHit::RowRemove, i, r));
     ++buttons;
   } else if (active && !editing && has_menu) {
-    draw_end_button(list, ctx, kIconMore, at.right - kCell, button_band, hit_on(s, SidebarHit::RowMenu, i, r));
+    draw_end_button(list, ctx, kIconMore, places.end.left, button_band, hit_on(s, SidebarHit::RowMenu, i, r));
     ++buttons;
   }
   if (sec.kind == SidebarSectionKind::Layouts && !editing) {
-    const bool lock = row.lock != kRowNoLock;
     const bool locked = row.lock == kRowLockLocked;
     const bool shown = active && !s.layout_menu;
     if (lock && (locked || shown)) {
-      const float x = at.right - 36;
+      const float x = places.lock.left;
       const bool over = hit_on(s, SidebarHit::LayoutLock, i, r);
       const float h = std::max(line - 8, kCell);
       if (over) list.rects.push_back(rect_instance(c.hover, x, button_band.top + (line - h) / 2, kCell, h, 6));
@@ -212,7 +214,7 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
     }
     const bool active_layout = s.active_layout_row == r && s.current_layout_row != r;
     if (active_layout && shown) {
-      draw_end_button(list, ctx, kIconReload, at.right - (lock ? 54.0F : 36.0F), button_band,
+      draw_end_button(list, ctx, kIconReload, places.reload.left, button_band,
                       hit_on(s, SidebarHit::LayoutReload, i, r));
       buttons = lock ? 3 : 2;
     }

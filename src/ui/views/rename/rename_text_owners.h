@@ -24,6 +24,11 @@ class RenameTextOwners : public TextOwners {
   InlineEditor* batch_rename_row_editor() override;
   void batch_rename_recompute() override;
 
+  // not wired yet: no text geometry for the batch-rename bar's fields, nor
+  // for the other kinds the window's owners hand on to these two
+  std::optional<float> field_text_x(TextFocusKind, float, float) const override { return std::nullopt; }
+  std::optional<Rect> ime_area(TextFocusKind, float, float) const override { return std::nullopt; }
+
  private:
   std::optional<InlineRename>& inline_rename_;
   std::optional<BatchRenameSession>& batch_rename_;

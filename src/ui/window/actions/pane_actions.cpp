@@ -54,7 +54,6 @@ void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
 ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
                              const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
-    case Action::NewTab: new_tab_here(window_panes(ui), ctx); return ActionEffect::Repaint;
     case Action::CloseTab: return repaint_if(close_focused_tab(window_panes(ui), ctx));
     case Action::NextTab: next_tab(window_panes(ui)); return ActionEffect::Repaint;
     case Action::PrevTab: prev_tab(window_panes(ui)); return ActionEffect::Repaint;

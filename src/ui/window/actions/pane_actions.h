@@ -22,7 +22,7 @@ enum class ActionEffect : std::uint8_t {
 inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Repaint : ActionEffect::None; }
 
 // Carries out the actions that work on a window's panes and tabs alone: the
-// tab actions, history and going up, refreshing, selecting all, the cursor
+// tab actions (a new tab is the action table's own), history and going up, refreshing, selecting all, the cursor
 // moves, showing hidden items and asking to quit. `geometry` is where the
 // focused pane's view lies, for the cursor moves; `start` starts the
 // listings of folders the columns view's moves open.

@@ -29,6 +29,11 @@ class WindowTextOwners : public RenameTextOwners {
   std::optional<float> field_text_x(TextFocusKind kind, float window_w, float window_h) const override;
   std::optional<Rect> ime_area(TextFocusKind kind, float window_w, float window_h) const override;
 
+  TagColorEditor* tag_color_editor() override { return nullptr; }  // not wired yet: the tag colour field takes no text
+  void palette_reset_scroll_target() override {}  // not wired yet: the palette keeps its scroll target
+  bool find_bar_input(std::string_view) override { return false; }  // not wired yet: no text reaches a find bar
+  bool sidebar_vim_focus() const override { return false; }  // not wired yet: no sidebar vim focus
+
  private:
   std::optional<Rect> bookmark_text_area(TextFocusKind kind, float window_w, float window_h) const;
 

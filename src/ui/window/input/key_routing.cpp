@@ -8,6 +8,8 @@
 #include "store/settings/settings_table.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/views/panes/pane.h"
+#include "ui/window/actions/action_table.h"
+#include "ui/window/input/window_key_services.h"
 
 namespace quorin::ui {
 namespace {
@@ -18,13 +20,18 @@ using store::Action;
 constexpr std::uint32_t kCommandKeys = platform::kModControl | platform::kModOption | platform::kModCommand;
 constexpr std::uint32_t kAnyModifier = kCommandKeys | platform::kModShift;
 
-// The layers that take every key, in the order they are asked. The folder
-// picker and the bookmarks pop-up give way to a context menu opened over
-// them.
 struct AllKeysLayer {
   KeyLayer layer;
   KeyConsumer consumer;
 };
+// The layers asked before all others, with every key event.
+constexpr AllKeysLayer kFirstLayers[] = {
+    {KeyLayer::ConfirmDialog, KeyConsumer::ConfirmDialog},
+    {KeyLayer::FolderPicker, KeyConsumer::FolderPicker},
+};
+// The layers that take every key, in the order they are asked. The folder
+// picker and the bookmarks pop-up give way to a context menu opened over
+// them.
 constexpr AllKeysLayer kDialogLayers[] = {
     {KeyLayer::BatchRename, KeyConsumer::BatchRename},
     {KeyLayer::InlineRename, KeyConsumer::InlineRename},
@@ -51,7 +58,13 @@ constexpr AllKeysLayer kFieldLayers[] = {
 class Router {
  public:
   Router(const KeyRouting& r, const platform::KeyInput& key)
-      : ui_(r.ui), s_(r.services), tabs_(r.tabs), fonts_(r.fonts), key_(key), mods_(r.ui.keyboard.modifiers) {
+      : ui_(r.ui),
+        s_(r.services),
+        tabs_(r.tabs),
+        fonts_(r.fonts),
+        run_action_(r.run_action),
+        key_(key),
+        mods_(r.ui.keyboard.modifiers) {
     const auto code = key.physical_key.code();
     if (code && !key.repeat) chord_action_ = store::action_for_chord(store::chord_from_key(mods_, *code));
     // In a terminal tab Control+letter goes to the shell, so a Control+Shift
@@ -189,11 +202,11 @@ class Router {
 
   KeyConsumer bindings_and_typing() {
     if (chord_action_) {
-      s_.run_action(static_cast<Action>(*chord_action_));
+      run_action_(static_cast<Action>(*chord_action_));
       return KeyConsumer::KeyBinding;
     }
     if (fresh_key(KeyCode::Backspace) && (mods_ & kAnyModifier) == 0) {
-      s_.run_action(Action::GoUp);
+      run_action_(Action::GoUp);
       return KeyConsumer::KeyBinding;
     }
     if (key_.repeat || !store::type_to_filter() || store::vim_mode()) return KeyConsumer::None;
@@ -211,6 +224,7 @@ class Router {
   KeyServices& s_;
   const fs::TabContext& tabs_;
   text::FontContext& fonts_;
+  const std::function<void(Action)>& run_action_;
   const platform::KeyInput& key_;
   std::uint32_t mods_;
   std::optional<std::uint8_t> chord_action_;  // the bound action of a fresh press of a named key
@@ -219,6 +233,11 @@ class Router {
 }  // namespace
 
 KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key) {
+  for (const AllKeysLayer& l : kFirstLayers) {
+    if (!routing.services.own_key(l.layer, key)) continue;
+    routing.services.repaint();
+    return l.consumer;
+  }
   KeyboardState& keyboard = routing.ui.keyboard;
   if (key.released) return KeyConsumer::None;
   if (key.ime_process) {
@@ -229,6 +248,11 @@ KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key)
   keyboard.ime_swallowed_key.reset();
   routing.services.drop_delayed_folder_press();
   return Router(routing, key).route();
+}
+
+KeyConsumer handle_window_key(const WindowContext& w, const platform::KeyInput& key) {
+  WindowKeyServices services(w);
+  return handle_key(KeyRouting{w.ui, services, w.tabs, w.fonts, [&w](Action action) { run_action(w, action); }}, key);
 }
 
 }  // namespace quorin::ui

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "fs/tabs/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/input/key_services.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/window_host.h"
 
 namespace quorin::ui {
 
@@ -56,14 +58,21 @@ struct KeyRouting {
   KeyServices& services;
   const fs::TabContext& tabs;
   text::FontContext& fonts;  // typed text is shaped into the filter field
+  std::function<void(store::Action)> run_action;  // a bound action
 };
 
-// Gives a key to the first consumer that takes it: the open modal layers,
-// the palette, the focused text fields, the vim layers, the focused tab's
-// terminal, the key bindings and last typing into the filter. An open modal
-// layer takes every key. Releases and the keys the input method consumed
-// (with their repeats) are dropped; a repeat never runs a bound action.
+// Gives a key to the first consumer that takes it: the layers that see
+// every key event first (the confirmation, the folder picker's own keys),
+// then the open modal layers, the palette, the focused text fields, the vim
+// layers, the focused tab's terminal, the key bindings and last typing into
+// the filter. An open modal layer takes every key. After the first layers,
+// releases and the keys the input method consumed (with their repeats) are
+// dropped; a repeat never runs a bound action.
 KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key);
+
+// The window's one entry for a key: its layers by the order above, and
+// bound actions by the action table.
+KeyConsumer handle_window_key(const WindowContext& w, const platform::KeyInput& key);
 
 // The reason logged when a key cancels the copy-or-move question of a drop.
 inline constexpr std::string_view kAnyKeyCancelReason = "任意键（模态）";

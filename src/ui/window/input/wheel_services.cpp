@@ -4,7 +4,7 @@
 
 namespace quorin::ui {
 
-std::optional<store::Action> WheelServices::wheel_action(const store::Chord& chord) const {
+std::optional<store::Action> key_map_wheel_action(const store::Chord& chord) {
   if (!chord.bound()) return std::nullopt;
   const std::optional<std::uint8_t> slot = store::action_for_chord(chord);
   if (!slot) return std::nullopt;

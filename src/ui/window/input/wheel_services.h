@@ -37,62 +37,66 @@ struct WheelAt {
 using NotchCounter = std::function<std::int32_t()>;
 
 // What the wheel routing asks of the parts of a window it does not own.
-// Each default is the least behaviour (nothing open, nothing taken), so the
-// window works with the parts that exist and a part overrides what it owns.
+// Every hook is pure, so a window says for each one what it does, even when
+// that is nothing yet.
 class WheelServices {
  public:
   virtual ~WheelServices() = default;
 
   // The settings page that records a shortcut takes the wheel's chord.
-  virtual bool capturing_shortcut() const { return false; }
-  virtual void record_shortcut_chord(const store::Chord&) {}
-  // The action bound to a wheel chord; by default the key map's.
-  virtual std::optional<store::Action> wheel_action(const store::Chord& chord) const;
+  virtual bool capturing_shortcut() const = 0;
+  virtual void record_shortcut_chord(const store::Chord&) = 0;
+  // The action bound to a wheel chord (a window asks its key map:
+  // key_map_wheel_action).
+  virtual std::optional<store::Action> wheel_action(const store::Chord& chord) const = 0;
 
-  virtual void drop_delayed_folder_press() {}
+  virtual void drop_delayed_folder_press() = 0;
 
   // Lists of other layers: their scroll state while open (none when
   // closed) and the new first row.
-  virtual std::optional<ScrolledList> list_state(WheelList) const { return std::nullopt; }
-  virtual void set_list_first(WheelList, std::size_t) {}
-  virtual bool picker_list_contains(float /*x*/, float /*y*/) const { return false; }
-  virtual bool is_open(WheelLayer) const { return false; }
+  virtual std::optional<ScrolledList> list_state(WheelList) const = 0;
+  virtual void set_list_first(WheelList, std::size_t) = 0;
+  virtual bool picker_list_contains(float x, float y) const = 0;
+  virtual bool is_open(WheelLayer) const = 0;
   // The quick bar's overflow list: how many entries it lists.
-  virtual std::optional<std::size_t> quick_bar_overflow_entries() const { return std::nullopt; }
+  virtual std::optional<std::size_t> quick_bar_overflow_entries() const = 0;
 
   // The activity panel: true when the pointer is over it (it then scrolls
   // by the pixel delta).
-  virtual bool activity_panel_wheel(const WheelAt&) { return false; }
+  virtual bool activity_panel_wheel(const WheelAt&) = 0;
 
   // The UI scale: one step of 5 % (1 % fine) in the direction.
-  virtual void step_ui_scale(std::int32_t /*direction*/, bool /*fine*/) {}
+  virtual void step_ui_scale(std::int32_t direction, bool fine) = 0;
   // The settings palette: true when it took the event (its UI-scale row
   // turns notches into scale steps, its sliders and lists scroll).
-  virtual bool palette_wheel(const WheelAt&, const NotchCounter&) { return false; }
-  virtual bool palette_open() const { return false; }
+  virtual bool palette_wheel(const WheelAt&, const NotchCounter&) = 0;
+  virtual bool palette_open() const = 0;
   // A folder item's cover thumbnails and a multi-page preview under the
   // pointer: true when one took the event.
-  virtual bool folder_covers_wheel(const WheelAt&, const NotchCounter&) { return false; }
-  virtual bool multipage_preview_wheel(const WheelAt&, const NotchCounter&) { return false; }
+  virtual bool folder_covers_wheel(const WheelAt&, const NotchCounter&) = 0;
+  virtual bool multipage_preview_wheel(const WheelAt&, const NotchCounter&) = 0;
   // Whether the pointer lies on a zoomable preview (a decoded image or a
   // page) and, when it does, its pane; zooming it.
-  virtual std::optional<std::uint32_t> zoomable_preview_pane(float /*x*/, float /*y*/) const { return std::nullopt; }
+  virtual std::optional<std::uint32_t> zoomable_preview_pane(float x, float y) const = 0;
 
   // Scroll targets inside panes and the sidebar that other parts own; each
   // returns whether it took the event.
-  virtual bool sidebar_wheel(const WheelAt&) { return false; }
-  virtual void scroll_terminal_view(std::uint32_t /*pane_id*/, std::int32_t /*lines*/) {}
-  virtual bool preview_wheel(std::uint32_t /*pane_id*/, const Rect& /*pane*/, const WheelAt&) { return false; }
-  virtual bool columns_view_wheel(std::uint32_t /*pane_id*/, const Rect& /*pane*/, const WheelAt&) { return false; }
-  virtual bool gallery_wheel(std::uint32_t /*pane_id*/, const Rect& /*pane*/, const WheelAt&) { return false; }
+  virtual bool sidebar_wheel(const WheelAt&) = 0;
+  virtual void scroll_terminal_view(std::uint32_t pane_id, std::int32_t lines) = 0;
+  virtual bool preview_wheel(std::uint32_t pane_id, const Rect& pane, const WheelAt&) = 0;
+  virtual bool columns_view_wheel(std::uint32_t pane_id, const Rect& pane, const WheelAt&) = 0;
+  virtual bool gallery_wheel(std::uint32_t pane_id, const Rect& pane, const WheelAt&) = 0;
   // Expanded (inline sub-folder) mode of a pane's active tab.
-  virtual void set_tab_expanded(std::uint32_t /*pane_id*/, bool /*on*/) {}
+  virtual void set_tab_expanded(std::uint32_t pane_id, bool on) = 0;
 
-  virtual void sync_ime_allowed() {}
-  virtual void update_cursor() {}
-  virtual void repaint() {}
+  virtual void sync_ime_allowed() = 0;
+  virtual void update_cursor() = 0;
+  virtual void repaint() = 0;
   // Hover update, then repaint.
-  virtual void refresh() { repaint(); }
+  virtual void refresh() = 0;
 };
+
+// The action the key map binds to a wheel chord; none for an unbound chord.
+std::optional<store::Action> key_map_wheel_action(const store::Chord& chord);
 
 }  // namespace quorin::ui

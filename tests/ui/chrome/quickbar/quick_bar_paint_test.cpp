@@ -43,9 +43,10 @@ class QuickBarPaint : public ::testing::Test {
 
   gpu::FrameLayers paint() const {
     gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
-    const QuickBarPaintContext ctx{store::theme_palette(), ellipsis, kW, 0.0F, kM, 0, ui.pointer.capture,
-                                   static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y),
-                                   ui.shared_labels.cache};
+    // Every action can run.
+    const QuickBarPaintContext ctx{store::theme_palette(), ellipsis, kW, 0.0F, kM, ~std::uint64_t{0},
+                                   ui.pointer.capture, static_cast<float>(ui.pointer_x),
+                                   static_cast<float>(ui.pointer_y), ui.shared_labels.cache};
     draw_quick_bar(frame, ui.quick_bar, ctx);
     draw_quick_bar_popups(frame, ui.quick_bar, ctx);
     return frame;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sidebar_fixture.h"
 #include "store/themes/theme_palette.h"
@@ -127,6 +128,33 @@ TEST(SidebarPaint, RowsArePaintedWhereTheHitTestFindsThem) {
     const Painted p(s);
     const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), i, c.lit);
     EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 1u);
+  }
+}
+
+TEST(SidebarPaint, ALayoutRowsButtonsAreLitWhereTheHitTestFindsThem) {
+  for (const std::uint8_t kind : {SidebarHit::RowMenu, SidebarHit::LayoutLock, SidebarHit::LayoutReload}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Sidebar s = plain_sidebar(3);
+    for (const SidebarSectionInfo& info : sidebar_section_table()) {
+      if (info.kind != Layouts) s.hidden_here.push_back(info.kind);
+    }
+    const std::size_t i = index_of(s, Layouts);
+    // A row with a lock that is the active layout but not the current one
+    // shows all three: menu, lock and reload left of the lock.
+    s.sections[i].rows[1].lock = kRowLockUnlocked;
+    s.active_layout_row = 1;
+    s.hover = SidebarHit{kind, 0, i, 1};
+    const Painted p(s);
+    std::vector<gpu::RectInstance> lit;
+    for (const gpu::RectInstance& r : p.layers.layers[0].rects) {
+      if (same_colour(r, p.colours.hover) && near(r.width, 18)) lit.push_back(r);
+    }
+    ASSERT_EQ(lit.size(), 1u);
+    const SidebarHit at = hit_test_sidebar(s, SidebarHitInput{kMetrics, kW, kH, {}}, lit[0].x + lit[0].width / 2,
+                                           lit[0].y + lit[0].height / 2);
+    EXPECT_EQ(at.kind, kind);
+    EXPECT_EQ(at.first, i);
+    EXPECT_EQ(at.second, 1u);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/ui_state.h"
+#include "ui/kit/text_input/text_owners_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -73,7 +74,7 @@ TEST(ImeAreaTest, TheArchivePasswordFieldUsesItsLaidOutBox) {
   text::FontContext fonts = text::testing::pinned_fonts();
   fs::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
-  TextOwners owners;
+  quorin::testing::TextOwnersStub owners;
   const TextRouting routing{ui, owners, fonts, tabs};
   const PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
   EXPECT_FALSE(text_field_ime_area(routing, TextFocusKind::ArchivePassword, area));

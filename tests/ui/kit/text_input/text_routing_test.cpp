@@ -19,6 +19,7 @@
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/input/text_focus.h"
 #include "ui/window/input/text_input_keys.h"
+#include "ui/kit/text_input/text_owners_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -31,7 +32,7 @@ constexpr std::uint32_t kCtrl = platform::kModControl;
 
 // Owners whose inputs a case opens; their insert handlers insert into their
 // field as the real owners do, and every follow-up is recorded.
-class RecordingOwners : public TextOwners {
+class RecordingOwners : public quorin::testing::TextOwnersStub {
  public:
   explicit RecordingOwners(text::FontContext& fonts) : fonts_(fonts) {}
 

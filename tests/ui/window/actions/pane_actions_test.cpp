@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/chrome/tabs/open_tabs.h"
+
 #include "ui/window/actions/open_selection.h"
 
 #include "fs/locations/location.h"
@@ -80,7 +82,7 @@ TEST_F(PaneActionsTest, OpeningAFolderAndWalkingTheHistory) {
 }
 
 TEST_F(PaneActionsTest, NewTabsContinueHereAndTheTabActionsCycleAndCloseThem) {
-  EXPECT_EQ(run(Action::NewTab), ActionEffect::Repaint);
+  new_tab_here(window_panes(ui), ctx);
   Pane& pane = focused_pane(ui);
   ASSERT_EQ(pane.tabs.size(), 2U);
   EXPECT_EQ(pane.active, 1U);
@@ -99,7 +101,7 @@ TEST_F(PaneActionsTest, NewTabsContinueHereAndTheTabActionsCycleAndCloseThem) {
 
   // From the start page a new tab on This PC takes its place rather than
   // sitting beside it.
-  run(Action::NewTab);
+  new_tab_here(window_panes(ui), ctx);
   EXPECT_EQ(focused_pane(ui).tabs.size(), 1U);
   EXPECT_EQ(focused_pane(ui).tabs[0].location, "");
 }

@@ -23,6 +23,7 @@
 #include "ui/window/actions/open_selection.h"
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/tabs/open_tabs.h"
 
 namespace quorin::ui {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(WindowActionsTest, CyclingStepsTheZoomLevelsThenTheModeWithoutWrapping) {
 }
 
 TEST_F(WindowActionsTest, AViewChangeGoesWhereTheViewOwnershipSettingSays) {
-  run(Action::NewTab);  // two tabs on "a", the second active
+  new_tab_here(window_panes(ui), ctx);  // two tabs on "a", the second active
   Pane& pane = focused_pane(ui);
   const auto modes = [&] { return std::pair(pane.tabs[0].view_mode, pane.tabs[1].view_mode); };
   using enum fs::ViewMode;

@@ -14,6 +14,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/window/input/key_services_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -28,26 +29,45 @@ constexpr std::uint32_t kShift = platform::kModShift;
 
 // Opens the layers a case names, says what the takers do, and records every
 // call the routing makes.
-class FakeServices : public KeyServices {
+class FakeServices : public quorin::testing::KeyServicesStub {
  public:
   std::set<KeyLayer> open;
+  std::set<KeyLayer> owning;  // the first layers that take the key
   bool capturing = false;
   bool terminal_takes = true;
   bool vim_takes = true;
   std::vector<std::string> calls;
 
+  bool own_key(KeyLayer layer, const KeyInput&) override {
+    if (!owning.contains(layer)) return false;
+    log("own " + std::to_string(int(layer)));
+    return true;
+  }
   bool is_open(KeyLayer layer) const override { return open.contains(layer); }
   void layer_key(KeyLayer layer, const KeyInput&) override { log("layer " + std::to_string(int(layer))); }
   void pane_filter_key(const KeyInput&) override { log("pane filter"); }
   void cancel_drop_question(std::string_view reason) override { log("cancel drop: " + std::string(reason)); }
+  void cancel_pending_context_menu() override {}
   bool capturing_shortcut() const override { return capturing; }
   void toggle_palette() override { log("toggle palette"); }
   void open_location_entry() override { log("location entry"); }
+  void hide_vim_key_reference() override {}
+  bool focus_find_bar() override { return false; }
+  void focus_sidebar_search() override {}
+  bool sidebar_escape() override { return false; }
+  bool sidebar_menu_accelerator(std::string_view) override { return false; }
+  bool sidebar_has_keyboard_focus() const override { return false; }
+  void history_dropdown_vim_key(const KeyInput&) override {}
+  bool sidebar_vim_key(const KeyInput&) override { return false; }
   bool terminal_key(const KeyInput&) override { return terminal_takes; }
   bool vim_key(const KeyInput&) override { return vim_takes; }
-  void run_action(Action action) override { log("run " + std::string(store::action_name(action))); }
+  void drop_delayed_folder_press() override {}
   void update_cursor() override { log("cursor"); }
+  void sync_ime_area() override {}
   void repaint() override { log("repaint"); }
+  void refresh() override { repaint(); }
+
+  void run_action(Action action) { log("run " + std::string(store::action_name(action))); }
 
  private:
   void log(std::string call) { calls.push_back(std::move(call)); }
@@ -76,7 +96,7 @@ class KeyRoutingTest : public ::testing::Test {
 
   KeyConsumer send(const KeyInput& key, std::uint32_t modifiers = 0) {
     ui.keyboard.modifiers = modifiers;
-    return handle_key(KeyRouting{ui, services, tabs, fonts}, key);
+    return handle_key(KeyRouting{ui, services, tabs, fonts, [this](Action action) { services.run_action(action); }}, key);
   }
   void open_terminal_tab() {
     Pane& pane = focused_pane(ui);
@@ -154,6 +174,29 @@ TEST_F(KeyRoutingTest, ReleasesAndKeysTheInputMethodConsumedAreDropped) {
   EXPECT_FALSE(ui.keyboard.ime_swallowed_key.has_value());
   EXPECT_EQ(send(press(KeyCode::ArrowDown)), KeyConsumer::KeyBinding);
   EXPECT_EQ(services.calls, std::vector<std::string>{"run MoveFocusDown"});
+}
+
+TEST_F(KeyRoutingTest, FirstLayersSeeEveryKeyEventBeforeAllOthers) {
+  services.open = {KeyLayer::BatchRename};
+  KeyInput release = press(KeyCode::Enter);
+  release.released = true;
+  KeyInput composing = press(KeyCode::KeyK);
+  composing.ime_process = true;
+  const std::string confirm = "own " + std::to_string(int(KeyLayer::ConfirmDialog));
+  const std::string picker = "own " + std::to_string(int(KeyLayer::FolderPicker));
+  for (const KeyInput& key : {press(KeyCode::Enter), release, composing}) {
+    services.owning = {KeyLayer::ConfirmDialog, KeyLayer::FolderPicker};
+    services.calls.clear();
+    EXPECT_EQ(send(key), KeyConsumer::ConfirmDialog);  // the confirmation is asked first
+    EXPECT_EQ(services.calls, (std::vector<std::string>{confirm, "repaint"}));
+    services.owning = {KeyLayer::FolderPicker};
+    services.calls.clear();
+    EXPECT_EQ(send(key), KeyConsumer::FolderPicker);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{picker, "repaint"}));
+  }
+  // A key neither takes goes on to the open layers.
+  services.owning.clear();
+  EXPECT_EQ(send(press(KeyCode::KeyA, "a")), KeyConsumer::BatchRename);
 }
 
 TEST_F(KeyRoutingTest, AnyKeyLayersIgnoreModifiersAndHighFunctionKeys) {

@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
+#include "ui/kit/text_input/text_owners_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -45,7 +46,7 @@ class PaneFilterTest : public ::testing::Test {
   text::FontContext fonts = text::testing::pinned_fonts();
   fs::TabContext tabs;
   UiState ui = new_ui_state(tabs, dir.path().string(), {}, 800.0F);
-  TextOwners owners;
+  quorin::testing::TextOwnersStub owners;
   TextRouting routing{ui, owners, fonts, tabs};
 };
 

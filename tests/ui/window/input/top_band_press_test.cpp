@@ -159,7 +159,7 @@ TEST_F(TopBandPress, DisabledItemsAreTakenButDoNothing) {
   services.quick_bar_enable = [] { return std::uint64_t{0}; };
   EXPECT_EQ(press_quick_bar(ui, kBand, item.x + 2, item.y + 2, services), false);
   EXPECT_TRUE(bar_services.actions.empty());
-  services.quick_bar_enable = [] { return quick_bar_enable::kCanGoBack; };
+  services.quick_bar_enable = [] { return std::uint64_t{1} << store::action_id(store::Action::GoBack); };
   EXPECT_EQ(press_quick_bar(ui, kBand, item.x + 2, item.y + 2, services), true);
   EXPECT_EQ(bar_services.actions, (std::vector{store::Action::GoBack}));
   EXPECT_EQ(press_quick_bar(ui, kBand, item.x + item.width + 30, item.y + 2, services), std::nullopt)

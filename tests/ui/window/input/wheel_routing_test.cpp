@@ -20,6 +20,7 @@
 #include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/window/input/wheel_services_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -28,7 +29,7 @@ using platform::ev::GesturePhase;
 
 // Records what the routing asks of the window's other parts; a list of
 // another layer can be put in place.
-class RecordingServices : public WheelServices {
+class RecordingServices : public quorin::testing::WheelServicesStub {
  public:
   std::optional<ScrolledList> bookmarks;
   std::vector<std::int32_t> terminal_moves;

@@ -1,0 +1,32 @@
+#include "app/frame/window_frame_host.h"
+
+#include "app/frame/window_gpu.h"
+#include "base/exit_log.h"
+
+namespace quorin::app {
+
+void WindowFrameHost::refresh_quick_bar(ui::QuickBar& bar) {
+  WindowQuickBarServices services(app_, window_);
+  ui::refresh_quick_bar(bar, services);
+}
+
+std::uint64_t WindowFrameHost::quick_bar_enable() const { return quick_bar_enable_word(window_.ui); }
+
+// The window system gives the rate in millihertz; the choices show whole
+// hertz, rounded up.
+std::uint32_t WindowFrameHost::display_refresh_hz() const {
+  const std::uint32_t mhz = window_.window->current_display().refresh_millihertz;
+  return mhz / 1000U + (mhz % 1000U != 0 ? 1U : 0U);
+}
+
+gpu::UiRenderer* WindowFrameHost::ready_renderer() {
+  gpu::UiRenderer& renderer = shared_renderer(
+      *app_.gpu, window_.device_index, [&trace = app_.trace](std::string_view label) { startup_mark(trace, label); });
+  if (auto built = renderer.ensure(window_.setup.format); !built) {
+    base::exit_log("[gpu] renderer: " + built.error().message);
+    return nullptr;
+  }
+  return &renderer;
+}
+
+}  // namespace quorin::app

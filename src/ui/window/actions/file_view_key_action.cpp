@@ -1,0 +1,51 @@
+#include "ui/window/actions/file_view_key_action.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <thread>
+
+#include "base/log.h"
+#include "platform/desktop/terminal_launch.h"
+#include "ui/window/actions/action_table.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/vim/file_view_commands.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// The terminal starts off the UI thread; a failure leaves a line in the log.
+void open_terminal_detached(const std::string& folder) {
+  std::thread([folder] {
+    if (auto opened = platform::open_in_terminal(folder); !opened) {
+      base::log_warn(fmt::format("terminal: {}", opened.error()));
+    }
+  }).detach();
+}
+
+}  // namespace
+
+void file_view_key_action(const WindowContext& w, store::FileCommand command) {
+  if (command.command == store::file_cmd::Tags) {
+    w.host.open_tag_menu_at_cursor();
+    return;
+  }
+  const FileCommandHooks hooks{
+      .geometry = w.host.cursor_move_geometry(),
+      .list_height = w.host.focused_list_height(),
+      .panes = w.host.pane_layout().rects,
+      .starters = window_load_starters(w.ui),
+      .run_action = [&](store::Action action) { run_action(w, action); },
+      .open_terminal = open_terminal_detached,
+      .focus_sidebar = {},
+  };
+  const FileCommandOutcome outcome = run_file_command(w.ui, w.tabs, command, hooks);
+  if (outcome.done) return;
+  if (command.command == store::file_cmd::NewFile || command.command == store::file_cmd::NewFolder) {
+    w.host.sync_ime_area();
+  }
+  w.host.repaint();
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,90 @@
+#include "ui/window/frame/preview_surface.h"
+
+#include <chrono>
+#include <vector>
+
+#include "gpu/icon_crop.h"
+#include "plugins/texture_releases.h"
+#include "preview/image_records.h"
+#include "preview/text_sheet_records.h"
+#include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/preview_requests.h"
+#include "ui/window/frame/preview_view_steps.h"
+#include "ui/window/frame/wanted_file_icons.h"
+#include "ui/window/frame/tab_media_frame.h"
+
+namespace quorin::ui {
+
+namespace {
+
+// File-type pictures are rendered at this size and cut to their content.
+constexpr std::uint32_t kFileIconPx = 256;
+// Rendering an icon takes a while: a few per frame, the rest on the next.
+constexpr std::size_t kFileIconsPerFrame = 4;
+
+void keep_evicted(FrameRun& run, const std::vector<std::uint64_t>& evicted) {
+  run.evicted_textures.insert(run.evicted_textures.end(), evicted.begin(), evicted.end());
+}
+
+// The large file-type icons the panes show become preview textures; an
+// icon the theme has no picture for is recorded as failed, so it is not
+// asked for again. True when some wait for a later frame.
+bool render_file_icons(FrameRun& run) {
+  gpu::UiRenderer& renderer = *run.renderer;
+  const std::vector<WantedFileIcon> wanted = wanted_file_icons(run.ui, run.preview_memory, run.layout);
+  const gpu::SystemIconSource& source = renderer.icon_source();
+  std::size_t done = 0;
+  for (const WantedFileIcon& icon : wanted) {
+    if (done == kFileIconsPerFrame) return true;
+    ++done;
+    std::optional<gpu::IconImage> image = source ? source(icon.icon, kFileIconPx) : std::nullopt;
+    if (!image || image->width == 0 || image->height == 0) {
+      preview::record_image_preview_failure(run.ui.preview, icon.key, std::nullopt);
+      continue;
+    }
+    const gpu::IconImage cropped = gpu::crop_icon_to_content(std::move(*image));
+    auto evicted = renderer.upload_preview_texture(icon.key, cropped.width, cropped.height, cropped.pixels);
+    if (!evicted) {
+      preview::record_image_preview_failure(run.ui.preview, icon.key, std::nullopt);
+      continue;
+    }
+    keep_evicted(run, *evicted);
+    preview::record_image_preview(run.ui.preview, icon.key, cropped.width, cropped.height);
+  }
+  return false;
+}
+
+}  // namespace
+
+void previews_lay_out(FrameRun& run) {
+  UiState& ui = run.ui;
+  PreviewFrameMemory& memory = run.preview_memory;
+  const PaneLayout& layout = run.layout;
+  gpu::UiRenderer& renderer = *run.renderer;
+  bool moving = step_window_media(ui, memory, run.step.dt, std::chrono::steady_clock::now());
+  preview::apply_pending_texts(ui.preview);
+  reset_per_file_views(ui, memory);
+  request_window_previews(ui, memory, layout);
+  learn_thumbnail_sizes(ui, memory, layout);
+  // No find bar searches previews in this window yet.
+  continue_shown_texts(ui, memory, layout, std::nullopt);
+  request_folder_cards(ui, memory, layout);
+
+  keep_evicted(run, preview::apply_pending_images(
+                        ui.preview,
+                        [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
+                                    std::span<const std::uint8_t> rgba) -> std::optional<std::vector<std::uint64_t>> {
+                          auto dropped = renderer.upload_preview_texture(key, width, height, rgba);
+                          if (!dropped) return std::nullopt;
+                          return std::move(*dropped);
+                        }));
+  upload_window_media(memory, [&renderer](std::uint64_t key, std::uint32_t width, std::uint32_t height,
+                                          std::span<const std::uint8_t> rgba) {
+    return renderer.upload_playback_texture(key, width, height, rgba).has_value();
+  });
+  renderer.release_playback_textures(plugins::take_texture_releases());
+  moving |= render_file_icons(run);
+  run.unsettled |= moving;
+}
+
+}  // namespace quorin::ui

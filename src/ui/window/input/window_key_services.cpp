@@ -1,0 +1,384 @@
+#include "ui/window/input/window_key_services.h"
+
+#include <optional>
+#include <utility>
+
+#include "ui/window/actions/action_table.h"
+#include "ui/window/actions/file_view_key_action.h"
+#include "ui/window/input/confirm_dialog_input.h"
+#include "ui/window/input/folder_picker_input.h"
+#include "ui/window/input/window_text_input.h"
+#include "store/tags/shared_tags.h"
+#include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/overlays/dialogs/archive_password_dialog.h"
+#include "ui/window/actions/hide_pattern_actions.h"
+#include "ui/overlays/dialogs/paste_conflict_input.h"
+#include "ui/kit/input/key_predicates.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/palette/palette_list_key.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/path_mode.h"
+#include "ui/window/input/pane_filter.h"
+#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/window/actions/batch_rename_window_ops.h"
+#include "ui/views/rename/batch_rename_ops.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/chrome/sidebar/inline_editors.h"
+#include "ui/window/actions/sidebar_editor_commit.h"
+#include "ui/chrome/sidebar/panel_tab_drag.h"
+#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/window/actions/sidebar_search.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/vim/file_view_vim_key.h"
+#include "ui/window/vim/vim_key_reference.h"
+
+namespace quorin::ui {
+
+void WindowKeyServices::toggle_palette() {
+  ui::toggle_palette(palette_of(w_.ui.palette_state), w_.fonts);
+  repaint();
+}
+
+void WindowKeyServices::open_location_entry() {
+  open_path_mode(palette_of(w_.ui.palette_state), active_tab(focused_pane(w_.ui)),
+                     w_.fonts);
+}
+
+bool WindowKeyServices::is_open(KeyLayer layer) const {
+  switch (layer) {
+    case KeyLayer::ContextMenu: return w_.ui.context_menu.open;
+    case KeyLayer::PasteConflict: return w_.ui.paste_conflict_dialog.open;
+    case KeyLayer::ArchivePassword: return w_.ui.archive_password_dialog.open;
+    case KeyLayer::HidePattern: return w_.ui.hide_pattern_dialog.open;
+    case KeyLayer::InlineRename: return w_.ui.inline_rename.has_value();
+    case KeyLayer::BatchRename: return w_.ui.batch_rename.has_value();
+    case KeyLayer::VimKeyReference: return w_.ui.key_reference.open;
+    case KeyLayer::FollowMenu: return w_.ui.follow_menu.open;
+    case KeyLayer::ActivitySearch:
+      return activity_search_has_keyboard(w_.ui.activity, w_.ui.activity_panel_open);
+    case KeyLayer::SidebarInlineEditor: return active_sidebar_field(*w_.ui.sidebar) != nullptr;
+    case KeyLayer::SidebarSearch: return w_.ui.sidebar->filter.focused;
+    case KeyLayer::BookmarkForm: return w_.ui.bookmark_form.open;
+    case KeyLayer::BookmarksPopup: return w_.ui.bookmarks_popup.open;
+    case KeyLayer::Palette: {
+      const PaletteState* palette = find_palette(w_.ui.palette_state);
+      return palette != nullptr && palette->shown;
+    }
+    default: return false;
+  }
+}
+
+// A dialog with an input: Escape closes it (a password is wiped on the
+// way), other keys edit the input.
+void WindowKeyServices::dialog_field_key(KeyLayer layer, const platform::KeyInput& key) {
+  // While the input method composes, every key is the field's.
+  const bool composing = layer == KeyLayer::HidePattern && !w_.ui.hide_pattern_dialog.pattern.preedit.empty();
+  if (!key.repeat && !composing && is_key(key, platform::KeyCode::Escape)) {
+    if (layer == KeyLayer::ArchivePassword) {
+      close_archive_password_dialog(w_.ui.archive_password_dialog);
+    } else {
+      close_hide_pattern_dialog(w_.ui.hide_pattern_dialog);
+    }
+    w_.host.sync_ime_allowed();
+    repaint();
+    return;
+  }
+  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+  const TextFocusKind kind = text_focus_kind(w_.ui, input.routing().owners);
+  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) repaint();
+  sync_ime_area();
+}
+
+// The rename editors: Enter commits (in the batch bar the row editor when
+// it is open, else the whole batch), Escape closes, Tab in the bar moves
+// between its two fields, other keys edit the text.
+bool WindowKeyServices::rename_key(KeyLayer layer, const platform::KeyInput& key) {
+  UiState& ui = w_.ui;
+  const bool batch = layer == KeyLayer::BatchRename;
+  if (is_key(key, platform::KeyCode::Escape)) {
+    if (batch && ui.batch_rename && ui.batch_rename->row_editor) {
+      ui.batch_rename->row_editor.reset();
+    } else if (batch) {
+      close_batch_rename(ui);
+    } else {
+      cancel_inline_rename(ui.inline_rename);
+    }
+    return true;
+  }
+  if (is_key(key, platform::KeyCode::Enter)) {
+    if (!batch) {
+      commit_inline_rename(ui, w_.tabs, w_.fonts);
+    } else if (ui.batch_rename && ui.batch_rename->row_editor) {
+      commit_batch_row_edit(*ui.batch_rename, w_.fonts);
+    } else {
+      apply_batch_rename(ui, w_.tabs, w_.fonts);
+    }
+    return true;
+  }
+  if (batch && ui.batch_rename && !ui.batch_rename->row_editor && is_key(key, platform::KeyCode::Tab)) {
+    ui.batch_rename->focused_field = ui.batch_rename->focused_field == 0 ? 1 : 0;
+    return true;
+  }
+  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+  const TextFocusKind kind = text_focus_kind(ui, input.routing().owners);
+  return edit_text_input(input.routing(), kind, key, ui.keyboard.modifiers, system_pasteboard());
+}
+
+void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key) {
+  switch (layer) {
+    case KeyLayer::ContextMenu: w_.host.context_menu_key(key); return;
+    case KeyLayer::PasteConflict:
+      paste_conflict_key(w_.ui.paste_conflict_dialog, key, w_.ui.keyboard.modifiers);
+      repaint();
+      return;
+    case KeyLayer::ArchivePassword:
+      if (w_.ui.archive_password_dialog.password.preedit.empty() && is_key(key, platform::KeyCode::Enter)) {
+        if (submit_archive_password(w_.ui)) w_.host.sync_ime_allowed();
+        repaint();
+      } else {
+        dialog_field_key(layer, key);
+      }
+      return;
+    case KeyLayer::HidePattern:
+      if (w_.ui.hide_pattern_dialog.pattern.preedit.empty() && is_key(key, platform::KeyCode::Enter)) {
+        if (apply_hide_pattern(w_.ui, w_.tabs)) w_.host.sync_ime_allowed();
+        repaint();
+      } else {
+        dialog_field_key(layer, key);
+      }
+      return;
+    case KeyLayer::InlineRename:
+    case KeyLayer::BatchRename:
+      if (rename_key(layer, key)) repaint();
+      sync_ime_area();
+      return;
+    case KeyLayer::ActivitySearch: activity_search_key(key); return;
+    case KeyLayer::FollowMenu:
+      if (!key.repeat && is_key(key, platform::KeyCode::Escape)) close_follow_menu_if_open(w_.ui.follow_menu);
+      repaint();
+      return;
+    case KeyLayer::SidebarInlineEditor: sidebar_input_key(key); return;
+    case KeyLayer::SidebarSearch: sidebar_filter_key(key); return;
+    case KeyLayer::BookmarkForm: bookmark_form_key(key); return;
+    case KeyLayer::BookmarksPopup: bookmarks_popup_key(key); return;
+    case KeyLayer::Palette: palette_key(key); return;
+    default: return;
+  }
+}
+
+// The sidebar's inline inputs: Enter commits, Escape closes them all
+// without committing, other keys edit the open one.
+void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
+  UiState& ui = w_.ui;
+  const text::TextField* field = active_sidebar_field(*ui.sidebar);
+  const bool composing = field != nullptr && !field->preedit.empty();
+  if (!composing && is_key(key, platform::KeyCode::Escape)) {
+    cancel_sidebar_editors(*ui.sidebar);
+  } else if (!composing && is_key(key, platform::KeyCode::Enter)) {
+    const std::uint64_t tags_before = store::tags_revision();
+    commit_sidebar_editor(ui, w_.fonts);
+    // A renamed tag retitles and relists its tabs.
+    if (store::tags_revision() != tags_before) refresh_virtual_location_tabs(window_panes(ui), w_.tabs);
+  } else {
+    WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+    edit_text_input(input.routing(), TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,
+                        system_pasteboard());
+  }
+  w_.host.sync_ime_allowed();
+  repaint();
+}
+
+void WindowKeyServices::edit_field(TextFocusKind kind, const platform::KeyInput& key) {
+  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+  if (edit_text_input(input.routing(), kind, key, w_.ui.keyboard.modifiers, system_pasteboard())) repaint();
+  sync_ime_area();
+}
+
+// The sidebar's filter: Escape empties it and gives the keyboard back,
+// other keys edit it.
+void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
+  SidebarFilter& filter = w_.ui.sidebar->filter;
+  if (filter.field.preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
+    clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
+    w_.host.sync_ime_allowed();
+    repaint();
+    return;
+  }
+  edit_field(TextFocusKind::SidebarFilter, key);
+}
+
+// The bookmark form: Enter, Escape and the arrows are its own while no
+// text is being composed; other keys edit its open field.
+void WindowKeyServices::bookmark_form_key(const platform::KeyInput& key) {
+  BookmarkForm& form = w_.ui.bookmark_form;
+  const text::TextField* field = bookmark_form_text_field(form);
+  if (field != nullptr && field->preedit.empty()) {
+    std::optional<BookmarkFormKey> own;
+    if (is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter)) {
+      own = BookmarkFormKey::Enter;
+    } else if (is_key(key, platform::KeyCode::Escape)) {
+      own = BookmarkFormKey::Escape;
+    } else if (!form.new_folder_editing && is_key(key, platform::KeyCode::ArrowUp)) {
+      own = BookmarkFormKey::Up;
+    } else if (!form.new_folder_editing && is_key(key, platform::KeyCode::ArrowDown)) {
+      own = BookmarkFormKey::Down;
+    }
+    if (own) {
+      ui::bookmark_form_key(form, w_.fonts, *own);
+      w_.host.sync_ime_allowed();
+      repaint();
+      return;
+    }
+  }
+  edit_field(TextFocusKind::BookmarkFormField, key);
+}
+
+// The bookmarks popup: Enter ends a rename, Escape drops it or closes the
+// popup; other keys edit the rename or the search field (the rows follow
+// the search on the next frame).
+void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
+  BookmarksPopup& popup = w_.ui.bookmarks_popup;
+  const text::TextField& field = popup.rename ? popup.rename->field : popup.search;
+  if (field.preedit.empty()) {
+    if (popup.rename && (is_key(key, platform::KeyCode::Enter) || is_key(key, platform::KeyCode::NumpadEnter))) {
+      bookmarks_popup_commit_rename(popup, w_.fonts);
+      repaint();
+      return;
+    }
+    if (is_key(key, platform::KeyCode::Escape)) {
+      if (popup.rename) {
+        popup.rename.reset();
+      } else {
+        close_bookmarks_popup(popup);
+        w_.host.sync_ime_allowed();
+      }
+      repaint();
+      return;
+    }
+  }
+  edit_field(TextFocusKind::BookmarksPopupSearch, key);
+}
+
+// The palette: the list's own keys (arrows, Enter, Tab, Escape) while no
+// text is being composed; every other key edits the query or the open
+// page's filter.
+void WindowKeyServices::palette_key(const platform::KeyInput& key) {
+  using K = platform::KeyCode;
+  static constexpr std::pair<K, PaletteKey> kListKeys[] = {
+      {K::ArrowDown, PaletteKey::down}, {K::ArrowUp, PaletteKey::up},
+      {K::ArrowLeft, PaletteKey::left}, {K::ArrowRight, PaletteKey::right},
+      {K::Enter, PaletteKey::enter},    {K::NumpadEnter, PaletteKey::enter},
+      {K::Tab, PaletteKey::tab},        {K::Escape, PaletteKey::escape},
+  };
+  const text::TextField* typed = find_palette(w_.ui.palette_state) ? &palette_of(w_.ui.palette_state).query : nullptr;
+  if (typed != nullptr && typed->preedit.empty()) {
+    const std::uint32_t mods = w_.ui.keyboard.modifiers;
+    for (const auto& [code, list_key] : kListKeys) {
+      if (!is_key(key, code)) continue;
+      PaletteServices services = default_palette_services(w_.fonts, w_.tabs);
+      if (palette_list_key(w_.ui, list_key, (mods & platform::kModShift) != 0,
+                               (mods & platform::kModOption) != 0, services)) {
+        w_.host.sync_ime_allowed();
+        repaint();
+        return;
+      }
+      break;
+    }
+  }
+  edit_field(TextFocusKind::PaletteQuery, key);
+}
+
+void WindowKeyServices::focus_sidebar_search() { focus_sidebar_filter(w_.ui); }
+
+// The activity panel's search: Escape empties it (an empty one gives the
+// keyboard back), other keys edit it.
+void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
+  UiState& ui = w_.ui;
+  if (ui.activity.search->preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
+    if (!clear_activity_search(ui.activity, ui.activity_panel_open)) ui.activity.search_focused = false;
+    w_.host.sync_ime_allowed();
+    repaint();
+    return;
+  }
+  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+  if (edit_text_input(input.routing(), TextFocusKind::ActivitySearch, key, ui.keyboard.modifiers,
+                          system_pasteboard())) {
+    repaint();
+  }
+  sync_ime_area();
+}
+
+// Every key of a focused filter box ends with the input method following
+// the box (Enter and Escape take the focus from it).
+void WindowKeyServices::pane_filter_key(const platform::KeyInput& key) {
+  WindowTextInput input(w_.ui, w_.fonts, w_.tabs);
+  const PaneFilterKey outcome =
+      ui::pane_filter_key(input.routing(), key, w_.ui.keyboard.modifiers, system_pasteboard());
+  if (outcome.action) run_action(w_, *outcome.action);
+  if (outcome.changed) refresh();
+  sync_ime_area();
+}
+
+void WindowKeyServices::sync_ime_area() { w_.host.sync_ime_area(); }
+
+// The confirmation takes every key while it is open; the folder picker its
+// Escape and Enter, leaving the others to its folder view.
+bool WindowKeyServices::own_key(KeyLayer layer, const platform::KeyInput& key) {
+  switch (layer) {
+    case KeyLayer::ConfirmDialog: return confirm_dialog_key(w_.ui, key);
+    case KeyLayer::FolderPicker: return folder_picker_key(w_.ui, w_.fonts, key, w_.host.folder_picker_services());
+    default: return false;
+  }
+}
+
+// The drop question, the awaited menu, the shortcut page, the find bar, the
+// sidebar's menus and its vim keys and the history list's vim keys are not
+// part of the window yet: nothing is open to take their keys.
+void WindowKeyServices::cancel_drop_question(std::string_view) {}  // not wired yet: a key leaves a drop question open
+void WindowKeyServices::cancel_pending_context_menu() {}  // not wired yet: a key leaves a waiting menu waiting
+bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
+bool WindowKeyServices::focus_find_bar() { return false; }  // not wired yet: the key never focuses a find bar
+bool WindowKeyServices::sidebar_menu_accelerator(std::string_view) { return false; }  // not wired yet: no menu accelerators
+bool WindowKeyServices::sidebar_has_keyboard_focus() const { return false; }  // not wired yet: no sidebar vim focus
+void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput&) {}  // not wired yet: vim keys skip the history
+bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput&) { return false; }  // not wired yet: no sidebar vim keys
+void WindowKeyServices::update_cursor() {}  // not wired yet: keys leave the pointer's shape alone
+
+void WindowKeyServices::refresh() { repaint(); }  // not wired yet: no hover update, only the repaint
+
+void WindowKeyServices::repaint() { w_.host.repaint(); }
+
+// A key ends the wait for a slow second click on a folder.
+void WindowKeyServices::drop_delayed_folder_press() { w_.ui.pointer.delayed_folder_press.reset(); }
+
+void WindowKeyServices::hide_vim_key_reference() { w_.ui.key_reference.open = false; }
+
+// Escape ends a sidebar press or drag without effect: a pressed or dragged
+// row first, else a dragged panel tab (the sidebar's menus and pop-overs
+// do not take it here).
+bool WindowKeyServices::sidebar_escape() {
+  Sidebar& s = *w_.ui.sidebar;
+  const bool row = std::exchange(s.row_drag, std::nullopt).has_value();
+  const bool menu_row = std::exchange(s.menu_row_drag, std::nullopt).has_value();
+  if (!row && !menu_row && !abandon_panel_tab_drag(w_.ui)) return false;
+  w_.host.refresh_cursor();
+  repaint();
+  return true;
+}
+
+bool WindowKeyServices::vim_key(const platform::KeyInput& key) {
+  const FileViewVimHooks hooks{.run_command = [this](store::FileCommand command) { file_view_key_action(w_, command); },
+                                   .show_key_reference = [this] { open_vim_key_reference(w_.ui, w_.fonts); },
+                                   .repaint = [this] { repaint(); }};
+  return file_view_vim_key(w_.ui, w_.tabs, key, w_.ui.keyboard.modifiers, hooks);
+}
+
+bool WindowKeyServices::terminal_key(const platform::KeyInput& key) { return w_.host.terminal_key(key); }
+
+}  // namespace quorin::ui

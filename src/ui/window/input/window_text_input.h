@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fs/tabs/tab_context.h"
+#include "text/font_context.h"
+#include "ui/window/input/activity_text_owners.h"
+#include "ui/window/input/text_focus.h"
+#include "ui/window/input/text_input_keys.h"
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+
+// The text routing of one window. The inputs whose owners are not part of
+// the window yet (dialogs, palette, sidebar, find bar, activity search,
+// preview cards) keep the owners' defaults: closed.
+class WindowTextInput {
+ public:
+  WindowTextInput(UiState& ui, text::FontContext& fonts, const fs::TabContext& tabs)
+      : owners_(ui, fonts), routing_{ui, owners_, fonts, tabs} {}
+  WindowTextInput(const WindowTextInput&) = delete;
+  WindowTextInput& operator=(const WindowTextInput&) = delete;
+
+  const TextRouting& routing() const { return routing_; }
+
+ private:
+  WindowTextOwners owners_;
+  TextRouting routing_;
+};
+
+// The desktop clipboard's plain text.
+TextPasteboard system_pasteboard();
+
+}  // namespace quorin::ui
