@@ -21,6 +21,7 @@
 #include "ui/chrome/activity/activity_panel_paint.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ struct IdleFrames {
 // The best batch of kFrames frames after the panel settled.
 IdleFrames idle_frames(int entries) {
   fill_log(entries);
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, std::filesystem::temp_directory_path().string(), [] {}, kW);
   ui.activity_panel_open = true;
   const ui::ActivityTooltip tooltip{.tooltip = ui.top_layer.tooltip, .pointer_x = static_cast<float>(ui.pointer_x)};

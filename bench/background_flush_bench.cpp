@@ -20,6 +20,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/background_flush.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ std::vector<fs::DirEntry> children_of(const std::string& folder) {
 }
 
 void BM_LandExpandedFolders(benchmark::State& state) {
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   double longest = 0.0;
   std::size_t runs = 0;
   for (auto _ : state) {
@@ -66,7 +68,7 @@ void BM_LandExpandedFolders(benchmark::State& state) {
     }
     ui::UiState ui = ui::new_ui_state(ctx, "", [] {}, 1200.0F);
     ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
-    tab = fs::build_file_tab(ctx, kRoot, std::move(top));
+    tab = ui::build_file_tab(ctx, kRoot, std::move(top));
     tab.expanded_view = true;
     fs::rebuild_view(tab);
     for (int f = 0; f < kFolders; ++f) {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
 #include "gpu/vulkan/vk_instance.h"
@@ -29,6 +29,7 @@
 #include "ui/window/ui_state.h"
 #include "app/frame/quick_bar_frame.h"
 #include "ui/window/frame/frame_list.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Bench {
   std::optional<text::FontContext> fonts;
   std::optional<gpu::UiRenderer> renderer;
   std::shared_ptr<gpu::Texture> target;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   std::optional<ui::UiState> ui;
   gpu::FrameSettings settings;
   std::string error;
@@ -71,7 +72,7 @@ struct Bench {
     ctx.shape_label = [this](std::string_view s) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(*fonts, s));
     };
-    ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+    ctx.shape_item_label = [this](std::string_view s, const ui::ItemMetrics& m) {
       return std::make_shared<const text::TextLayout>(text::shape_text(*fonts, s, m.max_width, m.font_size, m.line_height));
     };
     gpu::Device& device = *context->device->device;
@@ -103,7 +104,7 @@ struct Bench {
     const float row = ui::details_row_height(tab);
     tab.list_scroll = scroll;
     const auto first = static_cast<std::size_t>(scroll / row);
-    fs::ensure_rows_shaped(tab, ctx, first, first + kH / static_cast<std::size_t>(row) + 2);
+    ui::ensure_rows_shaped(tab, ctx, first, first + kH / static_cast<std::size_t>(row) + 2);
     const auto keys = ui::needed_icon_keys(*ui, layout);
     renderer->ensure_icons(keys, 16, false);
     if (const gpu::IconAtlas* atlas = renderer->icon_atlas()) gpu::sync_window_icons(*atlas, ui->frame.icons, 16);

@@ -29,6 +29,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -115,10 +117,10 @@ void BM_ApplyCachedFolderSizes(benchmark::State& state) {
   }
   store::set_dir_stats_cache_policy_key(store::dir_stats_policy_key());
   store::store_dir_stats(cached);
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, "/bench", [] {}, 800.0F);
   ui::Pane& pane = ui::focused_pane(ui);
-  pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench", entries);
+  pane.tabs[pane.active] = ui::build_file_tab(ctx, "/bench", entries);
   ui::Tab& tab = pane.tabs[pane.active];
   std::vector<std::size_t> all(kFolders);
   std::iota(all.begin(), all.end(), std::size_t{0});

@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "bench_goals.h"
-#include "fs/layouts/grid_layout.h"
-#include "fs/rows/list_layout.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/list_layout.h"
+#include "ui/views/panes/tab.h"
 #include "store/settings/view_levels.h"
 
 namespace {
 
 namespace fs = quorin::fs;
+namespace ui = quorin::ui;
 
 constexpr std::size_t kItemCount = 100'000;
 constexpr float kWidth = 1600.0F;
@@ -36,8 +37,8 @@ struct Random {
 
 // Items with pictures of mixed proportions (a tenth without), optionally in
 // 26 groups of uneven size, shown at the 100 px icon level.
-fs::FileTab generated_tab(std::uint8_t variant, bool grouped) {
-  fs::FileTab tab;
+ui::Tab generated_tab(std::uint8_t variant, bool grouped) {
+  ui::Tab tab;
   tab.location = "/bench";
   Random random;
   const std::uint16_t sides[] = {0, 120, 240, 320, 480, 640, 900, 1200, 1600, 4000};
@@ -66,20 +67,20 @@ fs::FileTab generated_tab(std::uint8_t variant, bool grouped) {
 }
 
 void arrange(benchmark::State& state, std::uint8_t variant, bool grouped) {
-  const fs::FileTab tab = generated_tab(variant, grouped);
+  const ui::Tab tab = generated_tab(variant, grouped);
   for (auto _ : state) {
-    const fs::GridLayout layout = fs::grid_layout(tab, kWidth);
+    const ui::GridLayout layout = ui::grid_layout(tab, kWidth);
     benchmark::DoNotOptimize(layout.arrangement.get());
   }
   state.counters["items"] = static_cast<double>(kItemCount);
 }
 
-void BM_ArrangeJustified(benchmark::State& state) { arrange(state, fs::kJustifiedVariant, false); }
-void BM_ArrangeJustifiedGrouped(benchmark::State& state) { arrange(state, fs::kJustifiedVariant, true); }
-void BM_ArrangeMasonry(benchmark::State& state) { arrange(state, fs::kMasonryVariant, false); }
-void BM_ArrangeMasonryGrouped(benchmark::State& state) { arrange(state, fs::kMasonryVariant, true); }
-void BM_ArrangeMosaic(benchmark::State& state) { arrange(state, fs::kMosaicVariant, false); }
-void BM_ArrangeMosaicGrouped(benchmark::State& state) { arrange(state, fs::kMosaicVariant, true); }
+void BM_ArrangeJustified(benchmark::State& state) { arrange(state, ui::kJustifiedVariant, false); }
+void BM_ArrangeJustifiedGrouped(benchmark::State& state) { arrange(state, ui::kJustifiedVariant, true); }
+void BM_ArrangeMasonry(benchmark::State& state) { arrange(state, ui::kMasonryVariant, false); }
+void BM_ArrangeMasonryGrouped(benchmark::State& state) { arrange(state, ui::kMasonryVariant, true); }
+void BM_ArrangeMosaic(benchmark::State& state) { arrange(state, ui::kMosaicVariant, false); }
+void BM_ArrangeMosaicGrouped(benchmark::State& state) { arrange(state, ui::kMosaicVariant, true); }
 
 BENCHMARK(BM_ArrangeJustified)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArrangeJustifiedGrouped)->Unit(benchmark::kMillisecond);
@@ -112,28 +113,28 @@ void queries(benchmark::State& state, const Probes& probes, Query query) {
   }
 }
 
-const fs::FileTab& grouped_list_tab() {
-  static const fs::FileTab tab = generated_tab(0, true);
+const ui::Tab& grouped_list_tab() {
+  static const ui::Tab tab = generated_tab(0, true);
   return tab;
 }
 
 void BM_ListHitTest(benchmark::State& state) {
-  const fs::ListLayout list = fs::list_layout(grouped_list_tab(), 22.0F, 1.0F);
+  const ui::ListLayout list = ui::list_layout(grouped_list_tab(), 22.0F, 1.0F);
   const Probes probes(kItemCount, list.content_height());
   queries(state, probes, [&](std::size_t, float y) { return list.hit_test(y); });
 }
 void BM_ListVisibleRows(benchmark::State& state) {
-  const fs::ListLayout list = fs::list_layout(grouped_list_tab(), 22.0F, 1.0F);
+  const ui::ListLayout list = ui::list_layout(grouped_list_tab(), 22.0F, 1.0F);
   const Probes probes(kItemCount, list.content_height());
   queries(state, probes, [&](std::size_t, float y) { return list.visible_rows(y, 900.0F); });
 }
 void BM_ListRowAfterOffset(benchmark::State& state) {
-  const fs::ListLayout list = fs::list_layout(grouped_list_tab(), 22.0F, 1.0F);
+  const ui::ListLayout list = ui::list_layout(grouped_list_tab(), 22.0F, 1.0F);
   const Probes probes(kItemCount, list.content_height());
   queries(state, probes, [&](std::size_t row, float) { return list.row_after_offset(row, 880.0F); });
 }
 void BM_ListRowsBetween(benchmark::State& state) {
-  const fs::ListLayout list = fs::list_layout(grouped_list_tab(), 22.0F, 1.0F);
+  const ui::ListLayout list = ui::list_layout(grouped_list_tab(), 22.0F, 1.0F);
   const Probes probes(kItemCount, list.content_height());
   queries(state, probes, [&](std::size_t, float y) { return list.rows_between(y, y + 400.0F); });
 }
@@ -146,9 +147,9 @@ BENCHMARK(BM_ListRowsBetween);
 // The grid questions of one arrangement, grouped, with its arrangement
 // cached in the tab as the frame keeps it.
 void grid_queries(benchmark::State& state, std::uint8_t variant, int question) {
-  fs::FileTab tab = generated_tab(variant, true);
-  fs::remember_arrangement(tab, fs::grid_layout(tab, kWidth));
-  const fs::GridLayout grid = fs::grid_layout(tab, kWidth);
+  ui::Tab tab = generated_tab(variant, true);
+  ui::remember_arrangement(tab, ui::grid_layout(tab, kWidth));
+  const ui::GridLayout grid = ui::grid_layout(tab, kWidth);
   const Probes probes(kItemCount, grid.total_height());
   switch (question) {
     case 0:

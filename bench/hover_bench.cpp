@@ -18,6 +18,7 @@
 #include "ui/window/hover/update_hover.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const std::filesystem::path& folder_of(int entries) {
 void BM_UpdateHoverFourPanes(benchmark::State& state) {
   const auto entries = static_cast<int>(state.range(0));
   const std::filesystem::path& dir = folder_of(entries);
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, dir.string(), [] {}, kW);
   // Four panes: two side by side, each split top and bottom.
   const std::uint32_t right =

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench_goals.h"
-#include "fs/layouts/grid_layout.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/view_levels.h"
 #include "text/shape_text.h"
@@ -22,6 +22,8 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -31,11 +33,11 @@ constexpr float kW = 1000.0F, kH = 700.0F;
 
 struct IconsFrame {
   text::FontContext fonts;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, "/nowhere", [] {}, kW);
 
   IconsFrame(text::FontContext f, std::size_t count) : fonts(std::move(f)) {
-    ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+    ctx.shape_item_label = [this](std::string_view s, const ui::ItemMetrics& m) {
       return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
     };
     std::vector<fs::DirEntry> entries(count);
@@ -44,14 +46,14 @@ struct IconsFrame {
       entries[i].path = "/bench/" + entries[i].name;
     }
     ui::Pane& pane = ui::focused_pane(ui);
-    pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench", std::move(entries));
+    pane.tabs[pane.active] = ui::build_file_tab(ctx, "/bench", std::move(entries));
     ui::Tab& tab = ui::active_tab(pane);
     tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
-    const fs::GridLayout layout = fs::grid_layout(tab, kW);
+    const ui::GridLayout layout = ui::grid_layout(tab, kW);
     tab.list_scroll = layout.shown_height() / 2.0F;
-    const fs::RowRange range = layout.grid_visible_range(tab.list_scroll, tab.list_scroll + kH);
-    fs::ensure_rows_shaped(tab, ctx, range.start, range.end);
+    const ui::RowRange range = layout.grid_visible_range(tab.list_scroll, tab.list_scroll + kH);
+    ui::ensure_rows_shaped(tab, ctx, range.start, range.end);
   }
 
   void compose() {

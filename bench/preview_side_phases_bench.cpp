@@ -17,8 +17,8 @@
 
 #include "base/fatal.h"
 #include "bench_goals.h"
-#include "fs/layouts/grid_layout.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
 #include "preview/image_records.h"
 #include "preview/text_sheet_records.h"
@@ -43,6 +43,8 @@
 #include "ui/window/vim/vim_panels_prep.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/frame_walks.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ fs::DirTree& dir_tree() {
 // texts in the icons view. The pictures name no file on disk: each answer
 // is a failed decode, which the grid remembers like a landed one.
 struct IdleWindow {
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, "/nowhere", [] {}, kW);
   ui::PreviewFrameMemory memory;
   ui::PaneLayout layout;
@@ -95,7 +97,7 @@ struct IdleWindow {
       .dt = 1.0F / 60.0F};
 
   explicit IdleWindow(std::size_t count) {
-    ctx.shape_item_label = [](std::string_view s, const fs::ItemMetrics& m) {
+    ctx.shape_item_label = [](std::string_view s, const ui::ItemMetrics& m) {
       return std::make_shared<const text::TextLayout>(
           text::shape_text(fonts(), s, m.max_width, m.font_size, m.line_height));
     };
@@ -108,16 +110,16 @@ struct IdleWindow {
       entries[i].size = 1000 + i;
     }
     ui::Pane& pane = ui::focused_pane(ui);
-    pane.tabs[pane.active] = fs::build_file_tab(ctx, "/bench-missing", std::move(entries));
+    pane.tabs[pane.active] = ui::build_file_tab(ctx, "/bench-missing", std::move(entries));
     ui::Tab& tab = ui::active_tab(pane);
     tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
     layout = ui::layout_panes(ui, ui::Rect{0, 0, kW, kH});
     const float width = layout.rects.front().rect.width;
-    const fs::GridLayout grid = fs::grid_layout(tab, width);
+    const ui::GridLayout grid = ui::grid_layout(tab, width);
     tab.list_scroll = grid.shown_height() / 2.0F;
-    const fs::RowRange range = grid.grid_visible_range(tab.list_scroll, tab.list_scroll + kH);
-    fs::ensure_rows_shaped(tab, ctx, range.start, range.end);
+    const ui::RowRange range = grid.grid_visible_range(tab.list_scroll, tab.list_scroll + kH);
+    ui::ensure_rows_shaped(tab, ctx, range.start, range.end);
   }
 
   void preview_phase() {

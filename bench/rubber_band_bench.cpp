@@ -19,6 +19,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::filesystem::path make_folder(int entries) {
 // sweeps between rows 10 and 25.
 double ns_per_move(int entries) {
   const std::filesystem::path dir = make_folder(entries);
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, dir.string(), [] {}, kW);
   const ui::Rect content{0, 0, kW, kH};
   const ui::Pane& pane = ui::focused_pane(ui);

@@ -21,6 +21,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void BM_SelectionMenu1000Files(benchmark::State& state) {
     return;
   }
   const std::string folder = make_folder();
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, folder, [] {}, 1000.0F);
   ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
   for (const fs::DirEntry& entry : tab.entries) tab.selection.insert(entry.path);

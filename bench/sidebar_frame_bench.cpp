@@ -23,6 +23,7 @@
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/window/frame/window_sidebar_paint.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main() {
     return 1;
   }
   text::FontContext& fonts = *made;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui = ui::new_ui_state(ctx, "/nowhere", [] {}, kW);
   ui::Sidebar& s = *ui.sidebar;
   s = ui::new_sidebar(fonts);

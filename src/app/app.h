@@ -11,7 +11,7 @@
 #include "app/bench/frame_bench.h"
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
@@ -52,7 +52,7 @@ struct App {
   // started once the exit sequence has written the stores.
   bool relaunch_after_exit = false;
   // What tab operations need from the window side (the label shaper).
-  fs::TabContext tab_context;
+  ui::TabContext tab_context;
   bool stores_loaded = false;
   // The frames benchmark's rows and marks (used only in that mode).
   FrameBench bench{};

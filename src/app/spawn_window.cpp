@@ -39,6 +39,7 @@
 #include "ui/window/ui_state.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 
@@ -107,14 +108,14 @@ void fail_surface(App& app, bool first, const std::string& error) {
   show_startup_failure_alert(app.args, surface_failure_alert(error, log_path));
 }
 
-const fs::TabContext& tab_context(App& app) {
+const ui::TabContext& tab_context(App& app) {
   if (!app.tab_context.shape_label) {
     app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
       return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
     };
   }
   if (!app.tab_context.shape_item_label) {
-    app.tab_context.shape_item_label = [&fonts = app.fonts](std::string_view text, const fs::ItemMetrics& m) {
+    app.tab_context.shape_item_label = [&fonts = app.fonts](std::string_view text, const ui::ItemMetrics& m) {
       return std::make_shared<const text::TextLayout>(
           text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
     };

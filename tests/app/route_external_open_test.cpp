@@ -9,6 +9,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::app {
 namespace {
@@ -39,7 +40,7 @@ class RouteExternalOpen : public ::testing::Test {
   ui::UiState& ui_of(std::size_t window) { return app.windows.at(window)->ui; }
   ui::Pane& pane(std::size_t window, std::uint32_t id) { return *ui::find_pane_cached(ui_of(window), id); }
   void add_tab(std::size_t window, std::uint32_t pane_id, const std::string& location) {
-    pane(window, pane_id).tabs.push_back(fs::file_tab_from_session(app.tab_context, location));
+    pane(window, pane_id).tabs.push_back(ui::file_tab_from_session(app.tab_context, location));
   }
   // Splits the window's first pane side by side; the new pane (right) shows
   // "b" and the focus stays on the left.
@@ -47,7 +48,7 @@ class RouteExternalOpen : public ::testing::Test {
     ui::UiState& ui = ui_of(window);
     const auto id = ui::split_pane(ui.pane_root, 1, ui::SplitDirection::SideBySide, ui.next_pane_id, 800.0F,
                                    app.tab_context);
-    pane(window, *id).tabs[0] = fs::file_tab_from_session(app.tab_context, at("b"));
+    pane(window, *id).tabs[0] = ui::file_tab_from_session(app.tab_context, at("b"));
     return *id;
   }
   RouteResult route(const std::string& location, std::size_t preferred,
@@ -73,7 +74,7 @@ TEST_F(RouteExternalOpen, ThePreferredWindowWinsEvenWithTheFolderInABackgroundTa
 
 TEST_F(RouteExternalOpen, AnotherWindowsUnfocusedPaneShowingTheFolderIsFocusedAndRaised) {
   const std::uint32_t right = split_right(1);
-  pane(1, right).tabs[0] = fs::file_tab_from_session(app.tab_context, at("x"));
+  pane(1, right).tabs[0] = ui::file_tab_from_session(app.tab_context, at("x"));
   EXPECT_EQ(route(at("x"), 0), (RouteResult{true, 1}));
   EXPECT_EQ(ui_of(1).focused_pane_id, right);
   EXPECT_EQ(tabs_of(pane(0, 1)), std::vector<std::string>{at("a")}) << "the preferred window is left alone";
@@ -83,7 +84,7 @@ TEST_F(RouteExternalOpen, AnotherWindowsUnfocusedPaneShowingTheFolderIsFocusedAn
 TEST_F(RouteExternalOpen, BackgroundTabsCountOnlyAfterEveryPanesActiveTab) {
   const std::uint32_t right = split_right(0);
   add_tab(0, 1, at("x"));  // behind "a" in the focused pane
-  pane(0, right).tabs[0] = fs::file_tab_from_session(app.tab_context, at("x"));
+  pane(0, right).tabs[0] = ui::file_tab_from_session(app.tab_context, at("x"));
   EXPECT_EQ(route(at("x"), 0), (RouteResult{true, 0}));
   EXPECT_EQ(ui_of(0).focused_pane_id, right);
   EXPECT_EQ(pane(0, 1).active, 0u);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
@@ -34,7 +34,7 @@ class UiWindowTest : public ::testing::Test {
 
   EnglishTexts english;
   TempDir dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ui::UiState ui;
 };
 

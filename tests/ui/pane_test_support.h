@@ -5,12 +5,14 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui::testing {
 
 // A pane holding one tab on a folder that is never listed.
 inline Pane make_pane(std::uint32_t id, const std::string& location = "/nowhere") {
-  return new_pane(id, fs::build_file_tab(fs::TabContext{}, location, {}), 100.0F);
+  return new_pane(id, ui::build_file_tab(ui::TabContext{}, location, {}), 100.0F);
 }
 
 }  // namespace quorin::ui::testing

@@ -44,6 +44,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/menus/shell_menu_types.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::app {
 namespace {
@@ -317,7 +318,7 @@ void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
     case 2:
       // The placements form a cycle; step until the chosen one is in force.
       for (int step = 0; step < 3 && static_cast<std::uint8_t>(tab.placement) != value; ++step) {
-        fs::cycle_placement_forward(tab);
+        ui::cycle_placement_forward(tab);
       }
       fs::remember_folder_view(tab);
       break;

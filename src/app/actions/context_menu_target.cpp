@@ -49,8 +49,8 @@ std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float
     if (tab.view_mode != fs::ViewMode::Details) return target;
     const ListArea area = details_list_area(*pane, b);
     if (y < area.rows_top || y >= area.bottom) return target;
-    const fs::ListHit hit = ui::details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);
-    if (hit.kind == fs::ListHit::Kind::Row && context_click_on_cursor_item(*pane, tab, hit.index, b, x - b.x)) {
+    const ui::ListHit hit = ui::details_list_layout(tab).hit_test(y - area.rows_top + tab.list_scroll);
+    if (hit.kind == ui::ListHit::Kind::Row && context_click_on_cursor_item(*pane, tab, hit.index, b, x - b.x)) {
       target.clicked = fs::entry_path_at_row(tab, hit.index);
     }
     return target;

@@ -6,15 +6,16 @@
 #include "app/actions/window_terminal.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "app/bench/scenario_files.h"
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/navigation.h"
 #include "platform/process/private_temp_dir.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/panes/pane_view_changes.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::app {
 
@@ -46,9 +47,9 @@ void step_text_preview(App& app, AppWindow& w) {
   }
   // Once the file is the current item its preview column shows it; text
   // previews have no cache of decoded lines to scroll through yet.
-  if (fs::current_item_path(tab) == file) return;
+  if (ui::current_item_path(tab) == file) return;
   const bool listed = std::ranges::any_of(tab.entries, [&](const fs::DirEntry& e) { return e.path == file; });
-  if (listed) (void)fs::open_in_column(tab, 0, file, false);
+  if (listed) (void)ui::open_in_column(tab, 0, file, false);
 }
 
 // The big folder, made on first use; none while it cannot be made.

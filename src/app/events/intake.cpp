@@ -13,22 +13,23 @@
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/window/frame/background_flush.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 
 namespace {
 
-bool watch_notices(AppWindow& window, const fs::TabContext&) { return rearm_noticed_folders(window.ui); }
-bool folder_images(AppWindow& window, const fs::TabContext&) { return take_folder_images(window.ui); }
-bool watch_reports(AppWindow& window, const fs::TabContext& ctx) { return apply_watch_reports(window.ui, ctx); }
-bool system_menu_items(AppWindow& window, const fs::TabContext&) {
+bool watch_notices(AppWindow& window, const ui::TabContext&) { return rearm_noticed_folders(window.ui); }
+bool folder_images(AppWindow& window, const ui::TabContext&) { return take_folder_images(window.ui); }
+bool watch_reports(AppWindow& window, const ui::TabContext& ctx) { return apply_watch_reports(window.ui, ctx); }
+bool system_menu_items(AppWindow& window, const ui::TabContext&) {
   return ui::take_shell_menu_reply(window.ui.context_menu);
 }
 // Decoded pictures and text chunks wait for the next frame, which uploads
 // or applies them; sheets are stored at once.
 // A PDF whose password is being tried learns from its next result whether
 // the password opened it.
-bool preview_images(AppWindow& window, const fs::TabContext&) {
+bool preview_images(AppWindow& window, const ui::TabContext&) {
   std::vector<std::string> unlocked;
   const bool any = preview::take_image_results(window.ui.preview,
                                                [&unlocked](std::string_view path) { unlocked.emplace_back(path); });
@@ -37,14 +38,14 @@ bool preview_images(AppWindow& window, const fs::TabContext&) {
 }
 // Tabs inside archives whose password was accepted since the last look
 // list them again, in every window.
-bool archive_unlocks(AppWindow& window, const fs::TabContext& ctx) {
+bool archive_unlocks(AppWindow& window, const ui::TabContext& ctx) {
   const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(window.seen_archive_unlocks);
   if (unlocks.generation == window.seen_archive_unlocks) return false;
   window.seen_archive_unlocks = unlocks.generation;
   return ui::relist_tabs_in_archives(window_panes(window.ui), unlocks.archives, ctx);
 }
-bool preview_texts(AppWindow& window, const fs::TabContext&) { return preview::take_text_results(window.ui.preview); }
-bool preview_sheets(AppWindow& window, const fs::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
+bool preview_texts(AppWindow& window, const ui::TabContext&) { return preview::take_text_results(window.ui.preview); }
+bool preview_sheets(AppWindow& window, const ui::TabContext&) { return preview::take_sheet_results(window.ui.preview); }
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
@@ -63,14 +64,14 @@ constexpr std::array<IntakeStep, 10> kIntakeSteps{
 
 }  // namespace
 
-bool take_background_results(AppWindow& window, const fs::TabContext&) {
+bool take_background_results(AppWindow& window, const ui::TabContext&) {
   ui::take_arrived_results(window.ui.frame.inbox, window.ui.frame.loads);
   return false;
 }
 
-bool take_search_results(AppWindow& window, const fs::TabContext&) { return window.ui.name_search.take_messages(); }
+bool take_search_results(AppWindow& window, const ui::TabContext&) { return window.ui.name_search.take_messages(); }
 
-bool window_intake(AppWindow& window, const fs::TabContext& ctx) {
+bool window_intake(AppWindow& window, const ui::TabContext& ctx) {
   bool redraw = false;
   for (const IntakeStep step : kIntakeSteps) redraw |= step(window, ctx);
   return redraw;

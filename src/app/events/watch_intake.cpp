@@ -9,6 +9,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/watch/watch_set.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 
@@ -27,7 +28,7 @@ bool rearm_noticed_folders(ui::UiState& ui) {
   return false;
 }
 
-bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx) {
+bool apply_watch_reports(ui::UiState& ui, const ui::TabContext& ctx) {
   if (!ui.watcher) return false;
   std::vector<std::uint32_t> ids;
   ui::collect_pane_ids(ui.pane_root, ids);

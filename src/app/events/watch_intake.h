@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::app {
@@ -13,7 +13,7 @@ bool rearm_noticed_folders(ui::UiState& ui);
 // under the reported generation is reloaded once; after a listing change
 // the folder tree forgets the folder's children and tabs whose folder
 // vanished are listed again. True when something was reloaded.
-bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx);
+bool apply_watch_reports(ui::UiState& ui, const ui::TabContext& ctx);
 
 // The image scanner's lists; true when a stored list changed.
 bool take_folder_images(ui::UiState& ui);

@@ -29,7 +29,7 @@ ui::QuickBarRevisions WindowQuickBarServices::current_revisions() const {
 void WindowQuickBarServices::rebuild(ui::QuickBar& bar) { ui::rebuild_quick_bar(bar, app_.fonts, current_revisions()); }
 
 std::vector<ui::QuickBarDropDownEntry> WindowQuickBarServices::folder_entries(std::uint32_t folder_id) {
-  const fs::LabelShaper shape = [&fonts = app_.fonts](std::string_view text) {
+  const ui::LabelShaper shape = [&fonts = app_.fonts](std::string_view text) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
   };
   return ui::quick_bar_dropdown_entries(window_.ui.shared_labels.cache, folder_id, shape);

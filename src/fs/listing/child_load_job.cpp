@@ -54,7 +54,6 @@ std::vector<std::size_t> ingest_children_chunk(FileTab& tab, std::string_view fo
       tab.sort_names.push_back(unicode_lower(child.name));
       if (selected) tab.selection.insert(child.path);
       tab.entries.push_back(std::move(child));
-      tab.row_cache.emplace_back();
       listed.push_back(index);
       added.push_back(index);
     }

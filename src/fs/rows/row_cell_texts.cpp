@@ -1,6 +1,7 @@
 #include "fs/rows/row_cell_texts.h"
 
 #include "base/visible_name.h"
+#include "fs/locations/location.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
 #include "i18n/text_lookup.h"
@@ -49,6 +50,35 @@ RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text) {
   auto stats = stat_cell_texts(entry);
   for (std::size_t i = 0; i < stats.size(); ++i) out.cells[4 + i] = std::move(stats[i]);
   return out;
+}
+
+namespace {
+
+// The folder holding a path; none for a bare name.
+std::optional<std::string_view> parent_text(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
+  if (entry >= tab.entries.size()) return {};
+  const std::string& path = tab.entries[entry].path;
+  if (const std::optional<TrashItemParts> item = parse_trash_item_location(path)) {
+    if (!item->origin) return {};
+    return std::string(parent_text(*item->origin).value_or(""));
+  }
+  const std::optional<std::string_view> parent = parent_text(path);
+  const std::string_view base = tab.location;
+  if (!parent || *parent == base || !parent->starts_with(base)) return {};
+  std::string_view rest = parent->substr(base.size());
+  if (!base.ends_with('/')) {
+    if (!rest.starts_with('/')) return {};  // a sibling whose name merely starts the same
+    rest.remove_prefix(1);
+  }
+  return std::string(rest);
 }
 
 }  // namespace quorin::fs

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fs/listing/dir_entry.h"
+#include "fs/tabs/file_tab.h"
 
 namespace quorin::fs {
 
@@ -26,5 +27,10 @@ RowCellTexts row_cell_texts(const DirEntry& entry, std::string_view type_text);
 // counted, "Not calculated" when it will not be, its counts and size once
 // known; empty counts and the size of a file.
 std::array<std::string, 3> stat_cell_texts(const DirEntry& entry);
+
+// The second line of an entry's row: for an item of the merged Trash the
+// folder it came from; otherwise the folder below the tab's own that holds
+// it (empty for the tab's own folder).
+std::string entry_secondary_path(const FileTab& tab, std::size_t entry);
 
 }  // namespace quorin::fs

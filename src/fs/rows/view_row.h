@@ -52,12 +52,11 @@ struct RowGroup {
   bool operator==(const RowGroup&) const = default;
 };
 
-// A group whose fold or unfold is being animated.
-struct GroupFoldAnimation {
+// A group of one folder's list.
+struct GroupRef {
   std::string folder;
   GroupKey key;
-  float progress = 1.0F;  // 0 folded, 1 open
-  float target = 1.0F;
+  bool operator==(const GroupRef&) const = default;
 };
 
 }  // namespace quorin::fs

@@ -9,7 +9,7 @@
 #include "fs/rows/entry_sort.h"
 #include "fs/rows/group_key.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::fs {
@@ -164,12 +164,12 @@ void rows_after_merge(FileTab& tab, std::uint64_t folders_added, std::uint64_t f
 
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
   rebuild_view(tab, clock);
-  update_count_labels(tab, ctx);
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
+  note_change(tab, TabChange::Kind::TextsChanged);
 }
 
 void group_rows(FileTab& tab, const base::Clock& clock) {
-  tab.groups_changed = true;
+  tab.groups_revision += 1;
   if (tab.group_by == GroupBy::None) {
     tab.groups.clear();
     return;
@@ -196,8 +196,8 @@ void group_rows(FileTab& tab, const base::Clock& clock) {
   const auto is_folded = [&](const GroupKey& key) {
     return folded_found != tab.folded_groups.end() && folded_found->second.contains(key);
   };
-  const auto animating = [&](const GroupKey& key) {
-    return tab.group_animation && tab.group_animation->folder == tab.location && tab.group_animation->key == key;
+  const auto held_open = [&](const GroupKey& key) {
+    return tab.group_held_open && tab.group_held_open->folder == tab.location && tab.group_held_open->key == key;
   };
   // A filtered list already holds the matching children of expanded
   // folders, so only an unfiltered one adds their subtrees.
@@ -215,7 +215,7 @@ void group_rows(FileTab& tab, const base::Clock& clock) {
                    .row_count = 0,
                    .member_count = static_cast<std::uint32_t>(g.rows.size()),
                    .folded = false};
-    group.folded = is_folded(group.key) && !animating(group.key);
+    group.folded = is_folded(group.key) && !held_open(group.key);
     std::size_t row_count = 0;
     for (const std::size_t r : g.rows) {
       if (moved[r]) base::fatal("group row moved twice");

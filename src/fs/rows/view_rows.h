@@ -26,7 +26,7 @@ void rows_from_flat_order(FileTab& tab, const base::Clock& clock = base::system_
 void rows_after_merge(FileTab& tab, std::uint64_t folders_added, std::uint64_t files_added,
                       const base::Clock& clock = base::system_clock());
 
-// `rebuild_view`, then the count and footer labels.
+// `rebuild_view`, then the footer text; the view's count labels follow.
 void rebuild_and_relabel(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 
 // Appends the folder's children in sort order at `depth`, each expanded

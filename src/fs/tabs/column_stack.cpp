@@ -2,7 +2,6 @@
 // column's filtered, sorted and grouped rows.
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -65,8 +64,8 @@ GroupedColumn group_column(const FileTab& tab, const Location& folder, const std
   const auto folded_found = tab.folded_groups.find(folder);
   GroupedColumn out;
   for (Members& g : groups) {
-    const bool animating = tab.group_animation && tab.group_animation->folder == folder && tab.group_animation->key == g.key;
-    const bool folded = !animating && folded_found != tab.folded_groups.end() && folded_found->second.contains(g.key);
+    const bool held_open = tab.group_held_open && tab.group_held_open->folder == folder && tab.group_held_open->key == g.key;
+    const bool folded = !held_open && folded_found != tab.folded_groups.end() && folded_found->second.contains(g.key);
     const auto count = static_cast<std::uint32_t>(g.entries.size());
     out.groups.push_back(RowGroup{.key = std::move(g.key),
                                   .first_row = static_cast<std::uint32_t>(out.rows.size()),
@@ -85,8 +84,7 @@ void reset_stack(FileTab& tab, std::vector<Location> paths) {
   const std::size_t n = paths.size();
   tab.column_paths = std::move(paths);
   tab.column_cursors.assign(n, std::nullopt);
-  tab.column_scrolls.assign(n, 0.0F);
-  tab.column_widths.assign(n, ColumnWidth{kNewColumnWidth});
+  note_change(tab, TabChange::Kind::ColumnsReset, n);
 }
 
 // The folders the user came up from, deepest last, when the breadcrumb still
@@ -110,7 +108,7 @@ std::optional<std::vector<Location>> breadcrumb_tail(const FileTab& tab) {
 }  // namespace
 
 void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
-  tab.groups_changed = true;
+  tab.groups_revision += 1;
   const std::int64_t today = local_today(clock);
   // Without columns nothing is filtered here: a filter's matching is not
   // cheap on a large folder.
@@ -142,12 +140,10 @@ void rebuild_column_lists(FileTab& tab, const base::Clock& clock) {
 }
 
 void sync_column_stack(FileTab& tab) {
-  tab.zoom = 1.0F;
-  tab.preview_pan_x = 0.0F;
-  tab.preview_pan_y = 0.0F;
+  note_change(tab, TabChange::Kind::StageReset);
   if (tab.column_paths.empty() || tab.column_paths.front() != tab.location) {
     reset_stack(tab, {tab.location});
-    tab.columns_scroll_x = 0.0F;
+    note_change(tab, TabChange::Kind::ColumnsToStart);
     rebuild_column_lists(tab);
   }
   if (tab.column_cursors.front()) return;
@@ -159,7 +155,7 @@ void sync_column_stack(FileTab& tab) {
     for (std::size_t c = 0; c + 1 < tab.column_paths.size(); ++c) tab.column_cursors[c] = tab.column_paths[c + 1];
     tab.active_column_index = deeper - 1;
     tab.cursor = tab.column_paths.back();
-    tab.columns_scroll_x = std::numeric_limits<float>::max();
+    note_change(tab, TabChange::Kind::ColumnsToEnd);
     rebuild_column_lists(tab);
     return;
   }
@@ -178,12 +174,6 @@ Location column_folder_of(const FileTab& tab, bool use_active_column, std::size_
   const std::optional<std::size_t> i = use_active_column ? active_column(tab) : std::optional(column);
   if (!i || *i >= tab.column_paths.size()) return tab.location;
   return tab.column_paths[*i];
-}
-
-void column_scroll_to_row(FileTab& tab, std::size_t column, std::size_t row) {
-  if (column >= tab.column_scrolls.size()) return;
-  const float top = column_list_layout(tab, column).row_top(row);
-  if (tab.column_scrolls[column] > top) tab.column_scrolls[column] = top;
 }
 
 }  // namespace quorin::fs

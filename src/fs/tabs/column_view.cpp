@@ -1,12 +1,8 @@
 #include "fs/tabs/column_view.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
-#include "fs/layouts/view_metrics.h"
-#include "fs/tabs/gallery_position.h"
-#include "store/settings/look_settings.h"
 
 namespace quorin::fs {
 
@@ -29,8 +25,7 @@ void cut_columns_after(FileTab& tab, std::size_t i, const std::string* reopened)
   }
   tab.column_paths.resize(i + 1);
   tab.column_cursors.resize(i + 1);
-  if (tab.column_scrolls.size() > i + 1) tab.column_scrolls.resize(i + 1);
-  if (tab.column_widths.size() > i + 1) tab.column_widths.resize(i + 1);
+  note_change(tab, TabChange::Kind::ColumnsCut, i + 1);
 }
 
 }  // namespace
@@ -54,14 +49,6 @@ std::span<const RowGroup> column_groups(const FileTab& tab, std::size_t i) {
   if (tab.group_by == GroupBy::None || i >= tab.column_group_lists.size()) return {};
   return tab.column_group_lists[i];
 }
-
-ListLayout column_list_layout(const FileTab& tab, std::size_t i) {
-  const std::string_view folder = i < tab.column_paths.size() ? std::string_view(tab.column_paths[i]) : "";
-  return grouped_list_layout(tab, folder, column_groups(tab, i), column_entries(tab, i).size(), item_size(tab),
-                             store::spacing());
-}
-
-float column_row_y(const FileTab& tab, std::size_t i, std::size_t row) { return column_list_layout(tab, i).row_y(row); }
 
 std::optional<ColumnCursor> active_column_cursor(const FileTab& tab) {
   const std::size_t column = active_column(tab).value_or(0);
@@ -87,16 +74,15 @@ std::optional<ChildLoadRequest> open_in_column(FileTab& tab, std::size_t i, std:
   tab.column_cursors[i] = path;
   tab.cursor = path;
   tab.active_column_index = i;
-  tab.columns_scroll_x = std::numeric_limits<float>::max();
-  restore_item_zoom(tab);
+  note_change(tab, TabChange::Kind::ColumnsToEnd);
+  note_change(tab, TabChange::Kind::ItemZoomRestored);
   if (!open_new_column) {
     rebuild_column_lists(tab);
     return std::nullopt;
   }
   tab.column_paths.push_back(path);
   tab.column_cursors.emplace_back();
-  tab.column_scrolls.push_back(0.0F);
-  tab.column_widths.push_back(ColumnWidth{kNewColumnWidth});
+  note_change(tab, TabChange::Kind::ColumnOpened);
   std::optional<ChildLoadRequest> request;
   if (!tab.children.contains(path) && !tab.child_loads_in_flight.contains(path)) {
     base::CancelToken token;
@@ -115,7 +101,7 @@ std::optional<ChildLoadRequest> select_column_row(FileTab& tab, std::size_t i, s
   if (entry >= tab.entries.size()) return std::nullopt;
   const bool folder = tab.entries[entry].is_folder;
   auto request = open_in_column(tab, i, tab.entries[entry].path, folder);
-  column_scroll_to_row(tab, i, row);
+  note_change(tab, TabChange::Kind::ColumnRowOpened, i, row);
   return request;
 }
 

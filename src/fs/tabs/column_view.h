@@ -9,7 +9,7 @@
 
 #include "base/clock.h"
 #include "fs/listing/child_loads.h"
-#include "fs/rows/list_layout.h"
+#include "fs/rows/view_row.h"
 #include "fs/tabs/file_tab.h"
 
 namespace quorin::fs {
@@ -17,9 +17,6 @@ namespace quorin::fs {
 // The columns view: the tab's folder first, then one column per folder
 // opened from the column to its left. All columns share the tab's entries;
 // each column lists the children of its folder.
-
-// Width of a column nobody has resized.
-inline constexpr float kNewColumnWidth = 220.0F;
 
 // The column with the keyboard focus, clamped to the last column; none
 // without columns.
@@ -29,11 +26,6 @@ std::optional<std::size_t> active_column(const FileTab& tab);
 std::vector<std::uint32_t> column_entries(const FileTab& tab, std::size_t i);
 // Column `i`'s groups; empty without grouping or past the last column.
 std::span<const RowGroup> column_groups(const FileTab& tab, std::size_t i);
-// Column `i`'s list: rows of the tab's item size, its groups, the fold
-// animation when it runs in this column's folder.
-ListLayout column_list_layout(const FileTab& tab, std::size_t i);
-float column_row_y(const FileTab& tab, std::size_t i, std::size_t row);
-
 // Where the active column's highlighted entry is among its rows.
 struct ColumnCursor {
   bool found = false;
@@ -48,10 +40,12 @@ std::optional<ColumnCursor> active_column_cursor(const FileTab& tab);
 // Highlights `path` in column `i`, closing every column to its right (and
 // cancelling their loads); with `open_new_column` the path opens as the next
 // column. Returns the listing to start when that folder is neither loaded
-// nor loading; none otherwise, and none when `i` is no column.
+// nor loading; none otherwise, and none when `i` is no column. The view
+// scrolls on to the last column.
 std::optional<ChildLoadRequest> open_in_column(FileTab& tab, std::size_t i, std::string path, bool open_new_column);
 // Opens row `row` of column `i` (clamped to its last row): a folder as a new
-// column, a file highlighted. The column scrolls up to the row if needed.
+// column, a file highlighted; the view scrolls the column up to the row if
+// needed.
 std::optional<ChildLoadRequest> select_column_row(FileTab& tab, std::size_t i, std::size_t row);
 
 // The entry the last column highlights, when it is a file.
@@ -74,7 +68,5 @@ void rebuild_column_lists(FileTab& tab, const base::Clock& clock = base::system_
 // reopening the folders the user came up from when the breadcrumb knows
 // them.
 void sync_column_stack(FileTab& tab);
-// Scrolls column `column` up so row `row` is not above its top; never down.
-void column_scroll_to_row(FileTab& tab, std::size_t column, std::size_t row);
 
 }  // namespace quorin::fs

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
 #include "fs/tabs/selection.h"
 
 namespace quorin::fs {
@@ -47,20 +46,8 @@ void set_cursor_to_path(FileTab& tab, std::string_view path) {
   const bool listed = std::any_of(tab.entries.begin(), tab.entries.end(), [&](const DirEntry& e) { return e.path == path; });
   if (!listed) return;
   tab.cursor = std::string(path);
-  switch (tab.view_mode) {
-    case ViewMode::Details:
-    case ViewMode::Icons: tab.cursor_scroll_pending = true; break;
-    case ViewMode::Gallery: sync_gallery_to_cursor(tab); break;
-    case ViewMode::Columns: {
-      sync_column_stack(tab);
-      const std::vector<std::uint32_t> first = column_entries(tab, 0);
-      const auto it = std::find_if(first.begin(), first.end(), [&](std::uint32_t e) {
-        return e < tab.entries.size() && tab.entries[e].path == path;
-      });
-      if (it != first.end()) column_scroll_to_row(tab, 0, static_cast<std::size_t>(it - first.begin()));
-      break;
-    }
-  }
+  if (tab.view_mode == ViewMode::Columns) sync_column_stack(tab);
+  note_cursor_placed(tab, std::string(path));
 }
 
 void apply_pending_reveal(FileTab& tab, std::span<const std::size_t> indices) {

@@ -8,8 +8,9 @@
 
 namespace quorin::fs {
 
-// Puts the cursor on the entry with exactly this path and brings it into
-// view the way the tab's view does; nothing when no entry has the path.
+// Puts the cursor on the entry with exactly this path (in the columns view
+// with the column stack down to it), for the view to bring into view;
+// nothing when no entry has the path.
 void set_cursor_to_path(FileTab& tab, std::string_view path);
 
 // Applies the tab's waiting selection, cursor and anchor to the entries it

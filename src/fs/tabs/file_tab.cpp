@@ -1,6 +1,30 @@
 #include "fs/tabs/file_tab.h"
 
+#include <utility>
+
 namespace quorin::fs {
+
+void note_change(FileTab& tab, TabChange::Kind kind, std::size_t at, std::size_t row) {
+  TabChange change;
+  change.kind = kind;
+  change.at = at;
+  change.row = row;
+  tab.changes.push_back(std::move(change));
+}
+
+void note_zoom_scaled(FileTab& tab, float ratio) {
+  TabChange change;
+  change.kind = TabChange::Kind::ZoomScaled;
+  change.ratio = ratio;
+  tab.changes.push_back(std::move(change));
+}
+
+void note_cursor_placed(FileTab& tab, std::string path) {
+  TabChange change;
+  change.kind = TabChange::Kind::CursorPlaced;
+  change.path = std::move(path);
+  tab.changes.push_back(std::move(change));
+}
 
 bool is_folder_tab(const FileTab& tab) {
   return !tab.location.empty() && !is_preview_location(tab.location) && !is_sidebar_section_location(tab.location);

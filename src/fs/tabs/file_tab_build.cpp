@@ -6,13 +6,11 @@
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/rows/entry_sort.h"
-#include "fs/rows/row_shaping.h"
-#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
 #include "fs/rows/unicode_lower.h"
 #include "fs/locations/volume_roots.h"
-#include "i18n/language.h"
 #include "i18n/message_formatters.h"
 
 namespace quorin::fs {
@@ -53,20 +51,6 @@ void make_first_rows(FileTab& tab) {
 
 }  // namespace
 
-WelcomeHints build_welcome_hints(const TabContext& ctx) {
-  WelcomeHints out;
-  out.language = std::string(i18n::current_language_code());
-  if (ctx.welcome_hints) {
-    WelcomeHintTexts texts = ctx.welcome_hints();
-    out.keymap_revision = texts.keymap_revision;
-    for (auto& [action, chord] : texts.hints) {
-      out.hints.push_back(WelcomeHint{.action = make_label(ctx.shape_label, std::move(action)),
-                                      .chord = make_label(ctx.shape_label, std::move(chord))});
-    }
-  }
-  return out;
-}
-
 void refill_icon_keys(FileTab& tab) {
   tab.icon_keys.clear();
   std::vector<std::string> roots;
@@ -87,37 +71,27 @@ FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::ve
 
   rebuild_sort_names(tab);
   tab.display_name = location_display_name(location, ctx);
-  tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
   tab.breadcrumb_base = tab.location;
   tab.breadcrumb_parts = breadcrumb_parts_for(location);
-  shape_breadcrumb_labels(tab, ctx);
   tab.breadcrumb_shown = tab.breadcrumb_parts.size();
 
   map_children_to_location(tab);
 
-  tab.folder_count_label = make_label(ctx.shape_label, "0");
-  tab.file_count_label = make_label(ctx.shape_label, "0");
-  tab.status_label = make_label(ctx.shape_label, i18n::msg_footer_filter(tab.entries.size(), false, 0));
+  tab.status_text = i18n::msg_footer_filter(tab.entries.size(), false, 0);
   refill_icon_keys(tab);
-
-  if (is_welcome_location(location)) tab.welcome_hints = build_welcome_hints(ctx);
 
   tab.load_generation = next_tab_serial();
   tab.tab_id = next_tab_serial();
 
   tab.history = {tab.location};
   tab.history_index = 0;
-  reset_row_cache(tab);
 
   tab.sort_key = location.empty() ? SortKey::Drive : SortKey::Name;
   tab.current_view = default_folder_view();
   tab.column_paths = {tab.location};
   tab.column_cursors = {std::nullopt};
-  tab.column_scrolls = {0.0F};
-  tab.column_widths = {ColumnWidth{}};
 
   make_first_rows(tab);
-  update_count_labels(tab, ctx);
   tab.current_view = capture_view(tab);
   return tab;
 }
@@ -126,13 +100,10 @@ FileTab file_tab_from_session(const TabContext& ctx, std::string_view location) 
   NewTabListing listed = list_for_new_tab(location);
   FileTab tab = build_file_tab(ctx, location, std::move(listed.listing.entries));
   tab.listing_extra = std::move(listed.listing.extra);
-  // The hidden-item note reads the extra record, which arrived after the
-  // first count labels were made.
-  update_count_labels(tab, ctx);
   tab.loading = listed.in_background;
   tab.loading_since_start = listed.in_background;
   tab.listing_wanted = listed.in_background;
-  update_listing_labels(tab, ctx, listed.listing.status);
+  update_listing_status(tab, listed.listing.status);
   return tab;
 }
 
@@ -153,14 +124,13 @@ void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra
   tab.entries = std::move(entries);
   tab.listing_extra = std::move(extra);
   rebuild_sort_names(tab);
-  reset_row_cache(tab);
   map_children_to_location(tab);
   tab.flat_order.clear();
   tab.selection.clear();
   tab.range_anchor.reset();
   tab.range_end.reset();
   tab.cursor.reset();
-  tab.hovered_row.reset();
+  note_change(tab, TabChange::Kind::EntriesReplaced);
 }
 
 }  // namespace quorin::fs

@@ -13,7 +13,7 @@ namespace quorin::fs {
 
 // A tab on a location with the given entries: fresh id and load generation,
 // history holding the location alone, default view settings (sorted by
-// drive on This PC, else by name), rows and labels made. Every other tab
+// drive on This PC, else by name), rows and texts made. Every other tab
 // constructor goes through it; remembered folder views are not consulted.
 FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries);
 
@@ -29,12 +29,10 @@ FileTab new_preview_tab(const TabContext& ctx, PreviewFollow follow);
 FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section);
 
 // Replaces the tab's listing: the entries and extra record, the name keys,
-// the children map and loaded folders; the selection, cursor, range and
-// hovered row are dropped. The caller rebuilds the rows.
+// the children map and loaded folders; the selection, cursor and range are
+// dropped (and, on the view's side, the shaped rows and the hovered row).
+// The caller rebuilds the rows.
 void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra);
-
-// The start page's hints in the current language, shaped.
-WelcomeHints build_welcome_hints(const TabContext& ctx);
 
 // Refills the icon keys every entry needs.
 void refill_icon_keys(FileTab& tab);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "fs/rows/row_shaping.h"
 
 namespace quorin::fs {
 
@@ -19,8 +18,7 @@ std::optional<std::size_t> folder_entry(const FileTab& tab, std::string_view pat
 
 }  // namespace
 
-bool apply_folder_stats(FileTab& tab, std::string_view path, std::size_t index_hint, const store::DirStats& stats,
-                        const TabContext& ctx) {
+bool apply_folder_stats(FileTab& tab, std::string_view path, std::size_t index_hint, const store::DirStats& stats) {
   const std::optional<std::size_t> index = folder_entry(tab, path, index_hint);
   if (!index) return false;
   DirEntry& entry = tab.entries[*index];
@@ -28,7 +26,7 @@ bool apply_folder_stats(FileTab& tab, std::string_view path, std::size_t index_h
   entry.files_below = stats.files;
   entry.bytes_below = stats.size;
   entry.count_state = stats.complete ? kCountKnown : kCountPartial;
-  reshape_stat_cells(tab, ctx, *index);
+  note_change(tab, TabChange::Kind::StatsChanged, *index);
   return true;
 }
 

@@ -8,10 +8,9 @@
 #include "fs/tabs/cursor_memory.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/tabs/file_tab_build.h"
-#include "fs/rows/row_shaping.h"
 #include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/refresh_in_place.h"
-#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
 #include "fs/rows/view_rows.h"
@@ -37,26 +36,10 @@ void start_new_generation(FileTab& tab) {
   tab.live_flag = std::make_shared<std::atomic<bool>>(true);
 }
 
-void reset_scroll_and_stage(FileTab& tab) {
-  tab.breadcrumb_scroll = 0.0F;
-  tab.list_scroll = 0.0F;
-  tab.gallery_index = 0.0F;
-  tab.gallery_target = 0.0F;
-  tab.zoom = 1.0F;
-  tab.preview_pan_x = 0.0F;
-  tab.preview_pan_y = 0.0F;
-  tab.preview_rotation = 0.0F;
-  tab.current_page = 0;
-  tab.item_rotations.clear();
-}
-
 void reset_column_stack(FileTab& tab) {
   tab.column_paths = {tab.location};
   tab.column_cursors = {std::nullopt};
-  tab.column_scrolls = {0.0F};
-  tab.column_widths = {ColumnWidth{}};
   tab.active_column_index = 0;
-  tab.columns_scroll_x = 0.0F;
 }
 
 void move_in_history(FileTab& tab, const TabContext& ctx, std::size_t index, const base::Clock& clock) {
@@ -93,17 +76,14 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
   tab.child_load_queue.clear();
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(location);
   refill_icon_keys(tab);
-  reset_row_cache(tab);
-  tab.display_name_label = make_label(ctx.shape_label, tab.display_name);
 
   if (!location_at_or_under(tab.breadcrumb_base, location)) {
     tab.breadcrumb_base = tab.location;
     tab.breadcrumb_parts = breadcrumb_parts_for(location);
-    shape_breadcrumb_labels(tab, ctx);
   }
-  update_listing_labels(tab, ctx, status);
-  reset_scroll_and_stage(tab);
+  update_listing_status(tab, status);
   reset_column_stack(tab);
+  note_change(tab, TabChange::Kind::Navigated);
   rebuild_and_relabel(tab, ctx, clock);
   snapshot_view(tab);
 }
@@ -111,12 +91,11 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
 void restart_listing(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
   start_new_generation(tab);
   const std::uint8_t status = list_tab_location(tab);
-  update_listing_labels(tab, ctx, status);
+  update_listing_status(tab, status);
   tab.expanded.clear();
   tab.pending_reveal.reset();
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(tab.location);
   refill_icon_keys(tab);
-  reset_row_cache(tab);
   rebuild_and_relabel(tab, ctx, clock);
 }
 

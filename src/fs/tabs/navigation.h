@@ -18,14 +18,15 @@ bool is_browsable_folder(std::string_view location);
 
 // Shows another location in the tab without touching its history: stops
 // everything in flight for the old one, applies the folder's remembered
-// view, lists the location, clears the filter and resets scrolls, the
-// column stack and the breadcrumb trail (a trail that runs through the new
-// location is kept, so going up leaves the deeper parts clickable).
+// view, lists the location, clears the filter and resets the column stack
+// and the breadcrumb trail (a trail that runs through the new location is
+// kept, so going up leaves the deeper parts clickable); the view is told to
+// start over.
 void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
                  const base::Clock& clock = base::system_clock());
 
 // Lists the current location again from scratch, keeping location,
-// history, filter, view settings and scroll.
+// history, filter and view settings (the view keeps its scroll).
 void restart_listing(FileTab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 
 // The normal way into a folder: drops the forward history, appends the

@@ -17,8 +17,6 @@ namespace {
 struct ColumnState {
   std::vector<Location> paths;
   std::vector<std::optional<std::string>> cursors;
-  std::vector<float> scrolls;
-  std::vector<ColumnWidth> widths;
 };
 
 // The columns view keeps its columns when the parent is the plain folder
@@ -28,7 +26,7 @@ std::optional<ColumnState> columns_to_keep(const FileTab& tab, const Location& p
     return std::nullopt;
   }
   if (parent.empty() || parent_folder_of(tab.location) != std::string_view(parent)) return std::nullopt;
-  return ColumnState{tab.column_paths, tab.column_cursors, tab.column_scrolls, tab.column_widths};
+  return ColumnState{tab.column_paths, tab.column_cursors};
 }
 
 template <typename T>
@@ -49,10 +47,9 @@ bool go_to_parent_folder(FileTab& tab, const TabContext& ctx, const base::Clock&
   if (kept) {
     tab.column_paths = prepended(*parent, std::move(kept->paths));
     tab.column_cursors = prepended(std::optional<std::string>(previous), std::move(kept->cursors));
-    tab.column_scrolls = prepended(0.0F, std::move(kept->scrolls));
-    tab.column_widths = prepended(ColumnWidth{}, std::move(kept->widths));
     tab.active_column_index = 0;
-    tab.columns_scroll_x = 0.0F;
+    note_change(tab, TabChange::Kind::ColumnsUnderParent);
+    note_change(tab, TabChange::Kind::ColumnsToStart);
     rebuild_column_lists(tab);
   }
   set_cursor_to_path(tab, previous);

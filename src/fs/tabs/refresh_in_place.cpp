@@ -15,12 +15,11 @@
 #include "fs/listing/dir_listing.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_hash.h"
-#include "fs/rows/row_shaping.h"
+#include "fs/tabs/tab_status.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/selection.h"
-#include "fs/tabs/tab_labels.h"
 #include "fs/tree/dir_tree.h"
 
 namespace quorin::fs {
@@ -105,8 +104,7 @@ void relist_columns(FileTab& tab) {
   if (valid >= tab.column_paths.size()) return;
   tab.column_paths.resize(valid);
   tab.column_cursors.resize(std::min(tab.column_cursors.size(), valid));
-  tab.column_scrolls.resize(std::min(tab.column_scrolls.size(), valid));
-  tab.column_widths.resize(std::min(tab.column_widths.size(), valid));
+  note_change(tab, TabChange::Kind::ColumnsCut, valid);
   tab.active_column_index = std::min(tab.active_column_index, valid == 0 ? 0 : valid - 1);
 }
 
@@ -172,7 +170,7 @@ std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
   const std::map<std::string, CountedStats, std::less<>> counted = remember_stats(tab);
   cancel_child_loads(tab);
   const std::uint8_t status = list_tab_location(tab);
-  update_listing_labels(tab, ctx, status);
+  update_listing_status(tab, status);
   if (!tab.loading) {
     // The sidebar's folder tree reads a changed folder again.
     if (listing_signature(tab) != before) invalidate_dir_tree_node(tab.location);
@@ -197,7 +195,6 @@ std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
   }
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(tab.location);
   refill_icon_keys(tab);
-  reset_row_cache(tab);
   rebuild_and_relabel(tab, ctx);
   return uncounted;
 }

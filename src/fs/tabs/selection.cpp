@@ -1,14 +1,12 @@
 #include "fs/tabs/selection.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 #include <utility>
 
-#include "fs/layouts/view_metrics.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::fs {
 
@@ -55,18 +53,18 @@ std::size_t count_selected_below(const FileTab& tab, std::string_view folder, st
   return count;
 }
 
-std::optional<std::size_t> position_in(const std::vector<std::string>& items, std::string_view path) {
-  const auto it = std::find(items.begin(), items.end(), path);
-  if (it == items.end()) return std::nullopt;
-  return static_cast<std::size_t>(it - items.begin());
-}
-
 void select_index_range(FileTab& tab, const std::vector<std::string>& items, std::size_t first, std::size_t last,
                         bool on) {
   for (std::size_t i = first; i <= last && i < items.size(); ++i) set_item_selected(tab, items[i], on);
 }
 
 }  // namespace
+
+std::optional<std::size_t> position_in(const std::vector<std::string>& items, std::string_view path) {
+  const auto it = std::find(items.begin(), items.end(), path);
+  if (it == items.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - items.begin());
+}
 
 std::vector<std::string> items_in_view_order(const FileTab& tab) {
   if (tab.view_mode == ViewMode::Columns) return active_column_items(tab);
@@ -76,18 +74,6 @@ std::vector<std::string> items_in_view_order(const FileTab& tab) {
     if (const std::string* path = row_path(tab, r)) out.push_back(*path);
   }
   return out;
-}
-
-std::optional<std::size_t> focused_item_index(const FileTab& tab) {
-  switch (tab.view_mode) {
-    case ViewMode::Gallery: {
-      if (tab.rows.empty()) return std::nullopt;
-      const float rounded = std::max(std::round(tab.gallery_target), 0.0F);
-      return std::min(static_cast<std::size_t>(rounded), tab.rows.size() - 1);
-    }
-    case ViewMode::Columns: return active_column_current_index(tab);
-    default: return cursor_row(tab);
-  }
 }
 
 std::vector<std::string> selected_names(const FileTab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
@@ -242,7 +228,7 @@ void toggle_item(FileTab& tab, const TabContext& ctx, std::string_view path) {
   set_item_selected(tab, path, !tab.selection.contains(path));
   tab.range_anchor = std::string(path);
   tab.range_end.reset();
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
 }
 
 void select_range_in_rows(FileTab& tab, const TabContext& ctx, std::string_view path, bool on) {
@@ -259,7 +245,7 @@ void select_range_in_rows(FileTab& tab, const TabContext& ctx, std::string_view 
       for (const std::string& p : span) set_item_selected(tab, p, on);
     }
   }
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
 }
 
 bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index) {
@@ -283,49 +269,8 @@ bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index) {
   }
   select_index_range(tab, items, first, last, true);
   tab.range_end = items[index];
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
   return true;
-}
-
-void extend_range_to_focus(FileTab& tab, const TabContext& ctx) {
-  if (const auto index = focused_item_index(tab)) extend_range_to(tab, ctx, *index);
-}
-
-std::optional<std::string> anchor_or_focus(const FileTab& tab) {
-  if (tab.range_anchor) return tab.range_anchor;
-  const auto index = focused_item_index(tab);
-  if (!index) return std::nullopt;
-  std::vector<std::string> items = items_in_view_order(tab);
-  if (*index >= items.size()) return std::nullopt;
-  return std::move(items[*index]);
-}
-
-void click_select(FileTab& tab, const TabContext& ctx, std::string_view path, bool extend, bool toggle_range) {
-  if (!extend) {
-    toggle_item(tab, ctx, path);
-    return;
-  }
-  if (!tab.range_anchor) tab.range_anchor = anchor_or_focus(tab);
-  const bool on = !tab.selection.contains(path);
-  if (toggle_range) {
-    select_range_in_rows(tab, ctx, path, on);
-    tab.range_anchor = std::string(path);
-    tab.range_end.reset();
-    update_status_label(tab, ctx);
-    return;
-  }
-  const std::vector<std::string> items = items_in_view_order(tab);
-  const auto at = position_in(items, path);
-  if (!at) {
-    select_range_in_rows(tab, ctx, path, on);
-    return;
-  }
-  if (tab.view_mode == ViewMode::Gallery) {
-    if (!tab.rows.empty()) tab.gallery_target = static_cast<float>(std::min(*at, tab.rows.size() - 1));
-  } else if (tab.view_mode == ViewMode::Details || tab.view_mode == ViewMode::Icons) {
-    set_cursor_row(tab, *at);
-  }
-  extend_range_to(tab, ctx, *at);
 }
 
 void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& paths, bool on) {
@@ -333,13 +278,13 @@ void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<s
   tab.range_anchor = paths.back();
   tab.range_end.reset();
   for (const std::string& path : paths) set_item_selected(tab, path, on);
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
 }
 
 void select_all_rows(FileTab& tab, const TabContext& ctx) {
   for (const std::string& path : items_in_view_order(tab)) set_item_selected(tab, path, true);
   clear_range_anchor(tab);
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
 }
 
 bool clear_selection(FileTab& tab, const TabContext& ctx) {
@@ -347,7 +292,7 @@ bool clear_selection(FileTab& tab, const TabContext& ctx) {
   if (tab.selection.empty() && !tab.range_anchor) return false;
   tab.selection.clear();
   clear_range_anchor(tab);
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
   return true;
 }
 
@@ -357,7 +302,7 @@ void replace_selection(FileTab& tab, const TabContext& ctx, const std::vector<st
   tab.selection.clear();
   for (const std::string& path : plain_paths) tab.selection.insert(path);
   for (const std::string& path : paths) set_item_selected(tab, path, true);
-  update_status_label(tab, ctx);
+  update_status_text(tab, ctx);
 }
 
 void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
@@ -370,33 +315,6 @@ void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
 void clear_range_anchor(FileTab& tab) {
   tab.range_anchor.reset();
   tab.range_end.reset();
-}
-
-void keep_cursor_visible(FileTab& tab, float height) {
-  const auto row = cursor_row(tab);
-  if (!row) return;
-  const float h = item_size(tab);
-  const float top = static_cast<float>(*row) * h;
-  if (tab.list_scroll > top) {
-    tab.list_scroll = top;
-  } else if (tab.list_scroll + height < top + h) {
-    tab.list_scroll = std::max(top + h - height, 0.0F);
-  }
-}
-
-void set_group_animation(FileTab& tab, std::string_view folder, const GroupKey& key, bool opening) {
-  const float target = opening ? 1.0F : 0.0F;
-  if (tab.group_animation && tab.group_animation->folder == folder && tab.group_animation->key == key) {
-    tab.group_animation->target = target;
-    return;
-  }
-  tab.group_animation = GroupFoldAnimation{
-      .folder = std::string(folder), .key = key, .progress = opening ? 0.0F : 1.0F, .target = target};
-}
-
-bool is_group_folding(const FileTab& tab, std::string_view folder, const GroupKey& key) {
-  return tab.group_animation && tab.group_animation->folder == folder && tab.group_animation->key == key &&
-         tab.group_animation->target == 0.0F;
 }
 
 }  // namespace quorin::fs

@@ -15,16 +15,16 @@ namespace quorin::fs {
 
 // A tab's selection, cursor and range ends. Items are named by their entry
 // path, so a selection outlives re-sorting, regrouping and filtering.
-// Every change of the selection except the single-item primitives relabels
-// the tab's footer.
+// Every change of the selection except the single-item primitives rewrites
+// the tab's footer text.
 
 // ---- Reading ----
 
 // The items the user sees, in order: the rows' paths, or in the columns
 // view the active column's items.
 std::vector<std::string> items_in_view_order(const FileTab& tab);
-// The position in `items_in_view_order` of the focused item.
-std::optional<std::size_t> focused_item_index(const FileTab& tab);
+// Where a path is among items.
+std::optional<std::size_t> position_in(const std::vector<std::string>& items, std::string_view path);
 
 std::vector<std::string> selected_names(const FileTab& tab);
 std::optional<std::size_t> row_of_path(const FileTab& tab, std::string_view path);
@@ -80,11 +80,6 @@ void select_range_in_rows(FileTab& tab, const TabContext& ctx, std::string_view 
 // Extends the range from the anchor to the item at `index` of
 // `items_in_view_order`; false past the end.
 bool extend_range_to(FileTab& tab, const TabContext& ctx, std::size_t index);
-void extend_range_to_focus(FileTab& tab, const TabContext& ctx);
-std::optional<std::string> anchor_or_focus(const FileTab& tab);
-// A click with the range modifier (`extend`), optionally as a toggling
-// range (`toggle_range`); a plain toggle otherwise.
-void click_select(FileTab& tab, const TabContext& ctx, std::string_view path, bool extend, bool toggle_range);
 void set_items_selected(FileTab& tab, const TabContext& ctx, const std::vector<std::string>& paths, bool on);
 void select_all_rows(FileTab& tab, const TabContext& ctx);
 // False when there was nothing to clear.
@@ -95,11 +90,5 @@ void replace_selection_and_clear_cursor(FileTab& tab, const TabContext& ctx,
                                         const std::vector<std::string>& plain_paths,
                                         const std::vector<std::string>& paths);
 void clear_range_anchor(FileTab& tab);
-
-// Scrolls the details list so the cursor row lies within `height`.
-void keep_cursor_visible(FileTab& tab, float height);
-
-void set_group_animation(FileTab& tab, std::string_view folder, const GroupKey& key, bool opening);
-bool is_group_folding(const FileTab& tab, std::string_view folder, const GroupKey& key);
 
 }  // namespace quorin::fs

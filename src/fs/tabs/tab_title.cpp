@@ -50,11 +50,11 @@ std::string sidebar_section_title(std::uint8_t slot) {
   return "#" + std::to_string(slot);
 }
 
+}  // namespace
+
 std::string breadcrumb_title(std::string_view location, const TabContext& ctx) {
   return ctx.location_title ? ctx.location_title(location) : location_display_name(location, ctx);
 }
-
-}  // namespace
 
 std::string location_display_name(std::string_view location, const TabContext& ctx) {
   if (location.empty()) return std::string(tr(TextId::this_pc));
@@ -76,35 +76,17 @@ std::string location_display_name(std::string_view location, const TabContext& c
   return std::string(kNoComponentName);
 }
 
-void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx) {
-  tab.breadcrumb_labels.clear();
-  tab.breadcrumb_labels.reserve(tab.breadcrumb_parts.size());
-  for (const Location& part : tab.breadcrumb_parts) {
-    tab.breadcrumb_labels.push_back(make_label(ctx.shape_label, breadcrumb_title(part, ctx)));
-  }
-}
-
-bool sync_column_breadcrumb(FileTab& tab, const TabContext& ctx) {
+bool sync_column_breadcrumb(FileTab& tab) {
   if (tab.view_mode != ViewMode::Columns) return false;
   const std::optional<std::size_t> column = active_column(tab);
   if (!column || *column >= tab.column_paths.size()) return false;
   const Location& folder = tab.column_paths[*column];
   if (folder == tab.breadcrumb_base || !location_at_or_under(folder, tab.location)) return false;
-  std::vector<Location> parts = breadcrumb_parts_for(folder);
   const bool all_shown = tab.breadcrumb_shown == tab.breadcrumb_parts.size();
-  std::size_t kept = 0;
-  while (kept < parts.size() && kept < tab.breadcrumb_parts.size() && kept < tab.breadcrumb_labels.size() &&
-         parts[kept] == tab.breadcrumb_parts[kept]) {
-    ++kept;
-  }
-  tab.breadcrumb_labels.resize(kept);
-  for (std::size_t i = kept; i < parts.size(); ++i) {
-    tab.breadcrumb_labels.push_back(make_label(ctx.shape_label, breadcrumb_title(parts[i], ctx)));
-  }
-  tab.breadcrumb_parts = std::move(parts);
+  tab.breadcrumb_parts = breadcrumb_parts_for(folder);
   tab.breadcrumb_base = folder;
   tab.breadcrumb_shown = all_shown ? tab.breadcrumb_parts.size() : breadcrumb_shown_count(tab.breadcrumb_parts);
-  tab.breadcrumb_scroll = 0.0F;
+  note_change(tab, TabChange::Kind::TrailMoved);
   return true;
 }
 

@@ -18,12 +18,12 @@ std::string location_display_name(std::string_view location, const TabContext& c
 // (the root, a trailing "..").
 std::optional<std::string> last_path_component(std::string_view path);
 
-// The breadcrumb labels of the tab's parts.
-void shape_breadcrumb_labels(FileTab& tab, const TabContext& ctx);
+// The title a breadcrumb part shows.
+std::string breadcrumb_title(std::string_view location, const TabContext& ctx);
 
 // In the columns view the breadcrumb runs down to the active column's
-// folder when that lies below the tab's folder: the parts it shares with
-// the old trail keep their labels. True when the trail changed.
-bool sync_column_breadcrumb(FileTab& tab, const TabContext& ctx);
+// folder when that lies below the tab's folder. True when the trail
+// changed.
+bool sync_column_breadcrumb(FileTab& tab);
 
 }  // namespace quorin::fs

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "fs/tabs/tab_labels.h"
 #include "fs/rows/view_rows.h"
 
 namespace quorin::fs {

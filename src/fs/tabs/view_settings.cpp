@@ -1,8 +1,8 @@
 #include "fs/tabs/view_settings.h"
 
 #include <algorithm>
+#include <span>
 
-#include "fs/layouts/view_metrics.h"
 #include "fs/tabs/folder_view_store.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/view_levels.h"
@@ -10,6 +10,10 @@
 namespace quorin::fs {
 
 namespace {
+
+std::size_t last_index(std::span<const std::uint16_t> levels) { return levels.empty() ? 0 : levels.size() - 1; }
+
+}  // namespace
 
 std::optional<std::size_t> zoom_slot_of(ViewMode mode) {
   switch (mode) {
@@ -25,7 +29,13 @@ std::optional<std::size_t> zoom_slot_of(ViewMode mode) {
   return std::nullopt;
 }
 
-}  // namespace
+std::uint32_t last_icon_level_index() {
+  return static_cast<std::uint32_t>(last_index(store::icon_view_levels()));
+}
+
+std::uint32_t clamp_icon_level(std::int64_t level) {
+  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, last_icon_level_index()));
+}
 
 void snapshot_view(FileTab& tab) { tab.current_view = capture_view(tab); }
 
@@ -37,7 +47,7 @@ void remember_folder_view(FileTab& tab) {
 void apply_view_fields(FileTab& tab, const FolderView& view) {
   tab.view_mode = view.view_mode;
   set_icon_level(tab, view.icon_level);
-  tab.shown_icon_level = static_cast<float>(tab.icon_level);
+  note_change(tab, TabChange::Kind::ViewApplied);
   if (tab.view_variant != view.view_variant) {
     tab.view_variant = view.view_variant;
     tab.layout_generation += 1;
@@ -108,7 +118,8 @@ void set_group_by(FileTab& tab, GroupBy group_by, const base::Clock& clock) {
   if (tab.group_by == group_by) return;
   tab.group_by = group_by;
   tab.folded_groups.clear();
-  tab.group_animation.reset();
+  tab.group_held_open.reset();
+  note_change(tab, TabChange::Kind::Regrouped);
   rebuild_view(tab, clock);
   remember_folder_view(tab);
 }
@@ -117,14 +128,14 @@ void cycle_placement(FileTab& tab, int step, const base::Clock& clock) {
   const int current = static_cast<int>(tab.placement);
   const int next = step >= 0 ? (current + 1) % 3 : (current + 2) % 3;
   tab.placement = static_cast<FolderPlacement>(next);
-  tab.hovered_row.reset();
+  note_change(tab, TabChange::Kind::RowsMoved);
   rebuild_view(tab, clock);
 }
 
 bool set_show_folders(FileTab& tab, bool on, const base::Clock& clock) {
   if (tab.show_folders == on) return false;
   tab.show_folders = on;
-  tab.hovered_row.reset();
+  note_change(tab, TabChange::Kind::RowsMoved);
   rebuild_view(tab, clock);
   return true;
 }
@@ -132,7 +143,7 @@ bool set_show_folders(FileTab& tab, bool on, const base::Clock& clock) {
 bool set_show_files(FileTab& tab, bool on, const base::Clock& clock) {
   if (tab.show_files == on) return false;
   tab.show_files = on;
-  tab.hovered_row.reset();
+  note_change(tab, TabChange::Kind::RowsMoved);
   rebuild_view(tab, clock);
   return true;
 }
@@ -148,12 +159,7 @@ void set_zoom_percent(FileTab& tab, std::size_t slot, std::uint16_t percent) {
   tab.zoom_percent[slot] = percent;
   // Item sizes scale with the zoom of the view that shows them.
   if (old == 0 || zoom_slot_of(tab.view_mode) != slot) return;
-  const float ratio = static_cast<float>(percent) / static_cast<float>(old);
-  if (tab.view_mode == ViewMode::Columns) {
-    for (float& scroll : tab.column_scrolls) scroll *= ratio;
-  } else if (tab.view_mode == ViewMode::Details) {
-    tab.list_scroll *= ratio;
-  }
+  note_zoom_scaled(tab, static_cast<float>(percent) / static_cast<float>(old));
 }
 
 }  // namespace quorin::fs

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "base/clock.h"
 #include "fs/tabs/file_tab.h"
@@ -15,7 +16,8 @@ void snapshot_view(FileTab& tab);
 // keeps no folder views).
 void remember_folder_view(FileTab& tab);
 
-// Copies a remembered view into the tab without rebuilding its rows.
+// Copies a remembered view into the tab without rebuilding its rows (the
+// view's shown icon level jumps to the new level).
 void apply_view_fields(FileTab& tab, const FolderView& view);
 // Applies a view, rebuilds the rows and snapshots.
 void apply_folder_view(FileTab& tab, const FolderView& view, const base::Clock& clock = base::system_clock());
@@ -43,11 +45,17 @@ inline bool toggle_show_files(FileTab& tab) { return set_show_files(tab, !tab.sh
 // Stores an icon level kept within the configured icon sizes, with its size
 // in pixels. The shown level is left to glide (or to jump, by the caller).
 void set_icon_level(FileTab& tab, std::uint32_t level);
+// The index of the last configured icon size.
+std::uint32_t last_icon_level_index();
+// An icon level index kept within the configured icon sizes.
+std::uint32_t clamp_icon_level(std::int64_t level);
 
 // The zoom slot of each view: 0 gallery, 1 columns, 2 details.
 inline constexpr std::size_t kGalleryZoomSlot = 0;
 inline constexpr std::size_t kColumnsZoomSlot = 1;
 inline constexpr std::size_t kDetailsZoomSlot = 2;
+// The zoom slot of a view; none for the icons view, which zooms by levels.
+std::optional<std::size_t> zoom_slot_of(ViewMode mode);
 // Sets a view's zoom; when that view is showing, its scroll offsets follow
 // the change of item size so the same rows stay at the top.
 void set_zoom_percent(FileTab& tab, std::size_t slot, std::uint16_t percent);

@@ -8,6 +8,8 @@
 #include "fs/locations/location.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/pane_finders.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -17,8 +19,8 @@ constexpr std::uint32_t kFirstPaneId = 1;
 
 }  // namespace
 
-UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::function<void()> wake, float width) {
-  Tab tab = fs::file_tab_from_session(ctx, start);
+UiState new_ui_state(const ui::TabContext& ctx, std::string_view start, std::function<void()> wake, float width) {
+  Tab tab = ui::file_tab_from_session(ctx, start);
   UiState ui{
       .pane_root = PaneNode{new_pane(kFirstPaneId, std::move(tab), std::max(width - 4.0F, 0.0F))},
       .focused_pane_id = kFirstPaneId,
@@ -91,7 +93,7 @@ std::optional<std::uint32_t> filter_focus_pane(const UiState& ui) {
   return filter_focus_pane_walk(ui.pane_root);
 }
 
-bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const fs::TabContext& ctx) {
+bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const ui::TabContext& ctx) {
   const auto pane_id = filter_focus_pane(ui);
   if (!pane_id) return false;
   Pane* pane = find_pane_cached(ui, *pane_id);
@@ -111,9 +113,9 @@ void focus_filter_box(UiState& ui) {
   text::move_caret(active_tab(focused_pane(ui)).filter_field, text::CaretMove::end, false);
 }
 
-bool set_drag_label(UiState& ui, std::string_view text, const fs::TabContext& ctx, float x, float y) {
+bool set_drag_label(UiState& ui, std::string_view text, const ui::TabContext& ctx, float x, float y) {
   if (!ui.drag_label) {
-    ui.drag_label = fs::make_label(ctx.shape_label, std::string(text));
+    ui.drag_label = ui::make_label(ctx.shape_label, std::string(text));
     ui.drag_label_x = x;
     ui.drag_label_y = y;
     return true;

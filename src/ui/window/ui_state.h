@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fs/search/window_search.h"
-#include "fs/tabs/tab_context.h"
-#include "fs/tabs/tab_label.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/kit/labels/tab_label.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/folder_images.h"
 #include "preview/preview_state.h"
@@ -87,7 +87,7 @@ struct UiState {
   float pane_area_width = 0.0F;
   // Workers call this (from any thread) after queueing a result.
   std::shared_ptr<const std::function<void()>> wake;
-  std::optional<fs::TabLabel> drag_label;  // shown beside the pointer while something is dragged
+  std::optional<ui::TabLabel> drag_label;  // shown beside the pointer while something is dragged
   float drag_label_x = 0.0F;
   float drag_label_y = 0.0F;
   double pointer_x = 0.0;
@@ -208,7 +208,7 @@ struct UiState {
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;
 // the counter at 2. `width` is the window's content width.
-UiState new_ui_state(const fs::TabContext& ctx, std::string_view start, std::function<void()> wake, float width);
+UiState new_ui_state(const ui::TabContext& ctx, std::string_view start, std::function<void()> wake, float width);
 
 // The picker's pane when it has the id, else the tree's pane.
 Pane* find_pane_cached(UiState& ui, std::uint32_t pane_id);
@@ -234,7 +234,7 @@ std::optional<std::uint32_t> filter_focus_pane(const UiState& ui);
 // holding the filter focus (an empty text deletes the selection) and, when
 // the field changed, filters again. False when nothing changed or no pane
 // holds the focus.
-bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const fs::TabContext& ctx);
+bool type_into_pane_filter(UiState& ui, std::string_view text, text::FontContext& fonts, const ui::TabContext& ctx);
 // Moves the keyboard focus to the focused pane's filter box, with the caret
 // at the end of its text, unless the pane shows only the start page or a
 // preview or sidebar-section tab.
@@ -242,7 +242,7 @@ void focus_filter_box(UiState& ui);
 
 // Shows the drag label at a position; the text is shaped once per drag and
 // later calls only move it. True when something changed.
-bool set_drag_label(UiState& ui, std::string_view text, const fs::TabContext& ctx, float x, float y);
+bool set_drag_label(UiState& ui, std::string_view text, const ui::TabContext& ctx, float x, float y);
 // Removes the drag label; true when one was shown.
 bool take_drag_label(UiState& ui);
 

@@ -4,10 +4,11 @@
 
 #include "fs/locations/location.h"
 #include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
-UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot,
+UiState ui_state_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot,
                                std::function<void()> wake, float width) {
   // The placeholder pane on the start page is replaced at once; it only
   // gives the rest of the window state its defaults.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/session/window_snapshot.h"
 #include "ui/window/ui_state.h"
 
@@ -11,7 +11,7 @@ namespace quorin::ui {
 // A window's state with the pane tree of the snapshot (panes_from_snapshot):
 // fresh ids in tree order, tabs listed anew, the focus on the pane at the
 // saved position.
-UiState ui_state_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot,
+UiState ui_state_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot,
                                std::function<void()> wake, float width);
 
 }  // namespace quorin::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/views/panes/pane_layout.h"
@@ -57,7 +57,7 @@ class WindowHost {
 struct WindowContext {
   UiState& ui;
   text::FontContext& fonts;
-  const fs::TabContext& tabs;
+  const ui::TabContext& tabs;
   WindowHost& host;
 };
 

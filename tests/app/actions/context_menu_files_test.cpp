@@ -14,7 +14,7 @@
 #include "app/frame/render_frame.h"
 #include "file_clipboard/file_clipboard.h"
 #include "fs/english_texts.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "ops/file_job.h"
 #include "ops/file_job_list.h"
 #include "ops/undo_stack.h"
@@ -26,6 +26,7 @@
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 namespace {
@@ -197,13 +198,13 @@ TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) 
   // Frames shape the rows they show with the window's fonts; no frame is
   // drawn here, and the rows were first shaped without fonts.
   ui::Tab& tab = ui::active_tab(ui::focused_pane(source().ui));
-  fs::reset_row_cache(tab);
-  fs::TabContext shaping;
-  shaping.shape_item_label = [this](std::string_view text, const fs::ItemMetrics& m) {
+  ui::reset_row_cache(tab);
+  ui::TabContext shaping;
+  shaping.shape_item_label = [this](std::string_view text, const ui::ItemMetrics& m) {
     return std::make_shared<const text::TextLayout>(
         text::shape_text(app.fonts, text, m.max_width, m.font_size, m.line_height));
   };
-  fs::ensure_rows_shaped(tab, shaping, 0, tab.rows.size());
+  ui::ensure_rows_shaped(tab, shaping, 0, tab.rows.size());
   std::optional<float> blank_x;
   for (float x = 100; x < 790 && !blank_x; x += 4) {
     const auto target = file_menu_target_at(source(), x, y);

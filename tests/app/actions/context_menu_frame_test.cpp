@@ -9,7 +9,7 @@
 
 #include "app/frame/offscreen_frames.h"
 #include "fs/english_texts.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
 #include "support/png_file.h"
@@ -22,6 +22,7 @@
 #include "ui/views/details/details_view.h"
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 namespace {
@@ -37,17 +38,17 @@ TEST(ContextMenuFrame, TheOpenMenuAndItsSubmenuAreDrawnOverThePanes) {
   quorin::testing::TempDir dir;
   for (const char* name : {"notes.txt", "photo.png", "report.pdf"}) dir.write(std::string("files/") + name, "x");
   dir.mkdir("files/projects");
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   tabs.shape_label = [&fonts](std::string_view s) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
   };
-  tabs.shape_item_label = [&fonts](std::string_view s, const fs::ItemMetrics& m) {
+  tabs.shape_item_label = [&fonts](std::string_view s, const ui::ItemMetrics& m) {
     return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
   };
   ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
   ui::shape_all_ui_texts(ui, fonts);
   ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
-  fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
+  ui::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   // The background menu with its Sort by submenu opened by hovering it.
   const ui::FileMenuServices services{.fonts = fonts, .tabs = tabs};

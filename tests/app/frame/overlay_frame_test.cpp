@@ -10,7 +10,7 @@
 
 #include "app/frame/offscreen_frames.h"
 #include "fs/english_texts.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "support/png_file.h"
 #include "support/temp_dir.h"
 #include "text/pinned_fonts.h"
@@ -21,6 +21,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 namespace {
@@ -51,13 +52,13 @@ TEST(OverlayFrame, TheContextMenuCoversAPermanentDeleteConfirmation) {
 
   quorin::testing::TempDir dir;
   for (const char* name : {"draft.txt", "holiday.jpg", "invoice.pdf", "old.log"}) dir.write(std::string("files/") + name, "x");
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   tabs.shape_label = [&fonts](std::string_view s) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
   };
   ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
   ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
-  fs::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
+  ui::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   ui::open_confirm_dialog(ui, ui::ConfirmKind::delete_permanently, "Permanently delete these 3 items?", "", nullptr);
   ui::shape_confirm_dialog(ui.confirm_dialog, fonts);

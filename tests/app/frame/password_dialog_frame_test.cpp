@@ -14,6 +14,7 @@
 #include "text/shape_text.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 namespace {
@@ -52,7 +53,7 @@ TEST(PasswordDialogFrame, TheTypedPasswordShowsAsBulletsOnly) {
   text::FontContext fonts = text::testing::pinned_fonts();
   quorin::testing::OffscreenFrames frames(fonts);
   ASSERT_TRUE(frames.ready());
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   ui::UiState ui = ui::new_ui_state(tabs, "/nowhere", [] {}, static_cast<float>(kW));
   ui::ArchivePasswordDialog& dialog = ui.archive_password_dialog;
   dialog.open = true;

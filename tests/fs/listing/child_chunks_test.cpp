@@ -28,7 +28,6 @@ TEST(IngestChildrenChunk, OnlyTheLastChunkMakesTheFolderLoadedAndLateOnesAddNoth
   FileTab tab;
   tab.entries.push_back(child("/top", "a"));
   tab.sort_names.push_back("a");
-  tab.row_cache.emplace_back();
   base::CancelToken token;
   tab.child_loads_in_flight.emplace("/top/a", token);
   tab.selection.insert("/top/a");
@@ -44,7 +43,7 @@ TEST(IngestChildrenChunk, OnlyTheLastChunkMakesTheFolderLoadedAndLateOnesAddNoth
   EXPECT_FALSE(token.cancelled());  // a finished load's token is dropped, not set
   EXPECT_EQ(tab.children.at("/top/a"), (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(tab.sort_names[2], "y");
-  EXPECT_EQ(tab.row_cache.size(), 4u);
+  EXPECT_EQ(tab.entries.size(), 4u);
   // Children of a selected folder are selected with it.
   EXPECT_TRUE(tab.selection.contains("/top/a/x"));
   EXPECT_TRUE(tab.selection.contains("/top/a/z"));

@@ -86,7 +86,7 @@ TEST_F(ViewRowsTest, GroupsByTypeWithFoldersFirstInEitherDirection) {
   EXPECT_EQ(tab.groups[1].member_count, 2U);
 }
 
-TEST_F(ViewRowsTest, FoldedGroupsKeepTheirHeaderAndCountUnlessAnimating) {
+TEST_F(ViewRowsTest, FoldedGroupsKeepTheirHeaderAndCountUnlessHeldOpen) {
   tab.group_by = GroupBy::Type;
   tab.expanded.insert("/d/sub");
   tab.folded_groups["/d"].insert(GroupKey::folders());
@@ -99,7 +99,7 @@ TEST_F(ViewRowsTest, FoldedGroupsKeepTheirHeaderAndCountUnlessAnimating) {
   EXPECT_EQ(group_item_range(tab.groups[0], tab.rows.size()), std::make_pair(std::size_t{0}, std::size_t{0}));
   EXPECT_EQ(group_item_range(tab.groups[1], tab.rows.size()), std::make_pair(std::size_t{0}, std::size_t{2}));
 
-  tab.group_animation = GroupFoldAnimation{.folder = "/d", .key = GroupKey::folders(), .progress = 0.5F, .target = 0};
+  tab.group_held_open = GroupRef{.folder = "/d", .key = GroupKey::folders()};
   rebuild_view(tab, clock);
   EXPECT_FALSE(tab.groups[0].folded);
   EXPECT_EQ(row_names(), (Names{"sub", ">deep", ">inner.txt", "zz", "a", "b.txt"}));

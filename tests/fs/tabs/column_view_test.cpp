@@ -1,6 +1,5 @@
 #include "fs/tabs/column_view.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,13 +80,10 @@ TEST(ColumnView, OpeningCutsTheColumnsToTheRightAndCancelsTheirLoads) {
   EXPECT_FALSE(open_in_column(tab, 0, "/r/b.txt", false));
   EXPECT_EQ(tab.column_paths, std::vector<Location>{"/r"});
   EXPECT_EQ(tab.column_cursors.size(), 1u);
-  EXPECT_EQ(tab.column_scrolls.size(), 1u);
-  EXPECT_EQ(tab.column_widths.size(), 1u);
   EXPECT_EQ(tab.column_rows.size(), 1u);
   EXPECT_TRUE(running.cancelled());
   EXPECT_FALSE(tab.child_loads_in_flight.contains("/r/a/x"));
   EXPECT_EQ(tab.cursor, "/r/b.txt");
-  EXPECT_EQ(tab.columns_scroll_x, std::numeric_limits<float>::max());
   EXPECT_EQ(last_column_selection(tab), 1u);  // b.txt is a file
 
   // Past the last column nothing happens.
@@ -103,7 +99,6 @@ TEST(ColumnView, AFolderNotLoadedAsksForOneListing) {
   ASSERT_TRUE(tab.child_loads_in_flight.contains("/r/c"));
   EXPECT_TRUE(tab.child_loads_in_flight.at("/r/c").same_as(request->cancel));
   EXPECT_TRUE(column_entries(tab, 1).empty());  // nothing until the listing lands
-  EXPECT_EQ(tab.column_widths.back().width, kNewColumnWidth);
 
   // Opening it again while it loads: the column is replaced, the running
   // listing kept and no second one asked for.
@@ -130,18 +125,16 @@ TEST(ColumnView, ActiveColumnAndItsCursor) {
   EXPECT_FALSE(active_column_cursor(empty));
 }
 
-TEST(ColumnView, SelectingARowPastTheEndTakesTheLastAndNeverScrollsDown) {
+TEST(ColumnView, SelectingARowPastTheEndTakesTheLast) {
   FileTab tab = tree_tab();
-  tab.column_scrolls[0] = 0.0F;
   EXPECT_FALSE(select_column_row(tab, 0, 99));
   EXPECT_EQ(tab.cursor, "/r/b.txt");  // last row of column 0
   EXPECT_EQ(tab.column_paths.size(), 1u);
-  EXPECT_EQ(tab.column_scrolls[0], 0.0F);  // the row is below: no scroll
+  EXPECT_EQ(tab.changes.back().kind, TabChange::Kind::ColumnRowOpened) << "for the column to scroll to it";
+  EXPECT_EQ(tab.changes.back().row, 2u);
 
-  tab.column_scrolls[0] = 1000.0F;
   EXPECT_FALSE(select_column_row(tab, 0, 0));  // "a": a loaded folder opens
   EXPECT_EQ(tab.column_paths.size(), 2u);
-  EXPECT_EQ(tab.column_scrolls[0], 0.0F);  // scrolled up to the first row
 
   FileTab none = tree_tab();
   EXPECT_FALSE(select_column_row(none, 3, 0));
@@ -162,7 +155,6 @@ TEST(ColumnView, GoingUpThenSwitchingToColumnsRestoresTheDeeperFolders) {
   EXPECT_FALSE(tab.column_cursors[2]);
   EXPECT_EQ(tab.active_column_index, 1u);
   EXPECT_EQ(tab.cursor, "/r/a/x");
-  EXPECT_EQ(tab.columns_scroll_x, std::numeric_limits<float>::max());
   EXPECT_EQ(names(tab, 2), std::vector<std::string>{"z.txt"});
 
   // A cursor elsewhere does not restore the chain: the folder under it opens.
@@ -191,7 +183,7 @@ TEST(ColumnView, SyncOpensOnlyALoadedFolderUnderTheCursor) {
   }
 }
 
-TEST(ColumnView, AFoldedGroupKeepsItsHeaderButNoRowsUnlessItAnimatesThere) {
+TEST(ColumnView, AFoldedGroupKeepsItsHeaderButNoRowsUnlessHeldOpenThere) {
   FileTab tab = tree_tab();
   tab.group_by = GroupBy::Type;
   ASSERT_FALSE(open_in_column(tab, 0, "/r/a", true));
@@ -203,12 +195,10 @@ TEST(ColumnView, AFoldedGroupKeepsItsHeaderButNoRowsUnlessItAnimatesThere) {
   EXPECT_EQ(names(tab, 1), std::vector<std::string>{"y.txt"});
   EXPECT_EQ(names(tab, 0).size(), 3u);  // the fold belongs to /r/a only
 
-  tab.group_animation = GroupFoldAnimation{.folder = "/r/a", .key = folders, .progress = 0.5F, .target = 0.0F};
+  tab.group_held_open = GroupRef{.folder = "/r/a", .key = folders};
   rebuild_column_lists(tab);
   EXPECT_FALSE(column_groups(tab, 1)[0].folded);
   EXPECT_EQ(names(tab, 1), (std::vector<std::string>{"x", "y.txt"}));
-  EXPECT_TRUE(column_list_layout(tab, 1).collapse.active);
-  EXPECT_FALSE(column_list_layout(tab, 0).collapse.active);
 }
 
 TEST(ColumnView, ViewOrderIsTheActiveColumnsOrder) {
@@ -246,23 +236,21 @@ TEST(ColumnBreadcrumb, TheTrailFollowsTheActiveColumnBelowTheTabsFolder) {
   const std::vector<Location> own = tab.breadcrumb_parts;
   tab.column_paths = {"/r", "/r/a", "/r/a/x"};
   tab.active_column_index = 2;
-  ASSERT_TRUE(sync_column_breadcrumb(tab, TabContext{}));
+  ASSERT_TRUE(sync_column_breadcrumb(tab));
   EXPECT_EQ(tab.breadcrumb_parts, breadcrumb_parts_for("/r/a/x"));
   EXPECT_EQ(tab.breadcrumb_base, "/r/a/x");
   EXPECT_EQ(tab.breadcrumb_shown, tab.breadcrumb_parts.size());
-  ASSERT_EQ(tab.breadcrumb_labels.size(), tab.breadcrumb_parts.size());
-  EXPECT_EQ(tab.breadcrumb_labels.back().text, "x");
-  EXPECT_FALSE(sync_column_breadcrumb(tab, TabContext{}));  // already there
+  EXPECT_FALSE(sync_column_breadcrumb(tab));  // already there
 
   // Back in the first column the trail ends at the tab's folder again.
   tab.active_column_index = 0;
-  ASSERT_TRUE(sync_column_breadcrumb(tab, TabContext{}));
+  ASSERT_TRUE(sync_column_breadcrumb(tab));
   EXPECT_EQ(tab.breadcrumb_parts, own);
 
   // Only the columns view follows its columns.
   tab.view_mode = ViewMode::Details;
   tab.active_column_index = 2;
-  EXPECT_FALSE(sync_column_breadcrumb(tab, TabContext{}));
+  EXPECT_FALSE(sync_column_breadcrumb(tab));
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ TEST(RevealAfterListing, WaitsForALoadingTabAndIgnoresOtherFolders) {
   reveal_after_listing(tab, "/f/b");
   EXPECT_EQ(tab.cursor, "/f/b");
   EXPECT_TRUE(tab.selection.empty());
-  EXPECT_TRUE(tab.cursor_scroll_pending);
+  ASSERT_FALSE(tab.changes.empty());
+  EXPECT_EQ(tab.changes.back().kind, TabChange::Kind::CursorPlaced) << "for the view to bring it into view";
+  EXPECT_EQ(tab.changes.back().path, "/f/b");
 }
 
 class ParentFolderTest : public ::testing::Test {
@@ -105,16 +107,11 @@ TEST_F(ParentFolderTest, GoingUpInTheColumnsViewAddsTheParentAsFirstColumn) {
   tab.view_mode = ViewMode::Columns;
   tab.column_paths = {at("top/inner")};
   tab.column_cursors = {at("top/inner/file.txt")};
-  tab.column_scrolls = {12.0F};
-  tab.column_widths = {ColumnWidth{.width = 300.0F}};
   tab.active_column_index = 0;
   ASSERT_TRUE(go_to_parent_folder(tab, ctx));
   EXPECT_EQ(tab.column_paths, (std::vector<Location>{at("top"), at("top/inner")}));
   EXPECT_EQ(tab.column_cursors[0], at("top/inner"));
   EXPECT_EQ(tab.column_cursors[1], at("top/inner/file.txt"));
-  EXPECT_EQ(tab.column_scrolls, (std::vector<float>{0.0F, 12.0F}));
-  EXPECT_FLOAT_EQ(tab.column_widths[0].width, 220.0F);
-  EXPECT_FLOAT_EQ(tab.column_widths[1].width, 300.0F);
   EXPECT_EQ(tab.active_column_index, 0U);
   // The new listing forgot the folder left: its column asks to be listed again.
   EXPECT_TRUE(needs_child_loads(tab));

@@ -11,7 +11,7 @@
 #include "fs/listing/dir_listing.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
-#include "fs/tabs/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 #include "fs/tabs/tab_title.h"
 #include "support/temp_dir.h"
 
@@ -49,7 +49,6 @@ TEST(FileTab, AFolderTabsDefaults) {
   EXPECT_EQ(tab.history, std::vector<Location>{"/d"});
   EXPECT_EQ(tab.history_index, 0U);
   EXPECT_EQ(tab.sort_names, (std::vector<std::string>{"b.txt", "a", "c.txt"}));
-  EXPECT_EQ(tab.row_cache.size(), 3U);
   EXPECT_EQ(tab.children.at("/d"), (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_TRUE(tab.loaded_folders.contains("/d"));
   // Rows: folders first, then names in order; counts from them.
@@ -62,9 +61,7 @@ TEST(FileTab, AFolderTabsDefaults) {
   EXPECT_EQ(tab.folder_count, 1U);
   EXPECT_EQ(tab.file_count, 2U);
   EXPECT_EQ(tab.layout_generation, 1U);
-  EXPECT_EQ(tab.folder_count_label.text, "1");
-  EXPECT_EQ(tab.file_count_label.text, "2");
-  EXPECT_EQ(tab.status_label.text, "Filter 3 files..");
+  EXPECT_EQ(tab.status_text, "Filter 3 files..");
   EXPECT_EQ(tab.icon_keys.size(), 2U);  // the folder key and the "txt" key
   // The panels: info strip shown, preview hidden at the bottom, 280 px.
   EXPECT_FALSE(tab.info_strip_hidden);
@@ -73,10 +70,9 @@ TEST(FileTab, AFolderTabsDefaults) {
   EXPECT_EQ(tab.preview_size, 280.0F);
   EXPECT_EQ(tab.current_view, default_folder_view());
   EXPECT_EQ(tab.column_paths, std::vector<Location>{"/d"});
-  EXPECT_EQ(tab.column_widths.size(), 1U);
   EXPECT_EQ(tab.breadcrumb_parts, (std::vector<Location>{"", "/", "/d"}));
   EXPECT_EQ(tab.breadcrumb_shown, 3U);
-  EXPECT_EQ(tab.breadcrumb_labels[0].text, "This PC");
+  EXPECT_EQ(breadcrumb_title(tab.breadcrumb_parts[0], ctx), "This PC");
   EXPECT_TRUE(is_folder_tab(tab));
   EXPECT_FALSE(is_flat_listing(tab));
 }
@@ -146,46 +142,34 @@ TEST(LocationDisplayName, EveryKindOfLocation) {
   for (const auto& c : cases) EXPECT_EQ(location_display_name(c.location, ctx), c.name) << c.name;
 }
 
-TEST(TabLabels, CountsHiddenNoteAndFooter) {
+TEST(TabStatus, TheFooterCountsTheSelectionAndABigFolder) {
   EnglishTexts english;
   const TabContext ctx;
   FileTab tab = build_file_tab(ctx, "/d", {});
-  tab.folder_count = 1260;
-  tab.file_count = 3;
-  tab.listing_extra.hidden_count = 4;
-  update_count_labels(tab, ctx);
-  EXPECT_EQ(tab.folder_count_label.text, "1.3k");
-  EXPECT_EQ(tab.file_count_label.text, "3");
-  ASSERT_TRUE(tab.hidden_count_label);
-  EXPECT_EQ(tab.hidden_count_label->text, "4 hidden");
-  tab.listing_extra.hidden_count = 0;
-  update_count_labels(tab, ctx);
-  EXPECT_FALSE(tab.hidden_count_label);
-
   tab.folder_count = 2;
   tab.file_count = 10;
   tab.selection = {"/d/a", "/d/b"};
-  update_status_label(tab, ctx);
-  EXPECT_EQ(tab.status_label.text, "2 selected · Filter 12 files..");
+  update_status_text(tab, ctx);
+  EXPECT_EQ(tab.status_text, "2 selected · Filter 12 files..");
   tab.selection.clear();
   tab.folder_count = 0;
   tab.file_count = 60000;
   tab.big_directory = true;
-  update_status_label(tab, ctx);
-  EXPECT_EQ(tab.status_label.text, "Filter 60000+ files..");
+  update_status_text(tab, ctx);
+  EXPECT_EQ(tab.status_text, "Filter 60000+ files..");
 }
 
-TEST(TabLabels, AnArchiveListingCutShortCountsAsALowerBound) {
+TEST(TabStatus, AnArchiveListingCutShortCountsAsALowerBound) {
   EnglishTexts english;
   TabContext ctx;
   ctx.archive_listing_incomplete = [](std::string_view) { return std::optional<bool>(true); };
   FileTab tab = build_file_tab(ctx, *archive_location("/d/pack.zip", ""), {});
   tab.file_count = 5;
-  update_status_label(tab, ctx);
-  EXPECT_EQ(tab.status_label.text, "Filter 5+ files..");
+  update_status_text(tab, ctx);
+  EXPECT_EQ(tab.status_text, "Filter 5+ files..");
 }
 
-TEST(TabLabels, AFailedListingStopsTheTrailAtTheLastFolderThatExists) {
+TEST(TabStatus, AFailedListingStopsTheTrailAtTheLastFolderThatExists) {
   EnglishTexts english;
   testing::TempDir dir;
   const std::string gone = dir.mkdir("gone").string();
@@ -193,16 +177,14 @@ TEST(TabLabels, AFailedListingStopsTheTrailAtTheLastFolderThatExists) {
   FileTab tab = build_file_tab(ctx, gone, {});
   std::filesystem::remove(gone);
 
-  EXPECT_EQ(update_listing_labels(tab, ctx, kListingNotFound), tab.breadcrumb_parts.size() - 1);
-  ASSERT_TRUE(tab.listing_status_label);
-  EXPECT_EQ(tab.listing_status_label->text, "This location no longer exists or is inaccessible");
-
-  update_listing_labels(tab, ctx, kListingPermissionDenied);
-  EXPECT_EQ(tab.listing_status_label->text.substr(0, 38), "No permission to access this location ");
+  EXPECT_EQ(update_listing_status(tab, kListingNotFound), tab.breadcrumb_parts.size() - 1);
+  EXPECT_EQ(tab.listing_status, kListingNotFound);
+  EXPECT_EQ(listing_status_message(kListingNotFound), "This location no longer exists or is inaccessible");
+  EXPECT_EQ(listing_status_message(kListingPermissionDenied)->substr(0, 38), "No permission to access this location ");
 
   FileTab fine = build_file_tab(ctx, dir.path().string(), {});
-  EXPECT_EQ(update_listing_labels(fine, ctx, kListed), fine.breadcrumb_parts.size());
-  EXPECT_FALSE(fine.listing_status_label);
+  EXPECT_EQ(update_listing_status(fine, kListed), fine.breadcrumb_parts.size());
+  EXPECT_EQ(listing_status_message(kListed), std::nullopt);
 }
 
 TEST(FileTabFromSession, ListsAFolderAtOnce) {
@@ -227,7 +209,6 @@ TEST(FileTabFromSession, AMissingFolderShowsItsStatus) {
   const TabContext ctx;
   const FileTab tab = file_tab_from_session(ctx, (dir.path() / "gone").string());
   EXPECT_EQ(tab.listing_status, kListingNotFound);
-  EXPECT_TRUE(tab.listing_status_label);
   EXPECT_FALSE(tab.loading);
 }
 
@@ -237,11 +218,8 @@ TEST(FileTabFromSession, ANetworkPathLoadsInTheBackground) {
   FileTab tab = file_tab_from_session(ctx, "\\\\server\\share");
   EXPECT_TRUE(tab.loading);
   EXPECT_TRUE(tab.loading_since_start);
-  ASSERT_TRUE(tab.loading_label);
-  EXPECT_EQ(tab.loading_label->text, "Loading…");
+  EXPECT_TRUE(tab.listing_wanted);
   EXPECT_TRUE(tab.entries.empty());
-  reshape_listing_labels(tab, ctx);
-  EXPECT_EQ(tab.loading_label->text, "Loading…");
 }
 
 TEST(FileTab, SetEntriesReplacesTheListingAndDropsTheSelection) {
@@ -251,18 +229,18 @@ TEST(FileTab, SetEntriesReplacesTheListingAndDropsTheSelection) {
   tab.selection = {"/d/a"};
   tab.cursor = "/d/a";
   tab.range_anchor = "/d/a";
-  tab.hovered_row = 0;
+  tab.changes.clear();
   ListingExtra extra;
   extra.hidden_count = 2;
   set_entries(tab, {entry("X", false), entry("y", true)}, extra);
   EXPECT_EQ(tab.sort_names, (std::vector<std::string>{"x", "y"}));
-  EXPECT_EQ(tab.row_cache.size(), 2U);
   EXPECT_EQ(tab.children.at("/d"), (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(tab.listing_extra.hidden_count, 2U);
   EXPECT_TRUE(tab.selection.empty());
   EXPECT_FALSE(tab.cursor);
   EXPECT_FALSE(tab.range_anchor);
-  EXPECT_FALSE(tab.hovered_row);
+  ASSERT_EQ(tab.changes.size(), 1U);
+  EXPECT_EQ(tab.changes[0].kind, TabChange::Kind::EntriesReplaced) << "the view's shaped rows and hover go";
 }
 
 // The names' sort keys are kept between sorts: a new listing of as many
@@ -285,26 +263,6 @@ TEST(FileTab, SortsByTheCurrentNamesAfterTheListingChanges) {
   tab.children.at("/d").push_back(2);
   rebuild_view(tab);
   EXPECT_EQ(order(), (std::vector<std::uint32_t>{0, 2, 1}));
-}
-
-TEST(FileTab, TheStartPageCarriesItsHints) {
-  EnglishTexts english;
-  TabContext ctx;
-  ctx.welcome_hints = [] {
-    return WelcomeHintTexts{.hints = {{"Open Settings", "Ctrl+,"}}, .keymap_revision = 4};
-  };
-  int shaped = 0;
-  ctx.shape_label = [&shaped](std::string_view) {
-    ++shaped;
-    return std::shared_ptr<const text::TextLayout>();
-  };
-  const FileTab tab = build_file_tab(ctx, welcome_location(), {});
-  ASSERT_TRUE(tab.welcome_hints);
-  ASSERT_EQ(tab.welcome_hints->hints.size(), 1U);
-  EXPECT_EQ(tab.welcome_hints->hints[0].chord.text, "Ctrl+,");
-  EXPECT_EQ(tab.welcome_hints->keymap_revision, 4U);
-  EXPECT_GT(shaped, 0);
-  EXPECT_FALSE(build_file_tab(ctx, "/d", {}).welcome_hints);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/folder_view_store.h"
@@ -56,21 +58,21 @@ TEST_F(NavigationTest, TheEndsOfTheHistoryAndTheSameFolderChangeNothing) {
   EXPECT_EQ(tab.load_generation, generation) << "no reload";
 }
 
-TEST_F(NavigationTest, ANavigationStopsOldWorkAndResetsTheView) {
+TEST_F(NavigationTest, ANavigationStopsOldWorkAndTellsTheViewToStartOver) {
   FileTab tab = file_tab_from_session(ctx, at("a"));
   const base::CancelToken old_flag = tab.cancel_flag;
   const base::CancelToken child_load;
   tab.child_loads_in_flight.emplace(at("a/deep"), child_load);
   tab.filter_text = "zzz";
-  tab.list_scroll = 300.0F;
   tab.expanded.insert(at("a/deep"));
+  tab.changes.clear();
   enter_folder(tab, ctx, at("b"));
   EXPECT_TRUE(old_flag.cancelled());
   EXPECT_TRUE(child_load.cancelled());
   EXPECT_FALSE(tab.cancel_flag.cancelled());
   EXPECT_TRUE(tab.filter_text.empty());
   EXPECT_TRUE(tab.expanded.empty());
-  EXPECT_EQ(tab.list_scroll, 0.0F);
+  EXPECT_TRUE(std::ranges::any_of(tab.changes, [](const TabChange& c) { return c.kind == TabChange::Kind::Navigated; }));
   ASSERT_EQ(tab.rows.size(), 1U);
   EXPECT_EQ(tab.entries[tab.rows[0].entry].name, "file.txt");
   EXPECT_EQ(tab.column_paths, std::vector<Location>{at("b")});

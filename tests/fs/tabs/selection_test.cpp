@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/layouts/view_metrics.h"
 #include "fs/tabs/file_tab_build.h"
 
 namespace quorin::fs {
@@ -71,41 +70,12 @@ TEST(Selection, ContextTargetsTakeTheSelectionOnlyForASelectedItem) {
   EXPECT_EQ(context_targets_for_item(tab, "/f/b"), (std::vector<std::string>{"/f/a", "/f/b", "/f/c"}));
 }
 
-TEST(Selection, ClicksToggleExtendAndShrinkTheRange) {
-  FileTab tab = tab_of({"a", "b", "c", "d", "e", "f"});
-  const TabContext ctx;
-  click_select(tab, ctx, "/f/a", false, false);
-  EXPECT_EQ(selected(tab), "a");
-  EXPECT_EQ(tab.range_anchor, "/f/a");
-  click_select(tab, ctx, "/f/e", true, false);
-  EXPECT_EQ(selected(tab), "abcde");
-  EXPECT_EQ(tab.cursor, "/f/e");
-  click_select(tab, ctx, "/f/c", true, false);
-  EXPECT_EQ(selected(tab), "abc");
-  EXPECT_EQ(tab.range_end, "/f/c");
-  EXPECT_EQ(tab.range_anchor, "/f/a");
-  // A plain click on a selected item deselects it and makes it the anchor.
-  click_select(tab, ctx, "/f/b", false, false);
-  EXPECT_EQ(selected(tab), "ac");
-  EXPECT_EQ(tab.range_anchor, "/f/b");
-  EXPECT_FALSE(tab.range_end);
-}
-
 TEST(Selection, ExtendingWithoutAnchorOrFocusSelectsTheItemAlone) {
   FileTab tab = tab_of({"a", "b", "c"});
   EXPECT_TRUE(extend_range_to(tab, TabContext{}, 1));
   EXPECT_EQ(selected(tab), "b");
   EXPECT_EQ(tab.range_anchor, "/f/b");
   EXPECT_FALSE(extend_range_to(tab, TabContext{}, 3));
-}
-
-TEST(Selection, ToggleRangeGivesTheRangeTheItemsNewState) {
-  FileTab tab = tab_of({"a", "b", "c", "d"});
-  tab.selection = {"/f/b", "/f/c"};
-  tab.range_anchor = "/f/a";
-  click_select(tab, TabContext{}, "/f/d", true, true);
-  EXPECT_EQ(selected(tab), "abcd");
-  EXPECT_EQ(tab.range_anchor, "/f/d");
 }
 
 TEST(Selection, AFolderIsSelectedWithItsLoadedDescendants) {
@@ -174,17 +144,6 @@ TEST(Selection, CarryOverKeepsPresentPathsAndDefersUnloadedOnes) {
   EXPECT_EQ(carry_over_path(tab, "/f/sub/x", present, deferred), std::nullopt);
   EXPECT_EQ(deferred, "/f/sub/x");
   EXPECT_EQ(carry_over_path(tab, std::nullopt, present, deferred), std::nullopt);
-}
-
-TEST(Selection, KeepCursorVisibleScrollsTheLeastDistance) {
-  FileTab tab = tab_of({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
-  const float h = item_size(tab);
-  set_cursor_row(tab, 9);
-  keep_cursor_visible(tab, 3 * h);
-  EXPECT_FLOAT_EQ(tab.list_scroll, 7 * h);
-  set_cursor_row(tab, 2);
-  keep_cursor_visible(tab, 3 * h);
-  EXPECT_FLOAT_EQ(tab.list_scroll, 2 * h);
 }
 
 }  // namespace

@@ -78,12 +78,16 @@ TEST_F(ViewSettingsTest, PlacementCyclesBothWaysWithoutBeingRemembered) {
   EXPECT_EQ(store::folder_view_count(), 0U);
 }
 
-TEST_F(ViewSettingsTest, ZoomKeepsTheSameRowsAtTheTop) {
-  tab.list_scroll = 120.0F;
+// The view keeps the same rows at the top by scaling its scroll offsets.
+TEST_F(ViewSettingsTest, AZoomOfTheShownViewTellsTheViewByHowMuchItemsGrew) {
+  tab.changes.clear();
   set_zoom_percent(tab, kDetailsZoomSlot, 200);
-  EXPECT_EQ(tab.list_scroll, 240.0F);
+  ASSERT_EQ(tab.changes.size(), 1U);
+  EXPECT_EQ(tab.changes[0].kind, TabChange::Kind::ZoomScaled);
+  EXPECT_EQ(tab.changes[0].ratio, 2.0F);
   set_zoom_percent(tab, kGalleryZoomSlot, 50);
-  EXPECT_EQ(tab.list_scroll, 240.0F) << "another view's zoom leaves the list alone";
+  EXPECT_EQ(tab.zoom_percent[kGalleryZoomSlot], 50);
+  EXPECT_EQ(tab.changes.size(), 1U) << "another view's zoom scales nothing shown";
 }
 
 TEST_F(ViewSettingsTest, ATabWithoutFolderViewsNeverTouchesTheStore) {

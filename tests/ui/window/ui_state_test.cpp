@@ -9,6 +9,8 @@
 #include "ui/chrome/panes/pane_history.h"
 #include "ui/chrome/panes/pane_insert.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +28,7 @@ struct TwoFiles : quorin::testing::TempDir {
 class UiStateTest : public ::testing::Test {
  protected:
   TwoFiles dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 804.0F);
 };
@@ -42,7 +44,7 @@ TEST_F(UiStateTest, ANewWindowHasPaneOneAndTheCounterAtTwo) {
   EXPECT_FALSE(ui.drag_label);
   ASSERT_TRUE(ui.wake);
 
-  const auto id = insert_pane_beside_with_tab(window_panes(ui), fs::build_file_tab(ctx, "/x", {}), 1,
+  const auto id = insert_pane_beside_with_tab(window_panes(ui), ui::build_file_tab(ctx, "/x", {}), 1,
                                               SplitDirection::SideBySide, true, 400.0F);
   EXPECT_EQ(id, 2U);
   EXPECT_EQ(find_pane_cached(ui, 2)->width, 199.0F);
@@ -78,7 +80,7 @@ TEST_F(UiStateTest, TypingFiltersThePaneHoldingTheFilterFocus) {
   set_filter_focus_pane(ui, false, 0);
   EXPECT_EQ(filter_focus_pane(ui), std::nullopt);
 
-  ui.pane_root = PaneNode{new_pane(1, fs::build_file_tab(ctx, fs::welcome_location(), {}), 100.0F)};
+  ui.pane_root = PaneNode{new_pane(1, ui::build_file_tab(ctx, fs::welcome_location(), {}), 100.0F)};
   focus_filter_box(ui);
   EXPECT_EQ(filter_focus_pane(ui), std::nullopt) << "the start page has no filter";
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/easing.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "gpu/shapes.h"
 #include "store/settings/view_levels.h"
 #include "text/text_layout.h"
@@ -46,7 +46,7 @@ struct Painter {
 };
 
 int size_class_of(const Tab& tab) {
-  return tab.view_mode == fs::ViewMode::Icons ? fs::icon_level_class(tab.icon_level) : -1;
+  return tab.view_mode == fs::ViewMode::Icons ? ui::icon_level_class(tab.icon_level) : -1;
 }
 
 const text::TextLayout& view_name(const SharedLabels& labels, fs::ViewMode mode, int size_class) {
@@ -285,10 +285,10 @@ void draw_view_popover(const Painter& p) {
         p.fill(PaletteEntry::accent_wash, sx, y + 9, seg - 2, 32, 6, a);
         icon = p.colour(PaletteEntry::text, a);
       }
-      const int mode_class = mode == fs::ViewMode::Icons ? fs::icon_level_class(tab.icon_level) : -1;
+      const int mode_class = mode == fs::ViewMode::Icons ? ui::icon_level_class(tab.icon_level) : -1;
       draw_view_mode_icon(p.list(), mode, mode_class, icon, sx + (seg - 2) / 2, y + 21);
       // The gauge of the mode's own level.
-      const auto levels = fs::size_levels_for_view(mode);
+      const auto levels = ui::size_levels_for_view(mode);
       const float c = std::min(seg - 8, 18.0F);
       const float tx = sx + (seg - 2 - c) / 2;
       p.bar(gpu::scale_alpha(icon, 0.24F), tx, y + 34, c, 2, 1);
@@ -298,7 +298,7 @@ void draw_view_popover(const Painter& p) {
       p.bar(icon, tx + f * (c - 4), y + 33, 4, 4, 2);
     }
     // Slider of the current mode's levels.
-    const auto levels = fs::size_levels_for_view(tab.view_mode);
+    const auto levels = ui::size_levels_for_view(tab.view_mode);
     const std::size_t n = levels.size();
     const float left = x + 29, width = w - 58, cy = y + 61;
     const bool icons = tab.view_mode == fs::ViewMode::Icons;
@@ -307,7 +307,7 @@ void draw_view_popover(const Painter& p) {
     } else {
       std::size_t run_start = 0, run = 0;
       for (std::size_t k = 1; k <= n; ++k) {
-        if (k < n && fs::icon_level_class_of(levels, k) == fs::icon_level_class_of(levels, run_start)) continue;
+        if (k < n && ui::icon_level_class_of(levels, k) == ui::icon_level_class_of(levels, run_start)) continue;
         const float x1 = level_slider_x(run_start, n, left, width), x2 = level_slider_x(k - 1, n, left, width);
         p.fill(PaletteEntry::border, x1 - 2.5F, cy - 2.5F, x2 - x1 + 5, 5, 2, run % 2 == 0 ? a : 0.55F * a);
         run_start = k;
@@ -315,7 +315,7 @@ void draw_view_popover(const Painter& p) {
       }
     }
     for (std::size_t k = 0; k < n; ++k) {
-      const bool starts = icons ? k == 0 || fs::icon_level_class_of(levels, k) != fs::icon_level_class_of(levels, k - 1)
+      const bool starts = icons ? k == 0 || ui::icon_level_class_of(levels, k) != ui::icon_level_class_of(levels, k - 1)
                                 : levels[k] == 100;
       const float h = starts ? 12.0F : 6.0F;
       p.fill(PaletteEntry::text_2, level_slider_x(k, n, left, width) - 0.75F, cy - h / 2, 1.5F, h, 0.8F,
@@ -334,7 +334,7 @@ void draw_view_popover(const Painter& p) {
       const bool hovered = pop.hot == (step < 0 ? 2 : 3);
       if (hovered) p.fill(PaletteEntry::accent_wash, bx, y + 53, 16, 16, 6, a);
       const gpu::Color c = hovered ? p.colour(PaletteEntry::text, a) : p.colour(PaletteEntry::text_2, 0.42F * a);
-      const int target_class = *target == fs::ViewMode::Icons ? fs::icon_level_class(tab.icon_level) : -1;
+      const int target_class = *target == fs::ViewMode::Icons ? ui::icon_level_class(tab.icon_level) : -1;
       draw_view_mode_icon(p.list(), *target, target_class, c, bx + 8, y + 61);
     }
     // Text row: the mode's name.

@@ -14,7 +14,7 @@ constexpr float kSlotWidth = 24.0F;
 constexpr float kSlotHeight = 22.0F;
 constexpr float kChevronWidth = 18.0F;
 
-float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ bool inside(float x, float y, float left, float top, float width, float height) 
   return x >= left && x <= left + width && y >= top && y <= top + height;
 }
 
-float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 float chip_width(float label) { return label > 0.0F ? label + 24.0F + 6.0F : 58.0F; }
 

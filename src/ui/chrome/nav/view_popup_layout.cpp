@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 
 namespace quorin::ui {
 
@@ -66,7 +66,7 @@ ViewPopupHit view_popup_hit(const ToolbarLayout& t, fs::ViewMode mode, float x, 
   if (inside(l.minus, x, y)) return {ViewPopupElement::Minus};
   if (inside(l.plus, x, y)) return {ViewPopupElement::Plus};
   if (inside(l.slider, x, y)) {
-    return {ViewPopupElement::Slider, nearest_stop(l.slider, fs::size_levels_for_view(mode).size(), x)};
+    return {ViewPopupElement::Slider, nearest_stop(l.slider, ui::size_levels_for_view(mode).size(), x)};
   }
   return {ViewPopupElement::Inside};
 }

@@ -24,7 +24,7 @@ void settle_file_view_scrolls(const WindowPanes& panes, const PaneLayout& layout
     if (pane == nullptr || pane->tabs.empty()) continue;
     Tab& tab = active_tab(*pane);
     if (tab.view_mode != fs::ViewMode::Details) continue;
-    const fs::ListLayout rows = details_list_layout(tab);
+    const ui::ListLayout rows = details_list_layout(tab);
     const float height = details_rows_height(*pane, r.rect.height);
     float scroll = std::isnan(tab.list_scroll) ? 0.0F : tab.list_scroll;
     if (std::exchange(tab.cursor_scroll_pending, false)) {

@@ -5,6 +5,7 @@
 #include "fs/locations/breadcrumbs.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/tab_title.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -41,14 +42,14 @@ std::string path_title(std::string_view path, bool cut) {
 
 }  // namespace
 
-std::string location_title(std::string_view location, const fs::TabContext& ctx) {
+std::string location_title(std::string_view location, const ui::TabContext& ctx) {
   // This PC, the virtual locations, tags, devices and archives are named as
   // the tab strip names them.
   if (location.empty() || fs::is_virtual_location(location)) return fs::location_display_name(location, ctx);
   return path_title(location, true);
 }
 
-std::string location_display_path(std::string_view location, const fs::TabContext& ctx) {
+std::string location_display_path(std::string_view location, const ui::TabContext& ctx) {
   using K = fs::LocationKind;
   const K kind = fs::location_kind(location);
   const bool chained = kind == K::ThisPc || kind == K::Welcome || kind == K::Trash || kind == K::Tag ||
@@ -64,7 +65,7 @@ std::string location_display_path(std::string_view location, const fs::TabContex
   return text;
 }
 
-std::vector<std::string> history_dropdown_titles(const Tab& tab, const fs::TabContext& ctx) {
+std::vector<std::string> history_dropdown_titles(const Tab& tab, const ui::TabContext& ctx) {
   using K = fs::LocationKind;
   std::vector<std::string> titles;
   titles.reserve(tab.history.size());
@@ -81,11 +82,11 @@ std::vector<std::string> history_dropdown_titles(const Tab& tab, const fs::TabCo
   return titles;
 }
 
-std::optional<std::vector<fs::TabLabel>> history_dropdown_labels(const Pane& pane, const fs::TabContext& ctx) {
+std::optional<std::vector<ui::TabLabel>> history_dropdown_labels(const Pane& pane, const ui::TabContext& ctx) {
   if (!pane.history_open) return std::nullopt;
-  std::vector<fs::TabLabel> labels;
+  std::vector<ui::TabLabel> labels;
   for (std::string& title : history_dropdown_titles(active_tab(pane), ctx)) {
-    labels.push_back(fs::make_label(ctx.shape_label, std::move(title)));
+    labels.push_back(ui::make_label(ctx.shape_label, std::move(title)));
   }
   return labels;
 }

@@ -32,7 +32,7 @@ void fill_row(gpu::DrawList& list, gpu::Color colour, const Rect& r) {
 }
 
 // One row's folder icon and text, the text cut to `text_width`.
-void draw_row_label(const DropdownCanvas& c, const fs::TabLabel& label, gpu::Color colour, float x, float top,
+void draw_row_label(const DropdownCanvas& c, const ui::TabLabel& label, gpu::Color colour, float x, float top,
                     float row_height, float text_width) {
   if (c.icons != nullptr) {
     draw_row_icon(c.list, *c.icons, fs::IconKey::folder(), x + 6.0F, top + (row_height - 16.0F) / 2.0F);

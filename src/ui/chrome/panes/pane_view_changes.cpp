@@ -3,6 +3,7 @@
 #include "fs/tabs/view_mode_switch.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/view_settings.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 
@@ -31,7 +32,7 @@ void set_mode(Pane& pane, fs::ViewMode mode, bool all_tabs) {
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
     Tab& tab = pane.tabs[i];
     if ((!all_tabs && i != pane.active) || tab.preview) continue;
-    fs::switch_view_mode(tab, mode);
+    ui::switch_view_mode(tab, mode);
   }
   if (active.view_mode == old_mode) return;
   pane.view_change.old_view_mode = static_cast<std::uint8_t>(old_mode);
@@ -43,7 +44,7 @@ void set_zoom(Pane& pane, std::size_t slot, std::uint16_t percent, bool all_tabs
   for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
     Tab& tab = pane.tabs[i];
     if ((!all_tabs && i != pane.active) || tab.preview) continue;
-    fs::set_zoom_percent(tab, slot, percent);
+    ui::set_zoom_percent(tab, slot, percent);
   }
 }
 
@@ -80,7 +81,7 @@ void choose_group_by(Pane& pane, fs::GroupBy group_by) {
   const fs::GroupBy old_group = tab.group_by;
   const fs::GroupBy chosen = group_by == old_group ? fs::GroupBy::None : group_by;
   if (chosen == old_group) return;
-  fs::set_group_by(tab, chosen);
+  ui::set_group_by(tab, chosen);
   start_group_change(pane, old_group, chosen);
 }
 
@@ -89,12 +90,12 @@ void toggle_grouping(Pane& pane) {
   const fs::GroupBy old_group = tab.group_by;
   if (old_group != fs::GroupBy::None) {
     pane.group_change.last_group_by = static_cast<std::uint8_t>(old_group);
-    fs::set_group_by(tab, fs::GroupBy::None);
+    ui::set_group_by(tab, fs::GroupBy::None);
     start_group_change(pane, old_group, fs::GroupBy::None);
     pane.group_change.direction = -1;
   } else {
     const auto restored = static_cast<fs::GroupBy>(pane.group_change.last_group_by);
-    fs::set_group_by(tab, restored);
+    ui::set_group_by(tab, restored);
     start_group_change(pane, old_group, restored);
     pane.group_change.direction = 1;
   }

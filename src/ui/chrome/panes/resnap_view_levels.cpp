@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/view_levels.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 
@@ -16,11 +17,11 @@ void resnap_tab(Tab& tab) {
   for (std::size_t slot = 0; slot < tab.zoom_percent.size(); ++slot) {
     const std::uint32_t snapped =
         store::snap_view_level(static_cast<store::ViewLevelKind>(slot), tab.zoom_percent[slot]);
-    fs::set_zoom_percent(tab, slot, static_cast<std::uint16_t>(snapped));
+    ui::set_zoom_percent(tab, slot, static_cast<std::uint16_t>(snapped));
   }
   const std::uint32_t size =
       tab.icon_level_size != 0 ? tab.icon_level_size : store::icon_level_percent(tab.icon_level);
-  const std::size_t nearest = fs::nearest_icon_level(size);
+  const std::size_t nearest = ui::nearest_icon_level(size);
   const bool moved = nearest != tab.icon_level;
   fs::set_icon_level(tab, static_cast<std::uint32_t>(nearest));
   const auto last = static_cast<float>(fs::last_icon_level_index());

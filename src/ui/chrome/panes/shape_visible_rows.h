@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ui/views/panes/tab.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/visible_item_ranges.h"
 
 namespace quorin::ui {
@@ -16,6 +16,6 @@ std::size_t visible_row_count(const VisibleItems& rows);
 // yet: for a split range its first part, then its second when that is not
 // empty; for a list the entries in order. The tab's capacity decides how
 // many shaped rows it keeps.
-void shape_visible_rows(Tab& tab, const VisibleItems& rows, const fs::TabContext& ctx);
+void shape_visible_rows(Tab& tab, const VisibleItems& rows, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

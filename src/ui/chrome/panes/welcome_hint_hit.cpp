@@ -4,12 +4,13 @@
 
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
+#include "ui/views/panes/welcome_hints.h"
 
 namespace quorin::ui {
 
 namespace {
 
-float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 }  // namespace
 
@@ -24,12 +25,12 @@ std::optional<WelcomeHintLayout> welcome_table_layout(const Rect& area, std::siz
                            .centre_x = area.x + area.width / 2.0F};
 }
 
-std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const fs::WelcomeHints& hints, float x,
+std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const ui::WelcomeHints& hints, float x,
                                            float y) {
   for (std::size_t i = 0; i < hints.hints.size(); ++i) {
     const float top = layout.top + static_cast<float>(i) * layout.pitch;
     if (y < top || y >= top + layout.row_height) continue;
-    const fs::WelcomeHint& hint = hints.hints[i];
+    const ui::WelcomeHint& hint = hints.hints[i];
     const float left = layout.centre_x - 20.0F - label_width(hint.action);
     const float right = layout.centre_x + 36.0F + label_width(hint.chord);
     if (left <= x && x < right) return i;

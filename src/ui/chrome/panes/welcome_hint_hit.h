@@ -5,6 +5,7 @@
 
 #include "fs/tabs/file_tab.h"
 #include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/welcome_hints.h"
 
 namespace quorin::ui {
 
@@ -27,7 +28,7 @@ std::optional<WelcomeHintLayout> welcome_table_layout(const Rect& area, std::siz
 // The hint under (x, y): its row, from 20 px plus the action label's width
 // left of the centre to 36 px plus the chord label's width right of it.
 // The first hint hit wins.
-std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const fs::WelcomeHints& hints, float x,
+std::optional<std::size_t> welcome_hint_at(const WelcomeHintLayout& layout, const ui::WelcomeHints& hints, float x,
                                            float y);
 
 }  // namespace quorin::ui

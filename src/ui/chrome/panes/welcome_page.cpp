@@ -9,6 +9,8 @@
 #include "text/text_layout.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/chrome/panes/welcome_hint_hit.h"
+#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -21,8 +23,8 @@ std::vector<store::Action> welcome_hint_actions() {
   return out;
 }
 
-fs::WelcomeHintTexts welcome_hint_texts() {
-  fs::WelcomeHintTexts out{.hints = {}, .keymap_revision = store::key_map_revision()};
+ui::WelcomeHintTexts welcome_hint_texts() {
+  ui::WelcomeHintTexts out{.hints = {}, .keymap_revision = store::key_map_revision()};
   for (const store::Action action : welcome_hint_actions()) {
     const std::uint8_t slot = store::action_id(action);
     out.hints.emplace_back(std::string(store::action_label(slot)), store::chord_label(store::key_binding(slot)));
@@ -32,7 +34,7 @@ fs::WelcomeHintTexts welcome_hint_texts() {
 
 std::optional<std::uint8_t> welcome_card_at(const WelcomeCardQuery& query) {
   if (query.tab == nullptr || !query.tab->welcome_hints) return std::nullopt;
-  const fs::WelcomeHints& hints = *query.tab->welcome_hints;
+  const ui::WelcomeHints& hints = *query.tab->welcome_hints;
   const std::optional<WelcomeHintLayout> table = welcome_table_layout(query.page, hints.hints.size());
   if (!table) return std::nullopt;
   const std::optional<std::size_t> hit = welcome_hint_at(*table, hints, query.x, query.y);
@@ -66,7 +68,7 @@ void draw_welcome_page(gpu::FrameLayers& layers, std::size_t layer, const Pane& 
   gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
   const float gap = table->centre_x;
   for (std::size_t r = 0; r < hints->hints.size(); ++r) {
-    const fs::WelcomeHint& hint = hints->hints[r];
+    const ui::WelcomeHint& hint = hints->hints[r];
     const float y = table->top + static_cast<float>(r) * table->pitch;
     const float baseline = y + 0.7F * table->row_height;
     if (hint.action.layout) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "gpu/draw_list.h"
 #include "store/keys/action.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -20,7 +20,7 @@ namespace quorin::ui {
 std::vector<store::Action> welcome_hint_actions();
 
 // Their labels and chords in the UI language, with the key-map revision.
-fs::WelcomeHintTexts welcome_hint_texts();
+ui::WelcomeHintTexts welcome_hint_texts();
 
 // The action of the hint under the query's point; none off every hint.
 std::optional<std::uint8_t> welcome_card_at(const WelcomeCardQuery& query);

@@ -13,6 +13,9 @@
 #include "fs/rows/view_rows.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -103,7 +106,7 @@ struct PendingFollow {
   store::PreviewFollow link;
 };
 
-std::optional<Tab> special_tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+std::optional<Tab> special_tab_from_record(const ui::TabContext& ctx, const store::TabSnapshot& record) {
   if (fs::is_terminal_location(record.location)) {
     // An unknown or missing shell id gives the default shell, which leads
     // the list of available shells; without a folder the shell starts where
@@ -113,16 +116,16 @@ std::optional<Tab> special_tab_from_record(const fs::TabContext& ctx, const stor
                                                                                     : std::string(".");
     return new_terminal_tab(ctx, std::move(profile), std::move(folder));
   }
-  if (fs::is_preview_location(record.location)) return fs::new_preview_tab(ctx, fs::PreviewFollow{});
+  if (fs::is_preview_location(record.location)) return ui::new_preview_tab(ctx, fs::PreviewFollow{});
   if (const auto section = fs::parse_sidebar_section_location(record.location)) {
-    return fs::new_sidebar_section_tab(ctx, *section);
+    return ui::new_sidebar_section_tab(ctx, *section);
   }
   return std::nullopt;
 }
 
-Tab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record) {
+Tab tab_from_record(const ui::TabContext& ctx, const store::TabSnapshot& record) {
   if (std::optional<Tab> special = special_tab_from_record(ctx, record)) return std::move(*special);
-  Tab tab = fs::file_tab_from_session(ctx, record.location);
+  Tab tab = ui::file_tab_from_session(ctx, record.location);
   // A history whose current entry is no longer the location would send Back
   // somewhere the tab never was; the tab then starts a history of its own.
   if (record.history.size() > 1 && record.history_index < record.history.size() &&
@@ -148,11 +151,11 @@ Tab tab_from_record(const fs::TabContext& ctx, const store::TabSnapshot& record)
     tab.placement = fs::FolderPlacement{record.placement};
   }
   // The listing was ordered with the fresh tab's settings.
-  fs::rebuild_and_relabel(tab, ctx);
+  ui::rebuild_and_relabel(tab, ctx);
   return tab;
 }
 
-PaneNode build_node(const fs::TabContext& ctx, const store::SnapshotNode& node, std::uint32_t& counter,
+PaneNode build_node(const ui::TabContext& ctx, const store::SnapshotNode& node, std::uint32_t& counter,
                     float width, std::vector<PendingFollow>& follows) {
   if (const auto* leaf = std::get_if<store::SnapshotLeaf>(&node.content)) {
     const std::uint32_t id = counter++;
@@ -161,7 +164,7 @@ PaneNode build_node(const fs::TabContext& ctx, const store::SnapshotNode& node, 
       tabs.push_back(tab_from_record(ctx, record));
       if (tabs.back().preview && record.follow) follows.push_back({id, tabs.size() - 1, *record.follow});
     }
-    if (tabs.empty()) tabs.push_back(fs::file_tab_from_session(ctx, ""));
+    if (tabs.empty()) tabs.push_back(ui::file_tab_from_session(ctx, ""));
     Pane pane = new_pane(id, std::move(tabs.front()), width);
     for (std::size_t i = 1; i < tabs.size(); ++i) pane.tabs.push_back(std::move(tabs[i]));
     pane.active = std::min<std::size_t>(static_cast<std::size_t>(leaf->active), pane.tabs.size() - 1);
@@ -216,7 +219,7 @@ store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focuse
   return snapshot;
 }
 
-SnapshotPanes panes_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot, float width) {
+SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width) {
   std::uint32_t counter = 1;
   std::vector<PendingFollow> follows;
   SnapshotPanes panes{.root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F), follows)};

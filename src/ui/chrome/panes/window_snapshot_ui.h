@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/session/window_snapshot.h"
 #include "ui/views/panes/pane_node.h"
 
@@ -26,6 +26,6 @@ struct SnapshotPanes {
 // locations and keep their history when its current entry is still their
 // location. The focus goes to the pane at the saved position (the first
 // pane when it is gone).
-SnapshotPanes panes_from_snapshot(const fs::TabContext& ctx, const store::WindowSnapshot& snapshot, float width);
+SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width);
 
 }  // namespace quorin::ui

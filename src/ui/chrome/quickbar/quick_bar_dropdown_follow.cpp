@@ -21,7 +21,7 @@ constexpr float kListGap = 2.0F;  // between a folder item and its list
 }  // namespace
 
 std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(LabelMap& labels, std::uint32_t folder_id,
-                                                             const fs::LabelShaper& shape) {
+                                                             const ui::LabelShaper& shape) {
   std::vector<QuickBarDropDownEntry> entries;
   for (const QuickBarFavourite& child : quick_bar_favourites(store::copy_bookmark_store(), folder_id)) {
     QuickBarDropDownEntry entry{.is_folder = child.is_folder, .folder_id = child.folder_id};
@@ -36,7 +36,7 @@ std::vector<QuickBarDropDownEntry> quick_bar_dropdown_entries(LabelMap& labels, 
 }
 
 bool follow_quick_bar_folder_dropdown(QuickBar& bar, LabelMap& labels, const QuickBarLayout& layout, float width,
-                                      float x, float y, const fs::LabelShaper& shape) {
+                                      float x, float y, const ui::LabelShaper& shape) {
   const QuickBarView view{.bar = bar, .layout = layout, .width = width, .metrics = current_quick_bar_metrics()};
   const std::optional<std::size_t> item =
       bar.style.rows == 0 ? std::nullopt : quick_bar_item_at(bar, layout.items, x, y);

@@ -7,11 +7,13 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/panes/window_panes.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
 bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::string> archives,
-                             const fs::TabContext& ctx) {
+                             const ui::TabContext& ctx) {
   if (archives.empty()) return false;
   bool relisted = false;
   walk_panes(panes.root, [&](Pane& pane) {
@@ -20,7 +22,7 @@ bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::stri
       const bool inside = std::ranges::any_of(
           archives, [&](const std::string& archive) { return fs::location_in_archive(tab.location, archive); });
       if (!inside) continue;
-      fs::refresh_in_place(tab, ctx);
+      ui::refresh_in_place(tab, ctx);
       relisted = true;
     }
   });

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
@@ -12,6 +12,6 @@ namespace quorin::ui {
 // lists its location again in place (after a password opened them, their
 // listings were dropped and are read anew). True when a tab was listed.
 bool relist_tabs_in_archives(const WindowPanes& panes, std::span<const std::string> archives,
-                             const fs::TabContext& ctx);
+                             const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

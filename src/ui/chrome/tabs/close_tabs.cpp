@@ -9,6 +9,7 @@
 #include "ui/chrome/panes/pane_history.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/tab_steps.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -24,7 +25,7 @@ void close_transient_state(Pane& pane) {
 
 // A pane left without tabs goes from the tree and gives the focus on, or,
 // as the root (or the folder picker's pane), gets a start page.
-void settle_emptied_pane(const WindowPanes& panes, Pane& pane, const fs::TabContext& ctx) {
+void settle_emptied_pane(const WindowPanes& panes, Pane& pane, const ui::TabContext& ctx) {
   const bool in_tree = panes.picker != &pane;
   const auto focus = in_tree ? remove_pane(panes.root, pane.id) : std::nullopt;
   if (focus) {
@@ -37,7 +38,7 @@ void settle_emptied_pane(const WindowPanes& panes, Pane& pane, const fs::TabCont
 
 }  // namespace
 
-bool settle_pane_if_empty(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+bool settle_pane_if_empty(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || !pane->tabs.empty()) return false;
   settle_emptied_pane(panes, *pane, ctx);
@@ -45,7 +46,7 @@ bool settle_pane_if_empty(const WindowPanes& panes, std::uint32_t pane_id, const
 }
 
 std::optional<Tab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index,
-                                    const fs::TabContext& ctx) {
+                                    const ui::TabContext& ctx) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return std::nullopt;
   Tab tab = std::move(pane->tabs[index]);
@@ -60,7 +61,7 @@ std::optional<Tab> take_tab(const WindowPanes& panes, std::uint32_t pane_id, std
   return tab;
 }
 
-bool close_tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index, const fs::TabContext& ctx) {
+bool close_tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index, const ui::TabContext& ctx) {
   auto tab = take_tab(panes, pane_id, index, ctx);
   if (!tab) return false;
   drop_file_tab(std::move(*tab));
@@ -68,7 +69,7 @@ bool close_tab_at(const WindowPanes& panes, std::uint32_t pane_id, std::size_t i
 }
 
 void close_tabs_by_kind(const WindowPanes& panes, std::uint32_t pane_id, std::size_t index, std::uint8_t kind,
-                        const fs::TabContext& ctx) {
+                        const ui::TabContext& ctx) {
   const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || index >= pane->tabs.size()) return;
   if (kind == static_cast<std::uint8_t>(TabCloseKind::This)) {
@@ -87,7 +88,7 @@ void close_tabs_by_kind(const WindowPanes& panes, std::uint32_t pane_id, std::si
   }
 }
 
-bool close_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool close_focused_tab(const WindowPanes& panes, const ui::TabContext& ctx) {
   const Pane& pane = focused_pane(panes);
   if (is_welcome_only(pane.tabs)) return false;
   return close_tab_at(panes, pane.id, pane.active, ctx);

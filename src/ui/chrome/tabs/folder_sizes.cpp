@@ -11,7 +11,7 @@
 
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/rows/view_rows.h"
 #include "fs/stats/auto_folder_size.h"
 #include "fs/stats/schedule_dir_stats.h"
@@ -21,6 +21,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/chrome/panes/window_panes.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -79,7 +81,7 @@ Sorted sort_candidates(const Tab& tab, std::span<const std::size_t> candidates) 
 }  // namespace
 
 void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
-                        std::span<const std::size_t> indices, const fs::TabContext& ctx) {
+                        std::span<const std::size_t> indices, const ui::TabContext& ctx) {
   Tab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   if (tab->location.empty() || fs::is_welcome_location(tab->location) || fs::is_preview_location(tab->location)) return;
@@ -95,11 +97,11 @@ void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::si
     fs::DirEntry& entry = tab->entries[i];
     if (entry.count_state == fs::kNothingToCount) continue;
     entry.count_state = fs::kNothingToCount;
-    fs::reshape_stat_cells(*tab, ctx, i);
+    ui::reshape_stat_cells(*tab, ctx, i);
   }
   bool applied = false;
   for (const auto& [i, stats] : sorted.hits) {
-    applied |= fs::apply_folder_stats(*tab, stats.path, i, stats, ctx);
+    applied |= ui::apply_folder_stats(*tab, stats.path, i, stats, ctx);
   }
   if (applied && sorts_by_stats(*tab)) fs::rebuild_view(*tab);
   if (!sorted.compute.empty()) {
@@ -114,7 +116,7 @@ void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::si
 }
 
 void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
-                              const fs::TabContext& ctx) {
+                              const ui::TabContext& ctx) {
   const Tab* tab = tab_at(panes, pane_id, tab_index);
   if (tab == nullptr) return;
   std::vector<std::size_t> all(tab->entries.size());
@@ -122,18 +124,18 @@ void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, s
   apply_folder_sizes(panes, pane_id, tab_index, all, ctx);
 }
 
-void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx) {
   const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
   request_tab_folder_sizes(panes, pane_id, pane->active, ctx);
 }
 
-void request_focused_folder_sizes(const WindowPanes& panes, const fs::TabContext& ctx) {
+void request_focused_folder_sizes(const WindowPanes& panes, const ui::TabContext& ctx) {
   request_pane_folder_sizes(panes, panes.focused_pane_id, ctx);
 }
 
 void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
-                                const fs::TabContext& ctx) {
+                                const ui::TabContext& ctx) {
   const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
   apply_folder_sizes(panes, pane_id, pane->active, indices, ctx);
@@ -161,7 +163,7 @@ std::vector<StatsGroup> group_by_generation(std::vector<fs::DirStatsMessage> mes
 
 }  // namespace
 
-std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ctx, const base::Clock& clock) {
+std::size_t land_folder_stats(const WindowPanes& panes, const ui::TabContext& ctx, const base::Clock& clock) {
   take_arrived_results(panes.inbox, panes.loads);
   std::vector<fs::DirStatsMessage>& waiting = panes.inbox.stats;
   if (waiting.empty()) return 0;
@@ -191,7 +193,7 @@ std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ct
           break;
         }
         fs::DirStatsMessage& m = group->messages[k];
-        if (fs::apply_folder_stats(tab, m.stats.path, m.index, m.stats, ctx)) {
+        if (ui::apply_folder_stats(tab, m.stats.path, m.index, m.stats, ctx)) {
           ++applied;
           if (m.stats.complete) {
             complete.push_back(std::move(m.stats));

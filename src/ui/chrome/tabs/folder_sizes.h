@@ -5,7 +5,7 @@
 #include <span>
 
 #include "base/clock.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
@@ -15,17 +15,17 @@ namespace quorin::ui {
 // not be counted (the setting is off, or cloud storage) show "Not
 // calculated", and the rest are walked in the background.
 void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
-                        std::span<const std::size_t> indices, const fs::TabContext& ctx);
+                        std::span<const std::size_t> indices, const ui::TabContext& ctx);
 
 // Folder sizes for every entry of a tab, of a pane's active tab, of the
 // focused pane's active tab. Nothing when the pane or tab is not there.
 void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
-                              const fs::TabContext& ctx);
-void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx);
-void request_focused_folder_sizes(const WindowPanes& panes, const fs::TabContext& ctx);
+                              const ui::TabContext& ctx);
+void request_pane_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx);
+void request_focused_folder_sizes(const WindowPanes& panes, const ui::TabContext& ctx);
 // Folder sizes for the given entries of a pane's active tab.
 void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
-                                const fs::TabContext& ctx);
+                                const ui::TabContext& ctx);
 
 // Applies the folder statistics waiting in the window's inbox (taking in
 // what arrived first) to the tabs whose load generation they carry, in tab
@@ -35,7 +35,7 @@ void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id,
 // What was not reached waits for the next run; when everything was reached,
 // results no tab carries the generation of are dropped. The number of
 // messages applied.
-std::size_t land_folder_stats(const WindowPanes& panes, const fs::TabContext& ctx,
+std::size_t land_folder_stats(const WindowPanes& panes, const ui::TabContext& ctx,
                               const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

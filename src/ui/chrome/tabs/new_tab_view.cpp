@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::ui {
 
@@ -30,8 +32,8 @@ std::optional<fs::ViewMode> fixed_view(std::uint8_t setting) {
 // view builds its stack from the tab's folder (without it a new columns tab
 // would show nothing), the gallery opens on the cursor item.
 void settle_view(Tab& tab) {
-  if (tab.view_mode == fs::ViewMode::Columns) fs::sync_column_stack(tab);
-  if (tab.view_mode == fs::ViewMode::Gallery) fs::sync_gallery_to_cursor(tab);
+  if (tab.view_mode == fs::ViewMode::Columns) ui::sync_column_stack(tab);
+  if (tab.view_mode == fs::ViewMode::Gallery) ui::sync_gallery_to_cursor(tab);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void settle_view(Tab& tab) {
 void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock) {
   const auto mode = fixed_view(store::new_tab_view());
   if (!mode) {
-    fs::apply_folder_view(tab, fs::capture_view(current), clock);
+    ui::apply_folder_view(tab, fs::capture_view(current), clock);
     settle_view(tab);
     return;
   }
@@ -48,7 +50,7 @@ void apply_new_tab_view(Tab& tab, const Tab& current, const base::Clock& clock) 
   fs::normalize_sort_key(tab);  // This PC's drive order means name order in a folder
   tab.placement = current.placement;
   tab.group_by = current.group_by;
-  fs::reset_row_cache(tab);
+  ui::reset_row_cache(tab);
   fs::rebuild_view(tab, clock);
   tab.view_mode = *mode;
   fs::set_icon_level(tab, *mode == fs::ViewMode::Icons ? store::new_tab_icon_level() : 0);

@@ -19,6 +19,8 @@
 #include "ui/chrome/tabs/new_tab_location.h"
 #include "ui/chrome/tabs/new_tab_view.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -47,7 +49,7 @@ Pane* first_other_folder_pane(PaneNode& node, std::uint32_t skip) {
 
 // A sidebar section shown in a tab does not navigate: the location goes to
 // a pane that lists folders, or into a new tab beside the section.
-bool hand_over_from_section(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool hand_over_from_section(const WindowPanes& panes, const ui::TabContext& ctx, std::uint32_t pane_id,
                             std::string_view location) {
   if (Pane* other = first_other_folder_pane(panes.root, pane_id)) {
     const std::uint32_t target = other->id;
@@ -61,10 +63,10 @@ bool hand_over_from_section(const WindowPanes& panes, const fs::TabContext& ctx,
 
 }  // namespace
 
-void open_new_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location, bool activate) {
+void open_new_tab(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view location, bool activate) {
   const std::uint32_t pane_id = panes.focused_pane_id;
   Pane& pane = focused_pane(panes);
-  Tab tab = fs::file_tab_from_session(ctx, location);
+  Tab tab = ui::file_tab_from_session(ctx, location);
   apply_new_tab_view(tab, active_tab(pane));
 
   // A start page shown alone gives way to the new tab, which then shows in
@@ -90,16 +92,16 @@ std::size_t active_after_insert(std::size_t active, std::size_t index, bool acti
   return index <= active ? active + 1 : active;
 }
 
-void open_new_tab_activated(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location) {
+void open_new_tab_activated(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view location) {
   open_new_tab(panes, ctx, location, true);
 }
 
-void new_tab_here(const WindowPanes& panes, const fs::TabContext& ctx) {
+void new_tab_here(const WindowPanes& panes, const ui::TabContext& ctx) {
   const fs::Location location = new_tab_location(active_tab(focused_pane(panes)));
   open_new_tab_activated(panes, ctx, location);
 }
 
-bool open_path_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool open_path_in_pane(const WindowPanes& panes, const ui::TabContext& ctx, std::uint32_t pane_id,
                        std::string_view location, TabOpenMode mode) {
   // The folder picker only ever shows folders on disk and This PC.
   if (is_picker_pane(panes, pane_id) && !fs::is_real_location(location) && !location.empty()) return false;
@@ -121,7 +123,7 @@ bool open_path_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std:
   return true;
 }
 
-bool open_paths_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool open_paths_in_pane(const WindowPanes& panes, const ui::TabContext& ctx, std::uint32_t pane_id,
                         std::vector<fs::Location> locations) {
   if (locations.empty() || find_pane(panes.root, pane_id) == nullptr) return false;
   const std::uint32_t focused_before = panes.focused_pane_id;
@@ -136,12 +138,12 @@ bool open_paths_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std
   return true;
 }
 
-bool open_paths_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx,
+bool open_paths_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx,
                                 std::vector<fs::Location> locations) {
   return open_paths_in_pane(panes, ctx, panes.focused_pane_id, std::move(locations));
 }
 
-bool open_selected_folders(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool open_selected_folders(const WindowPanes& panes, const ui::TabContext& ctx) {
   const Tab& tab = active_tab(focused_pane(panes));
   std::unordered_set<std::string_view> folders;
   for (const fs::DirEntry& entry : tab.entries) {
@@ -155,7 +157,7 @@ bool open_selected_folders(const WindowPanes& panes, const fs::TabContext& ctx) 
 }
 
 void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
-                          const fs::TabContext& ctx) {
+                          const ui::TabContext& ctx) {
   request_pane_folder_sizes(panes, pane_id, ctx);
   if (!visit_worth_recording(location) || is_picker_pane(panes, pane_id)) return;
   record_recent_visit(location);

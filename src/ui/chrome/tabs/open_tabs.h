@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
@@ -25,8 +25,8 @@ enum class TabOpenMode : std::uint8_t {
 // the end (by the new-tab position setting). Unless `activate`, the active
 // tab stays and the new one is marked as opened in the background (not
 // when it replaced the start page, which it then shows in its place).
-void open_new_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location, bool activate);
-void open_new_tab_activated(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view location);
+void open_new_tab(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view location, bool activate);
+void open_new_tab_activated(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view location);
 
 // The active index after a tab went in at `index`: the new tab when it is
 // to be activated, else the tab that was active, wherever it moved to.
@@ -34,7 +34,7 @@ std::size_t active_after_insert(std::size_t active, std::size_t index, bool acti
 
 // The New Tab command: an activated tab at the new-tab location of the
 // focused pane's active tab.
-void new_tab_here(const WindowPanes& panes, const fs::TabContext& ctx);
+void new_tab_here(const WindowPanes& panes, const ui::TabContext& ctx);
 
 // Opens the location for a pane. A new tab (background or activated) goes
 // into the focused pane whatever the id, and the visit is recorded unless
@@ -44,26 +44,26 @@ void new_tab_here(const WindowPanes& panes, const fs::TabContext& ctx);
 // it as an activated tab here. False when nothing was opened: no such pane,
 // a preview tab, the location already shown, or a virtual location asked of
 // the folder picker's pane.
-bool open_path_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool open_path_in_pane(const WindowPanes& panes, const ui::TabContext& ctx, std::uint32_t pane_id,
                        std::string_view location, TabOpenMode mode);
 
 // Opens the locations in order as new tabs of the pane, which has the
 // focus meanwhile. With the focus-new-tab setting the last one becomes
 // active and the pane keeps the focus; otherwise all open in the background
 // and the focus goes back. False for no locations or no such pane.
-bool open_paths_in_pane(const WindowPanes& panes, const fs::TabContext& ctx, std::uint32_t pane_id,
+bool open_paths_in_pane(const WindowPanes& panes, const ui::TabContext& ctx, std::uint32_t pane_id,
                         std::vector<fs::Location> locations);
-bool open_paths_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx,
+bool open_paths_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx,
                                 std::vector<fs::Location> locations);
 
 // The selected folders of the focused pane's active tab, in the order of
 // its action targets, as new tabs of that pane; other items are skipped.
 // False when there is no folder to open.
-bool open_selected_folders(const WindowPanes& panes, const fs::TabContext& ctx);
+bool open_selected_folders(const WindowPanes& panes, const ui::TabContext& ctx);
 
 // After a pane's active tab went to another location: records the visit,
 // unless it is inside an archive, the preview, or in the folder picker.
 void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
-                          const fs::TabContext& ctx);
+                          const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

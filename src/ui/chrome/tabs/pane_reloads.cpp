@@ -9,7 +9,7 @@
 #include "fs/locations/volume_kind.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "fs/tabs/refresh_in_place.h"
 #include "fs/tabs/tab_title.h"
 #include "ui/views/panes/tab_title.h"
@@ -17,6 +17,8 @@
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/chrome/panes/window_panes.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -34,14 +36,14 @@ bool shows_vanished_folder(const Tab& tab) {
 // Lists a tab's folder again where it stands, keeping the user's place, and
 // gives the entries whose folder sizes must be counted again. A tab that
 // lists nothing (a preview, a terminal, the start page) is left as it is.
-std::vector<std::size_t> refresh_tab_in_place(Tab& tab, const fs::TabContext& ctx) {
+std::vector<std::size_t> refresh_tab_in_place(Tab& tab, const ui::TabContext& ctx) {
   if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return {};
-  return fs::refresh_in_place(tab, ctx);
+  return ui::refresh_in_place(tab, ctx);
 }
 
 }  // namespace
 
-void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx) {
   // The folder picker's pane counts: its refresh item reloads it.
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr) return;
@@ -49,17 +51,17 @@ void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabC
   if (!resize.empty()) apply_folder_sizes_in_pane(panes, pane_id, resize, ctx);
 }
 
-void reload_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+void reload_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx) {
   reload_pane(panes, panes.focused_pane_id, ctx);
 }
 
-void reload_all_panes(const WindowPanes& panes, const fs::TabContext& ctx) {
+void reload_all_panes(const WindowPanes& panes, const ui::TabContext& ctx) {
   std::vector<std::uint32_t> ids;
   collect_pane_ids(panes.root, ids);
   for (const std::uint32_t id : ids) reload_pane(panes, id, ctx);
 }
 
-bool reload_panes_showing(const WindowPanes& panes, std::span<const std::string> folders, const fs::TabContext& ctx) {
+bool reload_panes_showing(const WindowPanes& panes, std::span<const std::string> folders, const ui::TabContext& ctx) {
   std::vector<std::uint32_t> ids;
   walk_panes(panes.root, [&](Pane& pane) {
     if (!pane.tabs.empty() && std::ranges::find(folders, active_tab(pane).location) != folders.end()) {
@@ -70,7 +72,7 @@ bool reload_panes_showing(const WindowPanes& panes, std::span<const std::string>
   return !ids.empty();
 }
 
-bool refresh_vanished_folders(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool refresh_vanished_folders(const WindowPanes& panes, const ui::TabContext& ctx) {
   bool refreshed = false;
   walk_panes(panes.root, [&](Pane& pane) {
     std::vector<std::size_t> gone;
@@ -86,28 +88,28 @@ bool refresh_vanished_folders(const WindowPanes& panes, const fs::TabContext& ct
   return refreshed;
 }
 
-void refresh_virtual_location_tabs(const WindowPanes& panes, const fs::TabContext& ctx) {
+void refresh_virtual_location_tabs(const WindowPanes& panes, const ui::TabContext& ctx) {
   walk_panes(panes.root, [&](Pane& pane) {
     for (Tab& tab : pane.tabs) {
       if (!fs::is_virtual_location(tab.location)) continue;
       if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) continue;
-      fs::refresh_in_place(tab, ctx);
+      ui::refresh_in_place(tab, ctx);
       update_tab_title(tab, ctx);
     }
   });
 }
 
-void restart_all_listings(const WindowPanes& panes, const fs::TabContext& ctx) {
+void restart_all_listings(const WindowPanes& panes, const ui::TabContext& ctx) {
   walk_tabs(panes.root, [&](Tab& tab) {
-    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+    if (fs::is_folder_tab(tab)) ui::restart_listing(tab, ctx);
   });
   request_focused_folder_sizes(panes, ctx);
 }
 
-void rebuild_all_views(const WindowPanes& panes, const fs::TabContext& ctx) {
+void rebuild_all_views(const WindowPanes& panes, const ui::TabContext& ctx) {
   walk_tabs(panes.root, [&](Tab& tab) {
     fs::rebuild_view(tab);
-    fs::update_count_labels(tab, ctx);
+    ui::update_count_labels(tab, ctx);
   });
 }
 

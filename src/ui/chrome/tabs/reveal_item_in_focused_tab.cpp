@@ -5,30 +5,34 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/navigation.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "fs/tabs/selection.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
-bool select_revealed_item(Tab& tab, const fs::TabContext& ctx, std::string_view item_path) {
+bool select_revealed_item(Tab& tab, const ui::TabContext& ctx, std::string_view item_path) {
   if (!row_of_path(tab, item_path)) return false;
   tab.pending_reveal.reset();
   tab.selection.clear();
   tab.selection.emplace(item_path);
   tab.range_anchor.reset();
   tab.range_end.reset();
-  fs::set_cursor_to_path(tab, item_path);
-  fs::update_status_label(tab, ctx);
+  ui::set_cursor_to_path(tab, item_path);
+  fs::update_status_text(tab, ctx);
   return true;
 }
 
-void reveal_item_in_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view item_path) {
+void reveal_item_in_focused_tab(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view item_path) {
   Pane& pane = focused_pane(panes);
   if (pane.tabs.empty()) return;
   Tab& tab = active_tab(pane);
   if (!is_plain_folder_tab(tab) || fs::is_welcome_location(tab.location)) return;
-  if (!tab.loading && !row_of_path(tab, item_path)) fs::restart_listing(tab, ctx);
+  if (!tab.loading && !row_of_path(tab, item_path)) ui::restart_listing(tab, ctx);
   // A folder listed in the background (a slow one) has no rows yet: the
   // path waits for the listing.
   if (tab.loading) {

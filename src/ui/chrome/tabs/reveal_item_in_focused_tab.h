@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "ui/views/panes/tab.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
@@ -13,11 +13,11 @@ namespace quorin::ui {
 // again in place first (the item may be newer than the listing); a tab
 // still listing in the background keeps the path and selects it when the
 // listing lands. An item the folder does not show stays unselected.
-void reveal_item_in_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, std::string_view item_path);
+void reveal_item_in_focused_tab(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view item_path);
 
 // The selection step of the reveal: when a row shows the path, it becomes
 // the only selected item and the cursor, with no range. False, and nothing
 // changes, when no row shows it.
-bool select_revealed_item(Tab& tab, const fs::TabContext& ctx, std::string_view item_path);
+bool select_revealed_item(Tab& tab, const ui::TabContext& ctx, std::string_view item_path);
 
 }  // namespace quorin::ui

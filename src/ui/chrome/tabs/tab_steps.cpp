@@ -11,6 +11,8 @@
 #include "ui/chrome/panes/pane_history.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -27,7 +29,7 @@ void step_tab(const WindowPanes& panes, bool forward) {
 // Runs a move of the focused pane's active tab; one that moved is a
 // navigation of that pane.
 template <class Move>
-bool move_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, Move move) {
+bool move_focused_tab(const WindowPanes& panes, const ui::TabContext& ctx, Move move) {
   const std::uint32_t pane_id = panes.focused_pane_id;
   Tab& tab = active_tab(focused_pane(panes));
   if (!move(tab)) return false;
@@ -41,24 +43,24 @@ bool move_focused_tab(const WindowPanes& panes, const fs::TabContext& ctx, Move 
 void next_tab(const WindowPanes& panes) { step_tab(panes, true); }
 void prev_tab(const WindowPanes& panes) { step_tab(panes, false); }
 
-bool go_back_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool go_back_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx) {
   return move_focused_tab(panes, ctx, [&](Tab& tab) { return tab_go_back(tab, ctx); });
 }
 
-bool go_forward_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool go_forward_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx) {
   return move_focused_tab(panes, ctx, [&](Tab& tab) { return tab_go_forward(tab, ctx); });
 }
 
-bool go_up_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx) {
+bool go_up_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx) {
   return move_focused_tab(panes, ctx, [&](Tab& tab) { return go_to_parent_folder(tab, ctx); });
 }
 
-void reset_pane_tabs(const WindowPanes& panes, std::uint32_t pane_id, const fs::TabContext& ctx) {
+void reset_pane_tabs(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx) {
   Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr) return;
   std::vector<Tab> old = std::exchange(pane->tabs, {});
   for (Tab& tab : old) drop_file_tab(std::move(tab));
-  pane->tabs.push_back(fs::file_tab_from_session(ctx, fs::welcome_location()));
+  pane->tabs.push_back(ui::file_tab_from_session(ctx, fs::welcome_location()));
   pane->active = 0;
   pane->tab_strip_press = 0;
   close_history_dropdown(*pane);

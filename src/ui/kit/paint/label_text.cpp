@@ -6,14 +6,14 @@
 
 namespace quorin::ui {
 
-bool set_label_text(fs::TabLabel& label, std::string text, const fs::LabelShaper& shape) {
+bool set_label_text(ui::TabLabel& label, std::string text, const ui::LabelShaper& shape) {
   if (label.layout != nullptr && label.text == text) return false;
-  label = fs::make_label(shape, std::move(text));
+  label = ui::make_label(shape, std::move(text));
   return true;
 }
 
-float label_width(const fs::TabLabel& label) { return label.layout != nullptr ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout != nullptr ? text::text_width(*label.layout) : 0.0F; }
 
-float optional_text_width(const std::optional<fs::TabLabel>& label) { return label ? label_width(*label) : 0.0F; }
+float optional_text_width(const std::optional<ui::TabLabel>& label) { return label ? label_width(*label) : 0.0F; }
 
 }  // namespace quorin::ui

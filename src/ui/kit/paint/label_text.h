@@ -3,18 +3,18 @@
 #include <optional>
 #include <string>
 
-#include "fs/tabs/tab_label.h"
+#include "ui/kit/labels/tab_label.h"
 
 namespace quorin::ui {
 
 // Replaces a shaped label's text; it is shaped again only when the text
 // differs or it was never shaped. True when it was shaped again.
-bool set_label_text(fs::TabLabel& label, std::string text, const fs::LabelShaper& shape);
+bool set_label_text(ui::TabLabel& label, std::string text, const ui::LabelShaper& shape);
 
 // The shaped width of a label (0 while it is not shaped).
-float label_width(const fs::TabLabel& label);
+float label_width(const ui::TabLabel& label);
 
 // The width of an optional label, 0 when there is none.
-float optional_text_width(const std::optional<fs::TabLabel>& label);
+float optional_text_width(const std::optional<ui::TabLabel>& label);
 
 }  // namespace quorin::ui

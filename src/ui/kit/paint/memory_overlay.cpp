@@ -28,7 +28,7 @@ std::vector<std::string> memory_overlay_lines(const MemoryFigures& figures) {
 }
 
 bool memory_overlay_rows(MemoryOverlay& overlay, bool shown, const MemoryFigures& figures,
-                         const fs::LabelShaper& shape) {
+                         const ui::LabelShaper& shape) {
   if (!shown) {
     if (overlay.lines.empty() && overlay.text.empty()) return false;
     overlay = MemoryOverlay{};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fs/tabs/tab_label.h"
+#include "ui/kit/labels/tab_label.h"
 
 namespace quorin::ui {
 
@@ -23,7 +23,7 @@ struct MemoryFigures {
 // joined by line feeds) and the widest line's width.
 struct MemoryOverlay {
   std::string text;
-  std::vector<fs::TabLabel> lines;
+  std::vector<ui::TabLabel> lines;
   float width = 0.0F;
 };
 
@@ -35,6 +35,6 @@ std::vector<std::string> memory_overlay_lines(const MemoryFigures& figures);
 // Hidden: the rows are cleared. Shown: the rows for the figures, shaped
 // again only when their joined text changed. True when the rows changed.
 bool memory_overlay_rows(MemoryOverlay& overlay, bool shown, const MemoryFigures& figures,
-                         const fs::LabelShaper& shape);
+                         const ui::LabelShaper& shape);
 
 }  // namespace quorin::ui

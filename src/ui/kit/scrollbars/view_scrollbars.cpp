@@ -41,7 +41,7 @@ Rect scroll_mark_rect(const Rect& track, float fraction, float x0, float y0) {
 
 float scroll_mark_alpha(float fade) { return std::max(0.35F, std::clamp(fade, 0.0F, 1.0F)); }
 
-void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const fs::ScrollMarks& marks, float content, float x0,
+void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const ScrollMarks& marks, float content, float x0,
                        float y0, const std::function<float(std::uint32_t)>& row_top) {
   if (!(content > 0.0F)) {
     return;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/kit/scrollbars/scroll_marks.h"
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
 #include "ui/kit/input/drag_capture.h"
@@ -27,7 +27,7 @@ float scroll_mark_alpha(float fade);
 
 // The marks of the tab's marked rows on a track; `row_top` gives a row's
 // top in the view's content.
-void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const fs::ScrollMarks& marks, float content,
+void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const ScrollMarks& marks, float content,
                        float x0, float y0, const std::function<float(std::uint32_t)>& row_top);
 
 }  // namespace quorin::ui

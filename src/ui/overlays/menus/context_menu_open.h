@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/views/panes/tab.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/open_with_submenu.h"
 
@@ -23,7 +23,7 @@ struct Pane;
 // What opening a file menu needs from outside the window state.
 struct FileMenuServices {
   text::FontContext& fonts;
-  const fs::TabContext& tabs;
+  const ui::TabContext& tabs;
   // Starts the system-items worker for the menu's target; empty, or none
   // returned, and the menu offers its own items at once.
   std::function<std::optional<ShellMenuLink>(ShellMenuTarget target)> start_system_items{};

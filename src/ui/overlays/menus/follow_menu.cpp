@@ -21,7 +21,7 @@ std::size_t max_scroll(const FollowMenu& menu) {
 
 Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_height) {
   float widest = 0.0F;
-  for (const fs::TabLabel& item : menu.items) widest = std::max(widest, label_width(item));
+  for (const ui::TabLabel& item : menu.items) widest = std::max(widest, label_width(item));
   float width = widest + 20.0F;
   if (menu.items.size() > kFollowMenuRows) width += 12.0F;
   width = std::max(width, 180.0F);

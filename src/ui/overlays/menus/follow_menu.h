@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/tab_label.h"
+#include "ui/kit/labels/tab_label.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -14,7 +14,7 @@ namespace quorin::ui {
 // scrolled when they do not all fit.
 struct FollowMenu {
   bool open = false;
-  std::vector<fs::TabLabel> items{};
+  std::vector<ui::TabLabel> items{};
   float anchor_x = 0.0F;
   float anchor_y = 0.0F;
   std::size_t scroll = 0;

@@ -19,6 +19,7 @@
 #include "ui/overlays/menus/context_click_menus.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/menus/file_menu_items.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -154,7 +155,7 @@ std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, cons
   }
 }
 
-std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx) {
+std::string tag_menu_title(const std::vector<std::string>& targets, const ui::TabContext& ctx) {
   if (targets.size() != 1) {
     return i18n::fill_placeholder(i18n::tr_plural(i18n::PluralTextId::tag_menu_title_multi, targets.size()), "n",
                                   std::to_string(targets.size()));

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/bookmarks/bookmark_store.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/chrome/sidebar/sidebar_section.h"
@@ -77,7 +77,7 @@ std::optional<LocalMenu> sidebar_row_local_menu(SidebarSectionKind section, cons
 // The title of the tag menu of `targets` opened from the keyboard: the one
 // target's file name (its location title when it has none), else "{n}
 // items".
-std::string tag_menu_title(const std::vector<std::string>& targets, const fs::TabContext& ctx);
+std::string tag_menu_title(const std::vector<std::string>& targets, const ui::TabContext& ctx);
 
 // The bookmark folder menu's title: the folder's name, or "Untitled
 // folder" when it has none or no longer exists.

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "text/text_layout.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 
-MeasureName item_name_measure(const Tab& tab, const fs::TabContext& ctx) {
-  const fs::ItemMetrics metrics{.font_size = fs::zoomed_font_size(tab), .line_height = fs::item_size(tab),
+MeasureName item_name_measure(const Tab& tab, const ui::TabContext& ctx) {
+  const ui::ItemMetrics metrics{.font_size = ui::zoomed_font_size(tab), .line_height = ui::item_size(tab),
                                 .max_width = 4096.0F};
   return [shape = ctx.shape_item_label, metrics](std::string_view name) -> std::optional<float> {
     if (!shape) return std::nullopt;
@@ -23,16 +25,16 @@ bool fit_or_restore_column(Tab& tab, std::size_t column, const MeasureName& meas
   if (column >= tab.column_paths.size()) return false;
   const std::optional<float> natural = fit_column_width(tab, measure, column);
   if (!natural) return false;
-  if (tab.column_widths.size() <= column) tab.column_widths.resize(column + 1, fs::ColumnWidth{fs::kNewColumnWidth});
+  if (tab.column_widths.size() <= column) tab.column_widths.resize(column + 1, ui::ColumnWidth{ui::kNewColumnWidth});
   float& width = tab.column_widths[column].width;
-  const std::optional<fs::ColumnFitUndo>& undo = tab.column_fit_undo;
+  const std::optional<ui::ColumnFitUndo>& undo = tab.column_fit_undo;
   if (std::fabs(width - *natural) <= 0.5F && undo && undo->column == column &&
       undo->folder == tab.column_paths[column]) {
     width = undo->width;
     tab.column_fit_undo.reset();
     return true;
   }
-  tab.column_fit_undo = fs::ColumnFitUndo{.column = column, .folder = tab.column_paths[column], .width = width};
+  tab.column_fit_undo = ui::ColumnFitUndo{.column = column, .folder = tab.column_paths[column], .width = width};
   width = *natural;
   return true;
 }

@@ -3,14 +3,14 @@
 #include <cstddef>
 
 #include "ui/views/panes/tab.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/columns/fit_column_width.h"
 
 namespace quorin::ui {
 
 // Measures entry names with the tab's item labels at its item size; none
 // for every name while the window gives no shaper.
-MeasureName item_name_measure(const Tab& tab, const fs::TabContext& ctx);
+MeasureName item_name_measure(const Tab& tab, const ui::TabContext& ctx);
 
 // A press on a column's resize grip: a column at its fitted width (within
 // half a pixel) that was fitted in this folder gets back the width it had

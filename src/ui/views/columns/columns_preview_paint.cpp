@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/views/details/details_rows.h"
@@ -40,7 +40,7 @@ void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, co
                           const Tab& tab, const Rect& column, std::uint16_t glyph_size) {
   const std::optional<std::size_t> entry = preview_column_entry(tab);
   if (!entry) return;
-  const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, *entry);
+  const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, *entry);
   if (!refs) return;
   const Rect content{column.x + kInset, column.y + kInset, std::max(column.width - 2.0F * kInset, 1.0F),
                      std::max(column.height - 2.0F * kInset, 1.0F)};
@@ -58,7 +58,7 @@ void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, co
   }
   const store::ThemePalette& palette = store::theme_palette();
   const text::TextLayout& ellipsis = item_ellipsis(tab, labels);
-  const std::array<std::pair<const fs::TabLabel*, PaletteEntry>, 3> lines{
+  const std::array<std::pair<const ui::TabLabel*, PaletteEntry>, 3> lines{
       std::pair{&refs->name, PaletteEntry::text}, std::pair{&refs->size, PaletteEntry::text_dim},
       std::pair{&refs->modified, PaletteEntry::text_dim}};
   for (const auto& [label, colour] : lines) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include <filesystem>
 
 #include "fs/tabs/column_view.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/details/row_decorations.h"
+#include "ui/views/columns/column_layout.h"
 
 namespace quorin::ui {
 
@@ -43,15 +44,15 @@ float ColumnsBand::visible_height() const { return std::max(0.0F, height - botto
 
 bool ColumnsBand::contains_y(float y) const { return y >= top && y <= top + visible_height(); }
 
-fs::ListLayout default_column_list(const Tab& tab, std::size_t column) {
-  return fs::column_list_layout(tab, column);
+ui::ListLayout default_column_list(const Tab& tab, std::size_t column) {
+  return ui::column_list_layout(tab, column);
 }
 
-float columns_view_default_width(const Tab& tab) { return kColumnBaseWidth * fs::zoom_percent(tab).factor; }
+float columns_view_default_width(const Tab& tab) { return kColumnBaseWidth * ui::zoom_percent(tab).factor; }
 
 float columns_view_column_width(const Tab& tab, std::size_t i) {
   const float stored = i < tab.column_widths.size() ? tab.column_widths[i].width : kColumnBaseWidth;
-  return stored * fs::zoom_percent(tab).factor;
+  return stored * ui::zoom_percent(tab).factor;
 }
 
 float columns_view_column_left(const Tab& tab, std::size_t i) {
@@ -108,7 +109,7 @@ float columns_view_hscroll(const Tab& tab, float width) {
   return std::clamp(tab.columns_scroll_x, 0.0F, columns_view_hscroll_limit(tab, width));
 }
 
-float columns_view_column_scroll_limit(const fs::ListLayout& list, float visible_height) {
+float columns_view_column_scroll_limit(const ui::ListLayout& list, float visible_height) {
   return std::max(0.0F, list.content_height() - visible_height);
 }
 
@@ -137,17 +138,17 @@ ColumnsRowHit columns_view_row_at(const Tab& tab, float x, float y, const Column
   if (!band.contains_y(y)) return {};
   const auto column = columns_view_column_at(tab, x, band.width);
   if (!column) return {};
-  const fs::ListLayout list = lists(tab, *column);
+  const ui::ListLayout list = lists(tab, *column);
   const float scroll = columns_view_column_scroll(tab, *column, band.visible_height(), lists);
-  const fs::ListHit hit = list.hit_test(y - band.top + scroll);
+  const ui::ListHit hit = list.hit_test(y - band.top + scroll);
   switch (hit.kind) {
-    case fs::ListHit::Kind::Header:
+    case ui::ListHit::Kind::Header:
       return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Header, .column = *column, .index = hit.index, .entry = {}};
-    case fs::ListHit::Kind::Row:
+    case ui::ListHit::Kind::Row:
       if (hit.index >= list.row_count) break;
       return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Entry, .column = *column, .index = hit.index,
                            .entry = hit.index};
-    case fs::ListHit::Kind::Nothing: break;
+    case ui::ListHit::Kind::Nothing: break;
   }
   return ColumnsRowHit{.kind = ColumnsRowHit::Kind::Nothing, .column = *column, .index = 0, .entry = {}};
 }
@@ -163,7 +164,7 @@ std::optional<Rect> columns_view_item_name_rect(const Tab& tab, std::string_view
   const auto at = std::ranges::find_if(entries, [&](std::uint32_t e) { return tab.entries[e].path == path; });
   if (at == entries.end()) return std::nullopt;
   const auto row = static_cast<std::size_t>(at - entries.begin());
-  const fs::ListLayout list = lists(tab, i);
+  const ui::ListLayout list = lists(tab, i);
   const float y = band.top + list.row_y(row) - columns_view_column_scroll(tab, i, band.visible_height(), lists);
   if (y + list.row_height <= band.top || y >= band.top + band.visible_height()) return std::nullopt;
   const float left = columns_view_column_left(tab, i) - columns_view_hscroll(tab, band.width);
@@ -252,7 +253,7 @@ std::optional<ScrollbarGeometry> columns_view_vscrollbar(const Tab& tab, std::si
                                                          const ColumnsBand& band, ColumnLists lists) {
   const float vh = band.visible_height();
   if (i >= column_count(tab) || vh <= kMinThumb) return std::nullopt;
-  const fs::ListLayout list = lists(tab, i);
+  const ui::ListLayout list = lists(tab, i);
   const float limit = columns_view_column_scroll_limit(list, vh);
   if (limit <= 0.0F) return std::nullopt;
   const float x = column_right_on_screen(tab, i, band.width) - 11.0F;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -50,11 +50,11 @@ float columns_view_hscroll_limit(const Tab& tab, float width);
 float columns_view_hscroll(const Tab& tab, float width);
 
 // A column's list; the folder view supplies it, tests may give their own.
-using ColumnLists = fs::ListLayout (*)(const Tab& tab, std::size_t column);
-fs::ListLayout default_column_list(const Tab& tab, std::size_t column);
+using ColumnLists = ui::ListLayout (*)(const Tab& tab, std::size_t column);
+ui::ListLayout default_column_list(const Tab& tab, std::size_t column);
 
 // Vertical scrolling of one column over its list.
-float columns_view_column_scroll_limit(const fs::ListLayout& list, float visible_height);
+float columns_view_column_scroll_limit(const ui::ListLayout& list, float visible_height);
 float columns_view_column_scroll_limit(const Tab& tab, std::size_t i, const ColumnsBand& band,
                                        ColumnLists lists = default_column_list);
 float columns_view_column_scroll(const Tab& tab, std::size_t i, float visible_height,

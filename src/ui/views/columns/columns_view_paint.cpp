@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "fs/archives/archive_browsable.h"
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "ui/views/columns/columns_preview_paint.h"
 #include "ui/views/columns/columns_view_geometry.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/kit/paint/label_pixel_size.h"
@@ -36,7 +36,7 @@ float vector_icon_size() { return std::max(1.0F, std::round(store::font_size()))
 
 // The name shaped for an entry by the frame, none while unshaped.
 const text::TextLayout* cached_name(const Tab& tab, std::size_t entry) {
-  const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, entry);
+  const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, entry);
   return refs ? refs->name.layout.get() : nullptr;
 }
 
@@ -54,9 +54,9 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
                       const ColumnNameLabels& names, std::uint16_t glyph_size) {
   const Tab& tab = active_tab(pane);
   const std::vector<std::uint32_t> entries = fs::column_entries(tab, c.index);
-  const fs::ListLayout rows = default_column_list(tab, c.index);
+  const ui::ListLayout rows = default_column_list(tab, c.index);
   const float scroll = columns_view_column_scroll(tab, c.index, c.height);
-  const fs::RowRange range = rows.visible_rows(scroll, c.height);
+  const ui::RowRange range = rows.visible_rows(scroll, c.height);
   const bool focused = facts.focused;
   const RowColours colours = row_colours(focused);
   const bool active = focused && tab.active_column_index == c.index;

@@ -4,6 +4,8 @@
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_grip_fit.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 
@@ -42,7 +44,7 @@ bool press_on_vscrollbar(DragCapture& pointer_capture, Pane& pane, const Columns
 void start_column_resize(DragCapture& pointer_capture, Pane& pane, std::size_t column, float pane_x) {
   Tab& tab = active_tab(pane);
   if (tab.column_fit_undo && tab.column_fit_undo->column == column) tab.column_fit_undo.reset();
-  const float width = column < tab.column_widths.size() ? tab.column_widths[column].width : fs::kNewColumnWidth;
+  const float width = column < tab.column_widths.size() ? tab.column_widths[column].width : ui::kNewColumnWidth;
   pointer_capture =
       capture::ColumnsColumnWidth{.column = column, .pane_id = pane.id, .press_x = pane_x, .width_at_press = width};
 }
@@ -54,7 +56,7 @@ ColumnsBand columns_band(const Pane& pane, const ListArea& list) {
   return ColumnsBand{.width = list.width, .height = list.height, .bottom = list.bottom, .top = top};
 }
 
-std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const fs::TabContext& ctx,
+std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const ui::TabContext& ctx,
                                           const PaneLocalPress& press, const ListArea& list) {
   Tab& tab = active_tab(pane);
   const ColumnsBand band = columns_band(pane, list);

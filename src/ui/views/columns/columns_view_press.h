@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/panes/pane.h"
@@ -23,7 +23,7 @@ ColumnsBand columns_band(const Pane& pane, const ListArea& list);
 // the preview column's edge. Drags hold the pointer through
 // `pointer_capture`.
 // None when the press goes on.
-std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const fs::TabContext& ctx,
+std::optional<bool> press_on_columns_view(DragCapture& pointer_capture, Pane& pane, const ui::TabContext& ctx,
                                           const PaneLocalPress& press, const ListArea& list);
 
 }  // namespace quorin::ui

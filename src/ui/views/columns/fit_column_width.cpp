@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/archives/archive_browsable.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/icons/icon_cell_geometry.h"
@@ -47,7 +47,7 @@ std::optional<float> fit_column_width(const Tab& tab, const MeasureName& measure
                                      .folder = e.is_folder,
                                      .archive = fs::archive_browsable(e)});
   }
-  return fitted_column_width(entries, {}, fs::zoom_percent(tab).factor, archive_mark_width());
+  return fitted_column_width(entries, {}, ui::zoom_percent(tab).factor, archive_mark_width());
 }
 
 }  // namespace quorin::ui

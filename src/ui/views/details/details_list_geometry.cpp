@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "fs/locations/location.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
@@ -14,9 +14,9 @@ namespace quorin::ui {
 
 namespace {
 
-float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
-const fs::ShapedRow* shaped(const Tab& tab, std::size_t row) {
+const ui::ShapedRow* shaped(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size()) return nullptr;
   const std::uint32_t entry = tab.rows[row].entry;
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
@@ -32,7 +32,7 @@ struct TextSpan {
   float start = 0;
   float end = 0;
 };
-std::optional<TextSpan> cell_text_span(const Tab& tab, const fs::DirEntry& entry, const fs::ShapedRow& row,
+std::optional<TextSpan> cell_text_span(const Tab& tab, const fs::DirEntry& entry, const ui::ShapedRow& row,
                                        const ColumnPosition& c) {
   const bool this_pc = tab.location.empty();
   if (c.kind == ColumnKind::Age) {
@@ -69,11 +69,11 @@ RowHit list_row_at(const Tab& tab, const DetailsListGeometry& g, float y) {
   const float content = y - g.list_top + tab.list_scroll;
   if (content < 0.0F) return {};
   // The painter's own layout of rows and group headers.
-  const fs::ListHit hit = details_list_layout(tab).hit_test(content);
+  const ui::ListHit hit = details_list_layout(tab).hit_test(content);
   switch (hit.kind) {
-    case fs::ListHit::Kind::Row: return RowHit{RowHitKind::Item, hit.index};
-    case fs::ListHit::Kind::Header: return RowHit{RowHitKind::GroupHeader, hit.index};
-    case fs::ListHit::Kind::Nothing: break;
+    case ui::ListHit::Kind::Row: return RowHit{RowHitKind::Item, hit.index};
+    case ui::ListHit::Kind::Header: return RowHit{RowHitKind::GroupHeader, hit.index};
+    case ui::ListHit::Kind::Nothing: break;
   }
   return {};
 }
@@ -87,7 +87,7 @@ std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x) {
 }
 
 bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x) {
-  const fs::ShapedRow* labels = shaped(tab, row);
+  const ui::ShapedRow* labels = shaped(tab, row);
   if (labels == nullptr) return false;
   const float name_width = label_width(labels->name);
   if (name_width <= 0.0F) return false;

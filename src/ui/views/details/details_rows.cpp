@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fs/archives/archive_browsable.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "fs/rows/view_rows.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -25,7 +25,7 @@
 namespace quorin::ui {
 namespace {
 
-const fs::ShapedRow* shaped_row(const Tab& tab, std::uint32_t entry) {
+const ui::ShapedRow* shaped_row(const Tab& tab, std::uint32_t entry) {
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
 }
 
@@ -46,7 +46,7 @@ AgeLook age_look(const RowColours& colours) {
 // The headers of a grouped list inside the y limits, from the first one
 // not scrolled away to the last one above the view's bottom.
 void draw_group_headers(gpu::DrawList& list, const DetailsRowsArgs& a, const text::TextLayout& ellipsis) {
-  const fs::ListLayout& layout = a.layout;
+  const ui::ListLayout& layout = a.layout;
   const float scroll = a.tab.list_scroll;
   const float bottom = a.rows_top + a.view_height;
   for (std::size_t g = 0; g < layout.groups.size(); ++g) {
@@ -134,7 +134,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
       continue;
     }
     const fs::ViewRow& row = tab.rows[i];
-    const fs::ShapedRow* shaped = shaped_row(tab, row.entry);
+    const ui::ShapedRow* shaped = shaped_row(tab, row.entry);
     if (shaped == nullptr) {
       continue;  // not shaped yet: the frame shapes it before the next paint
     }

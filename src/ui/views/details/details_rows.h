@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ui/views/panes/tab.h"
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/details/detail_columns.h"
@@ -21,7 +21,7 @@ struct BatchRenameSession;
 struct DetailsRowsArgs {
   std::size_t layer = 0;
   const Tab& tab;
-  const fs::ListLayout& layout;
+  const ui::ListLayout& layout;
   const DetailColumnPositions& columns;
   float view_x = 0;
   float rows_top = 0;

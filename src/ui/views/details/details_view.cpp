@@ -6,7 +6,7 @@
 #include <chrono>
 #include <limits>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/rows/time_texts.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -49,7 +49,7 @@ std::int64_t age_clock(const ViewPaintFacts& facts) {
 
 }  // namespace
 
-float details_row_height(const Tab& tab) { return fs::item_size(tab); }
+float details_row_height(const Tab& tab) { return ui::item_size(tab); }
 
 float details_header_top(float list_top, const PaneHeaderMetrics& metrics) {
   return list_top + metrics.tab_strip + metrics.toolbar_row + 4.0F * store::spacing();
@@ -113,8 +113,8 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   if (!(rows_height > 0.0F)) {
     return;
   }
-  const fs::ListLayout rows = details_list_layout(tab);
-  const fs::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
+  const ui::ListLayout rows = details_list_layout(tab);
+  const ui::RowRange range = rows.visible_rows(tab.list_scroll, rows_height);
   const float inf = std::numeric_limits<float>::infinity();
   const std::int64_t now = age_clock(facts);
   std::optional<std::int64_t> repaint;
@@ -154,7 +154,7 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   // A grouped list scrolled under its sticky header is painted in two
   // bands, above and below the header's bottom edge, so that no row shows
   // through the header's rounded corners.
-  const std::optional<fs::StickyHeader> sticky = rows.sticky_header(tab.list_scroll);
+  const std::optional<ui::StickyHeader> sticky = rows.sticky_header(tab.list_scroll);
   if (!sticky) {
     paint(rows_top, rows_height, -inf, inf, range.start, range.end);
   } else {
@@ -184,8 +184,8 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   }
 }
 
-fs::ListLayout details_list_layout(const Tab& tab) {
-  return fs::list_layout(tab);
+ui::ListLayout details_list_layout(const Tab& tab) {
+  return ui::list_layout(tab);
 }
 
 }  // namespace quorin::ui

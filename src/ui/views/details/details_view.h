@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "gpu/draw_list.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -21,7 +21,7 @@ float details_row_height(const Tab& tab);
 std::optional<ColumnKind> sort_column(fs::SortKey key);
 
 // Where the rows and group headers of the tab's details list lie.
-fs::ListLayout details_list_layout(const Tab& tab);
+ui::ListLayout details_list_layout(const Tab& tab);
 
 // The top of the column header row for a view whose list area starts at
 // `list_top`.

@@ -6,10 +6,12 @@
 #include "fs/listing/child_loads.h"
 #include "fs/tabs/navigation.h"
 #include "fs/rows/view_rows.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
-bool toggle_expanded_mode(Pane& pane, const fs::TabContext& ctx, const ChildLoadStarter& start_child) {
+bool toggle_expanded_mode(Pane& pane, const ui::TabContext& ctx, const ChildLoadStarter& start_child) {
   if (pane.tabs.empty()) return false;
   Tab& tab = active_tab(pane);
   if (!fs::is_browsable_folder(tab.location)) return false;
@@ -19,7 +21,7 @@ bool toggle_expanded_mode(Pane& pane, const fs::TabContext& ctx, const ChildLoad
   tab.child_load_queue.clear();
   fs::cancel_child_loads(tab);
   tab.hovered_row.reset();
-  fs::rebuild_and_relabel(tab, ctx);
+  ui::rebuild_and_relabel(tab, ctx);
   if (!tab.expanded_view) {
     tab.expand_all_pending = false;
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/columns/child_load_starter.h"
 #include "ui/views/panes/pane.h"
 
@@ -12,6 +12,6 @@ namespace quorin::ui {
 // made again. Switching it on then queues every sub-folder and starts as
 // many loads as the in-flight limit allows through `start_child` (with an
 // empty starter the next frame starts them). False when nothing changed.
-bool toggle_expanded_mode(Pane& pane, const fs::TabContext& ctx, const ChildLoadStarter& start_child);
+bool toggle_expanded_mode(Pane& pane, const ui::TabContext& ctx, const ChildLoadStarter& start_child);
 
 }  // namespace quorin::ui

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/rows/row_shaping.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/row_shaping.h"
+#include "ui/views/panes/shaped_row.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_view.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr std::size_t kMeasuredRows = 4096;
 constexpr float kSortArrow = 14.0F;
 
-float label_width(const fs::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 bool is_name(std::uint8_t column) { return column == kNameColumnEdge; }
 
@@ -37,7 +38,7 @@ float content_width(const Tab& tab, std::uint8_t column, std::size_t rows) {
   float widest = 0.0F;
   for (std::size_t r = 0; r < rows; ++r) {
     const std::uint32_t entry = tab.rows[r].entry;
-    const fs::ShapedRow* shaped = entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
+    const ui::ShapedRow* shaped = entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
     if (shaped == nullptr) continue;
     float width = 0.0F;
     if (is_name(column)) {
@@ -57,7 +58,7 @@ float content_width(const Tab& tab, std::uint8_t column, std::size_t rows) {
 
 }  // namespace
 
-float fitted_column_width(Tab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
+float fitted_column_width(Tab& tab, const ui::TabContext& ctx, const SharedLabels& labels,
                           std::uint8_t column, float list_width) {
   const float header = header_width(tab, labels, column);
   if (!is_name(column) && static_cast<ColumnKind>(column) == ColumnKind::Age) {
@@ -65,14 +66,14 @@ float fitted_column_width(Tab& tab, const fs::TabContext& ctx, const SharedLabel
     return std::clamp(std::max(label + 16.0F, header) + 1.0F, kMinimumDetailColumn, std::max(list_width, kMinimumDetailColumn));
   }
   const std::size_t rows = std::min(tab.rows.size(), kMeasuredRows);
-  fs::ensure_rows_shaped(tab, ctx, 0, rows);
+  ui::ensure_rows_shaped(tab, ctx, 0, rows);
   const float widest = std::max(header, content_width(tab, column, rows)) + 1.0F;
   const float minimum = is_name(column) ? kMinimumNameColumn : kMinimumDetailColumn;
   const float maximum = list_width - 24.0F * store::spacing() - 12.0F;
   return std::max(minimum, std::min(widest, maximum));
 }
 
-bool fit_detail_column(Pane& pane, const fs::TabContext& ctx, const SharedLabels& labels, std::uint8_t column,
+bool fit_detail_column(Pane& pane, const ui::TabContext& ctx, const SharedLabels& labels, std::uint8_t column,
                        float list_width) {
   if (pane.tabs.empty()) return false;
   const float width = fitted_column_width(active_tab(pane), ctx, labels, column, list_width);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/pane.h"
 
@@ -13,12 +13,12 @@ namespace quorin::ui {
 // Rows not shaped yet are shaped first. Kept between the column's minimum
 // (50 for the name, 32 for the others) and the list's width less its
 // margins; the Age column is fitted to its header alone.
-float fitted_column_width(Tab& tab, const fs::TabContext& ctx, const SharedLabels& labels,
+float fitted_column_width(Tab& tab, const ui::TabContext& ctx, const SharedLabels& labels,
                           std::uint8_t column, float list_width);
 
 // Fits the column of the pane's active tab; true when its width moved by
 // half a pixel or more and was stored.
-bool fit_detail_column(Pane& pane, const fs::TabContext& ctx, const SharedLabels& labels, std::uint8_t column,
+bool fit_detail_column(Pane& pane, const ui::TabContext& ctx, const SharedLabels& labels, std::uint8_t column,
                        float list_width);
 
 }  // namespace quorin::ui

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "fs/rows/shaped_row.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/panes/shaped_row.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "store/settings/column_kind.h"
 #include "ui/views/details/column_labels.h"
 
@@ -19,15 +19,15 @@ float width_of(const text::TextLayout* layout) { return layout != nullptr ? text
 
 std::optional<GalleryDetails> gallery_details(const Tab& tab, const SharedLabels& labels) {
   if (tab.rows.empty()) return std::nullopt;
-  const std::size_t e = tab.rows[fs::gallery_row(tab)].entry;
+  const std::size_t e = tab.rows[ui::gallery_row(tab)].entry;
   if (e >= tab.entries.size() || e >= tab.row_cache.size() || !tab.row_cache[e]) return std::nullopt;
-  const fs::ShapedRow& row = *tab.row_cache[e];
+  const ui::ShapedRow& row = *tab.row_cache[e];
   if (!row.name.layout) return std::nullopt;
   GalleryDetails details{.name = row.name.layout.get(), .folder = tab.entries[e].is_folder, .pairs = {}};
   const ColumnTitleContext context = location_class(tab.location);
   using store::ColumnKind;
   for (const ColumnKind kind : std::array{ColumnKind::Type, ColumnKind::Size, ColumnKind::Date}) {
-    const fs::TabLabel& cell = row.cells[static_cast<std::size_t>(kind)];
+    const ui::TabLabel& cell = row.cells[static_cast<std::size_t>(kind)];
     details.pairs.push_back(DetailsPair{.caption = &column_label(labels.column_labels, context, kind),
                                         .value = cell.layout ? cell.layout.get() : nullptr});
   }

@@ -1,17 +1,17 @@
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/selection.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
-float last_row(const FileTab& tab) { return static_cast<float>(tab.rows.size() - 1); }
+float last_row(const Tab& tab) { return static_cast<float>(tab.rows.size() - 1); }
 
 // Moves `value` toward `target` by the share of the distance a frame of
 // `dt` seconds covers with time constant `tau`, snapping when within
@@ -21,42 +21,42 @@ void ease(float& value, float target, float dt, float tau, float snap) {
   if (std::abs(target - value) < snap) value = target;
 }
 
-std::optional<std::string> entry_path(const FileTab& tab, std::optional<std::size_t> entry) {
+std::optional<std::string> entry_path(const Tab& tab, std::optional<std::size_t> entry) {
   if (!entry || *entry >= tab.entries.size()) return std::nullopt;
   return tab.entries[*entry].path;
 }
 
-bool is_list_or_grid(const FileTab& tab) {
-  return tab.view_mode == ViewMode::Details || tab.view_mode == ViewMode::Icons;
+bool is_list_or_grid(const Tab& tab) {
+  return tab.view_mode == fs::ViewMode::Details || tab.view_mode == fs::ViewMode::Icons;
 }
 
 }  // namespace
 
-std::size_t gallery_row(const FileTab& tab) {
+std::size_t gallery_row(const Tab& tab) {
   if (tab.rows.empty()) return 0;
   const float rounded = std::max(std::round(tab.gallery_index), 0.0F);
   return std::min(static_cast<std::size_t>(rounded), tab.rows.size() - 1);
 }
 
-void gallery_step(FileTab& tab, std::int32_t delta) {
+void gallery_step(Tab& tab, std::int32_t delta) {
   if (tab.rows.empty()) return;
   tab.gallery_target = std::clamp(std::round(tab.gallery_target) + static_cast<float>(delta), 0.0F, last_row(tab));
 }
 
-void set_gallery_target(FileTab& tab, float position) {
+void set_gallery_target(Tab& tab, float position) {
   if (tab.rows.empty()) return;
   tab.gallery_target = std::clamp(position, 0.0F, last_row(tab));
 }
 
-void sync_gallery_to_cursor(FileTab& tab) {
-  const float row = static_cast<float>(cursor_row_or_first(tab));
+void sync_gallery_to_cursor(Tab& tab) {
+  const float row = static_cast<float>(fs::cursor_row_or_first(tab));
   tab.gallery_index = row;
   tab.gallery_target = row;
 }
 
-bool step_gallery_frame(FileTab& tab, float dt) {
+bool step_gallery_frame(Tab& tab, float dt) {
   const float rotation_target = stored_item_rotation(tab);
-  if (tab.view_mode != ViewMode::Gallery) {
+  if (tab.view_mode != fs::ViewMode::Gallery) {
     if (rotation_target == 0.0F && tab.preview_rotation == 0.0F) return false;
     ease(tab.preview_rotation, rotation_target, dt, 0.07F, 0.001F);
     return tab.preview_rotation != rotation_target;
@@ -68,7 +68,7 @@ bool step_gallery_frame(FileTab& tab, float dt) {
   tab.gallery_target = std::clamp(tab.gallery_target, 0.0F, last_row(tab));
   ease(tab.gallery_index, tab.gallery_target, dt, 0.07F, 0.01F);
 
-  if (auto path = entry_path_at_row(tab, gallery_row(tab)); path && path != tab.cursor) {
+  if (auto path = fs::entry_path_at_row(tab, gallery_row(tab)); path && path != tab.cursor) {
     tab.cursor = std::move(path);
     restore_item_zoom(tab);
   }
@@ -78,7 +78,7 @@ bool step_gallery_frame(FileTab& tab, float dt) {
   return !(settled_whole && tab.preview_rotation == rotation);
 }
 
-GalleryRange gallery_visible_range(const FileTab& tab, float extent, float pitch) {
+GalleryRange gallery_visible_range(const Tab& tab, float extent, float pitch) {
   if (tab.rows.empty()) return {};
   constexpr std::size_t kAhead = 8;
   const auto k = static_cast<std::size_t>(std::ceil((extent / 2.0F) / std::max(pitch, 1.0F))) + 2;
@@ -88,12 +88,12 @@ GalleryRange gallery_visible_range(const FileTab& tab, float extent, float pitch
   return GalleryRange{.start = start > kAhead ? start - kAhead : 0, .end = std::min(tab.rows.size(), end + kAhead)};
 }
 
-void zoom_in(FileTab& tab) {
+void zoom_in(Tab& tab) {
   tab.zoom = std::min(tab.zoom * kZoomStep, kMaxZoom);
   remember_item_zoom(tab);
 }
 
-void zoom_out(FileTab& tab) {
+void zoom_out(Tab& tab) {
   tab.zoom = std::max(tab.zoom / kZoomStep, 1.0F);
   if (tab.zoom <= 1.001F) {
     tab.preview_pan_x = 0.0F;
@@ -102,18 +102,18 @@ void zoom_out(FileTab& tab) {
   remember_item_zoom(tab);
 }
 
-void remember_item_zoom(FileTab& tab) {
+void remember_item_zoom(Tab& tab) {
   if (auto path = current_item_path(tab)) tab.item_zooms.insert_or_assign(std::move(*path), tab.zoom);
 }
 
-float stored_item_rotation(const FileTab& tab) {
+float stored_item_rotation(const Tab& tab) {
   const auto path = current_item_path(tab);
   if (!path) return 0.0F;
   const auto found = tab.item_rotations.find(*path);
   return found == tab.item_rotations.end() ? 0.0F : found->second;
 }
 
-void restore_item_zoom(FileTab& tab) {
+void restore_item_zoom(Tab& tab) {
   tab.preview_pan_x = 0.0F;
   tab.preview_pan_y = 0.0F;
   tab.zoom = 1.0F;
@@ -123,54 +123,54 @@ void restore_item_zoom(FileTab& tab) {
   tab.preview_rotation = stored_item_rotation(tab);
 }
 
-void set_current_page(FileTab& tab, std::uint32_t page, std::uint32_t page_count) {
+void set_current_page(Tab& tab, std::uint32_t page, std::uint32_t page_count) {
   const std::uint32_t last = std::min<std::uint32_t>(page_count > 0 ? page_count - 1 : 0, 0xFFFF);
   const auto clamped = static_cast<std::uint16_t>(std::min(page, last));
   if (tab.current_page != clamped) tab.current_page = clamped;
 }
 
-std::optional<std::size_t> current_entry_index(const FileTab& tab) {
+std::optional<std::size_t> current_entry_index(const Tab& tab) {
   switch (tab.view_mode) {
-    case ViewMode::Gallery: {
+    case fs::ViewMode::Gallery: {
       const std::size_t row = gallery_row(tab);
       if (row >= tab.rows.size()) return std::nullopt;
       return tab.rows[row].entry;
     }
-    case ViewMode::Columns: return last_column_selection(tab);
-    default: return focus_name_index(tab);
+    case fs::ViewMode::Columns: return fs::last_column_selection(tab);
+    default: return fs::focus_name_index(tab);
   }
 }
 
-std::optional<std::string> current_item_path(const FileTab& tab) {
+std::optional<std::string> current_item_path(const Tab& tab) {
   if (tab.preview) {
     // Only a preview pinned to one file names that file; one that follows
     // a pane answers through that pane's tab.
-    if (tab.preview->follow.kind == PreviewFollow::Kind::Pin && !tab.preview->follow.path.empty()) {
+    if (tab.preview->follow.kind == fs::PreviewFollow::Kind::Pin && !tab.preview->follow.path.empty()) {
       return tab.preview->follow.path;
     }
     return std::nullopt;
   }
   if (is_list_or_grid(tab) && tab.preview_hidden) return std::nullopt;
-  if (tab.view_mode == ViewMode::Columns && tab.column_preview_hidden) return std::nullopt;
+  if (tab.view_mode == fs::ViewMode::Columns && tab.column_preview_hidden) return std::nullopt;
   return entry_path(tab, current_entry_index(tab));
 }
 
-CurrentItem current_item(const FileTab& tab, bool columns_view_shows_preview) {
+CurrentItem current_item(const Tab& tab, bool columns_view_shows_preview) {
   if (tab.preview) return {};
   if (is_list_or_grid(tab)) {
     if (tab.preview_hidden) return {};
-    const auto entry = focus_name_index(tab);
+    const auto entry = fs::focus_name_index(tab);
     if (!entry) return {};
-    const bool folder = is_real_folder_entry(tab.entries[*entry]);
+    const bool folder = fs::is_real_folder_entry(tab.entries[*entry]);
     return CurrentItem{.entry = *entry, .kind = folder ? CurrentItem::Kind::Folder : CurrentItem::Kind::File};
   }
-  if (tab.view_mode == ViewMode::Columns && columns_view_shows_preview) {
-    if (const auto entry = last_column_selection(tab)) return CurrentItem{.entry = *entry, .kind = CurrentItem::Kind::File};
+  if (tab.view_mode == fs::ViewMode::Columns && columns_view_shows_preview) {
+    if (const auto entry = fs::last_column_selection(tab)) return CurrentItem{.entry = *entry, .kind = CurrentItem::Kind::File};
   }
   return {};
 }
 
-float effective_info_strip_height(const FileTab& tab) {
+float effective_info_strip_height(const Tab& tab) {
   if (tab.info_strip_hidden) return 0.0F;
   if (tab.info_strip_height > 0.0F) return tab.info_strip_height;
   return auto_info_strip_height(item_size(tab));
@@ -180,4 +180,4 @@ float auto_info_strip_height(float line_height) {
   return 3.0F * (1.85F * line_height + 12.0F) + line_height + 26.0F;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

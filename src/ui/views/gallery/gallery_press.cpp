@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/gallery/gallery_details.h"
@@ -64,7 +64,7 @@ std::optional<bool> press_on_choosers(const GalleryPress& g) {
   if (strip_side != kNoSide) {
     const bool changed = strip_side != tab.gallery_strip_side;
     tab.gallery_strip_side = strip_side;
-    if (changed) fs::sync_gallery_to_cursor(tab);
+    if (changed) ui::sync_gallery_to_cursor(tab);
     return true;
   }
   // The strip chooser's own face docks or floats the strip.
@@ -174,7 +174,7 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
   tab.cursor = *path;
   tab.range_anchor.reset();
   tab.range_end.reset();
-  fs::set_gallery_target(tab, static_cast<float>(*row));
+  ui::set_gallery_target(tab, static_cast<float>(*row));
   return true;
 }
 
@@ -182,7 +182,7 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
 // name hands that item to the bar: its own new name is typed in place.
 std::optional<bool> press_on_stage_name(const GalleryPress& g) {
   if (g.window.batch == nullptr || g.tab.rows.empty()) return std::nullopt;
-  const auto path = fs::entry_path_at_row(g.tab, fs::gallery_row(g.tab));
+  const auto path = fs::entry_path_at_row(g.tab, ui::gallery_row(g.tab));
   if (!path) return std::nullopt;
   const auto name = item_name_rect_gallery(g.window.previews, g.pane, g.width, g.height, *path);
   if (!name || !contains(*name, g.x, g.y)) return std::nullopt;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "fs/rows/shaped_row.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/panes/shaped_row.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -146,7 +146,7 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
 
 void draw_stage(const GalleryPaint& g, const Rect& stage) {
   if (!has_size(stage) || g.tab.rows.empty()) return;
-  const std::size_t row = fs::gallery_row(g.tab);
+  const std::size_t row = ui::gallery_row(g.tab);
   const std::optional<RowItem> item = row_item(g.tab, row);
   if (!item) return;
   gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
@@ -219,7 +219,7 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
     const float y0 = panel.y + 16.0F - scroll_y;
     // While the item is renamed in place the panel follows what is typed.
     const bool in_place =
-        !g.renaming.empty() && g.facts.rename != nullptr && fs::current_item_path(g.tab) == g.renaming;
+        !g.renaming.empty() && g.facts.rename != nullptr && ui::current_item_path(g.tab) == g.renaming;
     const text::TextLayout& name = in_place ? g.facts.rename->editor.field.layout : *d->name;
     draw_text_buffer(g.list(), name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
                      y0 + 0.72F * g.line);
@@ -274,7 +274,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   const float position = tab.gallery_index;
   const StripRange range = strip_visible_range(band, vertical, tab.rows.size(), position, font_size);
   const StripCell cell = strip_cell(band, vertical, font_size);
-  const std::size_t current = tab.rows.empty() ? 0 : fs::gallery_row(tab);
+  const std::size_t current = tab.rows.empty() ? 0 : ui::gallery_row(tab);
   const RowColours colours = row_colours(g.focused);
   std::vector<StripItem> items;
   for (std::size_t i = range.first; i < range.last; ++i) {
@@ -371,8 +371,8 @@ void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryC
 
 }  // namespace
 
-GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks) {
-  using fs::SideChooserHover;
+GalleryControlHover gallery_control_hover(const ui::TabHoverMarks& marks) {
+  using ui::SideChooserHover;
   switch (marks.side_chooser) {
     case SideChooserHover::StripButton: return {StageControlHover::UpperButton, kNoSide};
     case SideChooserHover::StripSide: return {StageControlHover::UpperFan, marks.side_chooser_side};

@@ -20,7 +20,7 @@ struct GalleryControlHover {
 };
 
 // The stage control hover a tab's hover marks name.
-GalleryControlHover gallery_control_hover(const fs::TabHoverMarks& marks);
+GalleryControlHover gallery_control_hover(const ui::TabHoverMarks& marks);
 
 // The gallery mode of a pane (`pane_rect` in the window): the stage with
 // the current item's picture and name, the details panel, the thumbnail

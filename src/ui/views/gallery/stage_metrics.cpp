@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "store/settings/look_settings.h"
 
 namespace quorin::ui {
@@ -57,7 +57,7 @@ std::optional<float> stage_caption_baseline(const Tab& tab, const Rect& stage, c
 std::optional<Rect> stage_icon_rect(const Tab& tab, const Rect& stage, bool folder, bool renamed) {
   const float line = ui_line_height();
   if (!has_room(stage_icon_limit(stage, line))) return std::nullopt;
-  const bool hovered = folder && !renamed && !tab.rows.empty() && tab.hovered_row == fs::gallery_row(tab);
+  const bool hovered = folder && !renamed && !tab.rows.empty() && tab.hovered_row == ui::gallery_row(tab);
   const float side = stage_icon_side(tab, stage, StageItem{.folder = folder, .hovered = hovered}, line);
   return Rect{stage.x + stage.width / 2.0F - side / 2.0F, stage_icon_top(stage, side, line), side, side};
 }
@@ -70,7 +70,7 @@ Rect stage_name_rect(const Rect& stage, float baseline, float name_width, float 
 
 std::optional<std::size_t> stage_item_at(const Tab& tab, const Rect& stage, float x, float y) {
   if (tab.rows.empty()) return std::nullopt;
-  const std::size_t row = fs::gallery_row(tab);
+  const std::size_t row = ui::gallery_row(tab);
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return std::nullopt;
   const std::optional<Rect> square = stage_icon_rect(tab, stage, tab.entries[tab.rows[row].entry].is_folder);
   if (!square || x < square->x || x > square->x + square->width || y < square->y || y > square->y + square->height) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fs/archives/archive_browsable.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "gpu/shapes.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
@@ -24,7 +24,7 @@ namespace {
 // What a cell shows of its item.
 struct CellItem {
   const fs::DirEntry* entry = nullptr;
-  const fs::ShapedRow* shaped = nullptr;
+  const ui::ShapedRow* shaped = nullptr;
   std::size_t entry_index = 0;
   bool selected = false;
   bool cursor = false;
@@ -159,9 +159,9 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
 
 float cut_fade(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
 
-fs::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
-  const fs::GridPoint o = a.layout.item_origin(i);
-  return fs::GridPoint{o.x + 12.0F * a.spacing + a.area_x, o.y + a.area_y - a.scroll};
+ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
+  const ui::GridPoint o = a.layout.item_origin(i);
+  return ui::GridPoint{o.x + 12.0F * a.spacing + a.area_x, o.y + a.area_y - a.scroll};
 }
 
 void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end) {
@@ -169,7 +169,7 @@ void draw_grid_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size
   draw_cells(
       layers, a, first, end,
       [&](std::size_t i) {
-        const fs::GridPoint o = grid_cell_origin(a, i);
+        const ui::GridPoint o = grid_cell_origin(a, i);
         const Rect square = icon_square(o.x, o.y, a.cell.cell_width, size);
         return CellBox{.cell = Rect{o.x, o.y, a.cell.cell_width, a.cell.cell_height},
                        .picture = square,
@@ -183,8 +183,8 @@ void draw_arranged_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
   draw_cells(
       layers, a, first, end,
       [&](std::size_t i) {
-        const fs::GridPoint o = grid_cell_origin(a, i);
-        const fs::GridPoint size = a.layout.item_extent(i);
+        const ui::GridPoint o = grid_cell_origin(a, i);
+        const ui::GridPoint size = a.layout.item_extent(i);
         const Rect picture{o.x, o.y, size.x, std::max(0.0F, size.y - kArrangedLabelAllowance)};
         return CellBox{.cell = Rect{o.x, o.y, size.x, size.y},
                        .picture = picture,
@@ -210,7 +210,7 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
   for (std::size_t i = first; i < end; ++i) {
     const std::optional<CellItem> item = cell_item(a, i);
     if (!item) continue;
-    const fs::GridPoint o = grid_cell_origin(a, i);
+    const ui::GridPoint o = grid_cell_origin(a, i);
     if (const auto fill = cell_fill(a, *item)) {
       list.rects.push_back(gpu::rect_instance(*fill, o.x, o.y, w, h, 6));
     }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "ui/views/panes/tab.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
@@ -36,8 +36,8 @@ float cut_fade(const CutQuery& cut, std::string_view path);
 struct IconCellsArgs {
   std::size_t layer = 0;
   const Tab& tab;
-  const fs::GridLayout& layout;
-  fs::IconCellMetrics cell;
+  const ui::GridLayout& layout;
+  ui::IconCellMetrics cell;
   float area_x = 0.0F;
   float area_y = 0.0F;
   float scroll = 0.0F;
@@ -57,7 +57,7 @@ struct IconCellsArgs {
 };
 
 // The top-left corner of item i's cell on screen.
-fs::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i);
+ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i);
 
 // Uniform icon cells of items [first, end): background, icon, name below
 // it, thumbnails over the icons (each in its own clip), check boxes.

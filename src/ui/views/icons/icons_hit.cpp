@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icons_view.h"
@@ -16,7 +16,7 @@ namespace {
 // The icons view's grid as the painter lays it out in a pane: the layout,
 // the top of its area and the area's height.
 struct IconsArea {
-  fs::GridLayout layout;
+  ui::GridLayout layout;
   float top = 0.0F;
   float height = 0.0F;
 };
@@ -24,7 +24,7 @@ IconsArea icons_area(const Pane& pane, float width, float height) {
   const Tab& tab = active_tab(pane);
   const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
   const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
-  return IconsArea{fs::grid_layout(tab, width), top, std::max(0.0F, height - band - top)};
+  return IconsArea{ui::grid_layout(tab, width), top, std::max(0.0F, height - band - top)};
 }
 
 }  // namespace
@@ -38,21 +38,21 @@ RowHit icons_item_at(const Pane& pane, float width, float height, float x, float
   const float area_height = a.height;
   if (x < 0.0F || x > width || y < top || y >= top + area_height) return {};
 
-  const fs::GridLayout& layout = a.layout;
+  const ui::GridLayout& layout = a.layout;
   const float scroll = tab.list_scroll;
   const float at = y - top + scroll;  // display y
   const auto on_header = [&](float header_y) { return at >= header_y && at < header_y + layout.header_height; };
-  if (const std::optional<fs::StickyHeader> sticky = grid_sticky_header(layout, scroll); sticky && on_header(sticky->y)) {
+  if (const std::optional<ui::StickyHeader> sticky = grid_sticky_header(layout, scroll); sticky && on_header(sticky->y)) {
     return RowHit{RowHitKind::GroupHeader, sticky->group};
   }
   for (std::size_t g = 0; g < layout.groups.size(); ++g) {
     if (on_header(layout.group_header_y(g))) return RowHit{RowHitKind::GroupHeader, g};
   }
-  const fs::RowRange range = layout.grid_visible_range(scroll, scroll + area_height);
+  const ui::RowRange range = layout.grid_visible_range(scroll, scroll + area_height);
   const float left = x - 12.0F * spacing;
   for (std::size_t i = range.start; i < std::min(range.end, tab.rows.size()); ++i) {
-    const fs::GridPoint o = layout.item_origin(i);
-    const fs::GridPoint e = layout.item_extent(i);
+    const ui::GridPoint o = layout.item_origin(i);
+    const ui::GridPoint e = layout.item_extent(i);
     if (left >= o.x && left < o.x + e.x && at >= o.y && at < o.y + e.y) return RowHit{RowHitKind::Item, i};
   }
   return {};
@@ -68,10 +68,10 @@ std::vector<std::size_t> icons_items_in(const Pane& pane, float width, float hei
   const float right = left + band.width;
   const float bottom = top + band.height;
   std::vector<std::size_t> items;
-  const fs::RowRange range = a.layout.grid_visible_range(top, bottom);
+  const ui::RowRange range = a.layout.grid_visible_range(top, bottom);
   for (std::size_t i = range.start; i < std::min(range.end, tab.rows.size()); ++i) {
-    const fs::GridPoint o = a.layout.item_origin(i);
-    const fs::GridPoint e = a.layout.item_extent(i);
+    const ui::GridPoint o = a.layout.item_origin(i);
+    const ui::GridPoint e = a.layout.item_extent(i);
     if (o.x < right && o.x + e.x > left && o.y < bottom && o.y + e.y > top) items.push_back(i);
   }
   return items;
@@ -82,8 +82,8 @@ std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height,
   const Tab& tab = active_tab(pane);
   if (row >= tab.rows.size()) return std::nullopt;
   const IconsArea a = icons_area(pane, width, height);
-  const fs::GridPoint o = a.layout.item_origin(row);
-  const fs::GridPoint e = a.layout.item_extent(row);
+  const ui::GridPoint o = a.layout.item_origin(row);
+  const ui::GridPoint e = a.layout.item_extent(row);
   return Rect{o.x + 12.0F * store::spacing(), o.y + a.top - tab.list_scroll, e.x, e.y};
 }
 
@@ -93,7 +93,7 @@ std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float he
   if (!cell) return std::nullopt;
   const Tab& tab = active_tab(pane);
   const IconsArea a = icons_area(pane, width, height);
-  const fs::IconCellMetrics metrics = fs::icon_cell_metrics(tab.shown_icon_level);
+  const ui::IconCellMetrics metrics = ui::icon_cell_metrics(tab.shown_icon_level);
   Rect name;
   switch (icon_painter_for(metrics, a.layout.kind)) {
     case IconPainter::ListRows:
@@ -117,7 +117,7 @@ std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float he
 bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y) {
   const std::optional<Rect> cell = icons_item_rect(pane, width, height, row);
   if (!cell) return false;
-  if (!fs::icon_cell_metrics(active_tab(pane).shown_icon_level).shows_icon) {
+  if (!ui::icon_cell_metrics(active_tab(pane).shown_icon_level).shows_icon) {
     return x >= cell->x && x < cell->x + kListCellCheckZone;  // the icon strip of a list-style cell
   }
   const float left = cell->x + 5.0F;

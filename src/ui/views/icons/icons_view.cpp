@@ -11,7 +11,7 @@
 
 namespace quorin::ui {
 
-std::optional<fs::StickyHeader> grid_sticky_header(const fs::GridLayout& layout, float scroll) {
+std::optional<ui::StickyHeader> grid_sticky_header(const ui::GridLayout& layout, float scroll) {
   if (!(scroll > 0.0F) || layout.groups.empty()) {
     return std::nullopt;
   }
@@ -29,14 +29,14 @@ std::optional<fs::StickyHeader> grid_sticky_header(const fs::GridLayout& layout,
       y = next - layout.header_height;
     }
   }
-  return fs::StickyHeader{*group, y};
+  return ui::StickyHeader{*group, y};
 }
 
-IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind) {
+IconPainter icon_painter_for(const ui::IconCellMetrics& cell, ui::GridKind kind) {
   if (!cell.shows_icon) {
     return IconPainter::ListRows;
   }
-  return kind == fs::GridKind::Uniform ? IconPainter::Grid : IconPainter::Arranged;
+  return kind == ui::GridKind::Uniform ? IconPainter::Grid : IconPainter::Arranged;
 }
 
 void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
@@ -49,10 +49,10 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
   if (!(area.height > 0.0F) || !(area.width > 0.0F)) {
     return;
   }
-  const fs::IconCellMetrics cell = fs::icon_cell_metrics(tab.shown_icon_level);
-  const fs::GridLayout layout = fs::grid_layout(tab, area.width);
+  const ui::IconCellMetrics cell = ui::icon_cell_metrics(tab.shown_icon_level);
+  const ui::GridLayout layout = ui::grid_layout(tab, area.width);
   const float scroll = tab.list_scroll;
-  const fs::RowRange range = layout.grid_visible_range(scroll, scroll + area.height);
+  const ui::RowRange range = layout.grid_visible_range(scroll, scroll + area.height);
   const IconCellsArgs args{.layer = layer,
                            .tab = tab,
                            .layout = layout,
@@ -81,7 +81,7 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
     }
     gpu::pop_clip(layers, layer);
   };
-  const std::optional<fs::StickyHeader> sticky = grid_sticky_header(layout, scroll);
+  const std::optional<ui::StickyHeader> sticky = grid_sticky_header(layout, scroll);
   if (!sticky) {
     paint(area.y, area.height, range.start, range.end);
   } else {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "gpu/draw_list.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -19,11 +19,11 @@ namespace quorin::ui {
 // group whose header starts at or above the scroll, pushed up by the next
 // header when that one is less than a header's height below. None at
 // scroll 0 or without groups.
-std::optional<fs::StickyHeader> grid_sticky_header(const fs::GridLayout& layout, float scroll);
+std::optional<ui::StickyHeader> grid_sticky_header(const ui::GridLayout& layout, float scroll);
 
 // Which painter the icons view uses at a level's cell metrics.
 enum class IconPainter : std::uint8_t { ListRows, Grid, Arranged };
-IconPainter icon_painter_for(const fs::IconCellMetrics& cell, fs::GridKind kind);
+IconPainter icon_painter_for(const ui::IconCellMetrics& cell, ui::GridKind kind);
 
 // The icons mode of a pane: the visible cells, the group headers and the
 // sticky header, in the list area `view` (the pane less its bottom band).

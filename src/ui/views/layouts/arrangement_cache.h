@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 struct GridArrangement;
 
@@ -27,4 +27,4 @@ struct ArrangementCache {
   std::shared_ptr<const GridArrangement> arrangement;
 };
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The first index of [lo, hi) for which `pred` holds, pred being false and
 // then true along the range; hi when it never holds.
@@ -24,4 +24,4 @@ std::size_t first_where(std::size_t n, Pred pred) {
   return first_where(0, n, pred);
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

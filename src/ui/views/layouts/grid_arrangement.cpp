@@ -1,4 +1,4 @@
-#include "fs/layouts/grid_arrangement.h"
+#include "ui/views/layouts/grid_arrangement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "fs/rows/view_rows.h"
 #include "store/settings/look_settings.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -33,17 +33,17 @@ std::size_t column_count(float fitting) {
 // which then grows by the header height; `lay_out` places a run's items
 // from y and returns the y after them.
 template <typename LayOut>
-void for_each_run(std::span<const RowGroup> groups, std::size_t item_count, float header_height,
+void for_each_run(std::span<const fs::RowGroup> groups, std::size_t item_count, float header_height,
                   GridArrangement& out, float& y, LayOut lay_out) {
   if (groups.empty()) {
     y = lay_out(Run{0, item_count}, y);
     return;
   }
   out.group_tops.reserve(groups.size());
-  for (const RowGroup& group : groups) {
+  for (const fs::RowGroup& group : groups) {
     out.group_tops.push_back(y);
     y += header_height;
-    const auto [first, end] = group_item_range(group, item_count);
+    const auto [first, end] = fs::group_item_range(group, item_count);
     y = lay_out(Run{first, end}, y);
   }
 }
@@ -148,7 +148,7 @@ float lay_out_mosaic(Run run, float y, float usable, float base, std::vector<Ite
 
 bool is_arranged_variant(std::uint8_t variant) { return variant >= kJustifiedVariant && variant <= kMosaicVariant; }
 
-GridArrangement arrange_items(std::uint8_t variant, std::span<const float> aspects, std::span<const RowGroup> groups,
+GridArrangement arrange_items(std::uint8_t variant, std::span<const float> aspects, std::span<const fs::RowGroup> groups,
                               const ArrangementMetrics& metrics) {
   const float spacing = finite_or(metrics.spacing, 1.0F);
   const float usable = std::max(finite_or(metrics.width, 0.0F) - 24.0F * spacing, 1.0F);
@@ -176,11 +176,11 @@ GridArrangement arrange_items(std::uint8_t variant, std::span<const float> aspec
   return out;
 }
 
-std::shared_ptr<const GridArrangement> arrange_grid_items(const FileTab& tab, const IconCellMetrics& level_metrics,
+std::shared_ptr<const GridArrangement> arrange_grid_items(const Tab& tab, const IconCellMetrics& level_metrics,
                                                           float width) {
   std::vector<float> aspects(tab.rows.size(), 1.0F);
   if (tab.view_variant != kMosaicVariant) {
-    for (std::size_t row = 0; row < aspects.size(); ++row) aspects[row] = row_image_aspect(tab, row);
+    for (std::size_t row = 0; row < aspects.size(); ++row) aspects[row] = fs::row_image_aspect(tab, row);
   }
   return std::make_shared<const GridArrangement>(
       arrange_items(tab.view_variant, aspects, tab.groups,
@@ -190,4 +190,4 @@ std::shared_ptr<const GridArrangement> arrange_grid_items(const FileTab& tab, co
                                        .spacing = store::spacing()}));
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

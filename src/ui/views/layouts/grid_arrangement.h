@@ -6,12 +6,12 @@
 #include <span>
 #include <vector>
 
-#include "fs/layouts/masonry_index.h"
-#include "fs/layouts/row_packed_layout.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/masonry_index.h"
+#include "ui/views/layouts/row_packed_layout.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/rows/view_row.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The icons view's arrangements besides the uniform grid (the tab's
 // `view_variant`): 1 justified rows of one height whose items keep their
@@ -46,12 +46,12 @@ struct ArrangementMetrics {
 // Lays out items of the given image aspects (width / height) in the groups
 // (none: one run of all items without a header); a folded group keeps its
 // header only. An aspect that is not a usable number counts as 1.
-GridArrangement arrange_items(std::uint8_t variant, std::span<const float> aspects, std::span<const RowGroup> groups,
+GridArrangement arrange_items(std::uint8_t variant, std::span<const float> aspects, std::span<const fs::RowGroup> groups,
                               const ArrangementMetrics& metrics);
 
 // The arrangement of the tab's rows for its `view_variant` at a level's
 // cell metrics and a view width.
-std::shared_ptr<const GridArrangement> arrange_grid_items(const FileTab& tab, const IconCellMetrics& level_metrics,
+std::shared_ptr<const GridArrangement> arrange_grid_items(const Tab& tab, const IconCellMetrics& level_metrics,
                                                           float width);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,14 +1,14 @@
-#include "fs/layouts/grid_layout.h"
+#include "ui/views/layouts/grid_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "fs/layouts/first_where.h"
+#include "ui/views/layouts/first_where.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/look_settings.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -17,7 +17,7 @@ std::size_t ceil_div(std::size_t a, std::size_t b) { return b == 0 ? 0 : (a + b 
 constexpr float kSlack = 0.5F;          // px two edges may miss each other by and still meet
 constexpr float kNearGapSlack = 16.0F;  // px a candidate may lie further than the nearest
 
-ArrangementKey arrangement_key_of(const FileTab& tab, float width) {
+ArrangementKey arrangement_key_of(const Tab& tab, float width) {
   return ArrangementKey{.layout_generation = tab.layout_generation,
                         .width = width,
                         .level = tab.shown_icon_level,
@@ -39,7 +39,7 @@ GridColumns grid_columns(float width, float level) {
 }
 
 std::size_t GridLayout::shown_count(std::size_t group) const {
-  const auto [first, end] = group_item_range(groups[group], item_count);
+  const auto [first, end] = fs::group_item_range(groups[group], item_count);
   return end - first;
 }
 
@@ -76,7 +76,7 @@ std::optional<std::size_t> GridLayout::group_at(float layout_y) const {
 
 std::optional<std::size_t> GridLayout::group_of_item(std::size_t item) const {
   const auto after = std::upper_bound(groups.begin(), groups.end(), item,
-                                      [](std::size_t i, const RowGroup& g) { return i < g.first_row; });
+                                      [](std::size_t i, const fs::RowGroup& g) { return i < g.first_row; });
   if (after == groups.begin()) return std::nullopt;
   return static_cast<std::size_t>(after - groups.begin()) - 1;
 }
@@ -370,7 +370,7 @@ std::size_t GridLayout::move_between_rects(std::size_t item, bool down) const {
   return side.value_or(down ? item_count - 1 : 0);
 }
 
-GridLayout grid_layout(const FileTab& tab, float width) {
+GridLayout grid_layout(const Tab& tab, float width) {
   const float spacing = store::spacing();
   const IconCellMetrics cell = icon_cell_metrics(tab.shown_icon_level);
   GridLayout layout;
@@ -393,9 +393,9 @@ GridLayout grid_layout(const FileTab& tab, float width) {
     layout.columns = grid_columns_for_cell(width, cell.cell_width, spacing).columns;
     layout.group_tops_uniform.reserve(tab.groups.size());
     float top = 0.0F;
-    for (const RowGroup& group : tab.groups) {
+    for (const fs::RowGroup& group : tab.groups) {
       layout.group_tops_uniform.push_back(top);
-      const auto [first, end] = group_item_range(group, layout.item_count);
+      const auto [first, end] = fs::group_item_range(group, layout.item_count);
       top += static_cast<float>(ceil_div(end - first, layout.columns)) * layout.cell_height + layout.header_height;
     }
   }
@@ -403,7 +403,7 @@ GridLayout grid_layout(const FileTab& tab, float width) {
   const auto animating = animating_group(tab);
   const auto tops = layout.group_tops();
   if (!animating || animating->group >= tops.size()) return layout;
-  const RowGroup& group = tab.groups[animating->group];
+  const fs::RowGroup& group = tab.groups[animating->group];
   CollapseRun& run = layout.collapse;
   run.active = true;
   run.first = group.first_row;
@@ -416,9 +416,9 @@ GridLayout grid_layout(const FileTab& tab, float width) {
   return layout;
 }
 
-void remember_arrangement(FileTab& tab, const GridLayout& layout) {
+void remember_arrangement(Tab& tab, const GridLayout& layout) {
   if (!layout.rebuilt || !layout.arrangement) return;
   tab.arrangement_cache = ArrangementCache{.key = layout.arrangement_key, .arrangement = layout.arrangement};
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "fs/layouts/grid_arrangement.h"
-#include "fs/rows/list_layout.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/layouts/grid_arrangement.h"
+#include "ui/views/layouts/list_layout.h"
+#include "ui/views/panes/tab.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // How the icons view places its items: equal cells in columns, justified
 // rows of varying widths, or a rectangle per item (masonry, mosaic).
@@ -54,7 +54,7 @@ struct GridLayout {
   std::shared_ptr<const GridArrangement> arrangement;
   ArrangementKey arrangement_key;  // what the arrangement is built for
   bool rebuilt = false;            // the arrangement was built for this layout
-  std::span<const RowGroup> groups;
+  std::span<const fs::RowGroup> groups;
   std::size_t item_count = 0;
   float header_height = 0.0F;
 
@@ -104,8 +104,8 @@ GridColumns grid_columns_for_cell(float width, float cell_width, float spacing);
 // Arranged variants take the tab's cached arrangement when its key matches
 // and build a new one otherwise (`rebuilt`; the caller keeps it with
 // `remember_arrangement`).
-GridLayout grid_layout(const FileTab& tab, float width);
+GridLayout grid_layout(const Tab& tab, float width);
 // Keeps a layout's freshly built arrangement in the tab's cache.
-void remember_arrangement(FileTab& tab, const GridLayout& layout);
+void remember_arrangement(Tab& tab, const GridLayout& layout);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,14 +1,14 @@
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/easing.h"
-#include "fs/layouts/first_where.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/first_where.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::size_t first_row_where(const ListLayout& l, Test test) {
   return first_where(lo, hi, [&](std::size_t row) { return test(top(row)); });
 }
 
-ListLayout bare_list_layout(const FileTab& tab, float row_height, float header_height) {
+ListLayout bare_list_layout(const Tab& tab, float row_height, float header_height) {
   return ListLayout{.collapse = {},
                     .groups = tab.groups,
                     .row_count = tab.rows.size(),
@@ -91,7 +91,7 @@ ListHit ListLayout::hit_test(float y) const {
   if (!g) return {};
   const float top = header_top(*g);
   if (ly < top + header_height) return ListHit{ListHit::Kind::Header, *g};
-  const RowGroup& group = groups[*g];
+  const fs::RowGroup& group = groups[*g];
   const std::size_t i = group.first_row + floor_index((ly - top - header_height) / row_height);
   const std::size_t shown = group.folded ? 0 : group.row_count;
   const bool row = row_height > 0.0F && i < group.first_row + shown && i < row_count;
@@ -165,22 +165,22 @@ float ListLayout::content_height() const {
   return full - (collapse.active ? collapse.hidden : 0.0F);
 }
 
-std::optional<AnimatingGroup> animating_group(const FileTab& tab, std::string_view folder,
-                                             std::span<const RowGroup> groups) {
+std::optional<AnimatingGroup> animating_group(const Tab& tab, std::string_view folder,
+                                             std::span<const fs::RowGroup> groups) {
   if (!tab.group_animation || tab.group_animation->folder != folder) return std::nullopt;
   const auto found =
-      std::find_if(groups.begin(), groups.end(), [&](const RowGroup& g) { return g.key == tab.group_animation->key; });
+      std::find_if(groups.begin(), groups.end(), [&](const fs::RowGroup& g) { return g.key == tab.group_animation->key; });
   if (found == groups.end()) return std::nullopt;
   const float p = base::smoothstep(tab.group_animation->progress);
   if (p >= 1.0F || found->folded || found->row_count == 0) return std::nullopt;
   return AnimatingGroup{.group = static_cast<std::size_t>(found - groups.begin()), .progress = p};
 }
 
-std::optional<AnimatingGroup> animating_group(const FileTab& tab) {
+std::optional<AnimatingGroup> animating_group(const Tab& tab) {
   return animating_group(tab, tab.location, tab.groups);
 }
 
-ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std::span<const RowGroup> groups,
+ListLayout grouped_list_layout(const Tab& tab, std::string_view folder, std::span<const fs::RowGroup> groups,
                                std::size_t row_count, float row_height, float spacing) {
   ListLayout layout{.collapse = {},
                     .groups = groups,
@@ -189,7 +189,7 @@ ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std:
                     .header_height = row_height + 4.0F * spacing};
   const auto animating = animating_group(tab, folder, groups);
   if (!animating) return layout;
-  const RowGroup& group = groups[animating->group];
+  const fs::RowGroup& group = groups[animating->group];
   CollapseRun& run = layout.collapse;
   run.active = true;
   run.first = group.first_row;
@@ -201,13 +201,13 @@ ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std:
   return layout;
 }
 
-ListLayout list_layout(const FileTab& tab, float row_height, float spacing) {
+ListLayout list_layout(const Tab& tab, float row_height, float spacing) {
   return grouped_list_layout(tab, tab.location, tab.groups, tab.rows.size(), row_height, spacing);
 }
 
-ListLayout list_layout(const FileTab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
+ListLayout list_layout(const Tab& tab) { return list_layout(tab, item_size(tab), store::spacing()); }
 
-ListLayout text_row_list_layout(const FileTab& tab, const std::optional<CollapseRun>& collapse) {
+ListLayout text_row_list_layout(const Tab& tab, const std::optional<CollapseRun>& collapse) {
   const float spacing = store::spacing();
   const float line = store::font_size() + 12.0F * spacing;
   ListLayout layout = bare_list_layout(tab, line, line + 4.0F * spacing);
@@ -215,4 +215,4 @@ ListLayout text_row_list_layout(const FileTab& tab, const std::optional<Collapse
   return layout;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

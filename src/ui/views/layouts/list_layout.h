@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 #include "fs/rows/view_row.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The group whose rows (or items) are opening or closing: only `shown` of
 // their height is drawn and everything below moves up by `hidden`.
@@ -66,7 +66,7 @@ struct StickyHeader {
 // borrowed from the tab.
 struct ListLayout {
   CollapseRun collapse;
-  std::span<const RowGroup> groups;
+  std::span<const fs::RowGroup> groups;
   std::size_t row_count = 0;
   float row_height = 0.0F;
   float header_height = 0.0F;
@@ -98,24 +98,24 @@ struct AnimatingGroup {
   std::size_t group = 0;
   float progress = 1.0F;
 };
-std::optional<AnimatingGroup> animating_group(const FileTab& tab);
+std::optional<AnimatingGroup> animating_group(const Tab& tab);
 // The same for any list of the tab: the animation counts when it runs in
 // `folder` and its group is among `groups`.
-std::optional<AnimatingGroup> animating_group(const FileTab& tab, std::string_view folder,
-                                              std::span<const RowGroup> groups);
+std::optional<AnimatingGroup> animating_group(const Tab& tab, std::string_view folder,
+                                              std::span<const fs::RowGroup> groups);
 
 // A list of `row_count` rows in `groups` that shows `folder`, with the
 // tab's group fold animation applied when it belongs there.
-ListLayout grouped_list_layout(const FileTab& tab, std::string_view folder, std::span<const RowGroup> groups,
+ListLayout grouped_list_layout(const Tab& tab, std::string_view folder, std::span<const fs::RowGroup> groups,
                                std::size_t row_count, float row_height, float spacing);
 
 // The tab's list: rows `row_height` high, group headers 4 × spacing taller,
 // with the tab's group fold animation applied to its group.
-ListLayout list_layout(const FileTab& tab, float row_height, float spacing);
+ListLayout list_layout(const Tab& tab, float row_height, float spacing);
 // The details list of the tab: rows of the tab's item size.
-ListLayout list_layout(const FileTab& tab);
+ListLayout list_layout(const Tab& tab);
 // A list of the tab's rows one text line high (font size + 12 × spacing),
 // carrying the given collapsing group, if any.
-ListLayout text_row_list_layout(const FileTab& tab, const std::optional<CollapseRun>& collapse);
+ListLayout text_row_list_layout(const Tab& tab, const std::optional<CollapseRun>& collapse);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

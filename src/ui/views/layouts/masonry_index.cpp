@@ -1,10 +1,10 @@
-#include "fs/layouts/masonry_index.h"
+#include "ui/views/layouts/masonry_index.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
@@ -51,4 +51,4 @@ ItemRect masonry_rect_at(std::span<const ItemRect> rects, std::size_t index) {
   return index < rects.size() ? rects[index] : ItemRect{};
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // An item's rectangle in layout space.
 struct ItemRect {
@@ -39,4 +39,4 @@ std::size_t masonry_bound(const MasonryIndex& index, bool from_top, std::size_t 
 // The rectangle at an index; all zero past the end.
 ItemRect masonry_rect_at(std::span<const ItemRect> rects, std::size_t index);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,10 +1,10 @@
-#include "fs/layouts/row_packed_layout.h"
+#include "ui/views/layouts/row_packed_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 std::size_t row_of_item(std::span<const PackedRow> rows, std::size_t item) {
   const auto after = std::upper_bound(rows.begin(), rows.end(), item,
@@ -38,4 +38,4 @@ NearestItem nearest_item_in_row(const RowPackedLayout& layout, std::size_t row, 
   return best;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // One row of items packed side by side: its first item, how many items it
 // holds, its top and its height.
@@ -49,4 +49,4 @@ struct NearestItem {
 };
 NearestItem nearest_item_in_row(const RowPackedLayout& layout, std::size_t row, float x);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

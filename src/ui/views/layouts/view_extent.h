@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "fs/rows/list_layout.h"
-#include "fs/tabs/file_tab.h"
+#include "ui/views/layouts/list_layout.h"
+#include "ui/views/panes/tab.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The height a tab's view scrolls over: the details list's rows and headers
 // (with its group count), the icons grid's shown height at a width; the
@@ -15,10 +15,10 @@ struct ContentHeight {
   std::size_t groups = 0;
   bool operator==(const ContentHeight&) const = default;
 };
-ContentHeight content_height(const FileTab& tab, float width);
+ContentHeight content_height(const Tab& tab, float width);
 
 // The items of the tab's icons grid within a view of a height, below a
 // header and above a bottom band, from the tab's scroll offset.
-RowRange icon_view_visible_range(const FileTab& tab, float height, float header, float width, float band);
+RowRange icon_view_visible_range(const Tab& tab, float height, float header, float width, float band);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

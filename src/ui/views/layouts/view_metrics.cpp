@@ -1,4 +1,4 @@
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,17 +8,17 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
 // The zoom slot of a view, which is also the kind of its size levels.
-std::optional<store::ViewLevelKind> zoom_kind_of(ViewMode mode) {
+std::optional<store::ViewLevelKind> zoom_kind_of(fs::ViewMode mode) {
   switch (mode) {
-    case ViewMode::Details: return store::ViewLevelKind::List;
-    case ViewMode::Columns: return store::ViewLevelKind::Columns;
-    case ViewMode::Gallery:
-    case ViewMode::Icons: break;
+    case fs::ViewMode::Details: return store::ViewLevelKind::List;
+    case fs::ViewMode::Columns: return store::ViewLevelKind::Columns;
+    case fs::ViewMode::Gallery:
+    case fs::ViewMode::Icons: break;
   }
   return std::nullopt;
 }
@@ -27,42 +27,34 @@ std::size_t last_index(std::span<const std::uint16_t> levels) { return levels.em
 
 }  // namespace
 
-ViewZoom zoom_percent(const FileTab& tab) {
+ViewZoom zoom_percent(const Tab& tab) {
   const auto kind = zoom_kind_of(tab.view_mode);
   if (!kind) return {};
   const std::uint16_t percent = tab.zoom_percent[static_cast<std::size_t>(*kind)];
   return ViewZoom{.percent = percent, .factor = static_cast<float>(percent) / 100.0F};
 }
 
-float zoomed_font_size(const FileTab& tab) {
+float zoomed_font_size(const Tab& tab) {
   return std::max(std::round(store::font_size() * zoom_percent(tab).factor), 5.0F);
 }
 
-float item_size(const FileTab& tab) {
+float item_size(const Tab& tab) {
   return zoomed_font_size(tab) + 8.0F * store::spacing() * zoom_percent(tab).factor;
 }
 
-std::vector<std::uint16_t> size_levels_for_view(ViewMode mode) {
+std::vector<std::uint16_t> size_levels_for_view(fs::ViewMode mode) {
   const store::ViewLevelKind kind = [&] {
     switch (mode) {
-      case ViewMode::Icons: return store::ViewLevelKind::Icons;
-      case ViewMode::Details: return store::ViewLevelKind::List;
-      case ViewMode::Gallery: return store::ViewLevelKind::Gallery;
-      case ViewMode::Columns: break;
+      case fs::ViewMode::Icons: return store::ViewLevelKind::Icons;
+      case fs::ViewMode::Details: return store::ViewLevelKind::List;
+      case fs::ViewMode::Gallery: return store::ViewLevelKind::Gallery;
+      case fs::ViewMode::Columns: break;
     }
     return store::ViewLevelKind::Columns;
   }();
   std::vector<std::uint16_t> levels = store::view_levels(kind);
   if (levels.empty()) levels.push_back(100);
   return levels;
-}
-
-std::uint32_t last_icon_level_index() {
-  return static_cast<std::uint32_t>(last_index(store::icon_view_levels()));
-}
-
-std::uint32_t clamp_icon_level(std::int64_t level) {
-  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(level, 0, last_icon_level_index()));
 }
 
 std::uint8_t icon_level_class_of(std::span<const std::uint16_t> levels, std::size_t index) {
@@ -107,4 +99,4 @@ IconCellMetrics icon_cell_metrics(float level) {
   return icon_cell_metrics_of(store::icon_view_levels(), level, store::font_size(), store::spacing());
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

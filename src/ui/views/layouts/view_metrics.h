@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "fs/tabs/file_tab.h"
+#include "ui/views/panes/tab.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // Every view sizes its rows and cells from the UI font size, the spacing
 // factor and the tab's own zoom: the percentage of its view's zoom slot for
@@ -21,22 +21,18 @@ struct ViewZoom {
 };
 // The details view zooms by the list slot, the columns view by the columns
 // slot; the icons and gallery views are not zoomed here (factor 1).
-ViewZoom zoom_percent(const FileTab& tab);
+ViewZoom zoom_percent(const Tab& tab);
 
 // round(font size × zoom factor), halves away from zero, at least 5 px.
-float zoomed_font_size(const FileTab& tab);
+float zoomed_font_size(const Tab& tab);
 // The height of a list row: the zoomed font size + 8 × spacing × zoom.
-float item_size(const FileTab& tab);
+float item_size(const Tab& tab);
 
 // The size levels the zoom steps of a view go through: the icon sizes for
 // the icons view, the percentages of its own kind for the others; a lone
 // 100 when none are configured.
-std::vector<std::uint16_t> size_levels_for_view(ViewMode mode);
+std::vector<std::uint16_t> size_levels_for_view(fs::ViewMode mode);
 
-// The index of the last configured icon size.
-std::uint32_t last_icon_level_index();
-// An icon level index kept within the configured icon sizes.
-std::uint32_t clamp_icon_level(std::int64_t level);
 // The size class (0..3) of the icon level at an index (clamped into the
 // list), over the configured sizes or over a given list.
 std::uint8_t icon_level_class(std::size_t index);
@@ -63,4 +59,4 @@ IconCellMetrics icon_cell_metrics(float level);
 IconCellMetrics icon_cell_metrics_of(std::span<const std::uint16_t> levels, float level, float font_size,
                                      float spacing);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_extent.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_extent.h"
 #include "fs/tabs/column_view.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
@@ -46,7 +46,7 @@ void draw_columns_bars(const ScrollbarPointer& pointer, gpu::DrawList& list, con
     }
     draw_bar(pointer, list, *bar, ScrollbarKey{pane.id, ScrollbarKind::Column, i}, ax, y0);
     if (marks_for(tab, tab.column_paths[i])) {
-      const fs::ListLayout rows = default_column_list(tab, i);
+      const ui::ListLayout rows = default_column_list(tab, i);
       draw_scroll_marks(list, bar->track, *tab.scroll_marks, rows.content_height(), ax, y0,
                         [&](std::uint32_t row) { return rows.row_y(row); });
     }
@@ -74,7 +74,7 @@ void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, 
   }
   const bool details = tab.view_mode == fs::ViewMode::Details;
   const float top = details ? details_list_geometry(pane, r.width, r.height).list_top : pane_header_height(metrics, false);
-  const float content = fs::content_height(tab, area.width).height;
+  const float content = ui::content_height(tab, area.width).height;
   const std::optional<VerticalScrollbar> bar = scrollbar_thumb(tab.list_scroll, content, area.left + area.width,
                                                                area.height, area.bottom, top, store::spacing());
   if (!bar) {
@@ -87,11 +87,11 @@ void draw_view_scrollbars(const ScrollbarPointer& pointer, gpu::DrawList& list, 
     return;
   }
   if (details) {
-    const fs::ListLayout rows = details_list_layout(tab);
+    const ui::ListLayout rows = details_list_layout(tab);
     draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
                       [&](std::uint32_t row) { return rows.row_y(row); });
   } else {
-    const fs::GridLayout grid = fs::grid_layout(tab, area.width);
+    const ui::GridLayout grid = ui::grid_layout(tab, area.width);
     draw_scroll_marks(list, geometry.track, *tab.scroll_marks, content, r.x, r.y,
                       [&](std::uint32_t row) { return row < grid.item_count ? grid.item_origin(row).y : 0.0F; });
   }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/clock.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
 
 // Puts the filter bar's text in force: copies it to the filter, forgets the
 // hovered row and rebuilds the rows and labels.
-void apply_filter_text(Tab& tab, const fs::TabContext& ctx, const base::Clock& clock = base::system_clock());
+void apply_filter_text(Tab& tab, const ui::TabContext& ctx, const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

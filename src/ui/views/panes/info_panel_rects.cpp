@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/stage_metrics.h"
@@ -34,7 +34,7 @@ Rect gallery_stage(const Tab& tab, const PaneViewGeometry& pane) {
 
 std::optional<Rect> content_of(const std::optional<Rect>& panel, const Tab& tab) {
   if (!panel) return std::nullopt;
-  return panel_content_rect(*panel, fs::effective_info_strip_height(tab));
+  return panel_content_rect(*panel, ui::effective_info_strip_height(tab));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct ViewOptionsPopover {
 // The subfolder drop-down of a breadcrumb's chevron: the segment it belongs
 // to, where it opens (pane-local x) and the folders it lists.
 struct SubfolderRow {
-  fs::TabLabel name;
+  ui::TabLabel name;
   fs::Location path;
 };
 struct SubfolderDropdown {
@@ -123,7 +123,7 @@ struct Pane {
   std::optional<std::size_t> history_highlight;  // a history index
   std::size_t history_scroll = 0;
   // The drop-down's shaped row texts, one per history entry, while it is open.
-  std::vector<fs::TabLabel> history_labels;
+  std::vector<ui::TabLabel> history_labels;
   // The breadcrumb chevron's drop-down, while one is open.
   std::optional<SubfolderDropdown> subfolder_dropdown;
   // The dock-side chooser above the details-panel button, 0..1 revealed.

@@ -7,6 +7,9 @@
 #include "fs/tabs/view_settings.h"
 #include "ui/views/panes/drop_file_tab.h"
 #include "ui/views/panes/split_geometry.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -116,16 +119,16 @@ std::optional<Rect> split_node_rect(const PaneNode& root, std::uint32_t split_id
 }
 
 std::optional<std::uint32_t> split_pane(PaneNode& root, std::uint32_t pane_id, SplitDirection direction,
-                                        std::uint32_t& counter, float width, const fs::TabContext& ctx) {
+                                        std::uint32_t& counter, float width, const ui::TabContext& ctx) {
   std::vector<PaneNode*> path;
   const auto is_leaf = [&](const PaneNode& n) { return n.leaf() != nullptr && n.leaf()->id == pane_id; };
   if (!path_to(root, is_leaf, path)) return std::nullopt;
   PaneNode& node = *path.back();
   const Tab& old_tab = active_tab(*node.leaf());
 
-  Tab tab = fs::file_tab_from_session(ctx, old_tab.location);
+  Tab tab = ui::file_tab_from_session(ctx, old_tab.location);
   tab.folder_views_off = old_tab.folder_views_off;
-  fs::reapply_folder_view(tab);
+  ui::reapply_folder_view(tab);
 
   const std::uint32_t new_id = counter;
   const std::uint32_t split_id = counter + 1;

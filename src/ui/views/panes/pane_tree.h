@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/pane_node.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -36,7 +36,7 @@ std::optional<Rect> split_node_rect(const PaneNode& root, std::uint32_t split_id
 // value and the split the next; the counter moves on by 2. `width` is the
 // window's pane-area width. Gives the new pane's id.
 std::optional<std::uint32_t> split_pane(PaneNode& root, std::uint32_t pane_id, SplitDirection direction,
-                                        std::uint32_t& counter, float width, const fs::TabContext& ctx);
+                                        std::uint32_t& counter, float width, const ui::TabContext& ctx);
 
 // Puts a ready pane beside the target pane (after it, or before it), sliding
 // in from no room. A pane with nowhere to go is released; false then.

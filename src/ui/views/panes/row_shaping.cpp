@@ -1,34 +1,26 @@
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 
 #include <algorithm>
 
-#include "fs/layouts/view_metrics.h"
-#include "fs/locations/location.h"
+#include "fs/rows/group_key.h"
 #include "fs/rows/row_cell_texts.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/rows/size_texts.h"
 #include "fs/rows/time_texts.h"
 #include "fs/rows/type_texts.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/look_settings.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 namespace {
 
-ItemMetrics item_metrics(const FileTab& tab, float max_width) {
+ItemMetrics item_metrics(const Tab& tab, float max_width) {
   return ItemMetrics{.font_size = zoomed_font_size(tab), .line_height = item_size(tab), .max_width = max_width};
 }
 
 constexpr float kLabelWidth = 4096.0F;
 constexpr float kEllipsisWidth = 64.0F;
-
-// The folder holding a path; none for a bare name.
-std::optional<std::string_view> parent_text(std::string_view path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-}
 
 const TabLabel& empty_label() {
   static const TabLabel empty;
@@ -37,11 +29,11 @@ const TabLabel& empty_label() {
 
 }  // namespace
 
-std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string second, const ItemLabelShaper& shape,
+std::shared_ptr<ShapedRow> shape_row_labels(const fs::DirEntry& e, std::string second, const ItemLabelShaper& shape,
                                             const ItemMetrics& metrics) {
   auto row = std::make_shared<ShapedRow>();
   const auto label = [&](std::string text) { return make_item_label(shape, std::move(text), metrics); };
-  RowCellTexts texts = row_cell_texts(e, e.kind_text);
+  fs::RowCellTexts texts = fs::row_cell_texts(e, e.kind_text);
   row->name = label(std::move(texts.cells[0]));
   using store::ColumnKind;
   const auto cell = [&](ColumnKind kind, std::string text) {
@@ -57,32 +49,14 @@ std::shared_ptr<ShapedRow> shape_row_labels(const DirEntry& e, std::string secon
   return row;
 }
 
-void reset_row_cache(FileTab& tab) {
+void reset_row_cache(Tab& tab) {
   tab.row_cache.assign(tab.entries.size(), nullptr);
   tab.shaped_row_window.clear();
 }
 
-std::string entry_secondary_path(const FileTab& tab, std::size_t entry) {
-  if (entry >= tab.entries.size()) return {};
-  const std::string& path = tab.entries[entry].path;
-  if (const std::optional<TrashItemParts> item = parse_trash_item_location(path)) {
-    if (!item->origin) return {};
-    return std::string(parent_text(*item->origin).value_or(""));
-  }
-  const std::optional<std::string_view> parent = parent_text(path);
-  const std::string_view base = tab.location;
-  if (!parent || *parent == base || !parent->starts_with(base)) return {};
-  std::string_view rest = parent->substr(base.size());
-  if (!base.ends_with('/')) {
-    if (!rest.starts_with('/')) return {};  // a sibling whose name merely starts the same
-    rest.remove_prefix(1);
-  }
-  return std::string(rest);
-}
-
 namespace {
 
-void evict_beyond_limit(FileTab& tab) {
+void evict_beyond_limit(Tab& tab) {
   while (tab.shaped_row_window.size() > tab.shaped_row_limit) {
     const std::uint32_t old = tab.shaped_row_window.front();
     tab.shaped_row_window.pop_front();
@@ -97,7 +71,7 @@ namespace {
 // Readies the cache for shaping at the tab's current item size and shapes
 // each entry `next` yields that is not cached yet.
 template <typename Entries>
-void shape_entries(FileTab& tab, const TabContext& ctx, Entries each_entry) {
+void shape_entries(Tab& tab, const TabContext& ctx, Entries each_entry) {
   const float font_size = zoomed_font_size(tab);
   if (font_size != tab.row_font_size) {
     reset_row_cache(tab);
@@ -111,7 +85,7 @@ void shape_entries(FileTab& tab, const TabContext& ctx, Entries each_entry) {
   const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
   each_entry([&](std::size_t e) {
     if (e >= tab.entries.size() || tab.row_cache[e]) return;
-    tab.row_cache[e] = shape_row_labels(tab.entries[e], entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
+    tab.row_cache[e] = shape_row_labels(tab.entries[e], fs::entry_secondary_path(tab, e), ctx.shape_item_label, metrics);
     tab.shaped_row_window.push_back(static_cast<std::uint32_t>(e));
     evict_beyond_limit(tab);
   });
@@ -119,14 +93,14 @@ void shape_entries(FileTab& tab, const TabContext& ctx, Entries each_entry) {
 
 }  // namespace
 
-void ensure_rows_shaped(FileTab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
+void ensure_rows_shaped(Tab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
   shape_entries(tab, ctx, [&](const auto& shape) {
     const std::size_t stop = std::min(end, tab.rows.size());
     for (std::size_t r = first; r < stop; ++r) shape(tab.rows[r].entry);
   });
 }
 
-void ensure_entries_shaped(FileTab& tab, const TabContext& ctx, std::span<const std::size_t> entries) {
+void ensure_entries_shaped(Tab& tab, const TabContext& ctx, std::span<const std::size_t> entries) {
   shape_entries(tab, ctx, [&](const auto& shape) {
     for (const std::size_t e : entries) shape(e);
   });
@@ -136,17 +110,17 @@ std::size_t row_shaping_budget(std::size_t visible_rows) {
   return std::max(std::min(4 * visible_rows, kShapedRowLimit), visible_rows + 256);
 }
 
-void set_shaped_row_limit(FileTab& tab, std::size_t limit) {
+void set_shaped_row_limit(Tab& tab, std::size_t limit) {
   tab.shaped_row_limit = limit;
   evict_beyond_limit(tab);
 }
 
-void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry) {
+void reshape_stat_cells(Tab& tab, const TabContext& ctx, std::size_t entry) {
   if (entry >= tab.entries.size() || entry >= tab.row_cache.size() || !tab.row_cache[entry]) return;
   // Shaped rows may be shared with a frame being drawn: replace, never edit.
   auto row = std::make_shared<ShapedRow>(*tab.row_cache[entry]);
   const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
-  std::array<std::string, 3> texts = stat_cell_texts(tab.entries[entry]);
+  std::array<std::string, 3> texts = fs::stat_cell_texts(tab.entries[entry]);
   using store::ColumnKind;
   const std::array kinds{ColumnKind::Folders, ColumnKind::Files, ColumnKind::Size};
   for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -155,7 +129,7 @@ void reshape_stat_cells(FileTab& tab, const TabContext& ctx, std::size_t entry) 
   tab.row_cache[entry] = std::move(row);
 }
 
-std::optional<EntryRowRefs> entry_row_refs(const FileTab& tab, std::size_t entry) {
+std::optional<EntryRowRefs> entry_row_refs(const Tab& tab, std::size_t entry) {
   if (entry >= tab.entries.size()) return std::nullopt;
   const ShapedRow* row = entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
   if (row == nullptr) {
@@ -169,21 +143,21 @@ std::optional<EntryRowRefs> entry_row_refs(const FileTab& tab, std::size_t entry
                       cell(store::ColumnKind::Date)};
 }
 
-void reshape_item_labels(FileTab& tab, const TabContext& ctx) {
+void reshape_item_labels(Tab& tab, const TabContext& ctx) {
   const float font_size = zoomed_font_size(tab);
-  if (!tab.groups_changed && font_size == tab.group_label_font_size) return;
-  tab.groups_changed = false;
+  if (tab.group_labels_revision == tab.groups_revision && font_size == tab.group_label_font_size) return;
+  tab.group_labels_revision = tab.groups_revision;
   tab.group_label_font_size = font_size;
   tab.group_labels.clear();
   tab.group_count_labels.clear();
   tab.group_labels.reserve(tab.groups.size());
   tab.group_count_labels.reserve(tab.groups.size());
   const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
-  for (const RowGroup& group : tab.groups) {
-    tab.group_labels.push_back(make_item_label(ctx.shape_item_label, group_title(group.key, tab.group_by), metrics));
+  for (const fs::RowGroup& group : tab.groups) {
+    tab.group_labels.push_back(make_item_label(ctx.shape_item_label, fs::group_title(group.key, tab.group_by), metrics));
     tab.group_count_labels.push_back(
-        make_item_label(ctx.shape_item_label, format_count_short(group.member_count), metrics));
+        make_item_label(ctx.shape_item_label, fs::format_count_short(group.member_count), metrics));
   }
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "fs/tabs/tab_label.h"
+#include "ui/kit/labels/tab_label.h"
 #include "store/settings/column_kind.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // The pre-shaped texts of one entry's row, so painting a row shapes
 // nothing: its name, one cell text per detail column (Age has none), in
@@ -19,4 +19,4 @@ struct ShapedRow {
   std::optional<TabLabel> extra;
 };
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,27 +1,135 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
+#include "fs/listing/icon_key.h"
 #include "fs/tabs/file_tab.h"
 #include "text/editing/text_field.h"
+#include "ui/kit/labels/tab_label.h"
+#include "ui/views/columns/column_widths.h"
+#include "ui/views/layouts/arrangement_cache.h"
+#include "ui/views/panes/group_fold_animation.h"
+#include "ui/kit/scrollbars/scroll_marks.h"
+#include "ui/views/panes/shaped_row.h"
+#include "ui/views/panes/tab_hover.h"
+#include "ui/views/panes/welcome_hints.h"
 #include "ui/views/terminal/terminal_session.h"
 
 namespace quorin::ui {
 
+// A tab keeps at most this many shaped rows unless the frame gives it
+// another limit; the oldest shaped go first.
+inline constexpr std::size_t kShapedRowLimit = 4096;
+
 // One tab of a pane as the window holds it: the folder model it shows and
 // the screen state of its view. Operations of the folder model take the
-// model part; the window's own take the whole tab.
+// model part; the window's own take the whole tab, and after a model step
+// the view follows what the model noted (see follow_model_changes).
 struct Tab : fs::FileTab {
   Tab() = default;
   // A tab built by the folder model, with its view at rest.
-  Tab(fs::FileTab model) : fs::FileTab(std::move(model)) {}  // NOLINT(google-explicit-constructor)
+  explicit Tab(fs::FileTab model) : fs::FileTab(std::move(model)) {}
 
   // The terminal of a terminal tab.
   std::unique_ptr<TerminalSession> terminal;
 
   // The filter bar's field, as typed; the filter in force is the model's.
   text::TextField filter_field;
+
+  // Labels: the title, the breadcrumb parts, the footer's counts and the
+  // listing's status, each shaped from the model's text.
+  TabLabel display_name_label;
+  std::vector<TabLabel> breadcrumb_labels;
+  TabLabel folder_count_label;
+  TabLabel file_count_label;
+  std::optional<TabLabel> hidden_count_label;
+  std::optional<TabLabel> listing_status_label;
+  std::optional<TabLabel> loading_label;
+  std::optional<WelcomeHints> welcome_hints;
+  // One title and one item count per group, shaped for the group headers
+  // at the font size they were shaped at, for the model's grouping
+  // `group_labels_revision`.
+  std::vector<TabLabel> group_labels;
+  std::vector<TabLabel> group_count_labels;
+  float group_label_font_size = 0.0F;
+  std::uint64_t group_labels_revision = 0;
+
+  // The row cache: one slot per entry (grown as entries come), the shaping
+  // order (entry indices, oldest first), how many shaped rows are kept (the
+  // frame sets it from what is on screen), the item font size they were
+  // shaped at and "…" at that size.
+  std::vector<std::shared_ptr<ShapedRow>> row_cache;
+  std::deque<std::uint32_t> shaped_row_window;
+  std::size_t shaped_row_limit = kShapedRowLimit;
+  float row_font_size = 0.0F;
+  std::shared_ptr<const text::TextLayout> ellipsis_label;
+  std::unordered_set<fs::IconKey, fs::IconKeyHash> shaped_icon_keys;
+
+  // Pointer state and animations.
+  std::optional<std::size_t> hovered_row;
+  std::optional<std::size_t> pressed_row;
+  // The pointer's markers beside the hovered row, kept by hover tracking.
+  TabHoverMarks hover_marks;
+  std::optional<GroupFoldAnimation> group_animation;
+  // The level the icons view shows: glides between levels (a fraction lies
+  // between two) and jumps where no transition is wanted.
+  float shown_icon_level = 0.0F;
+  ArrangementCache arrangement_cache;
+
+  // Scroll offsets.
+  float breadcrumb_scroll = 0.0F;
+  bool cursor_scroll_pending = false;
+  float list_scroll = 0.0F;
+  std::optional<ScrollMarks> scroll_marks;
+
+  // The gallery: where it stands and where it glides to. Set by code that
+  // places the gallery freely (a drag or wheel over the strip), the pin
+  // makes the next frame step leave the target where it was put.
+  float gallery_index = 0.0F;
+  float gallery_target = 0.0F;
+  bool gallery_target_pinned = false;
+  // How far a sliding gallery strip has come out (0 hidden, 1 out), the
+  // gallery area's extra top offset, the info panel's scroll offsets and
+  // how far the strip's side chooser has fanned out.
+  float gallery_strip_reveal = 1.0F;
+  float gallery_top_offset = 0.0F;
+  float gallery_info_scroll_x = 0.0F;
+  float gallery_info_scroll_y = 0.0F;
+  float gallery_side_fan = 0.0F;
+
+  // What the preview stage shows of the current item: its zoom and pan,
+  // rotation and page, and the zoom and rotation each item was last shown
+  // at.
+  float zoom = 1.0F;
+  float preview_pan_x = 0.0F;
+  float preview_pan_y = 0.0F;
+  float preview_rotation = 0.0F;
+  std::uint16_t current_page = 0;
+  std::map<std::string, float, std::less<>> item_zooms;
+  std::map<std::string, float, std::less<>> item_rotations;
+
+  // The columns view: each column's scroll offset and width, the strip's
+  // horizontal scroll, the preview column's width (the one the user
+  // dragged it to, kept once set, and the one it has now), the column
+  // whose right edge the pointer is on (its resize grip shows) and what a
+  // second press on a grip gives back.
+  std::vector<float> column_scrolls;
+  std::vector<ColumnWidth> column_widths;
+  float columns_scroll_x = 0.0F;
+  float column_preview_user_width = 0.0F;
+  bool column_preview_user_set = false;
+  float column_preview_width = 0.0F;
+  std::optional<std::size_t> columns_active_edge;
+  std::optional<ColumnFitUndo> column_fit_undo;
 };
 
 // A tab with neither sub-view that is not a sidebar section.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // Hover markers a tab keeps beside its hovered row, set by the window's
 // hover tracking and read by the painters.
@@ -33,4 +33,4 @@ struct TabHoverMarks {
   bool operator==(const TabHoverMarks&) const = default;
 };
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

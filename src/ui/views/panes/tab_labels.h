@@ -2,31 +2,32 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
 
-#include "fs/tabs/file_tab.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab.h"
+#include "ui/views/panes/tab_context.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 
-// The message a tab shows for a listing status: none for 0 (listed), else
-// not found, permission denied or temporarily unavailable.
-std::optional<std::string> listing_status_message(std::uint8_t status);
+// The labels of a tab, shaped from the texts of its folder model.
 
-// After a listing: stores the status and its message label, shapes
-// "Loading…" for a loading tab that has no such label, and sets how many
-// breadcrumb parts are shown (the count is returned).
-std::size_t update_listing_labels(FileTab& tab, const TabContext& ctx, std::uint8_t status);
+// Brings the title, breadcrumb, count and listing labels in line with the
+// model: a label is shaped again when its text changed (or it was never
+// shaped); the "{n} hidden" note and the status message come and go with
+// the model, "Loading…" is made once the tab loads.
+void sync_tab_labels(Tab& tab, const TabContext& ctx);
+
+// After a listing: the model's status and breadcrumb count (returned), then
+// the labels that follow them.
+std::size_t update_listing_labels(Tab& tab, const TabContext& ctx, std::uint8_t status);
 
 // After a change of language, font or scale: reshapes the status message and
 // the loading label where they exist.
-void reshape_listing_labels(FileTab& tab, const TabContext& ctx);
+void reshape_listing_labels(Tab& tab, const TabContext& ctx);
 
-// After every rebuild: the folder and file counts and the "{n} hidden" note.
-void update_count_labels(FileTab& tab, const TabContext& ctx);
+// The folder and file counts and the "{n} hidden" note, shaped again.
+void update_count_labels(Tab& tab, const TabContext& ctx);
 
-// After every rebuild and selection change: the filter bar's footer text.
-void update_status_label(FileTab& tab, const TabContext& ctx);
+// The breadcrumb labels of the tab's parts, shaped again.
+void shape_breadcrumb_labels(Tab& tab, const TabContext& ctx);
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_extent.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_extent.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/gallery/gallery_split.h"
@@ -17,16 +17,16 @@ namespace {
 
 constexpr std::size_t kAhead = 8;
 
-fs::RowRange widened(fs::RowRange range, std::size_t rows) {
-  return fs::RowRange{range.start > kAhead ? range.start - kAhead : 0, std::min(rows, range.end + kAhead)};
+ui::RowRange widened(ui::RowRange range, std::size_t rows) {
+  return ui::RowRange{range.start > kAhead ? range.start - kAhead : 0, std::min(rows, range.end + kAhead)};
 }
 
-fs::SplitRange gallery_range(const Tab& tab, float width, float height) {
+ui::SplitRange gallery_range(const Tab& tab, float width, float height) {
   const bool vertical = strip_is_vertical(tab.gallery_strip_side);
   const float extent = vertical ? height : width;
   const float labels = vertical ? 2.0F + 2.0F * store::font_size() : 0.0F;
-  const fs::GalleryRange range = fs::gallery_visible_range(tab, extent, gallery_thumbnail_size(tab) + labels + 10.0F);
-  return fs::SplitRange{range.start, range.end, range.end, range.end};
+  const ui::GalleryRange range = ui::gallery_visible_range(tab, extent, gallery_thumbnail_size(tab) + labels + 10.0F);
+  return ui::SplitRange{range.start, range.end, range.end, range.end};
 }
 
 std::vector<std::size_t> columns_entries(const Tab& tab, float width, float height, float top_offset,
@@ -42,10 +42,10 @@ std::vector<std::size_t> columns_entries(const Tab& tab, float width, float heig
     if (left >= area || left + column_width <= 0.0F) continue;
     const std::vector<std::uint32_t> entries = fs::column_entries(tab, i);
     if (entries.empty()) continue;
-    const fs::ListLayout list = lists(tab, i);
+    const ui::ListLayout list = lists(tab, i);
     const std::size_t count = std::min<std::size_t>(entries.size(), list.row_count);
-    const fs::RowRange rows = list.visible_rows(columns_view_column_scroll(tab, i, usable, lists), usable);
-    const fs::SplitRange split = list.split_range(std::min(rows.start, count), std::min(rows.end, count));
+    const ui::RowRange rows = list.visible_rows(columns_view_column_scroll(tab, i, usable, lists), usable);
+    const ui::SplitRange split = list.split_range(std::min(rows.start, count), std::min(rows.end, count));
     // The rows of a column are positions in its own list: what is shown is
     // the entry each position holds.
     for (std::size_t r = split.start; r < split.hidden_start; ++r) shown.push_back(entries[r]);
@@ -61,21 +61,21 @@ VisibleItems visible_item_ranges(const Tab& tab, float width, float height, floa
                                  const PaneHeaderMetrics& header, ColumnLists lists) {
   switch (tab.view_mode) {
     case fs::ViewMode::Details: {
-      const fs::ListLayout list = fs::list_layout(tab);
+      const ui::ListLayout list = ui::list_layout(tab);
       const float shown = height - top_offset - pane_header_height_full(header);
-      const fs::RowRange range = widened(list.visible_rows(tab.list_scroll, shown), tab.rows.size());
+      const ui::RowRange range = widened(list.visible_rows(tab.list_scroll, shown), tab.rows.size());
       return list.split_range(range.start, range.end);
     }
     case fs::ViewMode::Icons: {
-      const fs::RowRange visible =
-          fs::icon_view_visible_range(tab, height, top_offset, width, pane_header_height(header, false));
-      const fs::RowRange range = widened(visible, tab.rows.size());
-      return fs::grid_layout(tab, width).split_range(range.start, range.end);
+      const ui::RowRange visible =
+          ui::icon_view_visible_range(tab, height, top_offset, width, pane_header_height(header, false));
+      const ui::RowRange range = widened(visible, tab.rows.size());
+      return ui::grid_layout(tab, width).split_range(range.start, range.end);
     }
     case fs::ViewMode::Gallery: return gallery_range(tab, width, height);
     case fs::ViewMode::Columns: return columns_entries(tab, width, height, top_offset, header, lists);
   }
-  return fs::SplitRange{};
+  return ui::SplitRange{};
 }
 
 std::optional<std::size_t> preview_column_entry(const Tab& tab) {

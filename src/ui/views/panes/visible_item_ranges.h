@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -17,7 +17,7 @@ namespace quorin::ui {
 // icons and gallery views give a split row range; the columns view a list
 // of entry indices (its visible columns' rows, then the preview column's
 // entry).
-using VisibleItems = std::variant<fs::SplitRange, std::vector<std::size_t>>;
+using VisibleItems = std::variant<ui::SplitRange, std::vector<std::size_t>>;
 
 VisibleItems visible_item_ranges(const Tab& tab, float width, float height, float top_offset,
                                  const PaneHeaderMetrics& header, ColumnLists lists = default_column_list);

@@ -1,6 +1,6 @@
 #include "ui/views/preview/tab_preview_actions.h"
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 
@@ -14,9 +14,9 @@ void TabPreviewActions::set_muted(bool muted) {
   if (store::preview_muted.set(muted)) store::mark_settings_changed();
 }
 
-void TabPreviewActions::zoom_in() { fs::zoom_in(tab_); }
+void TabPreviewActions::zoom_in() { ui::zoom_in(tab_); }
 
-void TabPreviewActions::zoom_out() { fs::zoom_out(tab_); }
+void TabPreviewActions::zoom_out() { ui::zoom_out(tab_); }
 
 // The count is unbounded: -1 and 3 both turn the picture a quarter to the
 // left, and the painter eases towards the new count.

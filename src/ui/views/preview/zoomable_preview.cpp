@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/panes/info_panel_rects.h"
 
 namespace quorin::ui {
@@ -43,7 +43,7 @@ ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, cons
   if (pane.tabs.empty()) return {};
   const Tab& tab = active_tab(pane);
   const std::optional<Rect> panel = docked_info_panel_rect(tab, g.split);
-  const std::optional<std::string> path = fs::current_item_path(tab);
+  const std::optional<std::string> path = ui::current_item_path(tab);
   if (!panel || !path) return {};
   const std::optional<PreviewPicture> picture = pictures.picture(*path);
   if (!picture) return {};

@@ -148,7 +148,7 @@ std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, 
 }
 
 void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts,
-                         const fs::ItemMetrics& metrics) {
+                         const ui::ItemMetrics& metrics) {
   const std::optional<std::size_t> row = row_with_result(bar, path);
   if (!row) return;
   if (bar.previews.size() != bar.rows.size()) bar.previews.resize(bar.rows.size());

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
-#include "fs/tabs/tab_label.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/kit/labels/tab_label.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_session.h"
@@ -64,7 +64,7 @@ std::optional<BatchPreview> batch_rename_preview(const BatchRenameSession& bar, 
 // names at, when the item has a row with a result whose shaped preview is
 // missing, names another text or was shaped at another size.
 void shape_batch_preview(BatchRenameSession& bar, std::string_view path, text::FontContext& fonts,
-                         const fs::ItemMetrics& metrics);
+                         const ui::ItemMetrics& metrics);
 // After a change of font or language: the fields, the row editor and the
 // labels are shaped again; previews are shaped anew when next shown.
 void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "fs/layouts/view_metrics.h"
-#include "fs/rows/list_layout.h"
-#include "fs/rows/row_shaping.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/layouts/list_layout.h"
+#include "ui/views/panes/row_shaping.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "text/text_layout.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -61,7 +61,7 @@ std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews
                                            float height, std::string_view path) {
   const Tab& tab = active_tab(pane);
   const std::optional<std::size_t> row = fs::row_of_path(tab, path);
-  if (!row || tab.rows.empty() || fs::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
+  if (!row || tab.rows.empty() || ui::gallery_row(tab) != *row || tab.rows[*row].entry >= tab.entries.size()) {
     return std::nullopt;
   }
   const std::size_t entry = tab.rows[*row].entry;
@@ -75,7 +75,7 @@ std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews
                        .card_preview = thumbnails && thumbnails(entry).has_value()};
   const std::optional<float> baseline = stage_caption_baseline(tab, stage, item);
   if (!baseline || !(stage.width > 0.0F) || !(stage.height > 0.0F)) return std::nullopt;
-  const std::optional<fs::EntryRowRefs> refs = fs::entry_row_refs(tab, entry);
+  const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, entry);
   const float name_width = refs && refs->name.layout ? text::text_width(*refs->name.layout) : 0.0F;
   return stage_name_rect(stage, *baseline, name_width, ui_line_height());
 }
@@ -98,7 +98,7 @@ std::optional<Rect> item_name_rect(const preview::PreviewState& previews, const 
 void place_editor_in_pane(InlineEditor& editor, const preview::PreviewState& previews, const Pane& pane,
                           const std::optional<Rect>& pane_rect, std::string_view path, text::FontContext& fonts) {
   if (!pane.tabs.empty()) {
-    const fs::ItemMetrics size = view_name_metrics(active_tab(pane));
+    const ui::ItemMetrics size = view_name_metrics(active_tab(pane));
     text::set_font_override(editor.field, size.font_size, size.line_height, fonts);
   }
   const std::optional<Rect> rect = pane_rect ? item_name_rect(previews, pane, *pane_rect, path) : std::nullopt;

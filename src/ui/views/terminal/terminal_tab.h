@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/terminal/terminal_session.h"
 
@@ -10,6 +10,6 @@ namespace quorin::ui {
 
 // A terminal tab with an 80 x 24 session of that shell in that folder, not
 // started yet.
-Tab new_terminal_tab(const fs::TabContext& ctx, ShellProfile profile, std::string working_folder);
+Tab new_terminal_tab(const ui::TabContext& ctx, ShellProfile profile, std::string working_folder);
 
 }  // namespace quorin::ui

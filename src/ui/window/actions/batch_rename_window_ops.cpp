@@ -9,6 +9,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -27,7 +28,7 @@ bool refresh_batch_rename(UiState& ui, text::FontContext& fonts, const ops::Batc
   return true;
 }
 
-bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+bool apply_batch_rename(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                         const ops::BatchRenameProbe& probe) {
   if (!ui.batch_rename) return false;
   BatchRenameSession& bar = *ui.batch_rename;

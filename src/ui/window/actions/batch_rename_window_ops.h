@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ops/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -27,7 +27,7 @@ bool refresh_batch_rename(UiState& ui, text::FontContext& fonts,
 
 // Enter or Apply: renames every changing row when the pattern is valid and
 // nothing clashes, then clears the selection and lists the pane again.
-bool apply_batch_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+bool apply_batch_rename(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                         const ops::BatchRenameProbe& probe = ops::disk_probe());
 
 // False when no bar was open.

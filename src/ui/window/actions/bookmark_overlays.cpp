@@ -8,6 +8,7 @@
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -31,7 +32,7 @@ void toggle_pane_bookmarks_popup(UiState& ui, text::FontContext& fonts, std::uin
   open_bookmarks_popup(popup, fonts, pane_id, button);
 }
 
-void run_bookmarks_popup_action(UiState& ui, const fs::TabContext& ctx, const BookmarksPopupAction& action) {
+void run_bookmarks_popup_action(UiState& ui, const ui::TabContext& ctx, const BookmarksPopupAction& action) {
   switch (action.kind) {
     case BookmarksPopupAction::None: return;
     case BookmarksPopupAction::Close: close_bookmarks_popup(ui.bookmarks_popup); return;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/kit/geometry/rect.h"
@@ -26,7 +26,7 @@ void toggle_pane_bookmarks_popup(UiState& ui, text::FontContext& fonts, std::uin
 // Carries out what a press on the bookmarks popup asked for: opening a
 // bookmark in the popup's pane, removing one (remembered for undo), or
 // closing the popup.
-void run_bookmarks_popup_action(UiState& ui, const fs::TabContext& ctx, const BookmarksPopupAction& action);
+void run_bookmarks_popup_action(UiState& ui, const ui::TabContext& ctx, const BookmarksPopupAction& action);
 
 // Once a frame: shapes the fixed texts of the form and the popup when they
 // are not yet, rebuilds the popup when the store or its search changed, and

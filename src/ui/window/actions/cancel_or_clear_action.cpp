@@ -4,10 +4,11 @@
 #include "ui/window/input/drag_cancel.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/selection_edits.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
-bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx) {
+bool cancel_or_clear(UiState& ui, const ui::TabContext& ctx) {
   // A drag in progress ends alone; the selection it started from stays.
   if (cancel_drag(ui)) return true;
   if (ui.activity_panel_open) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -8,6 +8,6 @@ namespace quorin::ui {
 // Escape in a folder view, the first that applies: a drag in progress is
 // cancelled, the open activity panel closes, else the focused tab's
 // selection is cleared. True when something changed.
-bool cancel_or_clear(UiState& ui, const fs::TabContext& ctx);
+bool cancel_or_clear(UiState& ui, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

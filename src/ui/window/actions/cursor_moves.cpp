@@ -4,15 +4,17 @@
 #include <cmath>
 #include <limits>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_extent.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_extent.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "ui/window/actions/cursor_actions.h"
 #include "ui/views/columns/column_loads.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/columns/column_layout.h"
 
 namespace quorin::ui {
 
@@ -49,7 +51,7 @@ void move_in_active_column(Tab& tab, bool to_last, const LoadStarters& start, Ta
   if (!cursor) return;
   const std::size_t last = cursor->row_count - 1;
   const std::size_t row = cursor->found ? std::min(target(*cursor), last) : (to_last ? last : 0);
-  start_column_load(tab, fs::select_column_row(tab, cursor->column, row), start.child);
+  start_column_load(tab, ui::select_column_row(tab, cursor->column, row), start.child);
 }
 
 std::size_t offset_row(std::size_t row, std::int64_t n, std::size_t count) {
@@ -62,7 +64,7 @@ std::size_t offset_row(std::size_t row, std::int64_t n, std::size_t count) {
 void scroll_icons_to_cursor(Tab& tab, float width, float visible_height) {
   const auto item = fs::cursor_row(tab);
   if (!item) return;
-  const fs::GridLayout grid = fs::grid_layout(tab, width);
+  const ui::GridLayout grid = ui::grid_layout(tab, width);
   float top = grid.item_origin(*item).y;
   if (!grid.groups.empty()) {
     if (const auto group = grid.group_of_item(*item); group && grid.groups[*group].first_row == *item) {
@@ -88,15 +90,15 @@ void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
       const auto area = icons_area(geometry);
       if (!area) return;
       if (const auto item = fs::cursor_row(tab)) {
-        set_cursor_to_item(tab, fs::grid_layout(tab, area->width).move_in_grid(*item, n));
+        set_cursor_to_item(tab, ui::grid_layout(tab, area->width).move_in_grid(*item, n));
       } else {
-        const auto columns = static_cast<std::int32_t>(fs::grid_columns(area->width, tab.shown_icon_level).columns);
+        const auto columns = static_cast<std::int32_t>(ui::grid_columns(area->width, tab.shown_icon_level).columns);
         fs::move_cursor(tab, n * columns);
       }
       scroll_icons_to_cursor(tab, area->width, area->visible_height);
       return;
     }
-    case fs::ViewMode::Gallery: fs::gallery_step(tab, n); return;
+    case fs::ViewMode::Gallery: ui::gallery_step(tab, n); return;
     case fs::ViewMode::Columns:
       move_in_active_column(tab, n < 0, start,
                             [&](const fs::ColumnCursor& c) { return offset_row(c.row, n, c.row_count); });
@@ -108,18 +110,18 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
   Tab& tab = focused_tab(ui);
   fs::clear_range_anchor(tab);
   if (tab.view_mode == fs::ViewMode::Gallery) {
-    fs::gallery_step(tab, 10 * n);
+    ui::gallery_step(tab, 10 * n);
     return true;
   }
   switch (tab.view_mode) {
     case fs::ViewMode::Icons: {
       const auto area = icons_area(geometry);
       if (!area || area->visible_height <= 0.0F) return false;
-      const float cell = fs::icon_cell_metrics(tab.shown_icon_level).cell_height;
+      const float cell = ui::icon_cell_metrics(tab.shown_icon_level).cell_height;
       const auto rows = std::max<std::size_t>(
           static_cast<std::size_t>(std::floor(area->visible_height / std::max(cell, 1.0F))), 1);
       if (auto item = fs::cursor_row(tab)) {
-        const fs::GridLayout grid = fs::grid_layout(tab, area->width);
+        const ui::GridLayout grid = ui::grid_layout(tab, area->width);
         for (std::size_t i = 0; i < rows; ++i) {
           const std::size_t next = grid.move_in_grid(*item, n);
           if (next == *item) break;
@@ -137,7 +139,7 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
       if (!area || area->visible_height <= 0.0F || !fs::active_column(tab)) return false;
       const float dy = area->visible_height * static_cast<float>(n);
       move_in_active_column(tab, n < 0, start, [&](const fs::ColumnCursor& c) {
-        return fs::column_list_layout(tab, c.column).row_after_offset(c.row, dy);
+        return ui::column_list_layout(tab, c.column).row_after_offset(c.row, dy);
       });
       return true;
     }
@@ -166,7 +168,7 @@ bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geomet
     }
     case fs::ViewMode::Gallery:
       if (tab.rows.empty()) return false;
-      fs::gallery_step(tab, last ? rows_as_int(tab) : -rows_as_int(tab));
+      ui::gallery_step(tab, last ? rows_as_int(tab) : -rows_as_int(tab));
       return true;
     case fs::ViewMode::Columns:
       if (!fs::active_column(tab)) return false;

@@ -8,7 +8,7 @@
 
 #include "fs/locations/location.h"
 #include "fs/tabs/column_view.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/tree_expansion.h"
 #include "fs/rows/view_rows.h"
 #include "store/settings/settings_table.h"
@@ -16,6 +16,9 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/columns/column_loads.h"
+#include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -40,11 +43,11 @@ std::optional<std::size_t> parent_row(const Tab& tab, std::size_t row) {
   return std::nullopt;
 }
 
-bool collapse_or_parent_in_tree(Tab& tab, const fs::TabContext& ctx) {
+bool collapse_or_parent_in_tree(Tab& tab, const ui::TabContext& ctx) {
   if (!tab.cursor || !tree_allowed(tab)) return false;
   if (tab.expanded.contains(*tab.cursor)) {
     const std::string folder = *tab.cursor;
-    fs::toggle_expanded(tab, ctx, folder);
+    ui::toggle_expanded(tab, ctx, folder);
     tab.cursor_scroll_pending = true;
     return true;
   }
@@ -56,7 +59,7 @@ bool collapse_or_parent_in_tree(Tab& tab, const fs::TabContext& ctx) {
   return true;
 }
 
-bool expand_or_first_child_in_tree(Tab& tab, const fs::TabContext& ctx, const LoadStarters& starters) {
+bool expand_or_first_child_in_tree(Tab& tab, const ui::TabContext& ctx, const LoadStarters& starters) {
   const auto row = cursor_row(tab);
   if (!row || !fs::can_expand_entry(tab, *row)) return false;
   if (tab.expanded.contains(*tab.cursor) || fs::is_trash_location(tab.location)) {
@@ -66,7 +69,7 @@ bool expand_or_first_child_in_tree(Tab& tab, const fs::TabContext& ctx, const Lo
     return true;
   }
   const std::string folder = *tab.cursor;
-  fs::ExpandResult expanded = fs::toggle_expanded(tab, ctx, folder);
+  fs::ExpandResult expanded = ui::toggle_expanded(tab, ctx, folder);
   if (expanded.load && starters.child) starters.child(tab.load_generation, std::move(*expanded.load));
   return true;
 }
@@ -96,7 +99,7 @@ bool next_column(Tab& tab, const LoadStarters& starters) {
   const std::vector<std::uint32_t> rows = fs::column_entries(tab, i + 1);
   if (!rows.empty() && rows.front() < tab.entries.size()) {
     const fs::DirEntry& first = tab.entries[rows.front()];
-    start_column_load(tab, fs::open_in_column(tab, i + 1, first.path, first.is_folder), starters.child);
+    start_column_load(tab, ui::open_in_column(tab, i + 1, first.path, first.is_folder), starters.child);
     return true;
   }
   if (i + 1 >= tab.column_cursors.size() || !tab.column_cursors[i + 1]) return false;
@@ -108,13 +111,13 @@ bool next_column(Tab& tab, const LoadStarters& starters) {
 
 }  // namespace
 
-ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_expand_collapse_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                         const CursorMoveGeometry& geometry, const LoadStarters& starters) {
   if (action != Action::CollapseOrParent && action != Action::ExpandOrFirstChild) return ActionEffect::NotHandled;
   const bool back = action == Action::CollapseOrParent;
   Tab& tab = active_tab(focused_pane(ui));
   switch (tab.view_mode) {
-    case fs::ViewMode::Gallery: fs::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
+    case fs::ViewMode::Gallery: ui::gallery_step(tab, back ? -1 : 1); return ActionEffect::Repaint;
     case fs::ViewMode::Icons: move_cursor_by_items(ui, back ? -1 : 1, geometry); return ActionEffect::Repaint;
     case fs::ViewMode::Columns: return repaint_if(back ? previous_column(tab) : next_column(tab, starters));
     case fs::ViewMode::Details: break;

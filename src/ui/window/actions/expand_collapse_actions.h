@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/window/actions/pane_actions.h"
@@ -17,7 +17,7 @@ namespace quorin::ui {
 // laid out); the gallery
 // steps its target; the columns view goes back to the previous column.
 // Handles CollapseOrParent and ExpandOrFirstChild only.
-ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_expand_collapse_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                         const CursorMoveGeometry& geometry, const LoadStarters& starters);
 
 }  // namespace quorin::ui

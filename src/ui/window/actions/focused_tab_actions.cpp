@@ -12,6 +12,8 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/panes/pane_view_changes.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -20,12 +22,12 @@ namespace {
 // Far past any listing: the row mover clamps it to the first or last row.
 constexpr std::ptrdiff_t kRowsToEnd = 100000;
 
-void dedupe_in(PaneNode& node, const fs::TabContext& ctx, std::set<std::uint8_t>& seen, bool& changed) {
+void dedupe_in(PaneNode& node, const ui::TabContext& ctx, std::set<std::uint8_t>& seen, bool& changed) {
   if (Pane* pane = node.leaf()) {
     for (Tab& tab : pane->tabs) {
       const auto section = fs::parse_sidebar_section_location(tab.location);
       if (!section || seen.insert(*section).second) continue;
-      drop_file_tab(std::exchange(tab, fs::file_tab_from_session(ctx, "")));
+      drop_file_tab(std::exchange(tab, ui::file_tab_from_session(ctx, "")));
       changed = true;
     }
   } else if (PaneSplit* split = node.split()) {
@@ -48,14 +50,14 @@ void sort_focused(UiState& ui, std::optional<fs::SortKey> key) {
   sort_pane_by(pane, key.value_or(active_tab(pane).sort_key));
 }
 
-bool split_focused(UiState& ui, SplitDirection direction, const fs::TabContext& ctx) {
+bool split_focused(UiState& ui, SplitDirection direction, const ui::TabContext& ctx) {
   const auto id = split_pane(ui.pane_root, ui.focused_pane_id, direction, ui.next_pane_id, ui.pane_area_width, ctx);
   if (!id) return false;
   ui.focused_pane_id = *id;
   return true;
 }
 
-bool dedupe_section_tabs(UiState& ui, const fs::TabContext& ctx) {
+bool dedupe_section_tabs(UiState& ui, const ui::TabContext& ctx) {
   std::set<std::uint8_t> seen;
   bool changed = false;
   dedupe_in(ui.pane_root, ctx, seen, changed);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/window_panes.h"
 
 namespace quorin::ui {
@@ -12,12 +12,12 @@ namespace quorin::ui {
 // selection changed.
 
 // Every visible row selected; the range anchor dropped.
-bool select_all_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx);
+bool select_all_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx);
 // Every visible row's selection flipped; the range anchor dropped.
-bool invert_selection_in_focused_pane(const WindowPanes& panes, const fs::TabContext& ctx);
+bool invert_selection_in_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx);
 // The cursor item's selection flipped, the item becoming the range anchor;
 // false without a cursor item.
-bool toggle_cursor_selection(const WindowPanes& panes, const fs::TabContext& ctx);
+bool toggle_cursor_selection(const WindowPanes& panes, const ui::TabContext& ctx);
 
 // The items a file action of the focused tab applies to.
 std::vector<std::string> selected_names_in_focused_pane(const WindowPanes& panes);

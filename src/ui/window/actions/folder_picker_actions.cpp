@@ -22,6 +22,8 @@
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -55,7 +57,7 @@ void install_plugin_from(UiState& ui, const std::string& path, const FolderPicke
 
 }  // namespace
 
-void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx,
+void open_folder_picker(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx,
                         FolderPickerPurpose purpose, std::optional<std::string> start) {
   close_context_menu(ui.context_menu);
   cancel_pending_drop(ui, "打开目录选择器（模态互斥）");
@@ -65,7 +67,7 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
   picker.wanted_height = ui.palette_state ? palette_content_height(*ui.palette_state) : 0.0F;
   const std::string location = start && is_folder(*start) ? *start : std::string();
   const std::uint32_t id = ui.next_pane_id++;
-  ui.picker = PickerPane{.pane = new_pane(id, fs::file_tab_from_session(ctx, location), ui.pane_area_width),
+  ui.picker = PickerPane{.pane = new_pane(id, ui::file_tab_from_session(ctx, location), ui.pane_area_width),
                          .view_rect = {}};
 
   picker.open = true;
@@ -81,7 +83,7 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabCont
   request_pane_folder_sizes(window_panes(ui), id, ctx);
 }
 
-void folder_picker_enter(UiState& ui, const fs::TabContext& ctx, std::string_view path) {
+void folder_picker_enter(UiState& ui, const ui::TabContext& ctx, std::string_view path) {
   if (!ui.picker || ui.picker->pane.tabs.empty()) return;
   enter_folder(active_tab(ui.picker->pane), ctx, path);
   request_pane_folder_sizes(window_panes(ui), ui.picker->pane.id, ctx);

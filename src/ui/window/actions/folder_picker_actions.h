@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/picker/folder_picker.h"
 
@@ -16,10 +16,10 @@ struct UiState;
 
 // Opens the picker on `start` when that is a folder, else on This PC; the
 // context menu, a pending drop and the hover marks give way to it.
-void open_folder_picker(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx,
+void open_folder_picker(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx,
                         FolderPickerPurpose purpose, std::optional<std::string> start);
 // The picker's pane enters the folder; nothing without a picker pane.
-void folder_picker_enter(UiState& ui, const fs::TabContext& ctx, std::string_view path);
+void folder_picker_enter(UiState& ui, const ui::TabContext& ctx, std::string_view path);
 // Closes the picker and hands the focus back; nothing when it is closed.
 void close_folder_picker(UiState& ui);
 

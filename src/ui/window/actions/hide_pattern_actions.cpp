@@ -17,6 +17,7 @@
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -111,7 +112,7 @@ void hide_pattern_live_count(UiState& ui, text::FontContext& fonts) {
   hide_pattern_status(d, fonts);
 }
 
-bool apply_hide_pattern(UiState& ui, const fs::TabContext& ctx) {
+bool apply_hide_pattern(UiState& ui, const ui::TabContext& ctx) {
   HidePatternDialog& d = ui.hide_pattern_dialog;
   if (!hide_pattern_can_submit(d.pattern.text) || !d.folder) return false;
   const std::string pattern(base::trim(d.pattern.text));

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/dialogs/hide_pattern_dialog.h"
 
@@ -25,7 +25,7 @@ void hide_pattern_live_count(UiState& ui, text::FontContext& fonts);
 
 // Hide: adds the rule for the folder (and, by the scope, its subfolders)
 // and closes the dialog; nothing for an invalid pattern or no folder.
-bool apply_hide_pattern(UiState& ui, const fs::TabContext& ctx);
+bool apply_hide_pattern(UiState& ui, const ui::TabContext& ctx);
 
 // False when the dialog was not open.
 bool close_hide_pattern_dialog(HidePatternDialog& dialog);

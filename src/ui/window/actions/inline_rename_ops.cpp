@@ -11,7 +11,7 @@
 #include "fs/locations/volume_roots.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/selection.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "ops/rename_items.h"
@@ -23,6 +23,9 @@
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 namespace {
@@ -62,15 +65,15 @@ bool shown_selected(const UiState& ui, const std::string& path) {
 
 // The renamed item becomes the cursor where the focused tab lists it, and
 // stays selected when it was; the rest of the selection is left alone.
-void cursor_to_renamed(UiState& ui, const fs::TabContext& ctx, const std::string& new_path, bool was_selected) {
+void cursor_to_renamed(UiState& ui, const ui::TabContext& ctx, const std::string& new_path, bool was_selected) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return;
   Tab& tab = active_tab(pane);
   if (!fs::row_of_path(tab, new_path)) return;
-  fs::set_cursor_to_path(tab, new_path);
+  ui::set_cursor_to_path(tab, new_path);
   if (was_selected) {
     tab.selection.insert(new_path);
-    fs::update_status_label(tab, ctx);
+    fs::update_status_text(tab, ctx);
   }
 }
 
@@ -126,7 +129,7 @@ bool start_delayed_rename(UiState& ui, base::SteadyTime now, text::FontContext& 
   return begin_inline_rename(ui, path, fonts);
 }
 
-InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& /*fonts*/,
+InlineRenameCommit commit_inline_rename(UiState& ui, const ui::TabContext& ctx, text::FontContext& /*fonts*/,
                                         RenamedItemMark mark) {
   if (!ui.inline_rename) return InlineRenameCommit::nothing_open;
   const std::string path = ui.inline_rename->path;
@@ -158,7 +161,7 @@ InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, 
   return InlineRenameCommit::confirm_shown;
 }
 
-bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path,
+bool rename_item(UiState& ui, const ui::TabContext& ctx, const std::string& path, const std::string& new_path,
                  RenamedItemMark mark) {
   const bool ok = ops::rename_one_item(path, new_path);
   const bool was_selected = shown_selected(ui, path);

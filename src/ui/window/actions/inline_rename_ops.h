@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/clock.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/views/rename/inline_rename.h"
 
@@ -46,12 +46,12 @@ enum class InlineRenameCommit : std::uint8_t { nothing_open, done, invalid_name,
 // name closes the editor untouched; a name no file can have keeps it open
 // with its error mark; a name another item has asks, through the confirm
 // dialog, to take the next free numbered name instead.
-InlineRenameCommit commit_inline_rename(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+InlineRenameCommit commit_inline_rename(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                         RenamedItemMark mark = RenamedItemMark::select);
 
 // Renames the item, never onto another item; then the focused pane is
 // listed again and, after a success, the item marked under its new name.
-bool rename_item(UiState& ui, const fs::TabContext& ctx, const std::string& path, const std::string& new_path,
+bool rename_item(UiState& ui, const ui::TabContext& ctx, const std::string& path, const std::string& new_path,
                  RenamedItemMark mark = RenamedItemMark::select);
 
 }  // namespace quorin::ui

@@ -4,6 +4,7 @@
 
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -28,7 +29,7 @@ std::optional<LocalOpenRequest> local_open_request_for(std::string_view id, std:
   return request;
 }
 
-bool take_local_open_request(UiState& ui, const fs::TabContext& ctx) {
+bool take_local_open_request(UiState& ui, const ui::TabContext& ctx) {
   const LocalOpenRequest request = std::exchange(ui.pending_local_open, LocalOpenRequest{});
   if (request.which > 1) return false;
   const auto where = request.where <= 2 ? static_cast<TabOpenMode>(request.where) : TabOpenMode::InPlace;

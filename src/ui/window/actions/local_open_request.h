@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -19,6 +19,6 @@ std::optional<LocalOpenRequest> local_open_request_for(std::string_view id, std:
 // Takes the window's pending request (which goes back to 2) and opens the
 // filter hit it names: a folder itself for which 0, else the folder holding
 // the hit with the hit under the cursor. True when something was opened.
-bool take_local_open_request(UiState& ui, const fs::TabContext& ctx);
+bool take_local_open_request(UiState& ui, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

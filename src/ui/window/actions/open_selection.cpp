@@ -18,6 +18,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -70,7 +71,7 @@ OpenServices system_open_services(ToastList& toasts) {
                       .archive_browsable = [](std::string_view path) { return fs::archive_path_browsable(path); }};
 }
 
-bool open_selection(UiState& ui, const fs::TabContext& ctx, const OpenServices& services) {
+bool open_selection(UiState& ui, const ui::TabContext& ctx, const OpenServices& services) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return false;
   std::vector<std::string> folders;
@@ -98,7 +99,7 @@ bool open_selection(UiState& ui, const fs::TabContext& ctx, const OpenServices& 
   return open_paths(ui, ctx, std::move(folders), std::move(files), services);
 }
 
-bool open_paths(UiState& ui, const fs::TabContext& ctx, std::vector<std::string> folders,
+bool open_paths(UiState& ui, const ui::TabContext& ctx, std::vector<std::string> folders,
                 std::vector<std::string> files, const OpenServices& services) {
   const bool any_in_trash = std::any_of(folders.begin(), folders.end(), in_trash) ||
                             std::any_of(files.begin(), files.end(), in_trash);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -39,14 +39,14 @@ inline constexpr std::size_t kOpenWithoutAsking = 20;
 // its application. Above the quiet limit the window's confirmation asks
 // first and its accept step opens them. False when there was nothing to
 // open.
-bool open_selection(UiState& ui, const fs::TabContext& ctx, const OpenServices& services);
+bool open_selection(UiState& ui, const ui::TabContext& ctx, const OpenServices& services);
 
 // Opens the two lists at once. Items in the Trash cannot be opened: any of
 // them shows a toast that says so and is dropped, and when they were all
 // there nothing opens. One folder and no file goes into the focused tab in
 // place; more folders open as new tabs of the focused pane; each file goes
 // to its default application. True when anything opened.
-bool open_paths(UiState& ui, const fs::TabContext& ctx, std::vector<std::string> folders,
+bool open_paths(UiState& ui, const ui::TabContext& ctx, std::vector<std::string> folders,
                 std::vector<std::string> files, const OpenServices& services);
 
 }  // namespace quorin::ui

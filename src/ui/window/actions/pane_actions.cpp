@@ -18,6 +18,8 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/tabs/tab_steps.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -33,7 +35,7 @@ bool pointer_layer_open(const UiState& ui) {
 
 // The history step of a mouse button: as the keys' steps, unless a layer
 // holds the pointer.
-bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
+bool mouse_history_step(UiState& ui, const ui::TabContext& ctx, bool forward) {
   if (pointer_layer_open(ui)) return false;
   // The button press replaces a slow second click that would start a rename.
   ui.pointer.delayed_folder_press.reset();
@@ -42,16 +44,16 @@ bool mouse_history_step(UiState& ui, const fs::TabContext& ctx, bool forward) {
 
 // Hidden items go from hidden to shown, and from any shown form back to
 // hidden; every listing of the window is made again under the new rule.
-void toggle_hidden_items(UiState& ui, const fs::TabContext& ctx) {
+void toggle_hidden_items(UiState& ui, const ui::TabContext& ctx) {
   store::visibility_mode.set(store::visibility_mode() == 0 ? 1 : 0);
   for_each_window_tab(window_panes(ui), [&](Tab& tab) {
-    if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+    if (fs::is_folder_tab(tab)) ui::restart_listing(tab, ctx);
   });
 }
 
 }  // namespace
 
-ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_pane_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                              const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
     case Action::CloseTab: return repaint_if(close_focused_tab(window_panes(ui), ctx));

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "ui/window/actions/cursor_moves.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/ui_state.h"
 
@@ -26,7 +26,7 @@ inline ActionEffect repaint_if(bool changed) { return changed ? ActionEffect::Re
 // moves, showing hidden items and asking to quit. `geometry` is where the
 // focused pane's view lies, for the cursor moves; `start` starts the
 // listings of folders the columns view's moves open.
-ActionEffect run_pane_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_pane_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                              const CursorMoveGeometry& geometry, const LoadStarters& start = {});
 
 }  // namespace quorin::ui

@@ -7,6 +7,8 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -20,17 +22,17 @@ bool set_search_mode(fs::SearchMode mode) {
   return true;
 }
 
-bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx) {
+bool refilter_filtered_tabs(UiState& ui, const ui::TabContext& ctx) {
   bool any = false;
   for_each_window_tab(window_panes(ui), [&](Tab& tab) {
     if (tab.filter_text.empty()) return;
-    fs::rebuild_and_relabel(tab, ctx);
+    ui::rebuild_and_relabel(tab, ctx);
     any = true;
   });
   return any;
 }
 
-bool set_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode) {
+bool set_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode) {
   if (!set_search_mode(mode)) return false;
   const SidebarFilter& filter = ui.sidebar->filter;
   if (is_not_blank(filter.field.text)) start_search(ui, filter.field.text);
@@ -38,13 +40,13 @@ bool set_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode
   return true;
 }
 
-bool set_search_mode_and_focus(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode) {
+bool set_search_mode_and_focus(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode) {
   const bool changed = set_search_mode(ui, ctx, mode);
   focus_sidebar_filter(ui);
   return changed;
 }
 
-bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked) {
+bool switch_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode asked) {
   const auto current = static_cast<fs::SearchMode>(store::search_mode());
   return set_search_mode(ui, ctx, toggled_search_mode(current, asked));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fs/rows/entry_filter.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -16,18 +16,18 @@ bool set_search_mode(fs::SearchMode mode);
 
 // Filters every tab of the window that has filter text again under the
 // mode in force; true when there was one.
-bool refilter_filtered_tabs(UiState& ui, const fs::TabContext& ctx);
+bool refilter_filtered_tabs(UiState& ui, const ui::TabContext& ctx);
 
 // Stores the mode for the window's use: when it changed, a query in the
 // sidebar's filter is searched again at once and filtered tabs filter
 // again. True when the mode changed.
-bool set_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode);
+bool set_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode);
 // The same, then the keyboard goes to the sidebar's filter.
-bool set_search_mode_and_focus(UiState& ui, const fs::TabContext& ctx, fs::SearchMode mode);
+bool set_search_mode_and_focus(UiState& ui, const ui::TabContext& ctx, fs::SearchMode mode);
 
 // Asks for a mode as the search-mode actions and the filter-mode buttons
 // do: the mode toggles against plain, and filtered tabs filter again. True
 // when the mode changed.
-bool switch_search_mode(UiState& ui, const fs::TabContext& ctx, fs::SearchMode asked);
+bool switch_search_mode(UiState& ui, const ui::TabContext& ctx, fs::SearchMode asked);
 
 }  // namespace quorin::ui

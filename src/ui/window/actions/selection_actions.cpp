@@ -9,6 +9,8 @@
 #include "ui/window/actions/selection_edits.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/window/actions/focused_tab_wrappers.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -32,10 +34,10 @@ bool move_for_extension(UiState& ui, Action action, const CursorMoveGeometry& ge
 // The cursor moves, the anchor (the cursor item when there was none) and
 // the previous range end survive the move, and the range follows. True
 // when the cursor moved or the selection changed.
-bool extend_selection(UiState& ui, const fs::TabContext& ctx, Action action, const CursorMoveGeometry& geometry,
+bool extend_selection(UiState& ui, const ui::TabContext& ctx, Action action, const CursorMoveGeometry& geometry,
                       const LoadStarters& start) {
   Tab& tab = active_tab(focused_pane(ui));
-  RangeState kept{.anchor = fs::anchor_or_focus(tab), .end = tab.range_end};
+  RangeState kept{.anchor = ui::anchor_or_focus(tab), .end = tab.range_end};
   const std::optional<std::string> cursor_before = tab.cursor;
   move_for_extension(ui, action, geometry, start);
   const bool moved = tab.cursor != cursor_before;
@@ -46,7 +48,7 @@ bool extend_selection(UiState& ui, const fs::TabContext& ctx, Action action, con
 
 }  // namespace
 
-ActionEffect run_selection_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_selection_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                   const CursorMoveGeometry& geometry, const LoadStarters& start) {
   switch (action) {
     case Action::InvertSelection: invert_selection_in_focused_pane(window_panes(ui), ctx); return ActionEffect::Repaint;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/cursor_moves.h"
 #include "ui/window/actions/pane_actions.h"
@@ -14,7 +14,7 @@ namespace quorin::ui {
 // column, starting a listing with `start` when the move opens a folder)
 // while the range from the anchor follows it. Other actions are not
 // handled here.
-ActionEffect run_selection_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_selection_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                   const CursorMoveGeometry& geometry, const LoadStarters& start = {});
 
 }  // namespace quorin::ui

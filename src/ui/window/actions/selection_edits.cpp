@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
@@ -13,21 +15,21 @@ void drop_range(Tab& tab) {
   tab.range_end.reset();
 }
 
-bool relabel_if(bool changed, Tab& tab, const fs::TabContext& ctx) {
-  if (changed) fs::update_status_label(tab, ctx);
+bool relabel_if(bool changed, Tab& tab, const ui::TabContext& ctx) {
+  if (changed) fs::update_status_text(tab, ctx);
   return changed;
 }
 
 }  // namespace
 
-bool toggle_cursor_selection(Tab& tab, const fs::TabContext& ctx) {
+bool toggle_cursor_selection(Tab& tab, const ui::TabContext& ctx) {
   if (!tab.cursor) return false;
   const std::string cursor = *tab.cursor;
   fs::toggle_item(tab, ctx, cursor);
   return true;
 }
 
-bool invert_selection(Tab& tab, const fs::TabContext& ctx) {
+bool invert_selection(Tab& tab, const ui::TabContext& ctx) {
   bool changed = false;
   for (std::size_t i = 0; i < tab.rows.size(); ++i) {
     auto path = fs::entry_path_at_row(tab, i);

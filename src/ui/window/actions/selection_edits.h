@@ -4,7 +4,7 @@
 
 #include "ui/views/panes/tab.h"
 #include "fs/tabs/selection.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -12,9 +12,9 @@ namespace quorin::ui {
 // tab's footer when the selection changed and reports whether it did.
 
 // Flips the cursor item; false without a cursor item.
-bool toggle_cursor_selection(Tab& tab, const fs::TabContext& ctx);
+bool toggle_cursor_selection(Tab& tab, const ui::TabContext& ctx);
 // Flips every visible row and drops the range anchor; items no row shows
 // keep their state.
-bool invert_selection(Tab& tab, const fs::TabContext& ctx);
+bool invert_selection(Tab& tab, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

@@ -1,4 +1,6 @@
 #include "ui/window/actions/selection_range.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +8,8 @@
 
 namespace quorin::ui {
 
-bool select_range_to_cursor(Tab& tab, const fs::TabContext& ctx) {
-  const auto to = fs::focused_item_index(tab);
+bool select_range_to_cursor(Tab& tab, const ui::TabContext& ctx) {
+  const auto to = ui::focused_item_index(tab);
   if (!to) return false;
   const std::vector<std::string> items = fs::items_in_view_order(tab);
   if (*to >= items.size()) return false;

@@ -2,7 +2,7 @@
 
 #include "ui/views/panes/tab.h"
 #include "fs/tabs/selection.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -13,6 +13,6 @@ using fs::RangeState;
 // item becomes the anchor when the anchor is not among them), deselecting what the
 // previous range held outside the new one. True when the selection
 // changed.
-bool select_range_to_cursor(Tab& tab, const fs::TabContext& ctx);
+bool select_range_to_cursor(Tab& tab, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

@@ -13,6 +13,8 @@
 #include "ui/window/actions/pane_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -63,7 +65,7 @@ void focus_sidebar_filter(UiState& ui) {
   ui.sidebar->filter.focused = true;
 }
 
-bool open_filter_hit(UiState& ui, const fs::TabContext& ctx, std::size_t hit, TabOpenMode mode, bool parent) {
+bool open_filter_hit(UiState& ui, const ui::TabContext& ctx, std::size_t hit, TabOpenMode mode, bool parent) {
   const SidebarFilter& filter = ui.sidebar->filter;
   if (hit >= filter.hits.size()) return false;
   const SidebarFilterHit& record = filter.hits[hit];
@@ -75,7 +77,7 @@ bool open_filter_hit(UiState& ui, const fs::TabContext& ctx, std::size_t hit, Ta
   // the parent was shown already.
   Pane& pane = focused_pane(ui);
   if (target->is_parent && !pane.tabs.empty() && active_tab(pane).location == target->folder) {
-    fs::reveal_after_listing(active_tab(pane), path);
+    ui::reveal_after_listing(active_tab(pane), path);
   }
   return opened;
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/chrome/tabs/open_tabs.h"
 
@@ -25,6 +25,6 @@ void focus_sidebar_filter(UiState& ui);
 // Opens a hit of the filter list in the focused pane: a folder itself
 // (unless `parent`), anything else its parent folder with the cursor put on
 // the hit. False when nothing was opened.
-bool open_filter_hit(UiState& ui, const fs::TabContext& ctx, std::size_t hit, TabOpenMode mode, bool parent);
+bool open_filter_hit(UiState& ui, const ui::TabContext& ctx, std::size_t hit, TabOpenMode mode, bool parent);
 
 }  // namespace quorin::ui

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/tabs/view_mode_switch.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/settings_table.h"
@@ -13,6 +13,7 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 
@@ -79,7 +80,7 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
   for (Pane* pane : targets->panes) {
     const Tab& active = active_tab(*pane);
     const ViewMode old_mode = active.view_mode;
-    const std::uint8_t old_class = fs::icon_level_class(active.icon_level);
+    const std::uint8_t old_class = ui::icon_level_class(active.icon_level);
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
       Tab& tab = pane->tabs[i];
       if (refuses_view_changes(tab) || (!targets->all_tabs && i != pane->active)) continue;
@@ -87,7 +88,7 @@ bool change_views(UiState& ui, std::uint32_t pane_id, Change change) {
     }
     const Tab& now = active_tab(*pane);
     const bool mode_changed = now.view_mode != old_mode;
-    const bool class_changed = fs::icon_level_class(now.icon_level) != old_class;
+    const bool class_changed = ui::icon_level_class(now.icon_level) != old_class;
     if (mode_changed || (class_changed && pane->view_change.progress >= 1.0F)) {
       pane->view_change = ViewChange{.progress = 0.0F,
                                      .is_mode = mode_changed,
@@ -119,20 +120,20 @@ std::optional<std::int64_t> next_size(const Tab& tab, int step) {
 
 bool set_pane_view_mode(UiState& ui, std::uint32_t pane_id, const ViewModeChange& change) {
   return change_views(ui, pane_id, [&](Tab& tab) {
-    fs::switch_view_mode(tab, change.mode);
+    ui::switch_view_mode(tab, change.mode);
     if (change.icon_level) {
       fs::set_icon_level(tab, *change.icon_level);
       // The shown level follows at once; no transition glides it.
       tab.shown_icon_level = static_cast<float>(tab.icon_level);
     }
     if (const auto kind = zoom_kind_of(change.mode); kind && change.zoom_percent) {
-      fs::set_zoom_percent(tab, *kind, *change.zoom_percent);
+      ui::set_zoom_percent(tab, *kind, *change.zoom_percent);
     }
   });
 }
 
 bool set_pane_size_level(UiState& ui, std::uint32_t pane_id, std::size_t kind, std::uint16_t percent) {
-  return change_views(ui, pane_id, [&](Tab& tab) { fs::set_zoom_percent(tab, kind, percent); });
+  return change_views(ui, pane_id, [&](Tab& tab) { ui::set_zoom_percent(tab, kind, percent); });
 }
 
 bool step_pane_size(UiState& ui, std::uint32_t pane_id, int steps) {
@@ -156,7 +157,7 @@ bool reset_pane_size(UiState& ui, std::uint32_t pane_id) {
     if (tab.zoom_percent[*kind] == 100) return false;
     return set_pane_size_level(ui, pane_id, *kind, 100);
   }
-  const auto level = static_cast<std::uint32_t>(store::icon_step_for_class(fs::icon_level_class(tab.icon_level)));
+  const auto level = static_cast<std::uint32_t>(store::icon_step_for_class(ui::icon_level_class(tab.icon_level)));
   if (level == tab.icon_level) return false;
   return set_pane_view_mode(ui, pane_id, {.mode = ViewMode::Icons, .icon_level = level, .zoom_percent = std::nullopt});
 }

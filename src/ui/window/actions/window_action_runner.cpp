@@ -7,6 +7,7 @@
 #include "ui/window/actions/search_mode_action.h"
 #include "ui/window/actions/selection_actions.h"
 #include "ui/window/actions/view_mode_actions.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -16,7 +17,7 @@ using store::Action;
 
 }  // namespace
 
-ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_window_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                const CursorMoveGeometry& geometry,
                                const LoadStarters& starters) {
   switch (action) {

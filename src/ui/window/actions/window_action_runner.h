@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ui/window/actions/cursor_moves.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/window/frame/tab_loads.h"
@@ -19,7 +19,7 @@ namespace quorin::ui {
 // listings of folders opened in the details tree. NotHandled for the
 // actions that need more than the window (new windows, file work) and for
 // those that other parts carry out.
-ActionEffect run_window_action(UiState& ui, const fs::TabContext& ctx, store::Action action,
+ActionEffect run_window_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                const CursorMoveGeometry& geometry,
                                const LoadStarters& starters);
 

@@ -5,6 +5,7 @@
 #include "fs/tabs/column_view.h"
 #include "ui/views/columns/columns_view_press.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/columns/column_layout.h"
 
 namespace quorin::ui {
 
@@ -18,7 +19,7 @@ std::optional<Rect> column_view_rect(const Tab& tab, std::size_t column, std::op
   if (x + width < list.left || x > list.left + list.width) return std::nullopt;
   const float lists_bottom = band.height - band.bottom;
   if (!row) return Rect{x + 2, band.top, std::max(width - 5, 0.0F), std::max(lists_bottom - band.top, 0.0F)};
-  const fs::ListLayout layout = fs::column_list_layout(tab, column);
+  const ui::ListLayout layout = ui::column_list_layout(tab, column);
   const float top = band.top + layout.row_y(*row) - columns_view_column_scroll(tab, column, band.visible_height());
   const float clipped = std::max(top, band.top);
   const float bottom = std::min(top + layout.row_height, lists_bottom);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "fs/layouts/grid_layout.h"
+#include "ui/views/layouts/grid_layout.h"
 #include "ui/views/panes/tab.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -41,7 +41,7 @@ std::optional<ListBand> list_band(const Pane& pane, const Rect& at) {
       return ListBand{g.list_top, g.area_height - g.bottom_reserve, details_list_layout(tab).content_height()};
     case fs::ViewMode::Icons: {
       const float top = pane_header_height(pane_header_metrics(pane.tab_strip_height), false) + 4.0F * store::spacing();
-      return ListBand{top, g.area_height - g.bottom_reserve, fs::grid_layout(tab, at.width).total_height()};
+      return ListBand{top, g.area_height - g.bottom_reserve, ui::grid_layout(tab, at.width).total_height()};
     }
     case fs::ViewMode::Gallery:
     case fs::ViewMode::Columns: break;

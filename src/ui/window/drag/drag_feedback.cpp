@@ -208,7 +208,7 @@ std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout
     case DropPlaceKind::Tab: return Rect{r.x, r.y, r.width, std::min(22.0F, pane->tab_strip_height)};
     case DropPlaceKind::DetailsRow: {
       const DetailsListGeometry g = details_list_geometry(*pane, r.width, r.height);
-      const fs::ListLayout list = details_list_layout(active_tab(*pane));
+      const ui::ListLayout list = details_list_layout(active_tab(*pane));
       const float top = g.list_top + list.row_y(target.place.index) - active_tab(*pane).list_scroll;
       const float clipped_top = std::max(top, g.list_top);
       const float bottom = std::min(top + g.row_height, g.area_height - g.bottom_reserve);

@@ -27,6 +27,7 @@
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -78,7 +79,7 @@ std::optional<std::uint32_t> quick_bar_root_folder() {
 // Files let go on a tag, the bookmarks or the quick bar (the targets the
 // drag found at the release point, each looked up again): tagged or pinned.
 // False when none applies, so the drop goes on to the panes.
-bool drop_on_mark(UiState& ui, const fs::TabContext& ctx, const std::vector<std::string>& paths,
+bool drop_on_mark(UiState& ui, const ui::TabContext& ctx, const std::vector<std::string>& paths,
                   const DragCompanions& marks) {
   if (marks.sidebar_tag_drop) {
     if (const std::optional<std::uint32_t> tag = tag_id_of_row(*ui.sidebar, *marks.sidebar_tag_drop)) {
@@ -146,7 +147,7 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths) {
   return i18n::fill_placeholder(i18n::tr(i18n::TextId::pv_drop_pin), "name", file_name_of(paths.front()));
 }
 
-bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label) {
+bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const ui::LabelShaper& shape_label) {
   if (drag.started) {
     update_file_drop_marks(ui, area);
     const auto width = static_cast<float>(area.window_width);
@@ -161,7 +162,7 @@ bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const
   drop_pending_release_actions(ui, drag.pane_id);
   take_drag_label(ui);
   if (const std::optional<std::string> text = pin_label_text(ui.pointer.companions.dragged_paths); text && shape_label) {
-    ui.drag_label = fs::make_label(shape_label, *text);
+    ui.drag_label = ui::make_label(shape_label, *text);
     ui.drag_label_x = static_cast<float>(ui.pointer_x);
     ui.drag_label_y = static_cast<float>(ui.pointer_y);
   }
@@ -179,7 +180,7 @@ void ask_drop_confirmation(UiState& ui, PendingDrop drop, float x, float y, bool
   menu.anim_velocity = 0;
 }
 
-bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
+bool finish_file_drag(UiState& ui, const ui::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
                       const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh) {
   // The targets are found again where the button came up.
   const float x = static_cast<float>(ui.pointer_x);

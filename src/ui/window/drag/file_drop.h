@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fs/tabs/tab_context.h"
-#include "fs/tabs/tab_label.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/kit/labels/tab_label.h"
 #include "ops/paste_job.h"
 #include "ui/window/drag/drag_in_state.h"
 #include "ui/kit/input/drag_capture.h"
@@ -53,7 +53,7 @@ std::optional<std::string> pin_label_text(std::span<const std::string> paths);
 // when a repaint is needed.
 // Once started, every move finds where the files would be tagged or
 // pinned in the sidebar or the quick bar.
-bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const fs::LabelShaper& shape_label);
+bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const ui::LabelShaper& shape_label);
 
 // The release of a file drag (the capture already taken out): a started
 // drag over a Tags row tags its files and lists every pane again; over the
@@ -64,7 +64,7 @@ bool drag_file(UiState& ui, const PaneArea& area, capture::FileDrag& drag, const
 // drag-action setting of its press, or the drop confirmation menu asks at
 // the pointer. Refused places do nothing. True when a repaint is needed.
 // `keep_refresh` takes the drop's refresh record.
-bool finish_file_drag(UiState& ui, const fs::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
+bool finish_file_drag(UiState& ui, const ui::TabContext& ctx, const capture::FileDrag& drag, const PaneArea& area,
                       const StartDropPaste& start, const std::function<void(DropRefresh)>& keep_refresh = {});
 
 // Opens the drop confirmation menu at a point for a staged drop, in save

@@ -13,6 +13,8 @@
 #include "ui/chrome/sidebar/sidebar_table.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/section_and_follow_walks.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -28,11 +30,11 @@ bool over_panes(const UiState& ui, const PaneArea& area, float x, float y) {
                                                            static_cast<float>(area.window_height), x, y);
 }
 
-bool open_section_in_pane(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, SidebarSectionKind kind,
+bool open_section_in_pane(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, SidebarSectionKind kind,
                           float x, float y) {
   const TabDropTarget target = tab_drop_target(ui, area, x, y);
   if (target.kind == TabDropTarget::Kind::None) return false;
-  Tab tab = fs::new_sidebar_section_tab(ctx, sidebar_section_slot(kind));
+  Tab tab = ui::new_sidebar_section_tab(ctx, sidebar_section_slot(kind));
   ui.focused_pane_id = place_dropped_tab(ui, target, std::move(tab), area);
   Sidebar& s = *ui.sidebar;
   if (std::ranges::find(s.hidden_here, kind) == s.hidden_here.end()) s.hidden_here.push_back(kind);
@@ -42,7 +44,7 @@ bool open_section_in_pane(UiState& ui, const fs::TabContext& ctx, const PaneArea
 
 }  // namespace
 
-bool drop_dragged_panel_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area) {
+bool drop_dragged_panel_tab(UiState& ui, const ui::TabContext& ctx, const PaneArea& area) {
   Sidebar& s = *ui.sidebar;
   const std::optional<SectionTabDrag> drag = s.tab_drag;
   finish_section_tab_drag(s);
@@ -65,7 +67,7 @@ bool abandon_panel_tab_drag(UiState& ui) {
   return true;
 }
 
-bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const PaneArea& area) {
+bool follow_panel_tab_over_panes(UiState& ui, const ui::TabContext& ctx, const PaneArea& area) {
   const Sidebar& s = *ui.sidebar;
   if (!s.panel_tab_press || !s.tab_drag) return false;
   const auto x = static_cast<float>(ui.pointer_x);

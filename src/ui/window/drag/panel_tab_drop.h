@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/input/pane_press.h"
 
 namespace quorin::ui {
@@ -15,7 +15,7 @@ struct UiState;
 // shown alone gives way to it, the receiving pane takes the focus, and the
 // section leaves this window's sidebar while a tab shows it. Changes of
 // the panels are kept with the session. True when anything changed.
-bool drop_dragged_panel_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area);
+bool drop_dragged_panel_tab(UiState& ui, const ui::TabContext& ctx, const PaneArea& area);
 
 // Ends a panel-tab drag without effect: the panels never change before the
 // drop (the new order is only previewed), so they stay as they were at the
@@ -26,7 +26,7 @@ bool abandon_panel_tab_drag(UiState& ui);
 // While a dragged panel tab is over the panes its section's title follows
 // the pointer as the drag label; over the sidebar (where the tab marker
 // shows it) the label goes. True when the label changed.
-bool follow_panel_tab_over_panes(UiState& ui, const fs::TabContext& ctx, const PaneArea& area);
+bool follow_panel_tab_over_panes(UiState& ui, const ui::TabContext& ctx, const PaneArea& area);
 
 // A section a tab of the window shows is not in the window's sidebar: the
 // sections hidden here become those the tabs show, so one let go on a pane

@@ -19,6 +19,7 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/columns/column_layout.h"
 
 namespace quorin::ui {
 
@@ -33,9 +34,9 @@ std::vector<std::size_t> details_band_rows(const Pane& pane, float pane_width, f
   const float top = std::max(band.y, g.list_top);
   const float bottom = std::min(band.y + band.height, g.area_height - g.bottom_reserve);
   if (!(bottom > top)) return {};
-  const fs::ListLayout layout = details_list_layout(tab);
+  const ui::ListLayout layout = details_list_layout(tab);
   const float shift = tab.list_scroll - g.list_top;
-  const fs::RowRange range = layout.rows_between(top + shift, bottom + shift);
+  const ui::RowRange range = layout.rows_between(top + shift, bottom + shift);
   std::vector<std::size_t> rows;
   const std::size_t end = std::min(range.end, tab.rows.size());
   for (std::size_t row = range.start; row < end; ++row) rows.push_back(row);
@@ -87,9 +88,9 @@ std::vector<std::string> columns_band_paths(const Pane& pane, float pane_width, 
     const float left = list.left + columns_view_column_left(tab, c) - hscroll;
     const float right = std::min(left + columns_view_column_width(tab, c), right_edge);
     if (band.x > right || band.x + band.width < left) continue;
-    const fs::ListLayout layout = fs::column_list_layout(tab, c);
+    const ui::ListLayout layout = ui::column_list_layout(tab, c);
     const float scroll = columns_view_column_scroll(tab, c, lists.visible_height());
-    const fs::RowRange range = layout.rows_between(top - lists.top + scroll, bottom - lists.top + scroll);
+    const ui::RowRange range = layout.rows_between(top - lists.top + scroll, bottom - lists.top + scroll);
     const std::vector<std::uint32_t>& rows = tab.column_rows[c];
     for (std::size_t row = range.start; row < std::min(range.end, rows.size()); ++row) {
       if (rows[row] < tab.entries.size()) paths.push_back(tab.entries[rows[row]].path);

@@ -6,6 +6,7 @@
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -19,7 +20,7 @@ bool nothing_waiting(const UiState& ui) {
 
 }  // namespace
 
-bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+bool flush_background_results(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                               const base::Clock& clock) {
   take_arrived_results(ui.frame.inbox, ui.frame.loads);
   BackgroundInbox& inbox = ui.frame.inbox;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/frame/tab_loads.h"
 
 namespace quorin::ui {
@@ -15,7 +15,7 @@ struct UiState;
 // inbox, and `flush_again_at` tells the loop when to come back; a run
 // asked for too early only sets that time. True when the window must be
 // redrawn.
-bool flush_background_results(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+bool flush_background_results(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                               const base::Clock& clock = base::system_clock());
 
 }  // namespace quorin::ui

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/visible_item_ranges.h"
@@ -23,7 +23,7 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
   if (at == layout.rects.end() || pane == nullptr || batch_rename_on(ui.batch_rename, *pane) == nullptr) return;
   const Tab& tab = active_tab(*pane);
   BatchRenameSession& bar = *ui.batch_rename;
-  const fs::ItemMetrics metrics = view_name_metrics(tab);
+  const ui::ItemMetrics metrics = view_name_metrics(tab);
   const auto shape_entry = [&](std::size_t entry) {
     if (entry < tab.entries.size()) shape_batch_preview(bar, tab.entries[entry].path, fonts, metrics);
   };
@@ -36,10 +36,10 @@ void shape_shown_batch_previews(UiState& ui, const PaneLayout& layout, text::Fon
     for (const std::size_t entry : *entries) shape_entry(entry);
     return;
   }
-  const fs::SplitRange& rows = std::get<fs::SplitRange>(shown);
+  const ui::SplitRange& rows = std::get<ui::SplitRange>(shown);
   for (std::size_t row = rows.start; row < rows.hidden_start; ++row) shape_row(row);
   for (std::size_t row = rows.hidden_end; row < rows.end; ++row) shape_row(row);
-  if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty()) shape_row(fs::gallery_row(tab));
+  if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty()) shape_row(ui::gallery_row(tab));
 }
 
 void follow_batch_rename_tab(UiState& ui, text::FontContext& fonts, const ops::BatchRenameProbe& probe) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <variant>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "fs/watch/dir_watcher.h"
 #include "preview/decode_scheduler.h"
@@ -95,12 +95,12 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
     }
     if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty() &&
         std::abs(tab.gallery_index - tab.gallery_target) < kGallerySettled) {
-      const std::size_t current = fs::gallery_row(tab);
+      const std::size_t current = ui::gallery_row(tab);
       add_card(cards, tab, kept, current,
                gallery_thumbnail_size(tab) * 0.884F * store::effective_ui_scale() > kLargeCardPx);
       const VisibleItems items =
           visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));
-      if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
+      if (const auto* strip = std::get_if<ui::SplitRange>(&items)) {
         for (std::size_t row = strip->start; row < strip->end; ++row) {
           if (row != current) add_card(cards, tab, kept, row, false);
         }

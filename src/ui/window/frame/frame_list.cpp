@@ -10,6 +10,7 @@
 #include "ui/window/frame/preview_surface.h"
 #include "ui/window/frame/top_layer_surface.h"
 #include "ui/window/frame/window_steps.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -21,6 +22,7 @@ using enum SurfaceStep;
 // Later paints draw over earlier ones.
 constexpr auto kFrameList = std::to_array<FrameEntry>({
     {Window, Advance, window_start_clock},
+    {Window, Advance, window_follow_tab_models},
     {Window, Advance, window_advance},
     {TopLayer, Advance, top_layer_advance},
     {TransferPill, Advance, transfer_pill_advance},
@@ -118,7 +120,7 @@ class PaintOnlyHost final : public FrameHost {
 
 gpu::FrameDrawData paint_frame(const PaintRequest& request) {
   PaintOnlyHost host;
-  fs::TabContext tab_context;
+  ui::TabContext tab_context;
   PreviewFrameMemory preview_memory;
   float drag_scroll_hold = 0;
   std::vector<std::uint64_t> evicted;

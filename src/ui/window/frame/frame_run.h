@@ -7,7 +7,7 @@
 
 #include "gpu/draw_list.h"
 #include "gpu/ui_renderer.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/chrome/quickbar/quick_bar.h"
 #include "ui/kit/geometry/rect.h"
@@ -42,7 +42,7 @@ class FrameHost {
 struct FrameRun {
   UiState& ui;
   text::FontContext& fonts;
-  fs::TabContext& tab_context;
+  ui::TabContext& tab_context;
   FrameHost& host;
   // What the preview steps keep of each tab between frames.
   PreviewFrameMemory& preview_memory;

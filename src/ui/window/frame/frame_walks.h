@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/listing/icon_key.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/settings/column_set.h"
 #include "ui/views/panes/pane_node.h"
 
@@ -16,11 +16,11 @@ namespace quorin::ui {
 // Each pane's active tab keeps start-page hints only while it shows the
 // start page, and builds them again when they were made for another key-map
 // revision or language.
-void refresh_welcome_pages(PaneNode& root, const fs::TabContext& ctx, std::uint64_t keymap_revision);
+void refresh_welcome_pages(PaneNode& root, const ui::TabContext& ctx, std::uint64_t keymap_revision);
 
 // Each pane's active tab in the columns view runs its breadcrumb down to its
 // active column's folder. True when a trail changed.
-bool sync_column_breadcrumbs(PaneNode& root, const fs::TabContext& ctx);
+bool sync_column_breadcrumbs(PaneNode& root, const ui::TabContext& ctx);
 
 // Adds the icon keys the active tabs need and have shaped to the frame's set.
 void wanted_icon_keys(const PaneNode& root, std::unordered_set<fs::IconKey, fs::IconKeyHash>& keys);

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/list_layout.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -61,15 +61,15 @@ std::vector<gpu::IconPictureKey> needed_icon_keys(const UiState& ui, const PaneL
     }
     const float scroll = std::max(tab.list_scroll, 0.0F);
     const float height = std::max(r.rect.height, 0.0F);
-    fs::RowRange rows;
+    ui::RowRange rows;
     if (tab.view_mode == fs::ViewMode::Icons) {
-      rows = fs::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height);
+      rows = ui::grid_layout(tab, r.rect.width).grid_visible_range(scroll, scroll + height);
     } else if (tab.view_mode == fs::ViewMode::Gallery) {
       // The strip's thumbnails around the current item, the stage's among them.
-      const auto shown = std::get<fs::SplitRange>(visible_item_ranges(tab, r.rect.width, height, 0.0F, pane_header_metrics(pane->tab_strip_height)));
-      rows = fs::RowRange{shown.start, shown.end};
+      const auto shown = std::get<ui::SplitRange>(visible_item_ranges(tab, r.rect.width, height, 0.0F, pane_header_metrics(pane->tab_strip_height)));
+      rows = ui::RowRange{shown.start, shown.end};
     } else {
-      rows = fs::list_layout(tab).visible_rows(scroll, height);
+      rows = ui::list_layout(tab).visible_rows(scroll, height);
     }
     add(row_icon_keys(tab, rows.start, rows.end));
   }

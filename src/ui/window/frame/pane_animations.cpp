@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/details/column_motion.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/views/panes/pane_walk.h"
@@ -81,7 +81,7 @@ bool animate_one_pane_state(Pane& pane, float step) {
   moving |= ease_progress(pane.sort_change.progress, transition_k);
   moving |= ease_progress(pane.group_change.progress, transition_k);
   moving |= ease_progress(pane.variant_change.progress, transition_k);
-  moving |= fs::step_gallery_frame(active_tab(pane), step);
+  moving |= ui::step_gallery_frame(active_tab(pane), step);
   return moving;
 }
 

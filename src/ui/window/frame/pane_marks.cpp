@@ -42,8 +42,8 @@ bool clear_pane_hover(Pane& pane) {
   if (!pane.tabs.empty()) {
     Tab& tab = active_tab(pane);
     changed |= base::assign_changed(tab.hovered_row, std::optional<std::size_t>{});
-    changed |= base::assign_changed(tab.hover_marks.columns_entry, std::optional<fs::ColumnsCell>{});
-    changed |= base::assign_changed(tab.hover_marks.columns_group, std::optional<fs::ColumnsCell>{});
+    changed |= base::assign_changed(tab.hover_marks.columns_entry, std::optional<ui::ColumnsCell>{});
+    changed |= base::assign_changed(tab.hover_marks.columns_group, std::optional<ui::ColumnsCell>{});
     changed |= base::assign_changed(tab.columns_active_edge, std::optional<std::size_t>{});
   }
   return changed;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "gpu/shapes.h"
 #include "store/keys/key_map.h"
 #include "store/settings/look_settings.h"
@@ -61,8 +61,8 @@ void shape_shown_rows(FrameRun& run) {
     total += visible_row_count(rows);
     shown.push_back({&tab, std::move(rows)});
   }
-  const std::size_t budget = fs::row_shaping_budget(total);
-  for (const Shown& s : shown) fs::set_shaped_row_limit(*s.tab, budget);
+  const std::size_t budget = ui::row_shaping_budget(total);
+  for (const Shown& s : shown) ui::set_shaped_row_limit(*s.tab, budget);
   for (const Shown& s : shown) shape_visible_rows(*s.tab, s.rows, run.tab_context);
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <variant>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_extent.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_extent.h"
 #include "fs/locations/location.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "preview/decode_scheduler.h"
 #include "preview/file_kinds.h"
@@ -107,7 +107,7 @@ class Builder {
     const PaneHeaderMetrics header = pane_header_metrics(pane.tab_strip_height);
     const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
     const ListArea list = split_preview_panel(tab, header, rect.width, rect.height, band).list;
-    const fs::RowRange visible = fs::icon_view_visible_range(tab, list.height, list.top, list.width, list.bottom);
+    const ui::RowRange visible = ui::icon_view_visible_range(tab, list.height, list.top, list.width, list.bottom);
     const std::size_t first = std::min(visible.start, tab.rows.size());
     const std::size_t end = std::clamp(visible.end, first, tab.rows.size());
     const TabPreviewMemory* kept = tab_memory(memory_, tab);
@@ -121,10 +121,10 @@ class Builder {
 
   void gallery(const Pane& pane, const Tab& tab, const Rect& rect) {
     if (tab.rows.empty() || std::abs(tab.gallery_index - tab.gallery_target) >= kGallerySettled) return;
-    if (const fs::DirEntry* entry = entry_at_row(tab, fs::gallery_row(tab))) shown_entry(tab, *entry, false);
+    if (const fs::DirEntry* entry = entry_at_row(tab, ui::gallery_row(tab))) shown_entry(tab, *entry, false);
     const VisibleItems items =
         visible_item_ranges(tab, rect.width, rect.height, 0.0F, pane_header_metrics(pane.tab_strip_height));
-    if (const auto* strip = std::get_if<fs::SplitRange>(&items)) {
+    if (const auto* strip = std::get_if<ui::SplitRange>(&items)) {
       for (std::size_t row = strip->start; row < std::min(strip->end, tab.rows.size()); ++row) {
         if (const fs::DirEntry* entry = entry_at_row(tab, row)) grid_entry(*entry, false, true);
       }

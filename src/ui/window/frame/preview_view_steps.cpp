@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "fs/layouts/view_metrics.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "preview/decode_scheduler.h"
 #include "preview/file_kinds.h"
 #include "preview/key_owners.h"
@@ -44,7 +44,7 @@ void learn_thumbnail_sizes(UiState& ui, const PreviewFrameMemory& memory, const 
     Tab& tab = active_tab(*pane);
     const TabPreviewMemory* kept = tab_memory(memory, tab);
     if (tab.preview || tab.view_mode != fs::ViewMode::Icons || kept == nullptr || !kept->icon_range) continue;
-    if (!fs::icon_cell_metrics(tab.shown_icon_level).shows_icon) continue;
+    if (!ui::icon_cell_metrics(tab.shown_icon_level).shows_icon) continue;
     const auto [first, end] = *kept->icon_range;
     bool changed = false;
     for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) {

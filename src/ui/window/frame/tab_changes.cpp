@@ -3,61 +3,66 @@
 #include <cmath>
 
 #include "fs/locations/location.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/rows/type_texts.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/folder_view_store.h"
 #include "fs/tabs/navigation.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "fs/tabs/tab_title.h"
 #include "ui/views/panes/tab_title.h"
 #include "text/editing/text_field.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
 namespace {
 
-void restart_if_folder(Tab& tab, const fs::TabContext& ctx) {
-  if (fs::is_folder_tab(tab)) fs::restart_listing(tab, ctx);
+void restart_if_folder(Tab& tab, const ui::TabContext& ctx) {
+  if (fs::is_folder_tab(tab)) ui::restart_listing(tab, ctx);
 }
 
 // The title label, shaped again even when the title text is unchanged.
-void reshape_title(Tab& tab, const fs::TabContext& ctx) {
-  tab.display_name_label = fs::make_label(ctx.shape_label, tab.display_name);
+void reshape_title(Tab& tab, const ui::TabContext& ctx) {
+  tab.display_name_label = ui::make_label(ctx.shape_label, tab.display_name);
 }
 
-void reshape_welcome_page(Tab& tab, const fs::TabContext& ctx) {
+void reshape_welcome_page(Tab& tab, const ui::TabContext& ctx) {
   if (!tab.welcome_hints) return;
-  for (fs::WelcomeHint& hint : tab.welcome_hints->hints) {
-    hint.action = fs::make_label(ctx.shape_label, std::move(hint.action.text));
-    hint.chord = fs::make_label(ctx.shape_label, std::move(hint.chord.text));
+  for (ui::WelcomeHint& hint : tab.welcome_hints->hints) {
+    hint.action = ui::make_label(ctx.shape_label, std::move(hint.action.text));
+    hint.chord = ui::make_label(ctx.shape_label, std::move(hint.chord.text));
   }
 }
 
 }  // namespace
 
-void rebuild_all_views_walk(PaneNode& root, const fs::TabContext& ctx) {
+void rebuild_all_views_walk(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) {
     fs::rebuild_view(tab);
-    fs::update_count_labels(tab, ctx);
+    ui::update_count_labels(tab, ctx);
   });
 }
 
-void restart_all_listings_walk(PaneNode& root, const fs::TabContext& ctx) {
+void restart_all_listings_walk(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) { restart_if_folder(tab, ctx); });
 }
 
-void reshape_tab_texts(Tab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
-    fs::reset_row_cache(tab);
+void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
+    ui::reset_row_cache(tab);
     reshape_title(tab, ctx);
-    fs::shape_breadcrumb_labels(tab, ctx);
-    fs::update_count_labels(tab, ctx);
-    fs::update_status_label(tab, ctx);
-    fs::reshape_listing_labels(tab, ctx);
+    ui::shape_breadcrumb_labels(tab, ctx);
+    ui::update_count_labels(tab, ctx);
+    fs::update_status_text(tab, ctx);
+    ui::reshape_listing_labels(tab, ctx);
     // The group headers follow the font; a changed size makes them shape again.
     tab.group_label_font_size = 0.0F;
-    fs::reshape_item_labels(tab, ctx);
+    ui::reshape_item_labels(tab, ctx);
     tab.layout_generation += 1;
     reshape_welcome_page(tab, ctx);
     text::relayout_text_field(tab.filter_field, fonts);
@@ -66,33 +71,33 @@ void reshape_tab_texts(Tab& tab, const fs::TabContext& ctx, text::FontContext& f
     }
 }
 
-void relabel_tab_metrics(Tab& tab, const fs::TabContext& ctx) {
+void relabel_tab_metrics(Tab& tab, const ui::TabContext& ctx) {
     for (fs::DirEntry& entry : tab.entries) {
       if (!entry.volume) entry.kind_text = fs::entry_kind_text(fs::entry_real_path(entry), entry.is_folder);
     }
-    fs::reset_row_cache(tab);
+    ui::reset_row_cache(tab);
     tab.group_label_font_size = 0.0F;
-    fs::reshape_item_labels(tab, ctx);
-    fs::update_status_label(tab, ctx);
-    fs::reshape_listing_labels(tab, ctx);
+    ui::reshape_item_labels(tab, ctx);
+    fs::update_status_text(tab, ctx);
+    ui::reshape_listing_labels(tab, ctx);
     if (fs::is_sidebar_section_location(tab.location)) update_tab_title(tab, ctx);
 }
 
-void relayout_tab_texts(PaneNode& root, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
+void relayout_tab_texts(PaneNode& root, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {
   walk_tabs(root, [&](Tab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
 }
 
-void relayout_tab_metrics(PaneNode& root, const fs::TabContext& ctx) {
+void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
-void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx) {
+void rebuild_filtered_views(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) {
-    if (!tab.filter_text.empty()) fs::rebuild_and_relabel(tab, ctx);
+    if (!tab.filter_text.empty()) ui::rebuild_and_relabel(tab, ctx);
   });
 }
 
-void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx) {
+void retitle_tag_tabs(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) {
     if (fs::is_tag_location(tab.location)) update_tab_title(tab, ctx);
   });
@@ -107,9 +112,9 @@ void store_changed_folder_views(PaneNode& root) {
   });
 }
 
-void reload_trash_tabs(PaneNode& root, const fs::TabContext& ctx) {
+void reload_trash_tabs(PaneNode& root, const ui::TabContext& ctx) {
   walk_tabs(root, [&](Tab& tab) {
-    if (fs::is_trash_location(tab.location)) fs::restart_listing(tab, ctx);
+    if (fs::is_trash_location(tab.location)) ui::restart_listing(tab, ctx);
   });
 }
 

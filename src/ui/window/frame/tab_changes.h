@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/views/panes/pane_node.h"
 
@@ -11,31 +11,31 @@ namespace quorin::ui {
 // Walks that carry one change to every tab of a window, panes in tree order.
 
 // Every tab rebuilds its rows and count labels.
-void rebuild_all_views_walk(PaneNode& root, const fs::TabContext& ctx);
+void rebuild_all_views_walk(PaneNode& root, const ui::TabContext& ctx);
 // Every folder tab lists its location again from scratch.
-void restart_all_listings_walk(PaneNode& root, const fs::TabContext& ctx);
+void restart_all_listings_walk(PaneNode& root, const ui::TabContext& ctx);
 
 // After a change of font, scale or language: every tab drops its shaped
 // rows and shapes its title, breadcrumbs, count and status labels, its
 // start page and its filter field again. `scroll_factor` is how much the
 // row height changed; a details list keeps its place by scaling its scroll.
-void relayout_tab_texts(PaneNode& root, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
+void relayout_tab_texts(PaneNode& root, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
 // After a change of UI metrics: every tab's type texts, item labels, status
 // labels and (for a sidebar section) title are made again.
-void relayout_tab_metrics(PaneNode& root, const fs::TabContext& ctx);
+void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx);
 // The bodies of the two walks above, for one tab.
-void reshape_tab_texts(Tab& tab, const fs::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
-void relabel_tab_metrics(Tab& tab, const fs::TabContext& ctx);
+void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
+void relabel_tab_metrics(Tab& tab, const ui::TabContext& ctx);
 
 // Every tab with a filter text rebuilds its rows and labels (the search
 // mode changed what the filter matches).
-void rebuild_filtered_views(PaneNode& root, const fs::TabContext& ctx);
+void rebuild_filtered_views(PaneNode& root, const ui::TabContext& ctx);
 // Every tag tab takes the tag's current name.
-void retitle_tag_tabs(PaneNode& root, const fs::TabContext& ctx);
+void retitle_tag_tabs(PaneNode& root, const ui::TabContext& ctx);
 // Every tab whose view settings differ from the ones it last stored keeps
 // the new ones and, unless it opted out, remembers them for its folder.
 void store_changed_folder_views(PaneNode& root);
 // Every tab on the Trash lists it again.
-void reload_trash_tabs(PaneNode& root, const fs::TabContext& ctx);
+void reload_trash_tabs(PaneNode& root, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

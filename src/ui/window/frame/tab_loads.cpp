@@ -8,7 +8,7 @@
 
 #include "base/worker_pool.h"
 #include "fs/tabs/file_tab_build.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "fs/rows/flat_order_merge.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
@@ -21,6 +21,10 @@
 #include "fs/tabs/cursor_reveal.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
@@ -239,7 +243,7 @@ Tab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
 
 }  // namespace
 
-ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock) {
   take_arrived_results(ui.frame.inbox, ui.frame.loads);
   std::vector<PendingChildren>& pending = ui.frame.inbox.children;
@@ -287,8 +291,8 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
     Tab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
     if (tab == nullptr) continue;
     if (!fs::merge_into_flat_order(*tab, t.added, clock)) fs::rebuild_view(*tab, clock);
-    fs::update_count_labels(*tab, ctx);
-    fs::update_status_label(*tab, ctx);
+    ui::update_count_labels(*tab, ctx);
+    fs::update_status_text(*tab, ctx);
   }
   for (const TouchedTab& t : touched) {
     Tab* tab = tab_at_place(ui, t.pane_id, t.tab_index);
@@ -306,7 +310,7 @@ ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const Loa
   return landing;
 }
 
-std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                              const base::Clock& clock) {
   return land_child_chunks(ui, ctx, start, clock).folders_landed;
 }
@@ -322,7 +326,7 @@ void start_tab_loads(UiState& ui, const LoadStarters& start) {
   if (start.child) start_column_loads(panes, start);
 }
 
-bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start) {
+bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start) {
   if (!ui.frame.loads.listings) return false;
   bool landed = false;
   std::vector<GenerationRequest> follow_ups;
@@ -330,14 +334,14 @@ bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& st
   while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
     Tab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
     if (tab == nullptr || tab->location != result->location) continue;
-    fs::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
+    ui::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
     tab->loading = false;
     tab->loading_since_start = false;
     fs::refill_icon_keys(*tab);
-    fs::update_listing_labels(*tab, ctx, result->listing.status);
+    ui::update_listing_labels(*tab, ctx, result->listing.status);
     // Expanded mode lists every sub-folder of what just arrived.
     tab->expand_all_pending = tab->expanded_view && fs::is_browsable_folder(tab->location);
-    fs::rebuild_and_relabel(*tab, ctx);
+    ui::rebuild_and_relabel(*tab, ctx);
     fs::apply_pending_reveal_to_all(*tab);
     // An item named to be revealed while the folder was still listing is
     // selected and made the cursor now, as a reveal of a listed folder is.

@@ -11,7 +11,7 @@
 #include "fs/listing/child_loads.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/stats/dir_stats_job.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/kit/loads/load_starters.h"
 
 namespace quorin::ui {
@@ -66,10 +66,10 @@ struct ChildLanding {
   std::size_t folders_landed = 0;  // finished (or closed) this run
   std::size_t tabs_touched = 0;
 };
-ChildLanding land_child_chunks(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock = base::system_clock());
 // The same, giving the number of folders landed.
-std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start,
+std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                              const base::Clock& clock = base::system_clock());
 
 // Lands the background listings that arrived: each goes to the tab whose
@@ -77,6 +77,6 @@ std::size_t land_child_loads(UiState& ui, const fs::TabContext& ctx, const LoadS
 // its entries and showing its status. A tab listed without error then
 // loads its expanded folders and its columns after the first again. True
 // when at least one landed.
-bool land_listing(UiState& ui, const fs::TabContext& ctx, const LoadStarters& start);
+bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start);
 
 }  // namespace quorin::ui

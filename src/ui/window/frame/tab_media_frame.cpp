@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "plugins/tab_media.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
@@ -18,7 +18,7 @@ std::optional<std::string> shown_preview_item(const UiState& ui, const Tab& tab)
     if (target.kind == FollowTarget::Kind::Item) return target.item;
     return std::nullopt;
   }
-  return fs::current_item_path(tab);
+  return ui::current_item_path(tab);
 }
 
 bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane.h"
@@ -14,6 +14,7 @@
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/frame/pane_animations.h"
 #include "ui/window/frame/pane_popups.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -29,7 +30,7 @@ bool shows_hidden_section(const Tab& tab, std::uint32_t hidden_mask) {
 
 }  // namespace
 
-bool close_hidden_section_tabs(UiState& ui, std::uint32_t hidden_mask, const fs::TabContext& ctx) {
+bool close_hidden_section_tabs(UiState& ui, std::uint32_t hidden_mask, const ui::TabContext& ctx) {
   std::vector<std::pair<std::uint32_t, std::size_t>> doomed;
   walk_panes(ui.pane_root, [&](const Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
@@ -81,7 +82,7 @@ void lay_out_tab_strips(UiState& ui, const PaneLayout& layout, std::uint32_t win
 void drop_background_row_caches(UiState& ui) {
   walk_panes(ui.pane_root, [](Pane& pane) {
     for (std::size_t i = 0; i < pane.tabs.size(); ++i) {
-      if (i != pane.active && !pane.tabs[i].shaped_row_window.empty()) fs::reset_row_cache(pane.tabs[i]);
+      if (i != pane.active && !pane.tabs[i].shaped_row_window.empty()) ui::reset_row_cache(pane.tabs[i]);
     }
   });
 }

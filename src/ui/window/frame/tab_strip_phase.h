@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
@@ -14,7 +14,7 @@ namespace quorin::ui {
 // bit is set in `hidden_mask`. Tabs are taken from the highest (pane id,
 // index) down, so the indices still to be taken stay valid. True when a
 // tab closed.
-bool close_hidden_section_tabs(UiState& ui, std::uint32_t hidden_mask, const fs::TabContext& ctx);
+bool close_hidden_section_tabs(UiState& ui, std::uint32_t hidden_mask, const ui::TabContext& ctx);
 
 // The strip scroll that brings `tab` (pane-local placement, unscrolled)
 // into a strip whose tabs start at `first_x` and show `available` px of

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "preview/preview_keys.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/details/row_icons.h"
@@ -25,8 +25,8 @@ std::vector<std::size_t> large_icon_entries(const Pane& pane, const Tab& tab, co
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
     case fs::ViewMode::Columns: {
-      const fs::CurrentItem item = fs::current_item(tab, columns_view_shows_preview(tab));
-      if (item.kind == fs::CurrentItem::Kind::File) entries.push_back(item.entry);
+      const ui::CurrentItem item = ui::current_item(tab, columns_view_shows_preview(tab));
+      if (item.kind == ui::CurrentItem::Kind::File) entries.push_back(item.entry);
       break;
     }
     case fs::ViewMode::Icons:
@@ -34,11 +34,11 @@ std::vector<std::size_t> large_icon_entries(const Pane& pane, const Tab& tab, co
       break;
     case fs::ViewMode::Gallery: {
       if (tab.rows.empty()) break;
-      const std::size_t current = fs::gallery_row(tab);
+      const std::size_t current = ui::gallery_row(tab);
       add_rows(current, current + 1);
       const VisibleItems items =
           visible_item_ranges(tab, rect.width, rect.height, 0.0F, pane_header_metrics(pane.tab_strip_height));
-      if (const auto* strip = std::get_if<fs::SplitRange>(&items)) add_rows(strip->start, strip->end);
+      if (const auto* strip = std::get_if<ui::SplitRange>(&items)) add_rows(strip->start, strip->end);
       break;
     }
   }

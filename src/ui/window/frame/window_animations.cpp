@@ -12,8 +12,11 @@
 #include "ui/window/frame/overlay_animations.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/views/panes/group_fold.h"
+#include "ui/views/panes/tab_rows.h"
 #include "ui/window/frame/pane_animations.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -22,24 +25,24 @@ namespace {
 // A group fold moves linearly over 0.18 s. When it ends, the record goes;
 // a closed group is remembered as folded for its folder and the rows are
 // rebuilt without it.
-bool animate_group_fold(Tab& tab, float frame_time, const fs::TabContext& ctx) {
+bool animate_group_fold(Tab& tab, float frame_time, const ui::TabContext& ctx) {
   if (!tab.group_animation) return false;
-  fs::GroupFoldAnimation& fold = *tab.group_animation;
+  GroupFoldAnimation& fold = *tab.group_animation;
   if (store::animate_towards(fold.progress, fold.target, frame_time, 0.18F, 0.0001F)) return true;
   const bool closed = fold.target <= 0.5F;
   if (closed) tab.folded_groups[fold.folder].insert(fold.key);
-  tab.group_animation.reset();
-  if (closed) fs::rebuild_and_relabel(tab, ctx);
+  stop_group_fold(tab);
+  if (closed) rebuild_and_relabel(tab, ctx);
   return false;
 }
 
-bool animate_tabs(Pane& pane, float frame_time, const fs::TabContext& ctx) {
+bool animate_tabs(Pane& pane, float frame_time, const ui::TabContext& ctx) {
   bool moving = false;
   for (Tab& tab : pane.tabs) moving |= animate_group_fold(tab, frame_time, ctx);
   return moving;
 }
 
-bool animate_panes(PaneNode& root, const FrameStep& step, const fs::TabContext& ctx) {
+bool animate_panes(PaneNode& root, const FrameStep& step, const ui::TabContext& ctx) {
   bool moving = animate_pane_state(root, step.animation_step);
   walk_panes(root, [&](Pane& pane) { moving |= animate_tabs(pane, step.dt, ctx); });
   return moving;
@@ -69,7 +72,7 @@ bool animate_context_menu(ContextMenu& menu, float step) {
 
 }  // namespace
 
-bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ctx) {
+bool animate_window(UiState& ui, const FrameStep& step, const ui::TabContext& ctx) {
   bool moving = step_split_animations(ui.pane_root, step.animation_step);
   moving |= animate_context_menu(ui.context_menu, step.animation_step);
   moving |= animate_overlays(ui, step);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/kit/paint/frame_clock.h"
 
 namespace quorin::ui {
@@ -14,6 +14,6 @@ struct UiState;
 // animations. A fold that finishes closing marks its group folded and
 // rebuilds the tab's rows. True while anything still moves, so that the
 // frame driver asks for another frame; false for an idle window.
-bool animate_window(UiState& ui, const FrameStep& step, const fs::TabContext& ctx);
+bool animate_window(UiState& ui, const FrameStep& step, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

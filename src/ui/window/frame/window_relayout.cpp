@@ -16,6 +16,7 @@
 #include "ui/chrome/transfers/transfer_pill_texts.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -114,7 +115,7 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
 
 void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
 
-void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx) {
+void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
   relayout_overlays(ui, fonts);
   // A font size change also reaches the rename bar and editor here.
   relayout_find_and_rename_bars(ui, fonts);
@@ -123,7 +124,7 @@ void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext
   for_picker_tabs(ui, [&](Tab& tab) { relabel_tab_metrics(tab, ctx); });
 }
 
-void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float scroll_factor) {
+void relayout_all_texts(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx, float scroll_factor) {
   text::rebuild_font_weight_table(fonts);
   relayout_overlays(ui, fonts);
   relayout_menu_tree(ui.context_menu.items, fonts);
@@ -142,7 +143,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabCont
   relayout_find_and_rename_bars(ui, fonts);
 }
 
-void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const fs::TabContext& ctx,
+void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const ui::TabContext& ctx,
                   float scroll_factor) {
   switch (static_cast<RelayoutOperation>(operation)) {
     case RelayoutOperation::Panels: relayout_panels(ui, fonts, ctx); return;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 
 namespace quorin::ui {
@@ -12,13 +12,13 @@ struct UiState;
 // After a change of UI metrics (font size or spacing): every overlay,
 // dialog and panel of the window lays out its labels and sizes again, in a
 // fixed order, then every tab re-labels its rows.
-void relayout_panels(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx);
+void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx);
 
 // After a change of font, UI scale or language: the weight table is rebuilt,
 // every overlay shapes its texts again, every tab re-shapes its labels
 // (`scroll_factor` is how much the row height changed), and the window's
 // cached labels are shaped anew.
-void relayout_all_texts(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float scroll_factor);
+void relayout_all_texts(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx, float scroll_factor);
 
 // What the application loop carries to a window for a pending relayout
 // request.
@@ -30,7 +30,7 @@ enum class RelayoutOperation : std::uint8_t {
 };
 // Runs the operation a request code names; any other code re-shapes every
 // text with the factor.
-void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const fs::TabContext& ctx,
+void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const ui::TabContext& ctx,
                   float scroll_factor);
 
 // The quick bar is built again on its next use.

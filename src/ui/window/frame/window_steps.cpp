@@ -15,6 +15,8 @@
 #include "ui/kit/paint/frame_times.h"
 #include "ui/kit/paint/label_hover.h"
 #include "ui/kit/paint/quick_look_hint_time.h"
+#include "ui/views/panes/follow_model_changes.h"
+#include "ui/views/panes/pane_walk.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/frame/content_area.h"
@@ -45,6 +47,10 @@ void window_start_clock(FrameRun& run) {
   run.show_fps = store::show_fps();
   record_frame_start(run.ui.frame.times, run.start, run.show_fps);
   run.step = advance_frame_clock(run.ui.frame.previous_start, run.start, store::look_settings().animations);
+}
+
+void window_follow_tab_models(FrameRun& run) {
+  walk_tabs(run.ui.pane_root, [&](Tab& tab) { follow_model_changes(tab, run.tab_context); });
 }
 
 void window_advance(FrameRun& run) { run.unsettled |= animate_window(run.ui, run.step, run.tab_context); }

@@ -10,6 +10,9 @@ namespace quorin::ui {
 // The frame clock: the first step is 0 and a long pause counts as one
 // 30-Hz step.
 void window_start_clock(FrameRun& run);
+// Every tab's view takes up what its folder model noted and no step of
+// the window took up yet (most steps follow their model steps at once).
+void window_follow_tab_models(FrameRun& run);
 // The window's animated values (see animate_window).
 void window_advance(FrameRun& run);
 // Wheel steps over the sort and grouping selectors rebuild their rows once

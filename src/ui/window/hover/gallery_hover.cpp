@@ -63,7 +63,7 @@ GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   constexpr float kInfoFan = 0.0F;
   out.strip_button = gallery_side_button_hover(buttons.upper, tab.gallery_side_fan, p.x, p.y);
   out.info_button = gallery_side_button_hover(buttons.lower, kInfoFan, p.x, p.y);
-  using fs::SideChooserHover;
+  using ui::SideChooserHover;
   if (const std::uint8_t side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, p.x, p.y); side != kNoSide) {
     out.chooser = SideChooserHover::StripSide;
     out.side = side;
@@ -80,14 +80,14 @@ GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
 }
 
 bool hover_gallery_controls(UiState& ui, std::uint32_t hit_pane_id, const GalleryHover& hover) {
-  bool changed = set_tab_hover_flag(ui, hover.strip_button, hit_pane_id, fs::TabHoverFlag::StripButton);
-  changed |= set_tab_hover_flag(ui, hover.filmstrip, hit_pane_id, fs::TabHoverFlag::Filmstrip);
+  bool changed = set_tab_hover_flag(ui, hover.strip_button, hit_pane_id, ui::TabHoverFlag::StripButton);
+  changed |= set_tab_hover_flag(ui, hover.filmstrip, hit_pane_id, ui::TabHoverFlag::Filmstrip);
   walk_panes(ui.pane_root, [&](Pane& pane) {
     if (pane.tabs.empty()) return;
-    fs::TabHoverMarks& marks = active_tab(pane).hover_marks;
+    ui::TabHoverMarks& marks = active_tab(pane).hover_marks;
     const bool hit = pane.id == hit_pane_id;
     changed |= base::assign_changed(marks.info_button, hit && hover.info_button);
-    changed |= base::assign_changed(marks.side_chooser, hit ? hover.chooser : fs::SideChooserHover::None);
+    changed |= base::assign_changed(marks.side_chooser, hit ? hover.chooser : ui::SideChooserHover::None);
     changed |= base::assign_changed(marks.side_chooser_side, hit ? hover.side : std::uint8_t{255});
   });
   return changed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_hover.h"
+#include "ui/views/panes/tab_hover.h"
 #include "ui/window/hover/pane_hover.h"
 #include "ui/window/ui_state.h"
 
@@ -11,7 +11,7 @@ namespace quorin::ui {
 struct GalleryHover {
   bool strip_button = false;  // the upper side button or its fanned-out sides
   bool info_button = false;   // the lower side button or its fanned-out sides
-  fs::SideChooserHover chooser = fs::SideChooserHover::None;
+  ui::SideChooserHover chooser = ui::SideChooserHover::None;
   std::uint8_t side = 255;
   bool filmstrip = false;  // the floating strip, or the band it slides in from
   bool operator==(const GalleryHover&) const = default;

@@ -57,8 +57,8 @@ ListHover columns_hover(const Pane& pane, const ListArea& list, const PanePoint&
     }
   }
   const ColumnsRowHit hit = columns_view_row_at(tab, x, p.y, band);
-  if (hit.kind == ColumnsRowHit::Kind::Entry) out.columns_entry = fs::ColumnsCell{hit.column, hit.index};
-  if (hit.kind == ColumnsRowHit::Kind::Header) out.columns_group = fs::ColumnsCell{hit.column, hit.index};
+  if (hit.kind == ColumnsRowHit::Kind::Entry) out.columns_entry = ui::ColumnsCell{hit.column, hit.index};
+  if (hit.kind == ColumnsRowHit::Kind::Header) out.columns_group = ui::ColumnsCell{hit.column, hit.index};
   return out;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/tab_hover.h"
+#include "ui/views/panes/tab_hover.h"
 #include "ui/window/hover/hover_marks.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_layout.h"
@@ -46,8 +46,8 @@ struct ListHover {
   std::optional<ScrollbarKey> scrollbar;
   std::optional<GroupHeaderHover> group;
   std::optional<std::size_t> row;
-  std::optional<fs::ColumnsCell> columns_entry;
-  std::optional<fs::ColumnsCell> columns_group;
+  std::optional<ui::ColumnsCell> columns_entry;
+  std::optional<ui::ColumnsCell> columns_group;
   // The columns view's active column edge (the pointer on it or on its
   // resize grip).
   std::optional<std::size_t> columns_edge;

@@ -5,7 +5,7 @@
 
 namespace quorin::ui {
 
-bool set_tab_hover_flag(UiState& ui, bool on, std::uint32_t pane_id, fs::TabHoverFlag which) {
+bool set_tab_hover_flag(UiState& ui, bool on, std::uint32_t pane_id, ui::TabHoverFlag which) {
   bool changed = false;
   walk_panes(ui.pane_root, [&](Pane& pane) {
     if (pane.tabs.empty()) return;

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_hover.h"
+#include "ui/views/panes/tab_hover.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
 // Sets one hover flag of every pane's active tab: on in the pane `pane_id`
 // when `on`, off everywhere else. True when any flag changed.
-bool set_tab_hover_flag(UiState& ui, bool on, std::uint32_t pane_id, fs::TabHoverFlag which);
+bool set_tab_hover_flag(UiState& ui, bool on, std::uint32_t pane_id, ui::TabHoverFlag which);
 
 }  // namespace quorin::ui

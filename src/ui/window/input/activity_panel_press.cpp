@@ -6,6 +6,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -28,7 +29,7 @@ void focus_search_at(UiState& ui, const ActivityLayout& l, float x, float y, tex
   field.view_at_start = false;
 }
 
-void go_to(UiState& ui, const fs::TabContext& ctx, const ActivityListRow& row, bool command) {
+void go_to(UiState& ui, const ui::TabContext& ctx, const ActivityListRow& row, bool command) {
   if (!row.location || !store::activity_entry(row.entry_id)) return;
   const bool opened = open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, *row.location,
                                         command ? TabOpenMode::Activated : TabOpenMode::InPlace);
@@ -49,7 +50,7 @@ void open_entry_settings(UiState& ui, std::uint64_t entry_id, text::FontContext*
 
 }  // namespace
 
-std::optional<bool> activity_panel_press(UiState& ui, const fs::TabContext& ctx, const ActivityWindow& w, float x,
+std::optional<bool> activity_panel_press(UiState& ui, const ui::TabContext& ctx, const ActivityWindow& w, float x,
                                          float y, bool command, text::FontContext* fonts) {
   if (!ui.activity_panel_open) return std::nullopt;
   ActivityPanel& panel = ui.activity;

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/view_settings.h"
 #include "ui/window/actions/panel_toggle_actions.h"
 #include "ui/window/actions/search_mode_action.h"
@@ -11,6 +11,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 
@@ -37,7 +38,7 @@ bool press_view_menu_entry(const BarPress& p, const ViewPopupHit& hit) {
     case ViewPopupElement::ViewSwitch:
       return set_pane_view_mode(p.ui, pane_id, {.mode = static_cast<fs::ViewMode>(hit.value), .icon_level = std::nullopt, .zoom_percent = std::nullopt});
     case ViewPopupElement::Slider: {
-      const std::vector<std::uint16_t> levels = fs::size_levels_for_view(mode);
+      const std::vector<std::uint16_t> levels = ui::size_levels_for_view(mode);
       if (hit.value >= levels.size()) return false;
       if (mode == fs::ViewMode::Icons) {
         return set_pane_view_mode(p.ui, pane_id, {.mode = mode, .icon_level = static_cast<std::uint32_t>(hit.value), .zoom_percent = std::nullopt});
@@ -127,12 +128,12 @@ bool press_toolbar_element(const BarPress& p, const ToolbarHit& hit) {
     case ToolbarElement::FilterMode:
       return switch_search_mode(p.ui, p.ctx, hit.sub == 0 ? fs::SearchMode::Wildcard : fs::SearchMode::Regex);
     case ToolbarElement::ExpandAll: return p.services.toggle_expand_all && p.services.toggle_expand_all();
-    case ToolbarElement::FolderChip: return fs::set_show_folders(tab, !tab.show_folders);
-    case ToolbarElement::FileChip: return fs::set_show_files(tab, !tab.show_files);
+    case ToolbarElement::FolderChip: return ui::set_show_folders(tab, !tab.show_folders);
+    case ToolbarElement::FileChip: return ui::set_show_files(tab, !tab.show_files);
     case ToolbarElement::HiddenChip:
       if (p.services.open_palette) p.services.open_palette(PalettePage::HideRules, pane.id);
       return true;
-    case ToolbarElement::Placement: fs::cycle_placement_forward(tab); return true;
+    case ToolbarElement::Placement: ui::cycle_placement_forward(tab); return true;
     case ToolbarElement::Sort: fs::toggle_sort_order(tab); return true;
     case ToolbarElement::Group: toggle_grouping(pane); return true;
     case ToolbarElement::Layout: toggle_view_variant(pane); return true;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/panes/pane_press_services.h"
 #include "ui/window/ui_state.h"
 
@@ -13,7 +13,7 @@ namespace quorin::ui {
 struct BarPress {
   UiState& ui;
   Pane& pane;
-  const fs::TabContext& ctx;
+  const ui::TabContext& ctx;
   const PanePressServices& services;
   float x = 0, y = 0;               // pane-local
   float window_x = 0, window_y = 0;

@@ -8,6 +8,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -29,7 +30,7 @@ void sync_rename_bar_heights(UiState& ui) {
   set_heights(ui.pane_root, ui.batch_rename ? std::optional(ui.batch_rename->pane_id) : std::nullopt);
 }
 
-bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const fs::TabContext& ctx,
+bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const ui::TabContext& ctx,
                             text::FontContext& fonts) {
   if (!ui.batch_rename) return false;
   BatchRenameSession& bar = *ui.batch_rename;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/views/panes/pane_layout.h"
 
@@ -14,7 +14,7 @@ void sync_rename_bar_heights(UiState& ui);
 
 // A press on the open bar: Cancel closes it, Apply applies, a field takes
 // the keyboard. False when the press is not on the bar.
-bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const fs::TabContext& ctx,
+bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, float y, const ui::TabContext& ctx,
                             text::FontContext& fonts);
 
 }  // namespace quorin::ui

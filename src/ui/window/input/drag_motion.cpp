@@ -27,7 +27,7 @@ bool far_enough(float from_x, float from_y, float x, float y) {
 
 }  // namespace
 
-bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label) {
+bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape_label) {
   const Rect& content = area.content;
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
@@ -106,7 +106,7 @@ bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape
   return drag_value(ui, content).value_or(false);
 }
 
-bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label) {
+bool drag_update(UiState& ui, const Rect& content, const ui::LabelShaper& shape_label) {
   const PaneArea area{.content = content,
                       .window_width = static_cast<std::uint32_t>(std::max(content.x + content.width, 0.0F)),
                       .window_height = static_cast<std::uint32_t>(std::max(content.y + content.height, 0.0F))};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_label.h"
+#include "ui/kit/labels/tab_label.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/window/ui_state.h"
@@ -14,8 +14,8 @@ namespace quorin::ui {
 // release. `area` is where the panes are laid out, in a window of its size. True when a repaint
 // is needed.
 // `shape_label` shapes the label a starting file drag shows.
-bool drag_update(UiState& ui, const PaneArea& area, const fs::LabelShaper& shape_label = {});
+bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape_label = {});
 // The same for a window that ends where `content` does.
-bool drag_update(UiState& ui, const Rect& content, const fs::LabelShaper& shape_label = {});
+bool drag_update(UiState& ui, const Rect& content, const ui::LabelShaper& shape_label = {});
 
 }  // namespace quorin::ui

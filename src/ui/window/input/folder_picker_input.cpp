@@ -5,6 +5,7 @@
 #include "ui/overlays/picker/folder_picker_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -13,7 +14,7 @@ std::optional<std::string> folder_picker_current_choice(const UiState& ui) {
   return folder_picker_choice(ui.picker->pane, ui.folder_picker.purpose);
 }
 
-bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float window_width,
+bool folder_picker_press(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx, float window_width,
                          float window_height, float x, float y, const FolderPickerServices& services) {
   FolderPicker& picker = ui.folder_picker;
   if (!picker.open) return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/actions/folder_picker_actions.h"
@@ -15,7 +15,7 @@ std::optional<std::string> folder_picker_current_choice(const UiState& ui);
 // the confirm button confirms, a section header or a bookmark folder folds,
 // a place enters its folder, the rail's edge starts its resize drag. False
 // for a press on the folder view, which the pane handles.
-bool folder_picker_press(UiState& ui, text::FontContext& fonts, const fs::TabContext& ctx, float window_width,
+bool folder_picker_press(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx, float window_width,
                          float window_height, float x, float y, const FolderPickerServices& services);
 
 // The hover follows the pointer; true when it changed.

@@ -19,6 +19,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -154,14 +155,14 @@ bool close_subfolder_dropdown(Pane& pane) {
   return was_open;
 }
 
-std::vector<SubfolderRow> list_subfolder_rows(std::string_view folder, const fs::TabContext& ctx) {
+std::vector<SubfolderRow> list_subfolder_rows(std::string_view folder, const ui::TabContext& ctx) {
   std::vector<SubfolderRow> rows;
   if (fs::is_network_path(folder)) return rows;
   const auto listed = fs::list_location(folder);
   if (!listed) return rows;
   for (const fs::DirEntry& entry : *listed) {
     if (!entry.is_folder) continue;
-    rows.push_back(SubfolderRow{.name = fs::make_label(ctx.shape_label, base::visible_name(entry.name)), .path = entry.path});
+    rows.push_back(SubfolderRow{.name = ui::make_label(ctx.shape_label, base::visible_name(entry.name)), .path = entry.path});
     if (rows.size() == kSubfolderLimit) break;
   }
   return rows;

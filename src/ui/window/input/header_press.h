@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ui/window/input/bar_press.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -25,6 +26,6 @@ bool close_subfolder_dropdown(Pane& pane);
 // The sub-folders of a folder for its chevron's drop-down, listed now: at
 // most 500, each name shaped. Nothing for a slow network location, which
 // is never listed on the UI thread, nor for a listing that fails.
-std::vector<SubfolderRow> list_subfolder_rows(std::string_view folder, const fs::TabContext& ctx);
+std::vector<SubfolderRow> list_subfolder_rows(std::string_view folder, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

@@ -10,6 +10,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/input/window_key_services.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -222,7 +223,7 @@ class Router {
 
   UiState& ui_;
   KeyServices& s_;
-  const fs::TabContext& tabs_;
+  const ui::TabContext& tabs_;
   text::FontContext& fonts_;
   const std::function<void(Action)>& run_action_;
   const platform::KeyInput& key_;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "text/font_context.h"
 #include "ui/window/input/key_services.h"
@@ -56,7 +56,7 @@ enum class KeyConsumer : std::uint8_t {
 struct KeyRouting {
   UiState& ui;
   KeyServices& services;
-  const fs::TabContext& tabs;
+  const ui::TabContext& tabs;
   text::FontContext& fonts;  // typed text is shaped into the filter field
   std::function<void(store::Action)> run_action;  // a bound action
 };

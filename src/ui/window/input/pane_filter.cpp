@@ -7,10 +7,11 @@
 #include "ui/window/actions/action_sets.h"
 #include "ui/kit/input/key_predicates.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
-bool clear_pane_filter(UiState& ui, const fs::TabContext& ctx) {
+bool clear_pane_filter(UiState& ui, const ui::TabContext& ctx) {
   const auto pane_id = filter_focus_pane(ui);
   if (!pane_id) return false;
   if (Pane* pane = find_pane_cached(ui, *pane_id)) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/action.h"
 #include "ui/window/input/text_input_keys.h"
@@ -14,7 +14,7 @@ namespace quorin::ui {
 // Escape in a focused filter box: empties the active tab's filter field and
 // filter, shows the tab's whole list again and takes the keyboard focus from
 // the box. False (nothing done) while no filter box has the focus.
-bool clear_pane_filter(UiState& ui, const fs::TabContext& ctx);
+bool clear_pane_filter(UiState& ui, const ui::TabContext& ctx);
 
 // A key while a pane's filter box has the keyboard: the list moves bound to
 // the key (without Control, Alt or Super) are left for the caller to run,

@@ -18,6 +18,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/terminal/terminal_pointer.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -45,7 +46,7 @@ std::optional<bool> press_on_divider(UiState& ui, const SplitDivider& divider, c
 
 // A press on a tab arms its move (it is activated at release unless it
 // moved); its close button closes it; the new-tab button opens a tab.
-std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const fs::TabContext& ctx, const PaneLayout& layout,
+std::optional<bool> press_on_tab_strip(UiState& ui, Pane& pane, const ui::TabContext& ctx, const PaneLayout& layout,
                                        const PaneRect& rect, std::uint32_t window_width, float lx, float ly) {
   const TabStripInsets insets = pane_strip_insets(layout, rect, window_width);
   const TabStripHit hit = tab_strip_hit(pane.tab_strip_height > 0.0F, tab_strip_tabs(pane), pane.active,
@@ -79,7 +80,7 @@ bool overlay_or_capture_active(const UiState& ui) {
   return ui.context_menu.open || capture_active(ui.pointer.capture);
 }
 
-bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, bool shift, bool command,
+bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, bool shift, bool command,
                           const PanePressServices& services) {
   PointerState& p = ui.pointer;
   p.press_shift = shift;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/kit/geometry/pane_area.h"
 #include "ui/chrome/panes/pane_press_services.h"
 #include "ui/kit/geometry/rect.h"
@@ -17,7 +17,7 @@ namespace quorin::ui {
 // (scrollbars, panels, details header, rows) in that order. Empties
 // the previous press's pending release actions first. True when anything
 // changed that needs a repaint.
-bool pane_pointer_pressed(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, bool shift, bool command,
+bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, bool shift, bool command,
                           const PanePressServices& services);
 
 // While the palette, a pop-up menu or the context menu is open, or a drag

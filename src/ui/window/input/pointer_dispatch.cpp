@@ -3,6 +3,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "ui/chrome/sidebar/panel_tab_drag.h"
 #include "ui/window/drag/panel_tab_drop.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -34,7 +35,7 @@ bool moved(UiState& ui, const PaneArea& area, const PointerDispatchServices& ser
   return changed;
 }
 
-bool released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
+bool released(UiState& ui, const ui::TabContext& ctx, const PaneArea& area,
               const PointerDispatchServices& services) {
   // A menu, the bookmark form or the bookmarks pop-up open over a
   // panel-tab drag takes its release: the drag ends without effect.
@@ -62,7 +63,7 @@ bool dispatch_pointer_moved(UiState& ui, const PaneArea& area, const PointerDisp
   return changed;
 }
 
-bool dispatch_pointer_released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
+bool dispatch_pointer_released(UiState& ui, const ui::TabContext& ctx, const PaneArea& area,
                                const PointerDispatchServices& services) {
   const bool changed = released(ui, ctx, area, services);
   if (services.release.cursor_icon_for) services.release.cursor_icon_for();

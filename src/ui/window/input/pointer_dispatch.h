@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/input/pointer_release.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"
@@ -36,7 +36,7 @@ bool dispatch_pointer_moved(UiState& ui, const PaneArea& area, const PointerDisp
 // it; otherwise the drag capture ends (drag_finish), then a queued
 // quick-bar action runs. The cursor shape is always updated. True when a
 // repaint is needed.
-bool dispatch_pointer_released(UiState& ui, const fs::TabContext& ctx, const PaneArea& area,
+bool dispatch_pointer_released(UiState& ui, const ui::TabContext& ctx, const PaneArea& area,
                                const PointerDispatchServices& services);
 
 }  // namespace quorin::ui

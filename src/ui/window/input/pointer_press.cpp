@@ -27,6 +27,7 @@
 #include "ui/chrome/transfers/transfer_pill_press.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/frame/pane_popups.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -38,7 +39,7 @@ constexpr std::chrono::milliseconds kDelayedPressSlack{70};
 
 struct PressContext {
   UiState& ui;
-  const fs::TabContext& ctx;
+  const ui::TabContext& ctx;
   const PaneArea& area;
   const PointerPressHooks& hooks;
   bool shift = false;
@@ -269,7 +270,7 @@ bool primary_press(PressContext& c) {
   return c.changed || taken.value_or(false);
 }
 
-bool primary_release(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const PointerPressHooks& hooks) {
+bool primary_release(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const PointerPressHooks& hooks) {
   if (hooks.menu_open && hooks.menu_open()) return hooks.release_on_menu && hooks.release_on_menu();
   const PointerDispatchServices services{
       .menu_hover = {}, .release_on_menu = hooks.release_on_menu, .run_pending_action = {}, .release = hooks.release};
@@ -318,7 +319,7 @@ bool title_press_moved(UiState& ui, const std::function<bool()>& start_window_dr
   return p.title_drag_active;
 }
 
-bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
+bool handle_mouse_button(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
                          const PointerPressHooks& hooks) {
   PointerState& p = ui.pointer;
   p.title_drag_active = false;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"
@@ -76,7 +76,7 @@ struct MouseButtonEvent {
 // layers from the most modal to the pane area and the first that takes it
 // ends it; its release ends the drag capture and carries out what the
 // press armed. True when the window must be drawn again.
-bool handle_mouse_button(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
+bool handle_mouse_button(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const MouseButtonEvent& event,
                          const PointerPressHooks& hooks);
 
 // A pointer move after a single press on the title-bar zone, its button

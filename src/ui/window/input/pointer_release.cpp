@@ -13,6 +13,7 @@
 #include "ui/chrome/panes/pane_view_changes.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -48,7 +49,7 @@ bool finish_column_move(UiState& ui, const PaneArea& area, const capture::Column
 }
 
 // A plain click on empty space clears the selection and its anchor.
-bool finish_rubber_band(UiState& ui, const fs::TabContext& ctx, const capture::RubberBand& band) {
+bool finish_rubber_band(UiState& ui, const ui::TabContext& ctx, const capture::RubberBand& band) {
   ui.pointer.companions.band_base_selection.clear();
   if (band.started) return true;
   if (band.additive || band.on_row) return false;
@@ -59,7 +60,7 @@ bool finish_rubber_band(UiState& ui, const fs::TabContext& ctx, const capture::R
   return clear_selection(tab, ctx) || had_anchor;
 }
 
-bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::optional<PendingSingleClickOpen> open) {
+bool run_pending_single_click_open(UiState& ui, const ui::TabContext& ctx, std::optional<PendingSingleClickOpen> open) {
   if (!open) return false;
   ui.pointer.last_single_click_open = ui.pointer.timing.now();
   Pane* pane = find_pane_cached(ui, open->pane_id);
@@ -69,7 +70,7 @@ bool run_pending_single_click_open(UiState& ui, const fs::TabContext& ctx, std::
   return true;
 }
 
-bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServices& services,
+bool run_pending_open(UiState& ui, const ui::TabContext& ctx, const ReleaseServices& services,
                       std::optional<PendingOpen> open) {
   if (!open) return false;
   Pane* pane = find_pane_cached(ui, open->pane_id);
@@ -102,7 +103,7 @@ bool run_pending_open(UiState& ui, const fs::TabContext& ctx, const ReleaseServi
 
 }  // namespace
 
-bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const ReleaseServices& services) {
+bool drag_finish(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const ReleaseServices& services) {
   PointerState& p = ui.pointer;
   std::optional<PendingColumnOpen> column_open = std::exchange(p.pending_column_open, std::nullopt);
   std::optional<PendingSingleClickOpen> single_open = std::exchange(p.pending_single_click_open, std::nullopt);

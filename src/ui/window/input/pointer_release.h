@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
@@ -24,7 +24,7 @@ struct ReleaseServices {
   // Sets the pointer's shape for what lies under it.
   std::function<void()> cursor_icon_for;
   // Shapes the label a starting file drag shows beside the pointer.
-  fs::LabelShaper shape_label;
+  ui::LabelShaper shape_label;
   // Starts the copy or move of files dropped on a folder, and keeps the
   // folders such a drop concerns.
   StartDropPaste start_drop_paste;
@@ -42,6 +42,6 @@ struct ReleaseServices {
 // clear the selection), then carries out the pending release actions
 // unless a file drag or rubber band started, and refreshes the hover. True
 // when a repaint is needed.
-bool drag_finish(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const ReleaseServices& services);
+bool drag_finish(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const ReleaseServices& services);
 
 }  // namespace quorin::ui

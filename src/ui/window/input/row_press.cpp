@@ -8,7 +8,8 @@
 
 #include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/group_fold.h"
+#include "ui/views/panes/tab_labels.h"
 #include "fs/rows/view_rows.h"
 #include "fs/locations/volume_roots.h"
 #include "store/settings/display_scale.h"
@@ -26,6 +27,10 @@
 #include "ui/window/frame/tab_loads.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
@@ -40,7 +45,7 @@ bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker
 std::vector<std::string> selected_paths(const Tab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
 
 // The header check box selects every row, or clears a full selection.
-void toggle_all_rows(Tab& tab, const fs::TabContext& ctx) {
+void toggle_all_rows(Tab& tab, const ui::TabContext& ctx) {
   if (all_rows_selected(tab)) {
     clear_selection(tab, ctx);
   } else {
@@ -50,14 +55,14 @@ void toggle_all_rows(Tab& tab, const fs::TabContext& ctx) {
 
 // A row's check box: without Shift the item is toggled and becomes the
 // anchor; with Shift every item from the anchor to it takes its new state.
-void check_box_click(Tab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+void check_box_click(Tab& tab, const ui::TabContext& ctx, std::size_t row, bool shift) {
   const auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
   const bool now_selected = !tab.selection.contains(*path);
   std::size_t first = row;
   std::size_t last = row;
   if (shift) {
-    if (const auto anchor = fs::anchor_or_focus(tab)) {
+    if (const auto anchor = ui::anchor_or_focus(tab)) {
       if (const auto from = row_of_path(tab, *anchor)) {
         first = std::min(*from, row);
         last = std::max(*from, row);
@@ -75,16 +80,16 @@ void check_box_click(Tab& tab, const fs::TabContext& ctx, std::size_t row, bool 
   }
   tab.range_anchor = *path;
   tab.range_end.reset();
-  fs::update_status_label(tab, ctx);
+  fs::update_status_text(tab, ctx);
 }
 
 // Shift: the range from the anchor (or the cursor item) to the row, the
 // cursor moving onto it; Control alone: the item is toggled and becomes
 // the anchor.
-void modifier_click(Tab& tab, const fs::TabContext& ctx, std::size_t row, bool shift) {
+void modifier_click(Tab& tab, const ui::TabContext& ctx, std::size_t row, bool shift) {
   auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
-  fs::click_select(tab, ctx, *path, shift, false);
+  ui::click_select(tab, ctx, *path, shift, false);
 }
 
 void start_rubber_band(UiState& ui, const Tab& tab, const ViewPress& press, bool on_row) {
@@ -161,7 +166,7 @@ void plain_row_press(UiState& ui, Pane& pane, Tab& tab, std::size_t row, const V
   }
 }
 
-bool press_on_name_header(Tab& tab, Pane& pane, const fs::TabContext& ctx, float x) {
+bool press_on_name_header(Tab& tab, Pane& pane, const ui::TabContext& ctx, float x) {
   const float m = margin();
   if (x >= m + 16.0F && x < m + 42.0F) {
     toggle_all_rows(tab, ctx);
@@ -173,7 +178,7 @@ bool press_on_name_header(Tab& tab, Pane& pane, const fs::TabContext& ctx, float
 
 // The check box of a group header selects the group's items, or clears
 // them when all were selected.
-void toggle_group_selection(Tab& tab, const fs::TabContext& ctx, std::size_t group) {
+void toggle_group_selection(Tab& tab, const ui::TabContext& ctx, std::size_t group) {
   const bool all = group_selection_state(tab, group) == 2;
   const auto [start, end] = fs::group_item_range(tab.groups[group], tab.rows.size());
   for (std::size_t r = start; r < end; ++r) {
@@ -185,28 +190,28 @@ void toggle_group_selection(Tab& tab, const fs::TabContext& ctx, std::size_t gro
       tab.selection.insert(std::move(*path));
     }
   }
-  fs::update_status_label(tab, ctx);
+  fs::update_status_text(tab, ctx);
 }
 
 // Folds an open group (the fold animates, and the group is remembered as
 // folded for the folder once it closed) or opens a folded one.
-void toggle_group_fold(Tab& tab, const fs::TabContext& ctx, std::size_t group) {
+void toggle_group_fold(Tab& tab, const ui::TabContext& ctx, std::size_t group) {
   if (tab.group_animation) {
     // A fold still moving finishes at once.
-    const fs::GroupFoldAnimation done = *std::exchange(tab.group_animation, std::nullopt);
+    const GroupFoldAnimation done = *stop_group_fold(tab);
     if (done.target <= 0.5F) {
       tab.folded_groups[done.folder].insert(done.key);
-      fs::rebuild_and_relabel(tab, ctx);
+      ui::rebuild_and_relabel(tab, ctx);
     }
     if (group >= tab.groups.size()) return;
   }
   const fs::GroupKey key = tab.groups[group].key;
   if (group_collapsed(tab, group)) {
     tab.folded_groups[tab.location].erase(key);
-    fs::rebuild_and_relabel(tab, ctx);
-    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 0.0F, 1.0F};
+    ui::rebuild_and_relabel(tab, ctx);
+    play_group_fold(tab, GroupFoldAnimation{tab.location, key, 0.0F, 1.0F});
   } else {
-    tab.group_animation = fs::GroupFoldAnimation{tab.location, key, 1.0F, 0.0F};
+    play_group_fold(tab, GroupFoldAnimation{tab.location, key, 1.0F, 0.0F});
   }
 }
 
@@ -214,7 +219,7 @@ void toggle_group_fold(Tab& tab, const fs::TabContext& ctx, std::size_t group) {
 // the list's margin.
 float group_check_box_x(fs::ViewMode mode) { return mode == fs::ViewMode::Details ? margin() + 18.0F : 22.0F; }
 
-bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, std::size_t group,
+bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx, std::size_t group,
                            float x) {
   if (group >= tab.groups.size()) return false;
   const float box = group_check_box_x(tab.view_mode);
@@ -230,7 +235,7 @@ bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const fs::TabConte
 // The row proper, once its check box, expander and blank part are ruled
 // out: arming a drag of the item, then a Shift or Control press, or a
 // plain one.
-bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, std::size_t row,
+bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx, std::size_t row,
                    const ViewPress& press, bool arm_drag) {
   PointerState& p = ui.pointer;
   const std::string& path = tab.entries[tab.rows[row].entry].path;
@@ -246,7 +251,7 @@ bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx,
 
 // The icons view: group headers, an item's check box, the item itself;
 // anything else is blank area.
-bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx, const ViewPress& press) {
+bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx, const ViewPress& press) {
   const RowHit hit = icons_item_at(pane, press.pane_width, press.pane_height, press.local_x, press.local_y);
   if (hit.kind == RowHitKind::GroupHeader) return press_on_group_header(ui, pane, tab, ctx, hit.index, press.local_x);
   if (hit.kind != RowHitKind::Item || tab.rows[hit.index].entry >= tab.entries.size()) {
@@ -262,7 +267,7 @@ bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const fs::TabContext& ctx
 
 }  // namespace
 
-bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+bool press_on_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press) {
   Tab& tab = active_tab(pane);
   PointerState& p = ui.pointer;
   if (tab.view_mode == fs::ViewMode::Icons) return press_on_icons(ui, pane, tab, ctx, press);
@@ -291,7 +296,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
   if (part == kRowPartExpander) {
     // A folder whose children are not known yet starts their listing now;
     // they join the tree when it lands.
-    fs::ExpandResult expanded = fs::toggle_expanded(tab, ctx, path);
+    fs::ExpandResult expanded = ui::toggle_expanded(tab, ctx, path);
     if (expanded.load) {
       const LoadStarters starters = window_load_starters(ui);
       if (starters.child) starters.child(tab.load_generation, std::move(*expanded.load));
@@ -311,7 +316,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const Vie
   return press_on_item(ui, pane, tab, ctx, row, press, !blank);
 }
 
-bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press) {
+bool press_on_blank_area(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press) {
   PointerState& p = ui.pointer;
   Tab& tab = active_tab(pane);
   if (plain(p)) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -24,10 +24,10 @@ struct ViewPress {
 // toggle, range), arming file drags and rubber bands, and the second click
 // that arms opening the item at release; then the blank area. True when
 // the press changed something.
-bool press_on_rows(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press);
+bool press_on_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press);
 
 // The blank area of a view: a double click goes up one folder when the
 // setting asks for it; otherwise the press starts a rubber band.
-bool press_on_blank_area(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press);
+bool press_on_blank_area(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press);
 
 }  // namespace quorin::ui

@@ -31,6 +31,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -40,7 +41,7 @@ using H = SidebarHit;
 
 struct Press {
   UiState& ui;
-  const fs::TabContext& ctx;
+  const ui::TabContext& ctx;
   text::FontContext& fonts;
   Sidebar& s;
 };
@@ -350,7 +351,7 @@ bool run_hit(Press& p, const SidebarHit& hit) {
 
 }  // namespace
 
-bool handle_sidebar_hit(UiState& ui, const fs::TabContext& ctx, const SidebarHit& hit, text::FontContext& fonts) {
+bool handle_sidebar_hit(UiState& ui, const ui::TabContext& ctx, const SidebarHit& hit, text::FontContext& fonts) {
   Press p{ui, ctx, fonts, *ui.sidebar};
   const std::uint64_t tags_before = store::tags_revision();
   move_keyboard_focus(p.s, hit);
@@ -361,7 +362,7 @@ bool handle_sidebar_hit(UiState& ui, const fs::TabContext& ctx, const SidebarHit
   return changed;
 }
 
-std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                   float window_width, float window_height, float x, float y) {
   const SidebarHitInput in{.metrics = current_sidebar_metrics(),
                            .window_width = window_width,

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/chrome/sidebar/sidebar.h"
 
@@ -13,11 +13,11 @@ struct UiState;
 // A click on the sidebar turned into its action: the keyboard focus moves
 // to what was clicked, an open inline editor is committed when the click
 // goes elsewhere, then the hit's action runs. True when something changed.
-bool handle_sidebar_hit(UiState& ui, const fs::TabContext& ctx, const SidebarHit& hit, text::FontContext& fonts);
+bool handle_sidebar_hit(UiState& ui, const ui::TabContext& ctx, const SidebarHit& hit, text::FontContext& fonts);
 
 // A primary press at (x, y) of a window of that size: taken (with whether
 // it changed something) when it lands on the sidebar, else none.
-std::optional<bool> press_sidebar(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                   float window_width, float window_height, float x, float y);
 
 }  // namespace quorin::ui

@@ -10,6 +10,7 @@
 #include "ui/chrome/sidebar/sidebar_scrollbar_drag.h"
 #include "ui/chrome/sidebar/tag_actions.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -19,7 +20,7 @@ using H = SidebarHit;
 
 // A row pressed and let go without moving: the second click on the same
 // row soon after opens its editor, any other is a click on the row.
-bool click_row(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, const SidebarRowPressDrag& d,
+bool click_row(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts, const SidebarRowPressDrag& d,
                std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
   const SidebarHit hit{.kind = d.hit_kind, .payload = d.hit_payload, .first = d.section, .second = d.row};
@@ -37,7 +38,7 @@ bool click_row(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
 
 }  // namespace
 
-std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+std::optional<bool> sidebar_press_drag_released(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                                 const PaneArea& area, std::chrono::steady_clock::time_point now) {
   Sidebar& s = *ui.sidebar;
   if (std::exchange(s.scrollbar_axis, ScrollbarAxis::None) != ScrollbarAxis::None) return true;

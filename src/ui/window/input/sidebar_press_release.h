@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/window/input/pane_press.h"
 
@@ -17,7 +17,7 @@ struct UiState;
 // editor or the bookmark rename. None when nothing was armed, else whether
 // something changed.
 // A dragged panel tab let go over the panes (`area`) opens there as a tab.
-std::optional<bool> sidebar_press_drag_released(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
+std::optional<bool> sidebar_press_drag_released(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                                 const PaneArea& area, std::chrono::steady_clock::time_point now);
 
 }  // namespace quorin::ui

@@ -13,6 +13,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/tabs/close_tabs.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -30,7 +31,7 @@ Tab lift_tab(Pane& pane, std::size_t index) {
   return tab;
 }
 
-void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::size_t index) {
+void transfer_out(UiState& ui, const ui::TabContext& ctx, Pane& source, std::size_t index) {
   Tab tab = lift_tab(source, index);
   std::vector<std::string> folders;
   folders.reserve(tab.child_loads_in_flight.size());
@@ -47,7 +48,7 @@ void transfer_out(UiState& ui, const fs::TabContext& ctx, Pane& source, std::siz
 
 // Lifts the tab, lands it at the target, settles the source pane (gone
 // when the tab was its last) and focuses the receiving pane.
-void move_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, std::uint32_t source_id,
+void move_tab(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, std::uint32_t source_id,
               std::size_t index, const TabDropTarget& target) {
   Tab tab = lift_tab(*find_pane_cached(ui, source_id), index);
   const std::uint32_t receiver = place_dropped_tab(ui, target, std::move(tab), area);
@@ -58,7 +59,7 @@ void move_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, std:
 // A tab showing a sidebar section let go over the sidebar docks that
 // section at the slot under the pointer (among a panel's tabs, as a new
 // panel above or below one, or merged into one) and closes.
-bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const Pane& source,
+bool dock_section_tab(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const Pane& source,
                       std::size_t index, float x, float y) {
   const std::optional<SectionDock> dock = section_dock_at(ui, area, source.tabs[index].location, x, y);
   if (!dock) return false;
@@ -73,7 +74,7 @@ bool dock_section_tab(UiState& ui, const fs::TabContext& ctx, const PaneArea& ar
 
 }  // namespace
 
-bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const capture::TabMove& move) {
+bool finish_tab_move(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const capture::TabMove& move) {
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   ui.pointer.companions.section_drop_slot.reset();

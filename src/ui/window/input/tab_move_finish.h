@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/window/input/pane_press.h"
 #include "ui/window/ui_state.h"
@@ -21,6 +21,6 @@ namespace quorin::ui {
 //     there.
 // A pane its last tab left is removed (the root gets a start page). True:
 // a started drag always repaints.
-bool finish_tab_move(UiState& ui, const fs::TabContext& ctx, const PaneArea& area, const capture::TabMove& move);
+bool finish_tab_move(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, const capture::TabMove& move);
 
 }  // namespace quorin::ui

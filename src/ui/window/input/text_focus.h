@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/editing/text_field.h"
 #include "text/font_context.h"
 #include "ui/kit/text_input/text_focus_kind.h"
@@ -14,7 +14,7 @@ struct TextRouting {
   UiState& ui;
   TextOwners& owners;
   text::FontContext& fonts;
-  const fs::TabContext& tabs;
+  const ui::TabContext& tabs;
 };
 
 // Which input owns the text focus, by a fixed priority: the batch-rename

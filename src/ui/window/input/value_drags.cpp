@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "store/folder_views/folder_view.h"
 #include "store/settings/look_settings.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -16,6 +16,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 
@@ -87,7 +88,7 @@ bool drag_info_panel_height(const DragPane& d, float grab) {
                            .split = split_of(d)};
   const std::optional<Rect> area = info_panel_area(tab, g);
   if (!area) return false;
-  const float lo = fs::item_size(tab) + 26.0F;
+  const float lo = ui::item_size(tab) + 26.0F;
   const float hi = std::max(lo, std::max(0.0F, area->height - 32.0F) - 96.0F);
   const float height = (area->y + area->height - 16.0F) - (d.y - grab);
   return store_if_moved(tab.info_strip_height, std::clamp(height, lo, hi), kSizeChange);
@@ -99,8 +100,8 @@ bool drag_columns_column(const DragPane& d, const capture::ColumnsColumnWidth& d
   // The width list may be shorter than the column stack: a column without
   // a record is at the default width until the user sets one.
   if (tab.column_widths.size() <= drag.column) tab.column_widths.resize(drag.column + 1);
-  fs::ColumnWidth& record = tab.column_widths[drag.column];
-  const float zoom = std::max(fs::zoom_percent(tab).factor, 0.01F);
+  ui::ColumnWidth& record = tab.column_widths[drag.column];
+  const float zoom = std::max(ui::zoom_percent(tab).factor, 0.01F);
   const float width = std::clamp(drag.width_at_press + (d.x - drag.press_x) / zoom, kMinColumnWidth, kMaxColumnWidth);
   if (!store_if_moved(record.width, width, kSizeChange)) return false;
   columns_view_update_preview_width(tab, columns_band(d.pane, split_of(d).list).width);
@@ -112,7 +113,7 @@ bool drag_columns_preview(const DragPane& d, float grab) {
   Tab& tab = active_tab(d.pane);
   const ListArea list = split_of(d).list;
   const float width = list.width;
-  const float zoom = fs::zoom_percent(tab).factor;
+  const float zoom = ui::zoom_percent(tab).factor;
   const float next =
       std::clamp(width - (d.x - list.left - grab), kMinPreviewWidth, std::max(kMinPreviewWidth, width - kPreviewKeepsColumn * zoom));
   const bool first = !tab.column_preview_user_set;

@@ -13,6 +13,7 @@
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/window/input/pane_preview_window_press.h"
 #include "ui/views/rename/batch_rename_ops.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -114,7 +115,7 @@ std::optional<bool> press_on_preview_panel(UiState& ui, Pane& pane, const ViewPr
   return std::nullopt;
 }
 
-std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const ui::TabContext& ctx,
                                               const ViewPress& press, const ListArea& list,
                                               PreviewFrameMemory* memory) {
   const PaneLocalPress local{press.local_x, press.local_y, press.pane_width, press.pane_height};
@@ -123,7 +124,7 @@ std::optional<bool> press_on_columns_controls(UiState& ui, Pane& pane, const fs:
   return press_on_preview_panel(ui, pane, press, memory);
 }
 
-std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const fs::TabContext& ctx,
+std::optional<bool> press_on_details_header(UiState& ui, Pane& pane, const ui::TabContext& ctx,
                                             const ViewPress& press, const ListArea& list) {
   const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
   if (press.local_y < g.header_top || press.local_y >= g.header_top + g.header_height) return std::nullopt;
@@ -178,7 +179,7 @@ std::optional<float> info_divider_grab(bool panel_shown, float content_width, fl
   return y - divider_y;
 }
 
-std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press,
+std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press,
                                        PreviewFrameMemory* preview_memory) {
   const Tab& tab = active_tab(pane);
   const PanelSplit split = body_split(pane, press);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/input/row_press.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/panes/preview_panel_split.h"
@@ -17,7 +17,7 @@ namespace quorin::ui {
 // column move). The preview panel's own controls come before the panel's
 // body (`preview_memory` holds the tab's playback; none: no such presses).
 // None when the press goes on to the rows.
-std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const fs::TabContext& ctx, const ViewPress& press,
+std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press,
                                        PreviewFrameMemory* preview_memory);
 
 // The docked preview panel's divider: its inner edge (the top of a bottom

@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "fs/rows/view_rows.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/panes/group_fold.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
 #include "ui/window/actions/view_mode_actions.h"
@@ -17,6 +18,7 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/views/panes/tab_strip_metrics.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 
@@ -195,7 +197,7 @@ void group_selector_step(UiState& ui, Pane& pane, std::int32_t notches) {
   note_pending(ui, false, pane.id, old_group, -notches);
   tab.group_by = static_cast<fs::GroupBy>(next);
   tab.folded_groups.clear();
-  tab.group_animation.reset();
+  stop_group_fold(tab);
   pane.group_menu.highlighted = static_cast<std::uint8_t>(next);
   fs::remember_folder_view(tab);
 }
@@ -217,10 +219,10 @@ void header_control_step(WheelRouting& r, Pane& pane, ToolbarElement control, st
   const bool up = notches > 0;
   switch (control) {
     case ToolbarElement::ExpandAll: r.services.set_tab_expanded(pane.id, up); return;
-    case ToolbarElement::FolderChip: fs::set_show_folders(tab, up); return;
-    case ToolbarElement::FileChip: fs::set_show_files(tab, up); return;
+    case ToolbarElement::FolderChip: ui::set_show_folders(tab, up); return;
+    case ToolbarElement::FileChip: ui::set_show_files(tab, up); return;
     case ToolbarElement::Placement:
-      for (std::int32_t i = 0; i < std::abs(notches); ++i) fs::cycle_placement(tab, up ? 1 : -1);
+      for (std::int32_t i = 0; i < std::abs(notches); ++i) ui::cycle_placement(tab, up ? 1 : -1);
       return;
     case ToolbarElement::View:
       for (std::int32_t i = 0; i < std::abs(notches); ++i) cycle_view_under_pointer(r.ui, r.area, up ? 1 : -1);
@@ -283,9 +285,9 @@ bool zoom_preview_under_pointer(UiState& ui, const WheelServices& services, std:
   Pane* pane = find_pane_cached(ui, *pane_id);
   if (pane == nullptr || pane->tabs.empty()) return false;
   if (direction > 0) {
-    fs::zoom_in(active_tab(*pane));
+    ui::zoom_in(active_tab(*pane));
   } else {
-    fs::zoom_out(active_tab(*pane));
+    ui::zoom_out(active_tab(*pane));
   }
   return true;
 }
@@ -413,7 +415,7 @@ void route_pinch(WheelRouting& r, double magnification, GesturePhase phase) {
     Pane* pane = find_pane_cached(ui, *pane_id);
     if (pane == nullptr || pane->tabs.empty()) return;
     Tab& tab = active_tab(*pane);
-    tab.zoom = std::clamp(static_cast<float>((magnification + 1.0) * tab.zoom), 1.0F, fs::kMaxZoom);
+    tab.zoom = std::clamp(static_cast<float>((magnification + 1.0) * tab.zoom), 1.0F, ui::kMaxZoom);
     if (tab.zoom <= 1.001F) {
       tab.preview_pan_x = 0.0F;
       tab.preview_pan_y = 0.0F;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fs/layouts/grid_layout.h"
+#include "ui/views/layouts/grid_layout.h"
 #include "fs/tabs/history_popup.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
@@ -72,7 +72,7 @@ float list_scroll_limit(const Pane& pane, const Tab& tab, const PaneViewGeometry
   }
   const ListArea& list = g.split.list;
   const float visible = std::max(list.height - list.bottom - list.top, 0.0F);
-  return fs::grid_layout(tab, list.width).shown_height() - visible;
+  return ui::grid_layout(tab, list.width).shown_height() - visible;
 }
 
 void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices& services, const WheelAt& at) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/window/input/activity_text_owners.h"
 #include "ui/window/input/text_focus.h"
@@ -14,7 +14,7 @@ namespace quorin::ui {
 // preview cards) keep the owners' defaults: closed.
 class WindowTextInput {
  public:
-  WindowTextInput(UiState& ui, text::FontContext& fonts, const fs::TabContext& tabs)
+  WindowTextInput(UiState& ui, text::FontContext& fonts, const ui::TabContext& tabs)
       : owners_(ui, fonts), routing_{ui, owners_, fonts, tabs} {}
   WindowTextInput(const WindowTextInput&) = delete;
   WindowTextInput& operator=(const WindowTextInput&) = delete;

@@ -28,6 +28,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/tab_changes.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -148,7 +149,7 @@ void open_path(UiState& ui, const std::string& path, PaletteServices& services, 
 
 }  // namespace
 
-PaletteServices default_palette_services(text::FontContext& fonts, const fs::TabContext& tabs) {
+PaletteServices default_palette_services(text::FontContext& fonts, const ui::TabContext& tabs) {
   const auto open_link = [](const std::string& text) -> std::expected<void, std::string> {
     if (!platform::default_opener_available()) return std::unexpected(std::string("xdg-open is not installed"));
     platform::open_with_default_app(text);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "text/font_context.h"
 #include "ui/overlays/palette/settings_action.h"
 
@@ -19,12 +19,12 @@ struct UiState;
 // (none is built in: while unset, their rows open nothing).
 struct PaletteServices {
   text::FontContext& fonts;
-  const fs::TabContext& tabs;
+  const ui::TabContext& tabs;
   std::function<std::expected<void, std::string>(const std::string&)> open_default_app;
   std::optional<std::string> feedback_address;
   std::optional<std::string> documentation_address;
 };
-PaletteServices default_palette_services(text::FontContext& fonts, const fs::TabContext& tabs);
+PaletteServices default_palette_services(text::FontContext& fonts, const ui::TabContext& tabs);
 
 // The activation key: applies the highlighted option of an open choice
 // pop-up, else resolves and applies the selected row (alt: open a path in a

@@ -28,6 +28,9 @@
 #include "ui/window/vim/file_command_moves.h"
 #include "ui/window/vim/visual_mode.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -91,7 +94,7 @@ bool shows_existing_folder(const Tab& tab) {
   return fs::is_absolute_real_path(tab.location) && std::filesystem::is_directory(tab.location, ec);
 }
 
-bool go_home(UiState& ui, const fs::TabContext& ctx) {
+bool go_home(UiState& ui, const ui::TabContext& ctx) {
   Tab* tab = focused_tab(ui);
   const std::optional<std::string> home = fs::home_dir();
   if (tab == nullptr || !home || tab->location == *home) return false;
@@ -102,7 +105,7 @@ bool go_home(UiState& ui, const fs::TabContext& ctx) {
 
 // Opens the focused pane's history drop-down on the current entry, or
 // closes it.
-bool toggle_history_dropdown(UiState& ui, const fs::TabContext& ctx) {
+bool toggle_history_dropdown(UiState& ui, const ui::TabContext& ctx) {
   Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return false;
   if (pane.history_open) {
@@ -113,7 +116,7 @@ bool toggle_history_dropdown(UiState& ui, const fs::TabContext& ctx) {
   pane.history_open = true;
   pane.history_highlight = current;
   pane.history_scroll = history_scroll_for(pane, current);
-  pane.history_labels = history_dropdown_labels(pane, ctx).value_or(std::vector<fs::TabLabel>{});
+  pane.history_labels = history_dropdown_labels(pane, ctx).value_or(std::vector<ui::TabLabel>{});
   return true;
 }
 
@@ -142,7 +145,7 @@ bool close_focused_pane(UiState& ui) {
   return true;
 }
 
-bool close_tabs(UiState& ui, const fs::TabContext& ctx, std::uint8_t kind) {
+bool close_tabs(UiState& ui, const ui::TabContext& ctx, std::uint8_t kind) {
   const Pane& pane = focused_pane(ui);
   const std::size_t before = pane.tabs.size();
   close_tabs_by_kind(window_panes(ui), ui.focused_pane_id, pane.active, kind, ctx);
@@ -182,14 +185,14 @@ bool toggle_group(UiState& ui) {
   if (turning_off) pane.group_change.last_group_by = static_cast<std::uint8_t>(old);
   const auto next = turning_off ? fs::GroupBy::None : static_cast<fs::GroupBy>(pane.group_change.last_group_by);
   if (next == old) return false;
-  fs::set_group_by(tab, next);
+  ui::set_group_by(tab, next);
   pane.group_change.old_group_by = static_cast<std::uint8_t>(old);
   pane.group_change.direction = turning_off ? -1 : 1;
   pane.group_change.progress = 0.0F;
   return true;
 }
 
-bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand command,
+bool run_own_command(UiState& ui, const ui::TabContext& ctx, store::FileCommand command,
                      const FileCommandHooks& hooks) {
   const std::uint8_t id = command.command;
   if (id <= c::JumpRow) {
@@ -233,13 +236,13 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
     case c::SetView: return set_view(ui, view_of(command.argument));
     case c::ViewCycle: return tab != nullptr && set_view(ui, next_view_mode_wrapping(tab->view_mode));
     case c::ToggleExpanded: return toggle_expanded_mode(focused_pane(ui), ctx, hooks.starters.child);
-    case c::ToggleShowFolders: return tab != nullptr && fs::toggle_show_folders(*tab);
-    case c::ToggleShowFiles: return tab != nullptr && fs::toggle_show_files(*tab);
+    case c::ToggleShowFolders: return tab != nullptr && ui::toggle_show_folders(*tab);
+    case c::ToggleShowFiles: return tab != nullptr && ui::toggle_show_files(*tab);
     case c::Zoom: return step_pane_size(ui, ui.focused_pane_id, command.count);
     case c::ZoomReset: return reset_pane_size(ui, ui.focused_pane_id);
     case c::FolderPlacement:
       if (tab == nullptr) return false;
-      fs::cycle_placement_forward(*tab);
+      ui::cycle_placement_forward(*tab);
       return true;
     case c::ToggleGroup: return toggle_group(ui);
     default: return false;
@@ -248,7 +251,7 @@ bool run_own_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand 
 
 }  // namespace
 
-UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder,
+UntitledOutcome create_untitled_in_focused(UiState& ui, const ui::TabContext& ctx, bool as_folder,
                                            float list_height) {
   Tab* tab = focused_tab(ui);
   if (tab == nullptr || !shows_existing_folder(*tab)) return UntitledOutcome::NoFolder;
@@ -266,11 +269,11 @@ UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ct
   reload_pane(window_panes(ui), pane_id, ctx);
   tab = focused_tab(ui);
   tab->cursor = (std::filesystem::path(folder) / *made).string();
-  fs::keep_cursor_visible(*tab, list_height);
+  ui::keep_cursor_visible(*tab, list_height);
   return UntitledOutcome::Created;
 }
 
-FileCommandOutcome run_file_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand command,
+FileCommandOutcome run_file_command(UiState& ui, const ui::TabContext& ctx, store::FileCommand command,
                                     const FileCommandHooks& hooks) {
   if (!keeps_visual(command.command)) end_visual_mode(ui);
   FileCommandOutcome outcome;

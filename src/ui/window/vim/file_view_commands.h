@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "store/keys/action.h"
 #include "store/keys/file_command.h"
 #include "ui/window/actions/cursor_moves.h"
@@ -43,7 +43,7 @@ struct FileCommandOutcome {
 // than the cursor moves, the check-and-advance, entering visual mode and the
 // search-mode switch end visual mode first (the selection stays); after
 // the command the visual range is applied again.
-FileCommandOutcome run_file_command(UiState& ui, const fs::TabContext& ctx, store::FileCommand command,
+FileCommandOutcome run_file_command(UiState& ui, const ui::TabContext& ctx, store::FileCommand command,
                                     const FileCommandHooks& hooks);
 
 enum class UntitledOutcome : std::uint8_t { NoFolder, Failed, Created };
@@ -52,7 +52,7 @@ enum class UntitledOutcome : std::uint8_t { NoFolder, Failed, Created };
 // named after the UI's untitled name; the new item becomes the cursor item
 // and is scrolled into view. A failure shows an error toast with the
 // reason.
-UntitledOutcome create_untitled_in_focused(UiState& ui, const fs::TabContext& ctx, bool as_folder,
+UntitledOutcome create_untitled_in_focused(UiState& ui, const ui::TabContext& ctx, bool as_folder,
                                            float list_height);
 
 }  // namespace quorin::ui

@@ -10,6 +10,7 @@
 #include "ui/window/vim/run_vim_entry.h"
 #include "ui/window/vim/vim_key_step.h"
 #include "ui/window/vim/visual_mode.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -37,7 +38,7 @@ std::optional<std::int32_t> control_half_page(const platform::KeyInput& key, std
 
 }  // namespace
 
-bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
+bool file_view_vim_key(UiState& ui, const ui::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
                        const FileViewVimHooks& hooks) {
   if (const auto half = control_half_page(key, modifiers)) {
     hooks.run_command(store::FileCommand{.command = store::file_cmd::HalfPages, .argument = 0, .count = *half});

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "platform/window/key_input.h"
 #include "store/keys/file_command.h"
 
@@ -27,7 +27,7 @@ struct FileViewVimHooks {
 // key map binds them. Keys with Alt or Super, other Control keys, keys that type nothing or
 // more than one character, repeats of keys that do not repeat, and keys
 // bound to nothing go on (Escape after leaving visual mode too).
-bool file_view_vim_key(UiState& ui, const fs::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
+bool file_view_vim_key(UiState& ui, const ui::TabContext& ctx, const platform::KeyInput& key, std::uint32_t modifiers,
                        const FileViewVimHooks& hooks);
 
 }  // namespace quorin::ui

@@ -2,10 +2,11 @@
 
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/visual_mode.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
-bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const fs::TabContext& ctx) {
+bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const ui::TabContext& ctx) {
   SidebarFocusState& state = sidebar.focus_state();
   state.open = true;
   state.focus = state.remembered;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/chrome/sidebar/sidebar_focus.h"
 
 namespace quorin::ui {
@@ -12,7 +12,7 @@ struct UiState;
 // when it has none there); the file view's pending keys, count and visual
 // mode (its anchor dropped unrestored) and the sidebar's pending keys are
 // cleared. False, with no focus entry, when the order is empty.
-bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const fs::TabContext& ctx);
+bool enter_sidebar_focus(UiState& ui, SidebarFocusTarget& sidebar, const ui::TabContext& ctx);
 
 // Ends the sidebar's keyboard focus: a focus entry becomes the remembered
 // one, the focus goes and the sidebar's pending keys are cleared; with

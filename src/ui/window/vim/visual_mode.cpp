@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "fs/tabs/tab_labels.h"
+#include "ui/views/panes/tab_labels.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
+#include "fs/tabs/tab_status.h"
 
 namespace quorin::ui {
 
@@ -21,10 +23,10 @@ bool shows_anchor_listing(const Tab& tab, const VisualAnchor& anchor) {
   return tab.tab_id == anchor.tab_id && tab.location == anchor.location;
 }
 
-void replace_selection(Tab& tab, const fs::TabContext& ctx, std::set<std::string, std::less<>> names) {
+void replace_selection(Tab& tab, const ui::TabContext& ctx, std::set<std::string, std::less<>> names) {
   if (tab.selection == names) return;
   tab.selection = std::move(names);
-  fs::update_status_label(tab, ctx);
+  fs::update_status_text(tab, ctx);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void start_visual_mode(UiState& ui) {
                                   .row = cursor_row(*tab).value_or(0)};
 }
 
-bool take_visual_anchor(UiState& ui, const fs::TabContext& ctx, bool restore) {
+bool take_visual_anchor(UiState& ui, const ui::TabContext& ctx, bool restore) {
   if (!ui.visual_anchor) return false;
   VisualAnchor anchor = std::move(*ui.visual_anchor);
   ui.visual_anchor.reset();
@@ -53,7 +55,7 @@ bool take_visual_anchor(UiState& ui, const fs::TabContext& ctx, bool restore) {
   return true;
 }
 
-bool extend_visual_selection(UiState& ui, const fs::TabContext& ctx) {
+bool extend_visual_selection(UiState& ui, const ui::TabContext& ctx) {
   if (!ui.file_vim.visual) {
     ui.visual_anchor.reset();
     return false;

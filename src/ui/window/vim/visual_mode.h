@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/tab_context.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 
@@ -29,7 +29,7 @@ void start_visual_mode(UiState& ui);
 // Removes the anchor; whether there was one. With `restore` (visual mode
 // cancelled) and the focused tab still showing the anchor's listing, the
 // tab's selection becomes exactly the saved names again.
-bool take_visual_anchor(UiState& ui, const fs::TabContext& ctx, bool restore);
+bool take_visual_anchor(UiState& ui, const ui::TabContext& ctx, bool restore);
 
 // After each key action of the file view. Visual mode on, an anchor, and
 // the focused tab showing its listing with a cursor row: the selection
@@ -37,6 +37,6 @@ bool take_visual_anchor(UiState& ui, const fs::TabContext& ctx, bool restore);
 // row (the larger clamped to the last row; none when the smaller lies past
 // the end); true then. Visual mode on with another listing shown, or
 // visual mode off: the anchor is dropped.
-bool extend_visual_selection(UiState& ui, const fs::TabContext& ctx);
+bool extend_visual_selection(UiState& ui, const ui::TabContext& ctx);
 
 }  // namespace quorin::ui

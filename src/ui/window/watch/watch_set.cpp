@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fs/locations/location.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/listing_fingerprint.h"
 #include "ui/views/panes/pane_walk.h"
@@ -20,7 +20,7 @@ bool same_path(std::string_view a, std::string_view b) {
 // The previewed file when it is the tab's cursor entry: a file, not inside
 // an archive.
 std::optional<fs::ItemSnapshot> item_snapshot(const Tab& tab) {
-  const auto item_path = fs::current_item_path(tab);
+  const auto item_path = ui::current_item_path(tab);
   if (!item_path || !tab.cursor || fs::is_archive_location(*item_path)) return std::nullopt;
   const auto entry = std::find_if(tab.entries.begin(), tab.entries.end(),
                                   [&](const fs::DirEntry& e) { return e.path == *tab.cursor; });

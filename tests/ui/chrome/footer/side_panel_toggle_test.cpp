@@ -11,6 +11,8 @@
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/pane_test_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +28,7 @@ ToolbarLayout footer_with_panel(float panel) {
 }
 
 TEST(SidePanelToggle, ShowsOnlyWhileTheTabsPanelShows) {
-  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = ui::build_file_tab(ui::TabContext{}, "/nowhere", {});
   struct Case {
     fs::ViewMode mode;
     bool hidden;

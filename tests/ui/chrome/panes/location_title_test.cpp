@@ -9,6 +9,7 @@
 #include "fs/tabs/file_tab_build.h"
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -24,7 +25,7 @@ class LocationTitleTest : public ::testing::Test {
     };
   }
   quorin::testing::EnglishTexts english;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
 };
 
 TEST_F(LocationTitleTest, Titles) {

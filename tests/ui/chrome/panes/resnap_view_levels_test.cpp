@@ -9,6 +9,8 @@
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -21,13 +23,13 @@ class ResnapViewLevels : public ::testing::Test {
 
 TEST_F(ResnapViewLevels, EveryTabOfEveryPaneMovesToTheNearestConfiguredLevels) {
   quorin::testing::TempDir dir;
-  UiState ui = new_ui_state(fs::TabContext{}, dir.path().string(), [] {}, 800.0F);
+  UiState ui = new_ui_state(ui::TabContext{}, dir.path().string(), [] {}, 800.0F);
   ui.frame.view_levels_seen = store::view_levels_generation();
   const std::uint32_t second = ui.next_pane_id++;
   ASSERT_TRUE(insert_pane_beside(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, true,
                                  testing::make_pane(second), ui.next_pane_id));
   Pane& pane = *find_pane(ui.pane_root, second);
-  pane.tabs.push_back(fs::build_file_tab(fs::TabContext{}, "/elsewhere", {}));
+  pane.tabs.push_back(ui::build_file_tab(ui::TabContext{}, "/elsewhere", {}));
 
   // Default icon sizes 16, 32, 38, 45, 53, 62, 72, ...
   Tab& first = active_tab(focused_pane(ui));

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "text/text_layout.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -24,13 +25,13 @@ Tab tab_with(std::size_t n) {
     tab.entries.push_back(e);
     tab.rows.push_back(fs::ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
   }
-  fs::reset_row_cache(tab);
+  ui::reset_row_cache(tab);
   return tab;
 }
 
-fs::TabContext empty_shaper() {
-  fs::TabContext ctx;
-  ctx.shape_item_label = [](std::string_view, const fs::ItemMetrics&) {
+ui::TabContext empty_shaper() {
+  ui::TabContext ctx;
+  ctx.shape_item_label = [](std::string_view, const ui::ItemMetrics&) {
     return std::shared_ptr<const text::TextLayout>(std::make_shared<text::TextLayout>());
   };
   return ctx;
@@ -41,9 +42,9 @@ std::vector<std::size_t> shaped(const Tab& tab) {
 }
 
 TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {
-  const fs::TabContext ctx = empty_shaper();
+  const ui::TabContext ctx = empty_shaper();
   struct Case {
-    fs::SplitRange range;
+    ui::SplitRange range;
     std::vector<std::size_t> expected;
   };
   for (const Case& c : {
@@ -59,7 +60,7 @@ TEST(ShapeVisibleRows, ShapesBothPartsOfASplitRangeAndSkipsAnEmptySecond) {
 }
 
 TEST(ShapeVisibleRows, AListShapesItsEntriesOnceAndSkipsThoseOutOfRange) {
-  const fs::TabContext ctx = empty_shaper();
+  const ui::TabContext ctx = empty_shaper();
   Tab tab = tab_with(5);
   shape_visible_rows(tab, VisibleItems{std::vector<std::size_t>{4, 1}}, ctx);
   const auto first = tab.row_cache[4];

@@ -15,6 +15,8 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state_from_snapshot.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -31,9 +33,9 @@ struct ThreePanes {
     b = (dir.path() / "a" / "b").string();
     std::filesystem::create_directories(b);
     std::ofstream(dir.path() / "a" / "f.txt") << "x";
-    ui = new_ui_state(fs::TabContext{}, a, [] {}, 800.0F);
-    split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, fs::TabContext{});
-    split_pane(ui.pane_root, 2, SplitDirection::Stacked, ui.next_pane_id, 800.0F, fs::TabContext{});
+    ui = new_ui_state(ui::TabContext{}, a, [] {}, 800.0F);
+    split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ui::TabContext{});
+    split_pane(ui.pane_root, 2, SplitDirection::Stacked, ui.next_pane_id, 800.0F, ui::TabContext{});
     find_split(ui.pane_root, 3)->ratio = 0.3F;
     Tab& tab = find_pane(ui.pane_root, 2)->tabs.front();
     tab.location = b;
@@ -66,7 +68,7 @@ TEST(WindowSnapshotUi, RecordsTreeTabsAndFocusedPosition) {
 TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
   ThreePanes w;
   const store::WindowSnapshot snap = snapshot_window(w.ui.pane_root, w.ui.focused_pane_id);
-  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const UiState rebuilt = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);
   EXPECT_EQ(snapshot_window(rebuilt.pane_root, rebuilt.focused_pane_id), snap);
   // Fresh ids in tree order; the counter lies past all of them.
   std::vector<std::uint32_t> ids;
@@ -82,8 +84,8 @@ TEST(WindowSnapshotUi, RebuiltWindowGivesTheSameSnapshot) {
 TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
   ThreePanes w;
   Pane& first = *find_pane(w.ui.pane_root, 1);
-  first.tabs.push_back(new_terminal_tab(fs::TabContext{}, parse_shell_profile("wsl:Ubuntu"), w.b));
-  first.tabs.push_back(fs::new_sidebar_section_tab(fs::TabContext{}, 2));
+  first.tabs.push_back(new_terminal_tab(ui::TabContext{}, parse_shell_profile("wsl:Ubuntu"), w.b));
+  first.tabs.push_back(ui::new_sidebar_section_tab(ui::TabContext{}, 2));
   // A preview in pane 4 following the second pane's first tab, and one
   // pinned to a file.
   const std::uint64_t followed = find_pane(w.ui.pane_root, 2)->tabs.front().tab_id;
@@ -94,11 +96,11 @@ TEST(WindowSnapshotUi, TerminalPreviewAndSectionTabsSurviveARestart) {
   fs::PreviewFollow pinned;
   pinned.kind = fs::PreviewFollow::Kind::Pin;
   pinned.path = w.a + "/f.txt";
-  last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, on_tab));
-  last.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, pinned));
+  last.tabs.push_back(ui::new_preview_tab(ui::TabContext{}, on_tab));
+  last.tabs.push_back(ui::new_preview_tab(ui::TabContext{}, pinned));
 
   const store::WindowSnapshot snap = snapshot_window(w.ui.pane_root, w.ui.focused_pane_id);
-  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const UiState rebuilt = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);
   EXPECT_EQ(snapshot_window(rebuilt.pane_root, rebuilt.focused_pane_id), snap);
   std::vector<std::uint32_t> ids;
   collect_pane_ids(rebuilt.pane_root, ids);
@@ -129,7 +131,7 @@ TEST(WindowSnapshotUi, TerminalRecordWithUnknownShellGivesTheDefaultShell) {
   store::SnapshotLeaf leaf;
   leaf.tabs = {record};
   snap.root = store::SnapshotNode{std::move(leaf)};
-  const UiState rebuilt = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const UiState rebuilt = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);
   const Tab& tab = first_leaf(rebuilt.pane_root).tabs.front();
   ASSERT_TRUE(tab.terminal);
   EXPECT_EQ(tab.terminal->profile, ShellProfile{});
@@ -149,7 +151,7 @@ TEST(WindowSnapshotUi, BadRecordsRestoreSoundly) {
   leaf.active = 7;
   snap.root.content = leaf;
   snap.focused = 9;
-  const UiState ui = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const UiState ui = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);
   const Pane& pane = first_leaf(ui.pane_root);
   EXPECT_EQ(ui.focused_pane_id, pane.id);
   EXPECT_EQ(pane.active, 0U);
@@ -163,7 +165,7 @@ TEST(WindowSnapshotUi, TheDeepestReadableTreeRestoresLaysOutAndSavesBack) {
   testing::TempDir dir;
   store::WindowSnapshot snap;
   snap.root = store::nested_splits(store::kSnapshotDepthLimit, dir.path().string());
-  const UiState ui = ui_state_from_snapshot(fs::TabContext{}, snap, [] {}, 800.0F);
+  const UiState ui = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);
   EXPECT_EQ(build_pane_layout(ui.pane_root, Rect{0.0F, 0.0F, 800.0F, 600.0F}).rects.size(),
             store::kSnapshotDepthLimit + 1);
   const auto reread =

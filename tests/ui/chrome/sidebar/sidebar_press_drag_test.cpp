@@ -39,6 +39,7 @@
 #include "ui/window/input/drag_motion.h"
 #include "store/themes/theme_palette.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -215,7 +216,7 @@ TEST_F(SidebarPressDrag, AFavouriteFromTheQuickBarFindsTheBookmarksTabOrARowSlot
 
 TEST_F(SidebarPressDrag, ASectionTabLetGoOverTheSidebarDocksThereAndCloses) {
   Pane& pane = focused_pane(ui);
-  pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
+  pane.tabs.push_back(ui::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
   const std::size_t before = pane.tabs.size();
   const std::size_t panels = s().panels.size();
   // The middle of the Bookmarks panel: merged into it, or a new panel by it.
@@ -552,7 +553,7 @@ TEST_F(SidebarPanelTabDrag, TheOtherTabsSlideAsideToShowWhereTheDraggedOneLands)
 // shows it any more.
 TEST_F(SidebarPanelTabDrag, ATabLetGoOverAPaneOpensThereAndLeavesTheSidebar) {
   Pane& first = focused_pane(ui);
-  first.tabs[0] = fs::file_tab_from_session(ctx, fs::welcome_location());
+  first.tabs[0] = ui::file_tab_from_session(ctx, fs::welcome_location());
   const std::uint32_t start = first.id;
   struct Case {
     const char* name;
@@ -667,7 +668,7 @@ TEST_F(SidebarPressDrag, ADraggedSectionTabOrFavouriteKeepsItsSidebarSlotWhileIt
     return layers.layers[1].rects.size();
   };
   Pane& pane = focused_pane(ui);
-  pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
+  pane.tabs.push_back(ui::new_sidebar_section_tab(ctx, sidebar_section_slot(Tags)));
   const std::size_t p = panel_of_section(s(), section(Bookmarks));
   const Rect books = panel_frame_rect(frame(), p);
   const PanelRect span = *panel_rect(frame(), p);

@@ -10,6 +10,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -21,7 +23,7 @@ class CloseTabsTest : public ::testing::Test {
     Pane& pane = focused_pane(ui);
     pane.tabs.clear();
     for (std::size_t i = 0; i < n; ++i) {
-      pane.tabs.push_back(fs::build_file_tab(ctx, "/t" + std::to_string(i), {}));
+      pane.tabs.push_back(ui::build_file_tab(ctx, "/t" + std::to_string(i), {}));
     }
     pane.active = active;
   }
@@ -32,7 +34,7 @@ class CloseTabsTest : public ::testing::Test {
   }
   std::string active_location() { return active_tab(focused_pane(ui)).location; }
 
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, "/nowhere", {}, 800.0F);
 };
 

@@ -14,15 +14,17 @@
 #include "ui/chrome/tabs/activate_tab.h"
 #include "ui/chrome/tabs/find_tab_showing.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
 // A pane with tabs on these locations (never listed), the given one active.
 PaneNode leaf(std::uint32_t id, const std::vector<std::string>& locations, std::size_t active = 0) {
-  Pane pane = new_pane(id, fs::build_file_tab(fs::TabContext{}, locations.at(0), {}), 100.0F);
+  Pane pane = new_pane(id, ui::build_file_tab(ui::TabContext{}, locations.at(0), {}), 100.0F);
   for (std::size_t i = 1; i < locations.size(); ++i) {
-    pane.tabs.push_back(fs::build_file_tab(fs::TabContext{}, locations[i], {}));
+    pane.tabs.push_back(ui::build_file_tab(ui::TabContext{}, locations[i], {}));
   }
   pane.active = active;
   return PaneNode{std::move(pane)};

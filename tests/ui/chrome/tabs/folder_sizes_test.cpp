@@ -22,6 +22,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -83,11 +84,11 @@ class FolderSizes : public ::testing::Test {
       got.push_back(std::move(*message));
     }
     for (auto& m : got) ui.frame.loads.stats->send(std::move(m));
-    land_folder_stats(window_panes(ui), fs::TabContext{}, frozen_clock);
+    land_folder_stats(window_panes(ui), ui::TabContext{}, frozen_clock);
   }
 
   Tree tree;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   quorin::testing::TempDir config_;
   quorin::testing::EnvGuard env_;
 };

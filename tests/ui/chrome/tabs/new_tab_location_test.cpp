@@ -13,6 +13,8 @@
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -31,14 +33,14 @@ class NewTabLocationTest : public ::testing::Test {
   testing::EnglishTexts english;
   testing::TempDir dir;
   testing::EnvGuard env;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
 };
 
 TEST_F(NewTabLocationTest, TheNewTabFolderSettingChoosesWhereTheTabOpens) {
-  const Tab folder = fs::build_file_tab(ctx, at("shown"), {});
-  const Tab welcome = fs::build_file_tab(ctx, fs::welcome_location(), {});
-  const Tab section = fs::new_sidebar_section_tab(ctx, 1);
-  const Tab trash = fs::build_file_tab(ctx, fs::trash_location(), {});
+  const Tab folder = ui::build_file_tab(ctx, at("shown"), {});
+  const Tab welcome = ui::build_file_tab(ctx, fs::welcome_location(), {});
+  const Tab section = ui::new_sidebar_section_tab(ctx, 1);
+  const Tab trash = ui::build_file_tab(ctx, fs::trash_location(), {});
   struct Case {
     std::uint8_t setting;
     std::string custom;

@@ -15,6 +15,8 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/tab_steps.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -155,19 +157,19 @@ TEST_F(OpenTabsTest, OpeningInPlaceEntersTheFolderOnce) {
   EXPECT_EQ(active_tab(pane()).history.size(), history);
   EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 9, at("c"), TabOpenMode::InPlace));
 
-  pane().tabs[0] = fs::new_preview_tab(ctx, {});
+  pane().tabs[0] = ui::new_preview_tab(ctx, {});
   EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 1, at("c"), TabOpenMode::InPlace));
 }
 
 TEST_F(OpenTabsTest, ASidebarSectionHandsTheLocationToAFolderPane) {
   split_window();
-  pane(1).tabs[0] = fs::new_sidebar_section_tab(ctx, 2);
+  pane(1).tabs[0] = ui::new_sidebar_section_tab(ctx, 2);
   EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 1, at("x"), TabOpenMode::InPlace));
   EXPECT_EQ(strip(2), (std::vector<std::string>{"x*"}));
   EXPECT_EQ(ui.focused_pane_id, 2U);
 
   // With no other folder pane, the section's own pane gets a new tab.
-  pane(2).tabs[0] = fs::new_sidebar_section_tab(ctx, 3);
+  pane(2).tabs[0] = ui::new_sidebar_section_tab(ctx, 3);
   EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 1, at("y"), TabOpenMode::InPlace));
   EXPECT_EQ(pane(1).tabs.size(), 2U);
   EXPECT_EQ(active_tab(pane(1)).location, at("y"));
@@ -184,7 +186,7 @@ TEST_F(OpenTabsTest, VisitsAreRecordedExceptInArchivesThePreviewAndThePicker) {
   std::ranges::sort(recorded);
   EXPECT_EQ(recorded, (std::vector<std::string>{at("a"), at("b"), at("c")}));
 
-  ui.picker = PickerPane{.pane = new_pane(99, fs::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
+  ui.picker = PickerPane{.pane = new_pane(99, ui::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
   EXPECT_TRUE(open_path_in_pane(window_panes(ui), ctx, 99, at("x"), TabOpenMode::InPlace));
   EXPECT_EQ(active_tab(ui.picker->pane).location, at("x"));
   EXPECT_FALSE(open_path_in_pane(window_panes(ui), ctx, 99, fs::trash_location(), TabOpenMode::InPlace));
@@ -193,7 +195,7 @@ TEST_F(OpenTabsTest, VisitsAreRecordedExceptInArchivesThePreviewAndThePicker) {
 
 TEST_F(OpenTabsTest, SelectedFoldersOpenInViewOrderAndFilesAreSkipped) {
   dir.mkdir("a/sub2");
-  fs::restart_listing(active_tab(pane()), ctx);
+  ui::restart_listing(active_tab(pane()), ctx);
   Tab& tab = active_tab(pane());
   tab.selection = {at("a/sub2"), at("a/f"), at("a/sub")};
   EXPECT_TRUE(open_selected_folders(window_panes(ui), ctx));

@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -16,13 +18,13 @@ namespace {
 TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone) {
   quorin::testing::TempDir dir;
   const auto gone = dir.mkdir("gone");
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800);
   Pane& pane = focused_pane(ui);
-  pane.tabs.push_back(fs::file_tab_from_session(ctx, gone.string()));
-  pane.tabs.push_back(fs::build_file_tab(ctx, fs::welcome_location(), {}));
-  pane.tabs.push_back(fs::build_file_tab(ctx, "", {}));
-  pane.tabs.push_back(fs::build_file_tab(ctx, fs::tag_location(3), {}));
+  pane.tabs.push_back(ui::file_tab_from_session(ctx, gone.string()));
+  pane.tabs.push_back(ui::build_file_tab(ctx, fs::welcome_location(), {}));
+  pane.tabs.push_back(ui::build_file_tab(ctx, "", {}));
+  pane.tabs.push_back(ui::build_file_tab(ctx, fs::tag_location(3), {}));
   const auto generation = [&](std::size_t i) { return pane.tabs[i].load_generation; };
   const std::array<std::uint64_t, 5> before{generation(0), generation(1), generation(2), generation(3),
                                             generation(4)};
@@ -41,9 +43,9 @@ TEST(RefreshVanishedFolders, AGoneFolderIsRefreshedOnceAndOtherTabsAreLeftAlone)
 }
 
 TEST(ReloadPane, AnUnknownPaneOrATabWithoutAListingIsLeftAlone) {
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800);
-  active_tab(focused_pane(ui)) = fs::new_preview_tab(ctx, {});
+  active_tab(focused_pane(ui)) = ui::new_preview_tab(ctx, {});
   const std::uint64_t generation = active_tab(focused_pane(ui)).load_generation;
   reload_pane(window_panes(ui), 42, ctx);
   reload_focused_pane(window_panes(ui), ctx);

@@ -14,6 +14,7 @@
 #include "ui/kit/geometry/slack_hit.h"
 #include "ui/overlays/palette/staged_update.h"
 #include "ui/chrome/panes/welcome_hint_hit.h"
+#include "ui/views/panes/welcome_hints.h"
 
 namespace quorin::ui {
 namespace {
@@ -120,9 +121,9 @@ TEST(SharedUtilities, FixedLabelLookups) {
 }
 
 TEST(SharedUtilities, WelcomeHintsAreHitAroundTheCentreLine) {
-  fs::WelcomeHints hints;
+  ui::WelcomeHints hints;
   for (float chord : {30.0F, 50.0F}) {
-    fs::WelcomeHint hint;
+    ui::WelcomeHint hint;
     hint.action.layout = std::make_shared<const text::TextLayout>(label_of_width(80));
     hint.chord.layout = std::make_shared<const text::TextLayout>(label_of_width(chord));
     hints.hints.push_back(std::move(hint));

@@ -17,6 +17,8 @@
 #include "fs/rows/view_rows.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/panes/group_fold_animation.h"
 
 namespace quorin::ui {
 namespace {
@@ -62,7 +64,7 @@ struct MixedFolder : quorin::testing::TempDir {
 
 TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
   MixedFolder dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 300});
   const auto has = [](const std::vector<gpu::IconPictureKey>& keys, const fs::IconKey& key) {
@@ -87,7 +89,7 @@ TEST(FrameDriver, IconDemandHoldsTheFolderKeyAndTheVisibleRows) {
 
 // Runs frames 1/60 s apart until the window settles; the number of frames
 // that still moved.
-int frames_until_settled(UiState& ui, const fs::TabContext& ctx, bool animations = true) {
+int frames_until_settled(UiState& ui, const ui::TabContext& ctx, bool animations = true) {
   std::optional<Clock::time_point> previous;
   Clock::time_point t{100s};
   int moving = 0;
@@ -100,7 +102,7 @@ int frames_until_settled(UiState& ui, const fs::TabContext& ctx, bool animations
 
 TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
   quorin::testing::TempDir dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   EXPECT_EQ(frames_until_settled(ui, ctx), 0);
 
@@ -128,7 +130,7 @@ TEST(FrameDriver, PaneTransitionsAndSplitsSettleAndThenTheWindowIsIdle) {
 
 TEST(FrameDriver, ThePopUpMenuSpringsOpenAndClosed) {
   quorin::testing::TempDir dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   ui.context_menu.open = true;
   ui.context_menu.open_anim = 0.0F;
@@ -143,7 +145,7 @@ TEST(FrameDriver, ThePopUpMenuSpringsOpenAndClosed) {
 
 TEST(FrameDriver, SplitRatiosSpringToTheirTargets) {
   quorin::testing::TempDir dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   ASSERT_TRUE(split_pane(ui.pane_root, 1, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx));
   PaneSplit& split = *ui.pane_root.split();
@@ -157,14 +159,14 @@ TEST(FrameDriver, SplitRatiosSpringToTheirTargets) {
 
 TEST(FrameDriver, AGroupThatFinishesFoldingIsRememberedFolded) {
   MixedFolder dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   Tab& tab = active_tab(focused_pane(ui));
   tab.group_by = fs::GroupBy::Type;
   fs::rebuild_view(tab);
   ASSERT_EQ(tab.groups.front().key, fs::GroupKey::folders());
   const std::size_t rows = tab.rows.size();
-  tab.group_animation = fs::GroupFoldAnimation{.folder = tab.location, .key = fs::GroupKey::folders(), .progress = 1.0F, .target = 0.0F};
+  tab.group_animation = ui::GroupFoldAnimation{.folder = tab.location, .key = fs::GroupKey::folders(), .progress = 1.0F, .target = 0.0F};
   EXPECT_GT(frames_until_settled(ui, ctx), 5);
   EXPECT_FALSE(tab.group_animation);
   EXPECT_TRUE(tab.groups.front().folded);
@@ -173,7 +175,7 @@ TEST(FrameDriver, AGroupThatFinishesFoldingIsRememberedFolded) {
 
 TEST(FrameDriver, ScrollBringsTheCursorIntoViewAndStaysWithinTheList) {
   MixedFolder dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 400});
   Pane& pane = focused_pane(ui);

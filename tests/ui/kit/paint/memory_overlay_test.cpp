@@ -15,7 +15,7 @@ namespace {
 // Shapes a text as 7 px a byte and counts the shapings.
 struct CountingShaper {
   int calls = 0;
-  fs::LabelShaper shaper() {
+  ui::LabelShaper shaper() {
     return [this](std::string_view text) {
       ++calls;
       auto layout = std::make_shared<text::TextLayout>();
@@ -55,7 +55,7 @@ TEST(MemoryOverlay, LinesInMiBAndReshapedOnlyWhenTheTextChanges) {
 
 TEST(LabelText, ShapesOnlyANewTextOrANeverShapedLabel) {
   CountingShaper shaper;
-  fs::TabLabel label{.text = "abc", .layout = nullptr};
+  ui::TabLabel label{.text = "abc", .layout = nullptr};
   EXPECT_TRUE(set_label_text(label, "abc", shaper.shaper()));
   EXPECT_FALSE(set_label_text(label, "abc", shaper.shaper()));
   EXPECT_TRUE(set_label_text(label, "abcd", shaper.shaper()));

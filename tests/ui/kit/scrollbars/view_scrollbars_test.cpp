@@ -53,7 +53,7 @@ TEST(ViewScrollbars, MarksSpanTheTrackAndNeverFadeOut) {
   EXPECT_FLOAT_EQ(scroll_mark_alpha(3.0F), 1.0F);
 
   gpu::DrawList list;
-  const fs::ScrollMarks marks{.folder = "/f", .rows = {0, 9}, .fade = 1.0F};
+  const ui::ScrollMarks marks{.folder = "/f", .rows = {0, 9}, .fade = 1.0F};
   draw_scroll_marks(list, track, marks, 500.0F, 0, 0, [](std::uint32_t row) { return row * 50.0F; });
   ASSERT_EQ(list.rects.size(), 2u);
   EXPECT_FLOAT_EQ(list.rects[1].y, 50 + 0.9F * 297);

@@ -10,6 +10,7 @@
 #include "ui/window/input/text_field_click.h"
 #include "ui/window/ui_state.h"
 #include "ui/kit/text_input/text_owners_stub.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -72,7 +73,7 @@ TEST(ImeAreaTest, PhysicalAreasRoundHalvesAwayFromZeroAndKeepOnePixel) {
 // caret past the field's end stays 8 px inside its right edge.
 TEST(ImeAreaTest, TheArchivePasswordFieldUsesItsLaidOutBox) {
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
   quorin::testing::TextOwnersStub owners;
   const TextRouting routing{ui, owners, fonts, tabs};

@@ -20,6 +20,7 @@
 #include "ui/window/input/text_focus.h"
 #include "ui/window/input/text_input_keys.h"
 #include "ui/kit/text_input/text_owners_stub.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -102,7 +103,7 @@ class TextRoutingTest : public ::testing::Test {
   }
 
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
   RecordingOwners owners{fonts};
   TextRouting routing{ui, owners, fonts, tabs};

@@ -12,6 +12,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -71,10 +72,10 @@ TEST_F(BookmarkMenuActions, RenamingABookmarkNeedsOne) {
 TEST_F(BookmarkMenuActions, AllTabsGoIntoATabGroupFolder) {
   store::add_bookmark(*store::lock_bookmark_store(), "/srv/a", "", std::nullopt);
   std::vector<Tab> tabs;
-  tabs.push_back(fs::build_file_tab(ctx, "/srv/a", {}));
+  tabs.push_back(ui::build_file_tab(ctx, "/srv/a", {}));
   tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/tmp"));
-  tabs.push_back(fs::build_file_tab(ctx, "/srv/b", {}));
-  tabs.push_back(fs::new_preview_tab(ctx, fs::PreviewFollow{}));
+  tabs.push_back(ui::build_file_tab(ctx, "/srv/b", {}));
+  tabs.push_back(ui::new_preview_tab(ctx, fs::PreviewFollow{}));
 
   // The bookmarked folder moves in, the other is added; the terminal and
   // the preview are left out.

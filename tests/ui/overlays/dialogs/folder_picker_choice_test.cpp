@@ -8,6 +8,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "store/settings/settings_reset.h"
 #include "support/temp_dir.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -19,9 +21,9 @@ TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages)
   dir.mkdir("a/sub");
   dir.write("a/Pack.ZIP", "x");
   dir.write("a/notes.txt", "x");
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   const std::string a = (dir.path() / "a").string();
-  Pane pane = new_pane(1, fs::file_tab_from_session(ctx, a), 400.0F);
+  Pane pane = new_pane(1, ui::file_tab_from_session(ctx, a), 400.0F);
   Tab& tab = active_tab(pane);
   using enum FolderPickerPurpose;
 

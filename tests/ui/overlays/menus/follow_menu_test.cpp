@@ -7,14 +7,15 @@
 #include "fs/tabs/preview_view.h"
 #include "text/text_layout.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
-fs::TabLabel label_of_width(float width) {
+ui::TabLabel label_of_width(float width) {
   auto layout = std::make_shared<text::TextLayout>();
   layout->runs.push_back(text::LayoutRun{.width = width});
-  return fs::TabLabel{.text = "x", .layout = std::move(layout)};
+  return ui::TabLabel{.text = "x", .layout = std::move(layout)};
 }
 
 FollowMenu menu_with(std::size_t items, float widest) {
@@ -66,7 +67,7 @@ TEST(FollowMenu, StaysInsideTheWindowAndFindsRowsWithTheScroll) {
 // Escape and a right click close an open menu and do nothing else; on a
 // closed one they find nothing to close.
 TEST(FollowMenu, ClosingOnlyWhenOpen) {
-  UiState ui = new_ui_state(fs::TabContext{}, "/", [] {}, 800.0F);
+  UiState ui = new_ui_state(ui::TabContext{}, "/", [] {}, 800.0F);
   EXPECT_FALSE(close_follow_menu_if_open(ui.follow_menu));
   ui.follow_menu = menu_with(3, 60.0F);
   ui.follow_menu.scroll = 1;

@@ -10,6 +10,7 @@
 #include "ui/chrome/panes/location_title.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -187,7 +188,7 @@ namespace {
 
 TEST(TagMenuTitle, OneNameOrACount) {
   testing::EnglishTexts english;
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   EXPECT_EQ(tag_menu_title({"/srv/a/notes.txt"}, ctx), "notes.txt");
   EXPECT_EQ(tag_menu_title({"/srv/a/x", "/srv/a/y", "/srv/a/z"}, ctx), "3 items");
   // A path without a file name is titled as a location.

@@ -12,6 +12,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/window/vim/vim_panels_prep.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -25,7 +26,7 @@ class VimPanelsTest : public ::testing::Test {
 
   testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext ctx;
+  ui::TabContext ctx;
 };
 
 TEST_F(VimPanelsTest, TheStatusLineShowsWhoHasTheKeysAndWhatWasTyped) {

@@ -15,6 +15,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/pane_actions.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/views/columns/column_stack_steps.h"
 
 namespace quorin::ui {
 namespace {
@@ -34,7 +35,7 @@ class ColumnsKeyboard : public quorin::testing::UiWindowTest {
     dir.write("r/c.txt", "x");
     open_window(at("r"));
     tab().view_mode = fs::ViewMode::Columns;
-    fs::sync_column_stack(tab());
+    ui::sync_column_stack(tab());
   }
 
   LoadStarters recording() {

@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "store/settings/view_levels.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 namespace {
 
 // Each column lists 10 rows 20 px high, except column 1, which lists 2.
-fs::ListLayout ten_rows(const Tab&, std::size_t column) {
-  return fs::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
+ui::ListLayout ten_rows(const Tab&, std::size_t column) {
+  return ui::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
                         .header_height = 0.0F};
 }
 
@@ -25,7 +26,7 @@ Tab columns_tab(std::size_t count, std::uint16_t zoom = 100) {
 
 TEST(ColumnsViewGeometry, ColumnWidthsFollowTheZoomAndTheStoredWidths) {
   Tab tab = columns_tab(3, 125);
-  tab.column_widths = {fs::ColumnWidth{100.0F}};  // only the first column has a width of its own
+  tab.column_widths = {ui::ColumnWidth{100.0F}};  // only the first column has a width of its own
   EXPECT_FLOAT_EQ(columns_view_default_width(tab), 275.0F);
   EXPECT_FLOAT_EQ(columns_view_column_width(tab, 0), 125.0F);
   EXPECT_FLOAT_EQ(columns_view_column_width(tab, 2), 275.0F);

@@ -9,6 +9,8 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 namespace {
@@ -20,7 +22,7 @@ class ColumnsPaint : public ::testing::Test {
     Tab& t = active_tab(focused_pane(ui));
     t.view_mode = fs::ViewMode::Columns;
     t.column_paths = {"/a", "/a/b", "/a/b/c"};
-    t.column_widths.assign(3, fs::ColumnWidth{220.0F});
+    t.column_widths.assign(3, ui::ColumnWidth{220.0F});
     t.column_preview_hidden = true;
   }
   void TearDown() override { store::reset_all_settings_for_tests(); }
@@ -42,7 +44,7 @@ class ColumnsPaint : public ::testing::Test {
     return xs;
   }
 
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, "/nowhere", [] {}, 1000.0F);
 };
 

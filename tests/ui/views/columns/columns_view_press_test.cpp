@@ -10,9 +10,11 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/columns/columns_grip_fit.h"
 #include "ui/views/columns/columns_view_paint.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +28,7 @@ class ColumnsViewPressTest : public quorin::testing::UiWindowTest {
     ui.pointer.timing.clock = &clock;
     ui.pointer.timing.system_interval = [] { return std::optional<double>(0.5); };
     tab().view_mode = fs::ViewMode::Columns;
-    fs::sync_column_stack(tab());
+    ui::sync_column_stack(tab());
     fs::rebuild_column_lists(tab());
   }
 
@@ -41,7 +43,7 @@ class ColumnsViewPressTest : public quorin::testing::UiWindowTest {
   float middle_y() { return band().top + band().visible_height() / 2.0F; }
   // Highlights the first file, so the preview column shows at its width.
   void show_preview() {
-    fs::select_column_row(tab(), 0, 0);
+    ui::select_column_row(tab(), 0, 0);
     columns_view_update_preview_width(tab(), band().width);
     ASSERT_TRUE(columns_view_preview_x(tab(), band().width));
   }
@@ -65,7 +67,7 @@ class ColumnsViewPressTest : public quorin::testing::UiWindowTest {
 
 TEST_F(ColumnsViewPressTest, AnEdgePressStartsResizingThatColumnAndForgetsItsFit) {
   ASSERT_EQ(tab().column_paths.size(), 1U);
-  tab().column_fit_undo = fs::ColumnFitUndo{.column = 0, .folder = tab().column_paths[0], .width = 300.0F};
+  tab().column_fit_undo = ui::ColumnFitUndo{.column = 0, .folder = tab().column_paths[0], .width = 300.0F};
   const float edge = columns_view_column_width(tab(), 0);
   // Above the preview toggle, right of the column's own scrollbar.
   const float y = band().top + 20.0F;
@@ -104,7 +106,7 @@ TEST(ColumnsGripFit, RestoresOnlyTheSameColumnOfTheSameFolderAtItsFittedWidth) {
   Tab tab;
   tab.view_mode = fs::ViewMode::Columns;
   tab.column_paths = {"/a", "/a/b"};
-  tab.column_widths = {fs::ColumnWidth{300.0F}, fs::ColumnWidth{250.0F}};
+  tab.column_widths = {ui::ColumnWidth{300.0F}, ui::ColumnWidth{250.0F}};
   tab.column_rows = {{0}, {}};
   tab.column_group_lists.resize(2);
   tab.entries.resize(1);
@@ -114,15 +116,15 @@ TEST(ColumnsGripFit, RestoresOnlyTheSameColumnOfTheSameFolderAtItsFittedWidth) {
 
   struct Case {
     const char* what;
-    std::optional<fs::ColumnFitUndo> undo;
+    std::optional<ui::ColumnFitUndo> undo;
     float width;
     float expected;
   };
   const Case cases[] = {
-      {"fitted, remembered here", fs::ColumnFitUndo{0, "/a", 300.0F}, fitted, 300.0F},
-      {"fitted, remembered for another folder", fs::ColumnFitUndo{0, "/elsewhere", 300.0F}, fitted, fitted},
-      {"fitted, remembered for another column", fs::ColumnFitUndo{1, "/a", 300.0F}, fitted, fitted},
-      {"moved since the fit", fs::ColumnFitUndo{0, "/a", 300.0F}, fitted + 1.0F, fitted},
+      {"fitted, remembered here", ui::ColumnFitUndo{0, "/a", 300.0F}, fitted, 300.0F},
+      {"fitted, remembered for another folder", ui::ColumnFitUndo{0, "/elsewhere", 300.0F}, fitted, fitted},
+      {"fitted, remembered for another column", ui::ColumnFitUndo{1, "/a", 300.0F}, fitted, fitted},
+      {"moved since the fit", ui::ColumnFitUndo{0, "/a", 300.0F}, fitted + 1.0F, fitted},
   };
   for (const Case& c : cases) {
     tab.column_fit_undo = c.undo;
@@ -181,7 +183,7 @@ TEST_F(ColumnsViewPressTest, TheInfoDividerIsGrabbedWithinFourPixelsWhileTheInfo
   const float footer = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
   const float header = pane_header_height(pane_header_metrics(pane().tab_strip_height), false);
   const Rect column = *columns_preview_column_rect(tab(), r.width, r.height, header, footer);
-  const Rect content = panel_content_rect(column, fs::effective_info_strip_height(tab()));
+  const Rect content = panel_content_rect(column, ui::effective_info_strip_height(tab()));
   const float divider = content.y + content.height;
   const float x = column.x + column.width / 2.0F;
 

@@ -11,6 +11,7 @@
 #include "ui/views/details/window_column_sets.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -52,7 +53,7 @@ TEST(ColumnTitles, TitleFollowsTheContextAndTheSortKeyFollowsTheKind) {
 TEST(ColumnChooser, TheLastShownColumnCannotBeHidden) {
   store::reset_all_settings_for_tests();
   testing::EnglishTexts english;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   const std::uint32_t pane = focused_pane(ui).id;
   const WindowColumnSets sets{ui.window_columns, ui.pane_root};

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fs/locations/breadcrumbs.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
@@ -25,6 +25,7 @@
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -47,7 +48,7 @@ class DetailsPaint : public ::testing::Test {
     focused_pane(ui).name_column_width = 300;
     Tab& tab = active_tab(focused_pane(ui));
     for (std::size_t i = 0; i < tab.entries.size(); ++i) {
-      auto row = std::make_shared<fs::ShapedRow>();
+      auto row = std::make_shared<ui::ShapedRow>();
       row->name.layout = shape(tab.entries[i].name);
       tab.row_cache[i] = std::move(row);
     }
@@ -103,7 +104,7 @@ class DetailsPaint : public ::testing::Test {
 
   text::FontContext fonts = text::testing::pinned_fonts();
   ThreeFiles dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
 };
 
@@ -271,7 +272,7 @@ TEST_F(DetailsPaint, AnIdleWindowAsksForNoFrameAndWakesAtTheNextAgeMinute) {
   // Two settled frames: nothing moves.
   std::optional<std::chrono::steady_clock::time_point> previous;
   const auto start = std::chrono::steady_clock::now();
-  fs::TabContext no_shaping;
+  ui::TabContext no_shaping;
   animate_window(ui, advance_frame_clock(previous, start, true), no_shaping);
   EXPECT_FALSE(animate_window(ui, advance_frame_clock(previous, start + std::chrono::milliseconds(16), true), no_shaping));
 
@@ -334,7 +335,7 @@ TEST_F(DetailsPaint, GroupHeadersAndTheStickyHeaderOfAScrolledList) {
 TEST_F(DetailsPaint, AnUnreachableFolderShowsADottedCrossAboveItsMessage) {
   Tab& tab = active_tab(focused_pane(ui));
   tab.listing_status = 1;
-  tab.listing_status_label = fs::TabLabel{.text = "gone", .layout = shape("gone")};
+  tab.listing_status_label = ui::TabLabel{.text = "gone", .layout = shape("gone")};
   const gpu::FrameLayers frame = paint();
   const gpu::DrawList& list = frame.layers[0];
   const gpu::Color dim = store::theme_palette()[store::PaletteEntry::text_dim];
@@ -373,7 +374,7 @@ TEST_F(DetailsPaint, TheShownFolderKeepsItsCrumbHighlightWhenADeeperTrailFollows
   const auto use_trail = [&](const std::string& base, std::size_t missing) {
     tab.breadcrumb_base = base;
     tab.breadcrumb_parts = fs::breadcrumb_parts_for(base);
-    tab.breadcrumb_labels.assign(tab.breadcrumb_parts.size(), fs::TabLabel{.text = "crumb", .layout = shape("crumb")});
+    tab.breadcrumb_labels.assign(tab.breadcrumb_parts.size(), ui::TabLabel{.text = "crumb", .layout = shape("crumb")});
     tab.breadcrumb_shown = tab.breadcrumb_parts.size() - missing;
   };
   use_trail(tab.location, 0);

@@ -14,6 +14,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -57,7 +58,7 @@ class ExpandedMode : public ::testing::Test {
   }
 
   Folders dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   Recorder recorder;
 };
@@ -108,7 +109,7 @@ TEST_F(ExpandedMode, WithoutAChildStarterTheNextFrameStartsTheLoads) {
 }
 
 TEST(ExpandedModeElsewhere, ATabThatIsNoBrowsableFolderIsLeftAlone) {
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   for (const fs::Location& location : {fs::Location(), fs::welcome_location()}) {
     UiState ui = new_ui_state(ctx, location, [] {}, 800.0F);
     Tab& tab = active_tab(focused_pane(ui));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "gpu/icon_atlas.h"
 #include "preview/preview_keys.h"
@@ -19,6 +19,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -35,9 +36,9 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
     open_window(dir.path().string(), kWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     Tab& t = tab();
-    fs::switch_view_mode(t, fs::ViewMode::Gallery);
+    ui::switch_view_mode(t, fs::ViewMode::Gallery);
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
-      auto row = std::make_shared<fs::ShapedRow>();
+      auto row = std::make_shared<ui::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
       t.row_cache[i] = std::move(row);
     }

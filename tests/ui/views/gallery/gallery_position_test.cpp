@@ -1,31 +1,31 @@
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "fs/layouts/view_metrics.h"
-#include "fs/tabs/file_tab_build.h"
-#include "fs/tabs/view_mode_switch.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_view_settings.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
-FileTab gallery_of(int count) {
-  std::vector<DirEntry> entries;
+Tab gallery_of(int count) {
+  std::vector<fs::DirEntry> entries;
   for (int i = 0; i < count; ++i) {
-    DirEntry e;
+    fs::DirEntry e;
     e.name = "i" + std::to_string(10 + i);
     e.path = "/g/" + e.name;
     entries.push_back(std::move(e));
   }
-  FileTab tab = build_file_tab(TabContext{}, "/g", std::move(entries));
-  tab.view_mode = ViewMode::Gallery;
+  Tab tab = build_file_tab(TabContext{}, "/g", std::move(entries));
+  tab.view_mode = fs::ViewMode::Gallery;
   return tab;
 }
 
 TEST(GalleryPosition, StepsStayWithinTheRows) {
-  FileTab tab = gallery_of(3);
+  Tab tab = gallery_of(3);
   gallery_step(tab, -1);
   EXPECT_EQ(tab.gallery_target, 0.0F);
   gallery_step(tab, 5);
@@ -41,7 +41,7 @@ TEST(GalleryPosition, StepsStayWithinTheRows) {
 }
 
 TEST(GalleryPosition, TheFrameStepSettlesOnAWholeRowAndMovesTheCursor) {
-  FileTab tab = gallery_of(5);
+  Tab tab = gallery_of(5);
   set_gallery_target(tab, 2.4F);
   bool moving = true;
   for (int frame = 0; frame < 200 && moving; ++frame) moving = step_gallery_frame(tab, 1.0F / 60.0F);
@@ -58,16 +58,16 @@ TEST(GalleryPosition, TheFrameStepSettlesOnAWholeRowAndMovesTheCursor) {
 }
 
 TEST(GalleryPosition, SwitchingToTheGalleryOpensOnTheCursor) {
-  FileTab tab = gallery_of(5);
-  tab.view_mode = ViewMode::Details;
+  Tab tab = gallery_of(5);
+  tab.view_mode = fs::ViewMode::Details;
   tab.cursor = "/g/i13";
-  switch_view_mode(tab, ViewMode::Gallery);
+  switch_view_mode(tab, fs::ViewMode::Gallery);
   EXPECT_EQ(tab.gallery_target, 3.0F);
   EXPECT_EQ(tab.gallery_index, 3.0F);
 }
 
 TEST(GalleryPosition, TheVisibleRangeCoversTheStripAndEightRowsAhead) {
-  FileTab tab = gallery_of(67);
+  Tab tab = gallery_of(67);
   tab.gallery_index = 50.0F;
   EXPECT_EQ(gallery_visible_range(tab, 1000.0F, 90.0F), (GalleryRange{34, 67}));
   tab.gallery_index = 0.0F;
@@ -76,7 +76,7 @@ TEST(GalleryPosition, TheVisibleRangeCoversTheStripAndEightRowsAhead) {
 }
 
 TEST(PreviewZoom, StopsAt8ReturnsTo1AndIsRememberedPerItem) {
-  FileTab tab = gallery_of(2);
+  Tab tab = gallery_of(2);
   for (int i = 0; i < 11; ++i) zoom_in(tab);
   EXPECT_FLOAT_EQ(tab.zoom, 8.0F);
 
@@ -102,7 +102,7 @@ TEST(PreviewZoom, StopsAt8ReturnsTo1AndIsRememberedPerItem) {
 }
 
 TEST(PreviewZoom, PagesStayWithinTheDocument) {
-  FileTab tab = gallery_of(1);
+  Tab tab = gallery_of(1);
   set_current_page(tab, 9, 4);
   EXPECT_EQ(tab.current_page, 3);
   set_current_page(tab, 2, 0);
@@ -110,26 +110,26 @@ TEST(PreviewZoom, PagesStayWithinTheDocument) {
 }
 
 TEST(CurrentItem, ByView) {
-  FileTab tab = gallery_of(3);
+  Tab tab = gallery_of(3);
   tab.entries[1].is_folder = true;
   tab.gallery_index = 2.0F;
   EXPECT_EQ(current_entry_index(tab), tab.rows[2].entry);
   EXPECT_EQ(current_item(tab, true).kind, CurrentItem::Kind::None);  // the stage paints its own
 
-  tab.view_mode = ViewMode::Details;
+  tab.view_mode = fs::ViewMode::Details;
   tab.cursor = tab.entries[tab.rows[1].entry].path;
   EXPECT_EQ(current_item(tab, false).kind, CurrentItem::Kind::None);  // panel hidden
   EXPECT_FALSE(current_item_path(tab));
   tab.preview_hidden = false;
   EXPECT_EQ(current_item_path(tab), tab.cursor);
 
-  tab.view_mode = ViewMode::Columns;  // a folder in the last column: nothing to preview
+  tab.view_mode = fs::ViewMode::Columns;  // a folder in the last column: nothing to preview
   EXPECT_EQ(current_item(tab, false).kind, CurrentItem::Kind::None);
   EXPECT_FALSE(current_item_path(tab));
 }
 
 TEST(InfoStrip, AutomaticHeightFollowsTheLineHeight) {
-  FileTab tab = gallery_of(1);
+  Tab tab = gallery_of(1);
   EXPECT_NEAR(auto_info_strip_height(22.0F), 206.1F, 1e-3F);
   EXPECT_FLOAT_EQ(effective_info_strip_height(tab), auto_info_strip_height(item_size(tab)));
   tab.info_strip_height = 150.0F;
@@ -139,4 +139,4 @@ TEST(InfoStrip, AutomaticHeightFollowsTheLineHeight) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

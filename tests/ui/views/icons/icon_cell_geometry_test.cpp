@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "ui/views/columns/fit_column_width.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icons_view.h"
@@ -26,13 +26,13 @@ TEST(IconLevels, FirstLargeLevelAndStepLookup) {
 
 TEST(IconLevels, SmallLevelsPaintListRowsWhateverTheArrangement) {
   const std::vector<std::uint16_t> levels = {16, 64};
-  const fs::IconCellMetrics small = fs::icon_cell_metrics_of(levels, 0.0F, 14.0F, 1.0F);
-  const fs::IconCellMetrics large = fs::icon_cell_metrics_of(levels, 1.0F, 14.0F, 1.0F);
-  EXPECT_EQ(icon_painter_for(small, fs::GridKind::ItemRects), IconPainter::ListRows);
-  EXPECT_EQ(icon_painter_for(small, fs::GridKind::Uniform), IconPainter::ListRows);
-  EXPECT_EQ(icon_painter_for(large, fs::GridKind::ItemRects), IconPainter::Arranged);
-  EXPECT_EQ(icon_painter_for(large, fs::GridKind::JustifiedRows), IconPainter::Arranged);
-  EXPECT_EQ(icon_painter_for(large, fs::GridKind::Uniform), IconPainter::Grid);
+  const ui::IconCellMetrics small = ui::icon_cell_metrics_of(levels, 0.0F, 14.0F, 1.0F);
+  const ui::IconCellMetrics large = ui::icon_cell_metrics_of(levels, 1.0F, 14.0F, 1.0F);
+  EXPECT_EQ(icon_painter_for(small, ui::GridKind::ItemRects), IconPainter::ListRows);
+  EXPECT_EQ(icon_painter_for(small, ui::GridKind::Uniform), IconPainter::ListRows);
+  EXPECT_EQ(icon_painter_for(large, ui::GridKind::ItemRects), IconPainter::Arranged);
+  EXPECT_EQ(icon_painter_for(large, ui::GridKind::JustifiedRows), IconPainter::Arranged);
+  EXPECT_EQ(icon_painter_for(large, ui::GridKind::Uniform), IconPainter::Grid);
 }
 
 TEST(Thumbnails, FittedCentredAndRounded) {
@@ -79,7 +79,7 @@ TEST(ColumnFit, NameRoomTakesIconDotsAndArchiveMark) {
 
 TEST(GridStickyHeader, PinnedThenPushedUpByTheNextHeader) {
   const std::vector<fs::RowGroup> groups(3);
-  fs::GridLayout grid;
+  ui::GridLayout grid;
   grid.groups = groups;
   grid.group_tops_uniform = {0.0F, 200.0F, 400.0F};
   grid.header_height = 30.0F;
@@ -91,7 +91,7 @@ TEST(GridStickyHeader, PinnedThenPushedUpByTheNextHeader) {
     EXPECT_EQ(sticky->group, c.group) << c.scroll;
     EXPECT_FLOAT_EQ(sticky->y, c.y) << c.scroll;
   }
-  EXPECT_FALSE(grid_sticky_header(fs::GridLayout{}, 50.0F));
+  EXPECT_FALSE(grid_sticky_header(ui::GridLayout{}, 50.0F));
 }
 
 }  // namespace

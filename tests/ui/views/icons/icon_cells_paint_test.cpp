@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "fs/layouts/grid_layout.h"
-#include "fs/layouts/view_metrics.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/panes/shaped_row.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
@@ -17,6 +17,8 @@
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -40,7 +42,7 @@ class IconCellsPaint : public ::testing::Test {
   void shape_rows() {
     Tab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
-      auto row = std::make_shared<fs::ShapedRow>();
+      auto row = std::make_shared<ui::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_text(fonts, t.entries[i].name, 4096, 14, 22));
       t.row_cache[i] = std::move(row);
     }
@@ -63,12 +65,12 @@ class IconCellsPaint : public ::testing::Test {
   gpu::FrameLayers paint(Painter painter, float level, std::size_t first, std::size_t end, const CutQuery& cut = {},
                          const ThumbnailLookup& thumbnails = {}) {
     tab().shown_icon_level = level;
-    const fs::GridLayout layout = fs::grid_layout(tab(), 800.0F);
+    const ui::GridLayout layout = ui::grid_layout(tab(), 800.0F);
     gpu::FrameLayers frame(800, 600);
     const IconCellsArgs args{.layer = 0,
                              .tab = tab(),
                              .layout = layout,
-                             .cell = fs::icon_cell_metrics(level),
+                             .cell = ui::icon_cell_metrics(level),
                              .area_x = 0,
                              .area_y = 100,
                              .scroll = 0,
@@ -85,7 +87,7 @@ class IconCellsPaint : public ::testing::Test {
 
   Pictures dir;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
 };
 
@@ -109,7 +111,7 @@ TEST_F(IconCellsPaint, WideThumbnailFitsTheIconSquareInItsOwnClip) {
   const std::size_t photo = row_of("photo.png");
   const ThumbnailLookup thumbs = [](std::size_t) { return ReadyThumbnail{7, 400, 100}; };
   const gpu::FrameLayers frame = paint(draw_grid_cells, 1.0F, photo, photo + 1, {}, thumbs);
-  const fs::IconCellMetrics cell = fs::icon_cell_metrics(1.0F);
+  const ui::IconCellMetrics cell = ui::icon_cell_metrics(1.0F);
   ASSERT_FLOAT_EQ(cell.icon_size, 64.0F);
   ASSERT_EQ(frame.layers[0].images.size(), 1u);
   const gpu::ImageInstance& image = frame.layers[0].images[0];
@@ -117,7 +119,7 @@ TEST_F(IconCellsPaint, WideThumbnailFitsTheIconSquareInItsOwnClip) {
   EXPECT_FLOAT_EQ(image.height, 16.0F);
   EXPECT_FLOAT_EQ(image.radius, 2.0F);
   // Centred in the square 12 px below the cell top.
-  const fs::GridLayout layout = fs::grid_layout(tab(), 800.0F);
+  const ui::GridLayout layout = ui::grid_layout(tab(), 800.0F);
   const float cell_top = layout.item_origin(photo).y + 100.0F;
   EXPECT_FLOAT_EQ(image.y, cell_top + 12.0F + 24.0F);
   const auto& segments = frame.layers[0].segments;
@@ -146,7 +148,7 @@ TEST_F(IconCellsPaint, TheHoveredItemIsWashedAndShowsItsEmptyCheckBoxUnderCursor
       return q.width == width && q.r == v[0] && q.g == v[1] && q.b == v[2] && q.a == v[3];
     });
   };
-  const float cell = fs::icon_cell_metrics(1.0F).cell_width - 4.0F;  // the background's width
+  const float cell = ui::icon_cell_metrics(1.0F).cell_width - 4.0F;  // the background's width
   struct Case {
     const char* name;
     bool hovered, cursor, selected;
@@ -179,7 +181,7 @@ TEST_F(IconCellsPaint, TheHoveredItemIsWashedAndShowsItsEmptyCheckBoxUnderCursor
 // The mark follows the name in the detail colour, on archive files only.
 TEST_F(IconCellsPaint, ArchiveFilesShowTheirMarkAfterTheName) {
   dir.write("bundle.zip", "z");
-  fs::restart_listing(tab(), ctx);
+  ui::restart_listing(tab(), ctx);
   shape_rows();
   const auto detail = gpu::unpack_rgba(row_colours(true).detail);
   struct Painter {

@@ -10,6 +10,7 @@
 #include "ui/window/frame/window_texts.h"
 #include "ui/chrome/sidebar/sidebar_section.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(SharedLabelsTest, TheAgeUnitSizeFollowsTheUiFontSize) {
 
 TEST_F(SharedLabelsTest, ANewWindowsTextsAreShapedOnce) {
   use(i18n::LanguageKind::En);
-  UiState ui = new_ui_state(fs::TabContext{}, "/", [] {}, 800.0F);
+  UiState ui = new_ui_state(ui::TabContext{}, "/", [] {}, 800.0F);
   EXPECT_TRUE(ui.shared_labels.name_header.text.empty());
   shape_all_ui_texts(ui, fonts);
   EXPECT_EQ(ui.shared_labels.name_header.text, "Name");

@@ -1,11 +1,11 @@
-#include "fs/layouts/grid_arrangement.h"
+#include "ui/views/layouts/grid_arrangement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // 1000 px wide at spacing 1: 976 px usable; headers 14 + 12 high.
@@ -30,9 +30,9 @@ TEST(Arrangement, JustifiedRowsFillTheWidthAndTheLastRowKeepsTheBase) {
 
 TEST(Arrangement, GroupsGetHeadersAndAFoldedGroupOnlyItsHeader) {
   const std::vector<float> aspects(5, 1.5F);
-  const std::vector<RowGroup> groups = {RowGroup{GroupKey::date(5), 0, 3, 3, false},
-                                        RowGroup{GroupKey::date(4), 3, 2, 2, true},
-                                        RowGroup{GroupKey::date(3), 3, 2, 2, false}};
+  const std::vector<fs::RowGroup> groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 3, 3, false},
+                                        fs::RowGroup{fs::GroupKey::date(4), 3, 2, 2, true},
+                                        fs::RowGroup{fs::GroupKey::date(3), 3, 2, 2, false}};
   const GridArrangement a = arrange_items(kJustifiedVariant, aspects, groups, metrics(1000, 160));
   EXPECT_EQ(a.group_tops, (std::vector<float>{0, 218, 244}));
   EXPECT_EQ(a.rows.rows, (std::vector<PackedRow>{{0, 3, 26, 192}, {3, 2, 270, 192}}));
@@ -94,4 +94,4 @@ TEST(Arrangement, UnusableNumbersNeverCrash) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,4 +1,4 @@
-#include "fs/layouts/grid_layout.h"
+#include "ui/views/layouts/grid_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // Icon sizes 16, 60 and 160 px: level 1 gives cells 100 × 104, level 2 a
@@ -22,31 +22,31 @@ class GridLayoutTest : public ::testing::Test {
 
   // A tab of `count` rows whose entries show images of the given sizes
   // (cycled).
-  static FileTab tab_of(std::size_t count, std::vector<std::pair<std::uint16_t, std::uint16_t>> images = {{0, 0}}) {
-    FileTab tab;
+  static Tab tab_of(std::size_t count, std::vector<std::pair<std::uint16_t, std::uint16_t>> images = {{0, 0}}) {
+    Tab tab;
     tab.location = "/f";
     for (std::size_t i = 0; i < count; ++i) {
-      DirEntry entry;
+      fs::DirEntry entry;
       entry.image_width = images[i % images.size()].first;
       entry.image_height = images[i % images.size()].second;
       tab.entries.push_back(entry);
-      tab.rows.push_back(ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
+      tab.rows.push_back(fs::ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
     }
-    tab.view_mode = ViewMode::Icons;
+    tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
     return tab;
   }
 
   // 6 items, then 3: four columns of 100 in 424 px.
-  static FileTab grouped_tab() {
-    FileTab tab = tab_of(9);
-    tab.groups = {RowGroup{GroupKey::date(5), 0, 6, 6, false}, RowGroup{GroupKey::date(4), 6, 3, 3, false}};
+  static Tab grouped_tab() {
+    Tab tab = tab_of(9);
+    tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 6, 6, false}, fs::RowGroup{fs::GroupKey::date(4), 6, 3, 3, false}};
     return tab;
   }
 };
 
 TEST_F(GridLayoutTest, UniformGridWithGroups) {
-  const FileTab tab = grouped_tab();
+  const Tab tab = grouped_tab();
   const GridLayout g = grid_layout(tab, 424);
   ASSERT_EQ(g.kind, GridKind::Uniform);
   EXPECT_EQ(g.columns, 4u);
@@ -68,9 +68,9 @@ TEST_F(GridLayoutTest, UniformGridWithGroups) {
 }
 
 TEST_F(GridLayoutTest, ItemBoundariesAgreeWithAScanOfEveryItem) {
-  FileTab tab = tab_of(20);
-  tab.groups = {RowGroup{GroupKey::date(5), 0, 6, 6, false}, RowGroup{GroupKey::date(4), 6, 5, 5, true},
-                RowGroup{GroupKey::date(3), 6, 0, 0, false}, RowGroup{GroupKey::date(2), 6, 14, 14, false}};
+  Tab tab = tab_of(20);
+  tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 6, 6, false}, fs::RowGroup{fs::GroupKey::date(4), 6, 5, 5, true},
+                fs::RowGroup{fs::GroupKey::date(3), 6, 0, 0, false}, fs::RowGroup{fs::GroupKey::date(2), 6, 14, 14, false}};
   const GridLayout g = grid_layout(tab, 424);
   for (float y = -10.0F; y < g.total_height() + 20.0F; y += 0.5F) {
     std::size_t ended = 0;
@@ -86,7 +86,7 @@ TEST_F(GridLayoutTest, ItemBoundariesAgreeWithAScanOfEveryItem) {
 }
 
 TEST_F(GridLayoutTest, MovesBetweenRowsAndGroupsOfAUniformGrid) {
-  FileTab tab = grouped_tab();
+  Tab tab = grouped_tab();
   const GridLayout g = grid_layout(tab, 424);
   const struct {
     std::size_t from;
@@ -105,8 +105,8 @@ TEST_F(GridLayoutTest, MovesBetweenRowsAndGroupsOfAUniformGrid) {
   for (const auto& m : moves) EXPECT_EQ(g.move_in_grid(m.from, m.direction), m.to) << m.from << " " << m.direction;
 
   // A folded group in between is skipped.
-  tab.groups = {RowGroup{GroupKey::date(5), 0, 6, 6, false}, RowGroup{GroupKey::date(4), 6, 5, 5, true},
-                RowGroup{GroupKey::date(3), 6, 3, 3, false}};
+  tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 6, 6, false}, fs::RowGroup{fs::GroupKey::date(4), 6, 5, 5, true},
+                fs::RowGroup{fs::GroupKey::date(3), 6, 3, 3, false}};
   const GridLayout folded = grid_layout(tab, 424);
   EXPECT_EQ(folded.move_in_grid(5, 1), 7u);
   EXPECT_EQ(folded.move_in_grid(7, -1), 5u);
@@ -130,8 +130,8 @@ TEST_F(GridLayoutTest, NarrowGridsKeepOneColumn) {
 }
 
 TEST_F(GridLayoutTest, AnOpeningGroupHidesPartOfItsItems) {
-  FileTab tab = grouped_tab();
-  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = GroupKey::date(5), .progress = 0.5F, .target = 1.0F};
+  Tab tab = grouped_tab();
+  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = fs::GroupKey::date(5), .progress = 0.5F, .target = 1.0F};
   const GridLayout g = grid_layout(tab, 424);
   ASSERT_TRUE(g.collapse.active);
   EXPECT_EQ(g.collapse.top, 26);
@@ -147,7 +147,7 @@ TEST_F(GridLayoutTest, AnOpeningGroupHidesPartOfItsItems) {
 }
 
 TEST_F(GridLayoutTest, JustifiedRowsAreCachedInTheTabByTheirKey) {
-  FileTab tab = tab_of(6, {{300, 200}});
+  Tab tab = tab_of(6, {{300, 200}});
   tab.view_variant = kJustifiedVariant;
   tab.shown_icon_level = 2.0F;
   const GridLayout first = grid_layout(tab, 1000);
@@ -189,7 +189,7 @@ TEST_F(GridLayoutTest, JustifiedRowsAreCachedInTheTabByTheirKey) {
 
 TEST_F(GridLayoutTest, MovesBetweenMasonryItems) {
   // Two columns of 100: item 0 tall on the left, items 1, 2 and 3 on the right.
-  FileTab tab = tab_of(4, {{100, 200}, {200, 100}, {200, 100}, {100, 100}});
+  Tab tab = tab_of(4, {{100, 200}, {200, 100}, {200, 100}, {100, 100}});
   tab.view_variant = kMasonryVariant;
   const GridLayout g = grid_layout(tab, 232);
   ASSERT_EQ(g.kind, GridKind::ItemRects);
@@ -212,4 +212,4 @@ TEST_F(GridLayoutTest, MovesBetweenMasonryItems) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "fs/rows/list_layout.h"
+#include "ui/views/layouts/list_layout.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // Three groups: 3 rows, a folded group that would hold 4, and 2 rows. Rows
 // are 22 high, headers 26.
-FileTab grouped_tab() {
-  FileTab tab;
+Tab grouped_tab() {
+  Tab tab;
   tab.location = "/f";
   tab.rows.resize(5);
-  tab.groups = {RowGroup{GroupKey::date(5), 0, 3, 3, false}, RowGroup{GroupKey::date(4), 3, 4, 4, true},
-                RowGroup{GroupKey::date(3), 3, 2, 2, false}};
+  tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 3, 3, false}, fs::RowGroup{fs::GroupKey::date(4), 3, 4, 4, true},
+                fs::RowGroup{fs::GroupKey::date(3), 3, 2, 2, false}};
   return tab;
 }
 
 TEST(ListLayout, RowsAndHeadersOfAGroupedList) {
-  const FileTab tab = grouped_tab();
+  const Tab tab = grouped_tab();
   const ListLayout l = list_layout(tab, 22.0F, 1.0F);
   EXPECT_EQ(l.header_height, 26.0F);
   // Row 0 follows one header; rows 3 and 4 follow all three (the folded
@@ -48,7 +48,7 @@ TEST(ListLayout, RowsAndHeadersOfAGroupedList) {
 }
 
 TEST(ListLayout, VisibleRowsWithAndWithoutGroups) {
-  FileTab flat;
+  Tab flat;
   flat.rows.resize(100);
   const ListLayout f = list_layout(flat, 22.0F, 1.0F);
   EXPECT_EQ(f.visible_rows(0, 220), (RowRange{0, 10}));
@@ -56,16 +56,16 @@ TEST(ListLayout, VisibleRowsWithAndWithoutGroups) {
   EXPECT_EQ(f.visible_rows(2150, 220), (RowRange{97, 100}));
   EXPECT_EQ(f.content_height(), 2200.0F);
 
-  const FileTab tab = grouped_tab();
+  const Tab tab = grouped_tab();
   const ListLayout g = list_layout(tab, 22.0F, 1.0F);
   EXPECT_EQ(g.visible_rows(0, 60), (RowRange{0, 2}));
   // Scrolled into the folded group's header: rows 3 and 4 are below.
   EXPECT_EQ(g.visible_rows(95, 100), (RowRange{3, 5}));
-  EXPECT_EQ(list_layout(FileTab{}, 22.0F, 1.0F).visible_rows(0, 500), (RowRange{0, 0}));
+  EXPECT_EQ(list_layout(Tab{}, 22.0F, 1.0F).visible_rows(0, 500), (RowRange{0, 0}));
 }
 
 TEST(ListLayout, StickyHeaderIsPushedUpByTheNext) {
-  const FileTab tab = grouped_tab();
+  const Tab tab = grouped_tab();
   const ListLayout l = list_layout(tab, 22.0F, 1.0F);
   EXPECT_EQ(l.sticky_header(0), std::nullopt);
   EXPECT_EQ(l.sticky_header(40), (StickyHeader{0, 40}));
@@ -73,14 +73,14 @@ TEST(ListLayout, StickyHeaderIsPushedUpByTheNext) {
   EXPECT_EQ(l.sticky_header(80), (StickyHeader{0, 66}));
   EXPECT_EQ(l.sticky_header(100), (StickyHeader{1, 92}));
   EXPECT_EQ(l.sticky_header(130), (StickyHeader{2, 130}));
-  FileTab flat;
+  Tab flat;
   flat.rows.resize(10);
   EXPECT_EQ(list_layout(flat, 22.0F, 1.0F).sticky_header(50), std::nullopt);
 }
 
 TEST(ListLayout, AGroupThatFoldsShowsPartOfItsRows) {
-  FileTab tab = grouped_tab();
-  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = GroupKey::date(5), .progress = 0.5F, .target = 0.0F};
+  Tab tab = grouped_tab();
+  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = fs::GroupKey::date(5), .progress = 0.5F, .target = 0.0F};
   const ListLayout l = list_layout(tab, 22.0F, 1.0F);
   ASSERT_TRUE(l.collapse.active);
   EXPECT_EQ(l.collapse.first, 0u);
@@ -102,7 +102,7 @@ TEST(ListLayout, AGroupThatFoldsShowsPartOfItsRows) {
 }
 
 TEST(ListLayout, BandsAndPageMovesOverGroups) {
-  const FileTab tab = grouped_tab();
+  const Tab tab = grouped_tab();
   const ListLayout l = list_layout(tab, 22.0F, 1.0F);
   // Rows: 0 at 26..48, 1 48..70, 2 70..92, 3 144..166, 4 166..188.
   EXPECT_EQ(l.rows_between(30, 60), (RowRange{0, 2}));
@@ -124,23 +124,23 @@ TEST(ListLayout, BandsAndPageMovesOverGroups) {
   };
   for (const auto& m : moves) EXPECT_EQ(l.row_after_offset(m.row, m.dy), m.to) << m.row << " " << m.dy;
 
-  const ListLayout empty = list_layout(FileTab{}, 22.0F, 1.0F);
+  const ListLayout empty = list_layout(Tab{}, 22.0F, 1.0F);
   EXPECT_EQ(empty.visible_rows(0, 100), RowRange{});
   EXPECT_EQ(empty.row_after_offset(3, 100), 0u);
   EXPECT_EQ(empty.split_range(0, 0), (SplitRange{0, 0, 0, 0}));
 
-  FileTab flat;
+  Tab flat;
   flat.rows.resize(3);
   EXPECT_EQ(list_layout(flat, 20.0F, 1.0F).hit_test(65), (ListHit{ListHit::Kind::Nothing, 3}))
       << "below the last row nothing is hit, but the row is reported";
 }
 
 TEST(ListLayout, HalfOpenGroupMapsLayoutAndDisplayYAndSplitsTheRange) {
-  FileTab tab;
+  Tab tab;
   tab.location = "/f";
   tab.rows.resize(15);
-  tab.groups = {RowGroup{GroupKey::date(5), 0, 10, 10, false}, RowGroup{GroupKey::date(4), 10, 5, 5, false}};
-  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = GroupKey::date(5), .progress = 0.5F, .target = 1.0F};
+  tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 10, 10, false}, fs::RowGroup{fs::GroupKey::date(4), 10, 5, 5, false}};
+  tab.group_animation = GroupFoldAnimation{.folder = "/f", .key = fs::GroupKey::date(5), .progress = 0.5F, .target = 1.0F};
   const ListLayout l = list_layout(tab, 20.0F, 1.0F);
   ASSERT_TRUE(l.collapse.active);
   EXPECT_EQ(l.collapse.shown, 100.0F);
@@ -157,10 +157,10 @@ TEST(ListLayout, HalfOpenGroupMapsLayoutAndDisplayYAndSplitsTheRange) {
 }
 
 TEST(ListLayout, BandSearchesAgreeWithAScanOfEveryRow) {
-  FileTab tab = grouped_tab();
+  Tab tab = grouped_tab();
   tab.rows.resize(9);
-  tab.groups.push_back(RowGroup{GroupKey::date(2), 5, 0, 0, false});  // empty
-  tab.groups.push_back(RowGroup{GroupKey::date(1), 5, 4, 4, false});
+  tab.groups.push_back(fs::RowGroup{fs::GroupKey::date(2), 5, 0, 0, false});  // empty
+  tab.groups.push_back(fs::RowGroup{fs::GroupKey::date(1), 5, 4, 4, false});
   const ListLayout l = list_layout(tab, 22.0F, 1.0F);
   for (float y = -30.0F; y < 400.0F; y += 0.5F) {
     std::size_t ends_above = 0;
@@ -175,4 +175,4 @@ TEST(ListLayout, BandSearchesAgreeWithAScanOfEveryRow) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,10 +1,10 @@
-#include "fs/layouts/masonry_index.h"
+#include "ui/views/layouts/masonry_index.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // Two columns: a tall item 0 on the left, short items 1 and 2 on the right,
@@ -54,4 +54,4 @@ TEST(MasonryIndex, RectanglesThatAreNotNumbersLeaveTheBoundsAlone) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

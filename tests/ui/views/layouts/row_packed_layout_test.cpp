@@ -1,11 +1,11 @@
-#include "fs/layouts/row_packed_layout.h"
+#include "ui/views/layouts/row_packed_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 TEST(RowPackedLayout, RowOfAnItem) {
@@ -38,4 +38,4 @@ TEST(RowPackedLayout, OffsetsAndTheNearestItemOfARow) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -1,16 +1,17 @@
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "fs/layouts/view_extent.h"
+#include "fs/tabs/view_settings.h"
+#include "ui/views/layouts/view_extent.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 class ViewMetrics : public ::testing::Test {
@@ -23,35 +24,35 @@ TEST_F(ViewMetrics, ZoomedFontAndRowHeightsFollowTheViewsZoomSlot) {
   const struct {
     float font;
     float spacing;
-    ViewMode mode;
+    fs::ViewMode mode;
     std::uint16_t percent;  // put in the mode's slot (and in every other)
     float zoomed_font;
     float row;
     float header;
   } cases[] = {
-      {14, 1.0F, ViewMode::Details, 100, 14, 22, 26},
-      {10, 1.0F, ViewMode::Details, 50, 5, 9, 13},       // the least font a zoom gives
-      {10, 0.75F, ViewMode::Details, 50, 5, 8, 11},      // 10 × 0.5 = 5, never below
-      {14, 1.0F, ViewMode::Details, 115, 16, 25.2F, 29.2F},  // 16.1 rounds to 16
-      {14, 1.0F, ViewMode::Columns, 130, 18, 28.4F, 32.4F},
-      {14, 1.0F, ViewMode::Icons, 300, 14, 22, 26},      // icons and gallery have no zoom slot
-      {14, 1.0F, ViewMode::Gallery, 300, 14, 22, 26},
+      {14, 1.0F, fs::ViewMode::Details, 100, 14, 22, 26},
+      {10, 1.0F, fs::ViewMode::Details, 50, 5, 9, 13},       // the least font a zoom gives
+      {10, 0.75F, fs::ViewMode::Details, 50, 5, 8, 11},      // 10 × 0.5 = 5, never below
+      {14, 1.0F, fs::ViewMode::Details, 115, 16, 25.2F, 29.2F},  // 16.1 rounds to 16
+      {14, 1.0F, fs::ViewMode::Columns, 130, 18, 28.4F, 32.4F},
+      {14, 1.0F, fs::ViewMode::Icons, 300, 14, 22, 26},      // icons and gallery have no zoom slot
+      {14, 1.0F, fs::ViewMode::Gallery, 300, 14, 22, 26},
   };
   for (const auto& c : cases) {
     store::font_size.set(c.font);
     store::set_spacing(c.spacing);
-    FileTab tab;
+    Tab tab;
     tab.view_mode = c.mode;
     tab.zoom_percent = {c.percent, c.percent, c.percent};
     EXPECT_EQ(zoomed_font_size(tab), c.zoomed_font) << c.font << " " << c.percent;
     EXPECT_FLOAT_EQ(item_size(tab), c.row) << c.font << " " << c.percent;
     EXPECT_FLOAT_EQ(list_layout(tab).header_height, c.header) << c.font << " " << c.percent;
   }
-  FileTab tab;
+  Tab tab;
   tab.zoom_percent = {100, 130, 115};
-  tab.view_mode = ViewMode::Columns;
+  tab.view_mode = fs::ViewMode::Columns;
   EXPECT_EQ(zoom_percent(tab), (ViewZoom{130, 1.3F}));
-  tab.view_mode = ViewMode::Details;
+  tab.view_mode = fs::ViewMode::Details;
   EXPECT_EQ(zoom_percent(tab), (ViewZoom{115, 1.15F}));
 }
 
@@ -77,8 +78,8 @@ TEST_F(ViewMetrics, IconLevelClassesPercentsAndTheNearestLevel) {
   }
   EXPECT_EQ(nearest_icon_level(40), 2u) << "8 from 32 and from 48: the first wins";
   EXPECT_EQ(nearest_icon_level(1000), 7u);
-  EXPECT_EQ(clamp_icon_level(-3), 0u);
-  EXPECT_EQ(clamp_icon_level(12), 7u);
+  EXPECT_EQ(fs::clamp_icon_level(-3), 0u);
+  EXPECT_EQ(fs::clamp_icon_level(12), 7u);
   const std::uint16_t list[] = {16, 20, 100, 150};
   EXPECT_EQ(icon_level_class_of(list, 3), 2);
   EXPECT_EQ(icon_level_class_of(list, 9), 2);
@@ -103,28 +104,28 @@ TEST_F(ViewMetrics, IconCellsAreRowsBelowTheFirstIconSizeAndGlideBetweenLevels) 
 
 TEST_F(ViewMetrics, SizeLevelsOfEachView) {
   ASSERT_TRUE(store::set_view_levels(store::ViewLevelKind::Gallery, {50, 200}));
-  EXPECT_EQ(size_levels_for_view(ViewMode::Gallery), (std::vector<std::uint16_t>{50, 100, 200}));
-  EXPECT_EQ(size_levels_for_view(ViewMode::Details), (std::vector<std::uint16_t>{100, 115, 130}));
-  EXPECT_EQ(size_levels_for_view(ViewMode::Icons), store::icon_view_levels());
+  EXPECT_EQ(size_levels_for_view(fs::ViewMode::Gallery), (std::vector<std::uint16_t>{50, 100, 200}));
+  EXPECT_EQ(size_levels_for_view(fs::ViewMode::Details), (std::vector<std::uint16_t>{100, 115, 130}));
+  EXPECT_EQ(size_levels_for_view(fs::ViewMode::Icons), store::icon_view_levels());
 }
 
 TEST_F(ViewMetrics, ContentHeightOfEachView) {
-  FileTab tab;
+  Tab tab;
   tab.rows.resize(10);
-  tab.view_mode = ViewMode::Details;
+  tab.view_mode = fs::ViewMode::Details;
   EXPECT_EQ(content_height(tab, 800), (ContentHeight{220, 0}));
-  tab.groups = {RowGroup{GroupKey::date(5), 0, 4, 4, false}, RowGroup{GroupKey::date(4), 4, 6, 6, false}};
+  tab.groups = {fs::RowGroup{fs::GroupKey::date(5), 0, 4, 4, false}, fs::RowGroup{fs::GroupKey::date(4), 4, 6, 6, false}};
   EXPECT_EQ(content_height(tab, 800), (ContentHeight{220 + 2 * 26, 2}));
-  for (const ViewMode mode : {ViewMode::Gallery, ViewMode::Columns}) {
+  for (const fs::ViewMode mode : {fs::ViewMode::Gallery, fs::ViewMode::Columns}) {
     tab.view_mode = mode;
     EXPECT_EQ(content_height(tab, 800), (ContentHeight{})) << static_cast<int>(mode);
   }
   // Icons at 72 px: cells 112 × 116, (800 − 24) / 112 = 6 columns; the two
   // groups take one row each below a header of 14 + 12.
-  tab.view_mode = ViewMode::Icons;
+  tab.view_mode = fs::ViewMode::Icons;
   tab.shown_icon_level = 6.0F;
   EXPECT_EQ(content_height(tab, 800), (ContentHeight{2 * (26 + 116), 0}));
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

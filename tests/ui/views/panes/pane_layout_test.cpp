@@ -4,6 +4,8 @@
 
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -73,7 +75,7 @@ TEST(PaneLayoutTest, SeamsFollowTheTabStripsBesideVerticalDividers) {
 TEST(PaneLayoutTest, APreviewTabIsNoted) {
   PaneNode root{make_pane(1)};
   EXPECT_FALSE(build_pane_layout(root, Rect{0, 0, 10, 10}).has_preview_tab);
-  root.leaf()->tabs.push_back(fs::new_preview_tab(fs::TabContext{}, {}));
+  root.leaf()->tabs.push_back(ui::new_preview_tab(ui::TabContext{}, {}));
   EXPECT_TRUE(build_pane_layout(root, Rect{0, 0, 10, 10}).has_preview_tab);
 }
 

@@ -5,6 +5,8 @@
 #include "fs/locations/location.h"
 #include "ui/pane_test_support.h"
 #include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +28,7 @@ TEST(PaneTest, ANewPanesDefaults) {
 TEST(PaneTest, TheStartPageAloneShowsNoTabs) {
   Pane pane = make_pane(1, fs::welcome_location());
   EXPECT_TRUE(tab_strip_tabs(pane).empty());
-  pane.tabs.push_back(fs::build_file_tab(fs::TabContext{}, "/d", {}));
+  pane.tabs.push_back(ui::build_file_tab(ui::TabContext{}, "/d", {}));
   EXPECT_EQ(tab_strip_tabs(pane).size(), 2U);
   EXPECT_EQ(source_folder_tab_index(pane), 0U) << "the start page is a plain folder tab too";
   pane.last_folder_tab = pane.tabs[1].tab_id;
@@ -71,7 +73,7 @@ TEST(PaneTest, GroupingToggleRestoresTheLastGrouping) {
 
 TEST(PaneTest, ViewModeChangesSkipPreviewTabs) {
   Pane pane = make_pane(1);
-  pane.tabs.push_back(fs::new_preview_tab(fs::TabContext{}, {}));
+  pane.tabs.push_back(ui::new_preview_tab(ui::TabContext{}, {}));
   set_view_mode_all_tabs(pane, fs::ViewMode::Gallery);
   EXPECT_EQ(pane.tabs[0].view_mode, fs::ViewMode::Gallery);
   EXPECT_EQ(pane.tabs[1].view_mode, fs::ViewMode::Details);

@@ -4,6 +4,7 @@
 
 #include "ui/pane_test_support.h"
 #include "support/temp_dir.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -30,7 +31,7 @@ TEST(PaneTreeTest, SplittingTakesPaneThenSplitIdsFromOneCounter) {
   quorin::testing::TempDir dir;
   PaneNode root{make_pane(1, dir.path().string())};
   std::uint32_t counter = 2;
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   EXPECT_EQ(split_pane(root, 1, SplitDirection::SideBySide, counter, 800.0F, ctx), 2U);
   EXPECT_EQ(split_pane(root, 2, SplitDirection::Stacked, counter, 800.0F, ctx), 4U);
   EXPECT_EQ(counter, 6U);

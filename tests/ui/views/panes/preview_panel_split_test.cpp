@@ -10,6 +10,8 @@
 #include "ui/pane_test_support.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -19,7 +21,7 @@ constexpr PaneHeaderMetrics kHeader{30.0F, 28.0F, 22.0F};
 constexpr float kTop = 62.0F;
 
 Tab tab_with_panel(std::uint8_t preview_side, float size) {
-  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = ui::build_file_tab(ui::TabContext{}, "/nowhere", {});
   tab.preview_hidden = false;
   tab.preview_side = preview_side;  // 0 left, 1 right, 2 top, 3 bottom
   tab.preview_size = size;
@@ -80,9 +82,9 @@ TEST(PaneViewGeometry, ThePanesRectangleHeaderAndSplit) {
 
   EXPECT_FALSE(is_special_view_pane(*ui.pane_root.leaf()));
   EXPECT_FALSE(is_special_view_pane(Pane{}));
-  active_tab(*ui.pane_root.leaf()) = fs::new_sidebar_section_tab(fs::TabContext{}, 0);
+  active_tab(*ui.pane_root.leaf()) = ui::new_sidebar_section_tab(ui::TabContext{}, 0);
   EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
-  active_tab(*ui.pane_root.leaf()) = fs::new_preview_tab(fs::TabContext{}, {});
+  active_tab(*ui.pane_root.leaf()) = ui::new_preview_tab(ui::TabContext{}, {});
   EXPECT_TRUE(is_special_view_pane(*ui.pane_root.leaf()));
 }
 

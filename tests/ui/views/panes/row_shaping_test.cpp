@@ -1,28 +1,28 @@
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
 #include "fs/rows/row_cell_texts.h"
-#include "fs/rows/shaped_row.h"
+#include "ui/views/panes/shaped_row.h"
 #include "fs/rows/size_texts.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "text/text_layout.h"
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // A tab over generated entries, one row each.
-FileTab tab_with(std::size_t n) {
-  FileTab tab;
+Tab tab_with(std::size_t n) {
+  Tab tab;
   tab.location = "/home/u";
   for (std::size_t i = 0; i < n; ++i) {
-    DirEntry e;
+    fs::DirEntry e;
     e.name = "f" + std::to_string(i);
     e.path = "/home/u/" + e.name;
     tab.entries.push_back(e);
-    tab.rows.push_back(ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
+    tab.rows.push_back(fs::ViewRow{.match_positions = {}, .entry = static_cast<std::uint32_t>(i), .depth = 0, .score = 0});
   }
   reset_row_cache(tab);
   return tab;
@@ -52,7 +52,7 @@ class RowShaping : public ::testing::Test {
 };
 
 TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
-  FileTab tab = tab_with(5000);
+  Tab tab = tab_with(5000);
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 10);
@@ -84,7 +84,7 @@ TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
 }
 
 TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
-  FileTab tab = tab_with(20);
+  Tab tab = tab_with(20);
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 5);
@@ -110,7 +110,7 @@ TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
 }
 
 TEST_F(RowShaping, AnUncachedRowGivesTheEmptyDefaultLabels) {
-  FileTab tab = tab_with(3);
+  Tab tab = tab_with(3);
   tab.entries[1].kind_text = "Text";
   CountingShaper shaper;
   ensure_rows_shaped(tab, shaper.context(), 1, 2);
@@ -131,33 +131,33 @@ TEST_F(RowShaping, AnUncachedRowGivesTheEmptyDefaultLabels) {
 }
 
 TEST_F(RowShaping, SecondLineIsTheFolderBelowTheTabsOrTheTrashItemsOrigin) {
-  FileTab tab = tab_with(0);
+  Tab tab = tab_with(0);
   const auto entry = [](std::string path) {
-    DirEntry e;
+    fs::DirEntry e;
     e.path = std::move(path);
     return e;
   };
   tab.entries = {entry("/home/u/a.txt"), entry("/home/u/sub/deeper/b.txt"), entry("/home/user2/c.txt"),
-                 entry(*trash_item_location("/home/u/photos/d.jpg", "/home/u/.local/share/Trash/files/d.jpg")),
-                 entry(*trash_item_location("/e.txt", "/home/u/.local/share/Trash/files/e.txt"))};
-  EXPECT_EQ(entry_secondary_path(tab, 0), "");
-  EXPECT_EQ(entry_secondary_path(tab, 1), "sub/deeper");
-  EXPECT_EQ(entry_secondary_path(tab, 2), "");
-  EXPECT_EQ(entry_secondary_path(tab, 3), "/home/u/photos");
-  EXPECT_EQ(entry_secondary_path(tab, 4), "/");
-  EXPECT_EQ(entry_secondary_path(tab, 7), "");
+                 entry(*fs::trash_item_location("/home/u/photos/d.jpg", "/home/u/.local/share/Trash/files/d.jpg")),
+                 entry(*fs::trash_item_location("/e.txt", "/home/u/.local/share/Trash/files/e.txt"))};
+  EXPECT_EQ(fs::entry_secondary_path(tab, 0), "");
+  EXPECT_EQ(fs::entry_secondary_path(tab, 1), "sub/deeper");
+  EXPECT_EQ(fs::entry_secondary_path(tab, 2), "");
+  EXPECT_EQ(fs::entry_secondary_path(tab, 3), "/home/u/photos");
+  EXPECT_EQ(fs::entry_secondary_path(tab, 4), "/");
+  EXPECT_EQ(fs::entry_secondary_path(tab, 7), "");
 }
 
 TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
-  FileTab tab = tab_with(3);
-  tab.groups = {RowGroup{}, RowGroup{}};
-  tab.groups_changed = true;
+  Tab tab = tab_with(3);
+  tab.groups = {fs::RowGroup{}, fs::RowGroup{}};
+  tab.groups_revision += 1;
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   reshape_item_labels(tab, ctx);
   EXPECT_EQ(tab.group_labels.size(), 2U);
   EXPECT_EQ(tab.group_count_labels.size(), 2U);
-  EXPECT_FALSE(tab.groups_changed);
+  EXPECT_EQ(tab.group_labels_revision, tab.groups_revision);
   const int once = shaper.shaped;
   reshape_item_labels(tab, ctx);
   EXPECT_EQ(shaper.shaped, once);
@@ -178,24 +178,24 @@ TEST_F(RowShaping, OnlyARowWithAnExtraTextGetsAnExtraLabel) {
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   const ItemMetrics metrics{.font_size = 13.0F, .line_height = 20.0F, .max_width = 4096.0F};
-  DirEntry file;
+  fs::DirEntry file;
   file.name = "a.txt";
   file.path = "/d/a.txt";
   const auto plain = shape_row_labels(file, "", ctx.shape_item_label, metrics);
   EXPECT_FALSE(plain->extra);
   EXPECT_FALSE(plain->second);
 
-  DirEntry volume;
+  fs::DirEntry volume;
   volume.name = "Disk";
   volume.path = "/";
-  volume.volume = VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
+  volume.volume = fs::VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
   const auto shaped = shape_row_labels(volume, "sub", ctx.shape_item_label, metrics);
   EXPECT_TRUE(shaped->extra);
   EXPECT_TRUE(shaped->second);
 }
 
 TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
-  FileTab tab = tab_with(600);
+  Tab tab = tab_with(600);
   CountingShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 600);
@@ -208,20 +208,20 @@ TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui
 
-namespace quorin::fs {
+namespace quorin::ui {
 namespace {
 
 // This PC titles kind 0 "Type", kind 1 "File System", kinds 2 and 3 "Free
 // Space" and "Size": each volume text lands in the cell those columns show.
 TEST(VolumeRowCells, EachVolumeTextSitsUnderItsThisPcColumn) {
-  DirEntry root;
+  fs::DirEntry root;
   root.name = "File System";
   root.path = "/";
   root.is_folder = true;
-  root.volume = VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
-  const RowCellTexts unmeasured = row_cell_texts(root, "Local Disk");
+  root.volume = fs::VolumeInfo{.fs_label = "EXT4", .free_bytes = 0, .total_bytes = 0};
+  const fs::RowCellTexts unmeasured = fs::row_cell_texts(root, "Local Disk");
   EXPECT_EQ(unmeasured.cells[2], "Local Disk");  // the Date kind's cell
   EXPECT_EQ(unmeasured.cells[1], "EXT4");        // the Type kind's cell
   EXPECT_EQ(unmeasured.cells[4], "\u2014");
@@ -229,22 +229,22 @@ TEST(VolumeRowCells, EachVolumeTextSitsUnderItsThisPcColumn) {
 
   root.volume->free_bytes = 1024;
   root.volume->total_bytes = 4096;
-  const RowCellTexts measured = row_cell_texts(root, "Local Disk");
-  EXPECT_EQ(measured.cells[4], format_byte_size(1024));
-  EXPECT_EQ(measured.cells[5], format_byte_size(4096));
+  const fs::RowCellTexts measured = fs::row_cell_texts(root, "Local Disk");
+  EXPECT_EQ(measured.cells[4], fs::format_byte_size(1024));
+  EXPECT_EQ(measured.cells[5], fs::format_byte_size(4096));
 }
 
 // The row draws the name with its controls made visible; the entry keeps
 // the real name for file operations.
 TEST(NameCell, ShowsControlsInTheNameAsMarks) {
-  DirEntry entry;
+  fs::DirEntry entry;
   entry.name = "rtl\u202Etxt.exe";
   entry.path = "/d/rtl\u202Etxt.exe";
-  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "rtl\u2039U+202E\u203Atxt.exe");
+  EXPECT_EQ(fs::row_cell_texts(entry, "").cells[0], "rtl\u2039U+202E\u203Atxt.exe");
   entry.name = "a\nb";
-  EXPECT_EQ(row_cell_texts(entry, "").cells[0], "a\u2039U+000A\u203Ab");
+  EXPECT_EQ(fs::row_cell_texts(entry, "").cells[0], "a\u2039U+000A\u203Ab");
   EXPECT_EQ(entry.name, "a\nb");
 }
 
 }  // namespace
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -7,6 +7,8 @@
 #include "fs/english_texts.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -15,7 +17,7 @@ using testing::EnglishTexts;
 
 TEST(TerminalTab, StartsAnIdleSessionTitledByShellAndFolder) {
   EnglishTexts english;
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   const Tab terminal = new_terminal_tab(ctx, parse_shell_profile("zsh"), "/home/u/src");
   ASSERT_TRUE(terminal.terminal);
   EXPECT_EQ(terminal.terminal->state, SessionState::NotStarted);
@@ -33,16 +35,16 @@ TEST(TerminalTab, StartsAnIdleSessionTitledByShellAndFolder) {
 
 TEST(Tab, OnlyAFolderTabWithoutSubViewIsPlain) {
   EnglishTexts english;
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   const struct {
     const char* name;
     Tab tab;
     bool plain;
   } cases[] = {
-      {"folder", fs::build_file_tab(ctx, "/d", {}), true},
-      {"preview", fs::new_preview_tab(ctx, {}), false},
+      {"folder", ui::build_file_tab(ctx, "/d", {}), true},
+      {"preview", ui::new_preview_tab(ctx, {}), false},
       {"terminal", new_terminal_tab(ctx, ShellProfile{}, "/d"), false},
-      {"sidebar section", fs::new_sidebar_section_tab(ctx, 3), false},
+      {"sidebar section", ui::new_sidebar_section_tab(ctx, 3), false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_plain_folder_tab(c.tab), c.plain) << c.name;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "fs/layouts/view_extent.h"
+#include "ui/views/layouts/view_extent.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"
 
@@ -32,18 +32,18 @@ class VisibleItemRanges : public ::testing::Test {
 
 TEST_F(VisibleItemRanges, DetailsWidensTheShownRowsBy8) {
   tab.list_scroll = 440;  // row 20 at the top; 216 px show rows 20 to 29
-  EXPECT_EQ(std::get<fs::SplitRange>(visible_item_ranges(tab, 800, 300, 0, header)), (fs::SplitRange{12, 38, 38, 38}));
+  EXPECT_EQ(std::get<ui::SplitRange>(visible_item_ranges(tab, 800, 300, 0, header)), (ui::SplitRange{12, 38, 38, 38}));
   tab.list_scroll = 0;
   tab.rows.resize(5);
-  EXPECT_EQ(std::get<fs::SplitRange>(visible_item_ranges(tab, 800, 300, 0, header)), (fs::SplitRange{0, 5, 5, 5}));
+  EXPECT_EQ(std::get<ui::SplitRange>(visible_item_ranges(tab, 800, 300, 0, header)), (ui::SplitRange{0, 5, 5, 5}));
 }
 
 TEST_F(VisibleItemRanges, IconsWidenTheGridsRangeBelowTheBand) {
   tab.view_mode = fs::ViewMode::Icons;
   tab.list_scroll = 300;
-  const fs::RowRange shown = fs::icon_view_visible_range(tab, 300, 10, 800, 62);
+  const ui::RowRange shown = ui::icon_view_visible_range(tab, 300, 10, 800, 62);
   ASSERT_GT(shown.start, 8U);
-  const auto range = std::get<fs::SplitRange>(visible_item_ranges(tab, 800, 300, 10, header));
+  const auto range = std::get<ui::SplitRange>(visible_item_ranges(tab, 800, 300, 10, header));
   EXPECT_EQ(range.start, shown.start - 8);
   EXPECT_EQ(range.end, std::min<std::size_t>(100, shown.end + 8));
 }
@@ -53,16 +53,16 @@ TEST_F(VisibleItemRanges, TheGalleryTakesTheItemsAroundItsIndex) {
   tab.gallery_strip_size = 80;  // a 90-px pitch along a bottom strip
   tab.gallery_index = 50;
   // k = ceil(500 / 90) + 2 = 8: 42..59, widened to 34..67.
-  EXPECT_EQ(std::get<fs::SplitRange>(visible_item_ranges(tab, 1000, 600, 0, header)), (fs::SplitRange{34, 67, 67, 67}));
+  EXPECT_EQ(std::get<ui::SplitRange>(visible_item_ranges(tab, 1000, 600, 0, header)), (ui::SplitRange{34, 67, 67, 67}));
   tab.gallery_strip_side = 2;  // along a left strip the labels add 2 + 28 px: k = ceil(500 / 120) + 2 = 7
-  EXPECT_EQ(std::get<fs::SplitRange>(visible_item_ranges(tab, 300, 1000, 0, header)), (fs::SplitRange{35, 66, 66, 66}));
+  EXPECT_EQ(std::get<ui::SplitRange>(visible_item_ranges(tab, 300, 1000, 0, header)), (ui::SplitRange{35, 66, 66, 66}));
   tab.rows.clear();
-  EXPECT_EQ(std::get<fs::SplitRange>(visible_item_ranges(tab, 1000, 600, 0, header)), (fs::SplitRange{}));
+  EXPECT_EQ(std::get<ui::SplitRange>(visible_item_ranges(tab, 1000, 600, 0, header)), (ui::SplitRange{}));
 }
 
 // Ten 20-px rows in every column but the second, which lists two.
-fs::ListLayout column_rows(const Tab&, std::size_t column) {
-  return fs::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
+ui::ListLayout column_rows(const Tab&, std::size_t column) {
+  return ui::ListLayout{.collapse = {}, .groups = {}, .row_count = column == 1 ? 2U : 10U, .row_height = 20.0F,
                         .header_height = 0.0F};
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "preview/preview_keys.h"
 #include "support/ui_window_fixture.h"
 #include "ui/window/input/pointer_press.h"
@@ -163,8 +163,8 @@ class PanePreviewPressWindow : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(PanePreviewPressWindow, AZoomedDecodedPictureStartsAPanAndAnUnzoomedOneDoesNot) {
-  ASSERT_TRUE(fs::current_item_path(tab()));
-  ui.preview.image_sizes[preview::main_preview_key(*fs::current_item_path(tab()))] = {400, 300};
+  ASSERT_TRUE(ui::current_item_path(tab()));
+  ui.preview.image_sizes[preview::main_preview_key(*ui::current_item_path(tab()))] = {400, 300};
   tab().zoom = 1.0F;
   click_middle();
   EXPECT_FALSE(std::holds_alternative<capture::PreviewPan>(ui.pointer.capture)) << "zoom 1 never pans";

@@ -5,6 +5,8 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/preview/tab_preview_actions.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +158,7 @@ class NoPlayback final : public PlaybackControl {
 
 TEST(PreviewPanelPress, PressesChangeTheTabsItemRotationZoomPanAndTheSoundSettings) {
   store::reset_all_settings_for_tests();
-  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = ui::build_file_tab(ui::TabContext{}, "/nowhere", {});
   DragCapture capture;
   NoPlayback playback;
   TabPreviewActions act(tab, "/nowhere/a.mp4", 7, capture, playback);

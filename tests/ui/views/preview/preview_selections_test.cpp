@@ -12,6 +12,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -31,7 +32,7 @@ class PreviewSelectionsTest : public quorin::testing::UiWindowTest {
   PreviewSelectionsTest() {
     open_window(fs::welcome_location());
     Pane& pane = focused_pane(ui);
-    pane.tabs[0] = fs::new_preview_tab(ctx, fs::PreviewFollow{});
+    pane.tabs[0] = ui::new_preview_tab(ctx, fs::PreviewFollow{});
   }
   fs::PreviewView& preview() { return *active_tab(focused_pane(ui)).preview; }
 

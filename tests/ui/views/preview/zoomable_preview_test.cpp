@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // outline, which follows the tab's zoom, quarter turns and pan; a page
 // counts anywhere in the panel.
 TEST(ZoomablePreview, AnImageIsATargetWithin12PxOfItsDrawnOutline) {
-  Tab tab = fs::build_file_tab(fs::TabContext{}, "/nowhere", {});
+  Tab tab = ui::build_file_tab(ui::TabContext{}, "/nowhere", {});
   // A 200 x 100 image centred in a 400 x 300 panel: x 100..300, y 100..200.
   const PreviewPicture image{.kind = PreviewPicture::Kind::Image, .rect = Rect{0, 0, 200, 100}};
   struct Case {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "fs/layouts/view_metrics.h"
-#include "fs/rows/row_shaping.h"
-#include "fs/rows/shaped_row.h"
-#include "fs/tabs/gallery_position.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/panes/row_shaping.h"
+#include "ui/views/panes/shaped_row.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/view_levels.h"
@@ -48,6 +48,8 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/views/panes/tab_context.h"
+#include "ui/views/columns/column_widths.h"
 
 namespace quorin::ui {
 namespace {
@@ -64,7 +66,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     Tab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
-      auto row = std::make_shared<fs::ShapedRow>();
+      auto row = std::make_shared<ui::ShapedRow>();
       row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
       t.row_cache[i] = std::move(row);
     }
@@ -79,7 +81,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
     t.view_mode = mode;
     if (mode == fs::ViewMode::Columns) {
       t.column_paths = {"/", dir.path().string()};
-      t.column_widths.assign(2, fs::ColumnWidth{220.0F});
+      t.column_widths.assign(2, ui::ColumnWidth{220.0F});
       t.column_rows = {{}, {}};
       for (const auto& r : t.rows) t.column_rows[1].push_back(static_cast<std::uint32_t>(r.entry));
       t.column_preview_hidden = true;
@@ -143,7 +145,7 @@ TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
       case fs::ViewMode::Icons: {
         EXPECT_EQ(icons_item_at(pane(), p.width, p.height, cx, cy), (RowHit{RowHitKind::Item, row("b.txt")}));
         const Rect cell = *icons_item_rect(pane(), p.width, p.height, row("b.txt"));
-        const fs::IconCellMetrics metrics = fs::icon_cell_metrics(level);
+        const ui::IconCellMetrics metrics = ui::icon_cell_metrics(level);
         if (metrics.shows_icon) {
           EXPECT_GE(box->y, cell.y + 12.0F + metrics.icon_size);  // under the icon
         } else {
@@ -161,7 +163,7 @@ TEST_F(RenameInViews, TheEditorSitsOverTheItemsNameInEachView) {
         break;
       }
       case fs::ViewMode::Gallery: {
-        EXPECT_EQ(fs::gallery_row(tab()), row("b.txt"));
+        EXPECT_EQ(ui::gallery_row(tab()), row("b.txt"));
         const GalleryPaneArea local = gallery_pane_area(pane(), p.width, p.height);
         const Rect stage = gallery_split(tab(), local.area, local.bottom).image;
         const Rect icon = *stage_icon_rect(tab(), stage, false, true);
@@ -503,7 +505,7 @@ TEST_F(RenameInViews, TheBarClosesWhenItsPaneShowsAnotherTab) {
 // details and columns views draw their glyphs at that size, not at the
 // window's, so letters keep the spacing they were measured with.
 TEST_F(RenameInViews, ZoomedListNamesAreDrawnAtTheSizeTheyWereShapedAt) {
-  ctx.shape_item_label = [this](std::string_view s, const fs::ItemMetrics& m) {
+  ctx.shape_item_label = [this](std::string_view s, const ui::ItemMetrics& m) {
     return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
   };
   const struct {
@@ -516,8 +518,8 @@ TEST_F(RenameInViews, ZoomedListNamesAreDrawnAtTheSizeTheyWereShapedAt) {
       show(mode);
       tab().zoom_percent[static_cast<std::size_t>(kind)] = percent;
       const std::vector<std::size_t> all{0, 1, 2};
-      fs::ensure_entries_shaped(tab(), ctx, all);
-      const auto size = static_cast<std::uint16_t>(fs::zoomed_font_size(tab()));
+      ui::ensure_entries_shaped(tab(), ctx, all);
+      const auto size = static_cast<std::uint16_t>(ui::zoomed_font_size(tab()));
       ASSERT_NE(size, 14);  // not the window's glyph size the views are handed
       const gpu::FrameLayers frame = paint();
       const auto at_size = std::ranges::count_if(frame.layers[0].glyphs,
@@ -532,7 +534,7 @@ TEST(BatchRenamePreviews, OnlyTheShownRowsAreShaped) {
   quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
   quorin::testing::TempDir dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   for (int i = 0; i < 400; ++i) dir.write("f" + std::to_string(i), "x");
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
   Tab& t = active_tab(focused_pane(ui));

@@ -11,6 +11,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/close_tabs.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -59,10 +60,10 @@ TEST_F(FocusedTabActionsTest, TakingTheLastTabOfAPaneRemovesItOrLeavesTheRootASt
 
 TEST_F(FocusedTabActionsTest, OnlyTheFirstTabOfEachSidebarSectionStays) {
   Pane& pane = focused_pane(ui);
-  for (std::uint8_t section : {2, 3, 2}) pane.tabs.push_back(fs::new_sidebar_section_tab(ctx, section));
+  for (std::uint8_t section : {2, 3, 2}) pane.tabs.push_back(ui::new_sidebar_section_tab(ctx, section));
   ASSERT_TRUE(split_focused(ui, SplitDirection::SideBySide, ctx));
   Pane& second = focused_pane(ui);
-  second.tabs.push_back(fs::new_sidebar_section_tab(ctx, 3));
+  second.tabs.push_back(ui::new_sidebar_section_tab(ctx, 3));
 
   EXPECT_TRUE(dedupe_section_tabs(ui, ctx));
   const Pane& first = *find_pane(ui.pane_root, 1);

@@ -6,6 +6,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/sidebar/sidebar.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -33,7 +34,7 @@ TEST(LocalOpenRequest, TakingItOpensTheHitOnceAndPutsTheCursorOnIt) {
   quorin::testing::EnglishTexts english;
   quorin::testing::TempDir dir;
   dir.write("Reports/inner.txt", "i");
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
   const std::string inner = (dir.path() / "Reports" / "inner.txt").string();
   ui.sidebar->filter.hits = {{.path = inner}};

@@ -12,6 +12,7 @@
 #include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_navigation.h"
 
 namespace quorin::ui {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(OpenSelectionTest, FoldersGoInPlaceWhenAloneAndAsTabsWhenSeveral) {
 
 TEST_F(OpenSelectionTest, TheWindowsServicesBrowseAnArchiveInPlace) {
   dir.write("a/bundle.zip", "never read: an archive file opens by its name");
-  fs::restart_listing(tab(), ctx);
+  ui::restart_listing(tab(), ctx);
   tab().cursor = at("a/bundle.zip");
   EXPECT_TRUE(open_selection(ui, ctx, system_open_services(ui.toasts)));
   EXPECT_EQ(tab().location, *fs::archive_location(at("a/bundle.zip"), ""));

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/file_tab_build.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -20,7 +23,7 @@ Tab six_files() {
     entry.path = std::string("/t/") + name;
     entries.push_back(std::move(entry));
   }
-  return fs::build_file_tab(fs::TabContext{}, "/t", std::move(entries));
+  return ui::build_file_tab(ui::TabContext{}, "/t", std::move(entries));
 }
 
 std::string names(const Tab& tab) {
@@ -31,7 +34,7 @@ std::string names(const Tab& tab) {
 
 TEST(SelectionRange, TheRangeFollowsTheCursorFromTheAnchorAndGivesBackWhatItLeaves) {
   Tab tab = six_files();
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   tab.selection.insert("/t/f");  // selected before the range: outside every range below
   tab.range_anchor = "/t/b";
   struct Step {
@@ -59,21 +62,21 @@ TEST(SelectionRange, AnAnchorNoRowShowsCountsAsTheCursorItem) {
   Tab tab = six_files();
   tab.range_anchor = "/t/gone";
   tab.cursor = "/t/d";
-  EXPECT_TRUE(select_range_to_cursor(tab, fs::TabContext{}));
+  EXPECT_TRUE(select_range_to_cursor(tab, ui::TabContext{}));
   EXPECT_EQ(names(tab), "d");
 
   tab.cursor.reset();  // no cursor item: nothing to reach
-  EXPECT_FALSE(select_range_to_cursor(tab, fs::TabContext{}));
+  EXPECT_FALSE(select_range_to_cursor(tab, ui::TabContext{}));
 }
 
 TEST(SelectionRange, TheAnchorOrTheCursorStartsTheRangeAndTheStateGoesBack) {
   Tab tab = six_files();
-  EXPECT_EQ(fs::anchor_or_focus(tab), std::nullopt);
+  EXPECT_EQ(ui::anchor_or_focus(tab), std::nullopt);
   tab.cursor = "/t/c";
-  EXPECT_EQ(fs::anchor_or_focus(tab), "/t/c");
+  EXPECT_EQ(ui::anchor_or_focus(tab), "/t/c");
   tab.range_anchor = "/t/a";
   tab.range_end = "/t/b";
-  EXPECT_EQ(fs::anchor_or_focus(tab), "/t/a");
+  EXPECT_EQ(ui::anchor_or_focus(tab), "/t/a");
 
   const RangeState kept = range_state(tab);
   tab.range_anchor.reset();

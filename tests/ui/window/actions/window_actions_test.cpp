@@ -24,6 +24,7 @@
 #include "ui/window/actions/view_mode_actions.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(WindowActionsTest, AViewChangeGoesWhereTheViewOwnershipSettingSays) {
 }
 
 TEST_F(WindowActionsTest, TheFolderPickersPaneHasNoGalleryAndKeepsItsChangesToItself) {
-  ui.picker = PickerPane{.pane = new_pane(99, fs::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
+  ui.picker = PickerPane{.pane = new_pane(99, ui::file_tab_from_session(ctx, at("a")), 400.0F), .view_rect = {}};
   Tab& picker_tab = active_tab(ui.picker->pane);
   picker_tab.view_mode = fs::ViewMode::Columns;
   EXPECT_FALSE(cycle_view_mode(ui, 99, -1));  // the gallery before the columns is skipped

@@ -11,6 +11,7 @@
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -60,7 +61,7 @@ TEST(DragAutoScrollTest, ABandAtTheEdgeScrollsAndKeepsItsAnchor) {
   testing::EnglishTexts english;
   testing::TempDir dir;
   for (int i = 0; i < 200; ++i) dir.write("a/f" + std::to_string(1000 + i), "x");
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);
   const Rect content{0, 0, 800, 600};
   Pane& pane = focused_pane(ui);

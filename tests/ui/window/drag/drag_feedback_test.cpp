@@ -31,6 +31,10 @@
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/window_view_paint_facts.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -105,7 +109,7 @@ class DragFeedbackTest : public quorin::testing::UiWindowTest {
 
 TEST_F(DragFeedbackTest, ATabOverItsOwnStripShowsTheInsertMarkerOfTheSlotItWouldTakeAndItsTitle) {
   Pane& own = pane(left);
-  own.tabs.push_back(fs::build_file_tab(ctx, (dir.path() / "a" / "sub").string(), {}));
+  own.tabs.push_back(ui::build_file_tab(ctx, (dir.path() / "a" / "sub").string(), {}));
   own.tabs[0].display_name_label.layout = label_of_width(30);
   own.tabs[1].display_name_label.layout = label_of_width(40);
   ui.pointer.capture = capture::TabMove{.tab_index = 0, .pane_id = left, .started = true};
@@ -292,12 +296,12 @@ TEST_F(DragFeedbackTest, TheRubberBandStaysInsideItsPaneAndNeverGoesNegative) {
 }
 
 TEST_F(DragFeedbackTest, OneFileOverAPreviewTabShowsTheDashedFrameAndPillAndTwoFilesDoNot) {
-  active_tab(pane(right)) = fs::new_preview_tab(ctx, {});
+  active_tab(pane(right)) = ui::new_preview_tab(ctx, {});
   const Rect r = rect_of(right);
   const float header = pane_header_height(pane_header_metrics(pane(right).tab_strip_height), false);
   ui.pointer.capture = capture::FileDrag{.tab_index = 0, .pane_id = left, .started = true};
   ui.pointer.companions.dragged_paths = {(dir.path() / "a" / "f1").string()};
-  ui.drag_label = fs::TabLabel{.text = "Release to pin f1", .layout = label_of_width(100)};
+  ui.drag_label = ui::TabLabel{.text = "Release to pin f1", .layout = label_of_width(100)};
   point(r.x + r.width / 2, r.y + r.height / 2);
   const std::vector<Rect> rects = drawn();
   const Rect zone{r.x, r.y + header, r.width, r.height - header};
@@ -326,7 +330,7 @@ TEST_F(DragFeedbackTest, APanelTabOverThePanesShowsItsZoneAndTitle) {
   ui.pointer_y = other.y + other.height / 2;
   EXPECT_TRUE(drawn().empty());
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext shaping;
+  ui::TabContext shaping;
   shaping.shape_label = [&](std::string_view text) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
   };
@@ -421,8 +425,8 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
 TEST_F(DragFeedbackTest, AnOpenContextMenuMarksTheColumnShowingItsFolder) {
   Pane& p = pane(right);
   Tab& tab = active_tab(p);
-  fs::switch_view_mode(tab, fs::ViewMode::Columns);
-  fs::sync_column_stack(tab);
+  ui::switch_view_mode(tab, fs::ViewMode::Columns);
+  ui::sync_column_stack(tab);
   fs::rebuild_column_lists(tab);
   ASSERT_FALSE(tab.column_paths.empty());
   const Rect r = rect_of(right);

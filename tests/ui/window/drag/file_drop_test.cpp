@@ -144,7 +144,7 @@ TEST_F(FileDropTest, OnlyADragOfOneRealFileShowsThePinLabel) {
 
   // The label is shaped once, when the drag starts, and gone after the drop.
   int shaped = 0;
-  const fs::LabelShaper shaper = [&](std::string_view) {
+  const ui::LabelShaper shaper = [&](std::string_view) {
     ++shaped;
     return std::shared_ptr<const text::TextLayout>{};
   };

@@ -21,6 +21,7 @@
 #include "ui/chrome/quickbar/quick_bar_paint.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -76,7 +77,7 @@ class QuickBarItemDrag : public store::SettingsTest {
   bool release() {
     ReleaseServices release;
     release.quick_bar = services;
-    return drag_finish(ui, fs::TabContext{}, PaneArea{.content = Rect{0, 0, kWidth, 600}}, release);
+    return drag_finish(ui, ui::TabContext{}, PaneArea{.content = Rect{0, 0, kWidth, 600}}, release);
   }
 
   std::vector<store::QuickBarItem> stored() const { return store::quick_bar_settings().items; }
@@ -166,7 +167,7 @@ TEST_F(QuickBarItemDrag, AFolderItemOpensItsDropDownUnderADrag) {
   ASSERT_TRUE(store::set_quick_bar_settings(s));
   rebuild();
   int shaped = 0;
-  const fs::LabelShaper shape = [&](std::string_view text) {
+  const ui::LabelShaper shape = [&](std::string_view text) {
     ++shaped;
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
   };

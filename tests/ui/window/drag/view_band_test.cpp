@@ -21,6 +21,9 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/columns/column_layout.h"
 
 namespace quorin::ui {
 namespace {
@@ -49,8 +52,8 @@ class ViewBand : public quorin::testing::UiWindowTest {
   }
   // The columns view as a frame leaves it: the column stack and its lists built.
   void show_columns() {
-    fs::switch_view_mode(tab(), fs::ViewMode::Columns);
-    fs::sync_column_stack(tab());
+    ui::switch_view_mode(tab(), fs::ViewMode::Columns);
+    ui::sync_column_stack(tab());
     fs::rebuild_column_lists(tab());
   }
   std::vector<std::string> names(const std::vector<std::string>& paths) {
@@ -63,7 +66,7 @@ class ViewBand : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(ViewBand, AGalleryBandSelectsTheStripThumbnailsItMeetsAndNothingOffTheStrip) {
-  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(), fs::ViewMode::Gallery);
   tab().gallery_index = tab().gallery_target = 0;
   const Rect s = strip();
   const Rect whole{s.x - 5, s.y - 5, s.width + 10, s.height + 10};
@@ -83,7 +86,7 @@ TEST_F(ViewBand, AColumnsBandSelectsTheRowsOfTheColumnItCrosses) {
   show_columns();
   ASSERT_FALSE(tab().column_rows.empty());
   const ColumnsBand band = columns();
-  const fs::ListLayout list = fs::column_list_layout(tab(), 0);
+  const ui::ListLayout list = ui::column_list_layout(tab(), 0);
   const float y0 = band.top + list.row_y(1) + 2;
   const float y1 = band.top + list.row_y(2) + 2;
   const std::vector<std::string> got = names(band_paths(pane(), at().width, at().height, Rect{20, y0, 40, y1 - y0}));
@@ -107,7 +110,7 @@ TEST_F(ViewBand, ADraggedFileScrollsTheColumnUnderItAndRunsTheGalleryStripOn) {
   ASSERT_FALSE(tab().column_scrolls.empty());
   EXPECT_GT(tab().column_scrolls[0], 0.0F);
 
-  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(), fs::ViewMode::Gallery);
   tab().gallery_index = tab().gallery_target = 0;
   const Rect s = strip();
   ui.pointer_x = at().x + s.x + s.width - 2;
@@ -125,14 +128,14 @@ TEST_F(ViewBand, AFolderThumbnailOrColumnRowIsADropTarget) {
 
   show_columns();
   const ColumnsBand band = columns();
-  const fs::ListLayout list = fs::column_list_layout(tab(), 0);
+  const ui::ListLayout list = ui::column_list_layout(tab(), 0);
   // Folders sort first: row 0 is a folder.
   const auto target = drop_target_at(ui, source, dragged, area, at().x + 60, at().y + band.top + list.row_y(0) + 3);
   ASSERT_TRUE(target);
   EXPECT_EQ(target->place.kind, DropPlaceKind::ColumnsItem);
   EXPECT_EQ(std::filesystem::path(target->folder).filename(), "d0");
 
-  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(), fs::ViewMode::Gallery);
   tab().gallery_index = tab().gallery_target = 0;
   const Rect s = strip();
   const StripPoint c = strip_item_center(s, false, 0, 0, store::font_size());

@@ -15,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -102,7 +103,7 @@ class BackgroundFlush : public ::testing::Test {
   bool flush(const base::Clock& clock) { return flush_background_results(ui, ctx, LoadStarters{}, clock); }
 
   Folders dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   quorin::testing::TempDir config_;
   quorin::testing::EnvGuard env_;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);

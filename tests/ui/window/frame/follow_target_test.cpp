@@ -7,6 +7,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -22,7 +24,7 @@ fs::DirEntry entry(std::string path, bool folder, std::uint64_t size) {
 
 Tab folder_tab() {
   constexpr std::uint64_t kHuge = std::numeric_limits<std::uint64_t>::max() - 5;
-  return fs::build_file_tab(fs::TabContext{}, "/d",
+  return ui::build_file_tab(ui::TabContext{}, "/d",
                             {entry("/d/a", false, kHuge), entry("/d/b", false, 10), entry("/d/sub", true, 0)});
 }
 
@@ -59,7 +61,7 @@ TEST(FollowTarget, SelectionCursorAndFolderDecideWhatIsFollowed) {
 
 TEST(FollowTarget, APaneWithoutFolderTabsOrAGonePaneIsReported) {
   PaneNode root = testing::leaf(1);
-  active_tab(*find_pane(root, 1)) = fs::new_preview_tab(fs::TabContext{}, {});
+  active_tab(*find_pane(root, 1)) = ui::new_preview_tab(ui::TabContext{}, {});
   EXPECT_EQ(follow_target(root, 1).kind, FollowTarget::Kind::NoSource);
   EXPECT_EQ(follow_target(root, 2).kind, FollowTarget::Kind::PaneGone);
 

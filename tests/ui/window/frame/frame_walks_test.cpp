@@ -5,22 +5,24 @@
 #include "fs/locations/location.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/welcome_hints.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
 TEST(FrameWalks, StartPagesAreBuiltAgainOnlyForANewKeyMapRevision) {
   int builds = 0;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   ctx.welcome_hints = [&] {
     ++builds;
-    return fs::WelcomeHintTexts{.hints = {{"Open Settings", "Cmd+,"}}, .keymap_revision = 0};
+    return ui::WelcomeHintTexts{.hints = {{"Open Settings", "Cmd+,"}}, .keymap_revision = 0};
   };
   PaneNode root = testing::split(testing::leaf(1, fs::welcome_location()), testing::leaf(2, "/a"));
   Pane& start = *find_pane(root, 1);
   start.tabs[0].welcome_hints.reset();
   Pane& folder = *find_pane(root, 2);
-  folder.tabs[0].welcome_hints = fs::WelcomeHints{};
+  folder.tabs[0].welcome_hints = ui::WelcomeHints{};
   folder.active = 5;  // clamped to the last tab
 
   refresh_welcome_pages(root, ctx, 3);

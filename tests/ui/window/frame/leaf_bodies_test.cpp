@@ -13,6 +13,8 @@
 #include "ui/window/frame/pane_popups.h"
 #include "ui/window/frame/tab_changes.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -56,7 +58,7 @@ TEST(LeafBodies, WalksThatChangePaneStateTouchExactlyThePanesTheyName) {
       {"panes remember their active plain folder tab, not a preview",
        [](PaneNode& r) {
          active_tab(pane_of(r, 1)).tab_id = 5;
-         active_tab(pane_of(r, 2)) = fs::new_preview_tab(fs::TabContext{}, {});
+         active_tab(pane_of(r, 2)) = ui::new_preview_tab(ui::TabContext{}, {});
        },
        [](PaneNode& r) {
          remember_plain_tab(r);
@@ -79,7 +81,7 @@ TEST(LeafBodies, WalksThatChangePaneStateTouchExactlyThePanesTheyName) {
 
 TEST(LeafBodies, ATextRelayoutKeepsADetailsListAtTheSameRows) {
   text::FontContext fonts = text::testing::pinned_fonts();
-  const fs::TabContext ctx;
+  const ui::TabContext ctx;
   struct Case {
     fs::ViewMode mode;
     float factor;
@@ -106,8 +108,8 @@ TEST(LeafBodies, TypeTextsAreMadeAgainAfterAMetricsChange) {
   entry.name = "notes.txt";
   entry.kind_text = "stale";
   PaneNode root = testing::leaf(1);
-  active_tab(pane_of(root, 1)) = fs::build_file_tab(fs::TabContext{}, "/d", {entry});
-  relayout_tab_metrics(root, fs::TabContext{});
+  active_tab(pane_of(root, 1)) = ui::build_file_tab(ui::TabContext{}, "/d", {entry});
+  relayout_tab_metrics(root, ui::TabContext{});
   EXPECT_EQ(active_tab(pane_of(root, 1)).entries[0].kind_text, fs::entry_kind_text("/d/notes.txt", false));
 }
 

@@ -6,6 +6,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -57,12 +59,12 @@ TEST(PaneAnimations, ToolbarRevealFollowsFocusFilterAndRenameBar) {
       {"the rename bar's pane shows both", [](Pane&) {}, 2, 1.0F, 30.0F},
       {"a preview tab never shows it",
        [](Pane& p) {
-         active_tab(p) = fs::new_preview_tab(fs::TabContext{}, {});
+         active_tab(p) = ui::new_preview_tab(ui::TabContext{}, {});
          active_tab(p).filter_text = "x";
        },
        2, 0.0F, 30.0F},
       {"the start page alone never shows it",
-       [](Pane& p) { active_tab(p) = fs::build_file_tab(fs::TabContext{}, fs::welcome_location(), {}); },
+       [](Pane& p) { active_tab(p) = ui::build_file_tab(ui::TabContext{}, fs::welcome_location(), {}); },
        std::nullopt, 0.0F, 0.0F},
   };
   for (const Case& c : cases) {
@@ -126,8 +128,8 @@ TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
   EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
 
   // Pane 2 now previews pane 1 and shows its number, with a flash that fades.
-  active_tab(*find_pane(root, 2)) = fs::new_preview_tab(
-      fs::TabContext{},
+  active_tab(*find_pane(root, 2)) = ui::new_preview_tab(
+      ui::TabContext{},
       {.kind = fs::PreviewFollow::Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}});
   EXPECT_TRUE(update_pane_badges(root, rects, true, 0.35F));
   EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 1}));

@@ -5,6 +5,8 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -28,7 +30,7 @@ TEST(PaneFinders, PanesAreVisitedInTreeOrderAndTheEarliestMatchWins) {
   EXPECT_EQ(filter_focus_pane_walk(root), std::nullopt);
 
   // Pane 2 shows a preview: the first other plain folder pane after 1 is 3.
-  active_tab(*find_pane(root, 2)) = fs::new_preview_tab(fs::TabContext{}, {});
+  active_tab(*find_pane(root, 2)) = ui::new_preview_tab(ui::TabContext{}, {});
   EXPECT_EQ(other_plain_folder_pane(root, 1), 3U);
   EXPECT_EQ(other_plain_folder_pane(root, 3), 1U);
   EXPECT_TRUE(any_preview_tab(root));
@@ -39,10 +41,10 @@ TEST(PaneFinders, TabsAreFoundByIdAmongPlainFolderTabsOnly) {
   PaneNode root = four_panes();
   // A preview tab in pane 2 carries the id first in tree order; only the
   // folder tab in pane 3 counts.
-  Tab preview = fs::new_preview_tab(fs::TabContext{}, {});
+  Tab preview = ui::new_preview_tab(ui::TabContext{}, {});
   preview.tab_id = 77;
   find_pane(root, 2)->tabs.push_back(std::move(preview));
-  Tab folder = fs::build_file_tab(fs::TabContext{}, "/data", {});
+  Tab folder = ui::build_file_tab(ui::TabContext{}, "/data", {});
   folder.tab_id = 77;
   find_pane(root, 3)->tabs.push_back(std::move(folder));
 

@@ -21,6 +21,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -50,7 +52,7 @@ class FramePreviewRequestsTest : public ::testing::Test {
       entry.size = 10;
       entries.push_back(entry);
     }
-    fs::set_entries(tab(), std::move(entries), {});
+    ui::set_entries(tab(), std::move(entries), {});
     fs::rebuild_view(tab());
     // Decodes are never started; a counted one gives its slot back at once.
     ui.preview.launch = [](preview::DecodeJob job) {
@@ -67,7 +69,7 @@ class FramePreviewRequestsTest : public ::testing::Test {
   PaneLayout layout() { return layout_panes(ui, Rect{0, 0, 800, 600}); }
   FramePreviewRequests build() { return build_preview_requests(ui, memory, layout()); }
 
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui;
   PreviewFrameMemory memory;
 };
@@ -145,7 +147,7 @@ TEST_F(FramePreviewRequestsTest, TheGalleryAsksOnlyOnceSettled) {
 }
 
 TEST_F(FramePreviewRequestsTest, APreviewTabShowsItsPinnedFile) {
-  Tab preview = fs::build_file_tab(ctx, "/nowhere", {});
+  Tab preview = ui::build_file_tab(ctx, "/nowhere", {});
   preview.preview = std::make_unique<fs::PreviewView>();
   preview.preview->follow.kind = fs::PreviewFollow::Kind::Pin;
   preview.preview->follow.path = "/e/doc.md";

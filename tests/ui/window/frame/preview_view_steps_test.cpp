@@ -19,6 +19,8 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -38,7 +40,7 @@ class PreviewViewStepsTest : public ::testing::Test {
       entry.is_folder = entry.name.find('.') == std::string::npos;
       entries.push_back(entry);
     }
-    fs::set_entries(tab(), std::move(entries), {});
+    ui::set_entries(tab(), std::move(entries), {});
     fs::rebuild_view(tab());
     tab().preview_hidden = false;
     ui.preview.launch_text = [this](preview::TextDecodeJob job) {
@@ -78,7 +80,7 @@ class PreviewViewStepsTest : public ::testing::Test {
     return !asked.empty();
   }
 
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui;
   PreviewFrameMemory memory;
   std::vector<std::string> asked;

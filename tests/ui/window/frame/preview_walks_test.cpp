@@ -5,13 +5,15 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
 using Kind = fs::PreviewFollow::Kind;
 
-Tab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
+Tab following(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
 fs::PreviewFollow remote(std::uint64_t window, std::uint64_t pane) {
   return {.kind = Kind::Group, .pane_id = pane, .tab_id = 0, .remote_window = window, .path = {}};

@@ -5,21 +5,23 @@
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
-Tab following(fs::PreviewFollow follow) { return fs::new_preview_tab(fs::TabContext{}, std::move(follow)); }
+Tab following(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
 TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
   Pane& first = *find_pane(root, 1);
   Pane& second = *find_pane(root, 2);
-  first.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(4), {}));
-  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(0), {}));
-  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::sidebar_section_location(4), {}));
-  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, "/a", {}));
-  second.tabs.push_back(fs::build_file_tab(fs::TabContext{}, fs::tag_location(2), {}));
+  first.tabs.push_back(ui::build_file_tab(ui::TabContext{}, fs::sidebar_section_location(4), {}));
+  second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, fs::sidebar_section_location(0), {}));
+  second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, fs::sidebar_section_location(4), {}));
+  second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, "/a", {}));
+  second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, fs::tag_location(2), {}));
   using Kind = fs::PreviewFollow::Kind;
   second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}}));
   second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = 7, .path = {}}));

@@ -12,6 +12,9 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_rows.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -44,13 +47,13 @@ class TabLoads : public ::testing::Test {
   // that is not the active one.
   TabLoads() {
     Pane& pane = focused_pane(ui);
-    pane.tabs.push_back(fs::file_tab_from_session(ctx, dir.path().string()));
+    pane.tabs.push_back(ui::file_tab_from_session(ctx, dir.path().string()));
   }
   Tab& front() { return focused_pane(ui).tabs[0]; }
   Tab& back() { return focused_pane(ui).tabs[1]; }
 
   Folders dir;
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
 };
 
@@ -207,7 +210,7 @@ TEST_F(TabLoads, AnExpandedFolderThatCannotBeListedClosesAndSaysWhy) {
                        Case{fs::kListingFailed, i18n::TextId::tab_missing_dir}}) {
     SCOPED_TRACE(int(c.status));
     ui.toasts.toasts.clear();
-    ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
+    ASSERT_TRUE(ui::toggle_expanded(tab, ctx, sub).load);
     ui.frame.loads.children->send(finished(tab, sub, {}, c.status));
     EXPECT_EQ(land_child_loads(ui, ctx, LoadStarters{}, frozen_clock), 1u);
     EXPECT_FALSE(tab.expanded.contains(sub));
@@ -275,21 +278,21 @@ TEST_F(TabLoads, ALandedListingLoadsWhatTheTabStillShowsOpen) {
 TEST_F(TabLoads, TheFooterFollowsTheRowsWhenAFolderOpensAndCloses) {
   Tab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
-  const std::string closed = tab.status_label.text;
-  ASSERT_TRUE(fs::toggle_expanded(tab, ctx, sub).load);
+  const std::string closed = tab.status_text;
+  ASSERT_TRUE(ui::toggle_expanded(tab, ctx, sub).load);
   ui.frame.loads.children->send(finished(tab, sub, entries_in(sub, 2)));
   land_child_loads(ui, ctx, LoadStarters{}, frozen_clock);
-  EXPECT_NE(tab.status_label.text, closed);
-  fs::toggle_expanded(tab, ctx, sub);
-  EXPECT_EQ(tab.status_label.text, closed);
+  EXPECT_NE(tab.status_text, closed);
+  ui::toggle_expanded(tab, ctx, sub);
+  EXPECT_EQ(tab.status_text, closed);
 }
 
 TEST_F(TabLoads, ACollapsedFolderLoadSendsNothing) {
   Tab& tab = front();
   const std::string sub = dir.path().string() + "/sub0";
-  std::optional<fs::ChildLoadRequest> load = fs::toggle_expanded(tab, ctx, sub).load;
+  std::optional<fs::ChildLoadRequest> load = ui::toggle_expanded(tab, ctx, sub).load;
   ASSERT_TRUE(load);
-  EXPECT_EQ(fs::toggle_expanded(tab, ctx, sub).change, fs::ExpandChange::Collapsed);
+  EXPECT_EQ(ui::toggle_expanded(tab, ctx, sub).change, fs::ExpandChange::Collapsed);
   EXPECT_TRUE(load->cancel.cancelled());
   fs::ChildLoadJob job;
   job.path = sub;

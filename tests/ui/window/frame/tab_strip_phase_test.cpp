@@ -6,16 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "fs/rows/row_shaping.h"
+#include "ui/views/panes/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/frame/walk_tree_support.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
 
-Tab tab_on(const std::string& location) { return fs::build_file_tab(fs::TabContext{}, location, {}); }
+Tab tab_on(const std::string& location) { return ui::build_file_tab(ui::TabContext{}, location, {}); }
 
 std::vector<std::string> locations(const Pane& pane) {
   std::vector<std::string> out;
@@ -25,7 +27,7 @@ std::vector<std::string> locations(const Pane& pane) {
 
 class TabStripPhaseTest : public ::testing::Test {
  protected:
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, "/nowhere", {}, 800.0F);
 };
 

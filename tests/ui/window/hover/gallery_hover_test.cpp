@@ -14,6 +14,7 @@
 #include "ui/window/hover/tab_hover_flag.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -52,42 +53,42 @@ class GalleryHoverTest : public quorin::testing::UiWindowTest {
 };
 
 TEST_F(GalleryHoverTest, ATabHoverFlagIsOnInOnePaneOnly) {
-  EXPECT_TRUE(set_tab_hover_flag(ui, true, second, fs::TabHoverFlag::MediaBar));
+  EXPECT_TRUE(set_tab_hover_flag(ui, true, second, ui::TabHoverFlag::MediaBar));
   EXPECT_TRUE(tab(second).hover_marks.flags[0]);
   EXPECT_FALSE(tab(first).hover_marks.flags[0]);
-  EXPECT_FALSE(set_tab_hover_flag(ui, true, second, fs::TabHoverFlag::MediaBar));
-  EXPECT_TRUE(set_tab_hover_flag(ui, true, first, fs::TabHoverFlag::MediaBar));
+  EXPECT_FALSE(set_tab_hover_flag(ui, true, second, ui::TabHoverFlag::MediaBar));
+  EXPECT_TRUE(set_tab_hover_flag(ui, true, first, ui::TabHoverFlag::MediaBar));
   EXPECT_FALSE(tab(second).hover_marks.flags[0]);
-  EXPECT_TRUE(set_tab_hover_flag(ui, false, first, fs::TabHoverFlag::MediaBar));
+  EXPECT_TRUE(set_tab_hover_flag(ui, false, first, ui::TabHoverFlag::MediaBar));
   EXPECT_FALSE(tab(first).hover_marks.flags[0]);
 }
 
 TEST_F(GalleryHoverTest, TheStageSideButtonsLightUnderThePointerAndGoDarkInTheOtherPane) {
-  fs::switch_view_mode(tab(first), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(first), fs::ViewMode::Gallery);
   const PaneRect r = layout().rects[0];
   const StageButtons buttons = gallery_stage_buttons(split_of_first(r).image);
   const auto centre = [&](const Rect& b) { return std::pair{r.rect.x + b.x + b.width / 2, r.rect.y + b.y + b.height / 2}; };
 
   const auto [ux, uy] = centre(buttons.upper);
   EXPECT_TRUE(move_to(ux, uy));
-  EXPECT_TRUE(tab(first).hover_marks.flags[static_cast<std::size_t>(fs::TabHoverFlag::StripButton)]);
-  EXPECT_EQ(tab(first).hover_marks.side_chooser, fs::SideChooserHover::StripButton);
+  EXPECT_TRUE(tab(first).hover_marks.flags[static_cast<std::size_t>(ui::TabHoverFlag::StripButton)]);
+  EXPECT_EQ(tab(first).hover_marks.side_chooser, ui::SideChooserHover::StripButton);
   EXPECT_EQ(gallery_control_hover(tab(first).hover_marks).kind, StageControlHover::UpperButton);
 
   const auto [lx, ly] = centre(buttons.lower);
   move_to(lx, ly);
-  EXPECT_FALSE(tab(first).hover_marks.flags[static_cast<std::size_t>(fs::TabHoverFlag::StripButton)]);
+  EXPECT_FALSE(tab(first).hover_marks.flags[static_cast<std::size_t>(ui::TabHoverFlag::StripButton)]);
   EXPECT_TRUE(tab(first).hover_marks.info_button);
-  EXPECT_EQ(tab(first).hover_marks.side_chooser, fs::SideChooserHover::InfoButton);
+  EXPECT_EQ(tab(first).hover_marks.side_chooser, ui::SideChooserHover::InfoButton);
 
   const PaneRect b = layout().rects[1];
   move_to(b.rect.x + b.rect.width / 2, b.rect.y + b.rect.height / 2);
   EXPECT_FALSE(tab(first).hover_marks.info_button);
-  EXPECT_EQ(tab(first).hover_marks.side_chooser, fs::SideChooserHover::None);
+  EXPECT_EQ(tab(first).hover_marks.side_chooser, ui::SideChooserHover::None);
 }
 
 TEST_F(GalleryHoverTest, AHiddenFloatingStripIsHoveredOnlyAlongTheEdgeItSlidesInFrom) {
-  fs::switch_view_mode(tab(first), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(first), fs::ViewMode::Gallery);
   Tab& t = tab(first);
   t.gallery_strip_sliding = true;
   t.gallery_strip_reveal = 0.0F;

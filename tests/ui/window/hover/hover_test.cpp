@@ -11,6 +11,7 @@
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(HoverTest, WalkingAlongTheFirstIconsRowLightsItsItemsInOrder) {
 }
 
 TEST_F(HoverTest, AColumnsViewEntryIsHoveredAndClearedWhenThePointerLeavesThePane) {
-  fs::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
+  ui::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
   const PaneLayout l = layout();
   const PaneRect& r = l.rects[0];
   for (float y = r.rect.y; y < r.rect.y + r.rect.height && !tab_of(first).hover_marks.columns_entry; y += 2.0F) {
@@ -116,7 +117,7 @@ TEST_F(HoverTest, AColumnsViewEntryIsHoveredAndClearedWhenThePointerLeavesThePan
 }
 
 TEST_F(HoverTest, AColumnsViewEdgeShowsItsGripWhichKeepsTheEdgeLitAndTakesNoResizeCursor) {
-  fs::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
+  ui::switch_view_mode(active_tab(*find_pane(ui.pane_root, first)), fs::ViewMode::Columns);
   const PaneRect r = layout().rects[0];
   const auto active = [&] { return tab_of(first).columns_active_edge; };
   const float mid = r.rect.y + r.rect.height / 2.0F;

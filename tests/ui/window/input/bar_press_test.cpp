@@ -21,6 +21,7 @@
 #include "fs/tabs/navigation.h"
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -172,8 +173,8 @@ TEST(SubfolderRows, AFolderWithSixHundredSubfoldersListsFiveHundred) {
   testing::TempDir dir;
   for (int i = 0; i < 600; ++i) dir.mkdir("d" + std::to_string(i));
   dir.write("file", "x");
-  EXPECT_EQ(list_subfolder_rows(dir.path().string(), fs::TabContext{}).size(), 500U);
-  EXPECT_TRUE(list_subfolder_rows((dir.path() / "missing").string(), fs::TabContext{}).empty());
+  EXPECT_EQ(list_subfolder_rows(dir.path().string(), ui::TabContext{}).size(), 500U);
+  EXPECT_TRUE(list_subfolder_rows((dir.path() / "missing").string(), ui::TabContext{}).empty());
 }
 
 TEST_F(BarPressTest, HistoryButtonRowsAndTheGoneFolder) {

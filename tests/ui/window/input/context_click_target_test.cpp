@@ -12,6 +12,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/terminal/terminal_tab.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -87,8 +88,8 @@ TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
   };
   Case cases[] = {
       {"terminal", new_terminal_tab(ctx, ShellProfile{}, dir.path().string()), true},
-      {"sidebar section", fs::new_sidebar_section_tab(ctx, 0), false},
-      {"preview", fs::new_preview_tab(ctx, fs::PreviewFollow{}), false},
+      {"sidebar section", ui::new_sidebar_section_tab(ctx, 0), false},
+      {"preview", ui::new_preview_tab(ctx, fs::PreviewFollow{}), false},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/key_services_stub.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -104,7 +105,7 @@ class KeyRoutingTest : public ::testing::Test {
     pane.active = pane.tabs.size() - 1;
   }
 
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
   FakeServices services;

@@ -10,6 +10,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/kit/text_input/text_owners_stub.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -44,7 +45,7 @@ class PaneFilterTest : public ::testing::Test {
 
   TwoFiles dir;
   text::FontContext fonts = text::testing::pinned_fonts();
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   UiState ui = new_ui_state(tabs, dir.path().string(), {}, 800.0F);
   quorin::testing::TextOwnersStub owners;
   TextRouting routing{ui, owners, fonts, tabs};

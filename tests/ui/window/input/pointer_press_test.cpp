@@ -19,7 +19,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/icons/icons_hit.h"
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "ui/window/input/drag_motion.h"
 #include "ui/views/panes/pane_tree.h"
@@ -28,6 +28,9 @@
 #include "text/pinned_fonts.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/actions/inline_rename_ops.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/views/panes/tab_view_settings.h"
+#include "ui/views/panes/tab_rows.h"
 
 namespace quorin::ui {
 namespace {
@@ -103,7 +106,7 @@ TEST_F(PointerPressTest, ASecondPressOnTheSameRowWithinTheIntervalOpensTheFolder
 
 TEST_F(PointerPressTest, ADoubleClickOnAnArchiveBrowsesItsRoot) {
   dir.write("a/z.zip", "never read: an archive file opens by its name");
-  fs::restart_listing(tab(), ctx);
+  ui::restart_listing(tab(), ctx);
   ASSERT_EQ(tab().rows.size(), 6U);
   point_at_row(5);
   button(true);
@@ -183,12 +186,12 @@ TEST_F(PointerPressTest, APlainClickOnEmptySpaceClearsTheSelection) {
 }
 
 TEST_F(PointerPressTest, IconsViewPressesTargetTheItemTheirCheckBoxOrBlankSpace) {
-  fs::switch_view_mode(tab(), fs::ViewMode::Icons);
+  ui::switch_view_mode(tab(), fs::ViewMode::Icons);
   // The first zoom step that shows icon cells rather than list rows.
-  while (!fs::icon_cell_metrics(tab().shown_icon_level).shows_icon && tab().icon_level < 16) {
+  while (!ui::icon_cell_metrics(tab().shown_icon_level).shows_icon && tab().icon_level < 16) {
     tab().shown_icon_level = static_cast<float>(++tab().icon_level);
   }
-  ASSERT_TRUE(fs::icon_cell_metrics(tab().shown_icon_level).shows_icon);
+  ASSERT_TRUE(ui::icon_cell_metrics(tab().shown_icon_level).shows_icon);
   const Pane& pane = focused_pane(ui);
   const auto cell = [&](std::size_t row) {
     return *icons_item_rect(pane, area.content.width, area.content.height, row);
@@ -343,7 +346,7 @@ TEST_F(PointerPressTest, AGroupHeaderSelectsItsItemsByItsCheckBoxAndFoldsElsewhe
   // Grouped by type: "Folders" with sub, then the four files; headers are
   // 4 px taller than rows, so the second header spans 48..74 of the list.
   tab().group_by = fs::GroupBy::Type;
-  fs::rebuild_and_relabel(tab(), ctx);
+  ui::rebuild_and_relabel(tab(), ctx);
   ASSERT_EQ(tab().groups.size(), 2U);
   const DetailsListGeometry g = details_list_geometry(focused_pane(ui), area.content.width, area.content.height);
   const auto press_header = [&](float x) {
@@ -530,7 +533,7 @@ TEST_F(PointerPressTest, APressThatCommitsARenameKeepsItsOwnOutcome) {
   // f1 is the cursor item, renamed in turn to each of these names.
   const auto rename_f1_to = [&](const std::string& name) {
     dir.write("a/f1", "x");
-    fs::restart_listing(tab(), ctx);
+    ui::restart_listing(tab(), ctx);
     tab().selection.clear();
     tab().cursor = at("a/f1");
     ASSERT_TRUE(begin_inline_rename(ui, at("a/f1"), fonts));

@@ -11,6 +11,7 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/panes/tab_build.h"
 
 namespace quorin::ui {
 namespace {
@@ -40,7 +41,7 @@ class TabDropTest : public quorin::testing::UiWindowTest {
     return id;
   }
   Rect rect_of(std::uint32_t id) { return *pane_rect_of(layout_panes(ui, area.content), id); }
-  Tab tab_at(std::string_view relative) { return fs::file_tab_from_session(ctx, at(relative)); }
+  Tab tab_at(std::string_view relative) { return ui::file_tab_from_session(ctx, at(relative)); }
   std::vector<std::uint32_t> pane_ids() {
     std::vector<std::uint32_t> ids;
     collect_pane_ids(ui.pane_root, ids);

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/window/input/drag_motion.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
   tab().column_widths.clear();
   ui.pointer.capture =
       capture::ColumnsColumnWidth{.column = 0, .pane_id = ui.focused_pane_id, .press_x = 200.0F, .width_at_press = 220.0F};
-  const float zoom = fs::zoom_percent(tab()).factor;
+  const float zoom = ui::zoom_percent(tab()).factor;
   EXPECT_TRUE(move(200.0F + 50.0F * zoom, 300.0F));
   ASSERT_EQ(tab().column_widths.size(), 1U);
   EXPECT_NEAR(tab().column_widths[0].width, 270.0F, 0.01F);
@@ -110,7 +111,7 @@ TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
 }
 
 TEST_F(ValueDragTest, TheGalleryStripEdgeStaysUnderThePointerWithinItsBounds) {
-  fs::switch_view_mode(tab(), fs::ViewMode::Gallery);
+  ui::switch_view_mode(tab(), fs::ViewMode::Gallery);
   const Rect pane = *pane_rect_of(layout_panes(ui, content), ui.focused_pane_id);
   const auto strip = [&] {
     const GalleryPaneArea at = gallery_pane_area(focused_pane(ui), pane.width, pane.height);

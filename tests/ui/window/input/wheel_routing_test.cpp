@@ -21,6 +21,8 @@
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/wheel_services_stub.h"
+#include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -137,7 +139,7 @@ TEST(WheelSortCommit, TwentyNotchesOnALargeFolderRebuildOnce) {
   testing::TempDir dir;
   dir.mkdir("big");
   for (int i = 0; i < 10000; ++i) dir.write("big/n" + std::to_string(i), "");
-  fs::TabContext ctx;
+  ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, (dir.path() / "big").string(), [] {}, 800.0F);
   const PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
   const PaneRect rect = layout_panes(ui, area.content).rects.front();
@@ -199,7 +201,7 @@ TEST_F(WheelTest, OpenLayersTakeTheWheel) {
 // tabs) within its overflow; with wrapped rows the list scrolls instead.
 TEST_F(WheelTest, AnOverflowingTabStripScrollsSideways) {
   Pane& pane = focused_pane(ui);
-  for (int i = 0; i < 40; ++i) pane.tabs.push_back(fs::build_file_tab(ctx, (dir.path() / "f").string(), {}));
+  for (int i = 0; i < 40; ++i) pane.tabs.push_back(ui::build_file_tab(ctx, (dir.path() / "f").string(), {}));
   ui.pointer_y = pane_rect().rect.y + pane.tab_strip_height / 2.0;
   wheel(-1);
   const float first = pane.tab_strip_scroll;

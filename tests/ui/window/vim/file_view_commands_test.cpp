@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/layouts/view_metrics.h"
+#include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/selection.h"
 #include "fs/tabs/view_settings.h"
 #include "store/settings/look_settings.h"
@@ -17,6 +17,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/vim/file_command_moves.h"
+#include "ui/views/panes/tab_view_settings.h"
 
 namespace quorin::ui {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(FileViewCommandsTest, ViewSizeAndGroupCommands) {
   EXPECT_EQ(tab().icon_level, last_icon_level);
   EXPECT_FALSE(run(c::Zoom, 1).changed);  // already the largest
   EXPECT_TRUE(run(c::ZoomReset).changed);  // the first size of the largest class
-  EXPECT_EQ(tab().icon_level, store::icon_step_for_class(fs::icon_level_class(last_icon_level)));
+  EXPECT_EQ(tab().icon_level, store::icon_step_for_class(ui::icon_level_class(last_icon_level)));
   EXPECT_LT(tab().icon_level, last_icon_level);
 
   run(c::ViewCycle);  // icons wraps to the gallery
@@ -135,7 +136,7 @@ TEST_F(FileViewCommandsTest, ViewSizeAndGroupCommands) {
   EXPECT_TRUE(run(c::ZoomReset).changed);
   EXPECT_EQ(tab().zoom_percent[fs::kDetailsZoomSlot], 100);
 
-  fs::set_group_by(tab(), fs::GroupBy::Extension);
+  ui::set_group_by(tab(), fs::GroupBy::Extension);
   run(c::ToggleGroup);
   EXPECT_EQ(tab().group_by, fs::GroupBy::None);
   run(c::ToggleGroup);

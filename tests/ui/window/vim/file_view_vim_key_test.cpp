@@ -7,6 +7,7 @@
 
 #include "store/keys/vim_key_table.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
@@ -38,7 +39,7 @@ class FileViewVimKeyTest : public ::testing::Test {
   }
   bool send(std::string text) { return send(typed(std::move(text))); }
 
-  fs::TabContext tabs;
+  ui::TabContext tabs;
   UiState ui = new_ui_state(tabs, "/nowhere", {}, 800.0F);
   std::vector<FileCommand> ran;
   int references = 0;

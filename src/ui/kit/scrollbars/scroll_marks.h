@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // Items a tab points out along its view's scrollbar: the folder they were
 // found in, their row indices, and how strongly they show (1 when set,
@@ -16,4 +16,4 @@ struct ScrollMarks {
   bool operator==(const ScrollMarks&) const = default;
 };
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui

@@ -9,7 +9,7 @@ namespace quorin::text {
 struct TextLayout;
 }
 
-namespace quorin::fs {
+namespace quorin::ui {
 
 // A text a tab shows, kept with its shaped layout so painting only draws.
 // The text stays beside the layout so the label can be reshaped after a
@@ -47,4 +47,4 @@ inline TabLabel make_item_label(const ItemLabelShaper& shape, std::string text, 
   return label;
 }
 
-}  // namespace quorin::fs
+}  // namespace quorin::ui
