@@ -54,6 +54,10 @@ void reset_row_cache(Tab& tab) {
   tab.shaped_row_window.clear();
 }
 
+void grow_row_cache(Tab& tab) {
+  if (tab.row_cache.size() < tab.entries.size()) tab.row_cache.resize(tab.entries.size());
+}
+
 namespace {
 
 void evict_beyond_limit(Tab& tab) {

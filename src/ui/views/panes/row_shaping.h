@@ -24,6 +24,10 @@ void set_shaped_row_limit(Tab& tab, std::size_t limit);
 // replaced or the item font size changes.
 void reset_row_cache(Tab& tab);
 
+// One empty slot for each entry added since the cache last had one per
+// entry (sub-folder rows landing), the shaped rows kept.
+void grow_row_cache(Tab& tab);
+
 // The labels of one entry's row: its name and cells, the secondary path
 // when it is not empty, and the row's extra text when it has a non-empty one.
 std::shared_ptr<ShapedRow> shape_row_labels(const fs::DirEntry& entry, std::string secondary,

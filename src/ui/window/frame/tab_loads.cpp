@@ -22,6 +22,7 @@
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/row_shaping.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 #include "fs/tabs/tab_status.h"
@@ -274,6 +275,7 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
     const std::size_t length = chunk.size();
     const bool last = message.remaining() == 0;
     const std::vector<std::size_t> added = fs::ingest_children_chunk(tab, folder, std::move(chunk), last);
+    grow_row_cache(tab);
     // A chunk that added nothing still changes the tab when it was the
     // last: the folder now shows as loaded.
     std::vector<std::size_t>& into = touched_at(touched, *place).added;
