@@ -18,7 +18,6 @@
 #include "base/exit_log.h"
 #include "base/fatal.h"
 #include "base/startup_stage.h"
-#include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "ops/file_job_list.h"
@@ -27,6 +26,7 @@
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
 #include "app/session_state.h"
+#include "app/startup/claim_data_folder.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
 #include "store/activity/activity_log.h"
@@ -75,7 +75,7 @@ void toggle_expanded_in_focused_window(App& app) {
 }  // namespace
 
 std::optional<std::string> resolve_start_location(std::string_view argument, const CwdSource& cwd) {
-  auto kind = parse_shell_location(base::utf8_lossy(argument));
+  auto kind = parse_shell_location(argument);  // a path stays its bytes
   if (!kind) return std::nullopt;
   switch (kind->kind) {
     case ShellLocationKind::ThisPc: return std::string();
@@ -344,6 +344,7 @@ void run_exit_sequence(App& app) {
 
 void leave_event_loop(App& app, const ProgramLauncher& launch) {
   run_exit_sequence(app);
+  release_data_folder();
   if (std::exchange(app.relaunch_after_exit, false)) relaunch_post_update(launch);
 }
 
