@@ -98,6 +98,12 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
       return done_or_failed(ok, TextId::toast_trash_restore_failed, ToastKind::Accent,
                             i18n::msg_toast_trash_restored(ok));
     case ActivityKind::extract:
+      // Special files passed over are always said; with nothing extracted or
+      // something failed that is an error.
+      if (n.extra > 0) {
+        return toast(ok == 0 || fail > 0 ? ToastKind::Error : ToastKind::Neutral,
+                     i18n::msg_toast_extracted_skipped(ok, ok + fail + n.extra, n.extra));
+      }
       return by_outcome(ok, fail, i18n::msg_toast_extracted(ok), TextId::toast_extract_failed,
                         i18n::msg_toast_extracted_partial(ok, fail));
     case ActivityKind::undo:
