@@ -18,6 +18,11 @@ inline constexpr std::uint64_t kMaxImagePixels = 0x8000000;
 // The most a decoder may need for its buffers.
 inline constexpr std::uint64_t kDecoderMemoryLimit = 0x20000000;
 
+// A decoder that must hold a whole picture at its stored size before
+// reducing it (interlaced rows arrive out of order) holds at most this many
+// pixels; the others reduce row by row as they read.
+inline constexpr std::uint64_t kHeldImagePixels = 0x2000000;
+
 // Whether a decoder may go on with an image of this size and this many
 // bytes a pixel in its own buffers.
 constexpr bool within_image_caps(std::uint64_t width, std::uint64_t height, std::uint64_t bytes_per_pixel = 4) {

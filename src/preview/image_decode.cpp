@@ -16,7 +16,7 @@ std::optional<DecodedImage> decode_as(ImageFormat format, std::span<const std::u
                                       std::uint32_t target) {
   std::optional<DecodedImage> image;
   switch (format) {
-    case ImageFormat::Png: image = decode_png(bytes); break;
+    case ImageFormat::Png: image = decode_png(bytes, target); break;
     case ImageFormat::Jpeg: {
       // The decoder reduced by a whole factor; the rest is sized from the
       // stored size like every other format.
@@ -25,11 +25,11 @@ std::optional<DecodedImage> decode_as(ImageFormat format, std::span<const std::u
       if (!image || image->width == 0 || image->height == 0) return std::nullopt;
       return area_reduce(*image, fit_within(stored->first, stored->second, target));
     }
-    case ImageFormat::Gif: image = decode_gif(bytes); break;
+    case ImageFormat::Gif: image = decode_gif(bytes, target); break;
     case ImageFormat::Webp: image = decode_webp(bytes); break;
     case ImageFormat::Tiff: image = decode_tiff(bytes); break;
     case ImageFormat::Bmp: image = decode_bmp(bytes); break;
-    case ImageFormat::Ico: image = decode_ico(bytes); break;
+    case ImageFormat::Ico: image = decode_ico(bytes, target); break;
   }
   if (!image) return std::nullopt;
   return fit_decoded(std::move(*image), target);
