@@ -10,10 +10,9 @@
 
 namespace quorin::preview {
 
-namespace {
-
-std::optional<DecodedImage> decode_as(ImageFormat format, std::span<const std::uint8_t> bytes,
-                                      std::uint32_t target) {
+std::optional<DecodedImage> decode_image_as(ImageFormat format, std::span<const std::uint8_t> bytes,
+                                            std::uint32_t target_px) {
+  const std::uint32_t target = std::max<std::uint32_t>(target_px, 1);
   std::optional<DecodedImage> image;
   switch (format) {
     case ImageFormat::Png: image = decode_png(bytes, target); break;
@@ -35,12 +34,10 @@ std::optional<DecodedImage> decode_as(ImageFormat format, std::span<const std::u
   return fit_decoded(std::move(*image), target);
 }
 
-}  // namespace
-
 std::optional<DecodedImage> decode_image_bytes(std::span<const std::uint8_t> bytes, std::uint32_t target_px) {
   const auto format = sniff_image_format(bytes.first(std::min<std::size_t>(bytes.size(), 16)));
   if (!format) return std::nullopt;
-  return decode_as(*format, bytes, std::max<std::uint32_t>(target_px, 1));
+  return decode_image_as(*format, bytes, target_px);
 }
 
 std::optional<DecodedImage> decode_image_file(const std::string& path, std::uint32_t target_px) {
@@ -53,7 +50,7 @@ std::optional<DecodedImage> decode_image_file(const std::string& path, std::uint
     if (ext) format = image_format_for_extension(*ext);
   }
   if (!format) return std::nullopt;
-  return decode_as(*format, all, std::max<std::uint32_t>(target_px, 1));
+  return decode_image_as(*format, all, target_px);
 }
 
 }  // namespace quorin::preview
