@@ -28,7 +28,7 @@ std::vector<std::vector<RowAreaReducer::Tap>> RowAreaReducer::taps(std::uint32_t
 
 RowAreaReducer::RowAreaReducer(PixelSize from, PixelSize to)
     : from_(from),
-      out_{std::vector<std::uint8_t>(std::size_t{to.width} * to.height * 4), to.width, to.height},
+      out_{{}, to.width, to.height},
       columns_(taps(from.width, to.width)),
       rows_(taps(from.height, to.height)),
       line_(std::size_t{to.width} * 4),
@@ -85,6 +85,9 @@ void RowAreaReducer::push_clear_rows(std::uint32_t count) {
 
 void RowAreaReducer::finish_rows_through(std::uint32_t source_row) {
   while (next_out_ < out_.height && (rows_[next_out_].empty() || rows_[next_out_].back().source <= source_row)) {
+    // Made when its first row is done: a decode that fails before costs
+    // nothing of the output's size.
+    if (out_.pixels.empty()) out_.pixels.resize(std::size_t{out_.width} * out_.height * 4);
     std::vector<float>& sum = sums_[next_out_ % 2];
     std::uint8_t* dst = out_.pixels.data() + std::size_t{next_out_} * out_.width * 4;
     for (std::size_t i = 0; i < sum.size(); ++i) {

@@ -13,7 +13,8 @@ namespace quorin::preview {
 // arrive top to bottom, so the full-size picture is never held: each output
 // pixel is the average of the source area it covers, partly covered pixels
 // weighed by their share, the same to the bit as reducing the whole
-// picture at once. Memory is a few output rows.
+// picture at once. Beside the output (made once its first row is done), the
+// work takes a few output rows.
 class RowAreaReducer {
  public:
   // `to` no larger than `from` on either side, both sides at least 1.

@@ -73,8 +73,9 @@ TEST(SpecialFiles, PipesAndDevicesNamedLikePreviewsFailAtOnce) {
   });
   // A hang check, not a speed check: the bound is generous.
   const bool returned = worker.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  const std::size_t stuck = std::min(done.load(), specials.size() - 1);
   while (worker.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) release_pipe_readers(pipes);
-  ASSERT_TRUE(returned) << "a decode waited on " << specials[std::min(done.load(), specials.size() - 1)];
+  ASSERT_TRUE(returned) << "a decode waited on " << specials[stuck];
   EXPECT_TRUE(decoded.empty()) << decoded.front();
 
   const ImagePreviewResult picture =
