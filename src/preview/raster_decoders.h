@@ -21,8 +21,8 @@ std::optional<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes, std
 // The stored size from a JPEG header, so the shown size does not depend on
 // the reduction the decoder chose.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> jpeg_stored_size(std::span<const std::uint8_t> bytes);
-// A GIF's picture reaches no further than its frames do, whatever size its
-// logical screen claims.
+// A GIF's picture is the box its frames fill on the logical screen,
+// whatever size the screen claims.
 std::optional<DecodedImage> decode_gif(std::span<const std::uint8_t> bytes, std::uint32_t target);
 std::optional<DecodedImage> decode_webp(std::span<const std::uint8_t> bytes);
 std::optional<DecodedImage> decode_tiff(std::span<const std::uint8_t> bytes);

@@ -76,18 +76,34 @@ void walk_records(GifFileType* gif, OnImage on_image) {
   }
 }
 
-// The logical screen is only a claim: the picture reaches no further right
-// or down than its frames do.
-std::optional<PixelSize> frames_extent(std::span<const std::uint8_t> bytes) {
+// Where the picture lies on the logical screen.
+struct Canvas {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  PixelSize size;
+};
+
+// The logical screen is only a claim: the picture is the box around the
+// parts of its frames that lie on the screen, and nothing of the screen
+// that no frame reaches.
+std::optional<Canvas> frames_extent(std::span<const std::uint8_t> bytes) {
   GifFile file(bytes);
   GifFileType* gif = file.get();
   if (!gif || !within_image_caps(gif->SWidth, gif->SHeight)) return std::nullopt;
-  std::int64_t right = 0, bottom = 0;
+  std::int64_t left = gif->SWidth, top = gif->SHeight, right = 0, bottom = 0;
   int frames = 0;
   walk_records(gif, [&](int) {
     const GifImageDesc& desc = gif->Image;
-    right = std::max<std::int64_t>(right, std::int64_t{desc.Left} + std::max(desc.Width, 0));
-    bottom = std::max<std::int64_t>(bottom, std::int64_t{desc.Top} + std::max(desc.Height, 0));
+    const std::int64_t l = std::max<std::int64_t>(desc.Left, 0);
+    const std::int64_t t = std::max<std::int64_t>(desc.Top, 0);
+    const std::int64_t r = std::min<std::int64_t>(std::int64_t{desc.Left} + std::max(desc.Width, 0), gif->SWidth);
+    const std::int64_t b = std::min<std::int64_t>(std::int64_t{desc.Top} + std::max(desc.Height, 0), gif->SHeight);
+    if (l < r && t < b) {
+      left = std::min(left, l);
+      top = std::min(top, t);
+      right = std::max(right, r);
+      bottom = std::max(bottom, b);
+    }
     int code_size = 0;
     GifByteType* block = nullptr;
     if (DGifGetCode(gif, &code_size, &block) == GIF_ERROR) return false;
@@ -96,31 +112,30 @@ std::optional<PixelSize> frames_extent(std::span<const std::uint8_t> bytes) {
     }
     return ++frames < kExtentFrames;
   });
-  const PixelSize extent{static_cast<std::uint32_t>(std::min<std::int64_t>(gif->SWidth, right)),
-                         static_cast<std::uint32_t>(std::min<std::int64_t>(gif->SHeight, bottom))};
-  if (extent.width == 0 || extent.height == 0) return std::nullopt;
-  return extent;
+  if (left >= right || top >= bottom) return std::nullopt;
+  return Canvas{left, top, {static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)}};
 }
 
 // The first image's rows, painted where they fall on the canvas (a colour
 // index equal to the transparent one leaves it clear) and handed to the
 // reducer top to bottom. An interlaced image comes in four passes, so its
 // rows are held as colour indices until the last pass.
-bool reduce_first_image(GifFileType* gif, int transparent, PixelSize canvas, RowAreaReducer& reducer) {
+bool reduce_first_image(GifFileType* gif, int transparent, const Canvas& canvas, RowAreaReducer& reducer) {
   const GifImageDesc& desc = gif->Image;
   const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
   if (!map || desc.Width <= 0 || desc.Height <= 0 || !within_image_caps(desc.Width, desc.Height, 1)) return false;
   if (desc.Interlace && std::uint64_t(desc.Width) * desc.Height > kHeldImagePixels) return false;
-  // The part of the image on the canvas.
-  const std::int64_t left = std::max<std::int64_t>(desc.Left, 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{desc.Left} + desc.Width, canvas.width);
-  const std::int64_t top = std::max<std::int64_t>(desc.Top, 0);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{desc.Top} + desc.Height, canvas.height);
+  // The part of the image on the canvas, in screen positions.
+  const std::int64_t left = std::max<std::int64_t>(desc.Left, canvas.x);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{desc.Left} + desc.Width, canvas.x + canvas.size.width);
+  const std::int64_t top = std::max<std::int64_t>(desc.Top, canvas.y);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{desc.Top} + desc.Height, canvas.y + canvas.size.height);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(std::max<std::int64_t>(right - left, 0)) * 4);
   const auto push = [&](const GifPixelType* line, int row) {
     const std::int64_t y = std::int64_t{desc.Top} + row;
     if (y < top || y >= bottom || left >= right) return;
-    reducer.push_clear_rows(static_cast<std::uint32_t>(y - reducer.rows_pushed()));
+    reducer.push_clear_rows(static_cast<std::uint32_t>(y - canvas.y - reducer.rows_pushed()));
     std::fill(rgba.begin(), rgba.end(), 0);
     for (std::int64_t x = left; x < right; ++x) {
       const GifPixelType index = line[x - desc.Left];
@@ -132,7 +147,7 @@ bool reduce_first_image(GifFileType* gif, int transparent, PixelSize canvas, Row
       p[2] = c.Blue;
       p[3] = 255;
     }
-    reducer.push_row(rgba, static_cast<std::uint32_t>(left));
+    reducer.push_row(rgba, static_cast<std::uint32_t>(left - canvas.x));
   };
   const auto width = static_cast<std::size_t>(desc.Width);
   if (!desc.Interlace) {
@@ -165,7 +180,8 @@ bool reduce_first_image(GifFileType* gif, int transparent, PixelSize canvas, Row
 std::optional<DecodedImage> decode_gif(std::span<const std::uint8_t> bytes, std::uint32_t target) {
   const auto canvas = frames_extent(bytes);
   if (!canvas) return std::nullopt;
-  RowAreaReducer reducer(*canvas, fit_within(canvas->width, canvas->height, std::max<std::uint32_t>(target, 1)));
+  const PixelSize size = canvas->size;
+  RowAreaReducer reducer(size, fit_within(size.width, size.height, std::max<std::uint32_t>(target, 1)));
   GifFile file(bytes);
   GifFileType* gif = file.get();
   if (!gif) return std::nullopt;

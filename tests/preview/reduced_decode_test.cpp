@@ -143,38 +143,50 @@ TEST(ReducedDecode, PngRowsLookAsTheWholePictureReadingDoes) {
   EXPECT_FALSE(decode_png(cut, 1000));
 }
 
-// A GIF of a two-colour screen of w × h holding one frame of fw × fh at
-// (left, top) whose data holds a single pixel of colour 0: 35 bytes.
-Bytes gif_screen(std::uint16_t w, std::uint16_t h, std::uint16_t left, std::uint16_t top, std::uint16_t fw,
-                 std::uint16_t fh) {
+struct GifFrame {
+  std::uint16_t left, top, width, height;
+};
+
+// A GIF of a two-colour screen of w × h holding frames whose data each hold
+// a single pixel of colour 0: 35 bytes for one frame.
+Bytes gif_screen(std::uint16_t w, std::uint16_t h, std::initializer_list<GifFrame> frames) {
   const auto le = [](std::uint16_t v) { return Bytes{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; };
   Bytes out = testing::bytes_of("GIF89a");
-  for (const Bytes& part : {le(w), le(h), Bytes{0x80, 0, 0, 200, 10, 20, 0, 0, 0, 0x2C}, le(left), le(top), le(fw),
-                            le(fh), Bytes{0, 2, 2, 0x44, 0x01, 0, 0x3B}}) {
-    out.insert(out.end(), part.begin(), part.end());
+  const auto add = [&](const Bytes& part) { out.insert(out.end(), part.begin(), part.end()); };
+  for (const Bytes& part : {le(w), le(h), Bytes{0x80, 0, 0, 200, 10, 20, 0, 0, 0}}) add(part);
+  for (const GifFrame& f : frames) {
+    for (const Bytes& part : {Bytes{0x2C}, le(f.left), le(f.top), le(f.width), le(f.height),
+                              Bytes{0, 2, 2, 0x44, 0x01, 0}}) {
+      add(part);
+    }
   }
+  add({0x3B});
   return out;
 }
 
-TEST(ReducedDecode, GifPicturesReachNoFurtherThanTheirFrames) {
-  // A screen claimed 11000 px square, with one pixel drawn.
-  const Bytes tiny = gif_screen(11000, 11000, 0, 0, 1, 1);
+TEST(ReducedDecode, GifPicturesAreTheBoxTheirFramesFill) {
+  const std::vector<std::uint8_t> kDot{200, 10, 20, 255};
+  // A screen claimed 11000 px square, with one pixel drawn in a corner or
+  // the other.
+  const Bytes tiny = gif_screen(11000, 11000, {{0, 0, 1, 1}});
   ASSERT_EQ(tiny.size(), 35U);
-  const auto one = decode_image_bytes(tiny, 256);
-  ASSERT_TRUE(one);
-  EXPECT_EQ(one->width, 1U);
-  EXPECT_EQ(one->height, 1U);
-  EXPECT_EQ(one->pixels, (std::vector<std::uint8_t>{200, 10, 20, 255}));
-  // A frame away from the corner keeps its place, clear around it.
-  const auto placed = decode_image_bytes(gif_screen(11000, 11000, 2, 1, 1, 1), 256);
-  ASSERT_TRUE(placed);
-  EXPECT_EQ(placed->width, 3U);
-  EXPECT_EQ(placed->height, 2U);
-  EXPECT_EQ(std::vector<std::uint8_t>(placed->pixels.begin() + 20, placed->pixels.end()),
-            (std::vector<std::uint8_t>{200, 10, 20, 255}));
-  EXPECT_EQ(std::count(placed->pixels.begin(), placed->pixels.begin() + 20, 0), 20);
+  for (const Bytes& bytes : {tiny, gif_screen(11000, 11000, {{10999, 10999, 1, 1}})}) {
+    const auto one = decode_image_bytes(bytes, 256);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->width, 1U);
+    EXPECT_EQ(one->height, 1U);
+    EXPECT_EQ(one->pixels, kDot);
+  }
+  // The box holds every frame; the first is shown in its place, clear
+  // around it.
+  const auto two = decode_image_bytes(gif_screen(11000, 11000, {{2, 1, 1, 1}, {4, 3, 1, 1}}), 256);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->width, 3U);
+  EXPECT_EQ(two->height, 3U);
+  EXPECT_EQ(std::vector<std::uint8_t>(two->pixels.begin(), two->pixels.begin() + 4), kDot);
+  EXPECT_EQ(std::count(two->pixels.begin() + 4, two->pixels.end(), 0), 32);
   // A frame claiming the whole screen with the data of one pixel.
-  EXPECT_FALSE(decode_image_bytes(gif_screen(11000, 11000, 0, 0, 11000, 11000), 256));
+  EXPECT_FALSE(decode_image_bytes(gif_screen(11000, 11000, {{0, 0, 11000, 11000}}), 256));
 }
 
 TEST(ReducedDecode, InterlacedGifRowsLandInOrder) {
