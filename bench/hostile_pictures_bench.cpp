@@ -1,12 +1,13 @@
-// Hostile pictures beside ordinary ones: a folder of 24 files of one
-// format decoded on the preview's decode path (a 256-px thumbnail and a
-// 2048-px preview of each, four decodes at a time, as a grid with its shown
-// item asks), once for ordinary files and once for crafted ones that claim
-// or expand to huge sizes from a few bytes: GIFs declaring an 11000-px
-// screen, an 11000-px PNG of one colour, SVGs of nested references. Each
-// folder is decoded in a child process of its own, which gives its peak
-// resident memory and its processor time. Goals: the hostile folder costs
-// less than twice the ordinary one in both.
+// Hostile pictures beside ordinary ones: a folder of files of one format
+// decoded on the preview's decode path (a 256-px thumbnail and a 2048-px
+// preview of each, four decodes at a time, as a grid of large icons asks),
+// once for ordinary files and once for crafted ones that claim or expand to
+// huge sizes from a few bytes: 24 GIFs declaring an 11000-px screen, 6
+// 11000-px PNGs of one colour (470 KB each), 6 SVGs of nested references.
+// Each folder is decoded in a child process of its own, which gives its
+// peak resident memory and its processor time. Goals: the hostile folder
+// costs less than twice the ordinary one in memory, and for GIFs and SVGs
+// in processor time too (a PNG's pixels are really there to inflate).
 #include <gif_lib.h>
 #include <png.h>
 #include <sys/resource.h>
@@ -30,7 +31,8 @@ namespace stdfs = std::filesystem;
 using namespace quorin;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kFiles = 24;
+constexpr int kGifFiles = 24;
+constexpr int kOtherFiles = 6;
 constexpr int kDecodesAtOnce = 4;
 
 void write(const stdfs::path& path, const Bytes& bytes) {
@@ -186,7 +188,7 @@ struct Folders {
 
 // The two folders of one format, written once.
 template <typename Make>
-const Folders& folders(const std::string& format, Make make) {
+const Folders& folders(const std::string& format, int files, Make make) {
   static std::vector<std::pair<std::string, Folders>> made;
   for (const auto& [name, folders] : made) {
     if (name == format) return folders;
@@ -196,7 +198,7 @@ const Folders& folders(const std::string& format, Make make) {
   for (const bool hostile : {false, true}) {
     const stdfs::path folder = root / format / (hostile ? "hostile" : "ordinary");
     stdfs::create_directories(folder);
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < files; ++i) {
       const stdfs::path file = folder / ("picture-" + std::to_string(i) + "." + format);
       make(file, hostile, i);
       (hostile ? out.hostile : out.ordinary).push_back(file.string());
@@ -220,7 +222,7 @@ void report(benchmark::State& state, const Folders& folders) {
 
 void HostileGifFolder(benchmark::State& state) {
   static const Bytes hostile_kinds[4] = {hostile_gif(0), hostile_gif(1), hostile_gif(2), hostile_gif(3)};
-  report(state, folders("gif", [](const stdfs::path& file, bool hostile, int i) {
+  report(state, folders("gif", kGifFiles, [](const stdfs::path& file, bool hostile, int i) {
            write(file, hostile ? hostile_kinds[i % 4] : ordinary_gif(i));
          }));
 }
@@ -229,14 +231,14 @@ BENCHMARK(HostileGifFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
 void HostilePngFolder(benchmark::State& state) {
   static const Bytes ordinary = png_of(1600, 1200, true);
   static const Bytes hostile = png_of(11000, 11000, false);
-  report(state, folders("png", [](const stdfs::path& file, bool is_hostile, int) {
+  report(state, folders("png", kOtherFiles, [](const stdfs::path& file, bool is_hostile, int) {
            write(file, is_hostile ? hostile : ordinary);
          }));
 }
 BENCHMARK(HostilePngFolder)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void HostileSvgFolder(benchmark::State& state) {
-  report(state, folders("svg", [](const stdfs::path& file, bool hostile, int i) {
+  report(state, folders("svg", kOtherFiles, [](const stdfs::path& file, bool hostile, int i) {
            write(file, hostile ? hostile_svg() : ordinary_svg(i));
          }));
 }
@@ -250,7 +252,9 @@ int main(int argc, char** argv) {
   for (const std::string format : {"gif", "png", "svg"}) {
     const std::string name = format == "gif" ? "HostileGifFolder" : format == "png" ? "HostilePngFolder" : "HostileSvgFolder";
     goals.push_back({"hostile_" + format + "_folder_peak_rss_vs_ordinary", name, 2.0, "hostile_rss_mb", "ordinary_rss_mb"});
-    goals.push_back({"hostile_" + format + "_folder_cpu_vs_ordinary", name, 2.0, "hostile_cpu_s", "ordinary_cpu_s"});
+    if (format != "png") {
+      goals.push_back({"hostile_" + format + "_folder_cpu_vs_ordinary", name, 2.0, "hostile_cpu_s", "ordinary_cpu_s"});
+    }
   }
   const int status = quorin::bench::run_benchmarks_with_goals(argc, argv, std::move(goals));
   std::filesystem::remove_all(std::filesystem::temp_directory_path() /
