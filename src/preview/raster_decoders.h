@@ -14,7 +14,8 @@ namespace quorin::preview {
 // it beyond the caps before any pixel buffer is made. PNG and GIF decode at
 // the size asked for: their rows are reduced to fit `target` as they are
 // read, so the stored size is never held. The JPEG decoder reduces by whole
-// factors towards `target`; the others return the stored size. Animated
+// factors towards `target`; the others return the stored size (WebP and
+// TIFF within the budget of a picture held whole). Animated
 // formats give their first frame; orientation tags are not applied.
 std::optional<DecodedImage> decode_png(std::span<const std::uint8_t> bytes, std::uint32_t target);
 std::optional<DecodedImage> decode_jpeg(std::span<const std::uint8_t> bytes, std::uint32_t target);

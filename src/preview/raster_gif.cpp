@@ -124,7 +124,7 @@ bool reduce_first_image(GifFileType* gif, int transparent, const Canvas& canvas,
   const GifImageDesc& desc = gif->Image;
   const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
   if (!map || desc.Width <= 0 || desc.Height <= 0 || !within_image_caps(desc.Width, desc.Height, 1)) return false;
-  if (desc.Interlace && std::uint64_t(desc.Width) * desc.Height > kHeldImagePixels) return false;
+  if (desc.Interlace && !within_held_budget(desc.Width, desc.Height)) return false;
   // The part of the image on the canvas, in screen positions.
   const std::int64_t left = std::max<std::int64_t>(desc.Left, canvas.x);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{desc.Left} + desc.Width, canvas.x + canvas.size.width);

@@ -112,7 +112,7 @@ std::optional<DecodedImage> decode_png(std::span<const std::uint8_t> bytes, std:
   // 16-bit images are held at 8 bits a channel in the output only.
   if (!within_image_caps(header.width, header.height, header.sixteen_bit ? 8 : 4)) return std::nullopt;
   const bool interlaced = header.passes > 1;
-  if (interlaced && std::uint64_t{header.width} * header.height > kHeldImagePixels) return std::nullopt;
+  if (interlaced && !within_held_budget(header.width, header.height)) return std::nullopt;
   std::vector<std::uint8_t> row(interlaced ? 0 : std::size_t{header.width} * 4);
   std::vector<std::uint8_t> held(interlaced ? std::size_t{header.width} * header.height * 4 : 0);
   RowAreaReducer reducer({header.width, header.height},
