@@ -34,12 +34,26 @@ RowAreaReducer::RowAreaReducer(PixelSize from, PixelSize to)
       line_(std::size_t{to.width} * 4),
       sums_{std::vector<float>(std::size_t{to.width} * 4), std::vector<float>(std::size_t{to.width} * 4)} {}
 
+bool RowAreaReducer::keeps_size() const { return from_.width == out_.width && from_.height == out_.height; }
+
+void RowAreaReducer::make_output() {
+  if (out_.pixels.empty()) out_.pixels.resize(std::size_t{out_.width} * out_.height * 4);
+}
+
 void RowAreaReducer::push_row(std::span<const std::uint8_t> rgba, std::uint32_t first) {
   if (pushed_ >= from_.height) return;
   const std::uint32_t source = pushed_;
   const std::uint64_t given = rgba.size() / 4;
   const std::uint32_t end =
       first < from_.width ? static_cast<std::uint32_t>(std::min<std::uint64_t>(from_.width, first + given)) : first;
+  if (keeps_size()) {
+    // Every share is whole: the row is the output row.
+    make_output();
+    std::copy_n(rgba.data(), std::size_t{end - first} * 4,
+                out_.pixels.data() + (std::size_t{source} * out_.width + first) * 4);
+    next_out_ = ++pushed_;
+    return;
+  }
   if (first < end) {
     // Only the output columns that reach the given pixels change: the
     // clear rest adds nothing to any sum.
@@ -77,6 +91,10 @@ void RowAreaReducer::accumulate(std::uint32_t out_row, float weight, Span column
 }
 
 void RowAreaReducer::push_clear_rows(std::uint32_t count) {
+  if (keeps_size()) {
+    next_out_ = pushed_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{pushed_} + count, from_.height));
+    return;
+  }
   for (std::uint32_t i = 0; i < count && pushed_ < from_.height; ++i) {
     ++pushed_;
     finish_rows_through(pushed_ - 1);
@@ -87,7 +105,7 @@ void RowAreaReducer::finish_rows_through(std::uint32_t source_row) {
   while (next_out_ < out_.height && (rows_[next_out_].empty() || rows_[next_out_].back().source <= source_row)) {
     // Made when its first row is done: a decode that fails before costs
     // nothing of the output's size.
-    if (out_.pixels.empty()) out_.pixels.resize(std::size_t{out_.width} * out_.height * 4);
+    make_output();
     std::vector<float>& sum = sums_[next_out_ % 2];
     std::uint8_t* dst = out_.pixels.data() + std::size_t{next_out_} * out_.width * 4;
     for (std::size_t i = 0; i < sum.size(); ++i) {
@@ -100,6 +118,7 @@ void RowAreaReducer::finish_rows_through(std::uint32_t source_row) {
 
 DecodedImage RowAreaReducer::finish() {
   push_clear_rows(from_.height - pushed_);
+  if (keeps_size()) make_output();
   finish_rows_through(from_.height);
   return std::move(out_);
 }

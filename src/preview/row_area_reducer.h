@@ -41,6 +41,8 @@ class RowAreaReducer {
     std::uint32_t end = 0;
   };
   static std::vector<std::vector<Tap>> taps(std::uint32_t from, std::uint32_t to);
+  bool keeps_size() const;
+  void make_output();
   void accumulate(std::uint32_t out_row, float weight, Span columns);
   void finish_rows_through(std::uint32_t source_row);
 
