@@ -1,4 +1,4 @@
-#include "app/actions/window_terminal.h"
+#include "ui/window/actions/window_terminal.h"
 
 #include <memory>
 
@@ -9,11 +9,10 @@
 #include "platform/transfer/pasteboard.h"
 #include "term/terminal_selection.h"
 #include "ui/views/panes/pane.h"
-#include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/terminal/terminal_keys.h"
 #include "ui/window/ui_state.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 namespace {
 
@@ -22,10 +21,10 @@ term::PtyChild::WakeHook wake_hook() {
   return kHook;
 }
 
-fs::FileTab* focused_terminal_tab(AppWindow& window) {
-  ui::Pane& pane = ui::focused_pane(window.ui);
+fs::FileTab* focused_terminal_tab(UiState& ui) {
+  Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return nullptr;
-  fs::FileTab& tab = ui::active_tab(pane);
+  fs::FileTab& tab = active_tab(pane);
   return tab.terminal ? &tab : nullptr;
 }
 
@@ -51,7 +50,7 @@ void WindowTerminalServices::new_terminal_grid(fs::FileTab& tab, std::uint16_t c
   s.selection = {};
 }
 
-void WindowTerminalServices::update_tab_title(fs::FileTab& tab) { fs::update_tab_title(tab, app_.tab_context); }
+void WindowTerminalServices::update_tab_title(fs::FileTab& tab) { fs::update_tab_title(tab, tabs_); }
 
 void WindowTerminalServices::select_all_lines(fs::FileTab& tab) {
   if (tab.terminal) tab.terminal->selection = term::select_all_lines(tab.terminal->grid);
@@ -62,52 +61,52 @@ std::optional<std::string> WindowTerminalServices::terminal_selection_text(const
   return term::terminal_selection_text(tab.terminal->selection, tab.terminal->grid);
 }
 
-bool copy_terminal_selection(App& app, AppWindow& window) {
-  WindowTerminalServices services(app);
-  const auto text = ui::terminal_copy_text(window.ui, services);
+bool copy_terminal_selection(UiState& ui, const fs::TabContext& tabs) {
+  WindowTerminalServices services(tabs);
+  const auto text = terminal_copy_text(ui, services);
   if (!text) return false;
   platform::set_pasteboard_text(*text);
   return true;
 }
 
-void paste_clipboard_into_terminal(App& app, AppWindow& window) {
+void paste_clipboard_into_terminal(UiState& ui, const fs::TabContext& tabs) {
   const auto text = platform::pasteboard_text();
   if (!text || text->empty()) return;
-  WindowTerminalServices services(app);
-  ui::paste_into_terminal(window.ui, services, *text);
+  WindowTerminalServices services(tabs);
+  paste_into_terminal(ui, services, *text);
 }
 
-void clear_terminal(AppWindow& window, std::uint32_t pane_id) {
-  ui::Pane* pane = ui::find_pane_cached(window.ui, pane_id);
-  if (pane == nullptr || pane->tabs.empty() || !ui::active_tab(*pane).terminal) return;
-  fs::TerminalSession& s = *ui::active_tab(*pane).terminal;
+void clear_terminal(UiState& ui, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty() || !active_tab(*pane).terminal) return;
+  fs::TerminalSession& s = *active_tab(*pane).terminal;
   term::clear_terminal_buffer(s.grid);
   s.selection = {};
 }
 
-bool terminal_window_key(App& app, AppWindow& window, const platform::KeyInput& key) {
+bool terminal_window_key(const WindowContext& w, const platform::KeyInput& key) {
   if (key.released) return false;
-  fs::FileTab* tab = focused_terminal_tab(window);
+  fs::FileTab* tab = focused_terminal_tab(w.ui);
   if (tab == nullptr) return false;
   fs::TerminalSession& s = *tab->terminal;
-  const ui::TerminalKeyContext ctx{.modifiers = window.ui.keyboard.modifiers,
+  const TerminalKeyContext ctx{.modifiers = w.ui.keyboard.modifiers,
                                    .running = s.state == fs::SessionState::Running && s.child != nullptr,
                                    .rows = s.grid.rows,
                                    .app_cursor_keys = s.grid.app_cursor_keys};
-  const ui::TerminalKeyResult r = ui::terminal_key(key, ctx);
-  WindowTerminalServices services(app);
-  using Kind = ui::TerminalKeyResult::Kind;
+  const TerminalKeyResult r = terminal_key(key, ctx);
+  WindowTerminalServices services(w.tabs);
+  using Kind = TerminalKeyResult::Kind;
   switch (r.kind) {
     case Kind::NotTaken: return false;
     case Kind::Dropped: break;
     case Kind::Send: fs::pty_write(s, r.bytes); break;
-    case Kind::SelectAll: ui::terminal_select_all(window.ui, services); break;
-    case Kind::Copy: copy_terminal_selection(app, window); break;
-    case Kind::Paste: paste_clipboard_into_terminal(app, window); break;
+    case Kind::SelectAll: terminal_select_all(w.ui, services); break;
+    case Kind::Copy: copy_terminal_selection(w.ui, w.tabs); break;
+    case Kind::Paste: paste_clipboard_into_terminal(w.ui, w.tabs); break;
     case Kind::ScrollBack: term::scroll_terminal_view(s.grid, r.lines); break;
-    case Kind::Restart: ui::restart_terminal(window.ui, services, window.ui.focused_pane_id); break;
+    case Kind::Restart: restart_terminal(w.ui, services, w.ui.focused_pane_id); break;
   }
-  window.window->request_redraw();
+  w.host.repaint();
   return true;
 }
 
@@ -127,17 +126,17 @@ fs::ShellProfile offered_shell_named(const std::string& shell_name) {
   return profile;
 }
 
-void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, const std::string& shell_name) {
+void open_terminal_tab(const WindowContext& w, const std::string& folder, const std::string& shell_name) {
   const fs::ShellProfile profile = offered_shell_named(shell_name);
-  ui::Pane& pane = ui::focused_pane(window.ui);
-  fs::FileTab tab = fs::new_terminal_tab(app.tab_context, profile, folder);
+  Pane& pane = focused_pane(w.ui);
+  fs::FileTab tab = fs::new_terminal_tab(w.tabs, profile, folder);
   const std::size_t index = pane.tabs.empty() ? 0 : pane.active + 1;
   pane.tabs.insert(pane.tabs.begin() + static_cast<std::ptrdiff_t>(index), std::move(tab));
   pane.active = index;
   pane.reveal_tab = index;
-  WindowTerminalServices services(app);
+  WindowTerminalServices services(w.tabs);
   services.start_terminal(pane.tabs[index]);
-  window.window->request_redraw();
+  w.host.repaint();
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -4,18 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "app/app.h"
+#include "fs/tabs/tab_context.h"
 #include "fs/tabs/terminal_session.h"
 #include "platform/window/key_input.h"
 #include "ui/window/actions/terminal_actions.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // The window's terminal actions on the real terminal: the pseudo-terminal
 // child, grid and selection of each terminal tab.
-class WindowTerminalServices final : public ui::TerminalServices {
+class WindowTerminalServices final : public TerminalServices {
  public:
-  explicit WindowTerminalServices(App& app) : app_(app) {}
+  explicit WindowTerminalServices(const fs::TabContext& tabs) : tabs_(tabs) {}
   void pty_write(fs::FileTab& tab, std::string_view bytes) override;
   void start_terminal(fs::FileTab& tab) override;
   void drop_pty_child(fs::FileTab& tab) override;
@@ -25,15 +26,15 @@ class WindowTerminalServices final : public ui::TerminalServices {
   std::optional<std::string> terminal_selection_text(const fs::FileTab& tab) override;
 
  private:
-  App& app_;
+  const fs::TabContext& tabs_;
 };
 
 // A key for the focused terminal tab; whether the terminal took it.
-bool terminal_window_key(App& app, AppWindow& window, const platform::KeyInput& key);
+bool terminal_window_key(const WindowContext& w, const platform::KeyInput& key);
 
 // Opens a terminal tab in the focused pane, running the shell of that
 // display name (the default shell when none matches) in `folder`.
-void open_terminal_tab(App& app, AppWindow& window, const std::string& folder, const std::string& shell_name);
+void open_terminal_tab(const WindowContext& w, const std::string& folder, const std::string& shell_name);
 
 // The shells to offer in menus, by display name.
 std::vector<std::string> offered_shell_names();
@@ -42,9 +43,9 @@ fs::ShellProfile offered_shell_named(const std::string& shell_name);
 
 // Copies the focused terminal's selection to the clipboard; whether there
 // was one.
-bool copy_terminal_selection(App& app, AppWindow& window);
-void paste_clipboard_into_terminal(App& app, AppWindow& window);
+bool copy_terminal_selection(UiState& ui, const fs::TabContext& tabs);
+void paste_clipboard_into_terminal(UiState& ui, const fs::TabContext& tabs);
 // Clear Buffer of the pane's terminal.
-void clear_terminal(AppWindow& window, std::uint32_t pane_id);
+void clear_terminal(UiState& ui, std::uint32_t pane_id);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

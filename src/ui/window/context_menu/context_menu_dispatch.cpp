@@ -1,11 +1,8 @@
-#include "app/actions/context_menu_dispatch.h"
+#include "ui/window/context_menu/context_menu_dispatch.h"
 
 #include <array>
 
-#include "app/actions/context_click.h"
 #include "ui/window/actions/file_job_starters.h"
-#include "app/actions/picker_menu_commands.h"
-#include "app/actions/window_terminal.h"
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
@@ -25,7 +22,6 @@
 #include "ui/window/actions/bookmark_overlays.h"
 #include "ui/window/actions/run_custom_command.h"
 #include "ui/views/details/column_chooser.h"
-#include "app/events/text_input.h"
 #include "ui/window/actions/archive_password_actions.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/window/actions/confirm_dialog_steps.h"
@@ -44,8 +40,12 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/menus/shell_menu_types.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/window_terminal.h"
+#include "ui/window/context_menu/context_click.h"
+#include "ui/window/context_menu/picker_menu_commands.h"
+#include "ui/window/input/input_method.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 namespace {
 
 constexpr auto kAvailableCommands = std::to_array<std::string_view>({
@@ -79,22 +79,22 @@ struct MenuTarget {
   std::optional<std::size_t> local_row;
   bool on_selection = false;
   // Where the bookmark form or popup drops from.
-  ui::Rect anchor;
+  Rect anchor;
 };
 
-ui::Rect menu_anchor(const ui::ContextMenu& menu, const ui::UiState& ui) {
-  if (const auto& a = menu.anchor_rect) return ui::Rect{a->x, a->y, a->width, a->height};
-  return ui::pointer_anchor_rect(static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+Rect menu_anchor(const ContextMenu& menu, const UiState& ui) {
+  if (const auto& a = menu.anchor_rect) return Rect{a->x, a->y, a->width, a->height};
+  return pointer_anchor_rect(static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
 }
 
 // The tab menu's bookmark items, on the pane the menu was opened from.
-void run_tab_bookmark_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
-  const ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+void run_tab_bookmark_command(const WindowContext& w, std::string_view id, const MenuTarget& t) {
+  const Pane* pane = t.source_pane ? find_pane_cached(w.ui, *t.source_pane) : nullptr;
   if (pane == nullptr || !t.tab_index || *t.tab_index >= pane->tabs.size()) return;
   if (id == "tab_bookmark") {
-    ui::open_window_bookmark_form(window.ui, app.fonts, pane->tabs[*t.tab_index].location, t.anchor);
+    open_window_bookmark_form(w.ui, w.fonts, pane->tabs[*t.tab_index].location, t.anchor);
   } else {
-    ui::bookmark_all_tabs(pane->tabs);
+    bookmark_all_tabs(pane->tabs);
   }
 }
 
@@ -110,30 +110,28 @@ std::string joined_paths(const std::vector<std::string>& paths) {
 
 // The items of the local menus of sidebar rows, quick bar favourites and
 // bookmark folders; false for other ids.
-bool run_local_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
+bool run_local_command(const WindowContext& w, std::string_view id, const MenuTarget& t) {
   const std::string* first = t.targets.empty() ? nullptr : &t.targets.front();
   if (id == "local_open") {
     if (first) {
-      ui::open_path_in_pane(window_panes(window.ui), app.tab_context, window.ui.focused_pane_id, *first,
-                            ui::TabOpenMode::InPlace);
+      open_path_in_pane(window_panes(w.ui), w.tabs, w.ui.focused_pane_id, *first, TabOpenMode::InPlace);
     }
-  } else if (auto request = ui::local_open_request_for(id, t.local_row, store::focus_new_tab_on_open())) {
+  } else if (auto request = local_open_request_for(id, t.local_row, store::focus_new_tab_on_open())) {
     // The window opens the hit after this event.
-    window.ui.pending_local_open = *request;
+    w.ui.pending_local_open = *request;
   } else if (id == "local_open_file") {
     if (first) platform::open_with_default_app(*first);
   } else if (id == "local_copy_path") {
-    if (std::string text = joined_paths(t.targets); !text.empty()) window.ui.pending_clipboard_text = std::move(text);
+    if (std::string text = joined_paths(t.targets); !text.empty()) w.ui.pending_clipboard_text = std::move(text);
   } else if (id == "local_bm_rename") {
-    if (first) ui::rename_bookmark_in_popup(window.ui.bookmarks_popup, window.ui.focused_pane_id, app.fonts, *first,
-                                            t.anchor);
+    if (first) rename_bookmark_in_popup(w.ui.bookmarks_popup, w.ui.focused_pane_id, w.fonts, *first, t.anchor);
   } else if (id.starts_with("bm_")) {
     if (t.bookmark_folder) {
-      ui::run_bookmark_folder_action(window.ui.bookmarks_popup, window.ui.focused_pane_id, app.fonts, id,
-                                     *t.bookmark_folder, t.anchor);
+      run_bookmark_folder_action(w.ui.bookmarks_popup, w.ui.focused_pane_id, w.fonts, id, *t.bookmark_folder,
+                                 t.anchor);
     }
   } else if (id == "tab_bookmark" || id == "tab_bookmark_all") {
-    run_tab_bookmark_command(app, window, id, t);
+    run_tab_bookmark_command(w, id, t);
   } else if (id == "eject_volume") {
     // The disk is let go of on a thread of its own; its activity entry
     // reports how it went.
@@ -146,46 +144,46 @@ bool run_local_command(App& app, AppWindow& window, std::string_view id, const M
 
 // A column of the chooser is shown or hidden, or the widths are fitted
 // to the pane afresh; the chooser stays open.
-void run_column_choice(AppWindow& window, std::uint8_t column, std::optional<std::uint32_t> pane_id) {
-  ui::Pane* pane = pane_id ? ui::find_pane_cached(window.ui, *pane_id) : nullptr;
+void run_column_choice(UiState& ui, std::uint8_t column, std::optional<std::uint32_t> pane_id) {
+  Pane* pane = pane_id ? find_pane_cached(ui, *pane_id) : nullptr;
   if (pane == nullptr || pane->tabs.empty()) return;
-  if (column == ui::kFitColumnsMenuColumn) {
+  if (column == kFitColumnsMenuColumn) {
     // A name column never laid out makes the next layout fit every width
     // afresh to the list.
     pane->name_column_width = 0.0F;
     return;
   }
-  const std::uint8_t variant = ui::active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
-  ui::toggle_column({window.ui.window_columns, window.ui.pane_root}, variant, static_cast<store::ColumnKind>(column));
-  refresh_open_column_chooser(window);
+  const std::uint8_t variant = active_tab(*pane).location.empty() ? store::kThisPcColumns : store::kFolderColumns;
+  toggle_column({ui.window_columns, ui.pane_root}, variant, static_cast<store::ColumnKind>(column));
+  refresh_open_column_chooser(ui);
 }
 
 // Extract Here goes into the archive's folder; Extract to Subfolder into a
 // new folder beside it named after the archive.
-void start_extract_of(App& app, AppWindow& window, const std::string& archive, bool subfolder) {
+void start_extract_of(const WindowContext& w, const std::string& archive, bool subfolder) {
   const std::filesystem::path path(archive);
   const std::filesystem::path parent = path.parent_path();
   if (parent.empty() || parent == path) return;
   ops::ExtractTarget target = subfolder ? ops::ExtractTarget::new_folder(
                                               parent, ops::extract_folder_stem(path.filename().string()))
                                         : ops::ExtractTarget::into(parent);
-  ui::start_extract(window.ui, app.fonts, archive, std::move(target));
-  app::sync_ime_allowed(app, window);
+  start_extract(w.ui, w.fonts, archive, std::move(target));
+  sync_ime_allowed(w);
 }
 
 // The terminal's own items; false for other ids.
-bool run_terminal_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
-  WindowTerminalServices services(app);
+bool run_terminal_command(const WindowContext& w, std::string_view id, const MenuTarget& t) {
+  WindowTerminalServices services(w.tabs);
   if (id == "tab_term_restart") {
-    if (t.source_pane) ui::restart_terminal(window.ui, services, *t.source_pane);
+    if (t.source_pane) restart_terminal(w.ui, services, *t.source_pane);
   } else if (id == "term_copy") {
-    copy_terminal_selection(app, window);
+    copy_terminal_selection(w.ui, w.tabs);
   } else if (id == "term_paste") {
-    paste_clipboard_into_terminal(app, window);
+    paste_clipboard_into_terminal(w.ui, w.tabs);
   } else if (id == "term_select_all") {
-    ui::terminal_select_all(window.ui, services);
+    terminal_select_all(w.ui, services);
   } else if (id == "term_clear") {
-    if (t.source_pane) clear_terminal(window, *t.source_pane);
+    if (t.source_pane) clear_terminal(w.ui, *t.source_pane);
   } else {
     return false;
   }
@@ -194,29 +192,28 @@ bool run_terminal_command(App& app, AppWindow& window, std::string_view id, cons
 
 // A shell row of a terminal submenu: a new terminal tab in the menu's
 // folder, or the tab's terminal restarted with that shell.
-void run_terminal_launch(App& app, AppWindow& window, const ui::MenuTerminal& launch, const MenuTarget& t) {
+void run_terminal_launch(const WindowContext& w, const MenuTerminal& launch, const MenuTarget& t) {
   if (launch.mode == 0) {
     std::optional<std::string> folder = launch.working_folder;
     if (!folder) folder = t.folder;
     if (!folder) {
-      const ui::Pane& pane = ui::focused_pane(window.ui);
-      if (!pane.tabs.empty()) folder = ui::active_tab(pane).location;
+      const Pane& pane = focused_pane(w.ui);
+      if (!pane.tabs.empty()) folder = active_tab(pane).location;
     }
-    open_terminal_tab(app, window, folder.value_or(""), launch.shell);
+    open_terminal_tab(w, folder.value_or(""), launch.shell);
   } else if (launch.mode == 1 && t.source_pane && t.tab_index) {
-    WindowTerminalServices services(app);
-    ui::switch_terminal_shell(window.ui, services, *t.source_pane, *t.tab_index, offered_shell_named(launch.shell));
+    WindowTerminalServices services(w.tabs);
+    switch_terminal_shell(w.ui, services, *t.source_pane, *t.tab_index, offered_shell_named(launch.shell));
   }
 }
 
-bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTarget& t) {
-  if (run_terminal_command(app, window, id, t) || run_local_command(app, window, id, t) ||
-      run_picker_command(app, window, id, t.targets)) {
+bool run_command(const WindowContext& w, std::string_view id, const MenuTarget& t) {
+  if (run_terminal_command(w, id, t) || run_local_command(w, id, t) || run_picker_command(w, id, t.targets)) {
     return true;
   }
-  if (const auto kind = ui::tab_close_kind(id)) {
+  if (const auto kind = tab_close_kind(id)) {
     if (t.source_pane && t.tab_index) {
-      ui::close_tabs_by_kind(window_panes(window.ui), *t.source_pane, *t.tab_index, *kind, app.tab_context);
+      close_tabs_by_kind(window_panes(w.ui), *t.source_pane, *t.tab_index, *kind, w.tabs);
     }
     return true;
   }
@@ -226,78 +223,77 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
     return true;
   }
   if (id == "open_in_new_tab") {
-    ui::open_paths_in_focused_pane(window_panes(window.ui), app.tab_context, t.open_paths);
+    open_paths_in_focused_pane(window_panes(w.ui), w.tabs, t.open_paths);
     return true;
   }
   const std::optional<std::string> first =
       t.targets.empty() ? std::nullopt : std::optional<std::string>(t.targets.front());
   if (id == "rename") {
-    if (t.item_path) ui::begin_inline_rename(window.ui, *t.item_path, app.fonts);
+    if (t.item_path) begin_inline_rename(w.ui, *t.item_path, w.fonts);
     return true;
   }
   if (id == "batch_rename") {
-    ui::open_batch_rename(window.ui, t.item_path, app.fonts);
+    open_batch_rename(w.ui, t.item_path, w.fonts);
     return true;
   }
   if (id == "delete_permanent") {
-    ui::confirm_delete_permanently(window.ui, t.targets, [&window](const std::vector<std::string>& paths) {
-      ui::start_delete_permanently(window.ui, paths);
-    });
+    confirm_delete_permanently(w.ui, t.targets,
+                               [&ui = w.ui](const std::vector<std::string>& paths) { start_delete_permanently(ui, paths); });
     return true;
   }
   if (id == "extract_here" || id == "extract_pkgdir") {
-    if (first) start_extract_of(app, window, *first, id == "extract_pkgdir");
+    if (first) start_extract_of(w, *first, id == "extract_pkgdir");
     return true;
   }
   if (id == "local_bookmark") {
-    if (first) ui::open_window_bookmark_form(window.ui, app.fonts, *first, t.anchor);
+    if (first) open_window_bookmark_form(w.ui, w.fonts, *first, t.anchor);
     return true;
   }
   if (id == "extract_to") {
     // The picker opens in the archive's folder and remembers the archive
     // until its confirm.
     if (first) {
-      ui::open_folder_picker(window.ui, app.fonts, app.tab_context, ui::FolderPickerPurpose::extract,
-                             std::filesystem::path(*first).parent_path().string());
-      window.ui.folder_picker.extract_archive = *first;
+      open_folder_picker(w.ui, w.fonts, w.tabs, FolderPickerPurpose::extract,
+                         std::filesystem::path(*first).parent_path().string());
+      w.ui.folder_picker.extract_archive = *first;
     }
     return true;
   }
   if (id == "hide_only" || id == "hide_under" || id == "hide_global" || id == "hide_ext" || id == "unhide") {
     // Hidden items are left out when a folder is listed.
-    if (ui::run_hide_rule_action(id, t.targets)) ui::restart_all_listings(window_panes(window.ui), app.tab_context);
+    if (run_hide_rule_action(id, t.targets)) restart_all_listings(window_panes(w.ui), w.tabs);
     return true;
   }
   if (id == "hide_storage" || id == "unhide_storage") {
-    ui::run_hidden_storage_action(id, t.targets);
+    run_hidden_storage_action(id, t.targets);
     return true;
   }
   if (id == "trash_purge") {
-    ui::confirm_trash_purge(window.ui, t.targets);
+    confirm_trash_purge(w.ui, t.targets);
     return true;
   }
   if (id == "trash_empty") {
     // Everything the Trash view lists, in list order; an empty one asks
     // nothing.
-    const ui::Pane* pane = t.source_pane ? ui::find_pane_cached(window.ui, *t.source_pane) : nullptr;
+    const Pane* pane = t.source_pane ? find_pane_cached(w.ui, *t.source_pane) : nullptr;
     if (pane == nullptr || pane->tabs.empty()) return true;
     std::vector<std::string> items;
-    for (const fs::DirEntry& entry : ui::active_tab(*pane).entries) items.push_back(entry.path);
-    ui::confirm_trash_purge(window.ui, std::move(items));
+    for (const fs::DirEntry& entry : active_tab(*pane).entries) items.push_back(entry.path);
+    confirm_trash_purge(w.ui, std::move(items));
     return true;
   }
   if (id == "trash_restore") {
     ops::restore_trash_items(t.targets);
-    if (t.source_pane) ui::reload_pane(window_panes(window.ui), *t.source_pane, app.tab_context);
+    if (t.source_pane) reload_pane(window_panes(w.ui), *t.source_pane, w.tabs);
     return true;
   }
   if (id == "hide_pattern") {
-    if (first) ui::open_hide_pattern_dialog(window.ui, app.fonts, *first);
+    if (first) open_hide_pattern_dialog(w.ui, w.fonts, *first);
     return true;
   }
   if (id == "select_all" || id == "invert_selection") {
     const store::Action action = id == "select_all" ? store::Action::SelectAllVisible : store::Action::InvertSelection;
-    ui::run_pane_action(window.ui, app.tab_context, action, ui::CursorMoveGeometry{.page_rows = 1, .view = std::nullopt});
+    run_pane_action(w.ui, w.tabs, action, CursorMoveGeometry{.page_rows = 1, .view = std::nullopt});
     return true;
   }
   // Other ids of these families name nothing to do; any other id is the
@@ -305,12 +301,12 @@ bool run_command(App& app, AppWindow& window, std::string_view id, const MenuTar
   return id.starts_with("term_") || id.starts_with("tab_") || id.starts_with("qb_") || id.starts_with("bm_");
 }
 
-void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
-  ui::Pane& pane = ui::focused_pane(ui);
+void run_view_setting(UiState& ui, std::uint8_t kind, std::uint8_t value) {
+  Pane& pane = focused_pane(ui);
   if (pane.tabs.empty()) return;
-  fs::FileTab& tab = ui::active_tab(pane);
+  fs::FileTab& tab = active_tab(pane);
   switch (kind) {
-    case 0: ui::sort_pane_by(pane, static_cast<fs::SortKey>(value)); break;
+    case 0: sort_pane_by(pane, static_cast<fs::SortKey>(value)); break;
     case 1:
       if (tab.sort_ascending != (value == 1)) fs::toggle_sort_order(tab);
       break;
@@ -321,7 +317,7 @@ void run_view_setting(ui::UiState& ui, std::uint8_t kind, std::uint8_t value) {
       }
       fs::remember_folder_view(tab);
       break;
-    case 3: ui::choose_group_by(pane, static_cast<fs::GroupBy>(value)); break;
+    case 3: choose_group_by(pane, static_cast<fs::GroupBy>(value)); break;
     default: break;
   }
 }
@@ -334,14 +330,14 @@ bool menu_command_available(std::string_view id) {
 
 bool menu_view_setting_available(std::uint8_t kind) { return kind <= 3; }
 
-bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) {
-  ui::ContextMenu& menu = window.ui.context_menu;
-  if (std::holds_alternative<ui::menu_action::Nothing>(action)) return false;
-  if (std::holds_alternative<ui::menu_action::SubmenuOpened>(action)) return true;
+bool run_menu_action(const WindowContext& w, const MenuAction& action) {
+  ContextMenu& menu = w.ui.context_menu;
+  if (std::holds_alternative<menu_action::Nothing>(action)) return false;
+  if (std::holds_alternative<menu_action::SubmenuOpened>(action)) return true;
   // Column items exist only in the column chooser, which stays open while
   // columns are shown and hidden.
-  if (const auto* column = std::get_if<ui::menu_action::Column>(&action)) {
-    run_column_choice(window, column->column, menu.source_pane);
+  if (const auto* column = std::get_if<menu_action::Column>(&action)) {
+    run_column_choice(w.ui, column->column, menu.source_pane);
     return true;
   }
   const MenuTarget target{.targets = menu.targets,
@@ -349,43 +345,43 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
                           .folder = menu.folder,
                           .item_path = menu.item_path,
                           .source_pane = menu.source_pane,
-                          .tab_index = window.menu_tab_index,
-                          .quick_bar_item = window.menu_quick_bar_item,
+                          .tab_index = w.ui.menu_tab_index,
+                          .quick_bar_item = w.ui.menu_quick_bar_item,
                           .bookmark_folder = menu.bookmark_folder_id,
                           .local_row = menu.local_row,
                           .on_selection = menu.on_selection,
-                          .anchor = menu_anchor(menu, window.ui)};
+                          .anchor = menu_anchor(menu, w.ui)};
   // A system item is the worker's to carry out: the request goes before
   // the menu lets go of the worker, which serves it before it ends.
-  if (const auto* item = std::get_if<ui::menu_action::SystemItem>(&action); item && menu.shell_link) {
+  if (const auto* item = std::get_if<menu_action::SystemItem>(&action); item && menu.shell_link) {
     menu.shell_link->activate(item->index);
   }
   // Held past the closing so that a command only the worker knows reaches
   // it before its channel closes.
-  std::optional<ui::ShellMenuLink> link = std::move(menu.shell_link);
+  std::optional<ShellMenuLink> link = std::move(menu.shell_link);
   menu.shell_link.reset();
-  ui::close_context_menu(menu);
+  close_context_menu(menu);
 
-  if (const auto* command = std::get_if<ui::menu_action::Command>(&action)) {
-    if (!run_command(app, window, command->id, target)) {
+  if (const auto* command = std::get_if<menu_action::Command>(&action)) {
+    if (!run_command(w, command->id, target)) {
       if (link) link->command(std::string(command->id));
-      ui::reload_focused_pane(window_panes(window.ui), app.tab_context);
+      reload_focused_pane(window_panes(w.ui), w.tabs);
     }
-  } else if (const auto* command = std::get_if<ui::menu_action::UserCommand>(&action)) {
+  } else if (const auto* command = std::get_if<menu_action::UserCommand>(&action)) {
     // Items of a selection, or the folder alone for its blank area.
     const ops::CommandContext context{.items = target.on_selection ? target.targets : std::vector<std::string>{},
                                       .folder = target.folder,
                                       .folder_count = target.on_selection ? target.open_paths.size() : 0,
                                       .background = !target.on_selection};
-    ui::run_custom_command(window.ui, command->id, context, ops::system_command_starter());
-  } else if (const auto* view = std::get_if<ui::menu_action::ViewSetting>(&action)) {
-    run_view_setting(window.ui, view->kind, view->value);
-  } else if (const auto* tag = std::get_if<ui::menu_action::ToggleTag>(&action)) {
+    run_custom_command(w.ui, command->id, context, ops::system_command_starter());
+  } else if (const auto* view = std::get_if<menu_action::ViewSetting>(&action)) {
+    run_view_setting(w.ui, view->kind, view->value);
+  } else if (const auto* tag = std::get_if<menu_action::ToggleTag>(&action)) {
     ops::toggle_tag_on_paths(tag->tag_id, target.targets);
-  } else if (const auto* terminal = std::get_if<ui::menu_action::Terminal>(&action)) {
-    run_terminal_launch(app, window, terminal->launch, target);
-  } else if (const auto* open_with = std::get_if<ui::menu_action::OpenWith>(&action)) {
-    ui::run_open_with(open_with->record, target.targets,
+  } else if (const auto* terminal = std::get_if<menu_action::Terminal>(&action)) {
+    run_terminal_launch(w, terminal->launch, target);
+  } else if (const auto* open_with = std::get_if<menu_action::OpenWith>(&action)) {
+    run_open_with(open_with->record, target.targets,
                       [](const std::string& app, const std::vector<std::string>& paths) {
                         // Not waited for; a failure only reaches the log.
                         if (auto started = platform::open_with_app(app, paths); !started) {
@@ -396,4 +392,4 @@ bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action) 
   return true;
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "app/app.h"
 #include "ui/overlays/menus/context_menu.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // Carries out what activating a menu item yielded, closing the menu first
 // (a submenu that opened leaves it open). True when the window changed and
 // is to be drawn again.
-bool run_menu_action(App& app, AppWindow& window, const ui::MenuAction& action);
+bool run_menu_action(const WindowContext& w, const MenuAction& action);
 
 // Whether an own item with this action id can be carried out here; the file
 // menus leave out the items that cannot.
@@ -18,4 +18,4 @@ bool menu_command_available(std::string_view id);
 // Whether view-setting rows of this kind can be carried out here.
 bool menu_view_setting_available(std::uint8_t kind);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

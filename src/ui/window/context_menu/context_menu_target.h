@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/app_window.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // What a file menu opened at a point is for: the pane under it and, when
 // the point is on a listed row, that row's entry path.
@@ -17,7 +17,7 @@ struct FileMenuTarget {
 
 // The pane and row under a logical point of the window; none outside every
 // pane.
-std::optional<FileMenuTarget> file_menu_target_at(const AppWindow& window, float x, float y);
+std::optional<FileMenuTarget> file_menu_target_at(const WindowContext& w, float x, float y);
 
 // The focused pane's cursor row, with its position: where the menu opened
 // by a key appears. Blank area (no cursor) gives the pane's top-left.
@@ -26,9 +26,6 @@ struct CursorMenuTarget {
   float x = 0;
   float y = 0;
 };
-std::optional<CursorMenuTarget> cursor_menu_target(const AppWindow& window);
+std::optional<CursorMenuTarget> cursor_menu_target(const WindowContext& w);
 
-// The window's logical size, as menus are laid out in.
-std::pair<int, int> logical_window_size(const AppWindow& window);
-
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,21 +1,19 @@
-#include "app/events/hover_refresh.h"
+#include "ui/window/hover/hover_refresh.h"
 
-#include "app/frame/quick_bar_frame.h"
-#include "app/frame/render_frame.h"
-#include "app/events/text_input.h"
-#include "platform/window/cursor.h"
+#include "ui/window/actions/action_table.h"
 #include "ui/window/hover/cursor_icon.h"
 #include "ui/window/hover/update_hover.h"
+#include "ui/window/pane_geometry.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
-void refresh_hover(AppWindow& w) {
-  if (ui::update_hover(w.ui, window_pane_area(w), quick_bar_enable_word(w.ui))) w.window->request_redraw();
+void refresh_hover(const WindowContext& w) {
+  if (update_hover(w.ui, window_pane_area(w), enabled_actions(w.ui))) w.host.repaint();
 }
 
-void refresh_cursor(AppWindow& w) {
-  const ui::CursorIcon icon = ui::cursor_icon_for(w.ui, window_pane_area(w));
-  if (ui::note_cursor_icon(w.ui, icon)) platform::show_cursor_icon(icon);
+void refresh_cursor(const WindowContext& w) {
+  const CursorIcon icon = cursor_icon_for(w.ui, window_pane_area(w));
+  if (note_cursor_icon(w.ui, icon)) w.host.show_cursor_icon(icon);
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/app.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // Recomputes what lies under the stored pointer position and asks for a
 // redraw only when a hover marker changed.
-void refresh_hover(AppWindow& window);
+void refresh_hover(const WindowContext& w);
 
-// Chooses the pointer shape and shows it when it differs from the last
-// one shown for this window.
-void refresh_cursor(AppWindow& window);
+// Chooses the pointer shape and has the host show it when it differs from
+// the last one shown for this window.
+void refresh_cursor(const WindowContext& w);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

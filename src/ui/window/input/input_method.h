@@ -1,38 +1,25 @@
 #pragma once
 
-#include "app/app.h"
 #include "platform/window/window_event.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/window/input/activity_text_owners.h"
-#include "ui/window/input/text_focus.h"
-#include "ui/window/input/text_input_keys.h"
-#include "ui/window/input/window_text_input.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
-
-// The window room's text routing of one window, from the App's fonts and
-// tab context.
-class WindowTextInput : public ui::WindowTextInput {
- public:
-  WindowTextInput(App& app, AppWindow& window) : ui::WindowTextInput(window.ui, app.fonts, app.tab_context) {}
-};
-
-using ui::system_pasteboard;
-
-// The window's panes and size in logical pixels.
-ui::PaneArea window_pane_area(const AppWindow& window);
+namespace quorin::ui {
 
 // The input method on exactly while some input takes text and it is not a
-// password; the window is told only when that changes.
-void sync_ime_allowed(App& app, AppWindow& window);
+// password; the host is told only when that changes.
+void sync_ime_allowed(const WindowContext& w);
 // sync_ime_allowed, then the candidate window goes beside the focused
 // field's caret (in physical pixels).
-void sync_ime_area(App& app, AppWindow& window);
+void sync_ime_area(const WindowContext& w);
+// A field that went away in some other way (a menu closed by its action, a
+// tab closed) takes the input method with it: sync_ime_area when whether
+// some input takes text differs from what the host was last told.
+void follow_text_owner(const WindowContext& w);
 
 // The input method's composition, commit and end, for the input that takes
 // text; dropped when no field does.
-void ime_preedit(App& app, AppWindow& window, const platform::ev::ImePreedit& event);
-void ime_commit(App& app, AppWindow& window, const platform::ev::ImeCommit& event);
-void ime_end(App& app, AppWindow& window);
+void ime_preedit(const WindowContext& w, const platform::ev::ImePreedit& event);
+void ime_commit(const WindowContext& w, const platform::ev::ImeCommit& event);
+void ime_end(const WindowContext& w);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/app.h"
 #include "platform/window/window_event.h"
+#include "ui/window/window_host.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // A wheel or trackpad scroll over the window, routed to what lies under the
 // pointer; the window is drawn again when something moved.
-void mouse_wheel(App& app, AppWindow& window, const platform::ev::MouseWheel& event);
+void window_mouse_wheel(const WindowContext& w, const platform::ev::MouseWheel& event);
 
 // A trackpad pinch over the window.
-void pinch(App& app, AppWindow& window, const platform::ev::Pinch& event);
+void window_pinch(const WindowContext& w, const platform::ev::Pinch& event);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

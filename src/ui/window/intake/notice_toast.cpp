@@ -1,4 +1,4 @@
-#include "app/events/wake_notice_toast.h"
+#include "ui/window/intake/notice_toast.h"
 
 #include "i18n/message_formatters.h"
 #include "i18n/placeholders.h"
@@ -8,9 +8,7 @@
 #include "store/page_reset/settings_page.h"
 #include "store/page_reset/settings_reset_slot.h"
 
-namespace quorin::app {
-using ui::ToastButton;
-using ui::ToastKind;
+namespace quorin::ui {
 namespace {
 
 using i18n::TextId;
@@ -198,4 +196,4 @@ bool is_stale_settings_reset_undo(const ToastButton& button) {
   return key && button.entry && !store::settings_reset_undo_offered(*button.entry, *key);
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

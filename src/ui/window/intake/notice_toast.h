@@ -8,7 +8,7 @@
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/overlays/toasts/toast.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // The action bytes of the buttons activity toasts carry; the click handler
 // acts on them. A settings-page reset uses the page's number (0 to 8)
@@ -24,7 +24,7 @@ inline constexpr std::uint8_t kUndoTagImport = 15;
 // click; "Restart Now" restarts into the staged update.
 inline constexpr std::uint8_t kUpdateDownload = 16;
 inline constexpr std::uint8_t kUpdateNow = 17;
-inline constexpr std::uint8_t kRelaunch = ui::kRelaunchToastAction;
+inline constexpr std::uint8_t kRelaunch = kRelaunchToastAction;
 inline constexpr std::uint8_t kUndoPreviewTab = 20;
 inline constexpr std::uint8_t kOpenLanguageFolder = 21;
 inline constexpr std::uint8_t kOpenSettings = 22;
@@ -36,9 +36,9 @@ inline constexpr std::uint8_t kGoToPasted = 23;
 // the kinds that get a "Go to" button when the window keeps where the last
 // paste went.
 struct NoticeToast {
-  ui::ToastKind kind = ui::ToastKind::Neutral;
+  ToastKind kind = ToastKind::Neutral;
   std::string message;
-  std::optional<ui::ToastButton> button;
+  std::optional<ToastButton> button;
   bool offers_go_to = false;
 };
 
@@ -48,6 +48,6 @@ std::optional<NoticeToast> notice_toast(const ops::ActivityNotice& notice);
 
 // Whether a toast button undoes a settings-page reset whose snapshot is no
 // longer in the undo slot (a newer reset took its place, or it was undone).
-bool is_stale_settings_reset_undo(const ui::ToastButton& button);
+bool is_stale_settings_reset_undo(const ToastButton& button);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,25 +1,24 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "app/app.h"
 #include "plugins/plugin_install_result.h"
 #include "ui/overlays/toasts/toast.h"
+#include "ui/window/ui_state.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
 // A toast's kind and text.
 struct PluginToast {
-  ui::ToastKind kind = ui::ToastKind::Neutral;
+  ToastKind kind = ToastKind::Neutral;
   std::string message{};
 };
 
 PluginToast install_result_toast(const plugins::PluginInstallResult& result);
 PluginToast tripped_toast(const std::string& plugin_name);
 
-// On Wake: the plug-ins page flag (every window redraws), the install
-// result and the tripped plug-ins, as toasts in the focused window.
-void show_plugin_notices(App& app);
+// The plug-in install result and the tripped plug-ins waiting since the
+// last look, as toasts of the window; true when any was shown.
+bool show_plugin_toasts(UiState& ui);
 
-}  // namespace quorin::app
+}  // namespace quorin::ui

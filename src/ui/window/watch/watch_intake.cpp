@@ -1,4 +1,4 @@
-#include "app/events/watch_intake.h"
+#include "ui/window/watch/watch_intake.h"
 
 #include <algorithm>
 #include <string>
@@ -10,16 +10,16 @@
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/watch/watch_set.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 
-bool rearm_noticed_folders(ui::UiState& ui) {
+bool rearm_noticed_folders(UiState& ui) {
   if (!ui.watcher || !ui.watcher->notices) return false;
   std::vector<std::string> folders;
   while (auto folder = ui.watcher->notices->try_recv()) {
     if (std::find(folders.begin(), folders.end(), *folder) == folders.end()) folders.push_back(std::move(*folder));
   }
   if (folders.empty()) return false;
-  fs::WatchRecords records = ui::collect_watch_records(ui, true);
+  fs::WatchRecords records = collect_watch_records(ui, true);
   std::erase_if(records, [&](const fs::WatchRecord& r) {
     return std::find(folders.begin(), folders.end(), r.path) == folders.end();
   });
@@ -27,10 +27,10 @@ bool rearm_noticed_folders(ui::UiState& ui) {
   return false;
 }
 
-bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx) {
+bool apply_watch_reports(UiState& ui, const fs::TabContext& ctx) {
   if (!ui.watcher) return false;
   std::vector<std::uint32_t> ids;
-  ui::collect_pane_ids(ui.pane_root, ids);
+  collect_pane_ids(ui.pane_root, ids);
   std::vector<std::uint32_t> to_reload;
   bool listing_changed = false;
   while (auto report = ui.watcher->reports->try_recv()) {
@@ -39,23 +39,23 @@ bool apply_watch_reports(ui::UiState& ui, const fs::TabContext& ctx) {
       listing_changed = true;
     }
     for (const std::uint32_t id : ids) {
-      const ui::Pane* pane = ui::find_pane(ui.pane_root, id);
+      const Pane* pane = find_pane(ui.pane_root, id);
       if (pane == nullptr || pane->tabs.empty()) continue;
-      const fs::FileTab& tab = ui::active_tab(*pane);
+      const fs::FileTab& tab = active_tab(*pane);
       if (tab.location != report->path || tab.load_generation != report->generation) continue;
       if (std::find(to_reload.begin(), to_reload.end(), id) == to_reload.end()) to_reload.push_back(id);
     }
   }
-  for (const std::uint32_t id : to_reload) ui::reload_pane(window_panes(ui), id, ctx);
-  const bool relisted = listing_changed && ui::refresh_vanished_folders(window_panes(ui), ctx);
+  for (const std::uint32_t id : to_reload) reload_pane(window_panes(ui), id, ctx);
+  const bool relisted = listing_changed && refresh_vanished_folders(window_panes(ui), ctx);
   return !to_reload.empty() || relisted;
 }
 
-bool take_folder_images(ui::UiState& ui) {
+bool take_folder_images(UiState& ui) {
   if (!ui.watcher) return false;
   bool changed = false;
   while (auto images = ui.watcher->images->try_recv()) changed |= fs::store_folder_images(ui.folder_images, std::move(*images));
   return changed;
 }
 
-}  // namespace quorin::app
+}  // namespace quorin::ui
