@@ -6,14 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/actions/context_menu_input.h"
-#include "app/actions/context_menu_target.h"
-#include "app/actions/app_window_host.h"
-#include "app/events/pointer_events.h"
-#include "app/fake_window_system.h"
-#include "app/frame/render_frame.h"
 #include "file_clipboard/file_clipboard.h"
-#include "fs/english_texts.h"
 #include "fs/rows/row_shaping.h"
 #include "ops/file_job.h"
 #include "ops/file_job_list.h"
@@ -21,13 +14,18 @@
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/settings/settings_table.h"
-#include "support/temp_dir.h"
 #include "text/shape_text.h"
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/views/panes/pane.h"
+#include "ui/window/actions/action_table.h"
+#include "ui/window/context_menu/context_menu_input.h"
+#include "ui/window/context_menu/context_menu_target.h"
+#include "ui/window/frame/content_area.h"
+#include "ui/window/input/pointer_events.h"
+#include "ui/window/window_host_stub.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 namespace {
 
 using quorin::testing::read_file;
@@ -49,14 +47,14 @@ bool all_jobs_finished() {
 
 // Two windows, one on folder "src" (a.txt, b.txt) and one on the empty
 // folder "dst", each 800 x 600.
-class ContextMenuFiles : public ::testing::Test {
+class ContextMenuFiles : public quorin::testing::HostedWindowTest {
  protected:
-  ContextMenuFiles() : app(testing::make_app({1, 2})) {
+  ContextMenuFiles() {
     dir.write("src/a.txt", "A");
     dir.write("src/b.txt", "B");
     dir.mkdir("dst");
-    show(*app.windows[0], "src");
-    show(*app.windows[1], "dst");
+    open_window(at("src"));
+    dest_ui = new_ui_state(ctx, at("dst"), [] {}, 800.0F);
     ops::reset_file_jobs_for_tests();
     ops::reset_undo_stack_for_tests();
     file_clipboard::clear_file_clipboard();
@@ -66,21 +64,15 @@ class ContextMenuFiles : public ::testing::Test {
     file_clipboard::clear_file_clipboard();
   }
 
-  void show(AppWindow& w, std::string_view folder) {
-    w.ui = ui::new_ui_state(app.tab_context, at(folder), [] {}, 800.0F);
-    w.width = 800;
-    w.height = 600;
-  }
-  std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  AppWindow& source() { return *app.windows[0]; }
-  AppWindow& dest() { return *app.windows[1]; }
+  WindowContext source() { return window(); }
+  WindowContext dest() { return WindowContext{dest_ui, fonts, ctx, dest_host}; }
 
   // A point on the row of `path` in the window, found by scanning down the
   // pane's left part, where the names are.
   // `x` from the pane area's left, which lies right of the open sidebar.
-  static float pane_x(const AppWindow& w, float x) { return content_rect(w.ui, 800, 600).x - 2 + x; }
+  static float pane_x(const WindowContext& w, float x) { return content_rect(w.ui, 800, 600).x - 2 + x; }
 
-  std::optional<std::pair<float, float>> point_on(const AppWindow& w, const std::string& path) const {
+  static std::optional<std::pair<float, float>> point_on(const WindowContext& w, const std::string& path) {
     const float x = pane_x(w, 60);
     for (float y = 0; y < 600; y += 2) {
       const auto target = file_menu_target_at(w, x, y);
@@ -91,49 +83,49 @@ class ContextMenuFiles : public ::testing::Test {
 
   // Opens the file menu at the point and waits (bounded) for its worker's
   // system items.
-  void open_menu(AppWindow& w, float x, float y) {
-    open_context_menu_at(app, w, x, y);
-    ASSERT_TRUE(eventually([&] { return ui::take_shell_menu_reply(w.ui.context_menu); }));
+  static void open_menu(const WindowContext& w, float x, float y) {
+    open_context_menu_at(w, x, y);
+    ASSERT_TRUE(eventually([&] { return take_shell_menu_reply(w.ui.context_menu); }));
   }
 
-  static bool is_system_item(const ui::MenuItem& item, std::string_view label) {
+  static bool is_system_item(const MenuItem& item, std::string_view label) {
     return item.system_action && item.text == label;
   }
 
   // Chooses the system item with that label from the open menu by the
   // keyboard: highlight, then Enter.
-  void choose(AppWindow& w, std::string_view label) {
-    const ui::ContextMenu& menu = w.ui.context_menu;
+  static void choose(const WindowContext& w, std::string_view label) {
+    const ContextMenu& menu = w.ui.context_menu;
     ASSERT_TRUE(menu.open);
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
       if (!is_system_item(menu.items[i], label)) continue;
       w.ui.context_menu.highlight = std::vector<std::size_t>{i};
       platform::KeyInput enter;
       enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
-      context_menu_key(app, w, enter);
+      context_menu_key(w, enter);
       return;
     }
     FAIL() << "no such item";
   }
 
   // A point on the root row of the open menu's system item with that action.
-  std::optional<std::pair<float, float>> point_on_item(const AppWindow& w, std::string_view label) const {
-    const ui::ContextMenu& menu = w.ui.context_menu;
-    const ui::MenuPanel root = ui::layout_menu_panels(menu, 800, 600).front();
+  static std::optional<std::pair<float, float>> point_on_item(const WindowContext& w, std::string_view label) {
+    const ContextMenu& menu = w.ui.context_menu;
+    const MenuPanel root = layout_menu_panels(menu, 800, 600).front();
     for (float y = root.y; y < root.y + root.height; y += 2) {
-      const ui::MenuHit hit = ui::hit_test_menu(menu, 800, 600, root.x + 30, y);
-      if (hit.kind != ui::MenuHit::Kind::Item || hit.path.size() != 1) continue;
+      const MenuHit hit = hit_test_menu(menu, 800, 600, root.x + 30, y);
+      if (hit.kind != MenuHit::Kind::Item || hit.path.size() != 1) continue;
       if (is_system_item(menu.items[hit.path.front()], label)) return std::pair{root.x + 30, y};
     }
     return std::nullopt;
   }
 
   // The pointer moves to the point, then the primary button goes down or up.
-  void primary_button(AppWindow& w, std::pair<float, float> at, bool pressed) {
-    w.ui.pointer_x = at.first;
-    w.ui.pointer_y = at.second;
-    pointer_moved(app, w);
-    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = pressed});
+  static void primary_button(const WindowContext& w, std::pair<float, float> point, bool pressed) {
+    w.ui.pointer_x = point.first;
+    w.ui.pointer_y = point.second;
+    window_pointer_moved(w);
+    window_mouse_input(w, platform::ev::MouseInput{.button = 0, .pressed = pressed});
   }
 
   // The worker sets the clipboard on its own thread.
@@ -141,7 +133,7 @@ class ContextMenuFiles : public ::testing::Test {
     const auto point = point_on(source(), path);
     ASSERT_TRUE(point);
     open_menu(source(), point->first, point->second);
-    ASSERT_EQ(source().ui.context_menu.kind, ui::MenuKind::files);
+    ASSERT_EQ(source().ui.context_menu.kind, MenuKind::files);
     choose(source(), label);
     EXPECT_FALSE(source().ui.context_menu.open);
     EXPECT_TRUE(eventually([] { return file_clipboard::read_file_clipboard().has_value(); }));
@@ -151,7 +143,7 @@ class ContextMenuFiles : public ::testing::Test {
   void paste_into_dest(std::optional<ops::ConflictChoice> answer = std::nullopt) {
     const std::size_t jobs_before = ops::file_jobs_snapshot().size();
     open_menu(dest(), pane_x(dest(), 200), 560);  // below every row
-    ASSERT_EQ(dest().ui.context_menu.kind, ui::MenuKind::background);
+    ASSERT_EQ(dest().ui.context_menu.kind, MenuKind::background);
     choose(dest(), "Paste");
     // The worker starts the paste job on its own thread.
     ASSERT_TRUE(eventually([&] { return ops::file_jobs_snapshot().size() > jobs_before; }));
@@ -170,24 +162,23 @@ class ContextMenuFiles : public ::testing::Test {
     ASSERT_TRUE(eventually(all_jobs_finished));
   }
 
-  quorin::testing::EnglishTexts english;
-  quorin::testing::TempDir dir;
-  App app;
+  UiState dest_ui;
+  quorin::testing::WindowHostStub dest_host;
 };
 
 TEST_F(ContextMenuFiles, ARowOpensTheFileMenuAndBlankSpaceTheFolderMenu) {
   const auto point = point_on(source(), at("src/b.txt"));
   ASSERT_TRUE(point);
-  open_context_menu_at(app, source(), point->first, point->second);
+  open_context_menu_at(source(), point->first, point->second);
   EXPECT_TRUE(source().ui.context_menu.open);
   EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src/b.txt")});
-  open_context_menu_at(app, source(), pane_x(source(), 200), 560);
-  EXPECT_EQ(source().ui.context_menu.kind, ui::MenuKind::background);
+  open_context_menu_at(source(), pane_x(source(), 200), 560);
+  EXPECT_EQ(source().ui.context_menu.kind, MenuKind::background);
   EXPECT_EQ(source().ui.context_menu.targets, std::vector<std::string>{at("src")});
   // A primary press outside every panel closes it and is taken.
-  EXPECT_TRUE(context_menu_pointer_press(app, source(), 790, 10, 0));
+  EXPECT_TRUE(context_menu_pointer_press(source(), 790, 10, 0));
   EXPECT_FALSE(source().ui.context_menu.open);
-  EXPECT_FALSE(context_menu_pointer_press(app, source(), 790, 10, 0));
+  EXPECT_FALSE(context_menu_pointer_press(source(), 790, 10, 0));
 }
 
 TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) {
@@ -196,12 +187,12 @@ TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) 
   const float y = on_text->second;
   // Frames shape the rows they show with the window's fonts; no frame is
   // drawn here, and the rows were first shaped without fonts.
-  fs::FileTab& tab = ui::active_tab(ui::focused_pane(source().ui));
+  fs::FileTab& tab = active_tab(focused_pane(source().ui));
   fs::reset_row_cache(tab);
   fs::TabContext shaping;
   shaping.shape_item_label = [this](std::string_view text, const fs::ItemMetrics& m) {
     return std::make_shared<const text::TextLayout>(
-        text::shape_text(app.fonts, text, m.max_width, m.font_size, m.line_height));
+        text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
   };
   fs::ensure_rows_shaped(tab, shaping, 0, tab.rows.size());
   std::optional<float> blank_x;
@@ -211,9 +202,9 @@ TEST_F(ContextMenuFiles, BlankRowSpaceOpensTheFolderMenuUnlessTheRowIsSelected) 
   }
   ASSERT_TRUE(blank_x) << "no blank space on the row";
   // A selected row, or the setting off, takes the whole row.
-  ui::active_tab(ui::focused_pane(source().ui)).selection.insert(at("src/a.txt"));
+  active_tab(focused_pane(source().ui)).selection.insert(at("src/a.txt"));
   EXPECT_EQ(file_menu_target_at(source(), *blank_x, y)->clicked, at("src/a.txt"));
-  ui::active_tab(ui::focused_pane(source().ui)).selection.clear();
+  active_tab(focused_pane(source().ui)).selection.clear();
   const bool setting = store::row_blank_bg_menu();
   store::row_blank_bg_menu.set(false);
   EXPECT_EQ(file_menu_target_at(source(), *blank_x, y)->clicked, at("src/a.txt"));
@@ -263,21 +254,21 @@ TEST_F(ContextMenuFiles, AUserCommandRowRunsOnTheSelection) {
   const auto row = point_on(source(), at("src/a.txt"));
   ASSERT_TRUE(row);
   open_menu(source(), row->first, row->second);
-  const ui::ContextMenu& menu = source().ui.context_menu;
+  const ContextMenu& menu = source().ui.context_menu;
   const auto found = std::find_if(menu.items.begin(), menu.items.end(),
-                                  [](const ui::MenuItem& m) { return m.text == "Show it"; });
+                                  [](const MenuItem& m) { return m.text == "Show it"; });
   ASSERT_NE(found, menu.items.end());
   EXPECT_EQ(std::next(found), menu.items.end());  // last, after the own items
   EXPECT_TRUE(std::prev(found)->is_separator());
   EXPECT_TRUE(std::none_of(menu.items.begin(), menu.items.end(),
-                           [](const ui::MenuItem& m) { return m.text == "Only folders"; }));
+                           [](const MenuItem& m) { return m.text == "Only folders"; }));
   // Chosen, it asks first (the command wants that) with its command line.
   source().ui.context_menu.highlight = std::vector<std::size_t>{static_cast<std::size_t>(found - menu.items.begin())};
   platform::KeyInput enter;
   enter.physical_key = platform::PhysicalKey::of(platform::KeyCode::Enter);
-  context_menu_key(app, source(), enter);
+  context_menu_key(source(), enter);
   EXPECT_FALSE(source().ui.context_menu.open);
-  const ui::ConfirmDialog& confirm = source().ui.confirm_dialog;
+  const ConfirmDialog& confirm = source().ui.confirm_dialog;
   ASSERT_TRUE(confirm.open);
   EXPECT_EQ(confirm.title, "About to run: Show it");
   ASSERT_TRUE(confirm.hint_text);
@@ -301,7 +292,7 @@ TEST_F(ContextMenuFiles, CopyThenPasteCopiesAndUndoRemovesTheCopy) {
   EXPECT_EQ(read_file(at("dst/a (2).txt")), "A");
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
 
-  run_action(app, dest(), store::Action::Undo);
+  run_action(dest(), store::Action::Undo);
   EXPECT_TRUE(eventually([&] { return !sfs::exists(at("dst/a (2).txt")); }));
   EXPECT_EQ(read_file(at("dst/a.txt")), "A");
   EXPECT_EQ(read_file(at("src/a.txt")), "A");
@@ -319,4 +310,4 @@ TEST_F(ContextMenuFiles, CutThenPasteMovesAndEmptiesTheClipboard) {
 }
 
 }  // namespace
-}  // namespace quorin::app
+}  // namespace quorin::ui

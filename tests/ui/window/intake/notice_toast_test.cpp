@@ -4,19 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/wake.h"
-#include "app/events/wake_notice_toast.h"
-#include "app/fake_window_system.h"
 #include "i18n/language.h"
 #include "ops/activity_notice.h"
-#include "ops/file_job_list.h"
 #include "ops/retry_slot.h"
+#include "ui/window/intake/activity_notices.h"
+#include "ui/window/intake/notice_toast.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 namespace {
 
 using store::ActivityKind;
-using ui::ToastKind;
 
 class NoticeToasts : public ::testing::Test {
  protected:
@@ -106,54 +103,18 @@ TEST_F(NoticeToasts, AFailureReasonIsAppendedAndCleanIntegrationResultsShowNothi
 }
 
 TEST_F(NoticeToasts, NoticesBecomeToastsInOrderAndAPermissionFailureDropsItsRetryRequest) {
-  App app = testing::make_app({1});
-  AppWindow& window = *app.windows.front();
+  UiState window;
   ops::store_retry_request(ops::RetryRequest{});
   ops::ActivityNotice denied = notice(ActivityKind::del_perm, 0, 2);
   denied.reason = store::FailureReason{store::FailureCode::perm, 0};
   show_activity_notices(window, {notice(ActivityKind::copy, 2, 0), notice(ActivityKind::sys_integ, 1, 0), denied});
 
-  ASSERT_EQ(window.ui.toasts.toasts.size(), 2u);
-  EXPECT_EQ(window.ui.toasts.toasts[0].message, "Copied 2 items");
-  EXPECT_EQ(window.ui.toasts.toasts[1].message, "Delete failed: permission denied");
-  EXPECT_EQ(window.ui.toasts.toasts[1].kind, ToastKind::Error);
+  ASSERT_EQ(window.toasts.toasts.size(), 2u);
+  EXPECT_EQ(window.toasts.toasts[0].message, "Copied 2 items");
+  EXPECT_EQ(window.toasts.toasts[1].message, "Delete failed: permission denied");
+  EXPECT_EQ(window.toasts.toasts[1].kind, ToastKind::Error);
   EXPECT_FALSE(ops::take_retry_request().has_value());
 }
 
-TEST_F(NoticeToasts, AWakeShowsWaitingNoticesInTheFocusedWindowButNotBeforeAWindowExists) {
-  testing::FakeLoop loop;
-  App empty = testing::make_app({});
-  ops::push_activity_notice(notice(ActivityKind::cut, 1, 0));
-  handle_user_event(empty, loop, static_cast<std::uint8_t>(UserEvent::Wake));
-
-  App app = testing::make_app({1, 2});
-  app.windows[1]->focused = true;
-  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
-  EXPECT_TRUE(app.windows[0]->ui.toasts.toasts.empty());
-  ASSERT_EQ(app.windows[1]->ui.toasts.toasts.size(), 1u);
-  EXPECT_EQ(app.windows[1]->ui.toasts.toasts[0].message, "Cut 1 item");
-  EXPECT_GT(testing::fake_window(*app.windows[1]).redraws, 0);
-}
-
-// A wake only moves what came back onto the window's inbox; the loop's
-// flush applies it and asks for the redraw, within its budget.
-TEST(Intake, AWakeTakesResultsInWithoutDrawing) {
-  // Changes and notices other tests left behind would redraw on their own.
-  (void)ops::take_fs_changed();
-  (void)ops::take_activity_notices();
-  testing::FakeLoop loop;
-  App app = testing::make_app({1, 2});
-  app.windows[1]->ui.frame.loads.children->send(fs::ChildLoadResult{});
-  app.windows[1]->ui.frame.loads.stats->send(fs::DirStatsMessage{});
-  std::vector<int> before;
-  for (auto& w : app.windows) before.push_back(testing::fake_window(*w).redraws);
-  handle_user_event(app, loop, static_cast<std::uint8_t>(UserEvent::Wake));
-  EXPECT_EQ(app.windows[1]->ui.frame.inbox.children.size(), 1u);
-  EXPECT_EQ(app.windows[1]->ui.frame.inbox.stats.size(), 1u);
-  EXPECT_EQ(app.windows[1]->ui.frame.loads.children->size(), 0u);
-  EXPECT_EQ(testing::fake_window(*app.windows[0]).redraws, before[0]);
-  EXPECT_EQ(testing::fake_window(*app.windows[1]).redraws, before[1]);
-}
-
 }  // namespace
-}  // namespace quorin::app
+}  // namespace quorin::ui

@@ -1,4 +1,4 @@
-#include "app/events/watch_intake.h"
+#include "ui/window/watch/watch_intake.h"
 
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
 
-namespace quorin::app {
+namespace quorin::ui {
 namespace {
 
 // Never starts a stream: the intake is fed by hand.
@@ -76,4 +76,4 @@ TEST_F(WatchIntakeTest, AnEqualImageListAsksForNoRedraw) {
 }
 
 }  // namespace
-}  // namespace quorin::app
+}  // namespace quorin::ui
