@@ -16,6 +16,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/columns/column_loads.h"
+#include "ui/views/details/expanded_mode.h"
 
 namespace quorin::ui {
 
@@ -120,6 +121,10 @@ ActionEffect run_expand_collapse_action(UiState& ui, const fs::TabContext& ctx, 
     case fs::ViewMode::Details: break;
   }
   return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx, starters));
+}
+
+bool toggle_focused_expanded_mode(UiState& ui, const fs::TabContext& ctx) {
+  return toggle_expanded_mode(focused_pane(ui), ctx, window_load_starters(ui).child);
 }
 
 }  // namespace quorin::ui
