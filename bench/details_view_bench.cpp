@@ -27,7 +27,7 @@
 #include "ui/window/frame/window_texts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"
-#include "app/frame/quick_bar_frame.h"
+#include "ui/window/actions/action_table.h"
 #include "ui/window/frame/frame_list.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -113,7 +113,7 @@ struct Bench {
                                                 .layout = layout,
                                                 .width = kW,
                                                 .height = kH,
-                                                .quick_bar_enable = app::quick_bar_enable_word(*ui)});
+                                                .quick_bar_enable = ui::enabled_actions(*ui)});
     auto drawn = renderer->render(std::move(frame), settings, *target);
     if (!drawn) error = drawn.error().message;
     context->device->device->wait_idle();

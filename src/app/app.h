@@ -11,7 +11,7 @@
 #include "app/bench/frame_bench.h"
 #include "app/command_line.h"
 #include "app/frame/window_surface.h"
-#include "ui/views/panes/tab_context.h"
+#include "ui/window/window_start.h"
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"

@@ -10,15 +10,13 @@
 
 #include <fmt/format.h>
 
-#include "app/events/hover_refresh.h"
+#include "app/actions/app_window_host.h"
 #include "app/events/wake.h"
-#include "app/events/text_input.h"
 #include "app/events/window_events.h"
 #include "app/app_command.h"
 #include "base/exit_log.h"
 #include "base/fatal.h"
 #include "base/startup_stage.h"
-#include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "ops/file_job_list.h"
@@ -27,6 +25,7 @@
 #include "app/frame/render_frame.h"
 #include "app/route_external_open.h"
 #include "app/session_state.h"
+#include "app/startup/claim_data_folder.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
 #include "store/activity/activity_log.h"
@@ -39,13 +38,15 @@
 #include "store/session/session_file.h"
 #include "store/shellext/shared_shellext.h"
 #include "store/tags/shared_tags.h"
-#include "ui/views/details/expanded_mode.h"
-#include "ui/chrome/panes/window_snapshot_ui.h"
+#include "ui/window/actions/expand_collapse_actions.h"
 #include "ui/window/actions/inline_rename_ops.h"
-#include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/frame/background_flush.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/window/frame/ui_deadlines.h"
+#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/input/input_method.h"
+#include "ui/window/ui_state_snapshot.h"
 #include "ui/window/watch/watch_set.h"
 
 namespace quorin::app {
@@ -66,16 +67,17 @@ AppWindow* find_window(App& app, platform::WindowId id) {
 void toggle_expanded_in_focused_window(App& app) {
   AppWindow& w = *app.windows.at(focused_window_index(app));
   make_display_current(w);
-  ui::toggle_expanded_mode(ui::focused_pane(w.ui), app.tab_context, ui::window_load_starters(w.ui).child);
+  ui::toggle_focused_expanded_mode(w.ui, app.tab_context);
   w.window->request_redraw();
   // The rows under a still pointer changed.
-  refresh_hover(w);
+  AppWindowHost host(app, w);
+  ui::refresh_hover(host.context());
 }
 
 }  // namespace
 
 std::optional<std::string> resolve_start_location(std::string_view argument, const CwdSource& cwd) {
-  auto kind = parse_shell_location(base::utf8_lossy(argument));
+  auto kind = parse_shell_location(argument);  // a path stays its bytes
   if (!kind) return std::nullopt;
   switch (kind->kind) {
     case ShellLocationKind::ThisPc: return std::string();
@@ -124,7 +126,7 @@ void AppHandler::timer_step() {
       w.next_frame_due.reset();
       w.window->request_redraw();
     }
-    if (reveal_waiting_tooltip(w, now)) w.window->request_redraw();
+    if (ui::reveal_waiting_tooltip(w.ui, now)) w.window->request_redraw();
     if (ui::run_filter_debounce(w.ui, now)) w.window->request_redraw();
     if (reached(w.retry.deadline, now)) {
       w.retry.deadline.reset();
@@ -253,7 +255,8 @@ void AppHandler::flush_every_window() {
       w.window->request_redraw();
     }
     if (ui::start_delayed_rename(w.ui, w.ui.pointer.timing.now(), app_.fonts)) {
-      sync_ime_allowed(app_, w);
+      AppWindowHost host(app_, w);
+      ui::sync_ime_allowed(host.context());
       w.window->request_redraw();
     }
   }
@@ -284,7 +287,7 @@ void write_back_active_layouts(const App& app) {
   base::exit_log(fmt::format("[2] 活跃布局回存 开始（{} 个窗口）", app.windows.size()));
   for (const auto& w : app.windows) {
     if (w->ui.active_layout)
-      store::write_back_layout(*w->ui.active_layout, ui::snapshot_window(w->ui.pane_root, w->ui.focused_pane_id));
+      store::write_back_layout(*w->ui.active_layout, ui::window_snapshot(w->ui));
   }
   base::exit_log("[2] 活跃布局回存 完成");
 }
@@ -344,6 +347,7 @@ void run_exit_sequence(App& app) {
 
 void leave_event_loop(App& app, const ProgramLauncher& launch) {
   run_exit_sequence(app);
+  release_data_folder();
   if (std::exchange(app.relaunch_after_exit, false)) relaunch_post_update(launch);
 }
 

@@ -11,8 +11,6 @@
 #include "gpu/surface_format.h"
 #include "platform/window/event_loop.h"
 #include "ui/window/drag/drag_in.h"
-#include "ui/window/drag/file_drop.h"
-#include "ui/views/preview/preview_frame_memory.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::app {
@@ -41,29 +39,15 @@ struct AppWindow {
   bool size_unusable = false;
   bool maximize_on_show = false;
   bool close_requested = false;
-  // The Trash generation this window's Trash tabs were last listed at.
-  std::uint64_t seen_trash_generation = 0;
-  // The archive unlocks this window's archive tabs were last listed at.
-  std::uint64_t seen_archive_unlocks = 0;
 
   // The physical size of the surface.
   std::uint32_t width = 1;
   std::uint32_t height = 1;
 
-  // What the window's open tab menu or quick-bar item menu acts on: the
-  // tab's index in the menu's source pane, or the item's index in the
-  // stored quick-bar list.
-  std::optional<std::size_t> menu_tab_index;
-  std::optional<std::size_t> menu_quick_bar_item;
   // Files dropped in from other programs, gathered until the drop is whole.
   ui::DragInShared drag_in_shared;
   // How long the list under a drag has been scrolling by itself, seconds.
   float drag_scroll_hold = 0.0F;
-  // The folders the window's last file drop concerns, with its generation.
-  std::optional<ui::DropRefresh> drop_refresh;
-  // What the frame's preview steps keep of each tab between frames, with
-  // the playback of the tabs that play a file through a plug-in.
-  ui::PreviewFrameMemory preview_memory;
 };
 
 // The earliest instant the window wants the loop to wake; none when it

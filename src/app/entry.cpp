@@ -94,7 +94,7 @@ int run_main(int argc, char** argv) {
   gpu::WarmupConfig warmup{
       [] { return gpu::vk::create_vulkan_instance(gpu::vk::instance_options_from_env()); },
       [] () -> std::optional<std::string> {
-        auto text = store::read_app_file(store::kConfigFileName);
+        auto text = store::read_app_file_by_lines(store::kConfigFileName);
         if (!text) return std::nullopt;
         return store::parse_config(*text).gpu_adapter;
       },

@@ -5,10 +5,7 @@
 
 #include "app/spawn_window.h"
 #include "store/settings/display_scale.h"
-#include "ui/chrome/tabs/open_tabs.h"
-#include "ui/chrome/tabs/activate_tab.h"
-#include "ui/chrome/tabs/find_tab_showing.h"
-#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/actions/external_open.h"
 
 namespace quorin::app {
 
@@ -30,11 +27,10 @@ std::optional<std::size_t> activate_tab_showing(App& app, std::string_view locat
     AppWindow& w = *app.windows[index];
     make_display_current(w);
     const auto logical = store::to_logical_size(w.width, w.height);
-    const auto place = ui::find_tab_showing(w.ui.pane_root, w.ui.focused_pane_id, location,
-                                            static_cast<float>(logical.width), static_cast<float>(logical.height));
-    if (!place) continue;
-    ui::activate_tab(window_panes(w.ui), place->pane_id, place->tab_index);
-    return index;
+    if (ui::activate_tab_showing(w.ui, location, static_cast<float>(logical.width),
+                                 static_cast<float>(logical.height))) {
+      return index;
+    }
   }
   return std::nullopt;
 }
@@ -58,11 +54,11 @@ RouteResult route_external_open(App& app, platform::EventLoop& loop, const Exter
   } else {
     AppWindow& w = *app.windows[preferred];
     make_display_current(w);
-    ui::open_new_tab_activated(window_panes(w.ui), app.tab_context, request.location);
+    ui::open_in_new_active_tab(w.ui, app.tab_context, request.location);
   }
   AppWindow& w = *app.windows[used];
   make_display_current(w);
-  if (request.item) ui::reveal_item_in_focused_tab(window_panes(w.ui), app.tab_context, *request.item);
+  if (request.item) ui::reveal_in_focused_tab(w.ui, app.tab_context, *request.item);
   raise_window(w);
   return RouteResult{true, used};
 }

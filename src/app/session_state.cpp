@@ -1,10 +1,7 @@
 #include "app/session_state.h"
 
 #include "app/app_command.h"
-#include "store/layouts/shared_layouts.h"
-#include "ui/chrome/panes/window_snapshot_ui.h"
-#include "ui/chrome/sidebar/sidebar.h"
-#include "ui/chrome/sidebar/sidebar_steps.h"
+#include "ui/window/ui_state_snapshot.h"
 
 namespace quorin::app {
 
@@ -29,10 +26,7 @@ store::WindowGeometry window_geometry(const AppWindow& window) {
 store::Session session_of(const App& app) {
   store::Session session;
   for (const auto& w : app.windows) {
-    store::SessionWindow record;
-    if (w->ui.active_layout) record.layout_index = store::layout_index_of(*w->ui.active_layout);
-    record.sidebar = ui::capture_sidebar_state(*w->ui.sidebar);
-    record.snapshot = ui::snapshot_window(w->ui.pane_root, w->ui.focused_pane_id);
+    store::SessionWindow record = ui::session_window(w->ui);
     record.geometry = window_geometry(*w);
     session.windows.push_back(std::move(record));
   }

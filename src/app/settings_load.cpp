@@ -17,7 +17,7 @@ void connect_language_setting() {
 }
 
 void load_config_store() {
-  if (auto text = store::read_app_file(store::kConfigFileName)) store::apply_config_file(store::parse_config(*text));
+  if (auto text = store::read_app_file_by_lines(store::kConfigFileName)) store::apply_config_file(store::parse_config(*text));
 }
 
 }  // namespace quorin::app

@@ -25,21 +25,12 @@
 #include "store/settings/derived_settings.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
-#include "text/shape_text.h"
-#include "ui/window/frame/window_texts.h"
-#include "ui/window/actions/focused_tab_actions.h"
-#include "ui/views/panes/pane.h"
-#include "ui/chrome/panes/welcome_page.h"
-#include "ui/chrome/tabs/folder_sizes.h"
-#include "ui/chrome/tabs/open_tabs.h"
-#include "ui/window/ui_state_from_snapshot.h"
-#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
-#include "ui/chrome/sidebar/sidebar.h"
-#include "ui/chrome/sidebar/sidebar_steps.h"
+#include "ui/window/actions/external_open.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/ui_state_from_snapshot.h"
+#include "ui/window/window_start.h"
 #include "app/watchdogs.h"
 #include "app/frame/window_gpu.h"
-#include "ui/views/panes/tab_context.h"
 
 namespace quorin::app {
 
@@ -109,18 +100,7 @@ void fail_surface(App& app, bool first, const std::string& error) {
 }
 
 const ui::TabContext& tab_context(App& app) {
-  if (!app.tab_context.shape_label) {
-    app.tab_context.shape_label = [&fonts = app.fonts](std::string_view text) {
-      return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
-    };
-  }
-  if (!app.tab_context.shape_item_label) {
-    app.tab_context.shape_item_label = [&fonts = app.fonts](std::string_view text, const ui::ItemMetrics& m) {
-      return std::make_shared<const text::TextLayout>(
-          text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
-    };
-  }
-  if (!app.tab_context.welcome_hints) app.tab_context.welcome_hints = ui::welcome_hint_texts;
+  ui::complete_tab_context(app.tab_context, app.fonts);
   return app.tab_context;
 }
 
@@ -230,20 +210,17 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
     if (request.restore->extra_location)
-      ui::open_new_tab_activated(window_panes(w->ui), tab_context(app), *request.restore->extra_location);
+      ui::open_in_new_active_tab(w->ui, tab_context(app), *request.restore->extra_location);
   } else {
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
-    if (request.location && request.item)
-      ui::reveal_item_in_focused_tab(window_panes(w->ui), tab_context(app), *request.item);
+    if (request.location && request.item) ui::reveal_in_focused_tab(w->ui, tab_context(app), *request.item);
   }
-  ui::dedupe_section_tabs(w->ui, tab_context(app));
-  ui::request_focused_folder_sizes(window_panes(w->ui), tab_context(app));
-  ui::shape_all_ui_texts(w->ui, app.fonts);
-  if (request.restore && request.restore->sidebar) ui::restore_sidebar_state(*w->ui.sidebar, *request.restore->sidebar);
+  ui::prepare_new_window(w->ui, tab_context(app), app.fonts,
+                         request.restore ? request.restore->sidebar : std::optional<store::SidebarRecord>{});
   w->window->set_title("quorin");
   if (first) {
-    const std::size_t entries = ui::active_tab(ui::focused_pane(w->ui)).entries.size();
+    const std::size_t entries = ui::focused_tab_entry_count(w->ui);
     first_window_mark(app, first, fmt::format("resumed: UiState built ({} entries)", entries), 7);
   }
 

@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 
 #include "base/log_escape.h"
-#include "base/write_target.h"
 
 namespace quorin::base {
 
@@ -42,24 +41,29 @@ std::string format_log_line(std::string_view message) {
 
 LogFile open_exit_log_file(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
-  // A link is followed only to the user's own regular file; the log then
-  // rotates and grows beside that target, and the link stays.
-  const auto file = resolve_write_target(folder / kExitLogName);
-  if (!file) {
-    std::fputs(fmt::format("[exit] {}\n", escape_log_controls(file.error())).c_str(), stderr);
-    return nullptr;
+  const fs::path file = folder / kExitLogName;
+  // The log is never written, rotated or renamed through a link: a link in
+  // its place is replaced by the log itself, and its target is left alone.
+  struct stat link_st{};
+  if (::lstat(file.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
+    if (::unlink(file.c_str()) != 0) {
+      std::fputs(fmt::format("[exit] refusing to write {}: a link that cannot be removed\n",
+                             escape_log_controls(file.string())).c_str(), stderr);
+      return nullptr;
+    }
+    std::fputs(fmt::format("[exit] {} was a link; a new log replaces it\n", escape_log_controls(file.string())).c_str(),
+               stderr);
   }
   std::error_code ec;
-  const auto size = fs::file_size(*file, ec);
-  if (!ec && size > kExitLogRotateBytes) {
-    fs::path old_name = file->filename();
-    old_name += kExitLogOldName.substr(kExitLogName.size());
-    fs::rename(*file, file->parent_path() / old_name, ec);
+  const auto size = fs::file_size(file, ec);
+  struct stat plain_st{};
+  if (!ec && size > kExitLogRotateBytes && ::lstat(file.c_str(), &plain_st) == 0 && S_ISREG(plain_st.st_mode)) {
+    fs::rename(file, folder / kExitLogOldName, ec);
   }
 
   // The log holds paths the user visited: keep it private to the user.
   // O_NOFOLLOW: a link put there since the check is not written through.
-  const int fd = ::open(file->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

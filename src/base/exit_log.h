@@ -32,7 +32,8 @@ inline constexpr std::string_view kExitLogOldName = "exit.log.1";
 
 // Opens "exit.log" in `folder` for appending the way a process starts its
 // log: rotation, the byte-order mark on a new or empty file, then the
-// process header line. None when the file cannot be opened.
+// process header line. A link in the log's place is replaced by a regular
+// file (its target untouched). None when the file cannot be opened.
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };

@@ -8,13 +8,23 @@ namespace quorin::base {
 
 namespace {
 
+// Format characters that draw as nothing, so "zw\u200Bsp.txt" would pass
+// for "zwsp.txt": the zero-width space, the soft hyphen, the word joiner and
+// the invisible operators, the deprecated format controls, the zero-width
+// no-break space and the annotation marks. The zero-width joiner and
+// non-joiner stay: scripts and emoji need them to read right.
+bool is_invisible_format(char32_t c) {
+  return c == 0x00AD || c == 0x180E || c == 0x200B || (c >= 0x2060 && c <= 0x2064) || (c >= 0x206A && c <= 0x206F) ||
+         c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 // The control pictures (U+2400..) would be the nicer marks for C0, but the
 // usual UI fonts lack them and the fonts that have them are not always
 // installed: a mark drawn as nothing would hide the control again, so every
 // such character is shown by its code.
 bool shown_by_code(char32_t c) {
   return c < 0x20 || c == 0x7F || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || is_invisible_format(c);
 }
 
 }  // namespace

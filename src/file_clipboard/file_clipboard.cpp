@@ -8,7 +8,9 @@
 #include "file_clipboard/file_url.h"
 #include "file_clipboard/paste_choice.h"
 #include "file_clipboard/pasteboard_lock.h"
+#include "base/log.h"
 #include "ops/record_activity.h"
+#include "platform/process/pty_process.h"
 #include "platform/transfer/pasteboard.h"
 
 namespace quorin::file_clipboard {
@@ -89,10 +91,18 @@ std::optional<FileClipboardContent> read_file_clipboard(platform::Pasteboard& pa
     own = c.content;
   }
   std::vector<std::string> pasted;
+  const std::string machine = platform::host_name();
   {
     std::lock_guard lock(pasteboard_lock());
     for (const std::string& uri : pasteboard.file_uris()) {
-      if (auto path = path_from_file_url(uri)) pasted.push_back(std::move(*path));
+      // Outside input: only local files go on, their bytes as they came.
+      auto path = path_from_file_url(uri, machine);
+      if (path) {
+        pasted.push_back(std::move(*path));
+      } else {
+        base::log_warn("[quorin::file_clipboard] pasted item refused (" + path.error() + "): " +
+                       std::string(std::string_view(uri).substr(0, 200)));
+      }
     }
   }
   return paste_choice(own, std::move(pasted));

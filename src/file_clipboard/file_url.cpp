@@ -1,6 +1,5 @@
 #include "file_clipboard/file_url.h"
 
-#include "base/utf8.h"
 
 namespace quorin::file_clipboard {
 namespace {
@@ -39,12 +38,19 @@ std::string file_url_from_path(std::string_view path) {
   return out;
 }
 
-std::optional<std::string> path_from_file_url(std::string_view url) {
-  if (!url.starts_with(kScheme)) return std::nullopt;
-  std::string_view rest = url.substr(kScheme.size());
-  const std::size_t slash = rest.find('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  rest.remove_prefix(slash);
+std::expected<std::string, std::string> path_from_file_url(std::string_view url, std::string_view machine_name) {
+  const auto refuse = [](const char* reason) { return std::unexpected(std::string(reason)); };
+  if (!url.starts_with("file:")) return refuse("not a file URL");
+  std::string_view rest = url.substr(5);
+  if (rest.starts_with("//")) {
+    rest.remove_prefix(2);
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return refuse("not a file URL");
+    const std::string_view host = rest.substr(0, slash);
+    if (!host.empty() && host != "localhost" && host != machine_name) return refuse("not a local file");
+    rest.remove_prefix(slash);
+  }
+  if (!rest.starts_with('/')) return refuse("not a file URL");
   std::string bytes;
   bytes.reserve(rest.size());
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -58,7 +64,8 @@ std::optional<std::string> path_from_file_url(std::string_view url) {
       bytes += rest[i];
     }
   }
-  return base::utf8_lossy(bytes);
+  if (bytes.find('\0') != std::string::npos) return refuse("holds a NUL byte");
+  return bytes;
 }
 
 }  // namespace quorin::file_clipboard

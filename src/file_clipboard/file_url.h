@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <expected>
 #include <string>
 #include <string_view>
 
@@ -10,11 +10,12 @@ namespace quorin::file_clipboard {
 // may hold written as "%" and two hexadecimal digits.
 std::string file_url_from_path(std::string_view path);
 
-// The path a file URL names: none unless it begins with "file://" and the
-// rest holds a "/". Whatever stands before that "/" (a host such as
-// "localhost") is dropped, "%" with two hexadecimal digits gives that byte
-// (any other "%" stays), and the bytes are read as UTF-8 with invalid
-// sequences replaced.
-std::optional<std::string> path_from_file_url(std::string_view url);
+// The path a file URL names ("file:///p", "file://host/p" or "file:/p"),
+// decoded byte for byte: "%" with two hexadecimal digits gives that byte
+// (any other "%" stays), so a name that is not UTF-8 comes back as it is on
+// disk. Refused, with the reason: another scheme or no path ("not a file
+// URL"), a host other than none, "localhost" or `machine_name` ("not a
+// local file"), a NUL byte ("holds a NUL byte").
+std::expected<std::string, std::string> path_from_file_url(std::string_view url, std::string_view machine_name);
 
 }  // namespace quorin::file_clipboard

@@ -93,6 +93,11 @@ std::string msg_toast_pasted_partial(std::uint64_t succeeded, std::uint64_t fail
 std::string msg_toast_extracted_partial(std::uint64_t succeeded, std::uint64_t failed) {
   return ok_fail(TextId::toast_extracted_partial, succeeded, failed);
 }
+std::string msg_toast_extracted_skipped(std::uint64_t done, std::uint64_t total, std::uint64_t skipped) {
+  return format_placeholders(tr(TextId::toast_extracted_skipped), {{"done", std::to_string(done)},
+                                                                   {"total", std::to_string(total)},
+                                                                   {"skipped", std::to_string(skipped)}});
+}
 std::string msg_toast_batch_renamed_partial(std::uint64_t succeeded, std::uint64_t failed) {
   return ok_fail(TextId::toast_batch_renamed_partial, succeeded, failed);
 }

@@ -43,6 +43,9 @@ std::string msg_toast_layout_deleted(std::string_view name, bool was_active);
 std::string msg_toast_moved_partial(std::uint64_t succeeded, std::uint64_t failed);
 std::string msg_toast_pasted_partial(std::uint64_t succeeded, std::uint64_t failed);
 std::string msg_toast_extracted_partial(std::uint64_t succeeded, std::uint64_t failed);
+// An extraction that passed over links, devices, FIFOs or sockets: `total`
+// counts every item, the skipped ones and failed ones included.
+std::string msg_toast_extracted_skipped(std::uint64_t done, std::uint64_t total, std::uint64_t skipped);
 std::string msg_toast_batch_renamed_partial(std::uint64_t succeeded, std::uint64_t failed);
 std::string msg_toast_finder_tags_imported(std::uint64_t tags, std::uint64_t files);
 // size_text is the free space as the byte-size formatter writes it; that

@@ -57,7 +57,7 @@ class Copier {
     if (::fstatat(from.dir, from.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return last_os_error();
     if (S_ISDIR(st.st_mode) && replace) return merge(from, to, moving);
     std::vector<sfs::path> copied;
-    if (auto done = copy_fresh(from, to, replace, st, moving ? &copied : nullptr, listing); !done) return done;
+    if (auto done = copy_fresh(from, to, replace, st, moving ? &copied : nullptr, listing, true); !done) return done;
     if (moving) delete_sources(copied);
     placed_.push_back({from.path, to.path, std::nullopt, moving, replace && !S_ISDIR(st.st_mode)});
     return {};
@@ -71,11 +71,16 @@ class Copier {
 
   // Copies an item onto a free name (or a file over a file). Leaves nothing
   // behind when it fails. Collects the copied sources, children first, when
-  // the caller is to delete them afterwards.
+  // the caller is to delete them afterwards. A whole item (not a folder's
+  // child) that is a folder is built under a temporary name and renamed onto
+  // its name when complete, so a copy killed half way never leaves a folder
+  // that looks whole.
   OpResult copy_fresh(const Side& from, const Side& to, bool replace, const struct stat& st,
-                      std::vector<sfs::path>* copied, const ListedEntry* listing) {
+                      std::vector<sfs::path>* copied, const ListedEntry* listing, bool whole_item = false) {
     OpResult result;
-    if (S_ISDIR(st.st_mode)) {
+    if (S_ISDIR(st.st_mode) && whole_item) {
+      result = copy_folder_whole(from, to, copied, listing);
+    } else if (S_ISDIR(st.st_mode)) {
       result = copy_folder(from, to, copied, listing);
     } else if (S_ISLNK(st.st_mode)) {
       result = copy_link(from, to, replace, st);
@@ -205,6 +210,31 @@ class Copier {
     }
     ::fchmod(target.get(), st.st_mode & kPermissionBits);
     set_times(target.get(), st);
+    return {};
+  }
+
+  OpResult copy_folder_whole(const Side& from, const Side& to, std::vector<sfs::path>* copied,
+                             const ListedEntry* listing) {
+    const std::string temp = temporary_name();
+    // Records and messages name the final path; only the entry differs.
+    Side building = to;
+    building.name = temp;
+    if (auto done = copy_folder(from, building, copied, listing); !done) return done;
+    if (auto placed = rename_folder_onto_free_name(to.dir, temp, to.name); !placed) {
+      (void)remove_at(to.dir, temp);
+      return placed;
+    }
+    return {};
+  }
+
+  static OpResult rename_folder_onto_free_name(int dir, const std::string& temp, const std::string& name) {
+    if (::renameat2(dir, temp.c_str(), dir, name.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return last_os_error();
+    // A file system without no-replace renames (a folder cannot be hard
+    // linked): the name is checked free just before.
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return os_error(EEXIST);
+    if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) return last_os_error();
     return {};
   }
 

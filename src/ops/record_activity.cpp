@@ -10,7 +10,7 @@ namespace quorin::ops {
 
 RecordedActivity record_activity(store::ActivityKind kind, std::uint64_t succeeded, std::uint64_t failed,
                                  ActivityPayload payload, const base::Clock& clock) {
-  if (succeeded == 0 && failed == 0) return {};
+  if (succeeded == 0 && failed == 0 && payload.extra == 0) return {};
   if (payload.names.size() > store::kActivityMaxNames) payload.names.resize(store::kActivityMaxNames);
   store::ActivityEntry entry{
       .names = std::move(payload.names),

@@ -25,8 +25,9 @@ struct RecordedActivity {
 
 // The one way an operation reports: an entry at the front of the activity
 // log (trimmed to the retention setting) and a notice for a toast, then the
-// UI is woken. Nothing at all when both counts are 0; with retention Off the
-// log is emptied but the toast still comes.
+// UI is woken. Nothing at all when both counts and the extra count are 0
+// (an extraction that only passed over special files still reports); with
+// retention Off the log is emptied but the toast still comes.
 RecordedActivity record_activity(store::ActivityKind kind, std::uint64_t succeeded, std::uint64_t failed,
                                  ActivityPayload payload, const base::Clock& clock = base::system_clock());
 RecordedActivity record_activity_counts(store::ActivityKind kind, std::uint64_t succeeded, std::uint64_t failed);

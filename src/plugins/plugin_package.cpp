@@ -142,7 +142,7 @@ bool extract_package(const fsys::path& zip, const fsys::path& staging) {
   if (!folder) return false;
   PackageSink sink(folder.get());
   const fs::ExtractReport report = fs::extract_builtin(zip.string(), sink);
-  return report.outcome == fs::ExtractReport::Outcome::Done && report.links == 0 && !sink.failed();
+  return report.outcome == fs::ExtractReport::Outcome::Done && report.special_files == 0 && !sink.failed();
 }
 
 // Lets everyone run a staged binary: the mode is changed on the opened

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <expected>
 #include <string>
 #include <vector>
+
+#include "preview/regular_file.h"
 
 namespace quorin::preview {
 
@@ -12,8 +14,9 @@ inline constexpr std::uint64_t kSvgByteCap = 0x2000000;      // 32 MiB
 inline constexpr std::uint64_t kImageByteCap = 0x20000000;   // 512 MiB
 inline constexpr std::uint64_t kPdfByteCap = 0x10000000;     // 256 MiB
 
-// The whole of a regular file of at most `cap` bytes; none for a missing
-// file, a folder, a larger file or a failed read.
-std::optional<std::vector<std::uint8_t>> read_file_capped(const std::string& path, std::uint64_t cap);
+// The whole of a regular file of at most `cap` bytes; a missing file,
+// anything but a regular file (refused before any read), a larger file or a
+// failed read gives why.
+std::expected<std::vector<std::uint8_t>, ReadFailure> read_file_capped(const std::string& path, std::uint64_t cap);
 
 }  // namespace quorin::preview

@@ -1,5 +1,6 @@
 #include "preview/decode_scheduler.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -45,9 +46,25 @@ struct Holds {
   }
 };
 
+// Stamps of earlier decodes kept per key.
+constexpr std::size_t kEarlierStamps = 3;
+
 bool stamp_unchanged(const PreviewState& state, const PreviewRequest& request) {
   const auto it = state.stamps.find(request.key);
-  return it == state.stamps.end() || it->second == request.stamp;
+  if (it == state.stamps.end() || it->second == request.stamp) return true;
+  const auto earlier = state.earlier_stamps.find(request.key);
+  return earlier != state.earlier_stamps.end() && std::ranges::find(earlier->second, request.stamp) != earlier->second.end();
+}
+
+void remember_stamp(PreviewState& state, const PreviewRequest& request) {
+  const auto it = state.stamps.find(request.key);
+  if (it != state.stamps.end() && !(it->second == request.stamp)) {
+    std::vector<FileStamp>& earlier = state.earlier_stamps[request.key];
+    std::erase(earlier, it->second);
+    earlier.push_back(it->second);
+    if (earlier.size() > kEarlierStamps) earlier.erase(earlier.begin());
+  }
+  state.stamps[request.key] = request.stamp;
 }
 
 bool is_locked_pdf(const PreviewState& state, const PreviewRequest& request) {
@@ -162,7 +179,7 @@ ScheduleOutcome schedule_preview_decode(PreviewState& state, const PreviewReques
   }
 
   in_flight_set(state, request.kind).insert(request.key);
-  state.stamps[request.key] = request.stamp;
+  remember_stamp(state, request);
   set_key_owner(state, request.key, request.path);
 
   if (!start_decode(state, request, holds)) {

@@ -33,7 +33,8 @@ ImagePreviewResult result_for(const DecodeJob& job, std::optional<DecodedImage> 
 // file; at most `cap`.
 std::optional<std::vector<std::uint8_t>> read_source(const std::string& path, std::uint64_t cap) {
   if (fs::is_archive_location(path)) return read_archive_item(path, cap);
-  return read_file_capped(path, cap);
+  if (auto bytes = read_file_capped(path, cap)) return std::move(*bytes);
+  return std::nullopt;
 }
 
 std::optional<DecodedImage> decode_cover(const DecodeJob& job, const std::string& ext) {

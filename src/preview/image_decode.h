@@ -6,8 +6,14 @@
 #include <string>
 
 #include "preview/decoded_image.h"
+#include "preview/image_format.h"
 
 namespace quorin::preview {
+
+// Raster bytes decoded as the given format and reduced to fit `target_px`
+// (never enlarged); none when they are not a picture of that format.
+std::optional<DecodedImage> decode_image_as(ImageFormat format, std::span<const std::uint8_t> bytes,
+                                            std::uint32_t target_px);
 
 // A raster image held in memory (archive members, cover pictures): its
 // format from the content, its size within the caps, decoded and reduced

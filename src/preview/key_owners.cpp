@@ -17,6 +17,7 @@ void clear_key(PreviewState& state, std::uint64_t key) {
   state.image_failed.erase(key);
   state.image_messages.erase(key);
   state.stamps.erase(key);
+  state.earlier_stamps.erase(key);
   state.text_cache.erase(key);
   state.text_failed.erase(key);
   std::erase(state.text_use_order, key);
@@ -61,6 +62,7 @@ bool accept_landing(PreviewState& state, std::uint64_t key, std::string_view pat
 
 void forget_key(PreviewState& state, std::uint64_t key) {
   state.stamps.erase(key);
+  state.earlier_stamps.erase(key);
   if (!decode_runs(state, key)) state.key_owners.erase(key);
 }
 

@@ -66,8 +66,12 @@ struct PreviewState : TextPreviewFields, SheetPreviewFields {
   std::unordered_set<std::uint64_t> image_failed;
   std::unordered_map<std::uint64_t, std::string> image_messages;
 
-  // The stamp of the last request started for each key.
+  // The stamp of the last request started for each key, and the few
+  // stamps of the decodes started for it before (newest last): a view that
+  // knows the file by another stamp than the others asks with one of them,
+  // and that is no change of the file.
   std::unordered_map<std::uint64_t, FileStamp> stamps;
+  std::unordered_map<std::uint64_t, std::vector<FileStamp>> earlier_stamps;
   // Keys are hashes of paths, so two names can share one: what lands or is
   // kept under a key is shown only for the path its decode was started
   // for. The round counts the frames' request passes.

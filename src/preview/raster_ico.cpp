@@ -89,7 +89,7 @@ std::optional<DecodedImage> decode_icon_dib(std::span<const std::uint8_t> dib) {
 
 // The icon container: a directory of images of several sizes, of which the
 // largest (then the deepest) is shown.
-std::optional<DecodedImage> decode_ico(std::span<const std::uint8_t> bytes) {
+std::optional<DecodedImage> decode_ico(std::span<const std::uint8_t> bytes, std::uint32_t target) {
   if (bytes.size() < 6 || le16(bytes.data()) != 0 || (le16(bytes.data() + 2) != 1)) return std::nullopt;
   const std::uint32_t count = le16(bytes.data() + 4);
   if (count == 0 || bytes.size() < 6 + std::size_t{count} * 16) return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<DecodedImage> decode_ico(std::span<const std::uint8_t> bytes) {
   }
   if (!best) return std::nullopt;
   if (best->data.size() >= 8 && std::memcmp(best->data.data(), "\x89PNG\r\n\x1A\n", 8) == 0) {
-    return decode_png(best->data);
+    return decode_png(best->data, target);
   }
   return decode_icon_dib(best->data);
 }

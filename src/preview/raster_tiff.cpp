@@ -58,7 +58,7 @@ std::optional<DecodedImage> decode_tiff(std::span<const std::uint8_t> bytes) {
   char message[1024] = {};
   TIFFRGBAImage img;
   if (TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width) && TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height) &&
-      within_image_caps(width, height) && TIFFRGBAImageOK(tif, message) && TIFFRGBAImageBegin(&img, tif, 0, message)) {
+      within_image_caps(width, height) && within_held_budget(width, height) && TIFFRGBAImageOK(tif, message) && TIFFRGBAImageBegin(&img, tif, 0, message)) {
     // The rows stay in their stored order: the orientation tag is not applied.
     img.req_orientation = img.orientation;
     DecodedImage image{std::vector<std::uint8_t>(std::size_t{width} * height * 4), width, height};

@@ -14,7 +14,7 @@ std::optional<DecodedImage> decode_webp(std::span<const std::uint8_t> bytes) {
   const std::uint32_t width = WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH);
   const std::uint32_t height = WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT);
   WebPDemuxDelete(demux);
-  if (!within_image_caps(width, height)) return std::nullopt;
+  if (!within_image_caps(width, height) || !within_held_budget(width, height)) return std::nullopt;
 
   WebPAnimDecoderOptions options;
   if (!WebPAnimDecoderOptionsInit(&options)) return std::nullopt;

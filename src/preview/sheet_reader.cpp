@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 #include "base/text.h"
 #include "fs/locations/path_utils.h"
+#include "preview/regular_file.h"
 #include "preview/sheet_formats.h"
 
 namespace quorin::preview {
@@ -28,11 +27,12 @@ std::optional<SheetPreview> first_that_reads(const WorkbookSource& source, std::
 }  // namespace
 
 std::optional<SheetPreview> read_sheet_preview(std::string_view path, std::uint64_t sheet) {
-  // Workbooks larger than the cap are not read at all.
-  std::error_code error;
-  const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
-  if (error || size > kMaxWorkbookPartBytes) return std::nullopt;
-  const WorkbookSource source{.path = path};
+  // Only a regular file is read, and a workbook larger than the cap not at
+  // all; the libraries then open this very file by its descriptor's name.
+  const auto file = RegularFile::open(std::string(path));
+  if (!file || file->size() > kMaxWorkbookPartBytes) return std::nullopt;
+  const std::string opened = file->descriptor_path();
+  const WorkbookSource source{.path = opened};
   const std::string ext = base::ascii_lower(fs::path_extension(path).value_or(""));
   if (ext == "xls" || ext == "xla") return read_xls_sheet(source, sheet);
   if (ext == "xlsx" || ext == "xlsm" || ext == "xlam") return read_xlsx_sheet(source, sheet);

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <gio/gio.h>
+
+#include <string>
+
 #include "preview/bounded_read.h"
 #include "preview/straight_alpha.h"
+#include "preview/svg_budget.h"
 
 namespace quorin::preview {
 
@@ -32,13 +37,44 @@ bool drawing_size(RsvgHandle* handle, double& w, double& h) {
   return true;
 }
 
+// Compressed data (svgz) inflated, at most the same cap as plain data.
+std::optional<std::string> svg_markup(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 0x1F || bytes[1] != 0x8B) return std::string(bytes.begin(), bytes.end());
+  GZlibDecompressor* inflater = g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_GZIP);
+  std::string out;
+  std::size_t in = 0;
+  bool finished = false;
+  while (!finished && out.size() <= kSvgByteCap) {
+    char block[65536];
+    gsize read = 0, written = 0;
+    GError* error = nullptr;
+    const GConverterResult result =
+        g_converter_convert(G_CONVERTER(inflater), bytes.data() + in, bytes.size() - in, block, sizeof block,
+                            G_CONVERTER_INPUT_AT_END, &read, &written, &error);
+    if (result == G_CONVERTER_ERROR) {
+      g_error_free(error);
+      break;
+    }
+    in += read;
+    out.append(block, written);
+    finished = result == G_CONVERTER_FINISHED;
+  }
+  g_object_unref(inflater);
+  if (!finished || out.size() > kSvgByteCap) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std::uint32_t target_px) {
   if (bytes.size() > kSvgByteCap || bytes.empty()) return std::nullopt;
   const std::uint32_t target = std::max<std::uint32_t>(target_px, 1);
+  // What drawing would cost is judged from the markup before the library
+  // builds anything.
+  const auto markup = svg_markup(bytes);
+  if (!markup || !svg_within_budget(*markup)) return std::nullopt;
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup->data()), markup->size(), &error);
   if (!handle) {
     if (error) g_error_free(error);
     return std::nullopt;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "preview/regular_file.h"
 
 namespace quorin::preview {
 
@@ -31,18 +34,14 @@ class MemoryTagSource final : public TagSource {
 
 class FileTagSource final : public TagSource {
  public:
-  // None when the file cannot be opened or is not a regular file.
-  static std::optional<FileTagSource> open(const std::string& path);
-  FileTagSource(FileTagSource&& other) noexcept;
-  FileTagSource(const FileTagSource&) = delete;
-  ~FileTagSource() override;
+  // Why not when the file cannot be opened or is not a regular file.
+  static std::expected<FileTagSource, ReadFailure> open(const std::string& path);
   std::vector<std::uint8_t> read_at(std::uint64_t offset, std::uint64_t length) override;
-  std::uint64_t size() const override { return size_; }
+  std::uint64_t size() const override { return file_.size(); }
 
  private:
-  FileTagSource(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
+  explicit FileTagSource(RegularFile file) : file_(std::move(file)) {}
+  RegularFile file_;
 };
 
 }  // namespace quorin::preview

@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <functional>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/utf8.h"
+#include "preview/regular_file.h"
 #include "preview/syntax/colour_text.h"
 #include "preview/syntax/syntax_kind.h"
 
@@ -104,34 +104,20 @@ TextPreviewResult read_chunk(const TextDecodeJob& job, const ReadSome& read_some
   return result;
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 TextPreviewResult read_text_chunk(const TextDecodeJob& job) {
-  // Non-blocking, so that a named pipe with a text name ends as an empty
-  // read instead of holding the thread until a writer comes.
-  FileDescriptor file(::open(job.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) return failed(job);
+  // A named pipe or a device with a text name is refused before any read.
+  const auto file = RegularFile::open(job.path);
+  if (!file) return failed(job);
+  const int fd = file->descriptor();
   if (job.start_offset != 0 &&
-      ::lseek(file.get(), static_cast<off_t>(job.start_offset), SEEK_SET) != static_cast<off_t>(job.start_offset)) {
+      ::lseek(fd, static_cast<off_t>(job.start_offset), SEEK_SET) != static_cast<off_t>(job.start_offset)) {
     return failed(job);
   }
   return read_chunk(job, [&](char* into, std::size_t count) -> std::size_t {
     while (true) {
-      const ssize_t got = ::read(file.get(), into, count);
+      const ssize_t got = ::read(fd, into, count);
       if (got >= 0) return static_cast<std::size_t>(got);
       if (errno != EINTR) return 0;
     }

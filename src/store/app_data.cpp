@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -79,16 +81,49 @@ std::expected<std::optional<std::string>, std::string> read_store_bytes(const fs
   return bytes;
 }
 
-std::optional<std::string> read_checked(const fs::path& file) {
-  auto bytes = read_store_bytes(file);
+enum class TextCheck : std::uint8_t { WholeFile, ByLine };
+
+std::optional<std::string> read_checked(const fs::path& named, std::string_view name, TextCheck check) {
+  // A link is read through only under the rule every write follows.
+  const auto file = base::resolve_write_target(named);
+  if (!file) {
+    struct stat st{};
+    if (::lstat(named.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      base::exit_log(fmt::format("store {}: {}; using defaults", name, file.error()));
+      return std::nullopt;
+    }
+  }
+  auto bytes = read_store_bytes(file ? *file : named);
   if (!bytes) {
-    keep_unreadable_beside(file, "cannot be read: " + bytes.error());
+    keep_unreadable_beside(named, "cannot be read: " + bytes.error());
     return std::nullopt;
   }
   if (!*bytes) return std::nullopt;
+  if (check == TextCheck::ByLine) {
+    std::vector<std::size_t> dropped;
+    std::string text = utf8_lines_only(**bytes, &dropped);
+    for (const std::size_t line : dropped) {
+      base::exit_log(fmt::format("store {}: line {} is not UTF-8 text; skipped", name, line));
+    }
+    return text;
+  }
   auto text = utf8_text_without_cut_tail(std::move(**bytes));
-  if (!text) keep_unreadable_beside(file, "is not UTF-8 text");
+  if (!text) keep_unreadable_beside(named, "is not UTF-8 text");
   return text;
+}
+
+std::optional<std::string> read_guarded(const fs::path& folder, std::string_view name, TextCheck check) {
+  const fs::path file = folder / fs::path(name);
+  // No stored file, whatever its state, may stop the start: this is the
+  // edge every store's read goes through.
+  try {
+    return read_checked(file, name, check);
+  } catch (const std::exception& e) {
+    base::exit_log(fmt::format("store {}: reading failed: {}; using defaults", name, e.what()));
+  } catch (...) {
+    base::exit_log(fmt::format("store {}: reading failed; using defaults", name));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -107,23 +142,23 @@ std::expected<fs::path, std::string> ensure_app_data_dir() {
 }
 
 std::optional<std::string> read_store_file(const fs::path& folder, std::string_view name) {
-  const fs::path file = folder / fs::path(name);
-  // No stored file, whatever its state, may stop the start: this is the
-  // edge every store's read goes through.
-  try {
-    return read_checked(file);
-  } catch (const std::exception& e) {
-    base::exit_log(fmt::format("store {}: reading failed: {}; using defaults", name, e.what()));
-  } catch (...) {
-    base::exit_log(fmt::format("store {}: reading failed; using defaults", name));
-  }
-  return std::nullopt;
+  return read_guarded(folder, name, TextCheck::WholeFile);
 }
 
 std::optional<std::string> read_app_file(std::string_view name) {
   auto dir = app_data_dir();
   if (!dir) return std::nullopt;
   return read_store_file(*dir, name);
+}
+
+std::optional<std::string> read_store_file_by_lines(const fs::path& folder, std::string_view name) {
+  return read_guarded(folder, name, TextCheck::ByLine);
+}
+
+std::optional<std::string> read_app_file_by_lines(std::string_view name) {
+  auto dir = app_data_dir();
+  if (!dir) return std::nullopt;
+  return read_store_file_by_lines(*dir, name);
 }
 
 std::expected<void, std::string> write_file_atomically(const fs::path& folder, std::string_view name,
@@ -151,7 +186,14 @@ std::expected<void, std::string> write_file_atomically(const fs::path& folder, s
     return std::unexpected(std::move(why));
   };
   if (auto w = write_all(fd, bytes, tmp); !w) return fail(w.error());
-  // mkostemp creates 0600 already; the stores hold history and ids.
+  // mkostemp creates 0600 already; the stores hold history and ids. A file
+  // reached through a link is the user's own elsewhere: it keeps its mode.
+  if (target != named) {
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) {
+      return fail(errno_text("keep the mode of", target, errno));
+    }
+  }
   if (::fsync(fd) != 0) return fail(errno_text("fsync", tmp, errno));
   if (::close(fd) != 0) {
     const int err = errno;

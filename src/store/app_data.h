@@ -26,6 +26,12 @@ std::optional<std::string> read_app_file(std::string_view name);
 // The same, for an explicit folder (used by the above and by tests).
 std::optional<std::string> read_store_file(const std::filesystem::path& folder, std::string_view name);
 
+// The same for a store edited by hand and read line by line: a line that is
+// not UTF-8 is left out with a line in the exit log instead of the whole
+// file being kept aside (see utf8_lines_only).
+std::optional<std::string> read_app_file_by_lines(std::string_view name);
+std::optional<std::string> read_store_file_by_lines(const std::filesystem::path& folder, std::string_view name);
+
 // Replaces a store file by the given bytes so that a crash or a full disk
 // never leaves a half-written file: a temporary file of this process in the
 // same folder, flushed to disk, then renamed over the target. The error text

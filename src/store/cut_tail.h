@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorin::store {
 
@@ -12,5 +14,12 @@ namespace quorin::store {
 // character), the line is dropped and the rest read. None when the bytes
 // are not UTF-8 otherwise.
 std::optional<std::string> utf8_text_without_cut_tail(std::string bytes);
+
+// The text of a store read line by line (settings a user edits by hand): a
+// line that is not well-formed UTF-8 costs only itself, so one bad byte
+// never resets the rest. Comment lines ("#" first) are never decoded and
+// leave silently; `dropped` gets the 1-based number of every other line left
+// out.
+std::string utf8_lines_only(std::string_view bytes, std::vector<std::size_t>* dropped = nullptr);
 
 }  // namespace quorin::store

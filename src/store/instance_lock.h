@@ -28,7 +28,9 @@ class InstanceLock {
 // Takes the instance lock in `folder`. None when another live instance holds
 // it. When the lock file cannot be made at all (a read-only folder) the
 // answer is a lock that holds nothing: this instance then acts as the only
-// one, as it would without locking.
+// one, as it would without locking. A folder, a link or anything but a
+// regular file in the lock's place is refused (with a line in the exit log)
+// and answered as a lock held elsewhere.
 std::optional<InstanceLock> try_instance_lock(const std::filesystem::path& folder);
 
 }  // namespace quorin::store

@@ -7,6 +7,8 @@
 #include "app/app_handler.h"
 #include "app/fake_window_system.h"
 #include "app/relaunch.h"
+#include "app/startup/claim_data_folder.h"
+#include "store/instance_lock.h"
 #include "store/settings/settings_signals.h"
 #include "support/env_guard.h"
 #include "support/temp_dir.h"
@@ -46,6 +48,23 @@ TEST(Relaunch, TheUpdatedProgramStartsAfterTheStoresAreWritten) {
   EXPECT_EQ(launches[0].program, "/opt/quorin-new/quorin");
   EXPECT_EQ(launches[0].args, (std::vector<std::string>{"--post-update"}));
   EXPECT_FALSE(app.relaunch_after_exit);
+}
+
+// A worker stuck in the kernel (a copy from a hung mount) can keep the
+// process from ending; the next start must own the data folder anyway.
+TEST(Relaunch, TheExitGivesUpTheDataFolderOnceItsStoresAreWritten) {
+  quorin::testing::TempDir home;
+  quorin::testing::EnvGuard env;
+  env.set("HOME", home.path().string());
+  env.set("XDG_CONFIG_HOME", (home.path() / "cfg").string());
+  claim_data_folder();
+  const std::filesystem::path folder = home.path() / "cfg" / "quorin";
+  EXPECT_FALSE(store::try_instance_lock(folder));
+
+  App app = testing::make_app({});
+  app.options.bench_frames = 0;
+  leave_event_loop(app, [](const std::string&, const std::vector<std::string>&) {});
+  EXPECT_TRUE(store::try_instance_lock(folder));
 }
 
 TEST(Relaunch, AnExitWithoutARelaunchStartsNothing) {

@@ -44,13 +44,16 @@ TEST(ResolveStartLocation, FoldersFilesAndShellNames) {
   }
 }
 
-TEST(ResolveStartLocation, BytesThatAreNotUtf8AreReadWithReplacementCharacters) {
+TEST(ResolveStartLocation, BytesThatAreNotUtf8StayTheirBytes) {
   quorin::testing::TempDir dir;
-  // A folder whose name is Latin-1 is read as "caf\uFFFD"; a file of that
-  // name gives its folder, so the text was looked up, not the raw bytes.
+  // A folder whose name is Latin-1 opens as itself, not as a "caf\uFFFD"
+  // that does not exist; a file named with its bytes gives its folder.
   dir.mkdir("caf\xE9");
   dir.write("caf\uFFFD", "x");
-  EXPECT_EQ(resolve_start_location(dir.path().string() + "/caf\xE9"), dir.path().string());
+  dir.write("caf\xE9/na\xEFve.txt", "x");
+  const std::string folder = dir.path().string() + "/caf\xE9";
+  EXPECT_EQ(resolve_start_location(folder), folder);
+  EXPECT_EQ(resolve_start_location(folder + "/na\xEFve.txt"), folder);
 }
 
 TEST(ResolveStartLocation, ARelativePathWithoutAWorkingFolderIsNone) {

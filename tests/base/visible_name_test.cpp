@@ -20,6 +20,9 @@ TEST(VisibleName, ControlsThatChangeHowANameReadsBecomeMarks) {
       {"\x01", "\u2039U+0001\u203A"},
       {"line\u2028para\u2029", "line\u2039U+2028\u203Apara\u2039U+2029\u203A"},
       {"bad\xFF\xC0" "bytes", "bad\xFF\xC0" "bytes"},  // malformed bytes are left for the shaper
+      {"zw\u200Bsp.txt", "zw\u2039U+200B\u203Asp.txt"},
+      {"soft\u00ADhy\u2060wj\uFEFF", "soft\u2039U+00AD\u203Ahy\u2039U+2060\u203Awj\u2039U+FEFF\u203A"},
+      {"\U0001F468\u200D\U0001F469 \u0645\u200C\u06CC", "\U0001F468\u200D\U0001F469 \u0645\u200C\u06CC"},  // joiners stay
       {""s, ""s},
   };
   for (const auto& [in, out] : table) EXPECT_EQ(visible_name(in), out) << ::testing::PrintToString(in);

@@ -45,19 +45,53 @@ TEST(WriteTarget, ALinkToAnotherUsersFileIsRefused) {
   EXPECT_FALSE(resolve_write_target(dir.path() / "linked"));
 }
 
-TEST(WriteTarget, TheExitLogGrowsBesideALinkedFileAndNeverThroughOtherLinks) {
+TEST(WriteTarget, ALinkIsFollowedOnlyWhereNoOneElseCanChangeIt) {
   TempDir dir;
-  const fs::path kept = dir.write("elsewhere/my.log", "earlier\n");
-  fs::create_symlink(kept, dir.path() / "exit.log");
-  { ASSERT_TRUE(open_exit_log_file(dir.path())); }
-  EXPECT_TRUE(fs::is_symlink(dir.path() / "exit.log"));
-  const std::string text = read_file(kept);
-  EXPECT_EQ(text.substr(0, 8), "earlier\n");
-  EXPECT_NE(text.find("==== quorin "), std::string::npos);
+  const fs::path target = dir.write("dotfiles/config.ini", "x");
+  const fs::path shared = dir.mkdir("shared");
+  fs::permissions(shared, fs::perms::all);  // like a folder others may write to
+  fs::create_symlink(target, shared / "linked");
+  EXPECT_FALSE(resolve_write_target(shared / "linked"));
 
+  const fs::path open_target = dir.write("shared/config.ini", "x");
+  fs::create_symlink(open_target, dir.path() / "to_shared");
+  EXPECT_FALSE(resolve_write_target(dir.path() / "to_shared"));
+}
+
+// Run as root (as the system's service accounts may), a data folder that
+// another user owns must not lead writes to root's files.
+TEST(WriteTarget, LinksAnotherUserMadeAreRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to give files away";
+  TempDir dir;
+  const fs::path data = dir.mkdir("data");
+  const fs::path roots = dir.write("roots/config.ini", "root's own\n");
+  fs::create_symlink(roots, data / "config.ini");
+  ASSERT_EQ(::lchown((data / "config.ini").c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(resolve_write_target(data / "config.ini"));
+  fs::remove(data / "config.ini");
+  fs::create_symlink(roots, data / "config.ini");
+  ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(resolve_write_target(data / "config.ini"));
+  EXPECT_EQ(read_file(roots), "root's own\n");
+}
+
+TEST(WriteTarget, ALinkInTheExitLogsPlaceIsReplacedAndItsTargetLeftAlone) {
+  for (const bool large : {false, true}) {
+    TempDir dir;
+    const std::string mine = large ? std::string(60000, 'm') : "earlier\n";
+    const fs::path kept = dir.write("elsewhere/my.log", mine);
+    fs::create_symlink(kept, dir.path() / "exit.log");
+    for (int run = 0; run < 2; ++run) {
+      ASSERT_TRUE(open_exit_log_file(dir.path()));
+    }
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "exit.log"));
+    EXPECT_NE(read_file(dir.path() / "exit.log").find("==== quorin "), std::string::npos);
+    EXPECT_EQ(read_file(kept), mine) << large;
+    EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()), 1);
+  }
   TempDir other;
   fs::create_symlink(other.path() / "created", other.path() / "exit.log");
-  EXPECT_FALSE(open_exit_log_file(other.path()));
+  EXPECT_TRUE(open_exit_log_file(other.path()));
   EXPECT_FALSE(fs::exists(other.path() / "created"));
 }
 

@@ -46,6 +46,17 @@ TEST_F(FileClipboard, CopyAndCutOfferFileUrlsAndRememberTheCut) {
   EXPECT_EQ(pasteboard.file_uris().size(), 1u);
 }
 
+TEST_F(FileClipboard, ANameThatIsNotUtf8GoesRoundTheClipboardAsItsBytes) {
+  const std::string name = "/d/caf\xE9.txt";
+  set_file_clipboard(pasteboard, {name}, true);
+  EXPECT_EQ(pasteboard.files()->uris, (std::vector<std::string>{"file:///d/caf%E9.txt"}));
+  EXPECT_EQ(read_file_clipboard(pasteboard), (FileClipboardContent{.paths = {name}, .cut = true}));
+  // The same name copied by another program.
+  clear_file_clipboard();
+  pasteboard.set_files({.uris = {"file:///d/caf%e9.txt"}, .text = "", .cut = false});
+  EXPECT_EQ(read_file_clipboard(pasteboard), (FileClipboardContent{.paths = {name}, .cut = false}));
+}
+
 TEST_F(FileClipboard, ClearingACutMakesTheNextPasteACopy) {
   set_file_clipboard(pasteboard, {"/x/1", "/x/2"}, true);
   ASSERT_TRUE(read_file_clipboard(pasteboard)->cut);
@@ -64,7 +75,7 @@ TEST_F(FileClipboard, CopyPathPutsTextAndEmptiesTheClipboard) {
 TEST_F(FileClipboard, OtherProgramsFilesWinAndOddUrlsAreSkipped) {
   set_file_clipboard(pasteboard, {"/mine"}, true);
   pasteboard.set_files(
-      {.uris = {"file://localhost/their%2Ffile", "http://host/x", "file://nohost"}, .text = "", .cut = false});
+      {.uris = {"file://localhost/their%2Ffile", "http://host/x", "file://nohost", "file:///a%00b", "file://far/x"}, .text = "", .cut = false});
   EXPECT_EQ(read_file_clipboard(pasteboard), (FileClipboardContent{.paths = {"/their/file"}, .cut = false}));
   // Text only on the pasteboard: our cut still stands.
   pasteboard.set_text("hello");

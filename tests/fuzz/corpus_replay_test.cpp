@@ -21,6 +21,11 @@ constexpr Harness kHarnesses[] = {
     {"plugins_ini", fuzz_plugins_ini},   {"shellext_ini", fuzz_shellext_ini},
     {"dirstats_ini", fuzz_dirstats_ini}, {"activity_ini", fuzz_activity_ini},
     {"location", fuzz_location},
+    {"gif", fuzz_gif},                   {"png", fuzz_png},
+    {"jpeg", fuzz_jpeg},                 {"webp", fuzz_webp},
+    {"tiff", fuzz_tiff},                 {"svg", fuzz_svg},
+    {"pdf", fuzz_pdf},                   {"audio_cover", fuzz_audio_cover},
+    {"workbook_zip", fuzz_workbook_zip}, {"xls", fuzz_xls},
 };
 
 // Every corpus file through its harness, so the inputs that once found a

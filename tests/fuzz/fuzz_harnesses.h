@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The harnesses, one per parser; each folder under tests/fuzz/corpus/ is
+// The harnesses, one per parser or decoder; each folder under tests/fuzz/corpus/ is
 // named after one of them.
 bool fuzz_session_ini(std::string_view input);
 bool fuzz_config_ini(std::string_view input);
@@ -15,3 +15,13 @@ bool fuzz_shellext_ini(std::string_view input);
 bool fuzz_dirstats_ini(std::string_view input);
 bool fuzz_activity_ini(std::string_view input);
 bool fuzz_location(std::string_view input);
+bool fuzz_gif(std::string_view input);
+bool fuzz_png(std::string_view input);
+bool fuzz_jpeg(std::string_view input);
+bool fuzz_webp(std::string_view input);
+bool fuzz_tiff(std::string_view input);
+bool fuzz_svg(std::string_view input);
+bool fuzz_pdf(std::string_view input);
+bool fuzz_audio_cover(std::string_view input);
+bool fuzz_workbook_zip(std::string_view input);
+bool fuzz_xls(std::string_view input);

@@ -1,6 +1,9 @@
 #include "ops/copy_item.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -115,6 +118,33 @@ TEST_F(CopyItem, ACancelledCopyLeavesNothingUnderTheTargetName) {
   EXPECT_TRUE(is_cancel(result.error()));
   EXPECT_TRUE(names_in(at("dst")).empty());
   EXPECT_TRUE(placed.empty());
+}
+
+// A copy killed at any moment leaves under the folder's name either nothing
+// or the whole folder, never a folder that looks complete but is not.
+TEST_F(CopyItem, AFolderCopyKilledHalfWayLeavesNothingThatLooksWhole) {
+  constexpr int kFiles = 5;
+  for (int i = 0; i < kFiles; ++i) write("src/tree/f" + std::to_string(i), std::string(4'000'000, 'a' + i));
+  for (const int delay_us : {0, 200, 1'000, 3'000, 8'000, 20'000, 60'000}) {
+    const sfs::path target = at("dst" + std::to_string(delay_us) + "/tree");
+    mkdir(target.parent_path().filename().string());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      CopyEnv env{.buffer = buffer_};
+      TransferRecords placed;
+      ::_exit(copy_item(at("src/tree"), target, false, false, env, placed) ? 0 : 1);
+    }
+    ::usleep(static_cast<useconds_t>(delay_us));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!sfs::exists(target)) continue;
+    ASSERT_EQ(names_in(target).size(), static_cast<std::size_t>(kFiles)) << delay_us;
+    for (int i = 0; i < kFiles; ++i) {
+      EXPECT_EQ(sfs::file_size(target / ("f" + std::to_string(i))), 4'000'000u) << delay_us;
+    }
+  }
 }
 
 TEST_F(CopyItem, MergeRecordsOnlyWhatItPlaced) {

@@ -4,6 +4,7 @@
 #include "preview/decode_scheduler.h"
 #include "preview/decode_slots.h"
 #include "preview/image_records.h"
+#include "preview/key_owners.h"
 #include "preview/preview_keys.h"
 
 namespace quorin::preview {
@@ -73,6 +74,25 @@ TEST(PreviewSchedule, StatesOfOneKey) {
   EXPECT_FALSE(r.state.image_failed.contains(main_preview_key("/a.png")));
   EXPECT_EQ(r.jobs.back().target_px, 2048U);
   EXPECT_FALSE(r.jobs.back().counted);
+}
+
+TEST(PreviewSchedule, AFailedFileAskedForByTwoViewsIsNotDecodedEveryFrame) {
+  // The same key asked for twice a frame, by a view that lists the file and
+  // by one that knows it by name only (no stamp): each stamp is tried once,
+  // then the failure holds.
+  Recorder r;
+  std::vector<std::size_t> decodes;
+  for (int frame = 0; frame < 6; ++frame) {
+    begin_request_round(r.state);
+    schedule_preview_decode(r.state, image("/a.png", 10));
+    schedule_preview_decode(r.state, image("/a.png", 0));
+    decodes.push_back(r.jobs.size());
+    r.finish_all(true);
+  }
+  EXPECT_EQ(decodes, (std::vector<std::size_t>{1, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(r.state.image_failed.contains(main_preview_key("/a.png")));
+  // A stamp never seen is a change of the file.
+  EXPECT_EQ(schedule_preview_decode(r.state, image("/a.png", 11)), ScheduleOutcome::Started);
 }
 
 TEST(PreviewSchedule, ForgottenFailuresAndEvictedTexturesAreAskedAgain) {

@@ -49,8 +49,7 @@ TEST(SvgRender, HalfTransparentColourIsStraight) {
   EXPECT_NEAR(p[3], 128, 1);
 }
 
-TEST(SvgRender, CompressedDrawingsAreInflated) {
-  const std::string text = drawing(R"(width="8" height="8")", R"(<rect width="8" height="8" fill="lime"/>)");
+Bytes gzip(const std::string& text) {
   Bytes gz(compressBound(text.size()) + 64);
   z_stream z{};
   deflateInit2(&z, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);  // gzip framing
@@ -61,7 +60,12 @@ TEST(SvgRender, CompressedDrawingsAreInflated) {
   deflate(&z, Z_FINISH);
   gz.resize(z.total_out);
   deflateEnd(&z);
-  const auto image = render_svg(gz, 8);
+  return gz;
+}
+
+TEST(SvgRender, CompressedDrawingsAreInflated) {
+  const std::string text = drawing(R"(width="8" height="8")", R"(<rect width="8" height="8" fill="lime"/>)");
+  const auto image = render_svg(gzip(text), 8);
   ASSERT_TRUE(image);
   EXPECT_EQ(pixel(*image, 4, 4), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
 }
@@ -84,6 +88,43 @@ TEST(SvgRender, ThirtyTwoMebibytesAtMost) {
   EXPECT_TRUE(render_svg(bytes_of(text), 16));
   text.insert(text.size() - tail.size(), "x");
   EXPECT_FALSE(render_svg(bytes_of(text), 16));
+}
+
+// Levels of groups, each using the level below `fan` times: fan^levels
+// elements drawn from a few hundred bytes.
+std::string nested_uses(int levels, int fan) {
+  std::string defs = R"(<rect id="l0" width="1" height="1" fill="lime"/>)";
+  for (int level = 1; level <= levels; ++level) {
+    defs += "<g id=\"l" + std::to_string(level) + "\">";
+    for (int i = 0; i < fan; ++i) defs += "<use href=\"#l" + std::to_string(level - 1) + "\"/>";
+    defs += "</g>";
+  }
+  return drawing(R"(width="4" height="4")", "<defs>" + defs + "</defs><use href=\"#l" + std::to_string(levels) +
+                                              "\"/><rect x=\"2\" width=\"2\" height=\"4\" fill=\"blue\"/>");
+}
+
+TEST(SvgRender, DrawingsPastTheirBudgetAreRefused) {
+  // Within the budget the references draw as ever.
+  const auto few = render_svg(bytes_of(nested_uses(3, 4)), 4);
+  ASSERT_TRUE(few);
+  EXPECT_EQ(pixel(*few, 0, 0), (std::array<std::uint8_t, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(pixel(*few, 3, 3), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+  // A million instances from 600 bytes, also compressed; a chain of
+  // references deeper than the budget; entities that would add elements
+  // the markup does not show.
+  std::string chain = R"(<rect id="c0" width="1" height="1"/>)";
+  for (int i = 1; i <= 40; ++i) {
+    chain += "<use id=\"c" + std::to_string(i) + "\" href=\"#c" + std::to_string(i - 1) + "\"/>";
+  }
+  const std::string entity = R"(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY r "<rect width='1' height='1'/>">]>)" +
+                             drawing(R"(width="4" height="4")", "&r;&r;");
+  for (const std::string& text : {nested_uses(6, 10), drawing(R"(width="4" height="4")", chain), entity}) {
+    EXPECT_FALSE(render_svg(bytes_of(text), 4)) << text.substr(0, 120);
+  }
+  EXPECT_FALSE(render_svg(gzip(nested_uses(6, 10)), 4));
+  // Inflated data is held to the same cap as plain data.
+  std::string big = drawing(R"(width="2" height="2")", "<!--" + std::string(kSvgByteCap, 'x') + "-->");
+  EXPECT_FALSE(render_svg(gzip(big), 4));
 }
 
 }  // namespace

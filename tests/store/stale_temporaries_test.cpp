@@ -64,5 +64,22 @@ TEST(InstanceLock, ASecondClaimFailsWhileTheFirstIsHeld) {
   EXPECT_TRUE(try_instance_lock(dir.path()));
 }
 
+TEST(InstanceLock, AFolderALinkOrAPipeInItsPlaceIsRefusedNotIgnored) {
+  TempDir folder_case;
+  folder_case.mkdir("instance.lock");
+  EXPECT_FALSE(try_instance_lock(folder_case.path()));
+
+  TempDir link_case;
+  link_case.write("elsewhere", "");
+  fs::create_symlink(link_case.path() / "elsewhere", link_case.path() / "instance.lock");
+  EXPECT_FALSE(try_instance_lock(link_case.path()));
+  fs::remove(link_case.path() / "elsewhere");  // a dangling link too
+  EXPECT_FALSE(try_instance_lock(link_case.path()));
+
+  TempDir pipe_case;
+  ASSERT_EQ(::mkfifo((pipe_case.path() / "instance.lock").c_str(), 0600), 0);
+  EXPECT_FALSE(try_instance_lock(pipe_case.path()));
+}
+
 }  // namespace
 }  // namespace quorin::store

@@ -35,6 +35,18 @@ TEST(StoreFileEdge, BytesThatAreNotTextAreKeptBesideWithoutReplacingAnEarlierCop
   EXPECT_EQ(read_file(dir.path() / "session.ini.unreadable.2"), bad);
 }
 
+TEST(StoreFileEdge, AHandEditedStoreLosesOnlyItsLinesThatAreNotText) {
+  TempDir dir;
+  // A comment in a legacy encoding, a setting holding a bad byte, and good
+  // settings before and after them (the last one cut short: no line feed).
+  dir.write("config.ini", "# caf\xE9 settings\nshow_hidden = true\nname = \xFF\nui_scale = 1.25\nfont = X");
+  EXPECT_EQ(read_store_file_by_lines(dir.path(), "config.ini"), "\nshow_hidden = true\n\nui_scale = 1.25\nfont = X");
+  EXPECT_FALSE(fs::exists(dir.path() / "config.ini.unreadable"));
+  EXPECT_TRUE(fs::exists(dir.path() / "config.ini"));
+  dir.write("plain.ini", "a = 1\n");
+  EXPECT_EQ(read_store_file_by_lines(dir.path(), "plain.ini"), "a = 1\n");
+}
+
 TEST(StoreFileEdge, AMissingFileOrADanglingLinkIsNoStoreAndNothingIsMoved) {
   TempDir dir;
   fs::create_symlink(dir.path() / "nowhere", dir.path() / "tags.ini");
@@ -62,6 +74,25 @@ TEST(StoreFileEdge, ALinkedStoreIsReplacedBesideItsTargetAndStaysALink) {
   // The temporary lived beside the target and is gone.
   EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+}
+
+TEST(StoreFileEdge, ALinkedStoreKeepsItsTargetsModeAndIsReadOnlyWhereNoOneElseCanSwapIt) {
+  TempDir dir;
+  const fs::path target = dir.write("dotfiles/config.ini", "a = 1\n");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+  const fs::path data = dir.mkdir("data");
+  fs::create_symlink(target, data / "config.ini");
+  EXPECT_EQ(read_store_file(data, "config.ini"), "a = 1\n");
+  ASSERT_TRUE(write_file_atomically(data, "config.ini", "a = 2\n"));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0644));
+
+  fs::permissions(data, fs::perms::all);  // now anyone may swap the link
+  EXPECT_FALSE(read_store_file(data, "config.ini"));
+  EXPECT_FALSE(write_file_atomically(data, "config.ini", "a = 3\n"));
+  EXPECT_EQ(read_file(target), "a = 2\n");
+  EXPECT_TRUE(fs::is_symlink(data / "config.ini"));
+  EXPECT_FALSE(fs::exists(data / "config.ini.unreadable"));
 }
 
 TEST(StoreFileEdge, AnyOtherLinkIsNeverWrittenThrough) {

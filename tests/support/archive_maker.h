@@ -19,6 +19,8 @@ struct MadeEntry {
   std::string body;
   bool folder = false;
   std::optional<std::string> link_to;  // a symbolic link
+  std::optional<unsigned> special_type;  // AE_IFIFO, AE_IFCHR, AE_IFBLK or AE_IFSOCK
+  std::optional<unsigned> perm;          // else 0755 for folders, 0777 for links, 0644 for the rest
   std::int64_t mtime = 1700000000;
   std::optional<std::int64_t> stored_size;  // a size in the header that differs from the body
 };
@@ -39,6 +41,16 @@ inline MadeEntry made_link(std::string name, std::string to) {
   MadeEntry e;
   e.name = std::move(name);
   e.link_to = std::move(to);
+  return e;
+}
+inline MadeEntry made_special(std::string name, unsigned type) {
+  MadeEntry e;
+  e.name = std::move(name);
+  e.special_type = type;
+  return e;
+}
+inline MadeEntry with_perm(MadeEntry e, unsigned perm) {
+  e.perm = perm;
   return e;
 }
 
@@ -72,18 +84,23 @@ inline bool make_archive(const std::filesystem::path& file, MadeFormat format, c
     archive_entry_set_mtime(entry, e.mtime, 0);
     if (e.folder) {
       archive_entry_set_filetype(entry, AE_IFDIR);
-      archive_entry_set_perm(entry, 0755);
+      archive_entry_set_perm(entry, e.perm.value_or(0755));
     } else if (e.link_to) {
       archive_entry_set_filetype(entry, AE_IFLNK);
-      archive_entry_set_perm(entry, 0777);
+      archive_entry_set_perm(entry, e.perm.value_or(0777));
       archive_entry_copy_symlink(entry, e.link_to->c_str());
+    } else if (e.special_type) {
+      archive_entry_set_filetype(entry, *e.special_type);
+      archive_entry_set_perm(entry, e.perm.value_or(0644));
+      archive_entry_set_rdev(entry, 0x0103);
     } else {
       archive_entry_set_filetype(entry, AE_IFREG);
-      archive_entry_set_perm(entry, 0644);
+      archive_entry_set_perm(entry, e.perm.value_or(0644));
       archive_entry_set_size(entry, static_cast<la_int64_t>(e.stored_size.value_or(e.body.size())));
     }
     ok &= archive_write_header(a, entry) == ARCHIVE_OK;
-    if (!e.folder && !e.link_to && !e.body.empty()) archive_write_data(a, e.body.data(), e.body.size());
+    const bool has_data = !e.folder && !e.link_to && !e.special_type;
+    if (has_data && !e.body.empty()) archive_write_data(a, e.body.data(), e.body.size());
     archive_entry_free(entry);
   }
   ok &= archive_write_close(a) == ARCHIVE_OK;

@@ -11,11 +11,11 @@
 #include "app/spawn_window.h"
 #include "platform/process/private_temp_dir.h"
 #include "store/settings/display_scale.h"
-#include "app/events/text_input.h"
 #include "base/log.h"
 #include "fs/locations/location.h"
 #include "ops/paste_job.h"
 #include "ui/window/drag/file_drop.h"
+#include "ui/window/pane_geometry.h"
 
 namespace quorin::app {
 
@@ -167,7 +167,9 @@ void land_queued_drops(App& app) {
     }
     make_display_current(w);
     bool changed = false;
-    for (const ui::DroppedFiles& drop : drops) changed |= land_drop(w.ui, drop, window_pane_area(w), log_record);
+    for (const ui::DroppedFiles& drop : drops) {
+      changed |= land_drop(w.ui, drop, ui::pane_area_at(w.ui, {w.width, w.height}), log_record);
+    }
     changed |= pump_drag_in(w);
     if (changed) w.window->request_redraw();
   }

@@ -4,46 +4,36 @@
 #include <cmath>
 #include <utility>
 
+#include "app/actions/app_window_host.h"
 #include "app/drag_out.h"
 #include "app/events/drag_in_events.h"
-#include "app/events/hover_refresh.h"
-#include "app/events/pointer_events.h"
-#include "app/events/text_input.h"
-#include "app/events/wheel_events.h"
-#include "app/actions/app_window_host.h"
-#include "base/exit_log.h"
-#include "platform/window/key_input.h"
-#include "platform/transfer/pasteboard.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
 #include "app/spawn_window.h"
-#include "store/settings/display_scale.h"
-#include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/window/drag/begin_drag_out.h"
-#include "ui/window/frame/deferred_requests.h"
-#include "ui/window/input/key_routing.h"
+#include "base/exit_log.h"
+#include "platform/transfer/pasteboard.h"
+#include "platform/window/key_input.h"
 #include "ui/window/actions/local_open_request.h"
-#include "ui/chrome/sidebar/panel_tab_drag.h"
-#include "ui/window/drag/panel_tab_drop.h"
+#include "ui/window/frame/deferred_requests.h"
+#include "ui/window/input/input_method.h"
+#include "ui/window/input/key_routing.h"
+#include "ui/window/input/pointer_events.h"
+#include "ui/window/input/wheel_events.h"
+#include "ui/window/input/window_focus.h"
 #include "ui/window/watch/watch_set.h"
 
 namespace quorin::app {
 
 namespace {
 
-constexpr double kPointerAway = -100000.0;
-
 bool on_display(const platform::DisplayInfo& d, std::int32_t x, std::int32_t y) {
   return d.known && x >= d.x && y >= d.y && x < d.x + static_cast<std::int64_t>(d.width) &&
          y < d.y + static_cast<std::int64_t>(d.height);
 }
 
-void key_pressed(App& app, AppWindow& window, const platform::ev::KeyboardInput& event) {
-  AppWindowHost host(app, window);
-  ui::handle_window_key(host.context(), platform::key_input_from(event));
-}
-
 void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
+  AppWindowHost host(app, w);
+  const ui::WindowContext context = host.context();
   std::visit(
       [&](auto& e) {
         using E = std::decay_t<decltype(e)>;
@@ -60,16 +50,8 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           if (e.gained) {
             ui::start_dir_watch(w.ui, true);
             w.watch_check_at = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-          }
-          if (!e.gained) {
-            // With activity_auto_close on, the panel closes with the focus.
-            if (ui::activity_panel_focus_lost(w.ui.activity, w.ui.activity_panel_open)) w.window->request_redraw();
-            // A file drag under way when the focus goes leaves as a drag to
-            // other programs.
-            if (!w.ui.picker && ui::begin_drag_out(w.ui)) w.window->request_redraw();
-            // A panel tab being dragged goes back where it was.
-            if (ui::abandon_panel_tab_drag(w.ui)) w.window->request_redraw();
-            sync_ime_allowed(app, w);
+          } else {
+            ui::window_focus_lost(context);
           }
         } else if constexpr (std::is_same_v<E, platform::ev::DropBegin>) {
           drop_began(w);
@@ -79,32 +61,27 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
           // The drop lands through the drag-in user event.
           if (drop_completed(w, e) && app.proxy) app.proxy->send(static_cast<std::uint8_t>(UserEvent::DragIn));
         } else if constexpr (std::is_same_v<E, platform::ev::KeyboardInput>) {
-          key_pressed(app, w, e);
+          ui::handle_window_key(context, platform::key_input_from(e));
         } else if constexpr (std::is_same_v<E, platform::ev::ImePreedit>) {
-          ime_preedit(app, w, e);
+          ui::ime_preedit(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::ImeCommit>) {
-          ime_commit(app, w, e);
+          ui::ime_commit(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::ImeEnd>) {
-          ime_end(app, w);
+          ui::ime_end(context);
         } else if constexpr (std::is_same_v<E, platform::ev::ModifiersChanged>) {
           w.ui.keyboard.modifiers = e.flags;
         } else if constexpr (std::is_same_v<E, platform::ev::Occluded>) {
           on_occluded(app, w, e.occluded);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorMoved>) {
-          const float scale = store::effective_ui_scale();
-          w.ui.pointer_x = e.x / scale;
-          w.ui.pointer_y = e.y / scale;
-          pointer_moved(app, w);
+          ui::window_cursor_moved(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseInput>) {
-          mouse_input(app, w, e);
+          ui::window_mouse_input(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::MouseWheel>) {
-          mouse_wheel(app, w, e);
+          ui::window_mouse_wheel(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::Pinch>) {
-          pinch(app, w, e);
+          ui::window_pinch(context, e);
         } else if constexpr (std::is_same_v<E, platform::ev::CursorLeft>) {
-          w.ui.pointer_x = kPointerAway;
-          w.ui.pointer_y = kPointerAway;
-          refresh_hover(w);
+          ui::window_cursor_left(context);
         }
       },
       event);

@@ -64,17 +64,4 @@ void on_occluded(App& app, AppWindow& w, bool hidden, const FrameDraw& draw) {
 
 void on_occluded(App& app, AppWindow& w, bool hidden) { on_occluded(app, w, hidden, render_ui_frame); }
 
-std::optional<Instant> tooltip_wake_time(const AppWindow& w) {
-  const auto& tip = w.ui.sidebar_tip;
-  if (!tip || tip->flag != 0 || tip->appear >= ui::kHoverTipShown) return std::nullopt;
-  return tip->start + ui::kHoverTipDelay;
-}
-
-bool reveal_waiting_tooltip(AppWindow& w, Instant now) {
-  const auto at = tooltip_wake_time(w);
-  if (!at || now < *at) return false;
-  w.ui.sidebar_tip->appear = std::max(w.ui.sidebar_tip->appear, ui::kHoverTipShown);
-  return true;
-}
-
 }  // namespace quorin::app

@@ -39,12 +39,4 @@ void on_redraw_requested(App& app, AppWindow& window);
 void on_occluded(App& app, AppWindow& window, bool hidden, const FrameDraw& draw);
 void on_occluded(App& app, AppWindow& window, bool hidden);
 
-// When the sidebar's hover tip still waiting to appear should show: its
-// start + 350 ms; none without such a tip.
-std::optional<Instant> tooltip_wake_time(const AppWindow& window);
-
-// The wake at that time: the waiting tip jumps to its first visible step.
-// True when it did (the window then draws).
-bool reveal_waiting_tooltip(AppWindow& window, Instant now);
-
 }  // namespace quorin::app

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/events/text_input.h"
+#include "app/actions/app_window_host.h"
 #include "app/frame/window_frame_host.h"
 #include "base/exit_log.h"
 #include "gpu/glyph_raster.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "ui/window/frame/frame_list.h"
+#include "ui/window/input/input_method.h"
 
 namespace quorin::app {
 
@@ -44,15 +45,15 @@ void render_ui_frame(App& app, AppWindow& w) {
   // A field that went away in some other way (a menu closed by its action,
   // a tab closed) takes the input method with it.
   {
-    WindowTextInput input(app, w);
-    if (ui::ime_wanted(input.routing()) != w.ui.keyboard.ime_allowed) sync_ime_area(app, w);
+    AppWindowHost window_host(app, w);
+    ui::follow_text_owner(window_host.context());
   }
   WindowFrameHost host(app, w);
   ui::FrameRun run{.ui = w.ui,
                    .fonts = app.fonts,
                    .tab_context = app.tab_context,
                    .host = host,
-                   .preview_memory = w.preview_memory,
+                   .preview_memory = w.ui.preview_memory,
                    .drag_scroll_hold = w.drag_scroll_hold,
                    .evicted_textures = app.drain.evicted_textures,
                    .physical_width = w.width,

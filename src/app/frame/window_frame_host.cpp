@@ -5,13 +5,6 @@
 
 namespace quorin::app {
 
-void WindowFrameHost::refresh_quick_bar(ui::QuickBar& bar) {
-  WindowQuickBarServices services(app_, window_);
-  ui::refresh_quick_bar(bar, services);
-}
-
-std::uint64_t WindowFrameHost::quick_bar_enable() const { return quick_bar_enable_word(window_.ui); }
-
 // The window system gives the rate in millihertz; the choices show whole
 // hertz, rounded up.
 std::uint32_t WindowFrameHost::display_refresh_hz() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -21,11 +22,17 @@ std::chrono::system_clock::time_point process_start_wall_clock() {
                                                                          base::process_start());
 }
 
+// Held until the exit sequence is done with the stores.
+std::optional<store::InstanceLock>& held_lock() {
+  static std::optional<store::InstanceLock> held;
+  return held;
+}
+
 void claim_once() {
   const auto folder = store::ensure_app_data_dir();
   if (!folder) return;
-  // Held for the life of the process: the lock ends with it.
-  static std::optional<store::InstanceLock> held = store::try_instance_lock(*folder);
+  std::optional<store::InstanceLock>& held = held_lock();
+  if (std::optional<store::InstanceLock> lock = store::try_instance_lock(*folder)) held.emplace(std::move(*lock));
   if (!held) {
     store::set_session_writes_allowed(false);
     base::exit_log(fmt::format("another instance is using the data folder {}; this one will not write {}",
@@ -42,6 +49,12 @@ void claim_once() {
 void claim_data_folder() {
   static const bool claimed = (claim_once(), true);
   (void)claimed;
+}
+
+void release_data_folder() {
+  if (!held_lock()) return;
+  store::set_session_writes_allowed(false);
+  held_lock().reset();
 }
 
 }  // namespace quorin::app

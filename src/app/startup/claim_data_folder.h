@@ -8,4 +8,10 @@ namespace quorin::app {
 // holder removes the temporary files a dead process left in the folder.
 void claim_data_folder();
 
+// Gives the claim up once the stores are written for the last time, so a
+// process that cannot end at once (a worker stuck in the kernel on a hung
+// mount keeps it from exiting) does not keep the next start from owning the
+// folder. session.ini is not written by this process afterwards.
+void release_data_folder();
+
 }  // namespace quorin::app

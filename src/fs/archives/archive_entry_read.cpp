@@ -56,7 +56,7 @@ std::optional<std::string> read_archive_entry(std::string_view archive_path, std
     bool match = index == found->index || kind->tag == ArchiveKindTag::single_file;
     if (kind->tag == ArchiveKindTag::seven_zip) {
       const char* raw = archive_entry_pathname(entry);
-      match = normalize_entry_path(decode_entry_name(raw != nullptr ? raw : "")) == entry_name;
+      match = normalize_entry_path(decode_entry_name(raw != nullptr ? raw : ""), EntrySeparators::slash) == entry_name;
     }
     if (match) return read_capped(reader.get());
   }

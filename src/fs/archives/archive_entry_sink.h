@@ -13,6 +13,9 @@ struct EntryInfo {
   std::uint64_t size = 0;  // uncompressed; 0 when not known beforehand
   bool is_folder = false;
   std::optional<std::int64_t> modified;  // seconds since 1970
+  // The stored permission bits (setuid, setgid and sticky included); none
+  // when the archive keeps none (no bits at all).
+  std::optional<std::uint32_t> permissions;
   bool time_is_utc = true;  // false: local wall-clock time (zip)
   bool encrypted = false;
 };
@@ -45,8 +48,8 @@ enum class CopyOutcome : std::uint8_t { Ok, SizeMismatch, IoError, Stopped };
 struct ExtractReport {
   enum class Outcome : std::uint8_t { Done, Stopped, Failed };
   Outcome outcome = Outcome::Done;
-  std::uint64_t handed_over = 0;  // entries offered to the sink
-  std::uint64_t links = 0;        // link entries passed over
+  std::uint64_t handed_over = 0;    // entries offered to the sink
+  std::uint64_t special_files = 0;  // links, devices, FIFOs and sockets passed over
 };
 
 }  // namespace quorin::fs

@@ -36,6 +36,22 @@ std::string stored_entry_name(archive_entry* entry) {
   return decode_entry_name(raw != nullptr ? raw : "");
 }
 
+// Links (symbolic and hard), devices, FIFOs and sockets: extraction writes
+// files and folders only and passes over the rest. A type the archive left
+// unset is read as a file.
+bool is_special_entry(archive_entry* entry) {
+  if (archive_entry_hardlink(entry) != nullptr) return true;
+  const auto type = archive_entry_filetype(entry);
+  return type != 0 && type != AE_IFREG && type != AE_IFDIR;
+}
+
+// No bits at all is how a reader says the archive stored none.
+std::optional<std::uint32_t> stored_permissions(archive_entry* entry) {
+  const auto bits = static_cast<std::uint32_t>(archive_entry_perm(entry));
+  if (bits == 0) return std::nullopt;
+  return bits;
+}
+
 std::optional<std::int64_t> stored_time(archive_entry* entry) {
   if (archive_entry_mtime_is_set(entry) == 0) return std::nullopt;
   return archive_entry_mtime(entry);
@@ -76,18 +92,22 @@ ExtractReport extract_zip_or_7z(archive* reader, bool zip, bool have_password, A
       report.outcome = Outcome::Failed;
       return report;
     }
-    if (zip && archive_entry_filetype(entry) == AE_IFLNK) {
-      ++report.links;
+    const char* raw = archive_entry_pathname(entry);
+    const bool folder =
+        archive_entry_filetype(entry) == AE_IFDIR || (zip && raw != nullptr && is_folder_entry_name(raw));
+    if (!folder && is_special_entry(entry)) {
+      ++report.special_files;
       continue;
     }
     EntryInfo info;
     info.stored_name = stored_entry_name(entry);
-    info.path = normalize_entry_path(info.stored_name);
+    info.path =
+        normalize_entry_path(info.stored_name, zip ? EntrySeparators::slash_or_backslash : EntrySeparators::slash);
     if (info.path.empty()) continue;
-    const char* raw = archive_entry_pathname(entry);
-    info.is_folder = archive_entry_filetype(entry) == AE_IFDIR || (zip && raw != nullptr && is_folder_entry_name(raw));
+    info.is_folder = folder;
     info.size = info.is_folder ? 0 : entry_size(entry);
     info.modified = stored_time(entry);
+    info.permissions = stored_permissions(entry);
     // The reader gives instants; the sink takes them as they are.
     info.time_is_utc = true;
     info.encrypted = zip && archive_entry_is_encrypted(entry) != 0;
@@ -131,19 +151,18 @@ ExtractReport extract_tar(archive* reader, ArchiveEntrySink& sink) {
       report.outcome = Outcome::Failed;
       return report;
     }
-    const auto type = archive_entry_filetype(entry);
-    if (type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr) {
-      ++report.links;
+    if (is_special_entry(entry)) {
+      ++report.special_files;
       continue;
     }
-    if (type != AE_IFREG && type != AE_IFDIR) continue;
     EntryInfo info;
     info.stored_name = stored_entry_name(entry);
-    info.path = normalize_entry_path(info.stored_name);
+    info.path = normalize_entry_path(info.stored_name, EntrySeparators::slash);
     if (info.path.empty()) continue;
-    info.is_folder = type == AE_IFDIR;
+    info.is_folder = archive_entry_filetype(entry) == AE_IFDIR;
     info.size = info.is_folder ? 0 : entry_size(entry);
     info.modified = stored_time(entry);
+    info.permissions = stored_permissions(entry);
     ++report.handed_over;
     const EntryAction action = sink.begin_entry(info);
     switch (action.kind) {

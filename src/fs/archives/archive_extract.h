@@ -10,10 +10,11 @@
 namespace quorin::fs {
 
 // Extracts the whole archive at the path by handing its entries to the sink
-// in archive order. Links are never written (they are counted); a bad entry
-// ends with end_entry(false) and the run goes on; only an archive that
-// cannot be opened, a zip record that cannot be read or a broken tar stream
-// fail the run.
+// in archive order. Links, devices, FIFOs and sockets are never written
+// (they are counted as special files); a bad entry ends with
+// end_entry(false) and the run goes on; only an archive that cannot be
+// opened, a zip record that cannot be read or a broken tar stream fail the
+// run.
 ExtractReport extract_builtin(std::string_view archive_path, ArchiveEntrySink& sink);
 
 // Copies the entry's data the reader stands at into the file in 64 KiB

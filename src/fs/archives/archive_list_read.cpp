@@ -77,7 +77,7 @@ ListingState list_zip(const ArchiveSource& source, std::string_view path, const 
     const bool folder = is_folder_entry_name(raw) || archive_entry_filetype(entry) == AE_IFDIR;
     const std::uint64_t size = folder ? 0 : entry_size(entry);
     b.count(size);
-    std::string name = normalize_entry_path(decode_entry_name(raw));
+    std::string name = normalize_entry_path(decode_entry_name(raw), EntrySeparators::slash_or_backslash);
     if (name.empty()) continue;
     b.add(ArchiveEntry{.name = std::move(name),
                        .size = size,
@@ -106,7 +106,7 @@ ListingState list_seven_zip(const ArchiveSource& source, std::string_view path, 
     }
     const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
     if (archive_entry_is_data_encrypted(entry) != 0) encrypted = true;
-    std::string name = normalize_entry_path(decode_entry_name(raw_name(entry)));
+    std::string name = normalize_entry_path(decode_entry_name(raw_name(entry)), EntrySeparators::slash);
     if (name.empty()) continue;
     const std::uint64_t size = folder ? 0 : entry_size(entry);
     b.count(size);
@@ -150,7 +150,7 @@ ListingState list_tar(const ArchiveKind& kind, const ArchiveSource& source, cons
     const auto type = archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR) continue;
     const bool folder = type == AE_IFDIR;
-    std::string name = normalize_entry_path(decode_entry_name(raw_name(entry)));
+    std::string name = normalize_entry_path(decode_entry_name(raw_name(entry)), EntrySeparators::slash);
     if (name.empty()) continue;
     const std::uint64_t size = folder ? 0 : entry_size(entry);
     b.count(size);
@@ -199,7 +199,9 @@ ListingState list_single(const ArchiveKind& kind, const ArchiveSource& source, s
       if (header->name) {
         const std::string decoded_name = decode_entry_name(*header->name);
         const std::size_t slash = decoded_name.find_last_of('/');
-        std::string last = normalize_entry_path(slash == std::string::npos ? decoded_name : decoded_name.substr(slash + 1));
+        const std::string_view tail =
+            slash == std::string::npos ? std::string_view(decoded_name) : std::string_view(decoded_name).substr(slash + 1);
+        std::string last = normalize_entry_path(tail, EntrySeparators::slash_or_backslash);
         if (!last.empty()) one.name = std::move(last);
       }
       if (header->mtime != 0) one.modified = header->mtime;

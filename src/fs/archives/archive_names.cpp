@@ -35,7 +35,7 @@ std::optional<std::string> strict_gb18030(std::string_view raw) {
   return std::string(out.data(), target);
 }
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_zip_separator(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
@@ -45,7 +45,8 @@ std::string decode_entry_name(std::string_view raw) {
   return base::utf8_lossy(raw);
 }
 
-std::string normalize_entry_path(std::string_view text) {
+std::string normalize_entry_path(std::string_view text, EntrySeparators separators) {
+  const bool backslash_too = separators == EntrySeparators::slash_or_backslash;
   std::string out;
   std::string part;
   auto flush = [&] {
@@ -56,7 +57,7 @@ std::string normalize_entry_path(std::string_view text) {
     part.clear();
   };
   for (const char c : text) {
-    if (is_separator(c)) {
+    if (c == '/' || (backslash_too && c == '\\')) {
       flush();
     } else if (c != '\x01' && c != '\x02') {
       part += c;
@@ -66,7 +67,7 @@ std::string normalize_entry_path(std::string_view text) {
   return out;
 }
 
-bool is_folder_entry_name(std::string_view raw) { return !raw.empty() && is_separator(raw.back()); }
+bool is_folder_entry_name(std::string_view raw) { return !raw.empty() && is_zip_separator(raw.back()); }
 
 std::optional<std::int64_t> dos_time_to_unix(std::uint16_t date, std::uint16_t time) {
   const int year = 1980 + (date >> 9);

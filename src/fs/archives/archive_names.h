@@ -14,12 +14,21 @@ namespace quorin::fs {
 // characters.
 std::string decode_entry_name(std::string_view raw);
 
-// An entry's path as listings keep it: split on "/" and "\", the location
-// separator bytes 0x01 and 0x02 dropped from each part, empty and "." parts
-// dropped, the rest joined with "/". ".." stays: writing refuses it later.
-std::string normalize_entry_path(std::string_view text);
+// What separates the folders of a stored name. Tar and 7z names (and what
+// 7-Zip prints on Linux) use "/" only: a backslash there is part of a Linux
+// name. Zip keeps "\" as a separator too, because zip tools on Windows
+// wrote it between folders although the format names "/"; a zip entry
+// holding a backslash inside a Linux name is far rarer than those archives.
+enum class EntrySeparators : std::uint8_t { slash, slash_or_backslash };
 
-// A zip entry is a folder when its raw name ends with "/" or "\".
+// An entry's path as listings keep it: split on the separators, the
+// location separator bytes 0x01 and 0x02 dropped from each part, empty and
+// "." parts dropped, the rest joined with "/". ".." stays: writing refuses
+// it later.
+std::string normalize_entry_path(std::string_view text, EntrySeparators separators);
+
+// A zip entry is a folder when its raw name ends with "/" or "\" (zip's
+// separators, as above).
 bool is_folder_entry_name(std::string_view raw);
 
 // Zip date and time fields as seconds since 1970, reading the fields as if

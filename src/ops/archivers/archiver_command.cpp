@@ -14,8 +14,13 @@ void add_seven_zip_password(ArchiverCommand& command, const std::optional<std::s
   }
 }
 
-std::string unrar_password_switch(const std::optional<std::string>& password) {
-  return password ? "-p" + *password : std::string("-p-");
+// unrar: a bare "-p" makes it ask for the password at once, and it reads
+// the answer from standard input when that is not a terminal; "-p-" keeps
+// it from asking.
+std::string unrar_password_switch(const std::optional<std::string>& password, ArchiverCommand& command) {
+  if (!password) return "-p-";
+  command.input = *password + "\n";
+  return "-p";
 }
 
 }  // namespace
@@ -29,7 +34,7 @@ ArchiverCommand archiver_list_command(ArchiverFamily family, std::string_view ar
     command.args.emplace_back("--");
     command.args.emplace_back(archive);
   } else {
-    command.args = {"l", unrar_password_switch(password), std::string(archive)};
+    command.args = {"l", unrar_password_switch(password, command), std::string(archive)};
   }
   return command;
 }
@@ -44,7 +49,8 @@ ArchiverCommand archiver_extract_command(ArchiverFamily family, std::string_view
     command.args.emplace_back("--");
     command.args.emplace_back(archive);
   } else {
-    command.args = {"x", "-y", unrar_password_switch(password), std::string(archive), std::string(destination) + "/"};
+    command.args = {"x", "-y", unrar_password_switch(password, command), std::string(archive),
+                    std::string(destination) + "/"};
   }
   return command;
 }

@@ -10,10 +10,10 @@
 namespace quorin::ops {
 
 // The arguments after the program and what goes to its standard input.
-// A password goes on standard input where the archiver reads it from there
-// (7-Zip asks for it when no "-p" is given); unrar only takes it in the
-// arguments. Without a password the empty forms keep the archiver from
-// asking. The arguments may hold a password: never log them.
+// A password always goes on standard input, never into the arguments,
+// which every user can read in /proc: 7-Zip asks for it when no "-p" is
+// given, unrar at a bare "-p". Without a password the empty forms keep the
+// archiver from asking.
 struct ArchiverCommand {
   std::vector<std::string> args;
   std::optional<std::string> input;

@@ -18,7 +18,8 @@ fs::SharedListing listing_of(const std::vector<ExternalEntry>& members) {
   auto listing = std::make_shared<fs::ArchiveListing>();
   for (std::size_t i = 0; i < members.size(); ++i) {
     const ExternalEntry& m = members[i];
-    std::string name = fs::normalize_entry_path(m.path);
+    // 7-Zip on Linux prints "/" between folders; a backslash is part of a name.
+    std::string name = fs::normalize_entry_path(m.path, fs::EntrySeparators::slash);
     if (name.empty()) continue;
     const std::uint64_t size = m.is_folder ? 0 : m.size;
     ++listing->total_entries;

@@ -6,7 +6,7 @@ namespace quorin::ops {
 
 std::expected<platform::PipedProcess, std::string> start_archiver(const ExternalArchiver& archiver,
                                                                   const ArchiverCommand& command) {
-  // The arguments may carry a password, so an error names the program only.
+  // An error names the program only, never the arguments.
   const platform::ProcessLaunch launch{.program = archiver.program, .args = command.args};
   if (command.input) return platform::start_piped_process(launch, std::string_view(*command.input));
   return platform::start_piped_process(launch);

@@ -1,7 +1,6 @@
 #include "ops/extract/extract_job.h"
 
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "base/fatal.h"
 #include "base/utf8.h"
@@ -10,10 +9,12 @@
 #include "ops/archivers/check_archive_password.h"
 #include "ops/archivers/find_archiver.h"
 #include "ops/extract/extract_roads.h"
+#include "ops/extract/remove_folder_tree.h"
 #include "ops/file_job_list.h"
 #include "ops/job_thread.h"
 #include "ops/record_activity.h"
 #include "ops/transfer_one.h"
+#include "platform/process/process_umask.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::ops {
@@ -76,10 +77,14 @@ ExtractTally run_extract(FileJob& job, const ExtractRequest& request) {
     if (const auto archiver = archiver_for(request.archive)) {
       extract_with_archiver(context, *archiver, request.archive, destination->folder, tally);
     } else {
-      extract_with_builtin_readers(context, request.archive, destination->folder, tally);
+      extract_with_builtin_readers(context, request.archive, destination->folder, platform::process_umask(), tally);
     }
-    if (destination->created && tally.ok == 0) {
-      ::rmdir(destination->folder.c_str());  // only when it stayed empty
+    // Folders made for entries that then failed (a wrong password) are no
+    // result: the new folder goes when no file came into it.
+    if (destination->created && (tally.ok == 0 || tally.run_failed) &&
+        remove_folder_tree_without_files(destination->folder)) {
+      tally.ok = 0;
+      tally.results.clear();
     }
   } else if (!job.cancelled()) {
     tally.failed = 1;
@@ -92,6 +97,7 @@ ExtractTally run_extract(FileJob& job, const ExtractRequest& request) {
   }
   payload.folder = destination ? destination->folder.string() : request.archive.string();
   payload.reason = tally.reason;
+  payload.extra = tally.special;
   record_activity(store::ActivityKind::extract, tally.ok, tally.failed, std::move(payload));
   return tally;
 }

@@ -20,7 +20,11 @@ struct ExtractRequest {
 struct ExtractTally {
   std::uint64_t ok = 0;
   std::uint64_t failed = 0;
-  std::uint64_t skipped = 0;
+  std::uint64_t skipped = 0;  // passed over by a clash answer
+  std::uint64_t special = 0;  // links, devices, FIFOs and sockets passed over
+  // The run as a whole failed: a wrong password, an archive or archiver
+  // that could not go on, a destination out of space.
+  bool run_failed = false;
   std::vector<std::filesystem::path> results;  // top-level items placed
   std::optional<store::FailureReason> reason;  // why the first failure happened, when known
 };
@@ -29,7 +33,9 @@ struct ExtractTally {
 // folder's clash is asked first), the built-in readers or, for RAR and
 // encrypted 7z archives, the external archiver through a private working
 // folder, then the activity entry unless the job was cancelled. A new
-// folder left empty is removed again.
+// folder that holds no file after a run that placed nothing or failed as a
+// whole (a wrong password among others) is removed again, and the run
+// then counts nothing as extracted.
 ExtractTally run_extract(FileJob& job, const ExtractRequest& request);
 
 // Registers the extract job and starts its "file-extract" thread with the

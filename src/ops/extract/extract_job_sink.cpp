@@ -9,6 +9,7 @@
 
 #include "fs/archives/sanitize_entry_path.h"
 #include "fs/rows/time_texts.h"
+#include "ops/extract/extract_depth.h"
 #include "ops/place_file.h"
 #include "ops/transfer_one.h"
 
@@ -32,11 +33,29 @@ UniqueFd open_folder_at(int dir_fd, const std::string& name) {
   return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// A folder's bits: the stored ones, or 0755 when the archive has none,
+// under the umask. Setuid, setgid and sticky are dropped, and the owner
+// always keeps read, write and search, so the run can fill the folder and
+// the user can remove it again.
+mode_t folder_mode(std::optional<std::uint32_t> stored, mode_t umask) {
+  const mode_t bits = stored ? static_cast<mode_t>((*stored & 0777) | 0700) : 0755;
+  return bits & ~umask;
+}
+
+// A file's stored bits without setuid, setgid and sticky, under the umask;
+// none keeps the bits the file was created with.
+std::optional<mode_t> file_mode(std::optional<std::uint32_t> stored, mode_t umask) {
+  if (!stored) return std::nullopt;
+  return static_cast<mode_t>(*stored & 0777) & ~umask;
+}
+
+enum class FolderMade : std::uint8_t { Created, Merged, Failed };
+
 // Creates the folder, or takes the real folder already there.
-bool make_or_merge_folder(int dir_fd, const std::string& name) {
-  if (::mkdirat(dir_fd, name.c_str(), 0755) == 0) return true;
-  if (errno != EEXIST) return false;
-  return open_folder_at(dir_fd, name).valid();
+FolderMade make_or_merge_folder(int dir_fd, const std::string& name, mode_t mode) {
+  if (::mkdirat(dir_fd, name.c_str(), mode) == 0) return FolderMade::Created;
+  if (errno != EEXIST) return FolderMade::Failed;
+  return open_folder_at(dir_fd, name).valid() ? FolderMade::Merged : FolderMade::Failed;
 }
 
 std::optional<base::FileTime> file_time_of(std::optional<std::int64_t> seconds) {
@@ -47,11 +66,12 @@ std::optional<base::FileTime> file_time_of(std::optional<std::int64_t> seconds) 
 }  // namespace
 
 ExtractJobSink::ExtractJobSink(TransferContext& context, std::filesystem::path destination,
-                               std::optional<std::uint64_t> free_bytes)
+                               std::optional<std::uint64_t> free_bytes, mode_t umask)
     : context_(context),
       destination_(std::move(destination)),
       destination_fd_(::open(destination_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      free_bytes_(free_bytes) {}
+      free_bytes_(free_bytes),
+      umask_(umask) {}
 
 UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
   UniqueFd at(::dup(destination_fd_.get()));
@@ -63,6 +83,11 @@ UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
     start = slash + 1;
   }
   return at;
+}
+
+void ExtractJobSink::fail_for(store::FailureReason why) {
+  ++failed;
+  if (!reason) reason = why;
 }
 
 void ExtractJobSink::add_result(const std::filesystem::path& path) {
@@ -88,12 +113,15 @@ std::optional<std::string> ExtractJobSink::resolve_parents(const std::vector<std
       continue;
     }
     const UniqueFd parent = open_placed(placed);
-    if (!parent.valid() || !make_or_merge_folder(parent.get(), parts[i])) {
+    const mode_t mode = folder_mode(std::nullopt, umask_);
+    const FolderMade made = parent.valid() ? make_or_merge_folder(parent.get(), parts[i], mode) : FolderMade::Failed;
+    if (made == FolderMade::Failed) {
       ++failed;
       return std::nullopt;
     }
     placed = joined(placed, parts[i]);
     mapped_[prefix] = placed;
+    if (made == FolderMade::Created) implied_.insert(placed);
   }
   return placed;
 }
@@ -106,10 +134,14 @@ EntryAction ExtractJobSink::begin_entry(const fs::EntryInfo& entry) {
     return EntryAction::skip();
   }
   const std::vector<std::string> parts = parts_of(*safe);
+  if (!within_job_depth(parts.size(), entry.is_folder)) {
+    fail_for(store::FailureReason{.code = store::FailureCode::deep, .os_error = 0});
+    return EntryAction::skip();
+  }
   const std::optional<std::string> folder = resolve_parents(parts);
   if (!folder) return EntryAction::skip();
   const bool top_level = parts.size() == 1;
-  if (entry.is_folder) return begin_folder(safe->string(), *folder, parts.back(), top_level);
+  if (entry.is_folder) return begin_folder(entry, safe->string(), *folder, parts.back(), top_level);
 
   std::optional<std::int64_t> time = entry.modified;
   if (time && !entry.time_is_utc) {
@@ -126,7 +158,7 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   // An entry that cannot fit stops the run before it fills the volume.
   if (free_bytes_ && entry.size > *free_bytes_ - std::min(written_, *free_bytes_)) {
     out_of_space = true;
-    ++failed;
+    fail_for(store::FailureReason{.code = store::FailureCode::full, .os_error = 0});
     return EntryAction::stop();
   }
   const ConflictItemInfo source{.modified = file_time_of(entry.modified), .size = entry.size, .is_folder = false};
@@ -151,6 +183,7 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   }
   c.target = target.target;
   c.time = time;
+  c.mode = file_mode(entry.permissions, umask_);
   c.replace = target.replace_in_place;
   c.top_level = top_level;
   const int fd = c.file.get();
@@ -158,10 +191,17 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   return EntryAction::write(fd);
 }
 
-EntryAction ExtractJobSink::begin_folder(const std::string& safe, const std::string& folder, const std::string& name,
-                                         bool top_level) {
-  // A folder record that comes after entries inside it was placed already.
-  if (mapped_.contains(safe)) return EntryAction::skip();
+EntryAction ExtractJobSink::begin_folder(const fs::EntryInfo& entry, const std::string& safe, const std::string& folder,
+                                         const std::string& name, bool top_level) {
+  const mode_t mode = folder_mode(entry.permissions, umask_);
+  // A folder record that comes after entries inside it was placed already;
+  // a folder this run made for them still takes the record's bits.
+  if (const auto known = mapped_.find(safe); known != mapped_.end()) {
+    if (known->second && implied_.erase(*known->second) > 0) {
+      if (const UniqueFd placed = open_placed(*known->second); placed.valid()) ::fchmod(placed.get(), mode);
+    }
+    return EntryAction::skip();
+  }
   const ConflictItemInfo source{.modified = std::nullopt, .size = 0, .is_folder = true};
   const TransferTarget target = transfer_one(context_, name, destination_ / folder, true, source);
   switch (target.kind) {
@@ -179,7 +219,7 @@ EntryAction ExtractJobSink::begin_folder(const std::string& safe, const std::str
   const std::string placed_name = target.target.filename().string();
   const UniqueFd parent = open_placed(folder);
   const bool made = parent.valid() && (target.replace_in_place ? open_folder_at(parent.get(), placed_name).valid()
-                                                               : ::mkdirat(parent.get(), placed_name.c_str(), 0755) == 0);
+                                                               : ::mkdirat(parent.get(), placed_name.c_str(), mode) == 0);
   if (!made) {
     mapped_[safe] = std::nullopt;
     ++failed;
@@ -198,6 +238,7 @@ bool ExtractJobSink::entry_progress(std::uint64_t bytes) {
     written_ += bytes;
     if (free_bytes_ && written_ > *free_bytes_) {
       out_of_space = true;
+      if (!reason) reason = store::FailureReason{.code = store::FailureCode::full, .os_error = 0};
       return false;
     }
   }
@@ -211,6 +252,7 @@ void ExtractJobSink::end_entry(bool entry_ok) {
   current_.reset();
   bool placed = false;
   if (entry_ok) {
+    if (c.mode) ::fchmod(c.file.get(), *c.mode);
     if (c.time) {
       const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(*c.time), 0}};
       ::futimens(c.file.get(), times);

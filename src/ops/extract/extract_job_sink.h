@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "fs/archives/archive_entry_sink.h"
 #include "ops/transfer_target.h"
 #include "ops/unique_fd.h"
+#include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
 
@@ -20,15 +24,18 @@ namespace quorin::ops {
 // never written through and implied folders merge only with real folders.
 // A file is written under a temporary name and takes its own name only when
 // complete, so a failed entry never leaves a cut-short file and never
-// destroys the file it was to replace.
+// destroys the file it was to replace; it gets the entry's permission bits
+// first. Entries deeper than file jobs walk are refused.
 class ExtractJobSink final : public fs::ArchiveEntrySink {
  public:
   static constexpr std::size_t kMaxResults = 16;
 
   // `free_bytes`: what the destination's volume had free when the job
   // started; an entry that would not fit, or writing past it, stops the run
-  // instead of filling the disk.
-  ExtractJobSink(TransferContext& context, std::filesystem::path destination, std::optional<std::uint64_t> free_bytes);
+  // instead of filling the disk. `umask`: the process's mask, applied to
+  // the permission bits entries bring.
+  ExtractJobSink(TransferContext& context, std::filesystem::path destination, std::optional<std::uint64_t> free_bytes,
+                 mode_t umask);
 
   bool destination_open() const { return destination_fd_.valid(); }
 
@@ -42,6 +49,7 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   std::uint64_t skipped = 0;
   bool stop = false;          // an encrypted entry failed: every later entry is refused
   bool out_of_space = false;  // the entries outgrew the destination's free space
+  std::optional<store::FailureReason> reason;  // why the first failure with a known cause happened
 
  private:
   struct Current {
@@ -51,6 +59,7 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
     std::string name;
     std::filesystem::path target;
     std::optional<std::int64_t> time;
+    std::optional<mode_t> mode;  // none: as the file was created
     bool replace = false;
     bool encrypted = false;
     bool top_level = false;
@@ -60,18 +69,24 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
   std::optional<std::string> resolve_parents(const std::vector<std::string>& parts);
   fs::EntryAction begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
                              std::optional<std::int64_t> time, bool top_level);
-  fs::EntryAction begin_folder(const std::string& safe, const std::string& folder, const std::string& name,
-                               bool top_level);
+  fs::EntryAction begin_folder(const fs::EntryInfo& entry, const std::string& safe, const std::string& folder,
+                               const std::string& name, bool top_level);
   void add_result(const std::filesystem::path& path);
+  void fail_for(store::FailureReason why);
 
   TransferContext& context_;
   std::filesystem::path destination_;
   UniqueFd destination_fd_;
   std::optional<std::uint64_t> free_bytes_;
+  mode_t umask_;
   std::uint64_t written_ = 0;
   // A folder path of the archive (sanitised) → where it was placed,
   // relative to the destination; none when that folder was skipped.
   std::map<std::string, std::optional<std::string>> mapped_;
+  // Folders this run created only because deeper entries needed them
+  // (placed paths, relative to the destination): their own record, when it
+  // comes later, still gives them its permission bits.
+  std::set<std::string> implied_;
   std::optional<Current> current_;
 };
 

@@ -18,8 +18,9 @@
 #include "ops/archivers/extract_with_7zz.h"
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/copy_item.h"
-#include "ops/failure_reason.h"
+#include "ops/extract/extract_depth.h"
 #include "ops/extract/extract_job_sink.h"
+#include "ops/failure_reason.h"
 #include "ops/file_job_list.h"
 #include "ops/move_by_rename.h"
 #include "ops/remove_path.h"
@@ -34,6 +35,7 @@ namespace sfs = std::filesystem;
 constexpr std::size_t kMoveBuffer = 1024 * 1024;
 
 const store::FailureReason kNoSpace{.code = store::FailureCode::full, .os_error = 0};
+const store::FailureReason kTooDeep{.code = store::FailureCode::deep, .os_error = 0};
 
 void start_transferring(FileJob& job, std::uint64_t total_bytes, std::uint64_t total_items) {
   job.total_bytes = total_bytes;
@@ -57,13 +59,16 @@ void note_reason(ExtractTally& tally, store::FailureReason reason) {
 }
 
 // Drops everything under the open folder that must not leave the working
-// folder: links, special files and items whose names would be refused.
-// Gives how many were dropped for each cause.
+// folder: links, special files, items whose names would be refused and
+// items deeper than file jobs walk. Gives how many were dropped for each
+// cause.
 struct Pruned {
-  std::uint64_t links = 0;
+  std::uint64_t special = 0;
   std::uint64_t refused = 0;
+  std::uint64_t too_deep = 0;
 };
-void prune_tree(int dir_fd, Pruned& pruned, int depth) {
+// `depth`: how deep the folder's items will lie below the destination.
+void prune_tree(int dir_fd, Pruned& pruned, std::size_t depth) {
   const int listing_fd = ::dup(dir_fd);
   if (listing_fd < 0) return;
   DIR* dir = ::fdopendir(listing_fd);
@@ -82,7 +87,7 @@ void prune_tree(int dir_fd, Pruned& pruned, int depth) {
     if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
       (void)remove_at(dir_fd, name);
-      ++pruned.links;
+      ++pruned.special;
       continue;
     }
     if (!fs::sanitize_entry_path(name) || name.find('/') != std::string::npos) {
@@ -90,12 +95,12 @@ void prune_tree(int dir_fd, Pruned& pruned, int depth) {
       ++pruned.refused;
       continue;
     }
+    if (!within_job_depth(depth, S_ISDIR(st.st_mode))) {
+      (void)remove_at(dir_fd, name);
+      ++pruned.too_deep;
+      continue;
+    }
     if (S_ISDIR(st.st_mode)) {
-      if (depth >= kMaxTreeDepth) {
-        (void)remove_at(dir_fd, name);
-        ++pruned.refused;
-        continue;
-      }
       const UniqueFd child(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (child.valid()) prune_tree(child.get(), pruned, depth + 1);
     }
@@ -111,11 +116,12 @@ std::vector<std::string> sorted_names(const sfs::path& folder) {
 }
 
 // The first path part of each listed entry, with how many entries lie
-// under it.
+// under it. The archiver prints "/" between folders on Linux; a backslash
+// is part of a name, as it is in what the archiver writes.
 std::map<std::string, std::uint64_t> top_level_weights(const std::vector<ExternalEntry>& entries) {
   std::map<std::string, std::uint64_t> weights;
   for (const ExternalEntry& e : entries) {
-    const std::size_t cut = e.path.find_first_of("/\\");
+    const std::size_t cut = e.path.find('/');
     const std::string first = e.path.substr(0, cut);
     if (!first.empty()) ++weights[first];
   }
@@ -158,7 +164,7 @@ std::string working_folder_name() {
 }
 
 void extract_with_builtin_readers(TransferContext& context, const sfs::path& archive, const sfs::path& destination,
-                                  ExtractTally& tally) {
+                                  mode_t umask, ExtractTally& tally) {
   FileJob& job = context.job;
   const std::string path = archive.string();
   const std::optional<fs::ArchiveKind> kind = fs::archive_kind(path);
@@ -179,21 +185,20 @@ void extract_with_builtin_readers(TransferContext& context, const sfs::path& arc
   start_transferring(job, total_bytes, total_items);
   if (listing && too_large_for(destination, listing->total_size)) {
     tally.failed += 1;
+    tally.run_failed = true;
     note_reason(tally, kNoSpace);
     return;
   }
-  ExtractJobSink sink(context, destination, free_space_of(destination));
+  ExtractJobSink sink(context, destination, free_space_of(destination), umask);
   const fs::ExtractReport report = fs::extract_builtin(path, sink);
   tally.ok += sink.ok;
   tally.failed += sink.failed;
   tally.skipped += sink.skipped;
+  tally.special += report.special_files;
   tally.results = sink.results;
-  if (report.outcome == fs::ExtractReport::Outcome::Failed) {
-    tally.failed += 1;
-  } else {
-    tally.skipped += report.links;
-  }
-  if (sink.out_of_space) note_reason(tally, kNoSpace);
+  if (report.outcome == fs::ExtractReport::Outcome::Failed) tally.failed += 1;
+  tally.run_failed = report.outcome == fs::ExtractReport::Outcome::Failed || sink.stop || sink.out_of_space;
+  if (sink.reason) note_reason(tally, *sink.reason);
   if (sink.stop) fs::mark_archive_needs_password(path);
 }
 
@@ -206,6 +211,7 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
   if (listed.kind == ListOutcome::Kind::WrongPassword) {
     fs::mark_archive_needs_password(path);
     tally.failed = 1;
+    tally.run_failed = true;
     return;
   }
   std::uint64_t total_bytes = archive_file_size(archive);
@@ -220,6 +226,7 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
   start_transferring(job, total_bytes, total_items);
   if (listed.kind == ListOutcome::Kind::Listed && too_large_for(destination, total_bytes)) {
     tally.failed += 1;
+    tally.run_failed = true;
     note_reason(tally, kNoSpace);
     return;
   }
@@ -228,6 +235,7 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
   // Exclusive: an existing item of that name is never used.
   if (::mkdir(working.c_str(), 0700) != 0) {
     tally.failed += 1;
+    tally.run_failed = true;
     return;
   }
   const ExtractOutcome outcome = extract_with_7zz(archiver, path, password, working.string(), job, total_bytes);
@@ -235,10 +243,11 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
     case ExtractOutcome::Ok: {
       Pruned pruned;
       if (const UniqueFd fd(::open(working.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); fd.valid()) {
-        prune_tree(fd.get(), pruned, 0);
+        prune_tree(fd.get(), pruned, 1);
       }
-      tally.skipped += pruned.links;
-      tally.failed += pruned.refused;
+      tally.special += pruned.special;
+      tally.failed += pruned.refused + pruned.too_deep;
+      if (pruned.too_deep > 0) note_reason(tally, kTooDeep);
       std::vector<std::byte> buffer(kMoveBuffer);
       const std::vector<std::string> items = sorted_names(working);
       for (std::size_t i = 0; i < items.size() && !job.cancelled(); ++i) {
@@ -251,8 +260,12 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
     case ExtractOutcome::WrongPassword:
       fs::mark_archive_needs_password(path);
       tally.failed += 1;
+      tally.run_failed = true;
       break;
-    case ExtractOutcome::Failed: tally.failed += 1; break;
+    case ExtractOutcome::Failed:
+      tally.failed += 1;
+      tally.run_failed = true;
+      break;
     case ExtractOutcome::Cancelled: break;
   }
   (void)remove_path(working);

@@ -32,7 +32,13 @@ std::string unescape_value(std::string_view v) {
 struct Token {
   std::string text;
   bool quoted = false;  // any part of it was inside double quotes
+  // A file code stood inside the double quotes. Such a line is refused:
+  // the quotes usually feed a shell, which would run the file's name as
+  // code (a file named `a$(id).jpg`), and the entry format forbids it.
+  bool file_code_in_quotes = false;
 };
+
+bool is_file_code_letter(char c) { return c == 'f' || c == 'u' || c == 'F' || c == 'U'; }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -65,6 +71,10 @@ std::expected<std::vector<Token>, std::string> tokenize(std::string_view line) {
           continue;
         }
         token.text += c;
+        if (c == '%' && i < line.size()) {
+          token.file_code_in_quotes = token.file_code_in_quotes || is_file_code_letter(line[i]);
+          token.text += line[i++];  // the code's letter; "%%" stays a literal
+        }
       }
       if (!closed) return std::unexpected(std::string("unclosed quote in Exec line"));
     }
@@ -172,6 +182,12 @@ std::expected<std::vector<std::vector<std::string>>, std::string> exec_argvs(con
   auto tokens = tokenize(entry.exec);
   if (!tokens) return std::unexpected(tokens.error());
   if (tokens->empty()) return std::unexpected(std::string("empty Exec line"));
+  for (const Token& t : *tokens) {
+    if (t.file_code_in_quotes) {
+      return std::unexpected(
+          std::string("the Exec line puts the file inside a quoted argument, where its name could run as a command"));
+    }
+  }
   bool single = false;
   bool any_file_code = false;
   for (const Token& t : *tokens) {

@@ -248,6 +248,9 @@ std::string format_session(const Session& session, const SnapshotCodec& codec) {
 }
 
 Session parse_session(std::string_view text, const SnapshotCodec& codec) {
+  // Every line is written with its line feed: a last line without one was
+  // cut short, and a path cut short would open a tab somewhere else.
+  text = text.substr(0, text.rfind('\n') + 1);
   std::vector<std::string_view> lines;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());

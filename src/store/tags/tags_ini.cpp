@@ -10,7 +10,6 @@
 #include <fmt/ranges.h>
 
 #include "base/text.h"
-#include "base/utf8.h"
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
 #include "store/config/line_words.h"
@@ -178,7 +177,6 @@ std::string format_tags_ini(const TagStore& store) {
   constexpr std::size_t kTypicalLine = 64;
   out.reserve(out.size() + store.path_tags.size() * kTypicalLine);
   for (const auto& [path, ids] : store.path_tags) {
-    if (!base::is_valid_utf8(path)) continue;
     out += "f = ";
     for (std::size_t i = 0; i < ids.size(); ++i) {
       if (i > 0) out += ',';

@@ -20,6 +20,7 @@
 #include "ui/chrome/activity/activity_panel.h"
 #include "ui/overlays/dialogs/archive_password_dialog.h"
 #include "ui/window/drag/drag_in_state.h"
+#include "ui/window/drag/file_drop.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
 #include "ui/overlays/dialogs/hide_pattern_dialog.h"
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
@@ -34,6 +35,7 @@
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_node.h"
+#include "ui/views/preview/preview_frame_memory.h"
 #include "ui/chrome/panes/window_panes.h"
 #include "ui/overlays/picker/folder_picker.h"
 #include "ui/window/input/pointer_state.h"
@@ -100,8 +102,12 @@ struct UiState {
   std::optional<ScrollbarKey> hovered_scrollbar{};
   KeyboardState keyboard;
   WindowFrameFacts frame;
-  // The window's one pop-up menu, open or fading out.
+  // The window's one pop-up menu, open or fading out, and what its tab
+  // menu or quick-bar item menu acts on: the tab's index in the menu's
+  // source pane, or the item's index in the stored quick-bar list.
   ContextMenu context_menu{};
+  std::optional<std::size_t> menu_tab_index{};
+  std::optional<std::size_t> menu_quick_bar_item{};
   // The main menu and the small menus asked after a drop or in a text
   // preview.
   SmallMenus small_menus{};
@@ -172,6 +178,12 @@ struct UiState {
   SharedLabels shared_labels{};
   // Keeping the shown folders in sync with the disk; made on first use.
   std::unique_ptr<fs::DirWatcher> watcher{};
+  // The folders the window's last file drop concerns, with its generation.
+  std::optional<DropRefresh> drop_refresh{};
+  // The Trash generation this window's Trash tabs were last listed at, and
+  // the archive unlocks its archive tabs were last listed at.
+  std::uint64_t seen_trash_generation = 0;
+  std::uint64_t seen_archive_unlocks = 0;
   // The folders whose pictures a preview shows (rebuilt by every frame)
   // and the last image list found in each.
   std::vector<std::string> previewed_folders{};
@@ -204,6 +216,9 @@ struct UiState {
   // The window's previews: what is decoding, decoded or failed, page counts
   // and PDF passwords, and the channel its decode threads answer on.
   preview::PreviewState preview{};
+  // What the frame's preview steps keep of each tab between frames, with
+  // the playback of the tabs that play a file through a plug-in.
+  PreviewFrameMemory preview_memory{};
 };
 
 // A new window's state: one pane, id 1, holding a tab for `start`, focused;

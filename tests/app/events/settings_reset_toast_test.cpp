@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/pointer_events.h"
+#include "app/actions/app_window_host.h"
 #include "app/events/wake.h"
 #include "app/fake_window_system.h"
 #include "i18n/language.h"
@@ -16,6 +16,7 @@
 #include "store/settings/settings_table.h"
 #include "text/font_context.h"
 #include "ui/overlays/toasts/toast_layout.h"
+#include "ui/window/input/pointer_events.h"
 
 namespace quorin::app {
 namespace {
@@ -60,8 +61,9 @@ class SettingsResetToast : public ::testing::Test {
     ASSERT_TRUE(rect);
     w.ui.pointer_x = rect->x + rect->width / 2;
     w.ui.pointer_y = rect->y + rect->height / 2;
-    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = true});
-    mouse_input(app, w, platform::ev::MouseInput{.button = 0, .pressed = false});
+    AppWindowHost host(app, w);
+    ui::window_mouse_input(host.context(), platform::ev::MouseInput{.button = 0, .pressed = true});
+    ui::window_mouse_input(host.context(), platform::ev::MouseInput{.button = 0, .pressed = false});
   }
 
   std::vector<ui::Toast>& toasts() { return app.windows.front()->ui.toasts.toasts; }

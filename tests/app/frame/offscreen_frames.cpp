@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/frame/quick_bar_frame.h"
+#include "ui/window/actions/action_table.h"
 #include "gpu/adapter_order.h"
 #include "gpu/vulkan/vk_instance.h"
 #include "support/software_vulkan.h"
@@ -67,7 +67,7 @@ std::optional<std::vector<std::uint8_t>> OffscreenFrames::render(ui::UiState& ui
                                               .layout = layout,
                                               .width = width,
                                               .height = height,
-                                              .quick_bar_enable = app::quick_bar_enable_word(ui)});
+                                              .quick_bar_enable = ui::enabled_actions(ui)});
   auto drawn = renderer_->render(std::move(frame), settings, **target);
   if (!drawn) {
     ADD_FAILURE() << drawn.error().message;

@@ -1,6 +1,6 @@
-// Redraw pacing: the frame-rate cap, occlusion, the frames benchmark's
-// follow-up and the sidebar tip's wake time, on fake windows and a fake
-// clock (frames are "drawn" by counting them).
+// Redraw pacing: the frame-rate cap, occlusion and the frames benchmark's
+// follow-up, on fake windows and a fake clock (frames are "drawn" by
+// counting them).
 #include "app/frame/redraw_pacing.h"
 
 #include <gtest/gtest.h>
@@ -109,22 +109,6 @@ TEST_F(RedrawPacing, AHiddenWindowDropsItsRetryAndDrawsAtOnceWhenShownAgain) {
   EXPECT_FALSE(w.occluded);
   EXPECT_EQ(w.retry.interval, milliseconds(16));
   EXPECT_EQ(drawn, 1);
-}
-
-TEST_F(RedrawPacing, AWaitingSidebarTipWakesTheLoopAndShowsAfterItsDelay) {
-  const Instant start = clock.now();
-  EXPECT_EQ(tooltip_wake_time(w), std::nullopt);
-  w.ui.sidebar_tip = ui::SidebarHoverTip{.start = start, .appear = 0.1F, .flag = 0};
-  EXPECT_EQ(tooltip_wake_time(w), start + milliseconds(350));
-  EXPECT_EQ(next_wake_deadline(w), start + milliseconds(350));
-
-  EXPECT_FALSE(reveal_waiting_tooltip(w, start + milliseconds(349)));
-  EXPECT_TRUE(reveal_waiting_tooltip(w, start + milliseconds(350)));
-  EXPECT_FLOAT_EQ(w.ui.sidebar_tip->appear, 0.35F);
-  EXPECT_EQ(tooltip_wake_time(w), std::nullopt);  // shown: nothing more to wait for
-
-  w.ui.sidebar_tip = ui::SidebarHoverTip{.start = start, .appear = 0, .flag = 1};
-  EXPECT_EQ(tooltip_wake_time(w), std::nullopt);  // a flagged tip shows without the delay
 }
 
 }  // namespace

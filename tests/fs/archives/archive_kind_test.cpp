@@ -46,11 +46,16 @@ TEST(ArchiveKind, RarAndArchivePaths) {
 }
 
 TEST(ArchiveNames, NormalisingAndDecoding) {
-  EXPECT_EQ(normalize_entry_path("a\\b\\..\\c"), "a/b/../c");
-  EXPECT_EQ(normalize_entry_path("./a//b/./c/"), "a/b/c");
-  EXPECT_EQ(normalize_entry_path("/etc/x"), "etc/x");
-  EXPECT_EQ(normalize_entry_path("a\x01/\x02x"), "a/x");
-  EXPECT_EQ(normalize_entry_path("./"), "");
+  for (const auto separators : {EntrySeparators::slash, EntrySeparators::slash_or_backslash}) {
+    EXPECT_EQ(normalize_entry_path("./a//b/./c/", separators), "a/b/c");
+    EXPECT_EQ(normalize_entry_path("/etc/x", separators), "etc/x");
+    EXPECT_EQ(normalize_entry_path("a\x01/\x02x", separators), "a/x");
+    EXPECT_EQ(normalize_entry_path("./", separators), "");
+  }
+  // Only zip names take a backslash as a separator.
+  EXPECT_EQ(normalize_entry_path("a\\b\\..\\c", EntrySeparators::slash_or_backslash), "a/b/../c");
+  EXPECT_EQ(normalize_entry_path("a\\b\\..\\c", EntrySeparators::slash), "a\\b\\..\\c");
+  EXPECT_EQ(normalize_entry_path("dir/back\\slash", EntrySeparators::slash), "dir/back\\slash");
 
   EXPECT_EQ(decode_entry_name("caf\xc3\xa9"), "caf\xc3\xa9");
   // "中文" in GB18030.

@@ -29,30 +29,20 @@ TEST(SanitizeEntryPath, AcceptsOrRefusesAsWhole) {
       {"..", std::nullopt},
       {"../x", std::nullopt},
       {"a/b/..", std::nullopt},
-      {"...", std::nullopt},  // ends with a dot
-      // reserved device names, by the part before the first dot, any case
-      {"con", std::nullopt},
-      {"Con.txt", std::nullopt},
-      {"lpt9.tar.gz", std::nullopt},
-      {"aux.c", std::nullopt},
-      {"folder/aux.c", std::nullopt},
-      {"NUL", std::nullopt},
-      {"console", "console"},
-      {"com10", "com10"},
-      {"CON_1", "CON_1"},
-      // trailing dot or space, forbidden characters
-      {"name.", std::nullopt},
-      {"dir /x", std::nullopt},
-      {"name.txt", "name.txt"},
-      {"a:b", std::nullopt},
-      {"a\tb", std::nullopt},
-      {"a\x7f", std::nullopt},
-      {"say\"hi\"", std::nullopt},
-      {"a\\..\\b", std::nullopt},
-      {"what?", std::nullopt},
-      {"x|y", std::nullopt},
-      {"d/<e>", std::nullopt},
-      {"st*r", std::nullopt},
+      // names other systems refuse are Linux names and pass as they are
+      {"...", "..."},
+      {"aux.c", "aux.c"},
+      {"folder/CON.txt", "folder/CON.txt"},
+      {"x:y.log", "x:y.log"},
+      {"what?.txt", "what?.txt"},
+      {"trail.", "trail."},
+      {"dir /x ", "dir /x "},
+      {"a<b>", "a<b>"},
+      {"\"q\"", "\"q\""},
+      {"st*r|p", "st*r|p"},
+      // a backslash is part of a name, never a separator
+      {"back\\slash", "back\\slash"},
+      {"a\\..\\b", "a\\..\\b"},
       // a leading "/" never makes the result absolute
       {"/etc/passwd", "etc/passwd"},
       {"//x/./y", "x/y"},
@@ -71,14 +61,18 @@ TEST(SanitizeEntryPath, AcceptsOrRefusesAsWhole) {
   }
 }
 
-// Control bytes a member name may carry, including the one that ends a C
-// string and the one that marks this program's virtual locations, are
-// refused instead of cutting or steering the path.
-TEST(SanitizeEntryPath, RefusesControlBytesAnywhere) {
-  for (const char c : {'\0', '\x01', '\x02', '\x1f', '\n'}) {
-    for (const std::string& text : {"a"s + c, c + "b"s, "dir/x"s + c + "y/z"s}) {
-      EXPECT_FALSE(sanitize_entry_path(text).has_value()) << "byte " << int(c) << " in a text of " << text.size() << " bytes";
-    }
+// NUL would cut the name where the system reads it, so it refuses the
+// text wherever it stands; every other control byte is a legal Linux name
+// byte and stays.
+TEST(SanitizeEntryPath, RefusesNulButKeepsOtherControlBytes) {
+  for (const std::string& text : {"a\0"s, "\0b"s, "dir/x\0y/z"s}) {
+    EXPECT_FALSE(sanitize_entry_path(text).has_value()) << "NUL in a text of " << text.size() << " bytes";
+  }
+  for (const char c : {'\x01', '\x02', '\x1f', '\n', '\t', '\x7f'}) {
+    const std::string text = "dir/x"s + c + "y"s;
+    const auto got = sanitize_entry_path(text);
+    ASSERT_TRUE(got.has_value()) << "byte " << int(c);
+    EXPECT_EQ(got->string(), text);
   }
 }
 

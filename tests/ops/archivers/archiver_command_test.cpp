@@ -23,7 +23,7 @@ TEST(ArchiverCommand, ListAndExtractArguments) {
        {"l", "-slt", "-sccUTF-8", "--", "/a/x.rar"},
        "s3cret\n"},
       {archiver_list_command(ArchiverFamily::unrar, "/a/x.rar", none), {"l", "-p-", "/a/x.rar"}, none},
-      {archiver_list_command(ArchiverFamily::unrar, "/a/x.rar", pw), {"l", "-ps3cret", "/a/x.rar"}, none},
+      {archiver_list_command(ArchiverFamily::unrar, "/a/x.rar", pw), {"l", "-p", "/a/x.rar"}, "s3cret\n"},
       {archiver_extract_command(ArchiverFamily::seven_zip, "/a/x.rar", none, "/d"),
        {"x", "-y", "-bsp1", "-sccUTF-8", "-p", "-o/d", "--", "/a/x.rar"},
        none},
@@ -33,8 +33,8 @@ TEST(ArchiverCommand, ListAndExtractArguments) {
       {archiver_extract_command(ArchiverFamily::unrar, "/a/x.rar", none, "/d"), {"x", "-y", "-p-", "/a/x.rar", "/d/"},
        none},
       {archiver_extract_command(ArchiverFamily::unrar, "/a/x.rar", pw, "/d"),
-       {"x", "-y", "-ps3cret", "/a/x.rar", "/d/"},
-       none},
+       {"x", "-y", "-p", "/a/x.rar", "/d/"},
+       "s3cret\n"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].command.args, cases[i].args) << "case " << i;

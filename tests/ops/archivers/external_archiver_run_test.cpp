@@ -48,6 +48,19 @@ TEST_F(ExternalArchiverRun, SevenZipListingWithPasswordOnStandardInput) {
   EXPECT_EQ(noted("stdin"), "pa ss\n");
 }
 
+// The password reaches unrar only through its standard input: nothing in
+// its arguments, which other users can read, carries it.
+TEST_F(ExternalArchiverRun, UnrarTakesThePasswordOnStandardInput) {
+  const auto archiver = fake(ArchiverFamily::unrar, replay("out.txt", recorded::kUnrarListing));
+  ASSERT_EQ(list_with_7zz(archiver, "/data/photos.rar", std::string("pa ss")).kind, ListOutcome::Kind::Listed);
+  EXPECT_EQ(noted("args"), "l\n-p\n/data/photos.rar\n");
+  EXPECT_EQ(noted("stdin"), "pa ss\n");
+  const std::optional<std::string> password = "pa ss";
+  EXPECT_EQ(extract_with_7zz(archiver, "/data/photos.rar", password, "/dest", job_, 10), ExtractOutcome::Ok);
+  EXPECT_EQ(noted("args"), "x\n-y\n-p\n/data/photos.rar\n/dest/\n");
+  EXPECT_EQ(noted("stdin"), "pa ss\n");
+}
+
 TEST_F(ExternalArchiverRun, UnrarListing) {
   const auto archiver = fake(ArchiverFamily::unrar, replay("out.txt", recorded::kUnrarListing));
   const auto outcome = list_with_7zz(archiver, "/data/photos.rar", std::nullopt);

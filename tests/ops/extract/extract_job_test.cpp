@@ -10,7 +10,9 @@
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
 #include "ops/extract/extract_job_sink.h"
+#include "ops/failure_reason.h"
 #include "ops/ops_fixture.h"
+#include "ops/remove_path.h"
 #include "support/archive_maker.h"
 #include "support/env_guard.h"
 
@@ -20,7 +22,9 @@ namespace {
 using quorin::testing::made_file;
 using quorin::testing::made_folder;
 using quorin::testing::made_link;
+using quorin::testing::made_special;
 using quorin::testing::MadeEntry;
+using quorin::testing::with_perm;
 using quorin::testing::MadeFormat;
 
 class ExtractTest : public OpsTest {
@@ -89,15 +93,167 @@ TEST_F(ExtractTest, EveryKindExtractsIntoANewFolderWithImpliedFolders) {
 
 TEST_F(ExtractTest, UnsafeEntriesAndLinksWriteNothing) {
   const sfs::path file = archive("bad.tar", MadeFormat::tar,
-                                 {made_file("../evil.txt", "x"), made_file("CON.txt", "x"), made_file("dir/aux.c", "x"),
+                                 {made_file("../evil.txt", "x"), made_file("dir/../../up.txt", "x"),
                                   made_link("link", "/etc/passwd"), made_file("fine.txt", "ok")});
   mkdir("out");
   const ExtractTally tally = extract(file, ExtractTarget::into(at("out")));
   EXPECT_EQ(tally.ok, 1u);
-  EXPECT_EQ(tally.failed, 3u);
-  EXPECT_EQ(tally.skipped, 1u);  // the link
+  EXPECT_EQ(tally.failed, 2u);
+  EXPECT_EQ(tally.special, 1u);  // the link
   EXPECT_EQ(names_below(at("out")), std::vector<std::string>{"fine.txt"});
   EXPECT_FALSE(sfs::exists(at("evil.txt")));
+  EXPECT_FALSE(sfs::exists(at("up.txt")));
+}
+
+// Extract Here writes into the folder the archive is in, asking on clashes:
+// the safe entries land there, the ones that climb out are refused.
+TEST_F(ExtractTest, ExtractHereLandsSafeEntriesBesideRefusedOnes) {
+  const sfs::path file = archive("here/mixed.zip", MadeFormat::zip,
+                                 {made_file("../evil.txt", "x"), made_file("..\\win.txt", "x"), made_folder("../up/"),
+                                  made_file("safe.txt", "ok"), made_file("sub/../../esc.txt", "x"),
+                                  made_file("sub/a.txt", "a")});
+  const ExtractTally tally = extract(file, ExtractTarget::into(at("here")), /*ask*/ 0);
+  EXPECT_EQ(names_below(root()),
+            (std::vector<std::string>{"here", "here/mixed.zip", "here/safe.txt", "here/sub", "here/sub/a.txt"}));
+  EXPECT_EQ(read_file(at("here/sub/a.txt")), "a");
+  EXPECT_EQ(tally.ok, 2u);
+  EXPECT_EQ(tally.failed, 4u);
+  ASSERT_EQ(store::activity_entries().size(), 1u);
+  EXPECT_EQ(store::activity_entries()[0].succeeded, 2u);
+}
+
+// Links, devices, FIFOs and sockets are passed over by every reader (a 7z
+// link once became an empty file), counted, and the count reaches the
+// activity entry.
+TEST_F(ExtractTest, SpecialFilesAreCountedAndNamedInTheResult) {
+  struct Case {
+    const char* name;
+    MadeFormat format;
+    std::vector<MadeEntry> specials;
+  };
+  const Case cases[] = {
+      {"s.tar", MadeFormat::tar,
+       {made_link("ln", "/etc/passwd"), made_special("fifo", AE_IFIFO), made_special("tty", AE_IFCHR),
+        made_special("disk", AE_IFBLK)}},
+      {"s.zip", MadeFormat::zip, {made_link("ln", "/etc/passwd")}},
+      {"s.7z", MadeFormat::seven_zip, {made_link("ln", "/etc/passwd"), made_link("sub/ln2", "../x")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    std::vector<MadeEntry> entries = c.specials;
+    entries.push_back(made_file("a.txt", "a"));
+    const ExtractTally tally = extract(archive(c.name, c.format, entries), ExtractTarget::into(at("out")));
+    EXPECT_EQ(tally.ok, 1u);
+    EXPECT_EQ(tally.failed, 0u);
+    EXPECT_EQ(tally.special, c.specials.size());
+    EXPECT_EQ(names_below(at("out")), std::vector<std::string>{"a.txt"});
+    ASSERT_EQ(store::activity_entries().size(), 1u);
+    EXPECT_EQ(store::activity_entries()[0].extra, c.specials.size());
+  }
+}
+
+// An archive of nothing but special files is neither silence nor a success:
+// the activity entry says what was passed over, and no empty folder stays.
+TEST_F(ExtractTest, AnArchiveOfOnlySpecialFilesSaysSo) {
+  const sfs::path file =
+      archive("links.tar", MadeFormat::tar, {made_link("a", "/etc"), made_special("pipe", AE_IFIFO)});
+  const ExtractTally tally = extract(file, ExtractTarget::new_folder(root(), "links"));
+  EXPECT_EQ(tally.ok, 0u);
+  EXPECT_EQ(tally.special, 2u);
+  EXPECT_FALSE(sfs::exists(at("links")));
+  const auto entries = store::activity_entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].succeeded, 0u);
+  EXPECT_EQ(entries[0].extra, 2u);
+}
+
+// Names are judged as Linux judges them: only "..", NUL and "/" matter.
+// Tar and 7z keep a backslash inside the name; zip keeps taking it as a
+// folder separator, as zip tools on Windows wrote it.
+TEST_F(ExtractTest, LinuxNamesExtractAsTheyAre) {
+  const std::vector<std::string> names = {"\"q\"",  "a<b>",      "aux.c",    "back\\slash", "con.txt",
+                                          "dir/LPT1", "tab\there", "trail.", "what?.txt",   "x:y.log"};
+  std::vector<MadeEntry> entries;
+  for (const std::string& name : names) entries.push_back(made_file(name, "x"));
+  std::vector<std::string> expected = names;
+  expected.push_back("dir");
+  std::sort(expected.begin(), expected.end());
+  const std::pair<const char*, MadeFormat> formats[] = {{"names.tar", MadeFormat::tar}, {"names.7z", MadeFormat::seven_zip}};
+  for (const auto& [name, format] : formats) {
+    SCOPED_TRACE(name);
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    const ExtractTally tally = extract(archive(name, format, entries), ExtractTarget::into(at("out")));
+    EXPECT_EQ(tally.failed, 0u);
+    EXPECT_EQ(names_below(at("out")), expected);
+  }
+  mkdir("zip");
+  const sfs::path zip =
+      archive("names.zip", MadeFormat::zip, {made_file("win\\dir\\f.txt", "f"), made_file("x:y", "x")});
+  extract(zip, ExtractTarget::into(at("zip")));
+  EXPECT_EQ(names_below(at("zip")), (std::vector<std::string>{"win", "win/dir", "win/dir/f.txt", "x:y"}));
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class UmaskGuard {
+ public:
+  explicit UmaskGuard(mode_t mask) : previous_(::umask(mask)) {}
+  ~UmaskGuard() { ::umask(previous_); }
+  UmaskGuard(const UmaskGuard&) = delete;
+  UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
+// Files and folders take their entries' permission bits under the umask,
+// never setuid, setgid or sticky; a folder keeps its owner's access so
+// what lies in it can land, and one the archive only implies gets 0755.
+TEST_F(ExtractTest, PermissionBitsAreKeptUnderTheUmask) {
+  const UmaskGuard mask(027);
+  const std::vector<MadeEntry> entries = {
+      with_perm(made_file("run.sh", "#!/bin/sh\n"), 04755), with_perm(made_file("notes", "n"), 0604),
+      with_perm(made_folder("private/"), 0700),             with_perm(made_folder("open/"), 01777),
+      made_file("implied/f", "f"),                          made_file("late/f", "f"),
+      with_perm(made_folder("late/"), 0711),                with_perm(made_folder("locked/"), 0555),
+      with_perm(made_file("locked/in", "x"), 0444)};
+  const std::pair<const char*, unsigned> expected[] = {
+      {"run.sh", 0750}, {"notes", 0600},   {"private", 0700}, {"open", 0750},     {"implied", 0750},
+      {"late", 0710},   {"locked", 0750}, {"locked/in", 0440}, {"implied/f", 0640}};
+  for (const MadeFormat format : {MadeFormat::tar, MadeFormat::zip, MadeFormat::seven_zip}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    sfs::remove_all(at("out"));
+    mkdir("out");
+    const char* name = format == MadeFormat::zip ? "m.zip" : format == MadeFormat::tar ? "m.tar" : "m.7z";
+    const ExtractTally tally = extract(archive(name, format, entries), ExtractTarget::into(at("out")));
+    EXPECT_EQ(tally.failed, 0u);
+    for (const auto& [item, mode] : expected) {
+      struct stat st {};
+      ASSERT_EQ(::stat(at("out/" + std::string(item)).c_str(), &st), 0) << item;
+      EXPECT_EQ(st.st_mode & 07777, mode) << item;
+    }
+  }
+}
+
+// A file may lie as deep as file jobs walk, a folder one level less; deeper
+// entries fail as too deep, so everything extracted can be removed again.
+TEST_F(ExtractTest, EntriesDeeperThanFileJobsWalkAreRefused) {
+  std::string folders;
+  for (int i = 1; i < kMaxTreeDepth; ++i) folders += "d/";
+  const sfs::path file = archive("deep.tar", MadeFormat::tar,
+                                 {made_file(folders + "last.txt", "ok"), made_file(folders + "d/deeper.txt", "x"),
+                                  made_folder(folders + "folder/")});
+  const ExtractTally tally = extract(file, ExtractTarget::new_folder(root(), "deep"));
+  EXPECT_EQ(tally.ok, 1u);
+  EXPECT_EQ(tally.failed, 2u);
+  ASSERT_TRUE(tally.reason);
+  EXPECT_EQ(tally.reason->code, store::FailureCode::deep);
+  EXPECT_EQ(read_file(at("deep/" + folders + "last.txt")), "ok");
+  EXPECT_TRUE(remove_path(at("deep")));
+  EXPECT_FALSE(sfs::exists(at("deep")));
 }
 
 TEST_F(ExtractTest, LinksAlreadyInTheDestinationAreNeverWrittenThrough) {
@@ -186,7 +342,7 @@ TEST_F(ExtractTest, WritingStopsBeforeTheDiskIsFull) {
     mkdir("out");
     const FileJobRef j = job(FileJobKind::Extract);
     TransferContext context(*j, 0);
-    ExtractJobSink sink(context, at("out"), 100000);
+    ExtractJobSink sink(context, at("out"), 100000, 022);
     const fs::ExtractReport report = fs::extract_builtin(source.string(), sink);
     EXPECT_EQ(report.outcome, fs::ExtractReport::Outcome::Stopped);
     EXPECT_TRUE(sink.out_of_space);
@@ -253,13 +409,35 @@ TEST_F(ExternalExtractTest, ResultsAreCheckedAndMovedFromTheWorkingFolder) {
                 "top.txt\\nSize = 2\\n'; exit 0;;\n"
                 "x) for a in \"$@\"; do case \"$a\" in -o*) d=\"${a#-o}\";; esac; done\n"
                 "   /bin/mkdir -p \"$d/taken\"; echo new > \"$d/taken/new.txt\"; echo t > \"$d/top.txt\";\n"
-                "   /bin/ln -s /etc \"$d/taken/etc\"; echo x > \"$d/bad:name\"; exit 0;;\n"
+                "   /bin/ln -s /etc \"$d/taken/etc\"; echo x > \"$d/odd:name\"; exit 0;;\n"
                 "esac\n");
   const ExtractTally tally = extract(rar, ExtractTarget::into(at("dest")), /*replace: merge*/ 1);
   EXPECT_EQ(names_below(at("dest")),
-            (std::vector<std::string>{"taken", "taken/new.txt", "taken/old.txt", "top.txt", "x.rar"}));
-  EXPECT_EQ(tally.ok, 3u) << "skipped " << tally.skipped;  // the merged folder weighs its two listed entries
-  EXPECT_EQ(tally.failed, 1u);  // the refused name
+            (std::vector<std::string>{"odd:name", "taken", "taken/new.txt", "taken/old.txt", "top.txt", "x.rar"}));
+  EXPECT_EQ(tally.ok, 4u) << "skipped " << tally.skipped;  // the merged folder weighs its two listed entries
+  EXPECT_EQ(tally.failed, 0u);
+  EXPECT_EQ(tally.special, 1u);  // the link
+}
+
+// A run with a wrong password, on either road, leaves no new folder behind,
+// not even one holding the folders made for entries that then failed.
+TEST_F(ExternalExtractTest, AWrongPasswordLeavesNoNewFolder) {
+  const sfs::path zip = archive("locked.zip", MadeFormat::zip_aes,
+                                {made_folder("docs/"), made_file("docs/a.txt", "one"), made_file("b.txt", "two")});
+  fs::remember_archive_password(zip.string(), "wrong");
+  const sfs::path rar = write("x.rar", "not really");
+  fake_archiver("7zz", hostile_script(at("x.rar").string()));
+  for (const sfs::path& file : {zip, rar}) {
+    SCOPED_TRACE(file.string());
+    reset();
+    const std::string folder = extract_folder_stem(file.filename().string());
+    const ExtractTally tally = extract(file, ExtractTarget::new_folder(root(), folder));
+    EXPECT_EQ(tally.ok, 0u);
+    EXPECT_FALSE(sfs::exists(at(folder)));
+    EXPECT_TRUE(fs::archive_needs_password(file.string()));
+    ASSERT_EQ(store::activity_entries().size(), 1u);
+    EXPECT_EQ(store::activity_entries()[0].succeeded, 0u);
+  }
 }
 
 TEST_F(ExternalExtractTest, CancellingLeavesNoWorkingFolder) {
@@ -303,3 +481,4 @@ TEST_F(ExternalExtractTest, EncryptedSevenZipGoesToTheArchiver) {
 
 }  // namespace
 }  // namespace quorin::ops
+

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_exec.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,33 @@ TEST(OpenWithAppLaunch, ProgramsRunDirectlyAndEntriesByTheirExecLine) {
   EXPECT_EQ(in_folder->front().working_folder, "/srv");
 
   EXPECT_FALSE(open_with_app_launches((dir.path() / "missing.desktop").string(), paths));
+}
+
+// A file code inside double quotes would paste the file's name into text a
+// shell reads as code; such entries are refused, whatever the name holds.
+TEST(OpenWithAppLaunch, AFileCodeInsideQuotesIsRefusedAndRunsNothing) {
+  testing::TempDir dir;
+  const std::vector<std::string> hostile{(dir.path() / "holiday$(id>PWNED.txt).jpg").string(),
+                                         (dir.path() / "a\";id>x;\".jpg").string()};
+  for (const char* exec : {R"(sh -c "echo viewing %f >> log" _)", R"(sh -c "echo \"%f\" >> log" _)",
+                           R"(sh -c "cat %F" _)", R"(edit "--file=%u")"}) {
+    const DesktopEntry entry{.name = "", .exec = exec, .icon = "", .working_folder = {}};
+    const auto runs = exec_argvs(entry, "/apps/e.desktop", hostile);
+    ASSERT_FALSE(runs) << exec;
+    EXPECT_NE(runs.error().find("quoted argument"), std::string::npos) << runs.error();
+  }
+  // Outside the quotes a name stays one argument, and a literal "%%f" in
+  // quotes is no file code.
+  const DesktopEntry safe{.name = "", .exec = R"(sh -c "echo 100%%f \"$1\"" _ %f)", .icon = "", .working_folder = {}};
+  const auto runs = exec_argvs(safe, "/apps/e.desktop", std::vector<std::string>{hostile.front()});
+  ASSERT_TRUE(runs) << runs.error();
+  EXPECT_EQ(*runs, (Runs{{"sh", "-c", R"(echo 100%f "$1")", "_", hostile.front()}}));
+
+  const auto entry_file =
+      dir.write("apps/log.desktop", "[Desktop Entry]\nType=Application\nName=Log\nExec=sh -c \"echo viewing %f >> log\" _\n");
+  EXPECT_FALSE(open_with_app((entry_file).string(), hostile));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "PWNED.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED.txt"));
 }
 
 }  // namespace

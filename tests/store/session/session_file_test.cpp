@@ -101,6 +101,15 @@ TEST(SessionFile, LinesAreTrimmedAndCommentsSkippedBeforeAnythingElse) {
   EXPECT_EQ(parse_session(text, kPlainCodec), three_windows());
 }
 
+TEST(SessionFile, ALastLineCutShortIsDropped) {
+  const std::string whole = std::string(kHeader) + std::string(kThreeWindowBlocks);
+  const std::string cut = whole.substr(0, whole.size() - 3);  // "... mixed /t"
+  const std::string before_cut = whole.substr(0, cut.rfind('\n') + 1);
+  EXPECT_EQ(parse_session(cut, kPlainCodec), parse_session(before_cut, kPlainCodec));
+  // Read with its line feed, the cut line would name the folder "/t".
+  EXPECT_NE(parse_session(cut + "\n", kPlainCodec), parse_session(before_cut, kPlainCodec));
+}
+
 std::optional<SidebarRecord> sidebar_of(std::string_view envelope) {
   const Session session =
       parse_session("window\n" + std::string(envelope) + "L 0 1\nT list name asc mixed /a\n", kPlainCodec);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "store/tags/tag_paths.h"
 
 namespace quorin::store {
@@ -80,14 +81,15 @@ TEST(TagsIni, ALoadedStoreStartsCleanAndCreatesAfterTheHighestId) {
 // reader's trim; each of these reads back as it was.
 TEST(TagsIni, EveryPathComesBackAsItWas) {
   TagStore store = default_tag_store();
-  const std::string paths[] = {"/x/a\nf = 1 /etc", "/x/ends in blank ", "/x/ lead", "/x/100%41", "/x/cr\r", "/x/普通"};
+  const std::string paths[] = {"/x/a\nf = 1 /etc", "/x/ends in blank ", "/x/ lead", "/x/100%41",
+                               "/x/cr\r",          "/x/普通",          "/x/caf\xe9.txt", "/x/\xff"};
   for (const std::string& path : paths) ASSERT_TRUE(add_tag_to_path(store, path, 2));
-  ASSERT_TRUE(add_tag_to_path(store, "/x/\xff", 3));  // not UTF-8: left out, the rest stays readable
 
   const std::string text = format_tags_ini(store);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4 + 7 + 6) << text;
+  EXPECT_TRUE(base::is_valid_utf8(text));  // names that are not UTF-8 are escaped
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4 + 7 + 8) << text;
   const TagStore read = read_tags_ini(text);
-  EXPECT_EQ(read.path_tags.size(), 6u);
+  EXPECT_EQ(read.path_tags.size(), 8u);
   for (const std::string& path : paths) EXPECT_TRUE(path_has_tag(read, path, 2)) << path;
 }
 

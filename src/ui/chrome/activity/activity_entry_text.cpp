@@ -51,6 +51,7 @@ std::string activity_entry_text(const store::ActivityEntry& e) {
     case ActivityKind::del_perm: return i18n::msg_toast_deleted_permanently(n);
     case ActivityKind::trash_back: return i18n::msg_toast_trash_restored(n);
     case ActivityKind::extract:
+      if (x > 0) return i18n::msg_toast_extracted_skipped(n, n + f + x, x);
       return by_count(n, f, i18n::msg_toast_extracted(n), i18n::msg_toast_extracted_partial(n, f),
                       TextId::toast_extract_failed);
     case ActivityKind::undo: return i18n::msg_toast_undone(n);

@@ -8,6 +8,8 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "gpu/shapes.h"
+#include "store/bookmarks/bookmark_store.h"
+#include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
@@ -50,7 +52,11 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
                                               slot.rect.width, slot.rect.height, 6));
     }
   }
-  // The bookmark ribbon needs the bookmark store, which is not built yet.
+  if (const NavSlot& slot = band.slots[4]; slot.present) {
+    const bool bookmarked = store::is_bookmarked(store::lock_bookmark_store()->bookmarks, tab.location);
+    draw_bookmark_ribbon(list, p[PaletteEntry::text_2], bookmarked, r.x + slot.rect.x + slot.rect.width / 2.0F,
+                         r.y + slot.rect.y + slot.rect.height / 2.0F, 14.0F);
+  }
   const bool can_back = tab.history_index > 0;
   const bool can_forward = tab.history_index + 1 < tab.history.size();
   const bool shows_folder = fs::is_folder_tab(tab);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -10,6 +11,8 @@
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "text/shape_text.h"
+#include "ui/kit/labels/digit_string.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 
@@ -29,7 +32,7 @@ gpu::Color outline_colour(const store::ThemePalette& p) {
   return border.with_alpha(gpu::to_byte(alpha * 255.0F));
 }
 
-void draw_badge(const PaneChromeContext& ctx, gpu::DrawList& list, const Rect& badge) {
+void draw_badge(const PaneChromeContext& ctx, gpu::DrawList& list, const Rect& badge, std::uint32_t number) {
   const store::ThemePalette& p = ctx.palette;
   const bool linked = std::find(ctx.badges.begin(), ctx.badges.end(), ctx.pane.id) != ctx.badges.end();
   const std::uint8_t style = store::pane_badge_style();
@@ -40,8 +43,15 @@ void draw_badge(const PaneChromeContext& ctx, gpu::DrawList& list, const Rect& b
     gpu::outline_into(linked ? p[PaletteEntry::accent] : p[PaletteEntry::border], list.rects, badge.x, badge.y,
                       badge.width, badge.height, 1, 4);
   }
-  // The badge's number is drawn with the window's pre-shaped digit labels,
-  // which the window state does not hold yet.
+  // The number comes from the pre-shaped digit labels, centred; a window
+  // carries no window number yet, so there is no prefix.
+  const SharedLabels& labels = ctx.view.labels;
+  const std::string digits = std::to_string(number);
+  const float width = digit_string_width(digits, labels.digits, labels.slash);
+  const float x = badge.x + (badge.width - width) / 2.0F;
+  const float baseline = std::round((0.7F * text::ui_font_size() + badge.height) / 2.0F + badge.y);
+  const gpu::Color colour = style == 0 || linked ? p[PaletteEntry::text] : p[PaletteEntry::text_2];
+  paint_digit_string(list, digits, labels.digits, labels.slash, colour, ctx.glyph_size, x, baseline);
 }
 
 void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStripLayout& strip) {
@@ -144,11 +154,11 @@ void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {
     list.rects.push_back(gpu::rect_instance(p[PaletteEntry::scrollbar_thumb], r.x + a + offset, track_y, thumb, 3, 1.5F));
   }
 
-  if (pane_ordinal(ctx.layout.rects, pane.id)) {
+  if (const std::optional<std::uint32_t> number = pane_ordinal(ctx.layout.rects, pane.id)) {
     if (const std::optional<Rect> badge = pane_badge_rect(ctx.layout, ctx.left_inset)) {
       const Rect at{r.x + badge->x, r.y + badge->y, badge->width, badge->height};
       draw_link_pulse(layers, at.x, at.y, at.width, at.height, at.height / 2.0F, pane.link_pulse);
-      draw_badge(ctx, list, at);
+      draw_badge(ctx, list, at, *number);
     }
   }
 

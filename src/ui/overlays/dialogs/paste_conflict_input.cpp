@@ -89,7 +89,9 @@ void paste_conflict_key(PasteConflictDialog& d, const platform::KeyInput& key, s
   } else if (is_key(key, KeyCode::ArrowUp)) {
     d.highlight = d.highlight ? std::max<std::uint8_t>(*d.highlight, 1) - 1 : 0;
   } else if (is_key(key, KeyCode::KeyA) || is_key(key, KeyCode::Space)) {
-    constexpr std::uint32_t kHeld = platform::kModControl | platform::kModOption | platform::kModCommand;
+    // Only the bare key: Shift+A types a capital and is not an answer.
+    constexpr std::uint32_t kHeld =
+        platform::kModControl | platform::kModOption | platform::kModCommand | platform::kModShift;
     if ((modifiers & kHeld) == 0 && offers_apply_all(d)) d.apply_to_all = !d.apply_to_all;
   }
 }

@@ -21,7 +21,10 @@
 #include "ui/window/actions/selection_paths.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/actions/window_action_runner.h"
+#include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/window/input/input_method.h"
+#include "ui/window/pane_geometry.h"
 
 namespace quorin::ui {
 namespace {
@@ -48,7 +51,7 @@ ActionEffect new_tab(const WindowContext& w, Action) {
 // selections, the tree, view modes, panels and Escape.
 ActionEffect in_window(const WindowContext& w, Action action) {
   const ActionEffect effect =
-      run_window_action(w.ui, w.tabs, action, w.host.cursor_move_geometry(), window_load_starters(w.ui));
+      run_window_action(w.ui, w.tabs, action, cursor_move_geometry(w), window_load_starters(w.ui));
   return effect == ActionEffect::Repaint ? ActionEffect::Repaint : ActionEffect::None;
 }
 
@@ -62,14 +65,14 @@ ActionEffect search_mode(const WindowContext& w, Action action) {
 // A bound key opens the menu on the cursor row; the mouse button opens it
 // at the pointer through the press chain.
 ActionEffect context_menu(const WindowContext& w, Action) {
-  w.host.open_context_menu_at_cursor();
+  open_context_menu_at_cursor(w);
   return ActionEffect::Repaint;
 }
 
 // The palette's command and other callers besides the key routing.
 ActionEffect focus_sidebar_search(const WindowContext& w, Action) {
   focus_sidebar_filter(w.ui);
-  w.host.sync_ime_allowed();
+  sync_ime_allowed(w);
   return ActionEffect::Repaint;
 }
 
@@ -79,7 +82,7 @@ ActionEffect activate(const WindowContext& w, Action) {
   // So does a tab inside an archive that waits for its password, also
   // after its prompt was closed.
   if (ask_locked_pdf_password(w.ui, w.fonts) || ask_browsed_archive_password(w.ui, w.fonts, true)) {
-    w.host.sync_ime_allowed();
+    sync_ime_allowed(w);
     return ActionEffect::Repaint;
   }
   return repaint_if(open_selection(w.ui, w.tabs, system_open_services(w.ui.toasts)));
@@ -89,7 +92,7 @@ ActionEffect quick_look(const WindowContext& w, Action) {
   const Pane& pane = focused_pane_ro(w.ui);
   std::optional<std::string_view> current;
   if (!pane.tabs.empty() && active_tab(pane).cursor) current = *active_tab(pane).cursor;
-  request_quick_look(quick_look_items(w.ui, selected_real_paths(w.ui), current, w.host.pane_layout()));
+  request_quick_look(quick_look_items(w.ui, selected_real_paths(w.ui), current, window_pane_layout(w)));
   return ActionEffect::None;
 }
 

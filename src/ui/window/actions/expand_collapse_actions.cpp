@@ -17,6 +17,7 @@
 #include "ui/window/actions/selection_range.h"
 #include "ui/views/columns/column_loads.h"
 #include "ui/views/columns/column_stack_steps.h"
+#include "ui/views/details/expanded_mode.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -123,6 +124,10 @@ ActionEffect run_expand_collapse_action(UiState& ui, const ui::TabContext& ctx, 
     case fs::ViewMode::Details: break;
   }
   return repaint_if(back ? collapse_or_parent_in_tree(tab, ctx) : expand_or_first_child_in_tree(tab, ctx, starters));
+}
+
+bool toggle_focused_expanded_mode(UiState& ui, const TabContext& ctx) {
+  return toggle_expanded_mode(focused_pane(ui), ctx, window_load_starters(ui).child);
 }
 
 }  // namespace quorin::ui

@@ -20,4 +20,9 @@ namespace quorin::ui {
 ActionEffect run_expand_collapse_action(UiState& ui, const ui::TabContext& ctx, store::Action action,
                                         const CursorMoveGeometry& geometry, const LoadStarters& starters);
 
+// Switches the focused tab in or out of expanded mode (every sub-folder
+// shown inline), its sub-folders listed through the window's own starters;
+// false when refused.
+bool toggle_focused_expanded_mode(UiState& ui, const TabContext& ctx);
+
 }  // namespace quorin::ui

@@ -8,7 +8,10 @@
 #include "base/log.h"
 #include "platform/desktop/terminal_launch.h"
 #include "ui/window/actions/action_table.h"
+#include "ui/window/context_menu/context_menu_input.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/window/input/input_method.h"
+#include "ui/window/pane_geometry.h"
 #include "ui/window/vim/file_view_commands.h"
 
 namespace quorin::ui {
@@ -28,13 +31,13 @@ void open_terminal_detached(const std::string& folder) {
 
 void file_view_key_action(const WindowContext& w, store::FileCommand command) {
   if (command.command == store::file_cmd::Tags) {
-    w.host.open_tag_menu_at_cursor();
+    open_tag_menu_at_cursor(w);
     return;
   }
   const FileCommandHooks hooks{
-      .geometry = w.host.cursor_move_geometry(),
-      .list_height = w.host.focused_list_height(),
-      .panes = w.host.pane_layout().rects,
+      .geometry = cursor_move_geometry(w),
+      .list_height = window_focused_list_height(w),
+      .panes = window_pane_layout(w).rects,
       .starters = window_load_starters(w.ui),
       .run_action = [&](store::Action action) { run_action(w, action); },
       .open_terminal = open_terminal_detached,
@@ -43,7 +46,7 @@ void file_view_key_action(const WindowContext& w, store::FileCommand command) {
   const FileCommandOutcome outcome = run_file_command(w.ui, w.tabs, command, hooks);
   if (outcome.done) return;
   if (command.command == store::file_cmd::NewFile || command.command == store::file_cmd::NewFolder) {
-    w.host.sync_ime_area();
+    sync_ime_area(w);
   }
   w.host.repaint();
 }

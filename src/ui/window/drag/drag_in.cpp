@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "file_clipboard/file_url.h"
+#include "platform/process/pty_process.h"
 #include "platform/window/window_event.h"
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
@@ -23,31 +25,6 @@ std::optional<dev_t> device_of(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return st.st_dev;
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "%" and two hexadecimal digits give that byte, whatever it is; any
-// other "%" stays.
-std::string percent_decoded(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = text[i] == '%' && i + 2 < text.size() ? hex_value(text[i + 1]) : -1;
-    const int low = high >= 0 ? hex_value(text[i + 2]) : -1;
-    if (low >= 0) {
-      out += static_cast<char>((high << 4) | low);
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -115,18 +92,10 @@ std::expected<std::string, std::string> accept_dropped_item(std::string_view raw
   if (raw.find('\0') != std::string_view::npos) return std::unexpected(std::string("holds a NUL byte"));
   std::string path(raw);
   if (raw.starts_with("file:")) {
-    std::string_view rest = raw.substr(5);
-    if (rest.starts_with("//")) {
-      rest.remove_prefix(2);
-      const std::size_t slash = rest.find('/');
-      const std::string_view host = rest.substr(0, slash);
-      if (slash == std::string_view::npos || (!host.empty() && host != "localhost")) {
-        return std::unexpected(std::string("not a local file"));
-      }
-      rest.remove_prefix(slash);
-    }
-    path = percent_decoded(rest);
-    if (path.find('\0') != std::string::npos) return std::unexpected(std::string("holds a NUL byte"));
+    auto decoded = file_clipboard::path_from_file_url(raw, platform::host_name());
+    if (!decoded) return std::unexpected(decoded.error() == "not a file URL" ? std::string("not an absolute local path")
+                                                                             : decoded.error());
+    path = std::move(*decoded);
   } else if (raw.find("://") != std::string_view::npos || !raw.starts_with('/')) {
     return std::unexpected(std::string("not an absolute local path"));
   }

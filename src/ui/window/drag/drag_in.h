@@ -54,7 +54,8 @@ std::uint8_t drop_effect_code(DropAction action);
 std::optional<std::string> dropped_path(std::string_view raw);
 
 // An item another program dropped, judged: a plain absolute local path
-// (dropped_path) or a "file://" URI with no host or "localhost", decoded
+// (dropped_path) or a "file://" URI with no host, "localhost" or this
+// machine's name, decoded
 // byte for byte; anything else (another scheme, a remote host, a NUL byte,
 // a relative path) is refused with a reason.
 std::expected<std::string, std::string> accept_dropped_item(std::string_view raw);

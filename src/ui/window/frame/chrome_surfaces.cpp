@@ -20,9 +20,11 @@
 #include "ui/chrome/transfers/transfer_pill_step.h"
 #include "ui/chrome/transfers/transfer_pill_texts.h"
 #include "ui/kit/paint/frame_glyph_size.h"
+#include "ui/window/actions/action_table.h"
 #include "ui/window/drag/drag_auto_scroll.h"
 #include "ui/window/drag/drag_feedback.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/window/frame/quick_bar_services.h"
 #include "ui/window/frame/sidebar_window_steps.h"
 #include "ui/window/frame/window_sidebar_paint.h"
 
@@ -75,9 +77,13 @@ void sidebar_lay_out(FrameRun& run) {
 
 void sidebar_paint(FrameRun& run) { paint_window_sidebar(run.frame(), run.ui); }
 
-void quick_bar_lay_out(FrameRun& run) { run.host.refresh_quick_bar(run.ui.quick_bar); }
+// The bar is rebuilt when a store it was built from changed.
+void quick_bar_lay_out(FrameRun& run) {
+  WindowQuickBarServices services(run.ui, run.fonts, run.tab_context);
+  refresh_quick_bar(run.ui.quick_bar, services);
+}
 
-void quick_bar_take_enable(FrameRun& run) { run.quick_bar_enable = run.host.quick_bar_enable(); }
+void quick_bar_take_enable(FrameRun& run) { run.quick_bar_enable = enabled_actions(run.ui); }
 
 void quick_bar_advance(FrameRun& run) {
   run.unsettled |= animate_quick_bar_slides(run.ui, run.logical_width(), run.step.dt);

@@ -110,8 +110,6 @@ namespace {
 // A frame that only paints asks its host for nothing.
 class PaintOnlyHost final : public FrameHost {
  public:
-  void refresh_quick_bar(ui::QuickBar&) override { base::fatal("a paint step refreshed the quick bar"); }
-  std::uint64_t quick_bar_enable() const override { base::fatal("a paint step asked for enable states"); }
   std::uint32_t display_refresh_hz() const override { base::fatal("a paint step asked for the display"); }
   gpu::UiRenderer* ready_renderer() override { base::fatal("a paint step asked for the renderer"); }
 };

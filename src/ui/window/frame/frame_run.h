@@ -25,11 +25,6 @@ namespace quorin::ui {
 class FrameHost {
  public:
   virtual ~FrameHost() = default;
-  // Rebuilds the quick bar when a store it was built from changed.
-  virtual void refresh_quick_bar(QuickBar& bar) = 0;
-  // The focused tab's enable states, one flag a byte, as the quick bar
-  // reads them.
-  virtual std::uint64_t quick_bar_enable() const = 0;
   // The refresh rate of the window's display in whole hertz, rounded up.
   virtual std::uint32_t display_refresh_hz() const = 0;
   // The renderer for the window's surface, built for its format; none when

@@ -16,6 +16,7 @@
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/panes/tab_view_settings.h"
@@ -239,6 +240,15 @@ bool header_wheel(WheelRouting& r, const std::function<std::int32_t(NotchSlot)>&
   const std::optional<HeaderProbe> probe = probe_header(r);
   if (!probe) return false;
   Pane& pane = *probe->pane;
+  // The open view pop-up first: the wheel over it steps the view, and never
+  // reaches the list behind it.
+  if (pane.view_options.open &&
+      view_popup_hit(probe->toolbar, active_tab(pane).view_mode, probe->x, probe->y).element !=
+          ViewPopupElement::Outside) {
+    const std::int32_t n = notches(NotchSlot::ViewPopup);
+    for (std::int32_t i = 0; i < std::abs(n); ++i) cycle_view_under_pointer(r.ui, r.area, n > 0 ? 1 : -1);
+    return true;
+  }
   if (on_selector(*probe, ToolbarElement::Sort, ToolbarPopup::Sort, pane.sort_menu)) {
     const std::int32_t n = notches(NotchSlot::Sort);
     if (n != 0) sort_selector_step(r.ui, pane, n);

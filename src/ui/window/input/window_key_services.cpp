@@ -5,6 +5,10 @@
 
 #include "ui/window/actions/action_table.h"
 #include "ui/window/actions/file_view_key_action.h"
+#include "ui/window/actions/window_terminal.h"
+#include "ui/window/context_menu/context_menu_input.h"
+#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/input/input_method.h"
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/window_text_input.h"
@@ -85,7 +89,7 @@ void WindowKeyServices::dialog_field_key(KeyLayer layer, const platform::KeyInpu
     } else {
       close_hide_pattern_dialog(w_.ui.hide_pattern_dialog);
     }
-    w_.host.sync_ime_allowed();
+    ui::sync_ime_allowed(w_);
     repaint();
     return;
   }
@@ -132,14 +136,14 @@ bool WindowKeyServices::rename_key(KeyLayer layer, const platform::KeyInput& key
 
 void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key) {
   switch (layer) {
-    case KeyLayer::ContextMenu: w_.host.context_menu_key(key); return;
+    case KeyLayer::ContextMenu: context_menu_key(w_, key); return;
     case KeyLayer::PasteConflict:
       paste_conflict_key(w_.ui.paste_conflict_dialog, key, w_.ui.keyboard.modifiers);
       repaint();
       return;
     case KeyLayer::ArchivePassword:
       if (w_.ui.archive_password_dialog.password.preedit.empty() && is_key(key, platform::KeyCode::Enter)) {
-        if (submit_archive_password(w_.ui)) w_.host.sync_ime_allowed();
+        if (submit_archive_password(w_.ui)) ui::sync_ime_allowed(w_);
         repaint();
       } else {
         dialog_field_key(layer, key);
@@ -147,7 +151,7 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
       return;
     case KeyLayer::HidePattern:
       if (w_.ui.hide_pattern_dialog.pattern.preedit.empty() && is_key(key, platform::KeyCode::Enter)) {
-        if (apply_hide_pattern(w_.ui, w_.tabs)) w_.host.sync_ime_allowed();
+        if (apply_hide_pattern(w_.ui, w_.tabs)) ui::sync_ime_allowed(w_);
         repaint();
       } else {
         dialog_field_key(layer, key);
@@ -190,7 +194,7 @@ void WindowKeyServices::sidebar_input_key(const platform::KeyInput& key) {
     edit_text_input(input.routing(), TextFocusKind::SidebarEditor, key, ui.keyboard.modifiers,
                         system_pasteboard());
   }
-  w_.host.sync_ime_allowed();
+  ui::sync_ime_allowed(w_);
   repaint();
 }
 
@@ -206,7 +210,7 @@ void WindowKeyServices::sidebar_filter_key(const platform::KeyInput& key) {
   SidebarFilter& filter = w_.ui.sidebar->filter;
   if (filter.field.preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
     clear_sidebar_filter(*w_.ui.sidebar, w_.ui.name_search, w_.fonts);
-    w_.host.sync_ime_allowed();
+    ui::sync_ime_allowed(w_);
     repaint();
     return;
   }
@@ -231,7 +235,7 @@ void WindowKeyServices::bookmark_form_key(const platform::KeyInput& key) {
     }
     if (own) {
       ui::bookmark_form_key(form, w_.fonts, *own);
-      w_.host.sync_ime_allowed();
+      ui::sync_ime_allowed(w_);
       repaint();
       return;
     }
@@ -256,7 +260,7 @@ void WindowKeyServices::bookmarks_popup_key(const platform::KeyInput& key) {
         popup.rename.reset();
       } else {
         close_bookmarks_popup(popup);
-        w_.host.sync_ime_allowed();
+        ui::sync_ime_allowed(w_);
       }
       repaint();
       return;
@@ -284,7 +288,7 @@ void WindowKeyServices::palette_key(const platform::KeyInput& key) {
       PaletteServices services = default_palette_services(w_.fonts, w_.tabs);
       if (palette_list_key(w_.ui, list_key, (mods & platform::kModShift) != 0,
                                (mods & platform::kModOption) != 0, services)) {
-        w_.host.sync_ime_allowed();
+        ui::sync_ime_allowed(w_);
         repaint();
         return;
       }
@@ -302,7 +306,7 @@ void WindowKeyServices::activity_search_key(const platform::KeyInput& key) {
   UiState& ui = w_.ui;
   if (ui.activity.search->preedit.empty() && is_key(key, platform::KeyCode::Escape)) {
     if (!clear_activity_search(ui.activity, ui.activity_panel_open)) ui.activity.search_focused = false;
-    w_.host.sync_ime_allowed();
+    ui::sync_ime_allowed(w_);
     repaint();
     return;
   }
@@ -325,7 +329,7 @@ void WindowKeyServices::pane_filter_key(const platform::KeyInput& key) {
   sync_ime_area();
 }
 
-void WindowKeyServices::sync_ime_area() { w_.host.sync_ime_area(); }
+void WindowKeyServices::sync_ime_area() { ui::sync_ime_area(w_); }
 
 // The confirmation takes every key while it is open; the folder picker its
 // Escape and Enter, leaving the others to its folder view.
@@ -367,7 +371,7 @@ bool WindowKeyServices::sidebar_escape() {
   const bool row = std::exchange(s.row_drag, std::nullopt).has_value();
   const bool menu_row = std::exchange(s.menu_row_drag, std::nullopt).has_value();
   if (!row && !menu_row && !abandon_panel_tab_drag(w_.ui)) return false;
-  w_.host.refresh_cursor();
+  refresh_cursor(w_);
   repaint();
   return true;
 }
@@ -379,6 +383,6 @@ bool WindowKeyServices::vim_key(const platform::KeyInput& key) {
   return file_view_vim_key(w_.ui, w_.tabs, key, w_.ui.keyboard.modifiers, hooks);
 }
 
-bool WindowKeyServices::terminal_key(const platform::KeyInput& key) { return w_.host.terminal_key(key); }
+bool WindowKeyServices::terminal_key(const platform::KeyInput& key) { return terminal_window_key(w_, key); }
 
 }  // namespace quorin::ui

@@ -5,8 +5,8 @@
 
 #include "fs/locations/location.h"
 #include "ui/views/gallery/gallery_position.h"
+#include "fs/tabs/refresh_in_place.h"
 #include "fs/watch/dir_watcher.h"
-#include "fs/watch/listing_fingerprint.h"
 #include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
@@ -34,7 +34,9 @@ void add_record(const UiState& ui, const Tab& tab, bool prompt, fs::WatchRecords
       .path = tab.location,
       .item = item_snapshot(tab),
       .generation = tab.load_generation,
-      .signature = fs::entries_fingerprint(tab.entries),
+      // The folder's own items only: the rows of its expanded folders and
+      // columns are entries too, but a rescan lists the folder alone.
+      .signature = fs::listing_signature(tab),
       .error_word = 0,
       .covered = ui.watcher && fs::is_covered(*ui.watcher, tab.location),
       .prompt = prompt,

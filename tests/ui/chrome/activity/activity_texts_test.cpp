@@ -18,6 +18,11 @@ store::ActivityEntry entry(ActivityKind kind, std::uint64_t ok, std::uint64_t fa
   return e;
 }
 
+store::ActivityEntry with_extra(store::ActivityEntry e, std::uint64_t extra) {
+  e.extra = extra;
+  return e;
+}
+
 TEST(ActivityTexts, EntrySentenceFollowsKindAndOutcome) {
   testing::EnglishTexts english;
   const struct {
@@ -32,6 +37,8 @@ TEST(ActivityTexts, EntrySentenceFollowsKindAndOutcome) {
       {entry(ActivityKind::rename, 0, 1), "Rename failed"},
       {entry(ActivityKind::sys_install, 1, 1), "Installed, but some integrations failed"},
       {entry(ActivityKind::usercmd, 1, 0, "Build"), "Ran “Build”"},
+      {entry(ActivityKind::extract, 4, 1), "Extracted 4, 1 failed"},
+      {with_extra(entry(ActivityKind::extract, 4, 1), 2), "Extracted 4 of 7 items; 2 special files skipped"},
   };
   for (const auto& c : cases) EXPECT_EQ(activity_entry_text(c.e), c.text) << c.text;
 }

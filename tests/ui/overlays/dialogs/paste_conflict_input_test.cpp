@@ -144,7 +144,10 @@ TEST_F(PasteConflictInput, KeysMoveTheHighlightAnswerAndFlipTheBox) {
   EXPECT_TRUE(dialog.apply_to_all);
   paste_conflict_key(dialog, key(KeyCode::Space), platform::kModControl);  // a held Control: no flip
   EXPECT_TRUE(dialog.apply_to_all);
-  paste_conflict_key(dialog, key(KeyCode::Space), platform::kModShift);
+  paste_conflict_key(dialog, key(KeyCode::Space), platform::kModShift);  // nor a held Shift
+  paste_conflict_key(dialog, key(KeyCode::KeyA), platform::kModShift);
+  EXPECT_TRUE(dialog.apply_to_all);
+  paste_conflict_key(dialog, key(KeyCode::Space), 0);
   EXPECT_FALSE(dialog.apply_to_all);
   paste_conflict_key(dialog, key(KeyCode::KeyA), 0);
 

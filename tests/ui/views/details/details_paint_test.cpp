@@ -6,6 +6,7 @@
 
 #include "fs/locations/breadcrumbs.h"
 #include "ui/views/panes/shaped_row.h"
+#include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_palette.h"
@@ -24,6 +25,7 @@
 #include "ui/chrome/panes/pane_chrome.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/pane_tree.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -69,11 +71,11 @@ class DetailsPaint : public ::testing::Test {
     labels().widest_age_width = measure_age_text(labels(), fs::AgeText::make(fs::AgeUnit::Hours, 23, 59), true);
   }
 
-  gpu::FrameLayers paint() {
+  gpu::FrameLayers paint(std::size_t pane_index = 0) {
     const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 600});
     gpu::FrameLayers frame(800, 600);
-    const Pane& pane = focused_pane_ro(ui);
-    const PaneRect& rect = layout.rects.at(0);
+    const PaneRect& rect = layout.rects.at(pane_index);
+    const Pane& pane = *find_pane(ui.pane_root, rect.pane_id);
     const ViewPaintFacts view = view_paint_facts(ui, pane);
     draw_pane_chrome(PaneChromeContext{.rect = rect,
                                        .surface_width = 800,
@@ -159,6 +161,46 @@ TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
   const gpu::GlyphInstance& g = list.glyphs[header_glyphs];
   EXPECT_FLOAT_EQ(g.x, 54 + first_name.glyphs[0].x);
   EXPECT_FLOAT_EQ(g.y, 84 + 0.75F * details_row_height(tab));
+}
+
+// With two panes each badge shows the pane's number in reading order.
+TEST_F(DetailsPaint, BadgesShowTheirPaneNumbers) {
+  shape_age_labels();
+  ASSERT_TRUE(split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, 800.0F, ctx));
+  const PaneLayout layout = layout_panes(ui, Rect{0, 0, 800, 600});
+  ASSERT_EQ(layout.rects.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const PaneRect& rect = layout.rects[i];
+    const std::optional<Rect> badge = pane_badge_rect(layout, tab_strip_left_inset(layout, rect.rect.x, rect.rect.y));
+    ASSERT_TRUE(badge);
+    const float bx = rect.rect.x + badge->x;
+    const gpu::FrameLayers frame = paint(i);
+    std::vector<std::uint32_t> digits_in_badge;
+    for (const gpu::GlyphInstance& g : frame.layers[0].glyphs) {
+      if (g.x >= bx && g.x < bx + badge->width && g.y > rect.rect.y && g.y < rect.rect.y + badge->y + badge->height + 2) {
+        digits_in_badge.push_back(g.glyph_id);
+      }
+    }
+    const std::uint32_t number = *pane_ordinal(layout.rects, rect.pane_id);
+    const text::TextLayout& digit = labels().digits[number];
+    ASSERT_FALSE(digit.glyphs.empty());
+    EXPECT_EQ(digits_in_badge, std::vector<std::uint32_t>{digit.glyphs.front().glyph_id}) << "pane " << number;
+  }
+}
+
+// The navigation band's bookmark slot shows the ribbon: outlined, then
+// filled once the shown folder is bookmarked.
+TEST_F(DetailsPaint, TheBookmarkSlotShowsWhetherTheFolderIsBookmarked) {
+  store::replace_bookmark_store({});
+  const gpu::FrameLayers outlined = paint();
+  store::BookmarkStore marked;
+  marked.bookmarks.push_back(
+      store::Bookmark{.path = active_tab(focused_pane(ui)).location, .name = {}, .folder = std::nullopt, .order = 0});
+  store::replace_bookmark_store(marked);
+  const gpu::FrameLayers filled = paint();
+  store::replace_bookmark_store({});
+  // The outline is eight thin pieces, the filled ribbon a body and two legs.
+  EXPECT_EQ(outlined.layers[0].rects.size(), filled.layers[0].rects.size() + 5);
 }
 
 TEST_F(DetailsPaint, RowsCutToTheFileClipboardAreDimmed) {

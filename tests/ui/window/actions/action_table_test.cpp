@@ -8,10 +8,9 @@
 #include "file_clipboard/file_clipboard.h"
 #include "store/keys/key_map.h"
 #include "store/settings/settings_table.h"
-#include "support/ui_window_fixture.h"
-#include "text/pinned_fonts.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/input/key_routing.h"
+#include "ui/window/window_host_stub.h"
 
 namespace quorin::ui {
 namespace {
@@ -19,28 +18,7 @@ namespace {
 using platform::KeyCode;
 using store::Action;
 
-// Records what the window room asks of the window around it.
-class FakeHost : public WindowHost {
- public:
-  std::vector<std::string> calls;
-
-  void repaint() override { calls.emplace_back("repaint"); }
-  void sync_ime_allowed() override { calls.emplace_back("ime allowed"); }
-  void sync_ime_area() override { calls.emplace_back("ime area"); }
-  void refresh_cursor() override { calls.emplace_back("cursor"); }
-  PaneLayout pane_layout() const override { return {}; }
-  float focused_list_height() const override { return 0.0F; }
-  CursorMoveGeometry cursor_move_geometry() const override { return {}; }
-  void open_new_window() override { calls.emplace_back("new window"); }
-  void refilter_other_windows() override { calls.emplace_back("refilter others"); }
-  FolderPickerServices folder_picker_services() override { return {}; }
-  void context_menu_key(const platform::KeyInput&) override { calls.emplace_back("menu key"); }
-  void open_context_menu_at_cursor() override { calls.emplace_back("open menu"); }
-  bool open_tag_menu_at_cursor() override { return false; }
-  bool terminal_key(const platform::KeyInput&) override { return false; }
-};
-
-class ActionTableTest : public quorin::testing::UiWindowTest {
+class ActionTableTest : public quorin::testing::HostedWindowTest {
  protected:
   ActionTableTest() {
     store::reset_key_map();
@@ -49,11 +27,6 @@ class ActionTableTest : public quorin::testing::UiWindowTest {
     open_window(at("a"));
   }
   ~ActionTableTest() override { file_clipboard::clear_file_clipboard(); }
-
-  WindowContext window() { return WindowContext{ui, fonts, ctx, host}; }
-
-  text::FontContext fonts = text::testing::pinned_fonts();
-  FakeHost host;
 };
 
 TEST_F(ActionTableTest, EachActionHasItsRowInIdOrder) {
@@ -83,8 +56,7 @@ TEST_F(ActionTableTest, RunnersAskTheHostForWhatLiesOutsideTheWindow) {
   };
   const std::vector<Case> cases = {
       {Action::NewWindow, {"new window"}},
-      {Action::ContextMenu, {"open menu", "repaint"}},
-      {Action::FocusSidebarSearch, {"ime allowed", "repaint"}},
+      {Action::FocusSidebarSearch, {"ime on", "repaint"}},
       {Action::SearchModeRegex, {"refilter others", "repaint"}},
       {Action::TogglePalette, {}},    // taken by the router before the table
       {Action::QuitApp, {}},
@@ -96,6 +68,15 @@ TEST_F(ActionTableTest, RunnersAskTheHostForWhatLiesOutsideTheWindow) {
     EXPECT_EQ(host.calls, c.calls);
   }
   EXPECT_TRUE(ui.request_quit);
+}
+
+TEST_F(ActionTableTest, TheMenuKeyOpensTheFolderMenuWithoutACursorRow) {
+  tab().cursor.reset();
+  run_action(window(), Action::ContextMenu);
+  EXPECT_TRUE(ui.context_menu.open);
+  EXPECT_EQ(ui.context_menu.kind, MenuKind::background);
+  EXPECT_EQ(ui.context_menu.targets, std::vector<std::string>{at("a")});
+  EXPECT_EQ(host.calls.back(), "repaint");
 }
 
 TEST_F(ActionTableTest, NeedsFollowTheFocusedTab) {

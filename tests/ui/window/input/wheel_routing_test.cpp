@@ -17,6 +17,7 @@
 #include "ui/window/input/wheel_scroll.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/terminal/terminal_tab.h"
@@ -129,6 +130,20 @@ TEST_F(WheelTest, StrayPixelsSkipTheSelectorButScrollTheList) {
   wheel(-30, true, GesturePhase::Start);
   EXPECT_EQ(tab().sort_key, fs::SortKey::Modified) << "wheel down takes the next key";
   EXPECT_FLOAT_EQ(tab().list_scroll, 130.0F);
+}
+
+// The wheel over the open view pop-up steps the view, as the pop-up's own
+// slot; the list behind it stays where it was.
+TEST_F(WheelTest, TheWheelOverTheOpenViewPopupStepsTheViewNotTheList) {
+  focused_pane(ui).view_options.open = true;
+  const ToolbarLayout bar = pane_toolbar_layout(focused_pane(ui), pane_rect().rect.width, pane_rect().rect.height);
+  const Rect frame = view_popup_layout(bar).frame;
+  ui.pointer_x = pane_rect().rect.x + frame.x + frame.width / 2.0F;
+  ui.pointer_y = pane_rect().rect.y + frame.y + frame.height - 4.0F;
+  const fs::ViewMode before = tab().view_mode;
+  wheel(-1);
+  EXPECT_EQ(tab().list_scroll, 0.0F);
+  EXPECT_NE(tab().view_mode, before);
 }
 
 // Twenty notches over the sort selector change the key twenty times but

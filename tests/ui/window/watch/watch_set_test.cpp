@@ -5,6 +5,7 @@
 #include "fs/locations/location.h"
 #include "fs/tabs/navigation.h"
 #include "fs/watch/dir_watcher.h"
+#include "fs/watch/listing_fingerprint.h"
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_tree.h"
@@ -54,6 +55,24 @@ TEST_F(WatchSetTest, TwoPanesOnOneFolderGiveTwoRecordsButOneRoot) {
   start_dir_watch(ui, false);
   EXPECT_EQ(collect_watch_records(ui, false).size(), 2U);
   EXPECT_EQ(source->last_roots, std::vector<std::string>{at("a")});
+}
+
+// The rows of an expanded folder (or of further columns) are entries of the
+// tab too; the record must still match a rescan of the folder itself, or
+// the folder would reload itself at every rescan.
+TEST_F(WatchSetTest, AnExpandedFolderLeavesTheRecordMatchingARescan) {
+  Tab& tab = tab_of(ui.focused_pane_id);
+  std::vector<std::size_t> own(tab.entries.size());
+  for (std::size_t i = 0; i < own.size(); ++i) own[i] = i;
+  tab.children[tab.location] = own;
+  fs::DirEntry inner;
+  inner.name = "inner.txt";
+  inner.path = at("a/f1/inner.txt");
+  tab.entries.push_back(inner);
+  tab.children[at("a/f1")] = {tab.entries.size() - 1};
+  const fs::WatchRecords records = collect_watch_records(ui, false);
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records.front().signature, fs::scan_folder_fingerprint(at("a"), fs::HiddenRules{}));
 }
 
 TEST_F(WatchSetTest, VirtualLocationsStartNoStream) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/window/input/top_band_press.h"
+#include "ui/window/window_host.h"
+
+namespace quorin::ui {
+
+// A press of the context-menu button at the window's pointer: an open menu
+// that the press misses closes, then the menu of what lies under the
+// pointer opens (a quick-bar item, a tab, the column header, a row or the
+// blank area of a folder). Always takes the press; true when the window is
+// to be drawn again.
+bool context_menu_button_press(const WindowContext& w, const TopBandGeometry& top_band);
+
+// The column chooser's check marks and enabled states after a column was
+// shown or hidden while it stays open.
+void refresh_open_column_chooser(UiState& ui);
+
+}  // namespace quorin::ui

@@ -1,0 +1,52 @@
+#include "ui/window/context_menu/picker_menu_commands.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "ui/window/actions/file_job_starters.h"
+#include "i18n/text_lookup.h"
+#include "ops/new_folder.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool is_folder(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Made at once on the UI thread, so that the new name can be edited as soon
+// as the view lists it.
+void new_folder_to_rename(const WindowContext& w, const std::string& folder) {
+  if (!is_folder(folder)) return;
+  const std::string base(i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
+  const std::optional<std::filesystem::path> path = ops::free_new_folder_path(folder, base);
+  if (!path) return;
+  ops::new_folder(folder, base);
+  if (!is_folder(*path)) return;
+  reload_focused_pane(window_panes(w.ui), w.tabs);
+  reveal_item_in_focused_tab(window_panes(w.ui), w.tabs, path->string());
+  begin_inline_rename(w.ui, path->string(), w.fonts);
+}
+
+}  // namespace
+
+bool run_picker_command(const WindowContext& w, std::string_view id, const std::vector<std::string>& targets) {
+  if (id == "picker_delete") {
+    if (!targets.empty()) start_trash(w.ui, targets);
+  } else if (id == "picker_new_folder") {
+    if (!targets.empty()) new_folder_to_rename(w, targets.front());
+  } else if (id == "picker_refresh") {
+    reload_focused_pane(window_panes(w.ui), w.tabs);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+
+using UiInstant = std::chrono::steady_clock::time_point;
+
+// When the sidebar's hover tip still waiting to appear should show: its
+// start + 350 ms; none without such a tip.
+std::optional<UiInstant> tooltip_wake_time(const UiState& ui);
+
+// The wake at that time: the waiting tip jumps to its first visible step.
+// True when it did (the window then draws).
+bool reveal_waiting_tooltip(UiState& ui, UiInstant now);
+
+// The earliest instant the window's own state wants the loop to wake: more
+// background results to apply, the waiting hover tip, an armed delayed
+// rename, the sidebar filter's debounced search; none when it needs
+// nothing.
+std::optional<UiInstant> ui_wake_deadline(const UiState& ui);
+
+}  // namespace quorin::ui

@@ -1,0 +1,77 @@
+#include "ui/window/intake/window_intake.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "fs/archives/archive_passwords.h"
+#include "preview/image_records.h"
+#include "preview/text_sheet_records.h"
+#include "ui/window/actions/pdf_password_actions.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/chrome/tabs/archive_tab_relist.h"
+#include "ui/chrome/tabs/arrived_results.h"
+#include "ui/window/frame/background_flush.h"
+#include "ui/window/watch/watch_intake.h"
+
+namespace quorin::ui {
+
+namespace {
+
+bool watch_notices(UiState& ui, const TabContext&) { return rearm_noticed_folders(ui); }
+bool folder_images(UiState& ui, const TabContext&) { return take_folder_images(ui); }
+bool watch_reports(UiState& ui, const TabContext& ctx) { return apply_watch_reports(ui, ctx); }
+bool system_menu_items(UiState& ui, const TabContext&) { return take_shell_menu_reply(ui.context_menu); }
+// Decoded pictures and text chunks wait for the next frame, which uploads
+// or applies them; sheets are stored at once.
+// A PDF whose password is being tried learns from its next result whether
+// the password opened it.
+bool preview_images(UiState& ui, const TabContext&) {
+  std::vector<std::string> unlocked;
+  const bool any =
+      preview::take_image_results(ui.preview, [&unlocked](std::string_view path) { unlocked.emplace_back(path); });
+  follow_pdf_password_results(ui, unlocked);
+  return any;
+}
+// Tabs inside archives whose password was accepted since the last look
+// list them again, in every window.
+bool archive_unlocks(UiState& ui, const TabContext& ctx) {
+  const fs::ArchiveUnlocks unlocks = fs::archive_unlocks_since(ui.seen_archive_unlocks);
+  if (unlocks.generation == ui.seen_archive_unlocks) return false;
+  ui.seen_archive_unlocks = unlocks.generation;
+  return relist_tabs_in_archives(window_panes(ui), unlocks.archives, ctx);
+}
+bool preview_texts(UiState& ui, const TabContext&) { return preview::take_text_results(ui.preview); }
+bool preview_sheets(UiState& ui, const TabContext&) { return preview::take_sheet_results(ui.preview); }
+
+// Folder notices first, so their re-check is queued early; the reports of
+// the poller last of the watching, as they reload panes.
+constexpr std::array<IntakeStep, 10> kIntakeSteps{
+    &watch_notices,
+    &folder_images,
+    &watch_reports,
+    &take_background_results,
+    &take_search_results,
+    &system_menu_items,
+    &preview_images,
+    &archive_unlocks,
+    &preview_texts,
+    &preview_sheets,
+};
+
+}  // namespace
+
+bool take_background_results(UiState& ui, const TabContext&) {
+  take_arrived_results(ui.frame.inbox, ui.frame.loads);
+  return false;
+}
+
+bool take_search_results(UiState& ui, const TabContext&) { return ui.name_search.take_messages(); }
+
+bool window_intake(UiState& ui, const TabContext& ctx) {
+  bool redraw = false;
+  for (const IntakeStep step : kIntakeSteps) redraw |= step(ui, ctx);
+  return redraw;
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,41 @@
+#include "ui/window/window_start.h"
+
+#include <memory>
+
+#include "text/shape_text.h"
+#include "ui/chrome/panes/welcome_page.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/chrome/sidebar/sidebar_steps.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/views/panes/pane.h"
+#include "ui/window/actions/focused_tab_actions.h"
+#include "ui/window/frame/window_texts.h"
+
+namespace quorin::ui {
+
+void complete_tab_context(TabContext& ctx, text::FontContext& fonts) {
+  if (!ctx.shape_label) {
+    ctx.shape_label = [&fonts](std::string_view text) {
+      return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, text));
+    };
+  }
+  if (!ctx.shape_item_label) {
+    ctx.shape_item_label = [&fonts](std::string_view text, const ItemMetrics& m) {
+      return std::make_shared<const text::TextLayout>(
+          text::shape_text(fonts, text, m.max_width, m.font_size, m.line_height));
+    };
+  }
+  if (!ctx.welcome_hints) ctx.welcome_hints = welcome_hint_texts;
+}
+
+void prepare_new_window(UiState& ui, const TabContext& ctx, text::FontContext& fonts,
+                        const std::optional<store::SidebarRecord>& sidebar) {
+  dedupe_section_tabs(ui, ctx);
+  request_focused_folder_sizes(window_panes(ui), ctx);
+  shape_all_ui_texts(ui, fonts);
+  if (sidebar) restore_sidebar_state(*ui.sidebar, *sidebar);
+}
+
+std::size_t focused_tab_entry_count(const UiState& ui) { return active_tab(focused_pane_ro(ui)).entries.size(); }
+
+}  // namespace quorin::ui

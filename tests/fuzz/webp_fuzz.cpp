@@ -1,0 +1,13 @@
+#include "fuzz/fuzz_entry.h"
+#include "fuzz/fuzz_picture.h"
+#include "preview/image_decode.h"
+
+// Any bytes decoded as a Webp picture, at a thumbnail's size and at the
+// stored size of a small picture.
+QUORIN_FUZZ_HARNESS(webp) {
+  using namespace quorin::preview;
+  for (const std::uint32_t target : {48U, 4096U}) {
+    if (!fits_request(decode_image_as(ImageFormat::Webp, picture_bytes(input), target), target)) return false;
+  }
+  return true;
+}
