@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "store/tags/shared_tags.h"
+#include "store/tags/tag_store.h"
 #include "text/shape_text.h"
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/chrome/sidebar/sidebar.h"
@@ -26,6 +28,14 @@ void complete_tab_context(fs::TabContext& ctx, text::FontContext& fonts) {
     };
   }
   if (!ctx.welcome_hints) ctx.welcome_hints = welcome_hint_texts;
+  if (!ctx.tag_name) {
+    ctx.tag_name = [](std::uint32_t id) -> std::optional<std::string> {
+      return store::read_tags([id](const store::TagStore& t) -> std::optional<std::string> {
+        const store::Tag* tag = store::find_tag(t.tags, id);
+        return tag != nullptr ? std::optional(store::tag_display_name(*tag)) : std::nullopt;
+      });
+    };
+  }
 }
 
 void prepare_new_window(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts,
