@@ -18,6 +18,7 @@
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/kit/fields/inline_editor.h"
+#include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
 #include "ui/overlays/bookmarks/bookmarks_popup_drag.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
@@ -495,6 +496,9 @@ void window_cursor_moved(const WindowContext& w, const platform::ev::CursorMoved
 }
 
 void window_cursor_left(const WindowContext& w) {
+  // A drag or a held press still owns the pointer: its release may come
+  // back over the window.
+  if (capture_active(w.ui.pointer.capture) || w.ui.pointer.pressed_button) return;
   w.ui.pointer_x = kPointerAway;
   w.ui.pointer_y = kPointerAway;
   refresh_hover(w);
