@@ -48,5 +48,23 @@ TEST(StartFolder, ShowsTheViewRememberedForIt) {
   EXPECT_NE(session.find(" size desc "), std::string::npos) << session;
 }
 
+// The folder the program opens on is visited like any folder a tab opens:
+// it joins the recent folders, which the exit writes into config.ini.
+TEST(StartFolder, JoinsTheRecentFolders) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  TempDir home;
+  home.mkdir("files");
+  ASSERT_TRUE(run_on_files(home));
+
+  const std::string config = read_file(home.path() / "cfg/quorin/config.ini");
+  const std::string folder = (home.path() / "files").string();
+  bool recorded = false;
+  for (std::size_t at = config.find("recent = "); at != std::string::npos; at = config.find("recent = ", at + 1)) {
+    const std::size_t end = config.find('\n', at);
+    recorded = recorded || config.substr(0, end).ends_with(" " + folder);
+  }
+  EXPECT_TRUE(recorded) << config;
+}
+
 }  // namespace
 }  // namespace quorin::app
