@@ -9,6 +9,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_steps.h"
 #include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/focused_tab_actions.h"
 #include "ui/window/frame/window_texts.h"
@@ -44,6 +45,11 @@ void prepare_new_window(UiState& ui, const fs::TabContext& ctx, text::FontContex
   request_focused_folder_sizes(window_panes(ui), ctx);
   shape_all_ui_texts(ui, fonts);
   if (sidebar) restore_sidebar_state(*ui.sidebar, *sidebar);
+}
+
+void record_start_visit(const UiState& ui) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (!pane.tabs.empty()) record_tab_visit(active_tab(pane).location);
 }
 
 std::size_t focused_tab_entry_count(const UiState& ui) { return active_tab(focused_pane_ro(ui)).entries.size(); }

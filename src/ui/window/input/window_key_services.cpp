@@ -344,8 +344,8 @@ void WindowKeyServices::pane_filter_key(const platform::KeyInput& key) {
 
 void WindowKeyServices::sync_ime_area() { ui::sync_ime_area(w_); }
 
-// The confirmation takes every key while it is open; the folder picker its
-// Escape and Enter, leaving the others to its folder view.
+// The confirmation takes its dismissing keys while it is open; the folder
+// picker its Escape and Enter, leaving the others to its folder view.
 bool WindowKeyServices::own_key(KeyLayer layer, const platform::KeyInput& key) {
   switch (layer) {
     case KeyLayer::ConfirmDialog: return confirm_dialog_key(w_.ui, key);
