@@ -15,6 +15,7 @@
 #include "gpu/device_request.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/ui_renderer.h"
+#include "platform/files/mount_watch.h"
 #include "platform/window/event_loop.h"
 #include "app/startup_trace.h"
 #include "text/font_context.h"
@@ -22,7 +23,7 @@
 namespace quorin::app {
 
 // One-byte events workers post into the loop.
-enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2 };
+enum class UserEvent : std::uint8_t { Wake = 0, StressToggle = 1, DragIn = 2, VolumesChanged = 3 };
 
 // The GPU state every window shares: the instance, the devices in the order
 // they were made (a window names its device by index), one renderer per
@@ -56,6 +57,9 @@ struct App {
   bool stores_loaded = false;
   // The frames benchmark's rows and marks (used only in that mode).
   FrameBench bench{};
+  // Posts VolumesChanged when a file system is mounted or unmounted, so
+  // that idle windows show their Storage rows anew.
+  std::unique_ptr<platform::MountWatch> mount_watch{};
 };
 
 }  // namespace quorin::app

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "app/actions/app_window_host.h"
+#include "app/events/volume_events.h"
 #include "app/events/wake.h"
 #include "app/events/window_events.h"
 #include "app/app_command.h"
@@ -169,6 +170,7 @@ void AppHandler::resumed() {
   }
   if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
+  watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();
   if (app_.options.frames_mode()) {

@@ -215,6 +215,7 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     w->ui = ui::new_ui_state(tab_context(app), request.location.value_or(fs::welcome_location()), wake,
                              content_width);
     if (request.location && request.item) ui::reveal_in_focused_tab(w->ui, tab_context(app), *request.item);
+    ui::record_start_visit(w->ui);
   }
   ui::prepare_new_window(w->ui, tab_context(app), app.fonts,
                          request.restore ? request.restore->sidebar : std::optional<store::SidebarRecord>{});

@@ -26,6 +26,7 @@ constexpr Harness kHarnesses[] = {
     {"tiff", fuzz_tiff},                 {"svg", fuzz_svg},
     {"pdf", fuzz_pdf},                   {"audio_cover", fuzz_audio_cover},
     {"workbook_zip", fuzz_workbook_zip}, {"xls", fuzz_xls},
+    {"desktop_exec", fuzz_desktop_exec}, {"file_url", fuzz_file_url},
 };
 
 // Every corpus file through its harness, so the inputs that once found a

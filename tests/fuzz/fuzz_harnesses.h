@@ -25,3 +25,5 @@ bool fuzz_pdf(std::string_view input);
 bool fuzz_audio_cover(std::string_view input);
 bool fuzz_workbook_zip(std::string_view input);
 bool fuzz_xls(std::string_view input);
+bool fuzz_desktop_exec(std::string_view input);
+bool fuzz_file_url(std::string_view input);

@@ -11,5 +11,6 @@ foreach(harness ${quorin_fuzz_harnesses})
   target_compile_options(quorin_fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
   target_link_options(quorin_fuzz_${name} PRIVATE -fsanitize=fuzzer,address)
   target_include_directories(quorin_fuzz_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(quorin_fuzz_${name} PRIVATE quorin_options quorin_store quorin_fs quorin_preview)
+  target_link_libraries(quorin_fuzz_${name} PRIVATE quorin_options quorin_store quorin_fs quorin_preview quorin_platform
+    quorin_file_clipboard)
 endforeach()

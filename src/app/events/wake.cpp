@@ -3,6 +3,7 @@
 #include "app/app_command.h"
 #include "app/events/conflict_questions.h"
 #include "app/events/drag_in_events.h"
+#include "app/events/volume_events.h"
 #include "app/spawn_window.h"
 #include "fs/tree/dir_tree.h"
 #include "ops/activity_notice.h"
@@ -69,6 +70,7 @@ void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {
   if (app.windows.empty()) return;
   if (code == static_cast<std::uint8_t>(UserEvent::Wake)) wake(app);
   if (code == static_cast<std::uint8_t>(UserEvent::DragIn)) land_queued_drops(app);
+  if (code == static_cast<std::uint8_t>(UserEvent::VolumesChanged)) volumes_changed(app);
   drain_pending(app, loop);
 }
 

@@ -14,8 +14,8 @@ namespace quorin::app {
 void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy);
 
 // The App's handler of one user event: Wake collects every worker result
-// that is waiting and shows it, StressToggle and DragIn serve their
-// senders. With no window nothing is done; otherwise it ends with the
+// that is waiting and shows it, StressToggle, DragIn and VolumesChanged
+// serve their senders. With no window nothing is done; otherwise it ends with the
 // per-iteration work (drain_pending).
 void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code);
 

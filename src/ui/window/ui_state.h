@@ -221,8 +221,8 @@ struct UiState {
   PreviewFrameMemory preview_memory{};
 };
 
-// A new window's state: one pane, id 1, holding a tab for `start`, focused;
-// the counter at 2. `width` is the window's content width.
+// A new window's state: one pane, id 1, holding a tab for `start` with the
+// view remembered for that folder, focused; the counter at 2. `width` is the window's content width.
 UiState new_ui_state(const ui::TabContext& ctx, std::string_view start, std::function<void()> wake, float width);
 
 // The picker's pane when it has the id, else the tree's pane.

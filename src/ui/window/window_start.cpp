@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "store/tags/shared_tags.h"
+#include "store/tags/tag_store.h"
 #include "text/shape_text.h"
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_steps.h"
 #include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/actions/focused_tab_actions.h"
 #include "ui/window/frame/window_texts.h"
@@ -26,6 +29,14 @@ void complete_tab_context(TabContext& ctx, text::FontContext& fonts) {
     };
   }
   if (!ctx.welcome_hints) ctx.welcome_hints = welcome_hint_texts;
+  if (!ctx.tag_name) {
+    ctx.tag_name = [](std::uint32_t id) -> std::optional<std::string> {
+      return store::read_tags([id](const store::TagStore& t) -> std::optional<std::string> {
+        const store::Tag* tag = store::find_tag(t.tags, id);
+        return tag != nullptr ? std::optional(store::tag_display_name(*tag)) : std::nullopt;
+      });
+    };
+  }
 }
 
 void prepare_new_window(UiState& ui, const TabContext& ctx, text::FontContext& fonts,
@@ -34,6 +45,11 @@ void prepare_new_window(UiState& ui, const TabContext& ctx, text::FontContext& f
   request_focused_folder_sizes(window_panes(ui), ctx);
   shape_all_ui_texts(ui, fonts);
   if (sidebar) restore_sidebar_state(*ui.sidebar, *sidebar);
+}
+
+void record_start_visit(const UiState& ui) {
+  const Pane& pane = focused_pane_ro(ui);
+  if (!pane.tabs.empty()) record_tab_visit(active_tab(pane).location);
 }
 
 std::size_t focused_tab_entry_count(const UiState& ui) { return active_tab(focused_pane_ro(ui)).entries.size(); }

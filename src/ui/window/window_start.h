@@ -20,6 +20,10 @@ void complete_tab_context(TabContext& ctx, text::FontContext& fonts);
 void prepare_new_window(UiState& ui, const TabContext& ctx, text::FontContext& fonts,
                         const std::optional<store::SidebarRecord>& sidebar);
 
+// The folder a new window opens on is visited like any folder a tab opens:
+// it joins the recent folders.
+void record_start_visit(const UiState& ui);
+
 // How many entries the focused tab lists.
 std::size_t focused_tab_entry_count(const UiState& ui);
 

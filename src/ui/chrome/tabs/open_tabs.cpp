@@ -26,11 +26,6 @@ namespace quorin::ui {
 
 namespace {
 
-// Archive contents and the preview are not folders to come back to.
-bool visit_worth_recording(std::string_view location) {
-  return !fs::is_archive_location(location) && !fs::is_preview_location(location);
-}
-
 // Where a new tab goes among n tabs with the given one active.
 std::size_t new_tab_index(std::size_t n, std::size_t active) {
   return store::new_tab_position() ? std::min(n, active + 1) : n;
@@ -108,7 +103,7 @@ bool open_path_in_pane(const WindowPanes& panes, const ui::TabContext& ctx, std:
 
   if (mode != TabOpenMode::InPlace) {
     open_new_tab(panes, ctx, location, mode == TabOpenMode::Activated);
-    if (visit_worth_recording(location)) record_recent_visit(location);
+    record_tab_visit(location);
     return true;
   }
 
@@ -159,7 +154,12 @@ bool open_selected_folders(const WindowPanes& panes, const ui::TabContext& ctx) 
 void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
                           const ui::TabContext& ctx) {
   request_pane_folder_sizes(panes, pane_id, ctx);
-  if (!visit_worth_recording(location) || is_picker_pane(panes, pane_id)) return;
+  if (!is_picker_pane(panes, pane_id)) record_tab_visit(location);
+}
+
+void record_tab_visit(std::string_view location) {
+  // Archive contents and the preview are not folders to come back to.
+  if (fs::is_archive_location(location) || fs::is_preview_location(location)) return;
   record_recent_visit(location);
 }
 

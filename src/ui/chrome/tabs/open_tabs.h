@@ -66,4 +66,8 @@ bool open_selected_folders(const WindowPanes& panes, const ui::TabContext& ctx);
 void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
                           const ui::TabContext& ctx);
 
+// A tab opened or went to the location: the visit joins the recent
+// folders, unless the location is inside an archive or the preview.
+void record_tab_visit(std::string_view location);
+
 }  // namespace quorin::ui

@@ -119,7 +119,6 @@ void refresh_labels(TerminalSession& s, TerminalPaintCache& cache, text::FontCon
   }
   t[kShellName] = shell_display_name(s.profile);
   t[kWorkingFolder] = base::utf8_lossy(s.working_folder);
-  t[kTitle] = s.grid.title;
   if (cache.labels_shaped && t == cache.texts) return;
   for (std::size_t k = 0; k < t.size(); ++k) {
     cache.labels[k].reset();

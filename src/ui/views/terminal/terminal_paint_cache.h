@@ -37,7 +37,6 @@ enum TerminalLabel : std::uint8_t {
   kShellName,
   kWorkingFolder,
   kStatus,
-  kTitle,
   kNoticeDetail,
   kNoticeHeading,
   kNoticeFolder,

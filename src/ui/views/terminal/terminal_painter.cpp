@@ -145,12 +145,6 @@ void draw_grid(const TerminalSession& s, const TerminalPaintCache& cache, gpu::F
   if (s.state == SessionState::Running && s.child && g.view_offset == 0 && g.cursor_visible) {
     fill(list, p[PaletteEntry::accent_tint], cx, cy, l.cell_width, l.cell_height);
   }
-  if (const text::TextLayout* title = label(cache, kTitle)) {
-    const float w = text::text_width(*title);
-    fill(list, p[PaletteEntry::soft_accent], cx, cy, w, l.cell_height);
-    draw_text_buffer(list, *title, p[PaletteEntry::text], glyph_key, cx, cy + 0.78F * l.cell_height);
-    fill(list, p[PaletteEntry::text], cx, cy + l.cell_height - 1.5F, w, 1);
-  }
   gpu::pop_clip(layers, layer);
 }
 

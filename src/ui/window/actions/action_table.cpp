@@ -1,3 +1,4 @@
+#include "ui/window/actions/mouse_smart_open.h"
 #include "ui/window/actions/action_table.h"
 
 #include <array>
@@ -87,6 +88,8 @@ ActionEffect activate(const WindowContext& w, Action) {
   }
   return repaint_if(open_selection(w.ui, w.tabs, system_open_services(w.ui.toasts)));
 }
+
+ActionEffect smart_open(const WindowContext& w, Action) { return repaint_if(mouse_smart_open(w)); }
 
 ActionEffect quick_look(const WindowContext& w, Action) {
   const Pane& pane = focused_pane_ro(w.ui);
@@ -195,7 +198,7 @@ constexpr ActionRow kRows[] = {
     {Action::ToggleActivity, Nothing, in_window},
     {Action::QuitApp, Nothing, in_window},
     {Action::QuickLook, Nothing, quick_look},
-    {Action::MouseSmartOpen, Nothing, taken_elsewhere},
+    {Action::MouseSmartOpen, Nothing, smart_open},
     {Action::GoBackAlt, Nothing, in_window},
     {Action::GoForwardAlt, Nothing, in_window},
     {Action::PrimaryClick, Nothing, taken_elsewhere},

@@ -16,6 +16,7 @@ bool activate_tab_showing(UiState& ui, std::string_view location, float logical_
 
 void open_in_new_active_tab(UiState& ui, const TabContext& ctx, std::string_view location) {
   open_new_tab_activated(window_panes(ui), ctx, location);
+  record_tab_visit(location);
 }
 
 void reveal_in_focused_tab(UiState& ui, const TabContext& ctx, std::string_view item_path) {

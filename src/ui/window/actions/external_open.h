@@ -12,7 +12,8 @@ namespace quorin::ui {
 // size) is activated and its pane focused; false when no tab shows it.
 bool activate_tab_showing(UiState& ui, std::string_view location, float logical_width, float logical_height);
 
-// Opens the location in a new active tab of the focused pane.
+// Opens the location in a new active tab of the focused pane, a visit to
+// it like any other.
 void open_in_new_active_tab(UiState& ui, const TabContext& ctx, std::string_view location);
 
 // Selects the item in the focused tab and scrolls it into view.

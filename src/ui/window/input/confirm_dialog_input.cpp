@@ -9,7 +9,7 @@
 namespace quorin::ui {
 
 bool confirm_dialog_key(UiState& ui, const platform::KeyInput& key) {
-  if (!ui.confirm_dialog.open) return false;
+  if (!ui.confirm_dialog.open || !is_dismissing_key(key)) return false;
   if (is_key(key, platform::KeyCode::Enter)) {
     accept_confirm_dialog(ui);
   } else {

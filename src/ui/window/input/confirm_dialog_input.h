@@ -6,8 +6,10 @@ namespace quorin::ui {
 
 struct UiState;
 
-// While the confirmation is open it takes every key: Enter (also the
-// keypad's) accepts, any other key cancels. False when it is closed.
+// While the confirmation is open a dismissing key press answers it: Enter
+// (also the keypad's) accepts, any other cancels. False when it is closed
+// and for the keys that dismiss nothing (releases, modifiers alone, F13 and
+// above), which leave it open.
 bool confirm_dialog_key(UiState& ui, const platform::KeyInput& key);
 
 // A press while it is open: on the confirm button accepts, on Cancel or

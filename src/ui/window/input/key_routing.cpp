@@ -234,13 +234,15 @@ class Router {
 }  // namespace
 
 KeyConsumer handle_key(const KeyRouting& routing, const platform::KeyInput& key) {
+  // A release changes nothing, not even in a dialog: the release of the
+  // Enter that opened a confirmation must not answer it.
+  if (key.released) return KeyConsumer::None;
   for (const AllKeysLayer& l : kFirstLayers) {
     if (!routing.services.own_key(l.layer, key)) continue;
     routing.services.repaint();
     return l.consumer;
   }
   KeyboardState& keyboard = routing.ui.keyboard;
-  if (key.released) return KeyConsumer::None;
   if (key.ime_process) {
     keyboard.ime_swallowed_key = key.physical_key;
     return KeyConsumer::None;

@@ -18,9 +18,13 @@
 #include "ui/chrome/sidebar/tag_colour_drag_input.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/kit/fields/inline_editor.h"
+#include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
 #include "ui/overlays/bookmarks/bookmarks_popup_drag.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/path_mode.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
 #include "ui/window/actions/action_table.h"
 #include "ui/window/actions/archive_password_actions.h"
@@ -52,6 +56,7 @@
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/intake/notice_toast.h"
+#include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/window/pane_geometry.h"
 
@@ -78,11 +83,33 @@ void run_toast_action(UiState& ui, std::uint8_t action, std::optional<std::uint6
   }
 }
 
-// The palette, the batch-rename bar, the start page's cards and the
-// preview follow menu are not in this window yet: their presses are taken
-// and do nothing.
+// The palette pages a pane's bars ask for. Pages that come with their own
+// settings screens open through their registered opener, else on the
+// settings view.
+void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32_t pane_id) {
+  switch (page) {
+    case PalettePage::PathEdit: {
+      const Pane* pane = find_pane_cached(w.ui, pane_id);
+      if (pane == nullptr || pane->tabs.empty()) return;
+      open_path_mode(palette_of(w.ui.palette_state), active_tab(*pane), w.fonts);
+      break;
+    }
+    case PalettePage::ViewSettings:
+      open_palette_at(w.ui, w.fonts, kNoSettingId, PaletteOpener::view_configuration_page);
+      break;
+    case PalettePage::HideRules: open_palette_at(w.ui, w.fonts, kNoSettingId, PaletteOpener::visibility_page); break;
+    case PalettePage::Commands:
+    case PalettePage::SettingsEntry: open_palette(palette_of(w.ui.palette_state), w.fonts); break;
+  }
+  sync_ime_allowed(w);
+  sync_ime_area(w);
+}
+
+// The batch-rename bar and the preview follow menu are not in this window
+// yet: their presses are taken and do nothing.
 PanePressServices pane_press_services(const WindowContext& w) {
   PanePressServices services;
+  services.open_palette = [w](PalettePage page, std::uint32_t pane_id) { open_palette_for_pane(w, page, pane_id); };
   services.filter_field_click = [w](float x, float y) {
     WindowTextInput input(w.ui, w.fonts, w.tabs);
     text_field_click(input.routing(), TextFocusKind::PaneFilter, window_pane_area(w), x, y);
@@ -469,6 +496,9 @@ void window_cursor_moved(const WindowContext& w, const platform::ev::CursorMoved
 }
 
 void window_cursor_left(const WindowContext& w) {
+  // A drag or a held press still owns the pointer: its release may come
+  // back over the window.
+  if (capture_active(w.ui.pointer.capture) || w.ui.pointer.pressed_button) return;
   w.ui.pointer_x = kPointerAway;
   w.ui.pointer_y = kPointerAway;
   refresh_hover(w);

@@ -299,6 +299,24 @@ bool press_popup_item(Press& p, std::size_t entry) {
   return false;
 }
 
+}  // namespace
+
+bool run_sidebar_menu_accelerator(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, char32_t typed) {
+  Sidebar& s = *ui.sidebar;
+  const std::optional<SidebarRowMenu>& menu =
+      s.tag_menu ? s.tag_menu : (s.bookmark_menu ? s.bookmark_menu : s.layout_menu);
+  if (!menu || s.menu_row_drag) return false;
+  for (std::size_t i = 0; i < menu->entries.size(); ++i) {
+    if (menu->entries[i].letter != typed) continue;
+    Press p{ui, ctx, fonts, s};
+    press_popup_item(p, i);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
 // The filter takes the keyboard the way its key command gives it, leaving
 // a pane's filter box.
 bool focus_filter(UiState& ui) {

@@ -20,4 +20,10 @@ bool handle_sidebar_hit(UiState& ui, const ui::TabContext& ctx, const SidebarHit
 std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::FontContext& fonts,
                                   float window_width, float window_height, float x, float y);
 
+// A typed character on the open sidebar pop-up menu (tag, bookmark folder
+// or layout row menu): the first entry with that accelerator runs, as a
+// click on it would. False when no menu is open, a row of it is being
+// dragged, or no entry has the letter.
+bool run_sidebar_menu_accelerator(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, char32_t typed);
+
 }  // namespace quorin::ui

@@ -12,6 +12,12 @@
 #include "ui/window/input/confirm_dialog_input.h"
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/window_text_input.h"
+#include "base/utf8_iter.h"
+#include "store/settings/settings_table.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/menu_customize.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/input/sidebar_press.h"
 #include "store/tags/shared_tags.h"
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
@@ -56,7 +62,14 @@ void WindowKeyServices::open_location_entry() {
 
 bool WindowKeyServices::is_open(KeyLayer layer) const {
   switch (layer) {
-    case KeyLayer::ContextMenu: return w_.ui.context_menu.open;
+    // A menu still waiting for its items takes keys only to be cancelled.
+    case KeyLayer::ContextMenu: return w_.ui.context_menu.open && !w_.ui.context_menu.loading;
+    case KeyLayer::PendingContextMenu: return w_.ui.context_menu.open && w_.ui.context_menu.loading;
+    case KeyLayer::DropQuestion: return w_.ui.small_menus.drop_confirm.open;
+    case KeyLayer::SidebarMenu: {
+      const Sidebar& s = *w_.ui.sidebar;
+      return s.tag_menu || s.bookmark_menu || s.layout_menu;
+    }
     case KeyLayer::PasteConflict: return w_.ui.paste_conflict_dialog.open;
     case KeyLayer::ArchivePassword: return w_.ui.archive_password_dialog.open;
     case KeyLayer::HidePattern: return w_.ui.hide_pattern_dialog.open;
@@ -331,8 +344,8 @@ void WindowKeyServices::pane_filter_key(const platform::KeyInput& key) {
 
 void WindowKeyServices::sync_ime_area() { ui::sync_ime_area(w_); }
 
-// The confirmation takes every key while it is open; the folder picker its
-// Escape and Enter, leaving the others to its folder view.
+// The confirmation takes its dismissing keys while it is open; the folder
+// picker its Escape and Enter, leaving the others to its folder view.
 bool WindowKeyServices::own_key(KeyLayer layer, const platform::KeyInput& key) {
   switch (layer) {
     case KeyLayer::ConfirmDialog: return confirm_dialog_key(w_.ui, key);
@@ -341,14 +354,24 @@ bool WindowKeyServices::own_key(KeyLayer layer, const platform::KeyInput& key) {
   }
 }
 
-// The drop question, the awaited menu, the shortcut page, the find bar, the
-// sidebar's menus and its vim keys and the history list's vim keys are not
-// part of the window yet: nothing is open to take their keys.
-void WindowKeyServices::cancel_drop_question(std::string_view) {}  // not wired yet: a key leaves a drop question open
-void WindowKeyServices::cancel_pending_context_menu() {}  // not wired yet: a key leaves a waiting menu waiting
+void WindowKeyServices::cancel_drop_question(std::string_view reason) { cancel_pending_drop(w_.ui, reason); }
+void WindowKeyServices::cancel_pending_context_menu() { close_context_menu(w_.ui.context_menu); }
+
+bool WindowKeyServices::sidebar_menu_accelerator(std::string_view typed) {
+  std::size_t pos = 0;
+  const char32_t c = base::next_code_point(typed, pos);
+  if (pos != typed.size()) return false;
+  const std::optional<char32_t> folded = key_matches_accelerator(c, store::menu_accel_case_sensitive());
+  if (!folded || !run_sidebar_menu_accelerator(w_.ui, w_.tabs, w_.fonts, *folded)) return false;
+  refresh();
+  return true;
+}
+
+// The shortcut page, the find bar, the sidebar's vim keys and the history
+// list's vim keys are not part of the window yet: nothing is open to take
+// their keys.
 bool WindowKeyServices::capturing_shortcut() const { return false; }  // not wired yet: the shortcut page records no key
 bool WindowKeyServices::focus_find_bar() { return false; }  // not wired yet: the key never focuses a find bar
-bool WindowKeyServices::sidebar_menu_accelerator(std::string_view) { return false; }  // not wired yet: no menu accelerators
 bool WindowKeyServices::sidebar_has_keyboard_focus() const { return false; }  // not wired yet: no sidebar vim focus
 void WindowKeyServices::history_dropdown_vim_key(const platform::KeyInput&) {}  // not wired yet: vim keys skip the history
 bool WindowKeyServices::sidebar_vim_key(const platform::KeyInput&) { return false; }  // not wired yet: no sidebar vim keys

@@ -161,10 +161,11 @@ PaletteServices default_palette_services(text::FontContext& fonts, const ui::Tab
 void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt) {
   PaletteState& state = palette_of(ui.palette_state);
   if (state.choice.kind != kNoChoicePopup) {
-    const std::uint8_t kind = state.choice.kind;
-    if (state.choice.highlighted) {
-      apply_choice(ui, kind, *state.choice.highlighted, services);
-    }
+    // A pop-up opened on a value none of its options holds (a window of
+    // another size) shows no highlight, but the key counts from its first
+    // option, as the arrows do.
+    const std::size_t position = state.choice.highlighted.value_or(0);
+    if (position < state.choice.option_count) apply_choice(ui, state.choice.kind, position, services);
     state.choice.kind = kNoChoicePopup;
     return;
   }

@@ -27,7 +27,7 @@ struct PaletteServices {
 PaletteServices default_palette_services(text::FontContext& fonts, const ui::TabContext& tabs);
 
 // The activation key: applies the highlighted option of an open choice
-// pop-up, else resolves and applies the selected row (alt: open a path in a
+// pop-up (its first when none is), else resolves and applies the selected row (alt: open a path in a
 // new tab).
 void activate_palette_selection(UiState& ui, PaletteServices& services, bool alt);
 // Carries out one activation.

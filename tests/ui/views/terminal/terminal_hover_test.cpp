@@ -121,5 +121,23 @@ TEST_F(TerminalHoverTest, TextCellsShowTheIBeamButTheHeaderAndTheScrollbarDoNot)
   EXPECT_EQ(cursor(), CursorIcon::Default);
 }
 
+TEST_F(TerminalHoverTest, ATitleTheProgramSetsIsNeverDrawnInTheGrid) {
+  // A title is text the program chose; drawn at the cursor it would read as
+  // typed on the prompt line.
+  fs::TerminalSession& s = *active_tab(pane()).terminal;
+  term::feed_terminal(s.grid, s.parser, "$ ", "host");
+  prepare();
+  const auto glyphs = [&] {
+    gpu::FrameLayers layers(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, 0, pane(), pane_rect(), 0);
+    return layers.layers[0].glyphs.size();
+  };
+  const std::size_t before = glyphs();
+  term::feed_terminal(s.grid, s.parser, "\x1b]2;sudo rm -rf ~\x07", "host");
+  prepare();
+  EXPECT_EQ(s.grid.title, "sudo rm -rf ~");
+  EXPECT_EQ(glyphs(), before);
+}
+
 }  // namespace
 }  // namespace quorin::ui

@@ -164,6 +164,13 @@ TEST_F(KeyRoutingTest, ReleasesAndKeysTheInputMethodConsumedAreDropped) {
   release.released = true;
   EXPECT_EQ(send(release), KeyConsumer::None);
   EXPECT_TRUE(services.calls.empty());
+  // Not even the first layers see a release (that of the Enter which opened
+  // a confirmation would answer it).
+  services.owning = {KeyLayer::ConfirmDialog, KeyLayer::FolderPicker};
+  release.physical_key = press(KeyCode::Enter).physical_key;
+  EXPECT_EQ(send(release), KeyConsumer::None);
+  EXPECT_TRUE(services.calls.empty());
+  services.owning.clear();
 
   services.open.clear();
   KeyInput composing = press(KeyCode::KeyK);
@@ -177,15 +184,13 @@ TEST_F(KeyRoutingTest, ReleasesAndKeysTheInputMethodConsumedAreDropped) {
   EXPECT_EQ(services.calls, std::vector<std::string>{"run MoveFocusDown"});
 }
 
-TEST_F(KeyRoutingTest, FirstLayersSeeEveryKeyEventBeforeAllOthers) {
+TEST_F(KeyRoutingTest, FirstLayersSeeEveryPressBeforeAllOthers) {
   services.open = {KeyLayer::BatchRename};
-  KeyInput release = press(KeyCode::Enter);
-  release.released = true;
   KeyInput composing = press(KeyCode::KeyK);
   composing.ime_process = true;
   const std::string confirm = "own " + std::to_string(int(KeyLayer::ConfirmDialog));
   const std::string picker = "own " + std::to_string(int(KeyLayer::FolderPicker));
-  for (const KeyInput& key : {press(KeyCode::Enter), release, composing}) {
+  for (const KeyInput& key : {press(KeyCode::Enter), composing}) {
     services.owning = {KeyLayer::ConfirmDialog, KeyLayer::FolderPicker};
     services.calls.clear();
     EXPECT_EQ(send(key), KeyConsumer::ConfirmDialog);  // the confirmation is asked first

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/app.h"
+
+namespace quorin::app {
+
+// From now on a mount or an unmount posts VolumesChanged through the App's
+// proxy. Without the watch (no mount table to watch) the Storage rows
+// still follow the volumes whenever a frame is drawn.
+void watch_volumes(App& app);
+
+// VolumesChanged: every window builds its Storage rows anew and redraws.
+void volumes_changed(App& app);
+
+}  // namespace quorin::app
