@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // Pumps the toolkit's events until the window shows (a press sent before
 // it is mapped goes nowhere).
 void wait_until_shown() {
-  const auto until = std::chrono::steady_clock::now() + 2s;
+  const auto until = std::chrono::steady_clock::now() + 10s;
   while (std::chrono::steady_clock::now() < until) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -30,9 +30,9 @@ void wait_until_shown() {
 }
 
 // Pumps the toolkit's events until one of `type` for the left button
-// arrives, for at most two seconds.
+// arrives, for at most ten seconds (a loaded machine may take a while).
 bool left_button_event(Uint32 type) {
-  const auto until = std::chrono::steady_clock::now() + 2s;
+  const auto until = std::chrono::steady_clock::now() + 10s;
   while (std::chrono::steady_clock::now() < until) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
