@@ -102,7 +102,7 @@ std::optional<bool> header_smart_open(const WindowContext& w, float x, float y) 
 // The folder under the pointer in a pane's view (the hovered row; in the
 // columns view the hovered entry). A file opens nothing: nothing here
 // stands for another file.
-std::optional<std::string> hovered_folder(const fs::FileTab& tab) {
+std::optional<std::string> hovered_folder(const Tab& tab) {
   std::optional<std::uint32_t> entry;
   if (tab.view_mode == fs::ViewMode::Columns) {
     if (const auto& cell = tab.hover_marks.columns_entry;

@@ -301,7 +301,7 @@ bool press_popup_item(Press& p, std::size_t entry) {
 
 }  // namespace
 
-bool run_sidebar_menu_accelerator(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, char32_t typed) {
+bool run_sidebar_menu_accelerator(UiState& ui, const TabContext& ctx, text::FontContext& fonts, char32_t typed) {
   Sidebar& s = *ui.sidebar;
   const std::optional<SidebarRowMenu>& menu =
       s.tag_menu ? s.tag_menu : (s.bookmark_menu ? s.bookmark_menu : s.layout_menu);

@@ -24,6 +24,6 @@ std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::
 // or layout row menu): the first entry with that accelerator runs, as a
 // click on it would. False when no menu is open, a row of it is being
 // dragged, or no entry has the letter.
-bool run_sidebar_menu_accelerator(UiState& ui, const fs::TabContext& ctx, text::FontContext& fonts, char32_t typed);
+bool run_sidebar_menu_accelerator(UiState& ui, const TabContext& ctx, text::FontContext& fonts, char32_t typed);
 
 }  // namespace quorin::ui

@@ -124,7 +124,7 @@ TEST_F(TerminalHoverTest, TextCellsShowTheIBeamButTheHeaderAndTheScrollbarDoNot)
 TEST_F(TerminalHoverTest, ATitleTheProgramSetsIsNeverDrawnInTheGrid) {
   // A title is text the program chose; drawn at the cursor it would read as
   // typed on the prompt line.
-  fs::TerminalSession& s = *active_tab(pane()).terminal;
+  TerminalSession& s = *active_tab(pane()).terminal;
   term::feed_terminal(s.grid, s.parser, "$ ", "host");
   prepare();
   const auto glyphs = [&] {
