@@ -200,7 +200,13 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   for (;;) {
     errno = 0;
     const dirent* d = ::readdir(dir.get());
-    if (d == nullptr) break;  // the end, or a read error: keep what was read
+    if (d == nullptr) {
+      // A read error midway (a failing disk, a dropped network mount) is
+      // the listing's error: part of a folder shown as all of it, or none
+      // of it shown as an empty folder, would mislead.
+      if (errno != 0) return std::unexpected(io_error_from_errno(errno));
+      break;
+    }
     const std::string_view file_name(d->d_name);
     if (file_name == "." || file_name == "..") continue;
     std::string_view name = file_name;

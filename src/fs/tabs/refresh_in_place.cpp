@@ -131,8 +131,9 @@ void restore_place(FileTab& tab, TakenPlace taken) {
 
 }  // namespace
 
-std::uint8_t list_tab_location(FileTab& tab) {
-  NewTabListing listed = list_for_new_tab(tab.location);
+namespace {
+
+std::uint8_t take_listing(FileTab& tab, NewTabListing listed) {
   set_entries(tab, std::move(listed.listing.entries), std::move(listed.listing.extra));
   tab.loading = listed.in_background;
   tab.loading_since_start = listed.in_background;
@@ -140,6 +141,19 @@ std::uint8_t list_tab_location(FileTab& tab) {
   tab.listing_wanted = listed.in_background;
   return listed.listing.status;
 }
+
+// A folder that was read before and now cannot be (an I/O error, access
+// taken away) keeps the rows it had: the pane says why, and nothing the
+// user picked is lost when the folder reads again. A folder that is gone
+// has no rows to keep.
+bool keeps_old_rows(const FileTab& tab, const NewTabListing& listed) {
+  const std::uint8_t status = listed.listing.status;
+  return !listed.in_background && status != kListed && status != kListingNotFound && !tab.entries.empty();
+}
+
+}  // namespace
+
+std::uint8_t list_tab_location(FileTab& tab) { return take_listing(tab, list_for_new_tab(tab.location)); }
 
 std::uint64_t listing_signature(const FileTab& tab) {
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -165,11 +179,16 @@ std::uint64_t listing_signature(const FileTab& tab) {
 }
 
 std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
+  NewTabListing listed = list_for_new_tab(tab.location);
+  if (keeps_old_rows(tab, listed)) {
+    update_listing_status(tab, listed.listing.status);
+    return {};
+  }
   const std::uint64_t before = listing_signature(tab);
   TakenPlace taken = take_place(tab);
   const std::map<std::string, CountedStats, std::less<>> counted = remember_stats(tab);
   cancel_child_loads(tab);
-  const std::uint8_t status = list_tab_location(tab);
+  const std::uint8_t status = take_listing(tab, std::move(listed));
   update_listing_status(tab, status);
   if (!tab.loading) {
     // The sidebar's folder tree reads a changed folder again.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fs/listing/child_load_job.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/file_tab_build.h"
+#include "fs/tabs/tab_status.h"
 #include "support/temp_dir.h"
 
 namespace quorin::fs {
@@ -135,6 +137,34 @@ TEST_F(RefreshInPlace, TheSignatureFollowsNamesAndKindsNotContents) {
     c.change();
     refresh_in_place(tab, ctx);
     EXPECT_EQ(listing_signature(tab) != before, c.changes);
+  }
+}
+
+// A folder that cannot be read any more keeps the rows it showed and says
+// why; one that is gone says so and keeps nothing.
+TEST_F(RefreshInPlace, AFolderThatCannotBeReadAgainKeepsItsRowsAndShowsWhy) {
+  struct Case {
+    const char* what;
+    bool replace_by_file;  // else removed
+    std::uint8_t status;
+    bool rows_kept;
+  };
+  for (const Case c : {Case{"unreadable", true, kListingFailed, true}, Case{"gone", false, kListingNotFound, false}}) {
+    quorin::testing::TempDir outer;
+    const std::string folder = (outer.path() / "folder").string();
+    std::filesystem::create_directory(folder);
+    for (const char* name : {"a.txt", "b.txt"}) std::ofstream(folder + "/" + name) << "x";
+    FileTab tab = file_tab_from_session(ctx, folder);
+    tab.selection = {folder + "/b.txt"};
+    ASSERT_EQ(tab.entries.size(), 2U) << c.what;
+    std::filesystem::remove_all(folder);
+    if (c.replace_by_file) std::ofstream(folder) << "not a folder now";
+
+    refresh_in_place(tab, ctx);
+    EXPECT_EQ(tab.listing_status, c.status) << c.what;
+    EXPECT_TRUE(listing_status_message(tab.listing_status)) << c.what;
+    EXPECT_EQ(tab.entries.size(), c.rows_kept ? 2U : 0U) << c.what;
+    EXPECT_EQ(tab.selection.size(), c.rows_kept ? 1U : 0U) << c.what;
   }
 }
 
