@@ -1,15 +1,19 @@
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <freexl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "base/read_whole_file.h"
+#include "platform/process/isolated_call.h"
 #include "preview/sheet_formats.h"
 #include "preview/sheet_grid.h"
+#include "preview/sheet_preview_wire.h"
 #include "preview/xls_bool_cells.h"
 
 namespace quorin::preview {
@@ -113,9 +117,7 @@ std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t
   });
 }
 
-}  // namespace
-
-std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::uint64_t sheet) {
+std::optional<SheetPreview> read_xls_in_this_process(const WorkbookSource& source, std::uint64_t sheet) {
   std::optional<MemoryFile> memory;
   std::string path(source.path);
   if (source.bytes != nullptr) {
@@ -134,6 +136,37 @@ std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::ui
     file = *file_bytes;
   }
   return read_open_workbook(handle.get(), sheet, file);
+}
+
+// The library overruns its buffers on some crafted files, so it reads in a
+// child process: a hostile workbook costs its preview, never this process.
+constexpr std::chrono::seconds kReadTimeLimit{20};
+constexpr std::size_t kMostEncodedBytes = std::size_t{64} << 20;
+
+// Only a compound file is worth a child process.
+bool looks_like_compound_file(const WorkbookSource& source) {
+  constexpr std::string_view kSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+  if (source.bytes != nullptr) return std::string_view(*source.bytes).starts_with(kSignature);
+  const int fd = ::open(std::string(source.path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  char head[kSignature.size()];
+  const ssize_t got = ::pread(fd, head, sizeof head, 0);
+  ::close(fd);
+  return got == static_cast<ssize_t>(sizeof head) && std::string_view(head, sizeof head) == kSignature;
+}
+
+}  // namespace
+
+std::optional<SheetPreview> read_xls_sheet(const WorkbookSource& source, std::uint64_t sheet) {
+  if (!looks_like_compound_file(source)) return std::nullopt;
+  const auto encoded = platform::run_isolated(
+      [&] {
+        const std::optional<SheetPreview> read = read_xls_in_this_process(source, sheet);
+        return read ? encode_sheet_preview(*read) : std::string();
+      },
+      kReadTimeLimit, kMostEncodedBytes);
+  if (!encoded || encoded->empty()) return std::nullopt;
+  return decode_sheet_preview(*encoded);
 }
 
 }  // namespace quorin::preview

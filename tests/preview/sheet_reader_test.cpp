@@ -13,6 +13,7 @@
 #include "base/read_whole_file.h"
 #include "preview/sheet_cache.h"
 #include "preview/sheet_cell_text.h"
+#include "preview/sheet_preview_wire.h"
 #include "preview/xls_bool_cells.h"
 #include "support/temp_dir.h"
 #include "workbook_fixtures.h"
@@ -274,6 +275,44 @@ TEST(SheetCache, AppliedSheetsGetColumnWidthsFailuresAreMarked) {
   EXPECT_TRUE(state.sheet_failed.contains(2));
   EXPECT_TRUE(is_sheet_done(state, 1));
   EXPECT_TRUE(is_sheet_done(state, 2));
+}
+
+
+// The legacy reader's library overruns its buffers on this file; read in a
+// child process, it costs the preview and nothing else.
+TEST(SheetReader, ALegacyWorkbookThatOverrunsTheLibraryGivesNoPreview) {
+  const std::string path = std::string(QUORIN_PREVIEW_FIXTURES) + "/overrunning.xls";
+  EXPECT_FALSE(read_sheet_preview(path, 0));
+  const auto bytes = base::read_whole_file(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_FALSE(read_sheet_preview_from_bytes(*bytes, 0));
+  // The good workbook still reads afterwards.
+  EXPECT_TRUE(read_sheet_preview(std::string(QUORIN_PREVIEW_FIXTURES) + "/book.xls", 0));
+}
+
+TEST(SheetPreviewWire, CarriesASheetWholeAndRefusesAnythingElse) {
+  SheetPreview sheet;
+  sheet.sheet_names = {"One", "Two"};
+  sheet.sheet = 1;
+  sheet.total_rows = 700;
+  sheet.total_cols = 3;
+  sheet.shown_cols = 3;
+  sheet.rows = {{{"label", false}, {"42", true}}, {}, {{"", false}, {"", false}, {"x", false}}};
+  const std::string bytes = encode_sheet_preview(sheet);
+  const auto back = decode_sheet_preview(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->sheet_names, sheet.sheet_names);
+  EXPECT_EQ(back->sheet, 1U);
+  EXPECT_EQ(back->total_rows, 700U);
+  EXPECT_EQ(back->shown_cols, 3U);
+  EXPECT_EQ(back->rows, sheet.rows);
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    EXPECT_FALSE(decode_sheet_preview(std::string_view(bytes).substr(0, cut))) << cut;
+  }
+  EXPECT_FALSE(decode_sheet_preview(bytes + "z"));
+  SheetPreview wide = sheet;
+  wide.rows[1].assign(kSheetCols + 1, SheetCell{});
+  EXPECT_FALSE(decode_sheet_preview(encode_sheet_preview(wide)));
 }
 
 }  // namespace
