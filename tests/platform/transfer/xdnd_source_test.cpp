@@ -30,9 +30,9 @@ void wait_until_shown() {
 }
 
 // Pumps the toolkit's events until one of `type` for the left button
-// arrives, for at most ten seconds (a loaded machine may take a while).
-bool left_button_event(Uint32 type) {
-  const auto until = std::chrono::steady_clock::now() + 10s;
+// arrives, for at most `limit` (a loaded machine may take a while).
+bool left_button_event(Uint32 type, std::chrono::milliseconds limit = 10s) {
+  const auto until = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < until) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
@@ -64,6 +64,11 @@ void send_button(Display* dpy, Window window, int type) {
 // up.
 TEST(XdndDragSource, StartingADragTellsTheToolkitItsButtonWentUp) {
   if (std::getenv("DISPLAY") == nullptr || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display";
+  // The toolkit drops a press that comes within a few milliseconds of the
+  // window taking the focus (a click that only focuses it); on a loaded
+  // machine the window manager's focus and the test's press can land
+  // together, so presses count from the first.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_Window* window = SDL_CreateWindow("drag", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
   ASSERT_NE(window, nullptr) << SDL_GetError();
   SDL_SysWMinfo info;
@@ -72,8 +77,14 @@ TEST(XdndDragSource, StartingADragTellsTheToolkitItsButtonWentUp) {
   ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
   wait_until_shown();
   // The toolkit sees the button go down, as on the press a drag starts from.
-  send_button(info.info.x11.display, info.info.x11.window, ButtonPress);
-  ASSERT_TRUE(left_button_event(SDL_MOUSEBUTTONDOWN));
+  // A press sent while the window is still being mapped can go nowhere:
+  // send it again until the toolkit reports it.
+  bool pressed = false;
+  for (int attempt = 0; attempt < 5 && !pressed; ++attempt) {
+    send_button(info.info.x11.display, info.info.x11.window, ButtonPress);
+    pressed = left_button_event(SDL_MOUSEBUTTONDOWN, 2s);
+  }
+  ASSERT_TRUE(pressed);
 
   auto source = XdndDragSource::start(
       XdndDragRequest{.uri_list = "file:///tmp/x\r\n", .folders = {false}, .toolkit_window = window, .finish_limit = 1s});
