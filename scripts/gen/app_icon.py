@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the 64x64 application icon (a folder on a rounded tile) and writes
-it as PNG bytes in a C++ source file: app_icon.py OUT.cpp"""
+it as PNG bytes in a C++ source file, and, when a second path is given, as
+the PNG file the install puts in the desktop's icon theme:
+app_icon.py OUT.cpp [OUT.png]"""
 import struct
 import sys
 import zlib
@@ -52,6 +54,9 @@ def main():
         out.write('#include "platform/window/app_icon_data.h"\n\nnamespace quorin::platform {\n\n')
         out.write("const unsigned char kAppIconPng[] = {\n  " + ",\n  ".join(lines) + "\n};\n")
         out.write("const std::size_t kAppIconPngSize = sizeof kAppIconPng;\n\n}  // namespace quorin::platform\n")
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "wb") as out:
+            out.write(data)
 
 
 if __name__ == "__main__":

@@ -18,9 +18,12 @@
 #include "base/exit_log.h"
 #include "base/fatal.h"
 #include "base/startup_stage.h"
+#include "base/text.h"
+#include "file_clipboard/file_url.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
 #include "ops/file_job_list.h"
+#include "platform/process/pty_process.h"
 #include "platform/process/quit_signals.h"
 #include "app/frame/redraw_pacing.h"
 #include "app/frame/render_frame.h"
@@ -77,7 +80,35 @@ void toggle_expanded_in_focused_window(App& app) {
 
 }  // namespace
 
+namespace {
+
+// "scheme://…": a web or other remote address, which no tab can show.
+bool names_a_url(std::string_view text) {
+  const auto sep = text.find("://");
+  if (sep == std::string_view::npos || sep == 0) return false;
+  const auto scheme = text.substr(0, sep);
+  const auto is_scheme_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+  };
+  const char first = scheme.front();
+  return ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) &&
+         std::all_of(scheme.begin(), scheme.end(), is_scheme_char);
+}
+
+}  // namespace
+
 std::optional<std::string> resolve_start_location(std::string_view argument, const CwdSource& cwd) {
+  // The desktop hands a folder over as a file URL; it names a path only
+  // when it is local, and decodes to the name's own bytes.
+  std::string decoded;
+  if (const std::string_view trimmed = base::trim(argument); base::ascii_lower(trimmed.substr(0, 5)) == "file:") {
+    auto path = file_clipboard::path_from_file_url(trimmed, platform::host_name());
+    if (!path) return std::nullopt;
+    decoded = std::move(*path);
+    argument = decoded;
+  } else if (names_a_url(trimmed)) {
+    return std::nullopt;
+  }
   auto kind = parse_shell_location(argument);  // a path stays its bytes
   if (!kind) return std::nullopt;
   switch (kind->kind) {

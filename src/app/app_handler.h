@@ -48,7 +48,9 @@ void leave_event_loop(App& app, const ProgramLauncher& launch);
 // folder itself, the folder holding a file, the path itself when it cannot
 // be read (its tab shows why);
 // the empty location for This PC and the merged Trash for the Recycle Bin.
-// A relative path is taken from the working folder `cwd` gives.
+// A relative path is taken from the working folder `cwd` gives. A local
+// file URL (as the desktop passes it) stands for its path; any other URL
+// names nothing.
 std::optional<std::string> resolve_start_location(std::string_view argument,
                                                   const CwdSource& cwd = current_working_folder);
 

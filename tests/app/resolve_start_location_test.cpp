@@ -56,6 +56,17 @@ TEST(ResolveStartLocation, BytesThatAreNotUtf8StayTheirBytes) {
   EXPECT_EQ(resolve_start_location(folder + "/na\xEFve.txt"), folder);
 }
 
+TEST(ResolveStartLocation, ALocalFileUrlStandsForItsPath) {
+  quorin::testing::TempDir dir;
+  dir.mkdir("my docs");
+  dir.mkdir("caf\xE9");
+  const std::string root = dir.path().string();
+  EXPECT_EQ(resolve_start_location("file://" + root + "/my%20docs"), root + "/my docs");
+  EXPECT_EQ(resolve_start_location("file://localhost" + root + "/caf%E9"), root + "/caf\xE9");
+  EXPECT_EQ(resolve_start_location("file://elsewhere.example" + root), std::nullopt);
+  EXPECT_EQ(resolve_start_location("http://example.com/"), std::nullopt);
+}
+
 TEST(ResolveStartLocation, ARelativePathWithoutAWorkingFolderIsNone) {
   EXPECT_EQ(resolve_start_location("Docs", [] { return std::optional<std::string>(); }), std::nullopt);
 }
