@@ -55,6 +55,9 @@ struct App {
   // What tab operations need from the window side (the label shaper).
   ui::TabContext tab_context;
   bool stores_loaded = false;
+  // The first window could not be made: the process ends with a failure
+  // status once the exit sequence has run.
+  bool start_failed = false;
   // The frames benchmark's rows and marks (used only in that mode).
   FrameBench bench{};
   // Posts VolumesChanged when a file system is mounted or unmounted, so

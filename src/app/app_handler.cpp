@@ -230,6 +230,7 @@ void AppHandler::arm_stress_toggle() {
 
 void AppHandler::first_window_failed() {
   std::fputs("[app] 首个窗口创建失败，退出\n", stderr);
+  app_.start_failed = true;
   loop_.exit();
 }
 

@@ -122,6 +122,7 @@ int run_main(int argc, char** argv) {
   if (!fonts) base::fatal("font system: " + fonts.error());
   text::choose_default_families(*fonts);
 
+  bool start_failed = false;
   {
     App app{.args = args,
             .options = std::move(options),
@@ -151,6 +152,7 @@ int run_main(int argc, char** argv) {
       emit_bench_report(frames_report(app.options.scenario, app.bench.rows, frames_metadata()), app.options.bench_out);
     }
 
+    start_failed = app.start_failed;
     app.windows.clear();
     base::exit_log("[3] 窗口层已析构（surface/UiState；HWND 的真正销毁随进程终结，见上）");
   }
@@ -160,7 +162,7 @@ int run_main(int argc, char** argv) {
   // watchdogs) may still run; the process ends here without running static
   // destructors under them.
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(start_failed ? 1 : 0);
 }
 
 }  // namespace quorin::app

@@ -96,7 +96,9 @@ void fail_surface(App& app, bool first, const std::string& error) {
   if (!first) return;
   const auto dir = store::app_data_dir();
   const std::string log_path = dir ? (*dir / "exit.log").string() : std::string("（没有日志文件：找不到用户目录）");
-  show_startup_failure_alert(app.args, surface_failure_alert(error, log_path));
+  std::fprintf(stderr, "%s\n", std::string(kVulkanDriverPackageLine).c_str());
+  show_startup_failure_alert(app.args, fmt::format("{}\n\n{}", surface_failure_alert(error, log_path),
+                                                   kVulkanDriverPackageLine));
 }
 
 const ui::TabContext& tab_context(App& app) {
@@ -153,7 +155,15 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   auto created = loop.create_window(new_window_attributes());
   if (!created) {
     std::fprintf(stderr, "[app] 建窗口失败：%s\n", created.error().c_str());
-    if (first) show_startup_failure_alert(app.args, fmt::format("创建窗口失败。\n\n{}", created.error()));
+    // The window is made for Vulkan drawing; the window system refuses it
+    // when the loader finds no driver.
+    const bool no_driver = created.error().find("Vulkan") != std::string::npos;
+    if (no_driver) std::fprintf(stderr, "%s\n", std::string(kVulkanDriverPackageLine).c_str());
+    if (first) {
+      std::string message = fmt::format("创建窗口失败。\n\n{}", created.error());
+      if (no_driver) message += fmt::format("\n\n{}", kVulkanDriverPackageLine);
+      show_startup_failure_alert(app.args, message);
+    }
     return false;
   }
   auto w = std::make_unique<AppWindow>();

@@ -9,6 +9,8 @@
 namespace quorin::app {
 namespace {
 
+using quorin::testing::missed_the_display;
+using quorin::testing::program_home_env;
 using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
@@ -104,7 +106,7 @@ TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
   no_windows.push_back("SDL_VIDEODRIVER=dummy");
   no_windows.push_back("DISPLAY=");
   auto plain = run_program(QUORIN_BINARY, {"--open-window=dir"}, home.path().string(), no_windows);
-  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.status, 1) << plain.err;
   EXPECT_NE(plain.err.find("[app] 首个窗口创建失败，退出"), std::string::npos) << plain.err;
   const std::string log = read_file(home.path() / "cfg/quorin/exit.log");
   EXPECT_TRUE(log.starts_with("\xEF\xBB\xBF\n==== quorin 0.24.2 pid=")) << log;
@@ -120,6 +122,23 @@ TEST(CommandLine, AcceptedRequestStartsAndToolRunsKeepNoLog) {
   EXPECT_NE(headless.err.find("quorin: cannot open the display: "), std::string::npos) << headless.err;
   EXPECT_NE(read_file(home.path() / "cfg/quorin/exit.log").find("quorin: cannot open the display: "),
             std::string::npos);
+}
+
+// With the loader pointed at no driver the window cannot draw: the start
+// fails with a failure status and names the package that provides a driver.
+TEST(CommandLine, AStartWithoutAVulkanDriverFailsAndNamesThePackage) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+  TempDir home;
+  auto env = program_home_env(home.path().string());
+  const std::string nowhere = (home.path() / "no-driver.json").string();
+  env.push_back("VK_ICD_FILENAMES=" + nowhere);
+  env.push_back("VK_DRIVER_FILES=" + nowhere);
+  auto run = run_program(QUORIN_BINARY, {"--open-window=" + home.path().string()}, home.path().string(), env);
+  if (missed_the_display(run)) run = run_program(QUORIN_BINARY, {"--open-window=" + home.path().string()}, home.path().string(), env);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("[app] 首个窗口创建失败，退出"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("mesa-vulkan-drivers"), std::string::npos) << run.err;
 }
 
 TEST(CommandLine, LaunchEntryIsMadeAbsoluteAndValidated) {

@@ -59,4 +59,9 @@ std::string surface_failure_log_line(std::string_view error, std::span<const gpu
 // the error, what to try, and where the log with every adapter's failure is.
 std::string surface_failure_alert(std::string_view error, std::string_view log_path);
 
+// The line a failed start adds to its message when the window system or the
+// GPU found no Vulkan driver: the Debian package that provides one.
+inline constexpr std::string_view kVulkanDriverPackageLine =
+    "No usable Vulkan driver: install the Debian package mesa-vulkan-drivers (its software driver runs on any machine).";
+
 }  // namespace quorin::app
