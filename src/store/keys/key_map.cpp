@@ -75,17 +75,19 @@ constexpr KeyBindings kDefaults = {
     key(Alt, KeyCode::KeyF),                   // FocusSidebarSearch
     key(Alt, KeyCode::KeyG),                   // SearchModeGlob
     key(Alt, KeyCode::KeyR),                   // SearchModeRegex
-    key(Primary, KeyCode::Backspace),          // Delete
-    key(Alt | Primary, KeyCode::Backspace),    // DeletePermanent
-    key(Primary, KeyCode::BracketLeft),        // GoBack
-    key(Primary, KeyCode::BracketRight),       // GoForward
-    key(Primary, KeyCode::ArrowUp),            // GoUp
+    // The Linux desktop's conventions for the trash, history and parent
+    // folder, and for hidden items below.
+    key(KeyCode::Delete),                      // Delete
+    key(Shift, KeyCode::Delete),               // DeletePermanent
+    key(Alt, KeyCode::ArrowLeft),              // GoBack
+    key(Alt, KeyCode::ArrowRight),             // GoForward
+    key(Alt, KeyCode::ArrowUp),                // GoUp
     key(Primary, KeyCode::KeyL),               // EditPath
     key(Ctrl, KeyCode::KeyM),                  // CycleViewMode
     key(Ctrl | Shift, KeyCode::KeyM),          // CycleViewModeBack
     key(KeyCode::F3),                          // TogglePreview
     key(Primary, KeyCode::KeyB),               // ToggleSidebar
-    key(Shift | Primary, KeyCode::Period),     // ToggleHidden
+    key(Ctrl, KeyCode::KeyH),                  // ToggleHidden
     key(Primary, KeyCode::KeyR),               // Refresh
     key(Ctrl | Shift, KeyCode::KeyH),          // ToggleActivity
     key(Primary, KeyCode::KeyQ),               // QuitApp
@@ -214,6 +216,12 @@ std::optional<std::uint8_t> action_for_chord(const Chord& chord) {
   const KeyBindings& bindings = state().bindings;
   for (std::size_t slot = 0; slot < bindings.size(); ++slot) {
     if (bindings[slot].bound() && normalize_chord(bindings[slot]) == wanted) return static_cast<std::uint8_t>(slot);
+  }
+  // The secondary button's menu belongs to a button, so the keyboard reaches
+  // it through the desktop's fixed keys, unless the user gave one of them to
+  // another action above.
+  if (wanted == normalize_chord(key(Shift, KeyCode::F10)) || wanted == normalize_chord(key(KeyCode::ContextMenu))) {
+    return kContextMenu;
   }
   return std::nullopt;
 }

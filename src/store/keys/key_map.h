@@ -61,7 +61,8 @@ void repair_key_bindings(KeyBindings& bindings);
 Chord key_binding(std::uint8_t slot);
 KeyBindings copy_key_map();
 bool key_binding_is_default(std::uint8_t slot);
-// The lowest slot bound to the chord (after NumpadEnter becomes Enter).
+// The lowest slot bound to the chord (after NumpadEnter becomes Enter); with
+// none, Shift+F10 and the Menu key give the secondary button's menu.
 std::optional<std::uint8_t> action_for_chord(const Chord& chord);
 // Binds the chord (a pointer role drops its modifiers); the slot that held
 // it before loses it and is given back.

@@ -16,7 +16,7 @@ using quorin::testing::TempDir;
 using quorin::testing::window_of;
 using quorin::testing::xdotool;
 
-// Control+Up takes the tab from files/inner to files with the cursor on
+// Alt+Up takes the tab from files/inner to files with the cursor on
 // inner (not on the first row, a_dir): Enter then opens inner again, which
 // the history the exit writes into session.ini shows.
 TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
@@ -32,7 +32,7 @@ TEST(GoUpKey, TheCursorLandsOnTheFolderLeft) {
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
 
   xdotool({"windowfocus", "--sync", window});
-  xdotool({"key", "--delay", "100", "ctrl+Up", "Return"});
+  xdotool({"key", "--delay", "100", "alt+Up", "Return"});
   const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);
   ASSERT_TRUE(ended) << result.err;

@@ -77,7 +77,7 @@ TEST(PointerClicks, DoubleClickOnAFolderRowOpensItAndBackReturns) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->location, inner);
 
-  const auto back = double_click_first_row(second_home, folder, "ctrl+bracketleft");
+  const auto back = double_click_first_row(second_home, folder, "alt+Left");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->location, folder);
   EXPECT_EQ(back->history, (std::vector<std::string>{folder, inner}));

@@ -29,7 +29,7 @@ bool left_within(const std::filesystem::path& file, std::chrono::seconds limit) 
 }
 
 // Two of three files are selected, the folder is refreshed with Control+R,
-// and Control+Backspace then moves exactly those two to the Trash: the
+// and Delete then moves exactly those two to the Trash: the
 // refresh kept the selection (a listing made afresh would have dropped it,
 // and the delete would have found nothing to act on).
 TEST(RefreshKey, KeepsTheSelection) {
@@ -46,7 +46,7 @@ TEST(RefreshKey, KeepsTheSelection) {
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
 
   xdotool({"windowfocus", "--sync", window});
-  xdotool({"key", "--delay", "100", "Down", "shift+Down", "ctrl+r", "ctrl+BackSpace"});
+  xdotool({"key", "--delay", "100", "Down", "shift+Down", "ctrl+r", "Delete"});
   const bool a_left = left_within(a, std::chrono::seconds(10));
   const bool b_left = left_within(b, std::chrono::seconds(10));
 

@@ -38,7 +38,7 @@ void keys_then_settle(const std::string& window, std::vector<std::string> keys) 
 // Two files are picked, then the folder cannot be read for a moment (its
 // name points at a plain file) and is refreshed: the pane keeps its rows and
 // the picked files rather than showing an empty folder. Once the folder reads
-// again, Control+Backspace moves exactly the two picked files to the Trash.
+// again, Delete moves exactly the two picked files to the Trash.
 TEST(UnreadableRefresh, AFolderThatFailsToReadKeepsItsRowsAndSelection) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
@@ -60,7 +60,7 @@ TEST(UnreadableRefresh, AFolderThatFailsToReadKeepsItsRowsAndSelection) {
   keys_then_settle(window, {"ctrl+r"});
   std::filesystem::remove(folder);
   std::filesystem::rename(aside, folder);
-  keys_then_settle(window, {"ctrl+r", "ctrl+BackSpace"});
+  keys_then_settle(window, {"ctrl+r", "Delete"});
   const bool a_left = left_within(a, std::chrono::seconds(10));
   const bool b_left = left_within(b, std::chrono::seconds(10));
 

@@ -47,7 +47,15 @@ TEST_F(KeyMapTest, DefaultsUseControlForSuperAndNoChordTwice) {
   // used Control already.
   EXPECT_EQ(action_for_chord(key(kCtrl, KeyCode::KeyN)), slot(Action::NewWindow));
   EXPECT_EQ(action_for_chord(key(kCtrl | kShift, KeyCode::KeyN)), slot(Action::NewFolder));
-  EXPECT_EQ(action_for_chord(key(kCtrl | kAlt, KeyCode::Backspace)), slot(Action::DeletePermanent));
+  // The trash, history, parent folder and hidden items follow the Linux
+  // desktop, and the keyboard reaches the secondary button's menu.
+  EXPECT_EQ(action_for_chord(key(0, KeyCode::Delete)), slot(Action::Delete));
+  EXPECT_EQ(action_for_chord(key(kShift, KeyCode::Delete)), slot(Action::DeletePermanent));
+  EXPECT_EQ(action_for_chord(key(kAlt, KeyCode::ArrowLeft)), slot(Action::GoBack));
+  EXPECT_EQ(action_for_chord(key(kAlt, KeyCode::ArrowUp)), slot(Action::GoUp));
+  EXPECT_EQ(action_for_chord(key(kCtrl, KeyCode::KeyH)), slot(Action::ToggleHidden));
+  EXPECT_EQ(action_for_chord(key(kShift, KeyCode::F10)), slot(Action::ContextMenu));
+  EXPECT_EQ(action_for_chord(key(0, KeyCode::ContextMenu)), slot(Action::ContextMenu));
   EXPECT_EQ(action_for_chord(key(kSuper, KeyCode::KeyT)), std::nullopt);
 }
 
