@@ -12,6 +12,7 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/kit/lists/list_steps.h"
 #include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/chrome/panes/pane_hit.h"
@@ -85,7 +86,13 @@ void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices
   const float band_top = g->header.tab_strip;
   if (y >= band_top && y <= band_top + g->header.toolbar_row && breadcrumb_wheel(pane, x, y, band_top, at.dy)) return;
   switch (tab.view_mode) {
-    case fs::ViewMode::Columns: services.columns_view_wheel(pane.id, g->pane, at); return;
+    case fs::ViewMode::Columns:
+      if (const std::optional<Rect> column = info_panel_area(tab, *g); column && contains(*column, x, y)) {
+        services.preview_wheel(pane.id, g->pane, at);
+      } else {
+        services.columns_view_wheel(pane.id, g->pane, at);
+      }
+      return;
     case fs::ViewMode::Gallery: services.gallery_wheel(pane.id, g->pane, at); return;
     case fs::ViewMode::Details:
     case fs::ViewMode::Icons: break;
