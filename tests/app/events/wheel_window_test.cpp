@@ -372,5 +372,46 @@ TEST(WheelWindow, ControlShiftWheelStepsTheUiScale) {
   EXPECT_NEAR(std::strtod(config.c_str() + at + 12, nullptr), 1.1, 0.001) << config;
 }
 
+// The left edge of the current folder's breadcrumb, the one pill in the
+// band's accent wash; -1 when none shows.
+int current_crumb_left(const Row& band) {
+  for (std::size_t x = 0; x < band.size(); ++x) {
+    const long r = static_cast<long>((band[x] >> 16) & 0xFF);
+    const long b = static_cast<long>(band[x] & 0xFF);
+    if (b - r > 40) return static_cast<int>(x);
+  }
+  return -1;
+}
+
+// A breadcrumb's folder list of thirty folders scrolls under the wheel (it
+// shows twelve), and a click on its first row then opens the folder that
+// row shows, not the list's first.
+TEST(WheelWindow, ABreadcrumbsFolderListScrollsAndItsRowsOpenWhatTheyShow) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  for (int i = 0; i < 30; ++i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "files/top/d%03d", i);
+    home.mkdir(name);
+  }
+  const auto pane = run_on_window(home, (home.path() / "files/top/d000").string(), [](const std::string& w) {
+    quorin::testing::WindowPicture picture(w);
+    on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "600", "300"});
+    on_window(w, {"key", "ctrl+b"});  // the sidebar closes: the whole trail fits the band
+    // The chevron between "top" and "d000" lists the folders of "top".
+    const int crumb = current_crumb_left(stretch(picture, kBandY, 0, 900));
+    ASSERT_GT(crumb, 18);
+    on_window(w, {"mousemove", "--window", "%W", std::to_string(crumb - 9), std::to_string(kBandY), "click", "1"});
+    // The list opens below the band at the chevron; its first row lies
+    // 76 px down the window, its sixth 200 px.
+    const Row rows = stretch(picture, 200, crumb, crumb + 100);
+    on_window(w, wheel_at(crumb + 40, 200, 5, 5));
+    EXPECT_NE(stretch(picture, 200, crumb, crumb + 100), rows) << "the list scrolled";
+    on_window(w, {"mousemove", "--window", "%W", std::to_string(crumb + 40), "76", "click", "1"});
+  });
+  ASSERT_TRUE(pane && pane->tabs.size() == 1);
+  EXPECT_EQ(folder_number(pane->tabs.front().location), 5) << pane->tabs.front().location;
+}
+
 }  // namespace
 }  // namespace quorin::app
