@@ -7,13 +7,13 @@
 #include "preview/image_records.h"
 #include "preview/key_owners.h"
 #include "preview/preview_keys.h"
+#include "ui/views/gallery/gallery_position.h"
 
 namespace quorin::ui {
 
 namespace {
 
 constexpr float kQuarterTurn = 1.5707964F;
-constexpr float kMaxZoom = 8.0F;
 
 struct Turned {
   float s = 0.0F;
