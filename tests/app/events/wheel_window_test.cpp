@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,18 +12,19 @@
 
 #include <gtest/gtest.h>
 
-#include "fs/locations/location_token.h"
 #include "store/session/session_file.h"
+#include "support/png_file.h"
+#include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
-#include "support/x11_window_close.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
-using quorin::testing::run_program;
+using quorin::testing::on_window;
 using quorin::testing::TempDir;
+using quorin::testing::windowed;
 using quorin::testing::xdotool;
 
 // A point in the first row of a details list at the default metrics (see
@@ -36,35 +39,19 @@ constexpr int kAboveBottom = 50;
 constexpr int kStripX = 200;
 constexpr int kStripY = 15;
 
-// Starts the program on `folder`, lets `drive` work its window (given the
+// Starts the program on `folder` with the quick bar hidden and the
+// settings lines of `config`, lets `drive` work its window (given the
 // window id), closes it as the window manager does and gives the saved
 // single pane.
 std::optional<store::SnapshotLeaf> run_on_window(const TempDir& home, const std::string& folder,
-                                                 const std::function<void(const std::string&)>& drive) {
-  const std::vector<std::string> env = quorin::testing::program_home_env_without_quick_bar(home.path().string());
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(), env);
-  const std::string window = quorin::testing::window_of(running.pid);
-  EXPECT_FALSE(window.empty());
-  drive(window);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
-  const store::Session session =
-      store::parse_session(quorin::testing::read_file(home.path() / "cfg/quorin/session.ini"), fs::kSnapshotCodec);
-  if (session.windows.size() != 1) return std::nullopt;
-  const auto* leaf = std::get_if<store::SnapshotLeaf>(&session.windows.front().snapshot.root.content);
+                                                 const std::function<void(const std::string&)>& drive,
+                                                 const std::string& config = {}) {
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n" + config);
+  const auto session = quorin::testing::run_on_window(QUORIN_BINARY, home, folder, drive);
+  if (!session || session->windows.size() != 1) return std::nullopt;
+  const auto* leaf = std::get_if<store::SnapshotLeaf>(&session->windows.front().snapshot.root.content);
   if (leaf == nullptr) return std::nullopt;
   return *leaf;
-}
-
-// Runs xdotool on the window ("%W" stands for it); the program takes each
-// batch of input before the next arrives.
-void on_window(const std::string& window, std::vector<std::string> args) {
-  for (std::string& arg : args) {
-    if (arg == "%W") arg = window;
-  }
-  const auto done = xdotool(args, 60);
-  EXPECT_EQ(done.status, 0) << done.err;
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
 }
 
 // The window's height from xdotool's geometry report; 0 when unknown.
@@ -88,10 +75,6 @@ int folder_number(const std::string& path) {
   const auto slash = path.rfind("/d");
   if (slash == std::string::npos) return -1;
   return std::atoi(path.c_str() + slash + 2);
-}
-
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
 }
 
 // Wheel notches over a folder of 300 sub-folders scroll the list: a few
@@ -156,6 +139,278 @@ TEST(WheelWindow, TheWheelOverAnOverflowingTabStripMovesItSideways) {
   ASSERT_TRUE(after_up && after_down);
   EXPECT_LE(*after_up, 3U);
   EXPECT_GE(*after_down, 15U);
+}
+
+// ---- What lies under the pointer takes the wheel ----
+
+// The window points below belong to a 900 x 640 window at scale 1 with the
+// sidebar open and the quick bar hidden.
+
+// A gallery's stage shows its picture around this point; below it runs
+// the thumbnail strip.
+constexpr int kStageX = 460, kStageY = 255;
+constexpr int kStripPointX = 500, kStripPointY = 540;
+// Just above a landscape picture fitted to the stage: only a zoomed one
+// reaches it.
+constexpr int kAboveStageY = 130;
+// The first row of the columns view's first column, on its name.
+constexpr int kColumnX = 300, kColumnRowY = 80, kColumnTextX0 = 270, kColumnTextX1 = 330;
+// The filter box's expand-all button at the pane's bottom, and the name
+// cell of the fourth row of a details list.
+constexpr int kExpandAllX = 517, kExpandAllY = 624;
+constexpr int kFourthRowY = 163, kNameCellX0 = 300, kNameCellX1 = 400;
+// The middle of the navigation band, where the breadcrumbs run.
+constexpr int kBandY = 46;
+
+using Row = std::vector<unsigned long>;
+
+bool reddish(unsigned long p) { return ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) < 90 && (p & 0xFF) < 90; }
+bool greenish(unsigned long p) { return ((p >> 8) & 0xFF) > 180 && ((p >> 16) & 0xFF) < 90 && (p & 0xFF) < 90; }
+bool blueish(unsigned long p) { return (p & 0xFF) > 180 && ((p >> 16) & 0xFF) < 90 && ((p >> 8) & 0xFF) < 90; }
+
+// The window's pixel at a point once the picture holds still.
+unsigned long pixel_at(quorin::testing::WindowPicture& picture, int x, int y) {
+  picture.settled();
+  const Row row = picture.row(y, x, x + 1);
+  return row.empty() ? 0 : row.front();
+}
+
+// A stretch of one pixel row once the picture holds still.
+Row stretch(quorin::testing::WindowPicture& picture, int y, int x0, int x1) {
+  picture.settled();
+  return picture.row(y, x0, x1);
+}
+
+bool uniform(const Row& row) { return !row.empty() && std::ranges::all_of(row, [&](auto p) { return p == row.front(); }); }
+
+std::vector<std::string> wheel_at(int x, int y, int button, int notches) {
+  std::vector<std::string> args = {"mousemove", "--window", "%W", std::to_string(x), std::to_string(y)};
+  const std::vector<std::string> clicks = wheel_clicks(button, notches);
+  args.insert(args.end(), clicks.begin(), clicks.end());
+  return args;
+}
+
+// A folder shown in the given view (its remembered view, with views
+// remembered per folder).
+std::string view_config(const TempDir& home, const std::string& folder, const std::string& view) {
+  home.write("cfg/quorin/folder-views.ini", "v = 9 m:" + view + " " + folder + "\n");
+  return "view_ownership = 3\n";
+}
+
+// A PDF of one 300 x 200 page per colour ("r g b", each 0 or 1).
+std::string pdf_of_pages(const std::vector<std::string>& colours) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+  std::string kids;
+  for (const std::string& colour : colours) {
+    const std::size_t page = objects.size() + 1;
+    kids += std::to_string(page) + " 0 R ";
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " + std::to_string(page + 1) +
+                      " 0 R >>");
+    const std::string fill = colour + " rg 0 0 300 200 re f";
+    objects.push_back("<< /Length " + std::to_string(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(colours.size()) + " >>";
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const std::size_t offset : offsets) {
+    char line[24];
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+    pdf += line;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// A picture of one colour, w x h.
+void write_picture(const std::filesystem::path& path, std::uint32_t w, std::uint32_t h, std::uint32_t rgb) {
+  std::filesystem::create_directories(path.parent_path());
+  std::vector<std::uint8_t> rgba;
+  for (std::uint32_t i = 0; i < w * h; ++i) {
+    rgba.insert(rgba.end(), {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                             static_cast<std::uint8_t>(rgb), 0xFF});
+  }
+  ASSERT_TRUE(quorin::testing::write_rgba_png(path, rgba, w, h));
+}
+
+// The wheel scrolls the column under the pointer (its first row shows
+// another folder, and scrolling back brings the first one again), and over
+// the gallery's strip moves the gallery to later pictures and back.
+TEST(WheelWindow, TheWheelScrollsTheColumnsViewAndTheGalleryStrip) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir columns_home;
+  for (int i = 0; i < 40; ++i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "files/d%03d", i);
+    columns_home.mkdir(name);
+  }
+  const std::string columns_folder = (columns_home.path() / "files").string();
+  run_on_window(
+      columns_home, columns_folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kColumnX), "300"});
+        const Row first = stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1);
+        on_window(w, wheel_at(kColumnX, 300, 5, 5));
+        EXPECT_NE(stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1), first) << "the column scrolled";
+        on_window(w, wheel_at(kColumnX, 300, 4, 5));
+        EXPECT_EQ(stretch(picture, kColumnRowY, kColumnTextX0, kColumnTextX1), first) << "and came back";
+      },
+      view_config(columns_home, columns_folder, "columns"));
+
+  TempDir gallery_home;
+  for (int i = 0; i < 24; ++i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "files/p%02d.png", i);
+    write_picture(gallery_home.path() / name, 200, 120, i == 0 ? 0xDC2828 : 0x28C828);
+  }
+  const std::string gallery_folder = (gallery_home.path() / "files").string();
+  run_on_window(
+      gallery_home, gallery_folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStripPointX),
+                      std::to_string(kStripPointY)});
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "the first picture shows";
+        on_window(w, wheel_at(kStripPointX, kStripPointY, 5, 2));
+        EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kStageY))) << "a later picture shows";
+        on_window(w, wheel_at(kStripPointX, kStripPointY, 4, 2));
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "the first one again";
+      },
+      view_config(gallery_home, gallery_folder, "gallery"));
+}
+
+// Over a document of several pages the wheel turns its pages (down: the
+// next); over a picture it zooms it (up: in, until it reaches above where
+// the fitted picture ends; down: out again).
+TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir pdf_home;
+  pdf_home.write("files/pages.pdf", pdf_of_pages({"1 0 0", "0 1 0", "0 0 1"}));
+  const std::string pdf_folder = (pdf_home.path() / "files").string();
+  run_on_window(
+      pdf_home, pdf_folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStageX),
+                      std::to_string(kStageY)});
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "page 1";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 1));
+        EXPECT_TRUE(greenish(pixel_at(picture, kStageX, kStageY))) << "page 2";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 1));
+        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "page 3";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 1));
+        EXPECT_TRUE(blueish(pixel_at(picture, kStageX, kStageY))) << "still page 3, the last";
+        on_window(w, wheel_at(kStageX, kStageY, 4, 2));
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY))) << "back on page 1";
+      },
+      view_config(pdf_home, pdf_folder, "gallery"));
+
+  TempDir picture_home;
+  write_picture(picture_home.path() / "files/wide.png", 200, 120, 0xDC2828);
+  const std::string picture_folder = (picture_home.path() / "files").string();
+  run_on_window(
+      picture_home, picture_folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kStageX),
+                      std::to_string(kStageY)});
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kStageY)));
+        EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "fitted";
+        on_window(w, wheel_at(kStageX, kStageY, 4, 2));
+        EXPECT_TRUE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "zoomed in";
+        on_window(w, wheel_at(kStageX, kStageY, 5, 2));
+        EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "zoomed out";
+      },
+      view_config(picture_home, picture_folder, "gallery"));
+}
+
+// The wheel over the filter box's expand-all button shows every
+// sub-folder's items in the list (up) and folds them away again (down).
+TEST(WheelWindow, TheWheelOverTheExpandAllButtonExpandsAndFoldsTheList) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  for (const char* folder : {"alpha", "beta", "gamma"}) {
+    for (const char* file : {"one", "two", "three"}) {
+      home.write(std::string("files/") + folder + "/" + file + ".txt", "x");
+    }
+  }
+  run_on_window(home, (home.path() / "files").string(), [](const std::string& w) {
+    quorin::testing::WindowPicture picture(w);
+    on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", std::to_string(kExpandAllX),
+                  std::to_string(kExpandAllY)});
+    EXPECT_TRUE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "three rows only";
+    on_window(w, wheel_at(kExpandAllX, kExpandAllY, 4, 1));
+    EXPECT_FALSE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "the files show";
+    on_window(w, wheel_at(kExpandAllX, kExpandAllY, 5, 1));
+    EXPECT_TRUE(uniform(stretch(picture, kFourthRowY, kNameCellX0, kNameCellX1))) << "folded again";
+  });
+}
+
+// The wheel with Control and Shift held (the chord bound to the UI scale)
+// makes everything larger by 5 % a notch; the scale is kept in config.ini.
+TEST(WheelWindow, ControlShiftWheelStepsTheUiScale) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  home.mkdir("files/a-folder");
+  run_on_window(home, (home.path() / "files").string(), [](const std::string& w) {
+    quorin::testing::WindowPicture picture(w);
+    on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "600", "300"});
+    const Row band = stretch(picture, kBandY, 0, 900);
+    on_window(w, {"keydown", "ctrl+shift", "click", "--repeat", "2", "--delay", "50", "4", "keyup", "ctrl+shift"});
+    EXPECT_NE(stretch(picture, kBandY, 0, 900), band) << "the band is drawn larger";
+  });
+  const std::string config = quorin::testing::read_file(home.path() / "cfg/quorin/config.ini");
+  const auto at = config.find("\nui_scale = ");
+  ASSERT_NE(at, std::string::npos) << config;
+  EXPECT_NEAR(std::strtod(config.c_str() + at + 12, nullptr), 1.1, 0.001) << config;
+}
+
+// The left edge of the current folder's breadcrumb, the one pill in the
+// band's accent wash; -1 when none shows.
+int current_crumb_left(const Row& band) {
+  for (std::size_t x = 0; x < band.size(); ++x) {
+    const long r = static_cast<long>((band[x] >> 16) & 0xFF);
+    const long b = static_cast<long>(band[x] & 0xFF);
+    if (b - r > 40) return static_cast<int>(x);
+  }
+  return -1;
+}
+
+// A breadcrumb's folder list of thirty folders scrolls under the wheel (it
+// shows twelve), and a click on its first row then opens the folder that
+// row shows, not the list's first.
+TEST(WheelWindow, ABreadcrumbsFolderListScrollsAndItsRowsOpenWhatTheyShow) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  for (int i = 0; i < 30; ++i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "files/top/d%03d", i);
+    home.mkdir(name);
+  }
+  const auto pane = run_on_window(home, (home.path() / "files/top/d000").string(), [](const std::string& w) {
+    quorin::testing::WindowPicture picture(w);
+    on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "600", "300"});
+    on_window(w, {"key", "ctrl+b"});  // the sidebar closes: the whole trail fits the band
+    // The chevron between "top" and "d000" lists the folders of "top".
+    const int crumb = current_crumb_left(stretch(picture, kBandY, 0, 900));
+    ASSERT_GT(crumb, 18);
+    on_window(w, {"mousemove", "--window", "%W", std::to_string(crumb - 9), std::to_string(kBandY), "click", "1"});
+    // The list opens below the band at the chevron; its first row lies
+    // 76 px down the window, its sixth 200 px.
+    const Row rows = stretch(picture, 200, crumb, crumb + 100);
+    on_window(w, wheel_at(crumb + 40, 200, 5, 5));
+    EXPECT_NE(stretch(picture, 200, crumb, crumb + 100), rows) << "the list scrolled";
+    on_window(w, {"mousemove", "--window", "%W", std::to_string(crumb + 40), "76", "click", "1"});
+  });
+  ASSERT_TRUE(pane && pane->tabs.size() == 1);
+  EXPECT_EQ(folder_number(pane->tabs.front().location), 5) << pane->tabs.front().location;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
 #include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/panes/pane_dropdowns.h"
 #include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
@@ -56,8 +57,9 @@ HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
   if (pane.subfolder_dropdown) {
     const Rect r = subfolder_dropdown_rect(*pane.subfolder_dropdown, bottom);
     if (inside(r, x, y)) {
-      const auto row = dropdown_row_at(std::min<std::size_t>(pane.subfolder_dropdown->rows.size(), 12), y, r.y, 24.0F);
-      return row ? HeaderHit{HeaderElement::SubfolderRow, *row} : HeaderHit{};
+      const ShownRows shown = folder_list_rows(pane.subfolder_dropdown->rows.size(), pane.subfolder_dropdown->first);
+      const auto row = dropdown_row_at(shown.count, y, r.y, 24.0F);
+      return row ? HeaderHit{HeaderElement::SubfolderRow, shown.first + *row} : HeaderHit{};
     }
   }
   if (y < top || y > top + metrics.toolbar_row) return {};

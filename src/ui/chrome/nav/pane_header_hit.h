@@ -29,7 +29,8 @@ enum class HeaderElement : std::int8_t {
 struct HeaderHit {
   HeaderElement element = HeaderElement::None;
   // The history index of code 4, the breadcrumb index of codes 6 and 7,
-  // the row of code 8.
+  // the listed folder of code 8 (its index in the drop-down's rows, past
+  // those scrolled away).
   std::uint64_t payload = 0;
   bool operator==(const HeaderHit&) const = default;
 };

@@ -115,8 +115,7 @@ void draw_folder_list_dropdown(const DropdownCanvas& c, const Pane& pane, float 
   const SubfolderDropdown& dropdown = *pane.subfolder_dropdown;
   const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
   const Rect panel = subfolder_dropdown_rect(dropdown, metrics.tab_strip + metrics.toolbar_row);
-  // The list keeps no scroll of its own yet: it always starts at its first row.
-  const ShownRows shown = folder_list_rows(dropdown.rows.size(), 0);
+  const ShownRows shown = folder_list_rows(dropdown.rows.size(), dropdown.first);
   std::optional<std::size_t> highlighted;
   if (dropdown.selected && *dropdown.selected >= shown.first && *dropdown.selected < shown.first + shown.count) {
     highlighted = *dropdown.selected - shown.first;

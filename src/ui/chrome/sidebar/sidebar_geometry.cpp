@@ -62,8 +62,9 @@ bool point_in_sidebar(const Sidebar& s, float window_width, float window_height,
 }
 
 bool resize_sidebar_to(Sidebar& s, float window_width, float pointer_x, float grab) {
+  s.window_width = window_width;
   const float w = std::clamp(pointer_x - grab - kSidebarInset, kSidebarMinWidth, width_limit(window_width));
-  if (std::abs(w - s.width) < 0.5F) return false;
+  if (std::abs(w - sidebar_target_width(s, window_width)) < 0.5F) return false;
   s.width = w;
   s.width_set = true;
   s.displayed_width = w;

@@ -69,4 +69,17 @@ bool drag_gallery_scrollbar(Tab& tab, const InfoScrollDrag& drag, const Rect& in
   return moved;
 }
 
+bool wheel_gallery_info(Tab& tab, const Rect& info, const InfoContentSize& content, float dx, float dy) {
+  const float excess_x = std::max(content.width - info.width, 0.0F);
+  const float excess_y = std::max(content.height - info.height, 0.0F);
+  if (!(excess_x > 0.0F) && !(excess_y > 0.0F)) return false;
+  const bool across = tab.gallery_details_side <= 1;
+  const float x = std::clamp(tab.gallery_info_scroll_x - (across ? dy + dx : dx), 0.0F, excess_x);
+  const float y = std::clamp(tab.gallery_info_scroll_y - (across ? 0.0F : dy), 0.0F, excess_y);
+  if (std::abs(x - tab.gallery_info_scroll_x) < 0.01F && std::abs(y - tab.gallery_info_scroll_y) < 0.01F) return false;
+  tab.gallery_info_scroll_x = x;
+  tab.gallery_info_scroll_y = y;
+  return true;
+}
+
 }  // namespace quorin::ui

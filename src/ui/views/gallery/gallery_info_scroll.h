@@ -53,4 +53,10 @@ struct InfoScrollDrag {
 bool drag_gallery_scrollbar(Tab& tab, const InfoScrollDrag& drag, const Rect& info,
                             const InfoContentSize& content);
 
+// A wheel over the info panel (pixel deltas, positive dy towards the
+// start): a panel above or below the image scrolls sideways by both deltas,
+// one beside it by each along its axis. True when an offset moved by 0.01
+// or more; the event then ends there.
+bool wheel_gallery_info(Tab& tab, const Rect& info, const InfoContentSize& content, float dx, float dy);
+
 }  // namespace quorin::ui

@@ -23,6 +23,7 @@
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/icons/item_picture.h"
 #include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/preview/card_picture.h"
 #include "ui/kit/overlay/overlay_widgets.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -144,6 +145,27 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
 
 // ---- The stage ----
 
+// The stage's picture as a card: fitted by its turned outline, zoomed and
+// panned as the tab holds them, and cut at the card's edges.
+void draw_card_picture(const GalleryPaint& g, const CardPicture& picture, const Rect& card, float fade) {
+  const FittedImage fitted = fit_rotated_image(card, picture.width, picture.height, g.tab.zoom,
+                                               quarter_turns_angle(g.tab.preview_rotation));
+  const Rect at = placed_picture(fitted, g.tab.preview_pan_x, g.tab.preview_pan_y);
+  gpu::push_clip_rect(g.layers, g.layer, card.x, card.y, card.width, card.height);
+  g.list().images.push_back(gpu::ImageInstance{.r = 1,
+                                               .g = 1,
+                                               .b = 1,
+                                               .a = fade,
+                                               .texture_key = picture.texture_key,
+                                               .x = at.x,
+                                               .y = at.y,
+                                               .width = at.width,
+                                               .height = at.height,
+                                               .rotation = fitted.angle,
+                                               .radius = 0});
+  gpu::pop_clip(g.layers, g.layer);
+}
+
 void draw_stage(const GalleryPaint& g, const Rect& stage) {
   if (!has_size(stage) || g.tab.rows.empty()) return;
   const std::size_t row = ui::gallery_row(g.tab);
@@ -151,11 +173,12 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
   if (!item) return;
   gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
   const float fade = cut_alpha(g, *item);
-  const std::optional<ReadyThumbnail> thumbnail = thumbnail_of(g, item->entry);
   const bool folder = item->dir_entry->is_folder;
+  const std::optional<CardPicture> picture =
+      folder ? std::nullopt : card_picture(g.facts.previews, g.tab, item->dir_entry->path);
   const bool in_place = renamed(g, *item);
-  if (thumbnail) {
-    draw_fitted_thumbnail(g.layers, g.layer, *thumbnail, stage_content_rect(stage, g.line), fade);
+  if (picture) {
+    draw_card_picture(g, *picture, stage_content_rect(stage, g.line), fade);
   } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
     if (const auto key = icon_key_of(g.tab, row)) {
       draw_type_icon(g.layers, g.layer, g.facts.icons, *key, icon_texture(g.facts.previews, *key), *square, fade);
@@ -163,7 +186,7 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
   }
   const StageItem shown{.folder = folder,
                         .hovered = folder && !in_place && g.tab.hovered_row == row,
-                        .card_preview = thumbnail.has_value()};
+                        .card_preview = picture.has_value()};
   const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
   // The editor covers the caption while the item is renamed in place.
   const ShownItemName name = shown_name(g, *item, name_colour(g, *item));

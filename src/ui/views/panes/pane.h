@@ -53,6 +53,7 @@ struct SubfolderDropdown {
   float x = 0.0F;
   std::vector<SubfolderRow> rows;
   std::optional<std::size_t> selected;
+  std::size_t first = 0;  // the first row shown, as the wheel left it
 };
 
 // A short animation of a pane: progress runs from 0 to 1 (1 = finished).

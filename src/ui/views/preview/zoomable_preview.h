@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "preview/preview_state.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"
@@ -52,9 +53,28 @@ std::uint8_t picture_zone(float panel_width, float panel_height, const PreviewPi
 
 // The preview panel of the pane under the pointer (window point `x`, `y`;
 // `g` the pane's file view geometry) and what lies under it; zone 2 where
-// nothing zoomable lies. The caller asks nothing while a drag holds the
-// pointer.
+// nothing zoomable lies, a floating gallery strip included. The caller asks
+// nothing while a drag holds the pointer.
 ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, const PreviewPictures& pictures, float x,
                                float y);
+
+// The pictures the window's preview caches hold for what a tab shows large:
+// a document whose page count is known, else a decoded picture at the size
+// its card fits it to, else (in the gallery) the icon the stage draws.
+class CachedPreviewPictures final : public PreviewPictures {
+ public:
+  CachedPreviewPictures(const preview::PreviewState& previews, const Tab& tab, const PaneViewGeometry& g);
+  std::optional<PreviewPicture> picture(std::string_view path) const override;
+
+ private:
+  const preview::PreviewState& previews_;
+  const Tab& tab_;
+  const PaneViewGeometry& g_;
+};
+
+// A document of two pages or more shown large under the window point, the
+// pointer not on a floating gallery strip: its page count.
+std::optional<std::uint16_t> multipage_preview_at(const Pane& pane, const PaneViewGeometry& g,
+                                                  const preview::PreviewState& previews, float x, float y);
 
 }  // namespace quorin::ui

@@ -13,6 +13,7 @@
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/sidebar/sidebar.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/overlays/palette/palette_hit.h"
@@ -230,6 +231,7 @@ std::optional<CursorIcon> toolbar_icon(const UiState& ui) {
 
 ResizeAxis resize_cursor_axis(const UiState& ui, const PaneArea& area) {
   if (const std::optional<ResizeAxis> axis = capture_axis(ui)) return *axis;
+  if (ui.sidebar->hover.kind == SidebarHit::ResizeEdge) return ResizeAxis::EastWest;
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
   const PaneLayout layout = layout_panes(ui, area.content);

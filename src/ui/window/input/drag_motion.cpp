@@ -7,6 +7,7 @@
 #include "ui/window/drag/sidebar_drop_slots.h"
 #include "ui/window/drag/rubber_band.h"
 #include "ui/views/details/column_resize.h"
+#include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/window/input/divider_bounds.h"
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/value_drags.h"
@@ -90,6 +91,9 @@ bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape
     follow_quick_bar_folder_dropdown(ui.quick_bar, ui.shared_labels.cache, window_quick_bar_layout(ui, width), width,
                                      static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y), shape_label);
     return true;
+  }
+  if (const auto* edge = std::get_if<capture::SidebarWidth>(&p.capture)) {
+    return resize_sidebar_to(*ui.sidebar, static_cast<float>(area.window_width), x, edge->grab);
   }
   if (const auto* bar = std::get_if<capture::TerminalScrollbar>(&p.capture)) {
     const std::optional<Rect> at = pane_rect_of(layout_panes(ui, content), bar->pane_id);

@@ -393,6 +393,12 @@ std::optional<bool> press_sidebar(UiState& ui, const ui::TabContext& ctx, text::
   // row waits for a drag or, for a row, the release that makes it a click.
   const SidebarFrame frame = sidebar_frame(*ui.sidebar, in.metrics, window_width, window_height);
   if (hit.kind == H::PanelGrip) return press_panel_fit(*ui.sidebar, frame, hit.first);
+  // The right edge resizes the sidebar until the release; the edge stays
+  // where the pointer holds it.
+  if (hit.kind == H::ResizeEdge) {
+    ui.pointer.capture = capture::SidebarWidth{.grab = x - (frame.rect.x + frame.rect.width)};
+    return true;
+  }
   // A held scrollbar thumb moves and shows as held at once.
   if (arm_sidebar_press_drag(*ui.sidebar, hit, frame, x, y)) return hit.kind == H::Scrollbar;
   const bool changed = handle_sidebar_hit(ui, ctx, hit, fonts);

@@ -17,6 +17,8 @@
 #include "ui/views/panes/pane_view_geometry.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/columns/column_widths.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/preview/card_picture.h"
 
 namespace quorin::ui {
 
@@ -124,6 +126,28 @@ bool drag_columns_preview(const DragPane& d, float grab) {
   return true;
 }
 
+// A zoomed picture or page follows the pointer from where it was pressed,
+// never further than its overhang of the card on either axis.
+bool drag_preview_pan(const preview::PreviewState& previews, const DragPane& d, const capture::PreviewPan& pan,
+                      float pointer_x, float pointer_y) {
+  Tab& tab = active_tab(d.pane);
+  const std::optional<std::string> path = ui::current_item_path(tab);
+  if (!path) return false;
+  const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, d.rect.width, d.rect.height},
+                           .header = pane_header_metrics(d.pane.tab_strip_height),
+                           .bottom_band = pane_toolbar_height(d.pane.toolbar_reveal, d.pane.rename_bar_height).band,
+                           .split = split_of(d)};
+  const std::optional<Rect> card = info_panel_rect(tab, g);
+  const std::optional<CardPicture> picture = card_picture(previews, tab, *path);
+  if (!card || !picture) return false;
+  const FittedImage fitted = fit_rotated_image(*card, picture->width, picture->height, tab.zoom,
+                                               quarter_turns_angle(tab.preview_rotation));
+  const Pan next = clamp_pan(fitted, pan.pan_x + pointer_x - pan.press_x, pan.pan_y + pointer_y - pan.press_y);
+  const bool moved_x = store_if_moved(tab.preview_pan_x, next.x, kScrollChange);
+  const bool moved_y = store_if_moved(tab.preview_pan_y, next.y, kScrollChange);
+  return moved_x || moved_y;
+}
+
 }  // namespace
 
 std::optional<DragPane> drag_pane(UiState& ui, const Rect& content, std::uint32_t pane_id) {
@@ -160,6 +184,11 @@ std::optional<bool> drag_value(UiState& ui, const Rect& content) {
   }
   if (const auto* preview = std::get_if<capture::ColumnsPreviewWidth>(&c)) {
     return in_pane(preview->pane_id, [&](const DragPane& d) { return drag_columns_preview(d, preview->grab); });
+  }
+  if (const auto* pan = std::get_if<capture::PreviewPan>(&c)) {
+    return in_pane(pan->pane_id, [&](const DragPane& d) {
+      return drag_preview_pan(ui.preview, d, *pan, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+    });
   }
   return drag_gallery_value(ui, content);
 }

@@ -1,6 +1,27 @@
 #include "ui/window/input/wheel_events.h"
 
+#include <algorithm>
+
 #include "term/terminal_grid.h"
+#include "ui/views/columns/columns_view_geometry.h"
+#include "ui/views/columns/columns_view_press.h"
+#include "ui/views/details/expanded_mode.h"
+#include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/preview/card_controls.h"
+#include "ui/views/preview/zoomable_preview.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/window/frame/tab_loads.h"
+#include "ui/window/hover/hover_refresh.h"
+#include "ui/window/palette/apply_setting.h"
 #include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/chrome/quickbar/quick_bar_layout.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
@@ -76,30 +97,115 @@ class WindowWheelServices : public WheelServices {
     return key_map_wheel_action(chord);
   }
 
-  bool capturing_shortcut() const override { return false; }  // not wired yet: the shortcut page records no wheel
-  void record_shortcut_chord(const store::Chord&) override {}  // not wired yet: the shortcut page records no wheel
+  // Not yet: no settings page arms a shortcut recording, so none takes the wheel's chord.
+  bool capturing_shortcut() const override { return false; }
+  void record_shortcut_chord(const store::Chord&) override {}  // not yet: see capturing_shortcut
   bool is_open(WheelLayer) const override { return false; }  // not wired yet: no layer swallows the wheel
-  void step_ui_scale(std::int32_t, bool) override {}  // not wired yet: the wheel leaves the UI scale alone
-  // not wired yet: the wheel turns no preview pages
-  bool multipage_preview_wheel(const WheelAt&, const NotchCounter&) override { return false; }
-  // not wired yet: the wheel zooms no preview
-  std::optional<std::uint32_t> zoomable_preview_pane(float, float) const override { return std::nullopt; }
+  void step_ui_scale(std::int32_t direction, bool fine) override {
+    ui::step_ui_scale(w_.ui, direction, fine, w_.fonts);
+    repaint();
+  }
+  // A document of several pages under the pointer turns one page a notch,
+  // back for wheel up.
+  bool multipage_preview_wheel(const WheelAt& at, const NotchCounter& notches) override {
+    const std::optional<PointedPane> p = pointed_pane(at.x, at.y);
+    if (!p) return false;
+    const std::optional<std::uint16_t> pages = multipage_preview_at(*p->pane, p->g, w_.ui.preview, at.x, at.y);
+    if (!pages) return false;
+    Tab& tab = active_tab(*p->pane);
+    const std::int64_t page = std::max<std::int64_t>(std::int64_t{tab.current_page} - notches(), 0);
+    const std::uint16_t before = tab.current_page;
+    set_current_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
+    if (tab.current_page != before) repaint();
+    return true;
+  }
+  std::optional<std::uint32_t> zoomable_preview_pane(float x, float y) const override {
+    const std::optional<PointedPane> p = pointed_pane(x, y);
+    if (!p) return std::nullopt;
+    const CachedPreviewPictures pictures(w_.ui.preview, active_tab(*p->pane), p->g);
+    const ZoomTarget target = zoomable_preview_at(*p->pane, p->g, pictures, x, y);
+    if (target.zone == kZoneNone) return std::nullopt;
+    return target.pane_id;
+  }
   bool sidebar_wheel(const WheelAt&) override { return false; }  // not wired yet: the sidebar takes no wheel
-  // not wired yet: the wheel leaves a preview pane alone
+  // Not yet: text and spreadsheet previews are not drawn, so none scrolls under the wheel.
   bool preview_wheel(std::uint32_t, const Rect&, const WheelAt&) override { return false; }
-  // not wired yet: the wheel leaves the columns view alone
-  bool columns_view_wheel(std::uint32_t, const Rect&, const WheelAt&) override { return false; }
-  // not wired yet: the wheel leaves the gallery alone
-  bool gallery_wheel(std::uint32_t, const Rect&, const WheelAt&) override { return false; }
-  void set_tab_expanded(std::uint32_t, bool) override {}  // not wired yet: the expand-all control ignores it
-  void update_cursor() override {}  // not wired yet: the wheel leaves the pointer's shape alone
-  void refresh() override { repaint(); }  // not wired yet: no hover update, only the repaint
+  // The column under the pointer scrolls its list, else the columns move
+  // sideways.
+  bool columns_view_wheel(std::uint32_t pane_id, const Rect& rect, const WheelAt& at) override {
+    Pane* pane = find_pane_cached(w_.ui, pane_id);
+    if (pane == nullptr || pane->tabs.empty()) return false;
+    const ListArea list = list_area(*pane, rect);
+    ui::columns_view_wheel(active_tab(*pane), at.x - rect.x - list.left, static_cast<float>(at.dx),
+                           static_cast<float>(at.dy), columns_band(*pane, list));
+    return true;
+  }
+  // The details panel under the pointer scrolls while its content
+  // overflows; otherwise the gallery glides to the position the wheel gives
+  // (the deltas are pixels by now).
+  bool gallery_wheel(std::uint32_t pane_id, const Rect& rect, const WheelAt& at) override {
+    Pane* pane = find_pane_cached(w_.ui, pane_id);
+    if (pane == nullptr || pane->tabs.empty()) return false;
+    Tab& tab = active_tab(*pane);
+    const auto dx = static_cast<float>(at.dx);
+    const auto dy = static_cast<float>(at.dy);
+    const GalleryPaneArea area = gallery_pane_area(*pane, rect.width, rect.height);
+    const std::optional<Rect> info = gallery_split(tab, area.area, area.bottom).info;
+    if (info && rect_contains(*info, at.x - rect.x, at.y - rect.y)) {
+      if (const std::optional<GalleryDetails> details = gallery_details(tab, w_.ui.shared_labels);
+          details &&
+          wheel_gallery_info(tab, *info, gallery_details_content(*details, tab.gallery_details_side, ui_line_height()),
+                             dx, dy)) {
+        return true;
+      }
+    }
+    set_gallery_target(tab, ui::gallery_wheel(tab, true, dx, dy));
+    return true;
+  }
+  void set_tab_expanded(std::uint32_t pane_id, bool on) override {
+    Pane* pane = find_pane_cached(w_.ui, pane_id);
+    if (pane == nullptr || pane->tabs.empty() || active_tab(*pane).expanded_view == on) return;
+    toggle_expanded_mode(*pane, w_.tabs, window_load_starters(w_.ui).child);
+  }
+  void update_cursor() override { refresh_cursor(w_); }
+  void refresh() override {
+    refresh_hover(w_);
+    refresh_cursor(w_);
+    repaint();
+  }
 
  private:
+  // The pane under a window point with its file view's geometry; none while
+  // a drag holds the pointer.
+  struct PointedPane {
+    Pane* pane = nullptr;
+    PaneViewGeometry g;
+  };
+  std::optional<PointedPane> pointed_pane(float x, float y) const {
+    if (capture_active(w_.ui.pointer.capture)) return std::nullopt;
+    const PaneLayout layout = layout_panes(w_.ui, window_pane_area(w_).content);
+    const std::optional<PaneRect> rect = pane_at(layout, x, y);
+    if (!rect) return std::nullopt;
+    Pane* pane = find_pane_cached(w_.ui, rect->pane_id);
+    if (pane == nullptr || pane->tabs.empty()) return std::nullopt;
+    const std::optional<PaneViewGeometry> g = pane_view_geometry(*pane, layout);
+    if (!g) return std::nullopt;
+    return PointedPane{pane, *g};
+  }
+
   FolderPickerLayout picker_layout() const {
     const PaneArea area = window_pane_area(w_);
     return folder_picker_layout(w_.ui.folder_picker, static_cast<float>(area.window_width),
                                 static_cast<float>(area.window_height));
+  }
+
+  // The part of the pane's body its file view lists in, beside a docked
+  // preview panel.
+  static ListArea list_area(const Pane& pane, const Rect& rect) {
+    const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+    return split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height), rect.width, rect.height,
+                               band)
+        .list;
   }
 
   WindowContext w_;

@@ -12,6 +12,9 @@
 #include "ui/kit/input/drag_capture.h"
 #include "ui/kit/lists/list_steps.h"
 #include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/chrome/panes/pane_dropdowns.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/chrome/panes/pane_hit.h"
@@ -24,6 +27,7 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kMinOverflow = 0.5F;
+constexpr std::size_t kSubfolderRowsShown = 12;
 
 bool contains(const Rect& r, float x, float y) {
   return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
@@ -44,13 +48,25 @@ bool tab_strip_wheel(Pane& pane, const PaneLayout& layout, const PaneRect& rect,
   return true;
 }
 
-// The back/forward drop-down moves one row per event while it is open.
-// Its rows hang below the history button of the navigation band; until its
-// own geometry exists the whole band and the rows below it count as inside.
-bool history_dropdown_wheel(Pane& pane, const WheelAt& at) {
-  if (!pane.history_open || at.dy == 0.0) return false;
+// The back/forward drop-down under the pointer moves one row per event.
+bool history_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float width, float x, float y,
+                            const WheelAt& at) {
+  if (!pane.history_open || !pane.header_controls[0] || at.dy == 0.0) return false;
   const fs::HistoryPopup popup = fs::build_history_popup(active_tab(pane), pane.history_scroll, store::nav_history_dedup());
+  if (!contains(history_dropdown_rect(popup.visible, header.tab_strip, pane.header_controls, width), x, y)) {
+    return false;
+  }
   pane.history_scroll = first_row_after(pane.history_scroll, at.dy > 0.0 ? -1 : 1, popup.total, fs::kHistoryPopupRows);
+  return true;
+}
+
+// So does a breadcrumb's folder list, twelve rows at a time.
+bool subfolder_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float x, float y, const WheelAt& at) {
+  if (!pane.subfolder_dropdown || at.dy == 0.0) return false;
+  SubfolderDropdown& dropdown = *pane.subfolder_dropdown;
+  if (!contains(subfolder_dropdown_rect(dropdown, header.tab_strip + header.toolbar_row), x, y)) return false;
+  const std::size_t first = folder_list_rows(dropdown.rows.size(), dropdown.first).first;
+  dropdown.first = first_row_after(first, at.dy > 0.0 ? -1 : 1, dropdown.rows.size(), kSubfolderRowsShown);
   return true;
 }
 
@@ -81,11 +97,20 @@ void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices
   if (!g) return;
   const float x = at.x - g->pane.x;
   const float y = at.y - g->pane.y;
-  if (history_dropdown_wheel(pane, at)) return;
+  if (history_dropdown_wheel(pane, g->header, g->pane.width, x, y, at) ||
+      subfolder_dropdown_wheel(pane, g->header, x, y, at)) {
+    return;
+  }
   const float band_top = g->header.tab_strip;
   if (y >= band_top && y <= band_top + g->header.toolbar_row && breadcrumb_wheel(pane, x, y, band_top, at.dy)) return;
   switch (tab.view_mode) {
-    case fs::ViewMode::Columns: services.columns_view_wheel(pane.id, g->pane, at); return;
+    case fs::ViewMode::Columns:
+      if (const std::optional<Rect> column = info_panel_area(tab, *g); column && contains(*column, x, y)) {
+        services.preview_wheel(pane.id, g->pane, at);
+      } else {
+        services.columns_view_wheel(pane.id, g->pane, at);
+      }
+      return;
     case fs::ViewMode::Gallery: services.gallery_wheel(pane.id, g->pane, at); return;
     case fs::ViewMode::Details:
     case fs::ViewMode::Icons: break;

@@ -43,5 +43,34 @@ TEST(GalleryInfoScroll, DraggingTheThumbScrollsByTheSameProportion) {
   EXPECT_FLOAT_EQ(tab.gallery_info_scroll_x, 0.0F);
 }
 
+// A panel below the image scrolls sideways under a vertical wheel (wheel
+// down moves towards its end); one beside the image scrolls down; a panel
+// with nothing hidden leaves the wheel to the gallery.
+TEST(GalleryInfoScroll, TheWheelScrollsAnOverflowingPanelAlongItsLength) {
+  const Rect info{0, 0, 200, 300};
+  struct Case {
+    std::uint8_t side;
+    InfoContentSize content;
+    float dx, dy;
+    bool taken;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0, {500, 600}, 0, -40, true, 40, 0},   // below: sideways, never down
+      {0, {500, 600}, 0, 40, false, 0, 0},    // already at its start
+      {3, {500, 600}, 0, -40, true, 0, 40},   // beside: down
+      {3, {500, 600}, -30, 0, true, 30, 0},   // and sideways by the horizontal delta
+      {3, {200, 300}, 0, -40, false, 0, 0},   // nothing hidden
+      {2, {200, 340}, 0, -900, true, 0, 40},  // kept within what is hidden
+  };
+  for (const Case& c : cases) {
+    Tab tab;
+    tab.gallery_details_side = c.side;
+    EXPECT_EQ(wheel_gallery_info(tab, info, c.content, c.dx, c.dy), c.taken) << int{c.side} << " " << c.dy;
+    EXPECT_FLOAT_EQ(tab.gallery_info_scroll_x, c.x);
+    EXPECT_FLOAT_EQ(tab.gallery_info_scroll_y, c.y);
+  }
+}
+
 }  // namespace
 }  // namespace quorin::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/session/session_file.h"
+#include "support/temp_dir.h"
+
+struct _XDisplay;
+
+namespace quorin::testing {
+
+// Whether windows can be driven here: a display and xdotool.
+bool windowed();
+
+// Starts `binary` on `folder` with `home` as its home, lets `drive` work
+// its window (given the window id), closes it as the window manager does
+// and gives the session the exit wrote; none when the program never showed
+// a window, did not end or wrote no session.
+std::optional<store::Session> run_on_window(const std::string& binary, const TempDir& home, const std::string& folder,
+                                            const std::function<void(const std::string&)>& drive);
+
+// Runs xdotool on the window ("%W" stands for it); the program takes each
+// batch of input before the next arrives.
+void on_window(const std::string& window, std::vector<std::string> args);
+
+// What a window shows, read from the X server.
+class WindowPicture {
+ public:
+  explicit WindowPicture(const std::string& window);
+  ~WindowPicture();
+  WindowPicture(const WindowPicture&) = delete;
+  WindowPicture& operator=(const WindowPicture&) = delete;
+
+  // The whole picture once it holds still (its rows of bytes, fit only for
+  // comparing); empty when it never does.
+  std::vector<char> settled();
+  // One row of pixels, x0 … x1, as 0xRRGGBB values (after `settled`).
+  std::vector<unsigned long> row(int y, int x0, int x1);
+
+ private:
+  _XDisplay* display_ = nullptr;
+  unsigned long window_ = 0;
+};
+
+}  // namespace quorin::testing
