@@ -17,6 +17,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_popup.h"
 #include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/palette_values.h"
 #include "ui/overlays/picker/folder_picker.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/tab_context.h"
@@ -152,6 +153,10 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
 }  // namespace
 
 void refresh_quick_bar(UiState& ui) { ui.quick_bar.built_from.reset(); }
+
+void reshape_theme_labels(UiState& ui, text::FontContext& fonts) {
+  if (ui.palette_state) reshape_theme_labels(*ui.palette_state, fonts);
+}
 
 void relayout_panels(UiState& ui, text::FontContext& fonts, const ui::TabContext& ctx) {
   relayout_overlays(ui, fonts);

@@ -36,6 +36,10 @@ enum class RelayoutOperation : std::uint8_t {
 void run_relayout(UiState& ui, std::uint8_t operation, text::FontContext& fonts, const ui::TabContext& ctx,
                   float scroll_factor);
 
+// After the colour scheme changed: the settings view's scheme rows (when
+// the window has a settings view) take the new names.
+void reshape_theme_labels(UiState& ui, text::FontContext& fonts);
+
 // The quick bar is built again on its next use.
 void refresh_quick_bar(UiState& ui);
 
