@@ -135,10 +135,22 @@ void settle_shared_caches(App& app) {
   if (std::exchange(marks.redraw_all, false)) redraw_every_window(app);
 }
 
+// A changed colour scheme renames the scheme rows of every window's
+// settings view, whether or not a setting changed with it (the system's
+// light or dark mode can change it alone).
+void follow_theme_change(App& app) {
+  for (auto& w : app.windows) {
+    ui::reshape_theme_labels(w->ui, app.fonts);
+  }
+}
+
 void check_generations(App& app) {
   DrainMarks& marks = app.drain;
   bool redraw = moved(marks.settings_generation, store::settings_generation());
-  redraw |= moved(marks.theme_generation, store::theme_generation());
+  if (moved(marks.theme_generation, store::theme_generation())) {
+    follow_theme_change(app);
+    redraw = true;
+  }
   const bool jobs_moved = moved(marks.file_job_generation, ops::file_job_generation());
   if (redraw || jobs_moved) redraw_every_window(app);
   // An answered question may leave another job's question to be shown.

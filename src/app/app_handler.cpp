@@ -159,6 +159,7 @@ void AppHandler::timer_step() {
       w.window->request_redraw();
     }
     if (ui::reveal_waiting_tooltip(w.ui, now)) w.window->request_redraw();
+    if (ui::raise_loading_overlays(w.ui, now)) w.window->request_redraw();
     if (ui::run_filter_debounce(w.ui, now)) w.window->request_redraw();
     if (reached(w.retry.deadline, now)) {
       w.retry.deadline.reset();

@@ -50,6 +50,13 @@ void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> key
   }
 }
 
+void forget_image_previews(PreviewState& state) {
+  std::vector<std::uint64_t> keys;
+  keys.reserve(state.image_sizes.size());
+  for (const auto& [key, size] : state.image_sizes) keys.push_back(key);
+  forget_evicted_keys(state, keys);
+}
+
 std::optional<std::uint16_t> cached_page_count(const PreviewState& state, std::string_view path) {
   if (!is_pdf_or_previewable(path)) return std::nullopt;
   const auto it = state.page_counts.find(fs::path_hash(path));

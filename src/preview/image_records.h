@@ -21,6 +21,9 @@ void record_image_preview_failure(PreviewState& state, std::uint64_t key, const 
 void forget_preview_failures(PreviewState& state);
 // Textures the shared cache dropped are decoded again when next needed.
 void forget_evicted_keys(PreviewState& state, std::span<const std::uint64_t> keys);
+// Every texture the window holds is decoded again when next needed (the
+// display scale or the fonts they were made for changed).
+void forget_image_previews(PreviewState& state);
 
 // A paged document's page count as far as the window knows it: only for a
 // PDF or a file a plug-in previews, and only once a page has rendered.

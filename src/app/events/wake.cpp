@@ -10,7 +10,6 @@
 #include "ops/file_job_list.h"
 #include "ops/ui_wake.h"
 #include "plugins/catalogue_state.h"
-#include "ui/window/frame/terminal_window_steps.h"
 #include "ui/window/intake/activity_notices.h"
 #include "ui/window/intake/disk_changes.h"
 #include "ui/window/intake/plugin_toasts.h"
@@ -34,7 +33,6 @@ void wake(App& app) {
   for (auto& w : app.windows) {
     make_display_current(*w);
     if (ui::window_intake(w->ui, app.tab_context)) w->window->request_redraw();
-    if (ui::terminals_want_frame(w->ui)) w->window->request_redraw();
   }
   if (ops::take_fs_changed()) {
     for (auto& w : app.windows) {

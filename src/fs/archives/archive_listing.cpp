@@ -92,6 +92,18 @@ SharedListing archive_listing_ok(std::string_view path) {
   return state.kind == ListingState::Kind::Ready ? std::move(state.listing) : nullptr;
 }
 
+std::optional<bool> cached_listing_cut_short(std::string_view archive_location) {
+  const std::optional<ArchiveParts> parts = parse_archive_location(archive_location);
+  if (!parts) return std::nullopt;
+  const std::string key = archive_path_key(parts->archive);
+  ListingCache& c = cache();
+  std::lock_guard lock(c.lock);
+  for (const ListingCacheEntry& e : c.entries) {
+    if (e.key == key && e.listing) return e.listing->truncated;
+  }
+  return std::nullopt;
+}
+
 bool archive_listing_locked(std::string_view path) {
   const std::string key = archive_path_key(path);
   ListingCache& c = cache();

@@ -55,6 +55,10 @@ struct ListingState {
 ListingState archive_listing(std::string_view path);
 // The listing when it is Ready.
 SharedListing archive_listing_ok(std::string_view path);
+// Whether the cached listing of the archive a location lies in (an
+// archive location, its archive part looked up) was cut short; none when
+// that archive has no listing in the cache. Reads nothing from disk.
+std::optional<bool> cached_listing_cut_short(std::string_view archive_location);
 // Whether the cache holds a password refusal for exactly this path.
 bool archive_listing_locked(std::string_view path);
 // Drops the path's cached entry, so the next listing reads the archive again.

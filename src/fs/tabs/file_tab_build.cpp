@@ -11,7 +11,6 @@
 #include "fs/tabs/tab_title.h"
 #include "fs/rows/unicode_lower.h"
 #include "fs/locations/volume_roots.h"
-#include "i18n/message_formatters.h"
 
 namespace quorin::fs {
 
@@ -77,7 +76,6 @@ FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::ve
 
   map_children_to_location(tab);
 
-  tab.status_text = i18n::msg_footer_filter(tab.entries.size(), false, 0);
   refill_icon_keys(tab);
 
   tab.load_generation = next_tab_serial();
@@ -92,6 +90,8 @@ FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::ve
   tab.column_cursors = {std::nullopt};
 
   make_first_rows(tab);
+  // The footer counts the rows, with a "+" for an archive listed in part.
+  update_status_text(tab, ctx);
   tab.current_view = capture_view(tab);
   return tab;
 }

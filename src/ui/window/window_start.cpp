@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "fs/archives/archive_listing.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_store.h"
 #include "text/shape_text.h"
@@ -29,6 +30,9 @@ void complete_tab_context(TabContext& ctx, text::FontContext& fonts) {
     };
   }
   if (!ctx.welcome_hints) ctx.welcome_hints = welcome_hint_texts;
+  // The footer's count takes a "+" while the archive shown was listed only
+  // in part.
+  if (!ctx.archive_listing_incomplete) ctx.archive_listing_incomplete = fs::cached_listing_cut_short;
   if (!ctx.tag_name) {
     ctx.tag_name = [](std::uint32_t id) -> std::optional<std::string> {
       return store::read_tags([id](const store::TagStore& t) -> std::optional<std::string> {

@@ -11,7 +11,8 @@
 namespace quorin::ui {
 
 // Gives the tab context what the windows' tabs ask of it and it does not
-// have yet: labels shaped with the fonts, and the start page's hints.
+// have yet: labels shaped with the fonts, the start page's hints, tag names,
+// and whether an archive shown was listed only in part.
 void complete_tab_context(TabContext& ctx, text::FontContext& fonts);
 
 // What a new window's state gets before its first frame: duplicate section

@@ -2,8 +2,13 @@
 
 #include "app/app_command.h"
 #include "app/fake_window_system.h"
+#include "fs/english_texts.h"
 #include "ops/file_job_list.h"
+#include "store/settings/settings_reset.h"
+#include "store/themes/theme_settings.h"
 #include "ui/kit/paint/relayout_requests.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/palette_values.h"
 
 namespace quorin::app {
 namespace {
@@ -76,6 +81,29 @@ TEST(Drain, OneWindowsRequestsForTheOthersAreCarriedOutPerIteration) {
   EXPECT_GT(testing::fake_window(*app.windows[0]).redraws, before);
   drain_pending(app, loop);
   EXPECT_TRUE(app.windows[2]->ui.frame.relayout_elsewhere.empty());
+}
+
+// A colour scheme that changes with no setting changing along (the
+// system's light or dark mode) still renames the scheme rows of every
+// window's settings view, and closes a scheme list left open there.
+TEST(Drain, AChangedColourSchemeRenamesTheSchemeRowsOfEverySettingsView) {
+  quorin::testing::EnglishTexts english;
+  store::reset_all_settings_for_tests();
+  store::theme_follow_system.set(false);
+  store::set_theme(store::PaletteKind::dark);
+  App app = make_app({1, 2});
+  FakeLoop loop;
+  drain_pending(app, loop);
+  ui::PaletteState& palette = ui::palette_of(app.windows[1]->ui.palette_state);
+  ui::shape_palette_values(palette, app.fonts);
+  ASSERT_EQ(palette.values.choice_values[2].text, "Dark 1");
+  palette.choice.kind = 2;
+
+  store::set_theme(store::PaletteKind::gray);
+  drain_pending(app, loop);
+  EXPECT_EQ(palette.values.choice_values[2].text, "Gray");
+  EXPECT_EQ(palette.choice.kind, ui::kNoChoicePopup);
+  store::reset_all_settings_for_tests();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app_command.h"
 #include "app/events/wake.h"
 #include "app/fake_window_system.h"
 #include "i18n/language.h"
@@ -48,6 +49,9 @@ TEST(Intake, AWakeTakesResultsInWithoutDrawing) {
   (void)ops::take_activity_notices();
   testing::FakeLoop loop;
   App app = testing::make_app({1, 2});
+  // So do settings and colour schemes other tests changed: a first drain
+  // takes them in.
+  drain_pending(app, loop);
   app.windows[1]->ui.frame.loads.children->send(fs::ChildLoadResult{});
   app.windows[1]->ui.frame.loads.stats->send(fs::DirStatsMessage{});
   std::vector<int> before;

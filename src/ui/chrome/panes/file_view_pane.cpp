@@ -226,8 +226,9 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_location_status(list, msg ? msg->layout.get() : nullptr, Rect{r.x, top, r.width, height}, line, glyph_key);
     return;
   }
+  // "Loading…" waits until the listing has taken a while.
   if (tab.loading) {
-    if (tab.loading_label && tab.loading_label->layout) {
+    if (tab.loading_overlay >= kLoadingOverlayShown && tab.loading_label && tab.loading_label->layout) {
       const auto& label = *tab.loading_label->layout;
       const float w = text::text_width(label);
       const float left = std::max(r.x + (r.width - w) / 2.0F, r.x + 12.0F * store::spacing());

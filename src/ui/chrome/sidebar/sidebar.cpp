@@ -20,6 +20,32 @@ SidebarStatusTexts shape_status_texts(text::FontContext& fonts) {
                             .no_bookmarks = label(TextId::sidebar_empty_bookmarks)};
 }
 
+void relayout_row_input(std::optional<SidebarRowInput>& input, text::FontContext& fonts) {
+  if (!input) return;
+  text::relayout_text_field(input->field, fonts);
+  text::relayout_label(input->placeholder, fonts, text::LABEL_WIDTH_LIMIT);
+}
+
+void relayout_row_menu(std::optional<SidebarRowMenu>& menu, text::FontContext& fonts) {
+  if (!menu) return;
+  for (SidebarMenuEntry& entry : menu->entries) text::relayout_label(entry.label, fonts, text::LABEL_WIDTH_LIMIT);
+}
+
+// The filter field, the inline editors and the open row menus keep their
+// texts and take the new metrics.
+void relayout_sidebar_editors(Sidebar& s, text::FontContext& fonts) {
+  text::relayout_text_field(s.filter.field, fonts);
+  for (auto* input : {&s.tag_rename, &s.bookmark_rename, &s.network_input, &s.layout_rename}) {
+    relayout_row_input(*input, fonts);
+  }
+  if (s.tag_editor) {
+    text::relayout_text_field(s.tag_editor->hex, fonts);
+    text::relayout_label(s.tag_editor->hash_label, fonts, text::LABEL_WIDTH_LIMIT);
+    text::relayout_label(s.tag_editor->hex_placeholder, fonts, text::LABEL_WIDTH_LIMIT);
+  }
+  for (auto* menu : {&s.layout_menu, &s.tag_menu, &s.bookmark_menu}) relayout_row_menu(*menu, fonts);
+}
+
 }  // namespace
 
 Sidebar new_sidebar(text::FontContext& fonts) {
@@ -57,6 +83,7 @@ void relayout_sidebar_texts(Sidebar& s, text::FontContext& fonts) {
   for (SidebarSection& section : s.sections) {
     section.title = text::shape_ui_label(fonts, i18n::tr(sidebar_section_table()[sidebar_section_slot(section.kind)].title));
   }
+  relayout_sidebar_editors(s, fonts);
 }
 
 }  // namespace quorin::ui

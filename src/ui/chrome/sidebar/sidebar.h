@@ -308,8 +308,9 @@ struct Sidebar {
 Sidebar new_sidebar(text::FontContext& fonts);
 
 // Shapes the section titles and the sidebar's own texts again (font,
-// scale or language changed) and has the next frame rebuild every row; a
-// sidebar without sections gets the seven, one panel each.
+// scale or language changed), lays its filter field, inline editors and
+// row menus out anew and has the next frame rebuild every row; a sidebar
+// without sections gets the seven, one panel each.
 void relayout_sidebar_texts(Sidebar& s, text::FontContext& fonts);
 
 }  // namespace quorin::ui

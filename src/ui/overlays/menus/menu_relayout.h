@@ -12,4 +12,9 @@ namespace quorin::ui {
 // submenu.
 void relayout_menu_tree(std::vector<MenuItem>& items, text::FontContext& fonts);
 
+// The whole menu after a change of font, size or language: its items, its
+// fixed texts, its title, its search field and the search hint. Its sizes
+// follow its labels, which are measured when it is drawn.
+void relayout_context_menu(ContextMenu& menu, text::FontContext& fonts);
+
 }  // namespace quorin::ui

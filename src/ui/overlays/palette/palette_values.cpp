@@ -86,6 +86,10 @@ std::vector<std::string> option_texts(std::uint8_t kind, const ChoiceContext& co
   return out;
 }
 
+// The pop-ups that list the colour schemes: the scheme, and the schemes
+// used in light and dark mode.
+constexpr std::array<std::uint8_t, 3> kThemeChoiceKinds{2, 3, 4};
+
 }  // namespace
 
 std::optional<std::size_t> choice_value_position(std::uint8_t kind, std::uint32_t value) {
@@ -304,6 +308,16 @@ bool spotlight_status_label(PaletteState& state, text::FontContext& fonts) {
   v.spotlight_shaped = true;
   state.description_wrap_width = 0;
   return true;
+}
+
+void reshape_theme_labels(PaletteState& state, text::FontContext& fonts) {
+  const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
+  for (const std::uint8_t kind : kThemeChoiceKinds) {
+    state.values.choice_values[kind] = text::shape_ui_label(fonts, current_choice_value_text(kind, context));
+    state.values.choice_options[kind] = shape_all(fonts, option_texts(kind, context));
+    if (state.choice.kind == kind) state.choice.kind = kNoChoicePopup;
+  }
+  state.scheme_base_open = false;
 }
 
 void language_option_labels(PaletteState& state, text::FontContext& fonts) {

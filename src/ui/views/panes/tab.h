@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -29,6 +30,12 @@ namespace quorin::ui {
 // A tab keeps at most this many shaped rows unless the frame gives it
 // another limit; the oldest shaped go first.
 inline constexpr std::size_t kShapedRowLimit = 4096;
+
+// A listing in the background shows "Loading…" only once it has taken this
+// long, so a folder that lands quickly never flashes it: its overlay level
+// then steps to kLoadingOverlayShown.
+inline constexpr std::chrono::milliseconds kLoadingOverlayDelay{500};
+inline constexpr float kLoadingOverlayShown = 0.5F;
 
 // One tab of a pane as the window holds it: the folder model it shows and
 // the screen state of its view. Operations of the folder model take the
@@ -73,6 +80,11 @@ struct Tab : fs::FileTab {
   float row_font_size = 0.0F;
   std::shared_ptr<const text::TextLayout> ellipsis_label;
   std::unordered_set<fs::IconKey, fs::IconKeyHash> shaped_icon_keys;
+
+  // When the tab's background listing started (none once its overlay
+  // shows), and the level of its "Loading…" overlay.
+  std::optional<std::chrono::steady_clock::time_point> loading_start;
+  float loading_overlay = 0.0F;
 
   // Pointer state and animations.
   std::optional<std::size_t> hovered_row;

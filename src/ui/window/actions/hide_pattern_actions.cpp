@@ -65,12 +65,20 @@ bool open_hide_pattern_dialog(UiState& ui, text::FontContext& fonts, std::string
   d.match_count = 0;
   d.hover.reset();
   d.open = true;
-  d.texts = shape_texts(fonts);
-  const std::string last = folder.filename().string();
-  d.texts->folder_line = label(fonts, i18n::msg_hidepat_in(last.empty() ? base::utf8_lossy(folder.string())
-                                                                        : base::utf8_lossy(last)));
-  hide_pattern_status(d, fonts);
+  reshape_hide_pattern_dialog(d, fonts);
   return true;
+}
+
+void reshape_hide_pattern_dialog(HidePatternDialog& d, text::FontContext& fonts) {
+  d.texts = shape_texts(fonts);
+  text::relayout_text_field(d.pattern, fonts);
+  if (d.folder) {
+    const sfs::path folder(*d.folder);
+    const std::string last = folder.filename().string();
+    d.texts->folder_line = label(fonts, i18n::msg_hidepat_in(last.empty() ? base::utf8_lossy(folder.string())
+                                                                          : base::utf8_lossy(last)));
+  }
+  hide_pattern_status(d, fonts);
 }
 
 void hide_pattern_status(HidePatternDialog& d, text::FontContext& fonts) {

@@ -15,6 +15,10 @@ struct UiState;
 // target without a parent folder.
 bool open_hide_pattern_dialog(UiState& ui, text::FontContext& fonts, std::string_view target);
 
+// Shapes every text of the dialog again in the current language and font,
+// and lays its field out anew.
+void reshape_hide_pattern_dialog(HidePatternDialog& dialog, text::FontContext& fonts);
+
 // Rebuilds the status line: empty for an empty pattern, why a pattern
 // holding "|" or ";" cannot be stored, else how many items here match.
 void hide_pattern_status(HidePatternDialog& dialog, text::FontContext& fonts);

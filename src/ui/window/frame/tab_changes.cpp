@@ -80,7 +80,10 @@ void relabel_tab_metrics(Tab& tab, const ui::TabContext& ctx) {
     ui::reshape_item_labels(tab, ctx);
     fs::update_status_text(tab, ctx);
     ui::reshape_listing_labels(tab, ctx);
-    if (fs::is_sidebar_section_location(tab.location)) update_tab_title(tab, ctx);
+    // Titles and breadcrumbs follow the language (This PC, the start page,
+    // sidebar sections).
+    update_tab_title(tab, ctx);
+    ui::shape_breadcrumb_labels(tab, ctx);
 }
 
 void relayout_tab_texts(PaneNode& root, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor) {

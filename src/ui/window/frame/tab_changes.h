@@ -20,8 +20,8 @@ void restart_all_listings_walk(PaneNode& root, const ui::TabContext& ctx);
 // start page and its filter field again. `scroll_factor` is how much the
 // row height changed; a details list keeps its place by scaling its scroll.
 void relayout_tab_texts(PaneNode& root, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);
-// After a change of UI metrics: every tab's type texts, item labels, status
-// labels and (for a sidebar section) title are made again.
+// After a change of UI metrics or of the language: every tab's type texts,
+// item labels, status labels, title and breadcrumbs are made again.
 void relayout_tab_metrics(PaneNode& root, const ui::TabContext& ctx);
 // The bodies of the two walks above, for one tab.
 void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& fonts, float scroll_factor);

@@ -69,20 +69,24 @@ void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& sta
   start_child_requests(std::move(requests), start);
 }
 
-std::vector<PendingListing> take_listings(const std::vector<Pane*>& panes) {
+// A tab whose listing starts now shows "Loading…" only if it takes long.
+std::vector<PendingListing> take_listings(const std::vector<Pane*>& panes, base::SteadyTime now) {
   std::vector<PendingListing> taken;
   if (!any_tab(panes, [](const Tab& t) { return t.listing_wanted; })) return taken;
   for (Pane* pane : panes) {
     for (Tab& tab : pane->tabs) {
       if (!std::exchange(tab.listing_wanted, false)) continue;
+      tab.loading_start = now;
+      tab.loading_overlay = 0.0F;
       taken.push_back(PendingListing{.generation = tab.load_generation, .location = tab.location, .cancel = tab.cancel_flag});
     }
   }
   return taken;
 }
 
-void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const LoadStarters& start) {
-  for (PendingListing& pending : take_listings(panes)) {
+void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const LoadStarters& start,
+                    base::SteadyTime now) {
+  for (PendingListing& pending : take_listings(panes, now)) {
     fs::CwdLoadJob job;
     job.location = std::move(pending.location);
     job.generation = pending.generation;
@@ -317,14 +321,14 @@ std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadS
   return land_child_chunks(ui, ctx, start, clock).folders_landed;
 }
 
-std::vector<PendingListing> take_pending_listings(UiState& ui) {
-  return take_listings(visited_panes(window_panes(ui)));
+std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock& clock) {
+  return take_listings(visited_panes(window_panes(ui)), clock.now());
 }
 
-void start_tab_loads(UiState& ui, const LoadStarters& start) {
+void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& clock) {
   const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);
-  if (start.listing) start_listings(panes, ui, start);
+  if (start.listing) start_listings(panes, ui, start, clock.now());
   if (start.child) start_column_loads(panes, start);
 }
 
@@ -339,6 +343,8 @@ bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& st
     ui::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
     tab->loading = false;
     tab->loading_since_start = false;
+    tab->loading_start.reset();
+    tab->loading_overlay = 0.0F;
     fs::refill_icon_keys(*tab);
     ui::update_listing_labels(*tab, ctx, result->listing.status);
     // Expanded mode lists every sub-folder of what just arrived.

@@ -36,20 +36,21 @@ struct PendingListing {
   base::CancelToken cancel;
 };
 
-// Takes the listings the window's tabs want (their flags cleared), the
-// panes in tree order, then the folder picker's pane.
-std::vector<PendingListing> take_pending_listings(UiState& ui);
+// Takes the listings the window's tabs want (their flags cleared, their
+// loading started at the clock's now), the panes in tree order, then the
+// folder picker's pane.
+std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock& clock = base::system_clock());
 
 // Starts what the window's tabs asked for since the last frame, visiting
 // the panes in tree order and then the folder picker's pane:
 // A. every tab that wants all its sub-folders loaded (expanded mode) queues
 //    them and starts up to the in-flight limit;
 // B. every tab that wants a background listing gets one, with the window's
-//    listing channel and wake-up;
+//    listing channel and wake-up, its loading started at the clock's now;
 // C. the active tab's columns that show a folder neither loaded nor in
 //    flight load it.
 // Each step first checks over the whole tree whether any tab asks.
-void start_tab_loads(UiState& ui, const LoadStarters& start);
+void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& clock = base::system_clock());
 
 // Lands the sub-folder results waiting in the window's inbox (taking in
 // what arrived first), newest folder first, in chunks of 256 entries until

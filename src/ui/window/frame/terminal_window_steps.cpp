@@ -25,10 +25,4 @@ bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontCon
   return more;
 }
 
-bool terminals_want_frame(UiState& ui) {
-  bool want = false;
-  for_each_window_tab(window_panes(ui), [&](Tab& tab) { want = want || terminal_wants_frame(tab); });
-  return want;
-}
-
 }  // namespace quorin::ui

@@ -14,8 +14,4 @@ struct UiState;
 // another frame is due.
 bool prepare_terminal_panes(UiState& ui, const PaneLayout& layout, text::FontContext& fonts);
 
-// Whether a terminal of the window has output to show or a shell end to
-// notice: the reader's wake then asks for a frame.
-bool terminals_want_frame(UiState& ui);
-
 }  // namespace quorin::ui

@@ -4,6 +4,7 @@
 
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 namespace {
@@ -13,7 +14,42 @@ std::optional<UiInstant> delayed_rename_due(const UiState& ui) {
   return press ? std::optional<UiInstant>(press->due) : std::nullopt;
 }
 
+bool overlay_waits(const Tab& tab) {
+  return tab.loading && tab.loading_start && tab.loading_overlay < kLoadingOverlayShown;
+}
+
+// Every pane's active tab, the folder picker's too.
+template <typename State, typename Fn>
+void for_active_tabs(State& ui, Fn&& fn) {
+  const auto active = [&](auto& pane) {
+    if (!pane.tabs.empty()) fn(active_tab(pane));
+  };
+  walk_panes(ui.pane_root, active);
+  if (ui.picker) active(ui.picker->pane);
+}
+
 }  // namespace
+
+std::optional<UiInstant> earliest_loading_deadline(const UiState& ui) {
+  std::optional<UiInstant> earliest;
+  for_active_tabs(ui, [&](const Tab& tab) {
+    if (!overlay_waits(tab)) return;
+    const UiInstant due = *tab.loading_start + kLoadingOverlayDelay;
+    if (!earliest || due < *earliest) earliest = due;
+  });
+  return earliest;
+}
+
+bool raise_loading_overlays(UiState& ui, UiInstant now) {
+  const std::optional<UiInstant> due = earliest_loading_deadline(ui);
+  if (!due || now < *due) return false;
+  for_active_tabs(ui, [](Tab& tab) {
+    if (!overlay_waits(tab)) return;
+    tab.loading_overlay = kLoadingOverlayShown;
+    tab.loading_start.reset();
+  });
+  return true;
+}
 
 std::optional<UiInstant> tooltip_wake_time(const UiState& ui) {
   const auto& tip = ui.sidebar_tip;
@@ -31,7 +67,7 @@ bool reveal_waiting_tooltip(UiState& ui, UiInstant now) {
 std::optional<UiInstant> ui_wake_deadline(const UiState& ui) {
   std::optional<UiInstant> earliest;
   for (const auto& at : {ui.frame.inbox.flush_again_at, tooltip_wake_time(ui), delayed_rename_due(ui),
-                         filter_search_due(ui.sidebar->filter)}) {
+                         filter_search_due(ui.sidebar->filter), earliest_loading_deadline(ui)}) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

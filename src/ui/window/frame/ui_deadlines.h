@@ -17,10 +17,20 @@ std::optional<UiInstant> tooltip_wake_time(const UiState& ui);
 // True when it did (the window then draws).
 bool reveal_waiting_tooltip(UiState& ui, UiInstant now);
 
+// When the first "Loading…" overlay of the window is due: the earliest
+// start + 0.5 s over the panes' active tabs still listing in the background
+// whose overlay has not shown yet; none without such a tab.
+std::optional<UiInstant> earliest_loading_deadline(const UiState& ui);
+
+// The wake at that time: every such active tab shows its overlay (all at
+// once, due or not) and forgets its start. True when the deadline was
+// reached (the window then draws).
+bool raise_loading_overlays(UiState& ui, UiInstant now);
+
 // The earliest instant the window's own state wants the loop to wake: more
 // background results to apply, the waiting hover tip, an armed delayed
-// rename, the sidebar filter's debounced search; none when it needs
-// nothing.
+// rename, the sidebar filter's debounced search, a due "Loading…" overlay;
+// none when it needs nothing.
 std::optional<UiInstant> ui_wake_deadline(const UiState& ui);
 
 }  // namespace quorin::ui

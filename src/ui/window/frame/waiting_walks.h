@@ -7,15 +7,19 @@
 
 namespace quorin::ui {
 
+// Whether some terminal tab's shell wrote output or ended that its tab has
+// not taken in yet: the window's wake-up then asks for a frame.
+bool any_terminal_output(const PaneNode& root);
+
 // Walks over records the window does not keep yet. Each gives the answer of
 // a window without those records and gains its body when the record
 // arrives.
 
-// No tab keeps a hover dwell yet: nothing to wake for.
+// The hover dwell belongs to the folder peek, which is not built: nothing
+// to wake for.
 std::optional<std::chrono::steady_clock::time_point> next_hover_wake(const PaneNode& root);
-// Terminal sessions report no pending output to the tab yet.
-bool any_terminal_output(const PaneNode& root);
-// No tab keeps a hover dwell yet: nothing to cancel.
+// The hover dwell belongs to the folder peek, which is not built: nothing
+// to cancel.
 bool cancel_hover_dwells(PaneNode& root);
 // Tabs keep no one-frame redraw flag yet.
 void clear_one_frame_flags(PaneNode& root);

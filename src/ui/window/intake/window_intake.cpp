@@ -12,6 +12,7 @@
 #include "ui/chrome/tabs/archive_tab_relist.h"
 #include "ui/chrome/tabs/arrived_results.h"
 #include "ui/window/frame/background_flush.h"
+#include "ui/window/frame/waiting_walks.h"
 #include "ui/window/watch/watch_intake.h"
 
 namespace quorin::ui {
@@ -43,10 +44,13 @@ bool archive_unlocks(UiState& ui, const TabContext& ctx) {
 }
 bool preview_texts(UiState& ui, const TabContext&) { return preview::take_text_results(ui.preview); }
 bool preview_sheets(UiState& ui, const TabContext&) { return preview::take_sheet_results(ui.preview); }
+// A terminal whose shell wrote or ended is drawn again; the frame reads
+// what waits.
+bool terminal_output(UiState& ui, const TabContext&) { return any_terminal_output(ui.pane_root); }
 
 // Folder notices first, so their re-check is queued early; the reports of
 // the poller last of the watching, as they reload panes.
-constexpr std::array<IntakeStep, 10> kIntakeSteps{
+constexpr std::array<IntakeStep, 11> kIntakeSteps{
     &watch_notices,
     &folder_images,
     &watch_reports,
@@ -57,6 +61,7 @@ constexpr std::array<IntakeStep, 10> kIntakeSteps{
     &archive_unlocks,
     &preview_texts,
     &preview_sheets,
+    &terminal_output,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
+#include "ui/window/frame/ui_deadlines.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_rows.h"
@@ -132,6 +133,43 @@ TEST_F(TabLoads, AListingLandsInItsTabUnlessTheTabMovedOn) {
   fs::cwd_load_main(job);
   EXPECT_FALSE(land_listing(ui, ctx, LoadStarters{}));
   EXPECT_TRUE(tab.loading);
+}
+
+// A background listing shows "Loading…" only after half a second: its
+// start makes the window wake then, the wake shows the overlay of every
+// waiting active tab at once, and a listing that lands forgets it all.
+TEST_F(TabLoads, ASlowListingShowsItsOverlayHalfASecondAfterItStarted) {
+  base::FakeClock clock;
+  clock.advance(std::chrono::seconds(10));
+  Tab& tab = front();
+  tab.loading = true;
+  tab.listing_wanted = true;
+  EXPECT_EQ(earliest_loading_deadline(ui), std::nullopt) << "not started yet";
+  Started started;
+  start_tab_loads(ui, recording(started), clock);
+  const base::SteadyTime due = clock.now() + std::chrono::milliseconds(500);
+  EXPECT_EQ(earliest_loading_deadline(ui), due);
+  EXPECT_EQ(ui_wake_deadline(ui), due);
+
+  // A listing behind the active tab wakes nothing.
+  back().loading = true;
+  back().listing_wanted = true;
+  clock.advance(std::chrono::milliseconds(100));
+  start_tab_loads(ui, recording(started), clock);
+  EXPECT_EQ(earliest_loading_deadline(ui), due);
+
+  EXPECT_FALSE(raise_loading_overlays(ui, due - std::chrono::milliseconds(1)));
+  EXPECT_LT(tab.loading_overlay, kLoadingOverlayShown);
+  EXPECT_TRUE(raise_loading_overlays(ui, due));
+  EXPECT_EQ(tab.loading_overlay, kLoadingOverlayShown);
+  EXPECT_EQ(earliest_loading_deadline(ui), std::nullopt) << "shown: nothing more to wake for";
+
+  ASSERT_EQ(started.listings.size(), 2u);
+  fs::cwd_load_main(started.listings[0]);
+  EXPECT_TRUE(land_listing(ui, ctx, LoadStarters{}));
+  EXPECT_FALSE(tab.loading);
+  EXPECT_EQ(tab.loading_overlay, 0.0F);
+  EXPECT_EQ(tab.loading_start, std::nullopt);
 }
 
 TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {

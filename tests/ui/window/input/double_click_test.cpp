@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
+
+#include "base/clock.h"
 
 namespace quorin::ui {
 namespace {
@@ -59,6 +63,34 @@ TEST(DoubleClick, RowClicksPairWithinTheIntervalAndTwoPhysicalPixels) {
         << c.row << " " << c.later.count() << " " << c.dx << " " << c.scale;
   }
   EXPECT_FALSE(row_double_click(RowClickRecord{}, 0, t0, 0, 0, 1, interval)) << "no record";
+}
+
+// Presses on keyed targets (a divider, a column edge): a second press on
+// the same target within the interval is a double click; a third one
+// starts over, and another target or another column breaks the pair.
+TEST(DoubleClick, TargetPressesPairOnceAndAThirdStartsOver) {
+  base::FakeClock clock;
+  PressTiming timing{.clock = &clock, .system_interval = [] { return std::optional<double>(0.4); }};
+  const std::uint64_t divider = divider_target_key(3);
+  const std::uint64_t edge = column_edge_target_key(3, 1);
+  const struct {
+    std::uint64_t key;
+    milliseconds after;  // since the press before
+    bool twice;
+  } presses[] = {
+      {divider, milliseconds(0), false},   {divider, milliseconds(200), true},
+      {divider, milliseconds(100), false},  // the third press in a row
+      {divider, milliseconds(100), true},   {edge, milliseconds(100), false},
+      {column_edge_target_key(3, 2), milliseconds(100), false},  // the next column's edge
+      {column_edge_target_key(3, 2), milliseconds(401), false},  // too late
+      {column_edge_target_key(3, 2), milliseconds(400), true},
+  };
+  TargetPressRecord record;
+  for (std::size_t i = 0; i < std::size(presses); ++i) {
+    clock.advance(presses[i].after);
+    const TargetPressRecord previous = record;
+    EXPECT_EQ(same_target_double_click(timing, previous, presses[i].key, record), presses[i].twice) << "press " << i;
+  }
 }
 
 TEST(DoubleClick, BlankPressesPairOnTheSamePaneOnly) {

@@ -1,0 +1,103 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/settings/look_settings.h"
+#include "support/ui_window_fixture.h"
+#include "text/pinned_fonts.h"
+#include "text/shape_text.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/overlays/bookmarks/bookmark_form.h"
+#include "ui/overlays/bookmarks/bookmarks_popup.h"
+#include "ui/overlays/menus/context_menu.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/toasts/toast_layout.h"
+#include "ui/window/actions/hide_pattern_actions.h"
+#include "ui/window/frame/window_relayout.h"
+#include "ui/window/frame/window_texts.h"
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+namespace {
+
+// A window with every surface that keeps shaped texts open at the default
+// font size: a toast, the confirmation, the hide-by-pattern dialog, the
+// bookmark form and popup, a context menu, and the sidebar with a rename
+// field open.
+class RelayoutWindow : public quorin::testing::UiWindowTest {
+ protected:
+  RelayoutWindow() {
+    dir.write("notes.txt", "x");
+    ctx.shape_label = [this](std::string_view s) {
+      return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
+    };
+    open_window(dir.path().string());
+    shape_all_ui_texts(ui, fonts);
+    push_toast(ui.toasts, ToastKind::Neutral, "Copied 1 item");
+    shape_toasts(ui.toasts, fonts);
+    show_confirm_dialog(ui.confirm_dialog, ConfirmKind::delete_permanently, "Delete?", "");
+    shape_confirm_dialog(ui.confirm_dialog, fonts);
+    EXPECT_TRUE(open_hide_pattern_dialog(ui, fonts, at("notes.txt")));
+    EXPECT_TRUE(open_bookmark_form(ui.bookmark_form, fonts, dir.path().string(), Rect{10, 10, 20, 20}));
+    open_bookmarks_popup(ui.bookmarks_popup, fonts, ui.focused_pane_id, Rect{10, 10, 20, 20});
+    show_menu(ui.context_menu, {new_plain_item(fonts, "Open"), new_plain_item(fonts, "Copy")}, 40, 40);
+    ui.context_menu.search = text::new_text_field(fonts);
+    ui.sidebar->layout_rename = SidebarRowInput{.row = 0,
+                                                .field = text::new_text_field(fonts),
+                                                .placeholder = text::shape_ui_label(fonts, "Layout name")};
+  }
+
+  // The font size of every text an open surface keeps, by where it is.
+  std::vector<std::pair<std::string, float>> sizes() {
+    shape_toasts(ui.toasts, fonts);
+    const Sidebar& s = *ui.sidebar;
+    return {
+        {"toast", ui.toasts.toasts.front().shapes->message.font_size},
+        {"confirm title", ui.confirm_dialog.texts->title.font_size},
+        {"confirm button", ui.confirm_dialog.texts->buttons[1].font_size},
+        {"hide title", ui.hide_pattern_dialog.texts->title.font_size},
+        {"hide folder line", ui.hide_pattern_dialog.texts->folder_line.font_size},
+        {"hide field", ui.hide_pattern_dialog.pattern.layout.font_size},
+        {"bookmark form title", ui.bookmark_form.texts->add_title.font_size},
+        {"bookmark form field", ui.bookmark_form.name.layout.font_size},
+        {"bookmarks popup", ui.bookmarks_popup.texts->search.font_size},
+        {"bookmarks popup field", ui.bookmarks_popup.search.layout.font_size},
+        {"menu item", ui.context_menu.items.front().label->font_size},
+        {"menu search field", ui.context_menu.search.layout.font_size},
+        {"sidebar title", s.sections.front().title.font_size},
+        {"sidebar placeholder", s.status.search_placeholder.font_size},
+        {"sidebar filter field", s.filter.field.layout.font_size},
+        {"sidebar rename field", s.layout_rename->field.layout.font_size},
+        {"sidebar rename placeholder", s.layout_rename->placeholder.font_size},
+        {"shared labels", ui.shared_labels.empty_folder.font_size},
+        {"main menu", ui.small_menus.main.items.front().font_size},
+    };
+  }
+
+  text::FontContext fonts = text::testing::pinned_fonts();
+};
+
+// Whichever relayout a size change runs, no open surface keeps a text
+// shaped at the old size; a change of font or scale also has the pictures
+// decoded anew.
+TEST_F(RelayoutWindow, NoOpenSurfaceKeepsTheOldFontSize) {
+  ui.preview.image_sizes[7] = preview::ImageSize{64, 64};
+  const std::vector<std::pair<std::string, std::function<void()>>> relayouts = {
+      {"panels", [&] { relayout_panels(ui, fonts, ctx); }},
+      {"all texts", [&] { relayout_all_texts(ui, fonts, ctx, 1.25F); }},
+  };
+  float size = store::font_size();
+  for (const auto& [name, relayout] : relayouts) {
+    for (const auto& [where, was] : sizes()) ASSERT_EQ(was, size) << name << ": " << where << " before";
+    size += 2.0F;
+    store::font_size.set(size);
+    relayout();
+    for (const auto& [where, now] : sizes()) EXPECT_EQ(now, size) << name << ": " << where;
+  }
+  EXPECT_TRUE(ui.preview.image_sizes.empty());
+}
+
+}  // namespace
+}  // namespace quorin::ui
