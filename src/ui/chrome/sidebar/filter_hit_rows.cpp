@@ -13,7 +13,8 @@ void take_sidebar_search_results(Sidebar& s, text::FontContext& fonts, SidebarSe
   for (const fs::SearchHit& hit : ranked) {
     filter.hits.push_back(SidebarFilterHit{.path = hit.path,
                                            .icon = fs::file_icon_key(hit.path, hit.is_folder),
-                                           .label = text::shape_ui_label(fonts, hit.name)});
+                                           .label = text::shape_ui_label(fonts, hit.name),
+                                           .is_folder = hit.is_folder});
   }
   filter.hit_count = filter.hits.size();
   if (filter.hits.empty()) filter.hit_scroll = 0;

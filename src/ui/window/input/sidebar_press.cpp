@@ -341,6 +341,9 @@ bool run_hit(Press& p, const SidebarHit& hit) {
       return true;
     }
     case H::Row: return press_row(p, hit.first, hit.second);
+    // A search result opens where a sidebar row opens: in the focused pane,
+    // a folder as itself and a file in its folder with the cursor on it.
+    case H::FilterHit: return open_filter_hit(p.ui, p.ctx, hit.first, TabOpenMode::InPlace, false);
     case H::RowRemove: return press_row_remove(p, hit.first, hit.second);
     case H::FilterField: return focus_filter(p.ui);
     case H::WildcardHint: return press_filter_mode(p, fs::SearchMode::Wildcard);

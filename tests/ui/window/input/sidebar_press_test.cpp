@@ -10,6 +10,7 @@
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/views/panes/pane_tree.h"
+#include "ui/chrome/sidebar/filter_hit_rows.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/chrome/sidebar/model_rows.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
@@ -64,6 +65,29 @@ TEST_F(SidebarPress, ARowPressCommitsTheOpenRenameThenOpensItsFolder) {
   EXPECT_EQ(store::copy_bookmark_store().bookmarks[0].name, "Kept");
   EXPECT_EQ(shown_location(), target);
   EXPECT_FALSE(press(SidebarHit::Row, index(Bookmarks), 9));  // out of range
+}
+
+// A press on a search result opens it where sidebar rows open: a folder as
+// itself, a file in its folder with the cursor coming onto it.
+TEST_F(SidebarPress, ASearchResultOpensInTheFocusedPane) {
+  const std::string folder = dir.mkdir("found").string();
+  const std::string file = dir.write("found/deep/note.txt", "x").string();
+  take_sidebar_search_results(s(), fonts,
+                              SidebarSearchDelivery{.hits = {fs::SearchHit{.path = folder, .name = "found", .is_folder = true},
+                                                             fs::SearchHit{.path = file, .name = "note.txt"}},
+                                                    .finished = true});
+  ASSERT_EQ(s().filter.hits.size(), 2u);
+  const auto at = [&](std::string_view path) {
+    for (std::size_t i = 0; i < s().filter.hits.size(); ++i) {
+      if (s().filter.hits[i].path == path) return i;
+    }
+    return s().filter.hits.size();
+  };
+  EXPECT_TRUE(press(SidebarHit::FilterHit, at(folder)));
+  EXPECT_EQ(shown_location(), folder);
+  EXPECT_TRUE(press(SidebarHit::FilterHit, at(file)));
+  EXPECT_EQ(shown_location(), dir.path().string() + "/found/deep");
+  EXPECT_FALSE(press(SidebarHit::FilterHit, 7));  // no such result
 }
 
 TEST_F(SidebarPress, TagDotTogglesTheEditorAndTheRemoveButtonForgetsBookmarks) {
