@@ -108,4 +108,11 @@ bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& l
   return x < span->start - 8.0F || x >= span->end + 8.0F;
 }
 
+NameMarks details_name_marks(std::uint32_t depth, float name_column_width, float name_width, std::size_t dots,
+                             bool archive) {
+  const float start = static_cast<float>(depth) * 16.0F + 16.0F;
+  const float room = name_column_width - start - 26.0F;
+  return name_marks(start + 26.0F, room, name_width, dots, archive);
+}
+
 }  // namespace quorin::ui
