@@ -53,5 +53,13 @@ bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& l
 // dots and archive mark.
 NameMarks details_name_marks(std::uint32_t depth, float name_column_width, float name_width, std::size_t dots,
                              bool archive);
+// Whether x (from the view's left edge) lies on the browse-archive chip
+// after the name of row `row`; never for a row that cannot be browsed as
+// an archive or is not shaped yet.
+bool archive_chip_hit(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x);
+
+// The statistics column (Folders, Files or Size) under x (from the view's
+// left edge), if any.
+std::optional<ColumnKind> stats_column_at(const DetailColumnLayout& layout, float x);
 
 }  // namespace quorin::ui

@@ -55,6 +55,11 @@ NameMarks name_marks(float name_x, float room, float name_width, std::size_t dot
   return NameMarks{.name_room = name_room, .dots_x = at.dots_x, .mark_x = at.end_x};
 }
 
+bool archive_chip_contains(float mark_x, float x) {
+  constexpr float kSlop = 4.0F;
+  return x >= mark_x - kSlop && x < mark_x + archive_mark_width() + kSlop;
+}
+
 gpu::Color flash_tint(float fade) {
   return gpu::scale_alpha(store::theme_palette()[PaletteEntry::accent], 0.45F * std::clamp(fade, 0.0F, 1.0F));
 }

@@ -44,6 +44,9 @@ struct NameMarks {
   float mark_x = 0;
 };
 NameMarks name_marks(float name_x, float room, float name_width, std::size_t dots, bool archive);
+// Whether x lies on the browse-archive chip that starts at mark_x, or
+// within 4 px of it.
+bool archive_chip_contains(float mark_x, float x);
 
 // The accent at 0.45 x fade of its alpha.
 gpu::Color flash_tint(float fade);
