@@ -7,7 +7,10 @@
 #include "gpu/shapes.h"
 #include "ui/kit/fields/text_field_paint.h"
 #include "ui/chrome/footer/footer_row_paint.h"
+#include "store/tags/shared_tags.h"
+#include "text/text_layout.h"
 #include "ui/kit/paint/item_label_paint.h"
+#include "ui/kit/paint/tag_dots.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/chrome/sidebar/sidebar_panel_paint.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
@@ -177,6 +180,8 @@ void draw_search_results(gpu::FrameLayers& layers, const SidebarPaintContext& ct
       if (i >= filter.hits.size()) continue;
       const SidebarFilterHit& hit = filter.hits[i];
       if (!hit.icon || !hit.label) continue;
+      const store::TagColors tags = store::path_tag_colors(hit.path);
+      const float room = std::max(0.0F, cw - 30 - tag_dots_width(tags.count));
       draw_item_label(list, ItemLabel{.icon = &*hit.icon,
                                       .icons = ctx.icons,
                                       .name = &*hit.label,
@@ -184,10 +189,15 @@ void draw_search_results(gpu::FrameLayers& layers, const SidebarPaintContext& ct
                                       .x = fx + 2,
                                       .y = row_top + (kFilterHitHeight - line) / 2,
                                       .row_height = line,
-                                      .max_width = std::max(0.0F, cw - 30),
+                                      .max_width = room,
                                       .fade = 1,
                                       .colour = c.text,
                                       .pixel_size = ctx.glyph_size});
+      if (tags.count > 0) {
+        const float name_x = fx + 2 + kItemLabelTextOffset;
+        const TagDotsOffsets at = tag_dots_offsets(tags.count, name_x, room, text::text_width(*hit.label));
+        draw_tag_dots(list, tags, c.bg_chrome, at.dots_x, row_top + kFilterHitHeight / 2);
+      }
     }
   } else if (ellipsis != nullptr) {
     const std::uint8_t m = search_message_index(filter);

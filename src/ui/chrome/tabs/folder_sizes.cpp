@@ -1,6 +1,7 @@
 #include "ui/chrome/tabs/folder_sizes.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -78,6 +79,13 @@ Sorted sort_candidates(const Tab& tab, std::span<const std::size_t> candidates) 
   return out;
 }
 
+// What a walk calls when it has results for the window.
+std::function<void()> waker_of(const WindowPanes& panes) {
+  return [wake = panes.wake] {
+    if (wake && *wake) (*wake)();
+  };
+}
+
 }  // namespace
 
 void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
@@ -104,15 +112,7 @@ void apply_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::si
     applied |= ui::apply_folder_stats(*tab, stats.path, i, stats, ctx);
   }
   if (applied && sorts_by_stats(*tab)) fs::rebuild_view(*tab);
-  if (!sorted.compute.empty()) {
-    const auto wake = panes.wake;
-    fs::schedule_dir_stats(
-        *tab, sorted.compute, panes.loads.stats,
-        [wake] {
-          if (wake && *wake) (*wake)();
-        },
-        false);
-  }
+  if (!sorted.compute.empty()) fs::schedule_dir_stats(*tab, sorted.compute, panes.loads.stats, waker_of(panes), false);
 }
 
 void request_tab_folder_sizes(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index,
@@ -139,6 +139,23 @@ void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id,
   const Pane* pane = find_window_pane(panes, pane_id);
   if (pane == nullptr || pane->tabs.empty()) return;
   apply_folder_sizes(panes, pane_id, pane->active, indices, ctx);
+}
+
+void recount_folder(const WindowPanes& panes, std::uint32_t pane_id, std::size_t entry, const ui::TabContext& ctx) {
+  const Pane* pane = find_window_pane(panes, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  Tab* tab = tab_at(panes, pane_id, pane->active);
+  if (tab == nullptr || entry >= tab->entries.size() || !fs::is_real_folder_entry(tab->entries[entry])) return;
+  fs::DirEntry& folder = tab->entries[entry];
+  const std::string stale[] = {folder.path};
+  store::remove_dir_stats(stale);
+  folder.folders_below = 0;
+  folder.files_below = 0;
+  folder.bytes_below = 0;
+  folder.count_state = fs::kCountPending;
+  ui::reshape_stat_cells(*tab, ctx, entry);
+  const std::size_t indices[] = {entry};
+  fs::schedule_dir_stats(*tab, indices, panes.loads.stats, waker_of(panes), false);
 }
 
 namespace {

@@ -27,6 +27,12 @@ void request_focused_folder_sizes(const WindowPanes& panes, const ui::TabContext
 void apply_folder_sizes_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::span<const std::size_t> indices,
                                 const ui::TabContext& ctx);
 
+// Counts a folder of a pane's active tab again, as asked by the user: its
+// cached statistics go, its counts and size are reset so its cells show
+// "…" until the walk that starts now reports. Nothing for an entry that is
+// no ordinary folder.
+void recount_folder(const WindowPanes& panes, std::uint32_t pane_id, std::size_t entry, const ui::TabContext& ctx);
+
 // Applies the folder statistics waiting in the window's inbox (taking in
 // what arrived first) to the tabs whose load generation they carry, in tab
 // order, until about 8 ms have passed (at least one applied); keeps the

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
+#include "fs/locations/location.h"
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/navigation.h"
 #include "store/settings/settings_table.h"
@@ -155,6 +157,17 @@ void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::
                           const ui::TabContext& ctx) {
   request_pane_folder_sizes(panes, pane_id, ctx);
   if (!is_picker_pane(panes, pane_id)) record_tab_visit(location);
+}
+
+bool browse_archive_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::string_view archive,
+                            const ui::TabContext& ctx) {
+  Pane* pane = find_window_pane(panes, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return false;
+  const std::optional<fs::Location> root = fs::archive_location(archive, "");
+  if (!root) return false;
+  enter_folder(active_tab(*pane), ctx, *root);
+  after_pane_navigated(panes, pane_id, *root, ctx);
+  return true;
 }
 
 void record_tab_visit(std::string_view location) {

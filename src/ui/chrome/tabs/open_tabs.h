@@ -66,6 +66,12 @@ bool open_selected_folders(const WindowPanes& panes, const ui::TabContext& ctx);
 void after_pane_navigated(const WindowPanes& panes, std::uint32_t pane_id, std::string_view location,
                           const ui::TabContext& ctx);
 
+// The pane's active tab goes into the archive at `archive`, browsed like a
+// folder from its root. False when there is no such pane or the path makes
+// no archive location.
+bool browse_archive_in_pane(const WindowPanes& panes, std::uint32_t pane_id, std::string_view archive,
+                            const ui::TabContext& ctx);
+
 // A tab opened or went to the location: the visit joins the recent
 // folders, unless the location is inside an archive or the preview.
 void record_tab_visit(std::string_view location);

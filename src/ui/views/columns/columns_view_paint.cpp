@@ -11,6 +11,7 @@
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
+#include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "ui/views/columns/columns_preview_paint.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -101,13 +102,17 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
       const float fade = cut_fade(facts.cut_contains, path);
       const gpu::Color colour = gpu::scale_alpha(shown.colour, fade);
       const bool archive = fs::archive_browsable(entry);
-      const float room = columns_name_room(folder, 0, archive, c.width, mark);
+      const store::TagColors tags = store::path_tag_colors(path);
+      const float room = columns_name_room(folder, tags.count, archive, c.width, mark);
       draw_text_truncated(list, *name, ellipsis, colour, label_pixel_size(*name, glyph_size), c.x + 6.0F + 26.0F,
                           room, y + 0.75F * h);
+      const TagDotsOffsets marks = tag_dots_offsets(tags.count, c.x + 32.0F, room, text::text_width(*name));
+      if (tags.count > 0) {
+        draw_tag_dots(list, tags, store::theme_palette()[PaletteEntry::bg_content], marks.dots_x, y + h / 2.0F, fade);
+      }
       if (archive) {
         const gpu::Color mark_colour = is_current && active ? colours.file_name : colours.detail;
-        draw_archive_mark(list, gpu::scale_alpha(mark_colour, fade),
-                          tag_dots_offsets(0, c.x + 32.0F, room, text::text_width(*name)).end_x, y + h / 2.0F);
+        draw_archive_mark(list, gpu::scale_alpha(mark_colour, fade), marks.end_x, y + h / 2.0F);
       }
     }
     if (folder) {

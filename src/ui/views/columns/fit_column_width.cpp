@@ -7,6 +7,7 @@
 #include "fs/archives/archive_browsable.h"
 #include "ui/views/layouts/view_metrics.h"
 #include "fs/tabs/column_view.h"
+#include "store/tags/shared_tags.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 
@@ -45,6 +46,7 @@ std::optional<float> fit_column_width(const Tab& tab, const MeasureName& measure
     const std::optional<float> width = measure(base_name(e.path));
     entries.push_back(ColumnFitEntry{.name_width = width.value_or(0.0F),
                                      .folder = e.is_folder,
+                                     .tag_count = store::path_tag_colors(e.path).count,
                                      .archive = fs::archive_browsable(e)});
   }
   return fitted_column_width(entries, {}, ui::zoom_percent(tab).factor, archive_mark_width());

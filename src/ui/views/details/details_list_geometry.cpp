@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "ui/views/panes/shaped_row.h"
+#include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
+#include "store/tags/shared_tags.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/views/details/details_view.h"
@@ -106,6 +108,29 @@ bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& l
   const std::optional<TextSpan> span = cell_text_span(tab, tab.entries[view_row.entry], *labels, *column);
   if (!span) return true;
   return x < span->start - 8.0F || x >= span->end + 8.0F;
+}
+
+NameMarks details_name_marks(std::uint32_t depth, float name_column_width, float name_width, std::size_t dots,
+                             bool archive) {
+  const float start = static_cast<float>(depth) * 16.0F + 16.0F;
+  const float room = name_column_width - start - 26.0F;
+  return name_marks(start + 26.0F, room, name_width, dots, archive);
+}
+
+bool archive_chip_hit(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x) {
+  const ui::ShapedRow* labels = shaped(tab, row);
+  if (labels == nullptr || tab.rows[row].entry >= tab.entries.size()) return false;
+  const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
+  if (!fs::archive_browsable(entry)) return false;
+  const NameMarks at = details_name_marks(tab.rows[row].depth, layout.name_width, label_width(labels->name),
+                                          store::path_tag_colors(entry.path).count, true);
+  return archive_chip_contains(layout.margin + at.mark_x, x);
+}
+
+std::optional<ColumnKind> stats_column_at(const DetailColumnLayout& layout, float x) {
+  const std::optional<ColumnPosition> column = detail_column_at(layout, x);
+  if (!column || !right_aligned(column->kind)) return std::nullopt;
+  return column->kind;
 }
 
 }  // namespace quorin::ui

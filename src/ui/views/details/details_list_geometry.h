@@ -5,6 +5,7 @@
 
 #include "ui/views/panes/tab.h"
 #include "ui/views/details/detail_columns.h"
+#include "ui/views/details/row_decorations.h"
 #include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
@@ -45,5 +46,20 @@ std::uint8_t details_row_part(std::uint32_t depth, bool expandable, float x);
 // right of the name text, or away from a cell's text by 8 px or more. A
 // row past the end, or not shaped yet, is never blank.
 bool row_blank_part(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x);
+
+// The name of a details row and the marks after it, x measured from the
+// name cell's left edge: the name starts past the indent, the 16-px
+// expander gap and the 26-px icon, and shares the cell's room with its tag
+// dots and archive mark.
+NameMarks details_name_marks(std::uint32_t depth, float name_column_width, float name_width, std::size_t dots,
+                             bool archive);
+// Whether x (from the view's left edge) lies on the browse-archive chip
+// after the name of row `row`; never for a row that cannot be browsed as
+// an archive or is not shaped yet.
+bool archive_chip_hit(const Tab& tab, std::size_t row, const DetailColumnLayout& layout, float x);
+
+// The statistics column (Folders, Files or Size) under x (from the view's
+// left edge), if any.
+std::optional<ColumnKind> stats_column_at(const DetailColumnLayout& layout, float x);
 
 }  // namespace quorin::ui

@@ -9,10 +9,12 @@
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
+#include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/views/details/age_cell.h"
 #include "ui/views/details/column_labels.h"
+#include "ui/views/details/details_list_geometry.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/details/group_header.h"
 #include "ui/views/details/row_decorations.h"
@@ -125,6 +127,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
   const text::TextLayout& ellipsis = item_ellipsis(tab, a.labels);
   const std::vector<fs::IconKey> icon_keys = a.icons != nullptr ? row_icon_keys(tab, first, end) : std::vector<fs::IconKey>{};
   const AgeLook look = age_look(colours);
+  const gpu::Color ring = store::theme_palette()[store::PaletteEntry::bg_content];
   // This PC's columns carry the volumes' texts, all left-aligned, and a
   // usage bar where folders have their size.
   const bool drive_list = location_class(tab.location) == ColumnTitleContext::ThisPc;
@@ -145,7 +148,6 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     const float name_x = a.view_x + a.columns.name_x;
     const float indent = static_cast<float>(row.depth) * 16.0F;
     const float marks = name_x + indent + 16.0F;
-    const float room = a.columns.name_width - (indent + 16.0F) - 26.0F;
     const fs::DirEntry* entry = row.entry < tab.entries.size() ? &tab.entries[row.entry] : nullptr;
     if (fs::can_expand_entry(tab, i) && entry != nullptr) {
       const bool open = tab.expanded.contains(entry->path);
@@ -162,16 +164,16 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
     const gpu::Color own_colour = folder ? colours.folder_name : colours.file_name;
     const ShownItemName name =
         shown_item_name(a.batch, path.value_or(""), shaped->name.layout.get(), own_colour, own_colour);
-    if (name.layout != nullptr) {
+    const bool renamed = path && !a.renaming.empty() && *path == a.renaming;
+    if (name.layout != nullptr && !renamed) {
       const bool archive = entry != nullptr && fs::archive_browsable(*entry);
-      const float name_room = std::max(0.0F, room - archive_mark_room(archive));
+      const store::TagColors tags = path ? store::path_tag_colors(*path) : store::TagColors{};
+      const NameMarks at =
+          details_name_marks(row.depth, a.columns.name_width, text::text_width(*name.layout), tags.count, archive);
       draw_text_truncated(list, *name.layout, ellipsis, name.colour, label_pixel_size(*name.layout, a.pixel_size),
-                          marks + 26.0F, name_room, baseline);
-      if (archive) {
-        const float name_width = text::text_width(*name.layout);
-        draw_archive_mark(list, colours.detail, tag_dots_offsets(0, marks + 26.0F, name_room, name_width).end_x,
-                          y + a.row_height / 2.0F);
-      }
+                          marks + 26.0F, at.name_room, baseline);
+      if (tags.count > 0) draw_tag_dots(list, tags, ring, name_x + at.dots_x, y + a.row_height / 2.0F);
+      if (archive) draw_archive_mark(list, colours.detail, name_x + at.mark_x, y + a.row_height / 2.0F);
     }
     for (const ColumnPosition& c : a.columns.columns) {
       const float cx = a.view_x + c.x;

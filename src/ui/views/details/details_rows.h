@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <optional>
+#include <string_view>
 
 #include "ui/views/panes/tab.h"
 #include "ui/views/layouts/list_layout.h"
@@ -48,6 +49,9 @@ struct DetailsRowsArgs {
   // The batch-rename bar open on this tab: rows it renames show their new
   // names. None while it is closed.
   const BatchRenameSession* batch = nullptr;
+  // The item whose name the inline rename editor covers: its row shows no
+  // name and no marks. Empty while nothing is renamed here.
+  std::string_view renaming;
 };
 
 // The "…" that cuts row and group labels: the tab's own, shaped at its

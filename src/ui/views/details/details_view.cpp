@@ -1,5 +1,7 @@
 #include "ui/views/details/details_view.h"
 
+#include "ui/views/rename/renamed_item.h"
+
 #include "fs/tabs/selection.h"
 
 #include <algorithm>
@@ -147,7 +149,8 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
                                       .repaint = &repaint,
                                       .highlighted_group = std::nullopt,
                                       .cut = facts.cut_contains ? &facts.cut_contains : nullptr,
-                                      .batch = facts.batch},
+                                      .batch = facts.batch,
+                                      .renaming = renamed_item_in(facts)},
                       first, end);
     gpu::pop_clip(layers, layer);
   };

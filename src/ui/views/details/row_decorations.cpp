@@ -49,13 +49,15 @@ void draw_archive_mark(gpu::DrawList& list, gpu::Color color, float x, float cen
                    whole_font_size());
 }
 
-float tag_dots_width(std::size_t dots) {
-  return dots == 0 ? 0.0F : static_cast<float>(dots - 1) * 5.5F + 9.0F + 7.0F;
+NameMarks name_marks(float name_x, float room, float name_width, std::size_t dots, bool archive) {
+  const float name_room = std::max(0.0F, room - tag_dots_width(dots) - archive_mark_room(archive));
+  const TagDotsOffsets at = tag_dots_offsets(dots, name_x, name_room, name_width);
+  return NameMarks{.name_room = name_room, .dots_x = at.dots_x, .mark_x = at.end_x};
 }
 
-TagDotsOffsets tag_dots_offsets(std::size_t dots, float name_x, float room, float name_width) {
-  const float x = name_x + std::min(name_width, room) + 7.0F;
-  return {x, dots == 0 ? x : x + tag_dots_width(dots) + 6.0F};
+bool archive_chip_contains(float mark_x, float x) {
+  constexpr float kSlop = 4.0F;
+  return x >= mark_x - kSlop && x < mark_x + archive_mark_width() + kSlop;
 }
 
 gpu::Color flash_tint(float fade) {

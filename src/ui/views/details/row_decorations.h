@@ -5,6 +5,7 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
+#include "ui/kit/paint/tag_dots.h"
 
 namespace quorin::ui {
 
@@ -32,14 +33,20 @@ float archive_mark_room(bool shown);
 // The archive mark of a row that opens as an archive: a right chevron in a
 // box that starts at x, centred on centre_y.
 void draw_archive_mark(gpu::DrawList& list, gpu::Color color, float x, float centre_y);
-// Width of n tag dots (0 for none).
-float tag_dots_width(std::size_t dots);
 
-struct TagDotsOffsets {
+// Where a name and the marks after it go in a row: the room the name keeps
+// once the tag dots and the archive mark have theirs, and, the name drawn,
+// where the dots and the mark start. Painters and hit tests both take it
+// from here.
+struct NameMarks {
+  float name_room = 0;
   float dots_x = 0;
-  float end_x = 0;
+  float mark_x = 0;
 };
-TagDotsOffsets tag_dots_offsets(std::size_t dots, float name_x, float room, float name_width);
+NameMarks name_marks(float name_x, float room, float name_width, std::size_t dots, bool archive);
+// Whether x lies on the browse-archive chip that starts at mark_x, or
+// within 4 px of it.
+bool archive_chip_contains(float mark_x, float x);
 
 // The accent at 0.45 x fade of its alpha.
 gpu::Color flash_tint(float fade);

@@ -51,6 +51,20 @@ float arranged_cell_text_top(float cell_y, float cell_height) {
   return cell_y + std::max(0.0F, cell_height - kArrangedLabelAllowance) + 6.0F;
 }
 
+CellNameLine cell_name_line(float cell_x, float cell_width, float name_width, std::size_t dots, bool archive) {
+  const float room = cell_width - 8.0F;
+  const NameMarks fitted = name_marks(0.0F, room, name_width, dots, archive);
+  const bool fits = name_width <= fitted.name_room;
+  const float marks_width = tag_dots_width(dots) + archive_mark_room(archive);
+  const float name_x = fits ? cell_x + (cell_width - name_width - marks_width) / 2.0F : cell_x + 4.0F;
+  return CellNameLine{.name_x = name_x, .fits = fits, .marks = name_marks(name_x, room, name_width, dots, archive)};
+}
+
+NameMarks list_cell_name_marks(float cell_x, float cell_width, float name_width, std::size_t dots, bool archive) {
+  return name_marks(cell_x + kListCellNameX, cell_width - kListCellNameX - kListCellNameEnd, name_width, dots,
+                    archive);
+}
+
 float columns_row_prefix(bool folder, std::size_t tag_count, bool archive, float mark_width) {
   return (folder ? 46.0F : 32.0F) + tag_dots_width(tag_count) + (archive ? mark_width + 6.0F : 0.0F) + 6.0F;
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ui/kit/geometry/rect.h"
+#include "ui/views/details/row_decorations.h"
 
 namespace quorin::ui {
 
@@ -46,6 +47,18 @@ inline constexpr float kCellNameBaseline = 12.960001F;
 // before the cell's right edge.
 inline constexpr float kListCellNameX = 26.0F;
 inline constexpr float kListCellNameEnd = 10.0F;
+
+// The name line under a cell's picture: a name that fits the room its
+// marks leave is centred together with them; a longer one starts 4 px in
+// and is cut to that room. Its tag dots and archive mark follow it.
+struct CellNameLine {
+  float name_x = 0;
+  bool fits = false;
+  NameMarks marks;
+};
+CellNameLine cell_name_line(float cell_x, float cell_width, float name_width, std::size_t dots, bool archive);
+// The name of a list-style cell, after its 16-px icon, and its marks.
+NameMarks list_cell_name_marks(float cell_x, float cell_width, float name_width, std::size_t dots, bool archive);
 
 // What a columns-view row keeps for its name after the icon, tag dots and
 // archive mark.

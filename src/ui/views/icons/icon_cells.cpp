@@ -8,6 +8,7 @@
 #include "fs/archives/archive_browsable.h"
 #include "ui/views/panes/shaped_row.h"
 #include "gpu/shapes.h"
+#include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
 #include "ui/views/details/details_rows.h"
@@ -74,8 +75,18 @@ void push_icon(gpu::DrawList& list, const IconCellsArgs& a, const fs::IconKey& k
   if (a.icons != nullptr) draw_item_icon(list, *a.icons, key, square, item.fade);
 }
 
-// The name under a picture: centred when it fits, else from 4 px in and
-// cut with the ellipsis.
+// The tag dots and archive mark after a cell's name, at the item's fade.
+void draw_name_marks(gpu::DrawList& list, const IconCellsArgs& a, const CellItem& item, const store::TagColors& tags,
+                     bool archive, const NameMarks& at, float centre_y) {
+  if (tags.count > 0) {
+    draw_tag_dots(list, tags, store::theme_palette()[store::PaletteEntry::bg_content], at.dots_x, centre_y, item.fade);
+  }
+  if (archive) draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item.fade), at.mark_x, centre_y);
+}
+
+// The name under a picture: centred with its marks when it fits, else
+// from 4 px in and cut with the ellipsis; its tag dots and archive mark
+// follow it.
 void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem& item, float x, float width,
                     float text_top) {
   const ShownItemName shown = cell_name(a, item);
@@ -83,21 +94,15 @@ void draw_cell_name(gpu::DrawList& list, const IconCellsArgs& a, const CellItem&
   const text::TextLayout& name = *shown.layout;
   const float baseline = text_top + kCellNameBaseline;
   const bool archive = fs::archive_browsable(*item.entry);
-  const float mark_room = archive_mark_room(archive);
-  const float room = std::max(0.0F, width - 8.0F - mark_room);
-  const float w = text::text_width(name);
-  float name_x = x + 4.0F;
-  if (w <= room) {
-    name_x = x + (width - w - mark_room) / 2.0F;
-    draw_text_buffer(list, name, shown.colour, a.pixel_size, name_x, baseline);
+  const store::TagColors tags = store::path_tag_colors(item.entry->path);
+  const CellNameLine line = cell_name_line(x, width, text::text_width(name), tags.count, archive);
+  if (line.fits) {
+    draw_text_buffer(list, name, shown.colour, a.pixel_size, line.name_x, baseline);
   } else {
-    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), shown.colour, a.pixel_size, name_x, room,
-                        baseline);
+    draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), shown.colour, a.pixel_size, line.name_x,
+                        line.marks.name_room, baseline);
   }
-  if (archive) {
-    draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item.fade),
-                      tag_dots_offsets(0, name_x, room, w).end_x, text_top + 9.0F);
-  }
+  draw_name_marks(list, a, item, tags, archive, line.marks, text_top + 9.0F);
 }
 
 void draw_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const ReadyThumbnail& t, const Rect& box,
@@ -225,15 +230,12 @@ void draw_icon_list_rows(gpu::FrameLayers& layers, const IconCellsArgs& a, std::
     const ShownItemName shown = cell_name(a, *item);
     if (!item->renamed && shown.layout != nullptr) {
       const bool archive = fs::archive_browsable(*item->entry);
-      const float room = std::max(0.0F, w - kListCellNameX - kListCellNameEnd - archive_mark_room(archive));
+      const store::TagColors tags = store::path_tag_colors(item->entry->path);
       const text::TextLayout& name = *shown.layout;
+      const NameMarks at = list_cell_name_marks(o.x, w, text::text_width(name), tags.count, archive);
       draw_text_truncated(list, name, item_ellipsis(a.tab, a.labels), shown.colour, a.pixel_size,
-                          o.x + kListCellNameX, room, o.y + 0.75F * h);
-      if (archive) {
-        draw_archive_mark(list, gpu::scale_alpha(a.colours.detail, item->fade),
-                          tag_dots_offsets(0, o.x + kListCellNameX, room, text::text_width(name)).end_x,
-                          o.y + h / 2.0F);
-      }
+                          o.x + kListCellNameX, at.name_room, o.y + 0.75F * h);
+      draw_name_marks(list, a, *item, tags, archive, at, o.y + h / 2.0F);
     }
   }
   for (const SlotThumb& t : thumbs) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "fs/archives/archive_browsable.h"
+#include "store/tags/shared_tags.h"
+#include "text/text_layout.h"
 #include "ui/views/layouts/grid_layout.h"
 #include "ui/views/layouts/view_metrics.h"
 #include "store/settings/look_settings.h"
@@ -112,6 +115,29 @@ std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float he
   }
   if (name.y + name.height <= a.top || name.y >= a.top + a.height) return std::nullopt;
   return name;
+}
+
+bool icons_archive_chip_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y) {
+  constexpr float kNameLine = 18.0F;
+  const std::optional<Rect> cell = icons_item_rect(pane, width, height, row);
+  if (!cell) return false;
+  const Tab& tab = active_tab(pane);
+  const std::uint32_t e = tab.rows[row].entry;
+  if (e >= tab.entries.size() || !fs::archive_browsable(tab.entries[e])) return false;
+  const ui::ShapedRow* shaped = e < tab.row_cache.size() ? tab.row_cache[e].get() : nullptr;
+  if (shaped == nullptr || !shaped->name.layout) return false;
+  const float name_width = text::text_width(*shaped->name.layout);
+  const std::size_t dots = store::path_tag_colors(tab.entries[e].path).count;
+  const ui::IconCellMetrics metrics = ui::icon_cell_metrics(tab.shown_icon_level);
+  const IconPainter painter = icon_painter_for(metrics, icons_area(pane, width, height).layout.kind);
+  if (painter == IconPainter::ListRows) {
+    const NameMarks at = list_cell_name_marks(cell->x, cell->width, name_width, dots, true);
+    return y >= cell->y && y < cell->y + cell->height && archive_chip_contains(at.mark_x, x);
+  }
+  const float top = painter == IconPainter::Grid ? grid_cell_text_top(cell->y, metrics.icon_size)
+                                                 : arranged_cell_text_top(cell->y, cell->height);
+  if (y < top || y >= top + kNameLine) return false;
+  return archive_chip_contains(cell_name_line(cell->x, cell->width, name_width, dots, true).marks.mark_x, x);
 }
 
 bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y) {

@@ -32,6 +32,12 @@ std::optional<Rect> icons_item_rect(const Pane& pane, float width, float height,
 // the name beside a list-style cell's icon. None past the rows or when the
 // name lies wholly outside the view's list area.
 std::optional<Rect> icons_item_name_rect(const Pane& pane, float width, float height, std::size_t row);
+// Whether a pane-local point lies on the browse-archive chip after item
+// `row`'s name (and tag dots), as the cell painters place it: on the name
+// line of a cell with a picture, anywhere down a list-style cell. Never for
+// an item that cannot be browsed as an archive or whose name is not shaped.
+bool icons_archive_chip_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y);
+
 // Whether a pane-local point lies on the check zone of item `row`: the
 // check box of an icon cell, the icon strip of a list-style cell.
 bool icons_item_check_hit(const Pane& pane, float width, float height, std::size_t row, float x, float y);

@@ -83,14 +83,8 @@ bool run_pending_open(UiState& ui, const ui::TabContext& ctx, const ReleaseServi
       enter_folder(tab, ctx, open->path);
       after_pane_navigated(window_panes(ui), open->pane_id, open->path, ctx);
       return true;
-    case PendingOpen::Kind::EnterArchive: {
-      // The archive's root, browsed like a folder.
-      const std::optional<fs::Location> root = fs::archive_location(open->path, "");
-      if (!root) return false;
-      enter_folder(tab, ctx, *root);
-      after_pane_navigated(window_panes(ui), open->pane_id, *root, ctx);
-      return true;
-    }
+    case PendingOpen::Kind::EnterArchive:
+      return browse_archive_in_pane(window_panes(ui), open->pane_id, open->path, ctx);
     case PendingOpen::Kind::OpenDefault:
       // Only an absolute path goes to the system, so that no name can be
       // taken for an option of the opener.

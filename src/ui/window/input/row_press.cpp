@@ -20,6 +20,8 @@
 #include "ui/views/details/group_header.h"
 #include "ui/views/icons/icons_hit.h"
 #include "ui/chrome/panes/pane_view_changes.h"
+#include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/actions/selection_edits.h"
 #include "ui/window/actions/selection_range.h"
 #include "fs/tabs/selection.h"
@@ -232,11 +234,30 @@ bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const ui::TabConte
   return true;
 }
 
-// The row proper, once its check box, expander and blank part are ruled
-// out: arming a drag of the item, then a Shift or Control press, or a
-// plain one.
+// The browse-archive chip after an archive's name enters the archive at
+// once, on a plain press.
+bool press_on_archive_chip(UiState& ui, const Pane& pane, const Tab& tab, const ui::TabContext& ctx, std::size_t row) {
+  if (!browse_archive_in_pane(window_panes(ui), pane.id, tab.entries[tab.rows[row].entry].path, ctx)) return false;
+  ui.pointer.row_click_records.erase(pane.id);
+  return true;
+}
+
+// A plain press on a folder's Folders, Files or Size cell (details view,
+// off the cell's blank part, anywhere but This PC) counts the folder again.
+bool press_on_stats_cell(UiState& ui, const Pane& pane, const Tab& tab, const ui::TabContext& ctx,
+                         std::size_t row, std::optional<ColumnKind> stats_cell) {
+  const std::uint32_t entry = tab.rows[row].entry;
+  if (!stats_cell || !plain(ui.pointer) || tab.location.empty() || !tab.entries[entry].is_folder) return false;
+  recount_folder(window_panes(ui), pane.id, entry, ctx);
+  ui.pointer.row_click_records.erase(pane.id);
+  return true;
+}
+
+// The row proper, once its check box, expander, chip and blank part are
+// ruled out: arming a drag of the item, then a Shift or Control press, a
+// press on a folder's statistics, or a plain one.
 bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx, std::size_t row,
-                   const ViewPress& press, bool arm_drag) {
+                   const ViewPress& press, bool arm_drag, std::optional<ColumnKind> stats_cell = std::nullopt) {
   PointerState& p = ui.pointer;
   const std::string& path = tab.entries[tab.rows[row].entry].path;
   if (arm_drag && !p.press_shift && !fs::is_archive_location(path)) arm_file_drag(ui, pane, tab, path, press);
@@ -245,6 +266,7 @@ bool press_on_item(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx,
     p.row_click_records.erase(pane.id);
     return true;
   }
+  if (press_on_stats_cell(ui, pane, tab, ctx, row, stats_cell)) return true;
   plain_row_press(ui, pane, tab, row, press);
   return true;
 }
@@ -260,6 +282,11 @@ bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx
   if (icons_item_check_hit(pane, press.pane_width, press.pane_height, hit.index, press.local_x, press.local_y)) {
     check_box_click(tab, ctx, hit.index, ui.pointer.press_shift);
     ui.pointer.row_click_records.erase(pane.id);
+    return true;
+  }
+  if (plain(ui.pointer) && batch_rename_on(ui.batch_rename, pane) == nullptr &&
+      icons_archive_chip_hit(pane, press.pane_width, press.pane_height, hit.index, press.local_x, press.local_y) &&
+      press_on_archive_chip(ui, pane, tab, ctx, hit.index)) {
     return true;
   }
   return press_on_item(ui, pane, tab, ctx, hit.index, press, true);
@@ -311,9 +338,12 @@ bool press_on_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const Vie
     request_batch_row_edit(*ui.batch_rename, path);
     return true;
   }
+  if (plain(p) && archive_chip_hit(tab, row, g.columns, x) && press_on_archive_chip(ui, pane, tab, ctx, row)) {
+    return true;
+  }
   const bool blank = row_blank_part(tab, row, g.columns, x);
   if (blank && !p.press_shift) start_rubber_band(ui, tab, press, true);
-  return press_on_item(ui, pane, tab, ctx, row, press, !blank);
+  return press_on_item(ui, pane, tab, ctx, row, press, !blank, blank ? std::nullopt : stats_column_at(g.columns, x));
 }
 
 bool press_on_blank_area(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press) {
