@@ -42,6 +42,8 @@ TEST(ColumnFitWindow, ADoubleClickOnAHeaderEdgeFitsTheColumn) {
   if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
   TempDir home;
   for (const char* name : {"files/one.txt", "files/two.txt"}) home.write(name, "x");
+  // A folder among them keeps the count columns beside the name.
+  home.mkdir("files/sub");
   auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
                                                 home.path().string(),
                                                 quorin::testing::program_home_env_without_quick_bar(home.path().string()));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/panes/pane.h"
 
 namespace quorin::ui {
@@ -57,13 +58,14 @@ bool step_column_motion(ColumnMotion& motion, float name_width, float k, float s
 }
 
 DetailColumnLayout pane_column_layout(const Pane& pane) {
-  return layout_detail_columns(pane.columns, pane.column_widths, pane.name_column_width);
+  const ColumnsInView in_view = columns_in_view(pane, pane.columns_width);
+  return layout_detail_columns(in_view.set, pane.column_widths, in_view.name_width);
 }
 
 void retarget_column_motion(Pane& pane) {
   if (!pane.column_motion) return;
   apply_column_widths(*pane.column_motion, pane_column_layout(pane).columns);
-  init_column_widths(*pane.column_motion, pane.columns, pane.column_widths);
+  init_column_widths(*pane.column_motion, columns_in_view(pane, pane.columns_width).set, pane.column_widths);
 }
 
 void change_pane_column_set(Pane& pane, store::ColumnSet set) {
@@ -77,7 +79,7 @@ void change_pane_column_set(Pane& pane, store::ColumnSet set) {
     }
     // Every kind gets a drawn width under the old set before the new one
     // retargets them.
-    init_column_widths(*pane.column_motion, pane.columns, pane.column_widths);
+    init_column_widths(*pane.column_motion, columns_in_view(pane, pane.columns_width).set, pane.column_widths);
   }
   pane.columns = std::move(set);
   if (!laid_out) return;

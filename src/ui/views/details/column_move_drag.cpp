@@ -5,6 +5,7 @@
 
 #include "store/settings/column_set.h"
 #include "ui/views/details/column_motion.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/window_column_sets.h"
@@ -38,8 +39,8 @@ std::optional<ColumnKind> passed_neighbour(const DetailColumnPositions& at, cons
 DetailColumnPositions dragged_positions(const Pane& pane, ColumnKind kind, float x, float pane_width,
                                         float pane_height) {
   const float name_width = details_list_geometry(pane, pane_width, pane_height).columns.name_width;
-  return detail_column_positions(pane.columns, pane.column_widths, nullptr, static_cast<std::uint8_t>(kind),
-                                 pane_width, name_width, x);
+  return detail_column_positions(columns_in_view(pane, pane_width).set, pane.column_widths, nullptr,
+                                 static_cast<std::uint8_t>(kind), pane_width, name_width, x);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ bool drag_column_move(const WindowColumnSets& sets, Pane& pane, capture::ColumnM
     move.started = true;
   }
   const DetailColumnPositions at = dragged_positions(pane, move.kind, x, pane_width, pane_height);
-  if (const auto other = passed_neighbour(at, pane.columns, move.kind)) {
+  if (const auto other = passed_neighbour(at, columns_in_view(pane, pane_width).set, move.kind)) {
     store::ColumnSet set = pane.columns;
     store::move_column(set, move.kind, *other);
     const bool this_pc = !pane.tabs.empty() && active_tab(pane).location.empty();

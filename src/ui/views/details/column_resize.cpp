@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/settings/look_settings.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_view.h"
 
@@ -42,11 +43,14 @@ void spread(std::vector<RightColumn>& right, float over) {
   }
 }
 
-// Stores a width that moved by half a pixel or more.
-bool store_width(Pane& pane, std::uint8_t column, float width) {
+// Stores a width that moved by half a pixel or more. The name column is
+// laid out with the room of the columns that give way to it, which its
+// stored width leaves out.
+bool store_width(Pane& pane, std::uint8_t column, float width, float room_given) {
   if (column == kNameColumnEdge) {
-    if (!(std::fabs(width - pane.name_column_width) >= 0.5F)) return false;
-    pane.name_column_width = width;
+    const float stored = std::max(width - room_given, kMinimumNameColumn);
+    if (!(std::fabs(stored - pane.name_column_width) >= 0.5F)) return false;
+    pane.name_column_width = stored;
     return true;
   }
   const auto kind = static_cast<ColumnKind>(column);
@@ -60,9 +64,10 @@ bool store_width(Pane& pane, std::uint8_t column, float width) {
 bool drag_column_resize(Pane& pane, const capture::ColumnResize& resize, float x) {
   const bool name = resize.column == kNameColumnEdge;
   const auto start_of = [&](ColumnKind kind) { return resize.widths_at_press[static_cast<std::size_t>(kind)]; };
+  const ColumnsInView in_view = columns_in_view(pane, pane.columns_width);
   std::vector<ColumnKind> shown;
-  for (const ColumnKind kind : pane.columns.order) {
-    if (column_shown(pane.columns, kind)) shown.push_back(kind);
+  for (const ColumnKind kind : in_view.set.order) {
+    if (column_shown(in_view.set, kind)) shown.push_back(kind);
   }
   auto first_right = shown.begin();
   if (!name) {
@@ -78,7 +83,7 @@ bool drag_column_resize(Pane& pane, const capture::ColumnResize& resize, float x
     shrinkable += std::max(0.0F, start_of(*it) - kMinimumDetailColumn);
     right_total += start_of(*it);
   }
-  float total = name ? resize.width_at_press : details_name_width(pane, pane.columns_width);
+  float total = name ? resize.width_at_press : in_view.name_width;
   for (const ColumnKind kind : shown) total += start_of(kind) + 12.0F;
   const float free =
       pane.columns_width > 0.0F ? std::max(0.0F, pane.columns_width - 24.0F * store::spacing() - total) : 0.0F;
@@ -86,8 +91,10 @@ bool drag_column_resize(Pane& pane, const capture::ColumnResize& resize, float x
   // The lower bound wins when the two cross.
   const float delta = std::max(std::min(x - resize.press_x, free + shrinkable), minimum - resize.width_at_press);
   if (right_total > 0.0F) spread(right, delta > 0.0F ? std::max(0.0F, delta - free) : delta);
-  bool changed = store_width(pane, resize.column, resize.width_at_press + delta);
-  for (const RightColumn& c : right) changed |= store_width(pane, static_cast<std::uint8_t>(c.kind), c.width);
+  bool changed = store_width(pane, resize.column, resize.width_at_press + delta, in_view.room_given);
+  for (const RightColumn& c : right) {
+    changed |= store_width(pane, static_cast<std::uint8_t>(c.kind), c.width, in_view.room_given);
+  }
   return changed;
 }
 

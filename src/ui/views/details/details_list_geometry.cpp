@@ -9,6 +9,7 @@
 #include "store/tags/shared_tags.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane_header_metrics.h"
 
@@ -62,7 +63,8 @@ DetailsListGeometry details_list_geometry(const Pane& pane, float pane_width, fl
   g.area_height = pane_height;
   g.bottom_reserve = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
   g.row_height = pane.tabs.empty() ? 0.0F : details_row_height(active_tab(pane));
-  g.columns = layout_detail_columns(pane.columns, pane.column_widths, details_name_width(pane, pane_width));
+  const ColumnsInView in_view = columns_in_view(pane, pane_width);
+  g.columns = layout_detail_columns(in_view.set, pane.column_widths, in_view.name_width);
   return g;
 }
 

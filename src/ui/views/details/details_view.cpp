@@ -14,6 +14,7 @@
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "ui/views/details/column_labels.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/group_header.h"
 #include "ui/views/details/row_decorations.h"
@@ -70,12 +71,12 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   gpu::DrawList& list = layers.layers[layer];
   const float line = metrics.text_line;
   const float top = details_header_top(view.y, metrics);
-  const float name_width = details_name_width(pane, view.width);
+  const ColumnsInView in_view = columns_in_view(pane, view.width);
   const ColumnMotion* motion = pane.column_motion ? &*pane.column_motion : nullptr;
   // Column drags are tracked by the pointer handlers; with none in this
   // pane both position sets agree.
-  const DetailColumnPositions columns = detail_column_positions(pane.columns, pane.column_widths, motion,
-                                                                kNoDraggedColumn, view.width, name_width, 0.0F);
+  const DetailColumnPositions columns = detail_column_positions(in_view.set, pane.column_widths, motion,
+                                                                kNoDraggedColumn, view.width, in_view.name_width, 0.0F);
 
   list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], view.x + 4, top, view.width - 8, line, 6));
   list.rects.push_back(gpu::rect_instance(p[PaletteEntry::border], view.x + 4, top + line - 1, view.width - 8, 1, 0));

@@ -8,6 +8,7 @@
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
 #include "ui/views/details/column_labels.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/tab_context.h"
@@ -77,11 +78,13 @@ bool fit_detail_column(Pane& pane, const ui::TabContext& ctx, const SharedLabels
                        float list_width) {
   if (pane.tabs.empty()) return false;
   const float width = fitted_column_width(active_tab(pane), ctx, labels, column, list_width);
-  const float current = is_name(column) ? details_name_width(pane, list_width)
+  const ColumnsInView in_view = columns_in_view(pane, list_width);
+  const float current = is_name(column) ? in_view.name_width
                                         : detail_column_width(pane.column_widths, static_cast<ColumnKind>(column));
   if (!(std::fabs(width - current) >= 0.5F)) return false;
   if (is_name(column)) {
-    pane.name_column_width = width;
+    // The columns that give way to the name keep lending it their room.
+    pane.name_column_width = std::max(width - in_view.room_given, kMinimumNameColumn);
   } else {
     set_detail_column_width(pane.column_widths, static_cast<ColumnKind>(column), width);
   }

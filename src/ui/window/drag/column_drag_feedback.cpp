@@ -6,6 +6,7 @@
 #include "fs/tabs/column_view.h"
 #include "gpu/shapes.h"
 #include "ui/views/details/column_labels.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
@@ -58,8 +59,8 @@ void draw_column_drag_feedback(gpu::DrawList& list, const UiState& ui, const Pan
   }
 
   const DetailColumnPositions dragged =
-      detail_column_positions(pane->columns, pane->column_widths, nullptr, static_cast<std::uint8_t>(move.kind),
-                              r.width, g.columns.name_width, static_cast<float>(ui.pointer_x) - r.x);
+      detail_column_positions(columns_in_view(*pane, r.width).set, pane->column_widths, nullptr,
+                              static_cast<std::uint8_t>(move.kind), r.width, g.columns.name_width, static_cast<float>(ui.pointer_x) - r.x);
   const std::optional<ColumnPosition> c = position_of(dragged.columns, move.kind);
   if (!c) return;
   const float x = r.x + c->x;

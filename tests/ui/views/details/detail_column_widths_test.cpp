@@ -14,7 +14,12 @@ namespace {
 
 class DetailColumnWidthsTest : public quorin::testing::UiWindowTest {
  protected:
-  DetailColumnWidthsTest() { open_window(fs::welcome_location(), 1200.0F); }
+  // A folder holding a folder, so that the count columns have something
+  // to show and keep their place.
+  DetailColumnWidthsTest() {
+    dir.mkdir("sub");
+    open_window(dir.path().string(), 1200.0F);
+  }
 
   // The window's panes laid out over a content area `width` wide, as the
   // frame does before painting.

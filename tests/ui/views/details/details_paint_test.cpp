@@ -19,6 +19,7 @@
 #include "ui/views/details/age_text.h"
 #include "fs/rows/view_rows.h"
 #include "gpu/post_composition.h"
+#include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/details_view.h"
 #include "ui/kit/paint/frame_clock.h"
 #include "ui/window/frame/window_animations.h"
@@ -137,7 +138,9 @@ TEST_F(DetailsPaint, OnePaneComposesChromeHeaderAndRows) {
 
   // Sort arrow (by name, ascending) at the name column's right edge: its
   // strokes lie within the 14-px icon around (12 + name width − 9, 73).
-  const float name_width = details_name_width(focused_pane_ro(ui), 800);
+  // Three files and no folder: the count columns give their room to the name.
+  const float name_width = columns_in_view(focused_pane_ro(ui), 800).name_width;
+  EXPECT_GT(name_width, 300.0F);
   const float arrow_x = 12 + name_width - 9;
   const auto arrow_strokes = std::count_if(list.rects.begin(), list.rects.end(), [&](const gpu::RectInstance& r) {
     return r.arc_half < 0 && std::abs(r.x + r.width / 2 - arrow_x) < 7 && std::abs(r.y + r.height / 2 - 73) < 7;
@@ -283,7 +286,7 @@ TEST_F(DetailsPaint, AgeBadgesAndTheIdleDeadlineAtTheNextAgeChange) {
 
   // A solid badge per row in the Age column (first after the name column).
   const float row_h = details_row_height(tab);
-  const float age_x = 12 + 300 + 12;
+  const float age_x = 12 + columns_in_view(focused_pane_ro(ui), 800).name_width + 12;
   const float wb = std::min(labels().widest_age_width + 12, 84.0F - 4);
   const store::ThemePalette& p = store::theme_palette();
   const AgeLook look{.ramp = 0, .style = 0, .chroma = 1, .light = p.is_light, .accent = p[store::PaletteEntry::accent],

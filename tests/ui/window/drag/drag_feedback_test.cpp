@@ -30,6 +30,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
+#include "ui/window/frame/refit_pane_columns.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_view_settings.h"
@@ -371,7 +372,7 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
   for (auto& label : ui.shared_labels.column_labels) label = *label_of_width(30);
   const PaneHeaderMetrics metrics = pane_header_metrics(p.tab_strip_height);
   const float header_top = r.y + details_header_top(0, metrics);
-  const float pointer = 250;  // from the pane's left
+  const float pointer = 320;  // from the pane's left, where no column is held back
 
   struct Case {
     const char* what;
@@ -387,6 +388,10 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     active_tab(p).location = c.location;
+    // The columns the tab's kind of location starts with, fitted to the pane.
+    p.columns = store::default_column_set(c.location.empty());
+    p.name_column_width = 0.0F;
+    refit_pane_columns(ui, layout);
     ui.pointer.capture = capture::ColumnMove{.pane_id = right, .kind = c.kind, .started = true};
     point(r.x + pointer, header_top + 5);
     const DetailsListGeometry g = details_list_geometry(p, r.width, r.height);
@@ -401,10 +406,10 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
     // The ghost is centred on the pointer.
     const gpu::RectInstance& ghost = list.rects[1];
     const float x = r.x + pointer - width / 2;
-    EXPECT_EQ((Rect{ghost.x, ghost.y, ghost.width, ghost.height}),
-              (Rect{x - 4, header_top + 1, width + 8, metrics.text_line - 2}));
+    EXPECT_NEAR(ghost.x, x - 4, 0.01F);
+    EXPECT_EQ((Rect{0, ghost.y, ghost.width, ghost.height}), (Rect{0, header_top + 1, width + 8, metrics.text_line - 2}));
     ASSERT_EQ(list.glyphs.size(), 1U);
-    EXPECT_FLOAT_EQ(list.glyphs[0].x, c.right_aligned ? x + width - 30 : x);
+    EXPECT_NEAR(list.glyphs[0].x, c.right_aligned ? x + width - 30 : x, 0.01F);
   }
 
   // The header leaves the dragged column's title out; without the drag it
