@@ -1,5 +1,6 @@
 #include "ops/finished_transfers.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -18,6 +19,11 @@ Queue& queue() {
 }
 
 }  // namespace
+
+std::uint64_t new_selection_token() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void push_finished_transfer(FinishedTransfer transfer) {
   Queue& q = queue();

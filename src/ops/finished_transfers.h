@@ -19,6 +19,9 @@ struct FinishedTransfer {
 // At most this many wait; a newer one pushes out the oldest.
 inline constexpr std::size_t kMaxFinishedTransfers = 32;
 
+// A token no window has had yet, for a paste whose new items it will select.
+std::uint64_t new_selection_token();
+
 void push_finished_transfer(FinishedTransfer transfer);
 // Everything queued, oldest first; the queue is left empty.
 std::vector<FinishedTransfer> take_finished_transfers();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ops/created_item.h"
 #include "ops/failure_reason.h"
 #include "ops/retry_slot.h"
 #include "ops/sibling_name.h"
@@ -21,7 +22,14 @@ std::optional<std::filesystem::path> free_new_folder_path(const std::filesystem:
   return std::nullopt;
 }
 
-RecordedActivity new_folder(const std::filesystem::path& parent, std::string_view base) {
+namespace {
+
+struct NewFolder {
+  RecordedActivity activity;
+  std::optional<std::filesystem::path> made;
+};
+
+NewFolder make_new_folder(const std::filesystem::path& parent, std::string_view base) {
   const std::optional<std::filesystem::path> path = free_new_folder_path(parent, base);
   int error = EEXIST;  // every name taken
   if (path) {
@@ -29,7 +37,7 @@ RecordedActivity new_folder(const std::filesystem::path& parent, std::string_vie
       ActivityPayload payload;
       payload.names.push_back(path->string());
       payload.folder = parent.string();
-      return record_activity(store::ActivityKind::newdir, 1, 0, std::move(payload));
+      return NewFolder{record_activity(store::ActivityKind::newdir, 1, 0, std::move(payload)), path};
     }
     error = errno;
   }
@@ -41,7 +49,17 @@ RecordedActivity new_folder(const std::filesystem::path& parent, std::string_vie
   payload.names.push_back(parent.string());
   payload.folder = parent.string();
   payload.reason = reason;
-  return record_activity(store::ActivityKind::newdir, 0, 1, std::move(payload));
+  return NewFolder{record_activity(store::ActivityKind::newdir, 0, 1, std::move(payload)), std::nullopt};
+}
+
+}  // namespace
+
+RecordedActivity new_folder(const std::filesystem::path& parent, std::string_view base) {
+  return make_new_folder(parent, base).activity;
+}
+
+void new_folder_to_name(const std::filesystem::path& parent, std::string_view base) {
+  if (std::optional<std::filesystem::path> made = make_new_folder(parent, base).made) post_created_item(made->string());
 }
 
 }  // namespace quorin::ops

@@ -19,4 +19,8 @@ std::optional<std::filesystem::path> free_new_folder_path(const std::filesystem:
 // retry request.
 RecordedActivity new_folder(const std::filesystem::path& parent, std::string_view base);
 
+// The new-item worker's run: new_folder, and the folder it made left in
+// the created-item slot for the window to select and name.
+void new_folder_to_name(const std::filesystem::path& parent, std::string_view base);
+
 }  // namespace quorin::ops

@@ -13,6 +13,7 @@
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
 #include "ui/window/drag/file_drop.h"
+#include "ui/window/intake/paste_completions.h"
 
 namespace quorin::app {
 
@@ -137,7 +138,7 @@ bool drag_in_pump(ui::UiState& ui, ui::DragInShared& shared, const DragInPumpCon
                                 .cut = move,
                                 .as_copy = save,
                                 .conflict_policy = store::conflict_policy(),
-                                .selection_token = std::nullopt};
+                                .selection_token = ui::await_paste(ui)};
       if (c.start_paste) c.start_paste(std::move(request), std::move(staging));
       return true;
     }

@@ -7,11 +7,15 @@
 #include "app/spawn_window.h"
 #include "fs/tree/dir_tree.h"
 #include "ops/activity_notice.h"
+#include "ops/created_item.h"
+#include "ops/finished_transfers.h"
 #include "ops/file_job_list.h"
 #include "ops/ui_wake.h"
 #include "plugins/catalogue_state.h"
+#include "ui/window/actions/created_item.h"
 #include "ui/window/intake/activity_notices.h"
 #include "ui/window/intake/disk_changes.h"
+#include "ui/window/intake/paste_completions.h"
 #include "ui/window/intake/plugin_toasts.h"
 #include "ui/window/intake/window_intake.h"
 
@@ -41,6 +45,13 @@ void wake(App& app) {
       w->window->request_redraw();
     }
   }
+  const std::vector<ops::FinishedTransfer> pasted = ops::take_finished_transfers();
+  if (!pasted.empty()) {
+    for (auto& w : app.windows) {
+      make_display_current(*w);
+      if (ui::land_paste_completions(w->ui, app.tab_context, pasted)) w->window->request_redraw();
+    }
+  }
   const std::vector<ops::ActivityNotice> notices = ops::take_activity_notices();
   if (!notices.empty()) {
     AppWindow& focused = *app.windows[focused_window_index(app)];
@@ -52,6 +63,12 @@ void wake(App& app) {
     }
   }
   show_plugin_notices(app);
+  if (const std::optional<std::string> created = ops::take_created_item()) {
+    AppWindow& focused = *app.windows[focused_window_index(app)];
+    make_display_current(focused);
+    ui::select_created_item(focused.ui, *created, app.tab_context, app.fonts);
+    focused.window->request_redraw();
+  }
   sync_conflict_questions(app);
 }
 

@@ -176,4 +176,6 @@ Location column_folder_of(const FileTab& tab, bool use_active_column, std::size_
   return tab.column_paths[*i];
 }
 
+Location column_folder_path(const FileTab& tab, std::size_t column) { return column_folder_of(tab, false, column); }
+
 }  // namespace quorin::fs

@@ -60,6 +60,8 @@ std::optional<std::size_t> active_column_current_index(const FileTab& tab);
 // else the active column's folder (when asked) or column `column`'s, the
 // location when that column does not exist.
 Location column_folder_of(const FileTab& tab, bool use_active_column, std::size_t column);
+// The folder column `column` shows (see column_folder_of).
+Location column_folder_path(const FileTab& tab, std::size_t column);
 
 // Rebuilds every column's rows and groups from the column stack: the
 // folder's loaded children, filtered, sorted and grouped like the tab.

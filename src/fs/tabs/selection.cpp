@@ -159,18 +159,39 @@ std::vector<std::string> context_targets_for_item(const FileTab& tab, std::strin
   return out;
 }
 
-std::uint8_t group_selection_state(const FileTab& tab, std::size_t group) {
-  if (group >= tab.groups.size()) return 0;
-  const auto [start, end] = group_item_range(tab.groups[group], tab.rows.size());
+namespace {
+
+// 0 when none of the paths is selected, 2 when all are, else 1; reads no
+// more than the first 2048.
+template <class PathAt>
+std::uint8_t selection_state_of(const FileTab& tab, std::size_t start, std::size_t end, PathAt path_at) {
   const std::size_t stop = std::min(end, start + kGroupSelectionScanLimit);
   bool any_on = false;
   bool any_off = false;
   for (std::size_t r = start; r < stop && !(any_on && any_off); ++r) {
-    const std::string* path = row_path(tab, r);
+    const std::string* path = path_at(r);
     (path != nullptr && tab.selection.contains(*path) ? any_on : any_off) = true;
   }
   if (!any_on) return 0;
   return any_off ? 1 : 2;
+}
+
+}  // namespace
+
+std::uint8_t group_selection_state(const FileTab& tab, std::size_t group) {
+  if (group >= tab.groups.size()) return 0;
+  const auto [start, end] = group_item_range(tab.groups[group], tab.rows.size());
+  return selection_state_of(tab, start, end, [&](std::size_t r) { return row_path(tab, r); });
+}
+
+std::uint8_t column_group_selection_state(const FileTab& tab, std::size_t column, std::size_t group) {
+  const std::span<const RowGroup> groups = column_groups(tab, column);
+  if (group >= groups.size()) return 0;
+  const std::vector<std::uint32_t> entries = column_entries(tab, column);
+  const auto [start, end] = group_item_range(groups[group], entries.size());
+  return selection_state_of(tab, start, end, [&](std::size_t r) -> const std::string* {
+    return entries[r] < tab.entries.size() ? &tab.entries[entries[r]].path : nullptr;
+  });
 }
 
 std::size_t selected_descendant_count(const FileTab& tab, std::string_view folder) {

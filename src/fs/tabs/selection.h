@@ -47,6 +47,8 @@ std::vector<std::string> context_targets_for_item(const FileTab& tab, std::strin
 // some, 2 all. Looks at no more than the first 2048 rows of the group.
 inline constexpr std::size_t kGroupSelectionScanLimit = 2048;
 std::uint8_t group_selection_state(const FileTab& tab, std::size_t group);
+// The same for group `group` of the columns view's column `column`.
+std::uint8_t column_group_selection_state(const FileTab& tab, std::size_t column, std::size_t group);
 // The selected entries among the loaded descendants of a folder.
 std::size_t selected_descendant_count(const FileTab& tab, std::string_view folder);
 

@@ -29,6 +29,7 @@
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/window/frame/window_frame_facts.h"
 #include "ui/window/input/wheel_state.h"
+#include "ui/window/intake/paste_wait.h"
 #include "ui/kit/input/keyboard_state.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/window/hover/hover_marks.h"
@@ -130,6 +131,8 @@ struct UiState {
   BookmarksPopup bookmarks_popup{};
   // Short notices in the window's bottom corner, newest last.
   ToastList toasts{};
+  // The pastes dropped into this window whose new items it selects.
+  PasteWait pastes{};
   // The running and recently finished file jobs at the bottom centre.
   TransferPill transfer_pill{};
   // The tooltip, the vim status line and popup, and the diagnostic readouts.

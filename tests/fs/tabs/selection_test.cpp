@@ -122,6 +122,26 @@ TEST(Selection, GroupStateLooksAtTheFirst2048Rows) {
   EXPECT_EQ(group_selection_state(tab, 1), 0);  // past the end
 }
 
+// A column's group reads the column's own rows, not the tab's: with the
+// column listing c | a b in two groups, selecting a makes the second group
+// partly and then, with b, wholly selected; groups and columns past the
+// end are never selected.
+TEST(Selection, ColumnGroupStateReadsTheColumnsOwnRows) {
+  FileTab tab = tab_of({"a", "b", "c"});
+  tab.group_by = GroupBy::Extension;
+  tab.column_paths = {"/f"};
+  tab.column_rows = {{2, 0, 1}};
+  tab.column_group_lists = {{RowGroup{.key = GroupKey::other(), .first_row = 0, .row_count = 1, .member_count = 1},
+                             RowGroup{.key = GroupKey::other(), .first_row = 1, .row_count = 2, .member_count = 2}}};
+  tab.selection = {"/f/a"};
+  EXPECT_EQ(column_group_selection_state(tab, 0, 0), 0);
+  EXPECT_EQ(column_group_selection_state(tab, 0, 1), 1);
+  tab.selection.insert("/f/b");
+  EXPECT_EQ(column_group_selection_state(tab, 0, 1), 2);
+  EXPECT_EQ(column_group_selection_state(tab, 0, 2), 0);
+  EXPECT_EQ(column_group_selection_state(tab, 1, 0), 0);
+}
+
 TEST(Selection, ClearingReportsWhetherThereWasSomethingToClear) {
   FileTab tab = tab_of({"a", "b"});
   tab.pending_reveal = std::make_unique<PendingReveal>();

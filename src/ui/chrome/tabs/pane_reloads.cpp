@@ -46,9 +46,15 @@ std::vector<std::size_t> refresh_tab_in_place(Tab& tab, const ui::TabContext& ct
 void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx) {
   // The folder picker's pane counts: its refresh item reloads it.
   Pane* pane = find_window_pane(panes, pane_id);
-  if (pane == nullptr) return;
-  const std::vector<std::size_t> resize = refresh_tab_in_place(active_tab(*pane), ctx);
-  if (!resize.empty()) apply_folder_sizes_in_pane(panes, pane_id, resize, ctx);
+  if (pane == nullptr || pane->tabs.empty()) return;
+  reload_tab(panes, pane_id, pane->active, ctx);
+}
+
+void reload_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index, const ui::TabContext& ctx) {
+  Pane* pane = find_window_pane(panes, pane_id);
+  if (pane == nullptr || tab_index >= pane->tabs.size()) return;
+  const std::vector<std::size_t> resize = refresh_tab_in_place(pane->tabs[tab_index], ctx);
+  if (!resize.empty()) apply_folder_sizes(panes, pane_id, tab_index, resize, ctx);
 }
 
 void reload_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx) {

@@ -13,6 +13,8 @@ namespace quorin::ui {
 // the folder sizes the refresh could not keep. Nothing when no pane of the
 // tree has the id.
 void reload_pane(const WindowPanes& panes, std::uint32_t pane_id, const ui::TabContext& ctx);
+// The same for any tab of a pane, shown or not.
+void reload_tab(const WindowPanes& panes, std::uint32_t pane_id, std::size_t tab_index, const ui::TabContext& ctx);
 void reload_focused_pane(const WindowPanes& panes, const ui::TabContext& ctx);
 // Every pane of the tree, in tree order.
 void reload_all_panes(const WindowPanes& panes, const ui::TabContext& ctx);

@@ -33,7 +33,7 @@ ShellMenuServices system_shell_menu_services(std::function<void()> wake) {
     ops::paste_files(destination, std::move(items), cut, wake);
   };
   s.new_folder = [wake](const std::filesystem::path& folder) {
-    ops::new_folder(folder, i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
+    ops::new_folder_to_name(folder, i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
     ops::set_fs_changed();
     if (wake) wake();
   };

@@ -13,6 +13,7 @@
 #include "store/settings/look_settings.h"
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
+#include "ui/views/columns/column_group_header.h"
 #include "ui/views/columns/columns_preview_paint.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/panes/row_shaping.h"
@@ -48,6 +49,20 @@ struct ColumnPaint {
   float width = 0.0F;
   float height = 0.0F;
 };
+
+// The headers of a grouped column, over its rows: from the first one not
+// scrolled away to the last one that starts above the column's bottom.
+void draw_column_group_headers(gpu::DrawList& list, const Tab& tab, const ColumnPaint& c, const ui::ListLayout& rows,
+                               float scroll, const text::TextLayout& ellipsis, std::uint16_t glyph_size) {
+  for (std::size_t g = 0; g < rows.groups.size(); ++g) {
+    const float header = rows.header_y(g);
+    if (scroll > header + rows.header_height) continue;
+    const float y = c.top + header - scroll;
+    if (y >= c.top + c.height) break;
+    draw_column_group_header(list, tab, c.index, g, Rect{c.x, y, c.width, rows.header_height}, false, ellipsis,
+                             glyph_size);
+  }
+}
 
 // The rows of one column: trail, current and selected backgrounds, check
 // boxes, names and the chevron of folders that open in the next column.
@@ -121,6 +136,7 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
                                 c.x + c.width - 1.0F - 6.0F - r, y, r, h, colours.detail, vector_icon_size());
     }
   }
+  draw_column_group_headers(list, tab, c, rows, scroll, ellipsis, glyph_size);
 }
 
 // The resize grip of the column edge under the pointer: filled with the

@@ -10,6 +10,8 @@
 #include "store/tags/shared_tags.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/icons/icon_cell_geometry.h"
+#include "ui/views/panes/row_shaping.h"
+#include "text/text_layout.h"
 
 namespace quorin::ui {
 
@@ -49,7 +51,13 @@ std::optional<float> fit_column_width(const Tab& tab, const MeasureName& measure
                                      .tag_count = store::path_tag_colors(e.path).count,
                                      .archive = fs::archive_browsable(e)});
   }
-  return fitted_column_width(entries, {}, ui::zoom_percent(tab).factor, archive_mark_width());
+  std::vector<ColumnFitGroup> groups;
+  const auto width_of = [](const TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; };
+  for (std::size_t g = 0; g < fs::column_groups(tab, column).size(); ++g) {
+    groups.push_back(ColumnFitGroup{.title_width = width_of(column_group_label(tab, column, g)),
+                                    .count_width = width_of(column_group_count_label(tab, column, g))});
+  }
+  return fitted_column_width(entries, groups, ui::zoom_percent(tab).factor, archive_mark_width());
 }
 
 }  // namespace quorin::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fs/rows/group_key.h"
+#include "fs/tabs/column_view.h"
 #include "fs/rows/row_cell_texts.h"
 #include "ui/views/layouts/view_metrics.h"
 #include "fs/rows/size_texts.h"
@@ -154,14 +155,36 @@ void reshape_item_labels(Tab& tab, const TabContext& ctx) {
   tab.group_label_font_size = font_size;
   tab.group_labels.clear();
   tab.group_count_labels.clear();
-  tab.group_labels.reserve(tab.groups.size());
-  tab.group_count_labels.reserve(tab.groups.size());
   const ItemMetrics metrics = item_metrics(tab, kLabelWidth);
-  for (const fs::RowGroup& group : tab.groups) {
-    tab.group_labels.push_back(make_item_label(ctx.shape_item_label, fs::group_title(group.key, tab.group_by), metrics));
-    tab.group_count_labels.push_back(
-        make_item_label(ctx.shape_item_label, fs::format_count_short(group.member_count), metrics));
+  const auto shape_groups = [&](std::span<const fs::RowGroup> groups, std::vector<TabLabel>& titles,
+                                std::vector<TabLabel>& counts) {
+    titles.reserve(groups.size());
+    counts.reserve(groups.size());
+    for (const fs::RowGroup& group : groups) {
+      titles.push_back(make_item_label(ctx.shape_item_label, fs::group_title(group.key, tab.group_by), metrics));
+      counts.push_back(make_item_label(ctx.shape_item_label, fs::format_count_short(group.member_count), metrics));
+    }
+  };
+  shape_groups(tab.groups, tab.group_labels, tab.group_count_labels);
+  tab.column_group_labels.assign(tab.column_group_lists.size(), {});
+  tab.column_group_count_labels.assign(tab.column_group_lists.size(), {});
+  for (std::size_t i = 0; i < tab.column_group_lists.size(); ++i) {
+    shape_groups(fs::column_groups(tab, i), tab.column_group_labels[i], tab.column_group_count_labels[i]);
   }
+}
+
+const TabLabel& column_group_label(const Tab& tab, std::size_t column, std::size_t group) {
+  if (column >= tab.column_group_labels.size() || group >= tab.column_group_labels[column].size()) {
+    return empty_label();
+  }
+  return tab.column_group_labels[column][group];
+}
+
+const TabLabel& column_group_count_label(const Tab& tab, std::size_t column, std::size_t group) {
+  if (column >= tab.column_group_count_labels.size() || group >= tab.column_group_count_labels[column].size()) {
+    return empty_label();
+  }
+  return tab.column_group_count_labels[column][group];
 }
 
 }  // namespace quorin::ui

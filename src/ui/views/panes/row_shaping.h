@@ -56,8 +56,13 @@ struct EntryRowRefs {
 };
 std::optional<EntryRowRefs> entry_row_refs(const Tab& tab, std::size_t entry);
 
-// Shapes the title and item count of every group of the tab's view when
-// the groups changed or the item font size did; otherwise nothing.
+// Shapes the title and item count of every group of the tab's view and of
+// each column of its columns view when the groups changed or the item font
+// size did; otherwise nothing.
 void reshape_item_labels(Tab& tab, const TabContext& ctx);
+// The shaped title and item count of group `group` of the columns view's
+// column `column`: the empty label when either is out of range.
+const TabLabel& column_group_label(const Tab& tab, std::size_t column, std::size_t group);
+const TabLabel& column_group_count_label(const Tab& tab, std::size_t column, std::size_t group);
 
 }  // namespace quorin::ui

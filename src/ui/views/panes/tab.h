@@ -67,6 +67,9 @@ struct Tab : fs::FileTab {
   // `group_labels_revision`.
   std::vector<TabLabel> group_labels;
   std::vector<TabLabel> group_count_labels;
+  // The same for each column of the columns view, column by column.
+  std::vector<std::vector<TabLabel>> column_group_labels;
+  std::vector<std::vector<TabLabel>> column_group_count_labels;
   float group_label_font_size = 0.0F;
   std::uint64_t group_labels_revision = 0;
 

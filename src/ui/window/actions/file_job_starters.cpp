@@ -101,7 +101,7 @@ void confirm_trash_purge(UiState& ui, std::vector<std::string> items) {
 void start_new_folder(const UiState& ui, const std::string& folder) {
   const std::string base(i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
   const bool started = base::spawn_detached("", [folder, base, wake = waker_of(ui)] {
-    ops::new_folder(folder, base);
+    ops::new_folder_to_name(folder, base);
     ops::set_fs_changed();
     wake();
   });

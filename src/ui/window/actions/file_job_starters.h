@@ -27,7 +27,8 @@ void start_delete_permanently(const UiState& ui, const std::vector<std::string>&
 // Trash items (Trash-item locations) for good on a job thread.
 void confirm_trash_purge(UiState& ui, std::vector<std::string> items);
 // Creates "untitled folder" (or the next free numbered name) in the folder,
-// off the UI thread.
+// off the UI thread; the wake-up that follows selects it and opens its
+// name for typing.
 void start_new_folder(const UiState& ui, const std::string& folder);
 
 }  // namespace quorin::ui

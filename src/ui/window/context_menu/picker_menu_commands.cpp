@@ -7,9 +7,8 @@
 #include "ui/window/actions/file_job_starters.h"
 #include "i18n/text_lookup.h"
 #include "ops/new_folder.h"
-#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/window/actions/created_item.h"
 #include "ui/chrome/tabs/pane_reloads.h"
-#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
 
 namespace quorin::ui {
 
@@ -29,9 +28,7 @@ void new_folder_to_rename(const WindowContext& w, const std::string& folder) {
   if (!path) return;
   ops::new_folder(folder, base);
   if (!is_folder(*path)) return;
-  reload_focused_pane(window_panes(w.ui), w.tabs);
-  reveal_item_in_focused_tab(window_panes(w.ui), w.tabs, path->string());
-  begin_inline_rename(w.ui, path->string(), w.fonts);
+  select_created_item(w.ui, path->string(), w.tabs, w.fonts);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "store/settings/settings_table.h"
 #include "ui/window/drag/discard_staging.h"
+#include "ui/window/intake/paste_completions.h"
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/window/ui_state.h"
 
@@ -73,7 +74,7 @@ std::optional<bool> press_drop_confirm_menu(UiState& ui, float window_width, flo
                           .cut = choice == DropChoice::Move || save,
                           .as_copy = save,
                           .conflict_policy = store::conflict_policy(),
-                          .selection_token = std::nullopt},
+                          .selection_token = await_paste(ui)},
         std::move(drop->staging_folder));
   return true;
 }

@@ -26,6 +26,7 @@
 #include "ui/window/drag/preview_drop_zone.h"
 #include "ui/window/input/drag_cancel.h"
 #include "ui/window/input/pane_press.h"
+#include "ui/window/intake/paste_completions.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -236,7 +237,7 @@ bool finish_file_drag(UiState& ui, const ui::TabContext& ctx, const capture::Fil
                             .cut = action == DropAction::Move,
                             .as_copy = false,
                             .conflict_policy = store::conflict_policy(),
-                            .selection_token = std::nullopt},
+                            .selection_token = await_paste(ui)},
           std::nullopt);
   }
   return true;

@@ -56,6 +56,7 @@
 #include "ui/window/input/top_band_press.h"
 #include "ui/window/input/window_text_input.h"
 #include "ui/window/intake/notice_toast.h"
+#include "ui/window/intake/paste_completions.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/palette/palette_pointer.h"
 #include "ui/window/pane_geometry.h"
@@ -68,7 +69,8 @@ constexpr double kPointerAway = -100000.0;
 
 // What a toast's button does. The buttons of other undo kinds do nothing
 // until their features come.
-void run_toast_action(UiState& ui, std::uint8_t action, std::optional<std::uint64_t> entry) {
+void run_toast_action(const WindowContext& w, std::uint8_t action, std::optional<std::uint64_t> entry) {
+  UiState& ui = w.ui;
   if (const std::optional<std::string_view> page_key = store::settings_page_key(action)) {
     // Puts the page back only while the slot still holds this reset.
     if (entry) store::undo_settings_reset(*entry, *page_key);
@@ -80,6 +82,9 @@ void run_toast_action(UiState& ui, std::uint8_t action, std::optional<std::uint6
     ui.request_relaunch = true;
   } else if (action == toast_action::kUpdateDownload || action == toast_action::kUpdateNow) {
     open_update_or_site(ui.request_relaunch, ui.toasts);
+  } else if (action == toast_action::kGoToPasted) {
+    const auto [width, height] = logical_window_size(w);
+    go_to_pasted(ui, w.tabs, static_cast<float>(width), static_cast<float>(height));
   }
 }
 
@@ -376,7 +381,7 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
   }
   PointerPressHooks hooks{
       .toast_action = [&](std::uint8_t action, std::optional<std::uint64_t> entry) {
-        run_toast_action(w.ui, action, entry);
+        run_toast_action(w, action, entry);
       },
       .inline_rename = [&] { return inline_rename_press(w, px, py); },
       .batch_rename = [&] { return batch_rename_press(w, px, py); },

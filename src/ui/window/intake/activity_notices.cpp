@@ -5,6 +5,7 @@
 
 #include "ops/retry_slot.h"
 #include "ui/window/intake/notice_toast.h"
+#include "ui/window/intake/paste_completions.h"
 
 namespace quorin::ui {
 namespace {
@@ -26,7 +27,8 @@ void show_activity_notices(UiState& ui, const std::vector<ops::ActivityNotice>& 
     if (drops_retry_request(notice, *toast)) (void)ops::take_retry_request();
     // The open activity panel lists the new entry itself.
     if (ui.activity_panel_open) continue;
-    push_toast(ui.toasts, toast->kind, std::move(toast->message), std::move(toast->button));
+    std::optional<ToastButton> go_to = toast->offers_go_to ? take_go_to_button(ui) : std::nullopt;
+    build_toast(ui.toasts, toast->kind, std::move(toast->message), std::move(go_to), std::move(toast->button));
   }
 }
 
