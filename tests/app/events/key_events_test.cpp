@@ -122,6 +122,8 @@ TEST(KeyEvents, NewFolderJoinsTheActivityOfEarlierRuns) {
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   EXPECT_FALSE(std::filesystem::is_empty(files)) << "the key made no folder";
+  // The new folder's name is open for typing: Enter keeps the name given.
+  xdotool({"key", "Return"});
   const bool ended = quit_by_key(started);
   const auto result = quorin::testing::finish_program(started.running);
   ASSERT_TRUE(ended) << result.err;
