@@ -20,6 +20,8 @@ std::uint64_t sheet_cache_key(std::string_view path, std::uint64_t sheet) {
   return fs::path_hash(path) ^ kSheetTag ^ (sheet * kIndexStep);
 }
 
-std::uint64_t icon_texture_key(const fs::IconKey& icon) { return fs::IconKeyHash{}(icon) ^ kLargeIconTag; }
+std::uint64_t icon_texture_key(const fs::IconKey& icon, std::uint32_t px) {
+  return (fs::IconKeyHash{}(icon) ^ kLargeIconTag) + px * kIndexStep;
+}
 
 }  // namespace quorin::preview

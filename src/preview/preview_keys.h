@@ -28,7 +28,8 @@ std::uint64_t pdf_thumbnail_key(std::string_view path);
 // A page of a paged preview; a non-PDF file's page 0 is its main key.
 std::uint64_t preview_page_key(std::string_view path, std::uint16_t page, bool is_pdf);
 std::uint64_t sheet_cache_key(std::string_view path, std::uint64_t sheet);
-// The large picture of a file-type icon: its icon key record's hash.
-std::uint64_t icon_texture_key(const fs::IconKey& icon);
+// The large picture of a file-type icon rendered `px` pixels square: its
+// icon key record's hash, set apart per size like a page.
+std::uint64_t icon_texture_key(const fs::IconKey& icon, std::uint32_t px);
 
 }  // namespace quorin::preview

@@ -23,7 +23,8 @@ TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
   EXPECT_EQ(preview_page_key(path, 3, false), h ^ 0x504c475f70675f00ULL ^ (3 * 0x9e3779b97f4a7c15ULL));
   EXPECT_EQ(sheet_cache_key(path, 1), h ^ 0x53484545545f6b00ULL ^ 0x9e3779b97f4a7c15ULL);
   const fs::IconKey pdf_icon = fs::IconKey::extension("pdf");
-  EXPECT_EQ(icon_texture_key(pdf_icon), fs::IconKeyHash{}(pdf_icon) ^ 0x6C6172675F69636EULL);
+  EXPECT_EQ(icon_texture_key(pdf_icon, 256), (fs::IconKeyHash{}(pdf_icon) ^ 0x6C6172675F69636EULL) + 256 * 0x9e3779b97f4a7c15ULL);
+  EXPECT_NE(icon_texture_key(pdf_icon, 512), icon_texture_key(pdf_icon, 256));
 }
 
 using Seen = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;

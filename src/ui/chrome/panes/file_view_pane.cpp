@@ -40,7 +40,8 @@ bool hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> 
 constexpr std::array<std::int64_t, 5> kSlotHover = {0, 1, 2, 3, 5};
 
 void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane, const Tab& tab,
-                   const Rect& r, const PaneHeaderMetrics& metrics, std::uint16_t glyph_size) {
+                   const Rect& r, const PaneHeaderMetrics& metrics, const text::TextLayout& ellipsis,
+                   std::uint16_t glyph_size) {
   gpu::DrawList& list = layers.layers[layer];
   const store::ThemePalette& p = store::theme_palette();
   const NavBandLayout band = nav_band_layout(metrics.tab_strip, pane.header_controls, r.width);
@@ -80,8 +81,11 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
   const std::optional<std::size_t> current = at && *at < tab.breadcrumb_shown ? at : std::nullopt;
   const float baseline = r.y + band.breadcrumbs.y + 16.5F;
   // A trail wider than its area is right-aligned: its first crumbs run out
-  // to the left, where they must not cover the buttons.
+  // to the left, where they must not cover the buttons. The crumb that
+  // crosses the edge shows its last whole letters after an ellipsis, and a
+  // chevron that does not fit is left out, so nothing shows cut in half.
   const Rect& trail = band.breadcrumb_list;
+  const float trail_left = r.x + trail.x;
   gpu::push_clip_rect(layers, layer, r.x + trail.x, r.y + trail.y, trail.width, trail.height);
   for (std::size_t i = 0; i < crumbs.size(); ++i) {
     const Rect seg = crumbs[i].segment;
@@ -98,8 +102,9 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
                               : forward    ? p[PaletteEntry::text_dim]
                                            : p[PaletteEntry::text_2];
     if (const auto& label = tab.breadcrumb_labels[i].layout) {
-      draw_text_centered(list, *label, colour, glyph_size, sx, seg.width, baseline);
       const float text = text::text_width(*label);
+      draw_text_cut_left(list, *label, ellipsis, colour, glyph_size, sx + (seg.width - text) / 2.0F, trail_left,
+                         baseline);
       if (forward && text > 0.5F) {
         // Struck through: a folder of the trail that is gone.
         const float line = 1.5F;
@@ -107,7 +112,7 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
                                                 std::round(sy + seg.height / 2.0F) - line / 2.0F, text, line, 0));
       }
     }
-    if (crumbs[i].chevron) {
+    if (crumbs[i].chevron && r.x + crumbs[i].chevron_rect.x >= trail_left) {
       const Rect c = crumbs[i].chevron_rect;
       if (hover_is(pane, 7, i)) {
         list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x + c.x, r.y + c.y, c.width, c.height, 6));
@@ -210,7 +215,7 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     return;
   }
   gpu::DrawList& list = layers.layers[layer];
-  draw_nav_band(layers, layer, pane, tab, r, header_metrics, glyph_key);
+  draw_nav_band(layers, layer, pane, tab, r, header_metrics, facts.labels.ellipsis, glyph_key);
 
   const bool details = tab.view_mode == fs::ViewMode::Details;
   const float header = pane_header_height(header_metrics, details);

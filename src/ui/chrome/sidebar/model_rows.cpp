@@ -8,6 +8,7 @@
 #include "fs/locations/volume_roots.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_kind.h"
+#include "fs/tabs/tab_title.h"
 #include "i18n/text_lookup.h"
 #include "platform/files/mounts.h"
 #include "store/bookmarks/shared_bookmarks.h"
@@ -97,6 +98,12 @@ std::optional<std::uint32_t> animating_key(const Sidebar& s, std::uint8_t key_ki
 
 }  // namespace
 
+std::string place_label(std::string_view path) {
+  if (!fs::is_plain_fs_path(path)) return fs::location_display_name(path, fs::TabContext{});
+  std::string label = fs::file_name_of(path);
+  return label.empty() ? std::string(path) : label;
+}
+
 const SidebarRow* find_volume_row(std::span<const SidebarSection> sections, std::string_view path) {
   for (const SidebarSection& sec : sections) {
     if (sec.kind != SidebarSectionKind::Storage && sec.kind != SidebarSectionKind::Places) continue;
@@ -155,8 +162,7 @@ std::vector<SidebarRow> bookmark_section_rows(text::FontContext& fonts, std::spa
     }
     std::string own_name;
     std::string_view label = row.name;
-    if (label.empty()) label = own_name = fs::file_name_of(row.path);
-    if (label.empty()) label = row.path;
+    if (label.empty()) label = own_name = place_label(row.path);
     SidebarRow& out = rows.emplace_back();
     out.label = labels.take(label);
     out.depth = row.depth;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "ui/chrome/sidebar/sidebar.h"
 
 namespace quorin::ui {
+
+// The name a row shows for a folder: its last component, or the whole path
+// when it has none; a place that is no folder on disk (the Trash) shows
+// its UI name.
+std::string place_label(std::string_view path);
 
 // The Storage or Places row naming exactly `path`, whose icon other
 // sections borrow for the same folder; null when there is none.

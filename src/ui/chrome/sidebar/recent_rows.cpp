@@ -14,9 +14,7 @@ std::vector<SidebarRow> recent_section_rows(text::FontContext& fonts, std::span<
                                             const Sidebar& s, fs::DirTree* tree) {
   std::vector<SidebarRow> rows;
   for (const std::string& path : folders) {
-    std::string label = fs::file_name_of(path);
-    if (label.empty()) label = path;
-    SidebarRow row{.label = text::shape_ui_label(fonts, label), .path = path};
+    SidebarRow row{.label = text::shape_ui_label(fonts, place_label(path)), .path = path};
     if (fs::is_share_path(path)) {
       row.glyph = 3;
     } else if (store::flat_folder_icons()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/easing.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
@@ -154,6 +155,50 @@ std::vector<float> distribute_panel_heights(const std::vector<float>& weights, c
   return h;
 }
 
+std::vector<float> fit_panels_to_content(std::vector<float> heights, const std::vector<float>& needs,
+                                         const std::vector<bool>& collapsed) {
+  const std::size_t n = heights.size();
+  const auto need = [&](std::size_t i) { return std::max(needs[i], kPanelHeader); };
+  float spare = 0;
+  float short_of = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (collapsed[i]) continue;
+    spare += std::max(heights[i] - need(i), 0.0F);
+    short_of += std::max(need(i) - heights[i], 0.0F);
+  }
+  const float moved = std::min(spare, short_of);
+  if (!(moved > 0.01F)) return heights;
+  // Each panel with room to spare gives in proportion to what it spares,
+  // each short one takes in proportion to what it lacks: no giver drops
+  // below its rows, no taker grows past them.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (collapsed[i]) continue;
+    if (heights[i] > need(i)) {
+      heights[i] -= moved * (heights[i] - need(i)) / spare;
+    } else {
+      heights[i] += moved * (need(i) - heights[i]) / short_of;
+    }
+  }
+  return heights;
+}
+
+namespace {
+
+// What each panel's shown section needs to show all its rows under the
+// header; no limit while the filter's hits fill the first panel.
+std::vector<float> panel_content_needs(const Sidebar& s, const SidebarMetrics& m, const std::vector<std::size_t>& vis,
+                                       bool filtering) {
+  std::vector<float> needs;
+  for (const std::size_t p : vis) {
+    const std::optional<std::size_t> section = filtering ? std::nullopt : panel_section_index(s, p);
+    needs.push_back(section ? kPanelHeader + section_body_height(s, *section, m)
+                            : std::numeric_limits<float>::infinity());
+  }
+  return needs;
+}
+
+}  // namespace
+
 std::vector<PanelSpan> layout_sidebar_panels(const Sidebar& s, const SidebarMetrics& m, float sidebar_height) {
   const std::vector<std::size_t> vis = visible_panels(s);
   if (vis.empty()) return {};
@@ -167,7 +212,11 @@ std::vector<PanelSpan> layout_sidebar_panels(const Sidebar& s, const SidebarMetr
     weights.push_back(s.panels[p].weight);
     collapsed.push_back(!filtering && s.panels[p].collapsed);
   }
-  std::vector<float> heights = distribute_panel_heights(weights, collapsed, available);
+  const std::vector<float> needs = panel_content_needs(s, m, vis, filtering);
+  const auto distribute = [&] {
+    return fit_panels_to_content(distribute_panel_heights(weights, collapsed, available), needs, collapsed);
+  };
+  std::vector<float> heights = distribute();
   std::optional<std::size_t> animated;
   if (s.collapse_anim && !filtering) {
     const auto it = std::ranges::find(vis, s.collapse_anim->panel);
@@ -175,9 +224,9 @@ std::vector<PanelSpan> layout_sidebar_panels(const Sidebar& s, const SidebarMetr
       const auto k = static_cast<std::size_t>(it - vis.begin());
       animated = s.collapse_anim->panel;
       collapsed[k] = true;
-      const std::vector<float> shut = distribute_panel_heights(weights, collapsed, available);
+      const std::vector<float> shut = distribute();
       collapsed[k] = false;
-      const std::vector<float> open = distribute_panel_heights(weights, collapsed, available);
+      const std::vector<float> open = distribute();
       const float t = eased(s.collapse_anim->progress);
       for (std::size_t i = 0; i < heights.size(); ++i) heights[i] = shut[i] + t * (open[i] - shut[i]);
       collapsed[k] = s.panels[s.collapse_anim->panel].collapsed;

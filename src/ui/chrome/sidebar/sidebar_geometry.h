@@ -61,6 +61,12 @@ std::vector<std::size_t> visible_panels(const Sidebar& s);
 // Heights of panels by weight in `available`; `collapsed` per panel.
 std::vector<float> distribute_panel_heights(const std::vector<float>& weights, const std::vector<bool>& collapsed,
                                             float available);
+// Panels with more height than their rows need (`needs`: the header and
+// every row) lend the rest to panels with more rows than room, so that a
+// short section does not hold space a long one could show rows in; the
+// heights of panels that all fit, or that all lack room, stay.
+std::vector<float> fit_panels_to_content(std::vector<float> heights, const std::vector<float>& needs,
+                                         const std::vector<bool>& collapsed);
 std::vector<PanelSpan> layout_sidebar_panels(const Sidebar& s, const SidebarMetrics& m, float sidebar_height);
 PanelSpan first_panel_slot(const Sidebar& s, const SidebarMetrics& m, float sidebar_height);
 std::optional<PanelSpan> panel_at_y(const std::vector<PanelSpan>& spans, float y);

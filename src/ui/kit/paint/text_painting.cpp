@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <freetype/freetype.h>
 
@@ -23,6 +24,31 @@ void set_color(gpu::GlyphInstance& g, gpu::Color color) {
 }
 
 float right_edge(const text::PlacedGlyph& g) { return g.x + g.advance; }
+
+// The glyphs of one character as shaping grouped them (a letter with its
+// marks, a ligature): consecutive glyphs made from the same bytes. A cut
+// keeps or drops such a group whole.
+struct Cluster {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  float left = 0;
+  float right = 0;
+};
+std::vector<Cluster> clusters_of(const text::TextLayout& layout) {
+  std::vector<Cluster> out;
+  const auto& glyphs = layout.glyphs;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const text::PlacedGlyph& g = glyphs[i];
+    if (out.empty() || glyphs[out.back().begin].start != g.start) {
+      out.push_back({i, i + 1, g.x, right_edge(g)});
+    } else {
+      out.back().end = i + 1;
+      out.back().left = std::min(out.back().left, g.x);
+      out.back().right = std::max(out.back().right, right_edge(g));
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -80,31 +106,51 @@ void draw_text_truncated(gpu::DrawList& list, const text::TextLayout& layout, co
     list.glyphs.push_back(glyph_instance(g, color, pixel_size, origin_x, y));
   };
 
-  if (!store::truncate_middle()) {
+  const std::vector<Cluster> clusters = clusters_of(layout);
+  // The head: whole characters while they end within `limit`.
+  const auto head = [&](float limit) {
     float r = 0;
-    for (const auto& g : layout.glyphs) {
-      if (right_edge(g) > room) break;
-      push(g, x);
-      r = right_edge(g);
+    for (const Cluster& c : clusters) {
+      if (c.right > limit) break;
+      for (std::size_t i = c.begin; i < c.end; ++i) push(layout.glyphs[i], x);
+      r = c.right;
     }
+    return r;
+  };
+  if (!store::truncate_middle()) {
+    const float r = head(room);
     draw_text_buffer(list, ellipsis, color, pixel_size, x + r, y);
     return;
   }
 
-  float r = 0;
-  for (const auto& g : layout.glyphs) {
-    if (right_edge(g) > room / 2) break;
-    push(g, x);
-    r = right_edge(g);
-  }
+  const float r = head(room / 2);
   draw_text_buffer(list, ellipsis, color, pixel_size, x + r, y);
-  // The tail keeps the end of the text, glued to the ellipsis.
+  // The tail keeps the end of the text from a character's start, glued to
+  // the ellipsis.
   const float skip_before = total - (room - r);
   std::optional<float> shift;
-  for (const auto& g : layout.glyphs) {
-    if (g.x < skip_before) continue;
-    if (!shift) shift = x + r + ell - g.x;
-    push(g, *shift);
+  for (const Cluster& c : clusters) {
+    if (c.left < skip_before) continue;
+    if (!shift) shift = x + r + ell - c.left;
+    for (std::size_t i = c.begin; i < c.end; ++i) push(layout.glyphs[i], *shift);
+  }
+}
+
+void draw_text_cut_left(gpu::DrawList& list, const text::TextLayout& layout, const text::TextLayout& ellipsis,
+                        gpu::Color color, std::uint16_t pixel_size, float x, float left, float y) {
+  if (x >= left) {
+    draw_text_buffer(list, layout, color, pixel_size, x, y);
+    return;
+  }
+  const float ell = text::text_width(ellipsis);
+  const std::vector<Cluster> clusters = clusters_of(layout);
+  const auto first = std::ranges::find_if(clusters, [&](const Cluster& c) { return x + c.left >= left + ell; });
+  if (first == clusters.end()) return;
+  draw_text_buffer(list, ellipsis, color, pixel_size, x + first->left - ell, y);
+  for (auto c = first; c != clusters.end(); ++c) {
+    for (std::size_t i = c->begin; i < c->end; ++i) {
+      list.glyphs.push_back(glyph_instance(layout.glyphs[i], color, pixel_size, x, y));
+    }
   }
 }
 

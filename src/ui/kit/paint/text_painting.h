@@ -23,10 +23,18 @@ void draw_text_centered(gpu::DrawList& list, const text::TextLayout& layout, gpu
                         std::uint16_t pixel_size, float x, float width, float y);
 
 // Cut to `max_width` with the pre-shaped ellipsis at the end, or in the
-// middle while the middle-ellipsis setting is on; a truncated label under
-// the pointer records its full text for the tooltip.
+// middle while the middle-ellipsis setting is on, always between whole
+// characters (a letter keeps its marks, a ligature stays whole); a
+// truncated label under the pointer records its full text for the tooltip.
 void draw_text_truncated(gpu::DrawList& list, const text::TextLayout& layout, const text::TextLayout& ellipsis,
                          gpu::Color color, std::uint16_t pixel_size, float x, float max_width, float y);
+
+// A label drawn from `x` whose start runs out left of `left`: the
+// characters that lie whole right of the pre-shaped ellipsis follow it,
+// and the ellipsis stands just before them; nothing when none does. A label
+// that starts at or right of `left` is drawn whole.
+void draw_text_cut_left(gpu::DrawList& list, const text::TextLayout& layout, const text::TextLayout& ellipsis,
+                        gpu::Color color, std::uint16_t pixel_size, float x, float left, float y);
 
 void record_truncated_label_hover(const text::TextLayout& layout, float x, float baseline_y, float max_width);
 

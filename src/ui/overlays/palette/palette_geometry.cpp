@@ -194,8 +194,8 @@ std::optional<Rect> palette_row_rect(const PaletteState& state, std::size_t n, c
   const bool rail = state.initialised && rail_shown(state);
   float y = panel.y + kPaletteListTop;
   for (std::size_t i = 0; i < n; ++i) y += palette_row_height(state, first + i);
-  const float x = panel.x + 8 + (rail ? kRailWidth : 0);
-  const float w = std::max(panel.width - 16 - (rail ? kRailWidth : 0), 0.0F);
+  const float x = panel.x + 8 + (rail ? rail_width(state) : 0);
+  const float w = std::max(panel.width - 16 - (rail ? rail_width(state) : 0), 0.0F);
   return Rect{x, y, w, palette_row_height(state, first + n)};
 }
 
@@ -254,12 +254,20 @@ std::optional<PaletteScrollbar> rail_scrollbar_rect(const PaletteState& state, s
   const float thumb = std::min(std::max(static_cast<float>(r) / static_cast<float>(n) * t, kMinThumb), t);
   const float fraction = static_cast<float>(rail_scroll(state, window_width, window_height)) /
                          static_cast<float>(n - r);
-  return scrollbar(p.x + kRailWidth - kScrollbarWidth - 3, p.y + kPaletteListTop, t, thumb, fraction);
+  return scrollbar(p.x + rail_width(state) - kScrollbarWidth - 3, p.y + kPaletteListTop, t, thumb, fraction);
 }
 
-Rect rail_row_rect(const Rect& panel, std::size_t k, std::size_t scroll) {
+float rail_width(const PaletteState& state) {
+  float widest = 0;
+  for (const PaletteCategory& c : state.categories) widest = std::max(widest, text::text_width(c.title));
+  return std::clamp(std::ceil(widest) + 53, kRailWidth, kRailWidestWidth);
+}
+
+float rail_title_room(const PaletteState& state, bool scrollbar) { return rail_width(state) - (scrollbar ? 53 : 44); }
+
+Rect rail_row_rect(const PaletteState& state, const Rect& panel, std::size_t k, std::size_t scroll) {
   const float offset = k >= scroll ? static_cast<float>(k - scroll) : -static_cast<float>(scroll - k);
-  return {panel.x + 8, panel.y + kPaletteListTop + kRailRowHeight * offset, kRailWidth - 16, kRailRowHeight};
+  return {panel.x + 8, panel.y + kPaletteListTop + kRailRowHeight * offset, rail_width(state) - 16, kRailRowHeight};
 }
 
 RailFooter rail_footer_fits(const PaletteState& state, std::uint32_t window_width, std::uint32_t window_height,

@@ -18,7 +18,8 @@ namespace quorin::ui {
 
 inline constexpr float kPaletteHeaderHeight = 52;
 inline constexpr float kPaletteListTop = 60;  // below the panel's top
-inline constexpr float kRailWidth = 148;
+inline constexpr float kRailWidth = 148;  // the rail's width for short titles
+inline constexpr float kRailWidestWidth = 220;
 inline constexpr float kRailRowHeight = 40;
 inline constexpr float kScrollbarWidth = 6;
 
@@ -81,8 +82,15 @@ bool scroll_category_rail(PaletteState& state, std::int64_t n, std::uint32_t win
                           std::uint32_t window_height);
 std::optional<PaletteScrollbar> rail_scrollbar_rect(const PaletteState& state, std::uint32_t window_width,
                                                     std::uint32_t window_height);
+// The category rail is as wide as its longest title needs (22 px before a
+// title, 31 after it for the row's edge and the scrollbar), at least
+// `kRailWidth` and at most `kRailWidestWidth`: a title is cut only in a
+// language whose titles are longer still.
+float rail_width(const PaletteState& state);
+// The room a category title has, less the scrollbar's when it shows.
+float rail_title_room(const PaletteState& state, bool scrollbar);
 // The row of category k (the painter fills it 2 px inset).
-Rect rail_row_rect(const Rect& panel, std::size_t k, std::size_t scroll);
+Rect rail_row_rect(const PaletteState& state, const Rect& panel, std::size_t k, std::size_t scroll);
 struct RailFooter {
   bool fits = false;
   float line_y = 0;

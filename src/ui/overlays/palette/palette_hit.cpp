@@ -116,13 +116,13 @@ SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::u
   if (state.budget_drag) return element_a(K::BudgetTrack, state.budget_drag->first);
   if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
 
-  if (state.initialised && rail_shown(state) && px < p.x + kRailWidth) {
+  if (state.initialised && rail_shown(state) && px < p.x + rail_width(state)) {
     if (const auto bar = scrollbar_hit(rail_scrollbar_rect(state, w, h), px, py, K::RailThumb, K::RailTrack)) {
       return *bar;
     }
     const auto [first, end] = rail_visible_range(state, w, h);
     for (std::size_t j = first; j < end; ++j) {
-      const Rect row = rail_row_rect(p, j, first);
+      const Rect row = rail_row_rect(state, p, j, first);
       if (point_in_rect(row, px, py)) return element(K::CategoryRow, j);
     }
     const auto link = update_link_rect(state, w, h, p.x, p.y);

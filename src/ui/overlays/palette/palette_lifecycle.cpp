@@ -24,7 +24,6 @@ namespace {
 constexpr float kOpenPeriod = 0.22F;
 constexpr float kClosePeriod = 0.16F;
 constexpr float kFlash = 1.2F;
-constexpr float kRailWidth = 148;
 
 std::mutex& probe_mutex() {
   static std::mutex m;
@@ -40,7 +39,7 @@ IndexProbeStarter& probe_starter() {
 
 float list_row_width(const PaletteState& state, float window_width) {
   const float panel = palette_panel_width(window_width);
-  return panel - 16 - (rail_shown(state) ? kRailWidth : 0);
+  return panel - 16 - (rail_shown(state) ? rail_width(state) : 0);
 }
 
 void rewrap_descriptions(std::vector<PaletteEntry>& entries, text::FontContext& fonts, float width) {

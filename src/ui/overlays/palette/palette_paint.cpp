@@ -61,8 +61,8 @@ bool hovered(const PaletteState& s, const SettingsElement& e) { return settings_
 // The rows' column: right of the rail while it shows.
 Rect first_row_rect(const PaletteState& state, const Rect& panel) {
   const bool rail = state.initialised && rail_shown(state);
-  const float x = panel.x + 8 + (rail ? kRailWidth : 0);
-  return {x, panel.y + kPaletteListTop, std::max(panel.width - 16 - (rail ? kRailWidth : 0), 0.0F), 40};
+  const float rail_room = rail ? rail_width(state) : 0;
+  return {panel.x + 8 + rail_room, panel.y + kPaletteListTop, std::max(panel.width - 16 - rail_room, 0.0F), 40};
 }
 
 void draw_root_header(const Frame& f) {
@@ -101,15 +101,15 @@ void draw_rail(const Frame& f) {
   const PaletteState& s = f.state;
   const PalettePainter& p = f.p;
   const Rect& panel = f.panel;
-  p.fill({panel.x + kRailWidth, panel.y + kPaletteHeaderHeight, 1, std::max(panel.height - 53, 0.0F)},
+  p.fill({panel.x + rail_width(s), panel.y + kPaletteHeaderHeight, 1, std::max(panel.height - 53, 0.0F)},
          p.colors.border, 0, 0.7F);
   const std::optional<std::size_t> marked = current_category_position(s);
   const std::optional<PaletteScrollbar> bar = rail_scrollbar_rect(s, f.width, f.height);
-  const float title_room = bar ? 95 : 104;
+  const float title_room = rail_title_room(s, bar.has_value());
   const auto [first, end] = rail_visible_range(s, f.width, f.height);
   for (std::size_t m = first; m < end && m < s.categories.size(); ++m) {
-    const Rect row = rail_row_rect(panel, m, first);
-    const Rect fill{row.x, row.y + 2, 132, 36};
+    const Rect row = rail_row_rect(s, panel, m, first);
+    const Rect fill{row.x, row.y + 2, row.width, 36};
     const bool over = hovered(s, element(K::CategoryRow, m));
     if (marked == m) {
       p.fill(fill, over ? p.colors.selected_hover_fill : p.colors.selected_fill, 6);

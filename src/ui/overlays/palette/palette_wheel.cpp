@@ -28,7 +28,7 @@ std::size_t moved_within(std::size_t first, std::int64_t n, std::size_t max) {
 bool scroll_palette(PaletteState& state, std::int64_t n, std::uint32_t window_width, std::uint32_t window_height,
                     float pointer_x) {
   const Rect panel = palette_rect(state, window_width, window_height);
-  if (state.initialised && rail_shown(state) && pointer_x >= panel.x && pointer_x < panel.x + kRailWidth) {
+  if (state.initialised && rail_shown(state) && pointer_x >= panel.x && pointer_x < panel.x + rail_width(state)) {
     return scroll_category_rail(state, n, window_width, window_height);
   }
   const auto info = shown_list_info(state, window_width, window_height);

@@ -16,6 +16,7 @@
 #include "ui/views/details/row_icons.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
@@ -44,7 +45,6 @@ constexpr std::size_t kDivider = 52;
 constexpr std::size_t kRule = 54;
 
 constexpr float kMinStageForButtons = 58.0F;
-constexpr float kIconShare = 0.62F;
 constexpr float kThumbnailShare = 0.9F;
 
 struct GalleryPaint {
@@ -181,7 +181,8 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
     draw_card_picture(g, *picture, stage_content_rect(stage, g.line), fade);
   } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
     if (const auto key = icon_key_of(g.tab, row)) {
-      draw_type_icon(g.layers, g.layer, g.facts.icons, *key, icon_texture(g.facts.previews, *key), *square, fade);
+      const std::uint32_t px = stage_icon_px(g.tab, stage, folder);
+      draw_type_icon(g.layers, g.layer, g.facts.icons, *key, icon_texture(g.facts.previews, *key, px), *square, fade);
     }
   }
   const StageItem shown{.folder = folder,
@@ -313,7 +314,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     s.alpha = falloff.opacity * cut_alpha(g, *item);
     s.thumbnail = thumbnail_of(g, item->entry);
     if (!s.thumbnail) s.icon = icon_key_of(tab, i);
-    if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon);
+    if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon, strip_icon_px(cell));
     items.push_back(std::move(s));
   }
   // Frames and icons first, thumbnails in their own clips over them, then
@@ -327,13 +328,13 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
       push(g.list(), p[PaletteEntry::accent_wash], s.box, 6);
     }
     if (s.icon && !s.icon_picture) {
-      draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kIconShare), s.alpha);
+      draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kStripIconShare), s.alpha);
     }
   }
   // Large type icons, then thumbnails, each in its own clip.
   for (const StripItem& s : items) {
     if (s.icon_picture) {
-      draw_fitted_thumbnail(g.layers, g.layer, *s.icon_picture, centred_square(s.box, kIconShare), s.alpha);
+      draw_fitted_thumbnail(g.layers, g.layer, *s.icon_picture, centred_square(s.box, kStripIconShare), s.alpha);
     }
   }
   for (const StripItem& s : items) {

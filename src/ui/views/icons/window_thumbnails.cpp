@@ -27,8 +27,14 @@ ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const T
   };
 }
 
-std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews, const fs::IconKey& icon) {
-  const std::uint64_t key = preview::icon_texture_key(icon);
+std::uint32_t large_icon_px(float drawn) {
+  if (!(drawn > 256.0F)) return 256;
+  return drawn > 512.0F ? 1024 : 512;
+}
+
+std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews, const fs::IconKey& icon,
+                                           std::uint32_t px) {
+  const std::uint64_t key = preview::icon_texture_key(icon, px);
   const auto found = previews.image_sizes.find(key);
   // A key some file's decode owns holds that file's picture, not the icon.
   if (found == previews.image_sizes.end() || previews.key_owners.contains(key)) return std::nullopt;

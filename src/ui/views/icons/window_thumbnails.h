@@ -17,6 +17,13 @@ namespace quorin::ui {
 ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const Tab& tab);
 
 // The large picture of a file-type icon, once the frame has rendered it.
-std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews, const fs::IconKey& icon);
+// The size a large icon drawn `drawn` screen pixels wide is rendered at:
+// the smallest of 256, 512 and 1024 that is not smaller (1024 for larger
+// ones), so that an icon is not a picture scaled up and the sizes on the
+// way (a folder growing under the pointer) share one picture.
+std::uint32_t large_icon_px(float drawn);
+// The large picture of an icon rendered `px` square, once it is ready.
+std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews, const fs::IconKey& icon,
+                                           std::uint32_t px);
 
 }  // namespace quorin::ui

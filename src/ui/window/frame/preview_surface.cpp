@@ -17,8 +17,6 @@ namespace quorin::ui {
 
 namespace {
 
-// File-type pictures are rendered at this size and cut to their content.
-constexpr std::uint32_t kFileIconPx = 256;
 // Rendering an icon takes a while: a few per frame, the rest on the next.
 constexpr std::size_t kFileIconsPerFrame = 4;
 
@@ -37,7 +35,9 @@ bool render_file_icons(FrameRun& run) {
   for (const WantedFileIcon& icon : wanted) {
     if (done == kFileIconsPerFrame) return true;
     ++done;
-    std::optional<gpu::IconImage> image = source ? source(icon.icon, kFileIconPx) : std::nullopt;
+    // Rendered at the size asked for (an SVG icon afresh at that size) and
+    // cut to its content.
+    std::optional<gpu::IconImage> image = source ? source(icon.icon, icon.px) : std::nullopt;
     if (!image || image->width == 0 || image->height == 0) {
       preview::record_image_preview_failure(run.ui.preview, icon.key, std::nullopt);
       continue;

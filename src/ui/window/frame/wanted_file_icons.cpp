@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "preview/preview_keys.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -15,30 +16,50 @@ namespace quorin::ui {
 
 namespace {
 
-// The entries of a tab's view that show a large icon.
-std::vector<std::size_t> large_icon_entries(const Pane& pane, const Tab& tab, const TabPreviewMemory* kept,
-                                            const Rect& rect) {
-  std::vector<std::size_t> entries;
-  const auto add_rows = [&](std::size_t first, std::size_t end) {
-    for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) entries.push_back(tab.rows[row].entry);
+// An entry shown with a large icon, and the size its picture is rendered at.
+struct LargeIcon {
+  std::size_t entry = 0;
+  std::uint32_t px = 0;
+};
+
+// The entries of a tab's view that show a large icon. Folders only in the
+// gallery, which draws them large; elsewhere the panel and grids draw
+// folders with their small icon.
+std::vector<LargeIcon> large_icon_entries(const Pane& pane, const Tab& tab, const TabPreviewMemory* kept,
+                                          const Rect& rect) {
+  std::vector<LargeIcon> entries;
+  const auto add_rows = [&](std::size_t first, std::size_t end, std::uint32_t px, bool folders) {
+    for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) {
+      const std::size_t entry = tab.rows[row].entry;
+      if (entry >= tab.entries.size() || (!folders && fs::is_real_folder_entry(tab.entries[entry]))) continue;
+      entries.push_back({entry, px});
+    }
   };
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
     case fs::ViewMode::Columns: {
       const ui::CurrentItem item = ui::current_item(tab, columns_view_shows_preview(tab));
-      if (item.kind == ui::CurrentItem::Kind::File) entries.push_back(item.entry);
+      if (item.kind == ui::CurrentItem::Kind::File && item.entry < tab.entries.size() &&
+          !fs::is_real_folder_entry(tab.entries[item.entry])) {
+        entries.push_back({item.entry, kFileIconPx});
+      }
       break;
     }
     case fs::ViewMode::Icons:
-      if (tab.icon_level >= 1 && kept != nullptr && kept->icon_range) add_rows(kept->icon_range->first, kept->icon_range->second);
+      if (tab.icon_level >= 1 && kept != nullptr && kept->icon_range) {
+        add_rows(kept->icon_range->first, kept->icon_range->second, kFileIconPx, false);
+      }
       break;
     case fs::ViewMode::Gallery: {
       if (tab.rows.empty()) break;
       const std::size_t current = ui::gallery_row(tab);
-      add_rows(current, current + 1);
+      const std::size_t entry = tab.rows[std::min(current, tab.rows.size() - 1)].entry;
+      const bool folder = entry < tab.entries.size() && tab.entries[entry].is_folder;
+      const GalleryIconPx px = gallery_icon_px(pane, rect.width, rect.height, folder);
+      add_rows(current, current + 1, px.stage, true);
       const VisibleItems items =
           visible_item_ranges(tab, rect.width, rect.height, 0.0F, pane_header_metrics(pane.tab_strip_height));
-      if (const auto* strip = std::get_if<ui::SplitRange>(&items)) add_rows(strip->start, strip->end);
+      if (const auto* strip = std::get_if<ui::SplitRange>(&items)) add_rows(strip->start, strip->end, px.strip, true);
       break;
     }
   }
@@ -55,14 +76,15 @@ std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFr
     if (pane == nullptr || pane->tabs.empty()) continue;
     const Tab& tab = active_tab(*pane);
     if (tab.preview) continue;
-    std::vector<std::size_t> entries = large_icon_entries(*pane, tab, tab_memory(memory, tab), r.rect);
-    std::erase_if(entries, [&](std::size_t e) { return e >= tab.entries.size() || fs::is_real_folder_entry(tab.entries[e]); });
+    const std::vector<LargeIcon> large = large_icon_entries(*pane, tab, tab_memory(memory, tab), r.rect);
+    std::vector<std::size_t> entries;
+    for (const LargeIcon& l : large) entries.push_back(l.entry);
     const std::vector<fs::IconKey> keys = entry_icon_keys(tab, entries);
-    for (const fs::IconKey& icon : keys) {
-      const std::uint64_t key = preview::icon_texture_key(icon);
+    for (std::size_t i = 0; i < keys.size() && i < large.size(); ++i) {
+      const std::uint64_t key = preview::icon_texture_key(keys[i], large[i].px);
       if (ui.preview.image_sizes.contains(key) || ui.preview.image_failed.contains(key)) continue;
       if (std::ranges::any_of(wanted, [&](const WantedFileIcon& w) { return w.key == key; })) continue;
-      wanted.push_back({icon, key});
+      wanted.push_back({keys[i], key, large[i].px});
     }
   }
   return wanted;

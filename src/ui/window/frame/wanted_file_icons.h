@@ -10,18 +10,23 @@
 
 namespace quorin::ui {
 
-// A file-type icon the window shows large, and the preview key its picture
-// is kept under.
+// The size file-type pictures outside the gallery are rendered at.
+inline constexpr std::uint32_t kFileIconPx = 256;
+
+// A file-type icon the window shows large, the preview key its picture is
+// kept under and the size it is rendered at.
 struct WantedFileIcon {
   fs::IconKey icon;
   std::uint64_t key = 0;
+  std::uint32_t px = kFileIconPx;
   bool operator==(const WantedFileIcon&) const = default;
 };
 
-// The large file-type icons the panes show this frame, each once: the
-// panel's or preview column's current item, an icon grid's visible items
-// (from its second level up), the gallery's item and filmstrip. Folders
-// and icons already rendered or failed are left out.
+// The large file-type icons the panes show this frame, each once per size:
+// the panel's or preview column's current item, an icon grid's visible
+// items (from its second level up) at `kFileIconPx`; the gallery's item and
+// filmstrip, folders too, at the size they are drawn. Icons already
+// rendered or failed are left out.
 std::vector<WantedFileIcon> wanted_file_icons(const UiState& ui, const PreviewFrameMemory& memory,
                                               const PaneLayout& layout);
 

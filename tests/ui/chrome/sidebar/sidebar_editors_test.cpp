@@ -154,8 +154,10 @@ TEST_F(SidebarEditors, AHeldPressOnTheColourPickerFollowsThePointerUntilTheRelea
   EXPECT_TRUE(begin_tag_colour_drag(s(), f, TagColourPart::HueBar, bar_x, at->top + 30 + 36, fonts));
   EXPECT_EQ(hex(), "00ffff");
   // Moves follow it, also far outside the editor (the bar's end: red again).
-  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, at->top + 30 + 18), std::optional(true));
-  EXPECT_EQ(hex(), "80ff00");
+  // A sixth of the way down is yellow (away from a rounding edge, as the
+  // editor's top need not lie on a whole pixel).
+  EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 0, at->top + 30 + 12), std::optional(true));
+  EXPECT_EQ(hex(), "ffff00");
   EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 900, at->top + 500), std::optional(true));
   EXPECT_EQ(hex(), "ff0000");
   EXPECT_EQ(move_tag_colour_drag(s(), fonts, kW, kH, 900, at->top + 600), std::optional(false));  // no change

@@ -75,6 +75,59 @@ TEST(SidebarGeometry, PanelHeights) {
   EXPECT_EQ(distribute_panel_heights({0.5F, 0.5F}, {true, true}, 600), (std::vector<float>{27, 27}));
 }
 
+TEST(SidebarGeometry, PanelsWithFewRowsLendTheirRoomToPanelsWithMany) {
+  struct Case {
+    const char* what;
+    std::vector<float> heights, needs;
+    std::vector<bool> collapsed;
+    std::vector<float> fitted;
+  };
+  const std::vector<Case> cases{
+      // 40 + 20 spare, 60 lacking: all of it moves, by what each spares.
+      {"the spare room fills a short panel", {100, 100, 100, 27}, {60, 160, 80, 300}, {false, false, false, true},
+       {60, 160, 80, 27}},
+      // 40 spare, 100 + 300 lacking: each takes in proportion to its lack.
+      {"too little to go round", {100, 100, 100}, {60, 200, 400}, {false, false, false}, {60, 110, 130}},
+      {"every panel fits", {100, 100}, {50, 60}, {false, false}, {100, 100}},
+      {"no panel fits", {100, 100}, {150, 160}, {false, false}, {100, 100}},
+      // A need below the header still leaves the header.
+      {"an empty section keeps its header", {100, 100}, {0, 500}, {false, false}, {27, 173}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<float> h = fit_panels_to_content(c.heights, c.needs, c.collapsed);
+    ASSERT_EQ(h.size(), c.fitted.size());
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(h[i], c.fitted[i], 1e-3) << i;
+  }
+}
+
+// At scale 2 in a 640-px tall window the sections with one row take no more
+// than that row, and Places and Tags show three rows or more.
+TEST(SidebarGeometry, AtScaleTwoTheLongSectionsShowThreeRows) {
+  const SidebarMetrics scaled{.font_size = 14, .scale = 2, .top_inset = 40};
+  Sidebar s = plain_sidebar();
+  const auto fill = [&](SidebarSectionKind kind, std::size_t rows) {
+    for (std::size_t r = 0; r < rows; ++r) {
+      s.sections[index_of(s, kind)].rows.push_back(SidebarRow{.path = "/row/" + std::to_string(r)});
+    }
+  };
+  fill(Recents, 1);
+  fill(Storage, 1);
+  fill(Places, 6);
+  fill(Tags, 7);
+  fill(Layouts, 1);
+  const float row = plain_row_height(scaled);
+  for (const PanelSpan& span : layout_sidebar_panels(s, scaled, 636)) {
+    const SidebarSectionKind kind = s.sections[*panel_section_index(s, span.panel)].kind;
+    if (kind == Places || kind == Tags) {
+      EXPECT_GE(span.bottom - span.header_bottom, 3 * row) << static_cast<int>(kind);
+    } else if (kind != Layouts) {  // the last panel reaches the bottom
+      EXPECT_LE(span.bottom - span.header_bottom, section_body_height(s, index_of(s, kind), scaled) + 0.01F)
+          << "no room beyond its rows";
+    }
+  }
+}
+
 TEST(SidebarGeometry, PanelSpans) {
   Sidebar s = plain_sidebar();
   // Three visible panels: everything else hidden.

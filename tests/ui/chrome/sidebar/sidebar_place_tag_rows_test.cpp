@@ -157,5 +157,19 @@ TEST_F(SidebarRecentRows, TopTenOfEveryWindowAndRemoval) {
   EXPECT_EQ(store::recent_folders().size(), 11U);
 }
 
+// The Trash, once visited, reads "Trash" in Recents as in Places, and
+// borrows the Places row's icon.
+TEST_F(SidebarRecentRows, TheVisitedTrashReadsTrashWithThePlacesIcon) {
+  quorin::testing::EnglishTexts english;
+  const fs::IconKey trash_icon = fs::IconKey::with_id(fs::IconKey::Kind::Path, 7);
+  s.sections[testing::index_of(s, SidebarSectionKind::Places)].rows.push_back(
+      SidebarRow{.path = fs::trash_location(), .icon = trash_icon});
+  store::add_recent_visit(fs::trash_location(), 1'700'000'000);
+  refresh_recent_rows(s, fonts);
+  ASSERT_EQ(rows().size(), 1U);
+  EXPECT_EQ(rows()[0].label.text, "Trash");
+  EXPECT_EQ(rows()[0].icon, trash_icon);
+}
+
 }  // namespace
 }  // namespace quorin::ui

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "store/settings/settings_table.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
@@ -52,6 +54,52 @@ TEST_F(TextPainting, EndEllipsisKeepsTheGlyphsThatFit) {
   ASSERT_EQ(list.glyphs.size(), 6u);
   EXPECT_EQ(list.glyphs[4].glyph_id, label.glyphs[4].glyph_id);
   EXPECT_FLOAT_EQ(list.glyphs[5].x, room + ell.glyphs[0].x);  // the ellipsis right after the fifth
+}
+
+// A character drawn with two glyphs (a letter and its mark, a split
+// ligature) goes whole or not at all: here "d" and "e" are one character.
+TEST_F(TextPainting, TheEllipsisNeverCutsACharacterApart) {
+  auto label = shape("abcdefghi");
+  label.glyphs[4].start = label.glyphs[3].start;
+  label.glyphs[3].end = label.glyphs[4].end;
+  const auto ell = shape("…");
+  const float four = label.glyphs[3].x + label.glyphs[3].advance;  // "abcd" without its mark
+  for (const bool middle : {false, true}) {
+    SCOPED_TRACE(middle ? "middle" : "end");
+    store::truncate_middle.set(middle);
+    list.glyphs.clear();
+    draw_text_truncated(list, label, ell, white, 14, 0, (middle ? 2 * four : four) + text::text_width(ell), 20);
+    const auto drawn = [&](std::size_t i) {
+      return std::ranges::count_if(list.glyphs, [&](const gpu::GlyphInstance& g) {
+        return g.glyph_id == label.glyphs[i].glyph_id;
+      });
+    };
+    EXPECT_EQ(drawn(3), drawn(4)) << "the letter and its mark together";
+    if (!middle) {
+      EXPECT_EQ(list.glyphs.size(), 4u) << "a, b, c and the ellipsis";
+    }
+  }
+}
+
+// A crumb running out at the left of its trail keeps its last whole letters
+// after an ellipsis that starts inside the trail.
+TEST_F(TextPainting, ALabelCutOnTheLeftShowsAnEllipsisThenWholeLetters) {
+  const auto label = shape("This PC");
+  const auto ell = shape("…");
+  const float left = label.glyphs[2].x + 1;  // inside the "i"
+  draw_text_cut_left(list, label, ell, white, 14, 0, left, 20);
+  ASSERT_GE(list.glyphs.size(), 3u);
+  EXPECT_GE(list.glyphs[0].x, left) << "the ellipsis lies inside the trail";
+  EXPECT_EQ(list.glyphs[0].glyph_id, ell.glyphs[0].glyph_id);
+  EXPECT_FLOAT_EQ(list.glyphs[1].x, list.glyphs[0].x + text::text_width(ell)) << "then a letter, right after it";
+  EXPECT_EQ(list.glyphs.back().glyph_id, label.glyphs.back().glyph_id) << "the text's end stays";
+
+  list.glyphs.clear();
+  draw_text_cut_left(list, label, ell, white, 14, 5, 5, 20);
+  EXPECT_EQ(list.glyphs.size(), label.glyphs.size()) << "a label inside the trail is whole";
+  list.glyphs.clear();
+  draw_text_cut_left(list, label, ell, white, 14, -500, 0, 20);
+  EXPECT_TRUE(list.glyphs.empty()) << "nothing of it inside: not even the ellipsis";
 }
 
 TEST_F(TextPainting, MiddleEllipsisKeepsHeadAndTailWithinTheWidth) {

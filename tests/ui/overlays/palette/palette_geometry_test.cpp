@@ -139,7 +139,28 @@ TEST_F(PaletteGeometry, RailScrollsWithinItsRows) {
   EXPECT_FLOAT_EQ(bar->track.height, 160);
   EXPECT_FLOAT_EQ(bar->thumb.height, 64);
   EXPECT_FLOAT_EQ(bar->thumb.y, p.y + 60 + 96);
-  EXPECT_EQ(rail_row_rect(p, 7, 6), (Rect{p.x + 8, p.y + 100, 132, 40}));
+  EXPECT_EQ(rail_row_rect(state, p, 7, 6), (Rect{p.x + 8, p.y + 100, 132, 40}));
+}
+
+// A category title longer than the rail's usual room widens the rail
+// (within its bounds) instead of being cut, and the rows move right of it.
+TEST_F(PaletteGeometry, TheRailFitsItsLongestTitle) {
+  show({geometry_header(0), geometry_entry(10, 1), geometry_header(1)});
+  const Rect p = palette_rect(state, 1280, 720);
+  EXPECT_FLOAT_EQ(rail_width(state), kRailWidth) << "short titles keep the usual width";
+  const auto title_of_width = [](float width) {
+    text::TextLayout layout;
+    layout.runs.push_back({.line = 0, .start = 0, .end = 0, .glyph_begin = 0, .glyph_end = 0, .top = 0,
+                           .baseline = 0, .width = width});
+    return layout;
+  };
+  state.categories[1].title = title_of_width(150);
+  EXPECT_GE(rail_title_room(state, false), 150);
+  EXPECT_GE(rail_title_room(state, true), 150) << "also beside the rail's scrollbar";
+  EXPECT_FLOAT_EQ(palette_row_rect(state, 0, p)->x, p.x + 8 + rail_width(state));
+  EXPECT_FLOAT_EQ(rail_row_rect(state, p, 1, 0).width, rail_width(state) - 16);
+  state.categories[1].title = title_of_width(600);
+  EXPECT_FLOAT_EQ(rail_width(state), kRailWidestWidth) << "a very long title is cut";
 }
 
 TEST_F(PaletteGeometry, UpdateNoticeTakesAFooterLineWhileANewerVersionIsKnown) {

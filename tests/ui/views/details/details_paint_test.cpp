@@ -23,6 +23,7 @@
 #include "ui/views/details/details_view.h"
 #include "ui/kit/paint/frame_clock.h"
 #include "ui/window/frame/window_animations.h"
+#include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/panes/pane_chrome.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
@@ -442,6 +443,33 @@ TEST_F(DetailsPaint, TheShownFolderKeepsItsCrumbHighlightWhenADeeperTrailFollows
   use_trail(tab.location + "/deep", 1);
   EXPECT_EQ(strokes(), 1);
   EXPECT_EQ(nav_band_tints(paint().layers[0]), own);
+}
+
+// A trail wider than the band runs out at the left; the crumb it cuts
+// shows an ellipsis and whole letters, and nothing of it is drawn under
+// the buttons or cut in half at the trail's edge.
+TEST_F(DetailsPaint, ACrumbCutAtTheTrailsLeftEdgeStartsWithAnEllipsis) {
+  labels().ellipsis = layout("…");
+  Tab& tab = active_tab(focused_pane(ui));
+  std::string deep = tab.location;
+  for (int i = 0; i < 12; ++i) deep += "/folder" + std::to_string(i);
+  tab.breadcrumb_base = deep;
+  tab.breadcrumb_parts = fs::breadcrumb_parts_for(deep);
+  tab.breadcrumb_labels.assign(tab.breadcrumb_parts.size(), ui::TabLabel{.text = "crumbs", .layout = shape("crumbs")});
+  tab.breadcrumb_shown = tab.breadcrumb_parts.size();
+  const Pane& pane = focused_pane_ro(ui);
+  const float trail_left = nav_band_layout(30, pane.header_controls, 800).breadcrumb_list.x;
+  const gpu::DrawList list = paint().layers[0];
+  std::size_t in_band = 0;
+  for (const gpu::GlyphInstance& g : list.glyphs) {
+    if (g.y < 30 || g.y > 58) continue;
+    ++in_band;
+    EXPECT_GE(g.x, trail_left) << "glyph " << g.glyph_id;
+  }
+  EXPECT_GT(in_band, 0u);
+  EXPECT_TRUE(std::ranges::any_of(list.glyphs, [&](const gpu::GlyphInstance& g) {
+    return g.y >= 30 && g.y <= 58 && g.glyph_id == labels().ellipsis.glyphs[0].glyph_id;
+  }));
 }
 
 TEST(AgeBadge, ColoursOfTheRampsAndStyles) {

@@ -60,7 +60,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
   std::vector<gpu::ImageInstance> icon_pictures(const gpu::FrameLayers& frame) const {
     std::vector<gpu::ImageInstance> out;
     for (const auto& image : frame.layers[0].images) {
-      if (image.texture_key == preview::icon_texture_key(txt)) out.push_back(image);
+      if (image.texture_key == preview::icon_texture_key(txt, 256)) out.push_back(image);
     }
     return out;
   }
@@ -85,7 +85,7 @@ TEST_F(GalleryTypeIcons, AtlasIconsUntilTheLargePictureIsRendered) {
 }
 
 TEST_F(GalleryTypeIcons, TheRenderedPictureIsFittedIntoEachBoxWithRoundedCorners) {
-  ui.preview.image_sizes[preview::icon_texture_key(txt)] = {200, 100};
+  ui.preview.image_sizes[preview::icon_texture_key(txt, 256)] = {200, 100};
   const gpu::FrameLayers frame = paint();
   EXPECT_EQ(atlas_icons(frame), 0U);
   const std::vector<gpu::ImageInstance> pictures = icon_pictures(frame);

@@ -50,18 +50,19 @@ TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
 TEST(WindowThumbnails, IconPicturesOnceRendered) {
   preview::PreviewState previews;
   const fs::IconKey txt = fs::IconKey::extension("txt");
-  const std::uint64_t key = preview::icon_texture_key(txt);
-  EXPECT_FALSE(icon_texture(previews, txt));  // not rendered yet: the atlas icon
+  const std::uint64_t key = preview::icon_texture_key(txt, 256);
+  EXPECT_FALSE(icon_texture(previews, txt, 256));  // not rendered yet: the atlas icon
   previews.image_sizes[key] = {200, 100};
-  const auto ready = icon_texture(previews, txt);
+  EXPECT_FALSE(icon_texture(previews, txt, 512)) << "a larger picture is another one";
+  const auto ready = icon_texture(previews, txt, 256);
   ASSERT_TRUE(ready);
   EXPECT_EQ(ready->texture_key, key);
   EXPECT_EQ(ready->width, 200.0F);
   EXPECT_EQ(ready->height, 100.0F);
-  EXPECT_FALSE(icon_texture(previews, fs::IconKey::extension("pdf")));
+  EXPECT_FALSE(icon_texture(previews, fs::IconKey::extension("pdf"), 256));
   // A key a file's decode owns holds that file's picture, not the icon.
   preview::set_key_owner(previews, key, "/d/crafted");
-  EXPECT_FALSE(icon_texture(previews, txt));
+  EXPECT_FALSE(icon_texture(previews, txt, 256));
 }
 
 }  // namespace
