@@ -40,6 +40,8 @@
 #include "store/layouts/shared_layouts.h"
 #include "store/plugins/shared_plugin_states.h"
 #include "store/session/session_file.h"
+#include "store/settings/settings_signals.h"
+#include "store/settings/sidebar_settings.h"
 #include "store/shellext/shared_shellext.h"
 #include "store/tags/shared_tags.h"
 #include "ui/window/actions/expand_collapse_actions.h"
@@ -327,6 +329,14 @@ void write_back_active_layouts(const App& app) {
   base::exit_log("[2] 活跃布局回存 完成");
 }
 
+// The focused window's sidebar goes into the settings before they are
+// written, so that a start without a session finds it as it was left.
+void write_back_sidebar(const App& app) {
+  if (app.windows.empty()) return;
+  const auto record = ui::session_window(app.windows[focused_window_index(app)]->ui).sidebar;
+  if (record && store::store_sidebar_record(*record)) store::mark_settings_changed();
+}
+
 // The stores are written in a fixed order, each between two exit-log lines,
 // so the log shows where a hanging or crashing exit stopped. The windows are
 // still there: closing the last window ends the loop without removing it,
@@ -340,6 +350,7 @@ void run_exit_sequence(App& app) {
     base::exit_log("[2] exiting(): 跳过持久化（bench/shot 测量进程）");
     return;
   }
+  write_back_sidebar(app);
   base::exit_log("[2] config.ini 落盘 开始");
   store::save_config();
   base::exit_log("[2] config.ini 落盘 完成");

@@ -3,6 +3,7 @@
 #include "i18n/language.h"
 #include "store/app_data.h"
 #include "store/config/config_ini.h"
+#include "store/settings/settings_table.h"
 #include "store/settings/language_choice.h"
 
 namespace quorin::app {
@@ -17,7 +18,12 @@ void connect_language_setting() {
 }
 
 void load_config_store() {
-  if (auto text = store::read_app_file_by_lines(store::kConfigFileName)) store::apply_config_file(store::parse_config(*text));
+  const auto text = store::read_app_file_by_lines(store::kConfigFileName);
+  const store::ConfigFile file = text ? store::parse_config(*text) : store::ConfigFile{};
+  if (text) store::apply_config_file(file);
+  // The setting's "off" default describes a sidebar someone closed; a file
+  // that never recorded it (a first start, a hand-written file) shows it.
+  if (!file.sidebar_expanded) store::sidebar_expanded.set(true);
 }
 
 }  // namespace quorin::app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/settings/scalar_setting.h"
+#include "store/settings/sidebar_record.h"
 
 namespace quorin::store {
 
@@ -26,5 +27,17 @@ inline constinit ScalarSetting<std::uint8_t> sidebar_collapsed{0, keep_bits<std:
 bool set_sidebar_order(const std::vector<std::uint8_t>& ids);
 // None while no order was ever set (the built-in order applies).
 std::optional<std::vector<std::uint8_t>> sidebar_section_order();
+
+// What the settings keep of the sidebar between runs: the open flag, the
+// widths when stored (0 stores none) and a customised section order. A window
+// that has no record of its own in the session starts from it.
+SidebarRecord sidebar_settings_record();
+
+// At exit the focused window's sidebar goes back into the settings, so a start
+// without a session finds it as it was left. The collapsed mask keeps its low
+// six bits; a width is taken only when present and 0 or a positive finite
+// number; the order through `set_sidebar_order`. Reports whether any setting
+// changed; the caller then marks the settings changed.
+bool store_sidebar_record(const SidebarRecord& record);
 
 }  // namespace quorin::store

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fs/archives/archive_listing.h"
+#include "store/settings/sidebar_settings.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_store.h"
 #include "text/shape_text.h"
@@ -48,7 +49,13 @@ void prepare_new_window(UiState& ui, const TabContext& ctx, text::FontContext& f
   dedupe_section_tabs(ui, ctx);
   request_focused_folder_sizes(window_panes(ui), ctx);
   shape_all_ui_texts(ui, fonts);
-  if (sidebar) restore_sidebar_state(*ui.sidebar, *sidebar);
+  // A window the session does not describe (a first start, a new window)
+  // opens its sidebar as the last focused window left it.
+  if (sidebar) {
+    restore_sidebar_state(*ui.sidebar, *sidebar);
+  } else {
+    restore_sidebar_settings(*ui.sidebar, store::sidebar_settings_record());
+  }
 }
 
 void record_start_visit(const UiState& ui) {

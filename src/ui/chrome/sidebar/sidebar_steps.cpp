@@ -207,7 +207,7 @@ void restore_panels(Sidebar& s, const store::SidebarRecord& r) {
 
 }  // namespace
 
-void restore_sidebar_state(Sidebar& s, const store::SidebarRecord& r) {
+void restore_sidebar_settings(Sidebar& s, const store::SidebarRecord& r) {
   s.focus.open = r.open;
   s.show_progress = r.open ? 1.0F : 0.0F;
   if (r.width) {
@@ -221,6 +221,10 @@ void restore_sidebar_state(Sidebar& s, const store::SidebarRecord& r) {
   s.displayed_width = s.width;
   s.width_anim.reset();
   if (r.section_order) restore_order(s, *r.section_order);
+}
+
+void restore_sidebar_state(Sidebar& s, const store::SidebarRecord& r) {
+  restore_sidebar_settings(s, r);
   restore_panels(s, r);
   normalise_panels(s);
 }

@@ -38,5 +38,8 @@ void refresh_all_tree_rows(Sidebar& s, SidebarTreeRows& trees);
 // sections leaves the panels as they were.
 store::SidebarRecord capture_sidebar_state(const Sidebar& s);
 void restore_sidebar_state(Sidebar& s, const store::SidebarRecord& record);
+// The part of a record the settings keep (open flag, widths, section order);
+// the panels stay the window's own.
+void restore_sidebar_settings(Sidebar& s, const store::SidebarRecord& record);
 
 }  // namespace quorin::ui
