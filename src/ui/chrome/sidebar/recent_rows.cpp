@@ -17,10 +17,12 @@ std::vector<SidebarRow> recent_section_rows(text::FontContext& fonts, std::span<
     SidebarRow row{.label = text::shape_ui_label(fonts, place_label(path)), .path = path};
     if (fs::is_share_path(path)) {
       row.glyph = 3;
-    } else if (store::flat_folder_icons()) {
-      row.icon = fs::file_icon_key(path, true);
-    } else if (const SidebarRow* volume = find_volume_row(s.sections, path)) {
+    } else if (const SidebarRow* volume = store::flat_folder_icons() ? nullptr : find_volume_row(s.sections, path)) {
       row.icon = volume->icon;
+    } else {
+      // A folder that is no place or volume shows the theme's folder icon
+      // rather than an empty space before its name.
+      row.icon = fs::file_icon_key(path, true);
     }
     rows.push_back(std::move(row));
     attach_tree_if_any(rows, tree, fonts, s, SidebarSectionKind::Recents);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
+#include "fs/listing/icon_key.h"
 #include "fs/locations/location.h"
 #include "platform/desktop/user_dirs.h"
 #include "store/recents/recent_folders.h"
@@ -169,6 +170,15 @@ TEST_F(SidebarRecentRows, TheVisitedTrashReadsTrashWithThePlacesIcon) {
   ASSERT_EQ(rows().size(), 1U);
   EXPECT_EQ(rows()[0].label.text, "Trash");
   EXPECT_EQ(rows()[0].icon, trash_icon);
+}
+
+// A folder that is no place or volume shows the theme's folder icon, not an
+// empty space before its name.
+TEST_F(SidebarRecentRows, APlainFolderShowsAFolderIcon) {
+  store::add_recent_visit("/r/plain", 1'700'000'000);
+  refresh_recent_rows(s, fonts);
+  ASSERT_EQ(rows().size(), 1U);
+  EXPECT_EQ(rows()[0].icon, fs::file_icon_key("/r/plain", true));
 }
 
 }  // namespace
