@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gpu/vulkan/vk_pipeline_cache.h"
 #include "gpu/vulkan/vk_util.h"
 
 namespace quorin::gpu::vk {
@@ -50,6 +51,8 @@ DeviceCore::DeviceCore(std::shared_ptr<InstanceCore> instance, VkPhysicalDevice 
 }
 
 std::expected<void, Error> DeviceCore::init() {
+  // Without a cache the pipelines are simply compiled again.
+  pipeline_cache_ = create_pipeline_cache(device_, physical_, instance_->pipeline_cache_file);
   for (FrameSlot& slot : slots_) {
     auto pool = vk_struct<VkCommandPoolCreateInfo>(VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO);
     pool.queueFamilyIndex = queue_family_;
@@ -86,6 +89,10 @@ DeviceCore::~DeviceCore() {
     if (slot.pool) vkDestroyCommandPool(device_, slot.pool, nullptr);
   }
   for (VkDescriptorPool pool : descriptor_pools_) vkDestroyDescriptorPool(device_, pool, nullptr);
+  if (pipeline_cache_ != VK_NULL_HANDLE) {
+    save_pipeline_cache(device_, pipeline_cache_, instance_->pipeline_cache_file);
+    vkDestroyPipelineCache(device_, pipeline_cache_, nullptr);
+  }
   memory_.reset();
   vkDestroyDevice(device_, nullptr);
 }

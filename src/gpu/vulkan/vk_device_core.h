@@ -49,6 +49,8 @@ class DeviceCore {
   VkQueue queue() const { return queue_; }
   MemoryAllocator& memory() { return *memory_; }
   const std::shared_ptr<InstanceCore>& instance() const { return instance_; }
+  // Where pipelines are made from, kept between runs (may be null).
+  VkPipelineCache pipeline_cache() const { return pipeline_cache_; }
 
   // The frame being recorded: opened on first use, waiting for the slot's
   // previous frame and releasing what finished frames left behind.
@@ -108,6 +110,7 @@ class DeviceCore {
   std::uint32_t queue_family_;
   VkQueue queue_ = VK_NULL_HANDLE;
   std::unique_ptr<MemoryAllocator> memory_;
+  VkPipelineCache pipeline_cache_ = VK_NULL_HANDLE;
   std::array<FrameSlot, kFramesInFlight> slots_{};
   std::uint64_t next_serial_ = 1;  // the frame being recorded, or the next one
   std::uint64_t completed_serial_ = 0;

@@ -1,4 +1,5 @@
 #include "gpu/vulkan/vk_instance.h"
+#include "gpu/vulkan/vk_pipeline_cache.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@ InstanceOptions instance_options_from_env() {
   InstanceOptions options;
   const char* value = std::getenv(kValidationEnv);
   options.validation = value && std::string_view(value) == "1";
+  options.pipeline_cache_file = pipeline_cache_file();
   return options;
 }
 
@@ -91,6 +93,7 @@ std::uint64_t VulkanInstance::validation_error_count() const { return core_->val
 
 std::expected<std::shared_ptr<Instance>, Error> create_vulkan_instance(const InstanceOptions& options) {
   auto core = std::make_shared<InstanceCore>();
+  core->pipeline_cache_file = options.pipeline_cache_file;
   const auto available = instance_extensions();
   auto offered = [&](std::string_view name) {
     for (const auto& a : available) {

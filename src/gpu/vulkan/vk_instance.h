@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gpu/adapter.h"
@@ -23,6 +25,9 @@ struct InstanceOptions {
   bool validation = false;
   // Enables the window-system surface extensions that are present.
   bool presentation = true;
+  // Where devices keep their compiled pipelines between runs; none keeps
+  // nothing.
+  std::optional<std::filesystem::path> pipeline_cache_file{};
 };
 
 // Options as the environment asks for them.
@@ -36,6 +41,7 @@ struct InstanceCore {
   bool has_debug_utils = false;
   bool presentation = false;
   std::atomic<std::uint64_t> validation_errors{0};
+  std::optional<std::filesystem::path> pipeline_cache_file;
   ~InstanceCore();
 };
 

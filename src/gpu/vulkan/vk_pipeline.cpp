@@ -128,7 +128,7 @@ std::expected<std::shared_ptr<Pipeline>, Error> build_pipeline(const std::shared
   info.pDynamicState = &dynamic_state;
   info.layout = layout;
   VkPipeline pipeline = VK_NULL_HANDLE;
-  if (VkResult r = vkCreateGraphicsPipelines(device, VK_NULL_HANDLE, 1, &info, nullptr, &pipeline); r != VK_SUCCESS) {
+  if (VkResult r = vkCreateGraphicsPipelines(device, core->pipeline_cache(), 1, &info, nullptr, &pipeline); r != VK_SUCCESS) {
     vkDestroyPipelineLayout(device, layout, nullptr);
     return std::unexpected(error(desc.label + "-pipeline", r));
   }

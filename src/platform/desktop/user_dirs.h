@@ -14,6 +14,10 @@ std::optional<std::filesystem::path> home_dir();
 // absolute path, else ~/.config. None without a home folder.
 std::optional<std::filesystem::path> config_home();
 
+// Where per-user caches live: $XDG_CACHE_HOME when it is an absolute path,
+// else ~/.cache. None without a home folder.
+std::optional<std::filesystem::path> cache_home();
+
 // A folder the desktop names in user-dirs.dirs ("XDG_DESKTOP_DIR",
 // "XDG_DOCUMENTS_DIR", …): the value of the line `key="…"` of that file's
 // text, with a leading "$HOME" replaced by `home`. None when the key is

@@ -46,6 +46,12 @@ std::optional<std::filesystem::path> config_home() {
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> cache_home() {
+  if (auto xdg = absolute_env("XDG_CACHE_HOME")) return xdg;
+  if (auto home = home_dir()) return *home / ".cache";
+  return std::nullopt;
+}
+
 std::optional<std::filesystem::path> parse_user_dir(std::string_view file_text, std::string_view key,
                                                     const std::filesystem::path& home) {
   std::optional<std::filesystem::path> found;
