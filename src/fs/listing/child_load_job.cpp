@@ -13,8 +13,8 @@ namespace {
 
 DirListing list_child_folder(std::string_view folder) {
   auto entries = list_location(folder);
-  if (!entries) return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error())};
-  return DirListing{.entries = std::move(*entries), .extra = {}, .status = kListed};
+  if (!entries) return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error()), .names = {}};
+  return DirListing{.entries = std::move(*entries), .extra = {}, .status = kListed, .names = {}};
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void dir_load_job(ChildLoadJob job) {
     listing = job.list ? job.list(job.path) : list_child_folder(job.path);
   } catch (const std::exception&) {
     // Nothing may escape a worker.
-    listing = DirListing{.entries = {}, .extra = {}, .status = kListingFailed};
+    listing = DirListing{.entries = {}, .extra = {}, .status = kListingFailed, .names = {}};
   }
   if (job.cancel.cancelled()) return;
   if (listing.status != kListed) listing.entries.clear();

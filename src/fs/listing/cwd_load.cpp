@@ -51,11 +51,15 @@ bool start_cwd_load(CwdLoadJob job, const ThreadSpawner& spawn) {
   return false;
 }
 
-NewTabListing list_for_new_tab(std::string_view location) {
-  if (is_network_path(location)) return NewTabListing{.listing = {}, .in_background = true};
+void note_listing_at_startup(std::string_view location) {
   if (base::startup_stage() < base::kStartupDone) {
     base::set_startup_activity("读目录 " + std::string(location));
   }
+}
+
+NewTabListing list_for_new_tab(std::string_view location) {
+  if (is_network_path(location)) return NewTabListing{.listing = {}, .in_background = true};
+  note_listing_at_startup(location);
   return NewTabListing{.listing = load_dir_listing(location), .in_background = false};
 }
 

@@ -55,4 +55,8 @@ struct NewTabListing {
 };
 NewTabListing list_for_new_tab(std::string_view location);
 
+// While start-up runs, the watchdog's current detail names the folder
+// being listed.
+void note_listing_at_startup(std::string_view location);
+
 }  // namespace quorin::fs

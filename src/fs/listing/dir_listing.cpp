@@ -19,7 +19,7 @@ std::uint8_t listing_status_of(const IoError& error) {
 }
 
 std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view location, ListingExtra* extra,
-                                                            const ListingServices& services) {
+                                                            const ListingServices& services, ListingNames* names) {
   switch (location_kind(location)) {
     case LocationKind::Welcome:
     case LocationKind::Preview:
@@ -49,7 +49,7 @@ std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view loc
   if (is_virtual_location(location)) {
     return std::unexpected(IoError{.kind = IoErrorKind::NotFound, .os_error = std::nullopt});
   }
-  return list_folder_path(location, hidden_rules_for(location), extra, services);
+  return list_folder_path(location, hidden_rules_for(location), extra, services, names);
 }
 
 std::expected<std::vector<DirEntry>, IoError> read_location(std::string_view location, ListingExtra* extra) {
@@ -76,10 +76,13 @@ std::string read_dir_failure_line(std::string_view location, const IoError& erro
 
 DirListing load_dir_listing(std::string_view location, const ListingServices& services) {
   ListingExtra extra;
-  auto entries = read_location(location, &extra, services);
-  if (entries) return DirListing{.entries = std::move(*entries), .extra = std::move(extra), .status = kListed};
+  ListingNames names;
+  auto entries = read_location(location, &extra, services, &names);
+  if (entries) {
+    return DirListing{.entries = std::move(*entries), .extra = std::move(extra), .status = kListed, .names = std::move(names)};
+  }
   base::diag_log(read_dir_failure_line(location, entries.error()));
-  return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error())};
+  return DirListing{.entries = {}, .extra = {}, .status = listing_status_of(entries.error()), .names = {}};
 }
 
 DirListing load_dir_listing(std::string_view location) {

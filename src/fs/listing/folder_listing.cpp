@@ -19,6 +19,8 @@
 #include "base/worker_pool.h"
 #include "fs/locations/path_utils.h"
 #include "fs/rows/entry_order.h"
+#include "fs/rows/natural_compare.h"
+#include "fs/rows/unicode_lower.h"
 #include "fs/rows/sort_key_store.h"
 #include "platform/process/large_pages.h"
 
@@ -168,14 +170,16 @@ DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& service
 
 std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view folder, const HiddenRules& rules,
                                                                ListingExtra* extra,
-                                                               const ListingServices& services) {
-  return list_folder_path_split(folder, rules, extra, services, kParallelListingFrom);
+                                                               const ListingServices& services,
+                                                               ListingNames* names) {
+  return list_folder_path_split(folder, rules, extra, services, kParallelListingFrom, names);
 }
 
 std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string_view folder,
                                                                      const HiddenRules& rules, ListingExtra* extra,
                                                                      const ListingServices& services,
-                                                                     std::size_t parallel_from) {
+                                                                     std::size_t parallel_from,
+                                                                     ListingNames* names) {
   if (extra) extra->rule_mask = rules.rule_mask;
   // A NUL would cut the path short and list some other folder.
   if (folder.find('\0') != std::string_view::npos) {
@@ -194,8 +198,8 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   // Names are filtered before any metadata is read; a name is converted
   // only when it is not valid UTF-8 already.
   std::vector<PassingItem> passing;
-  std::string names;
-  reserve_for_folder(fd, passing, names);
+  std::string file_names;
+  reserve_for_folder(fd, passing, file_names);
   std::string converted;
   for (;;) {
     errno = 0;
@@ -216,14 +220,14 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       name = converted;
     }
     if (!is_hidden(rules, name)) {
-      passing.push_back({.name_at = names.size(),
+      passing.push_back({.name_at = file_names.size(),
                          .name_size = static_cast<std::uint32_t>(file_name.size()),
                          .shown_size = static_cast<std::uint32_t>(name.size()),
                          .shown_from = static_cast<std::uint16_t>(utf8 ? 0 : file_name.size() + 1),
                          .type = d->d_type});
-      names.append(file_name);
-      names.push_back('\0');
-      if (!utf8) names.append(name);
+      file_names.append(file_name);
+      file_names.push_back('\0');
+      if (!utf8) file_names.append(name);
     } else if (extra && is_rule_hidden(rules, name)) {
       ++extra->hidden_count;
       if (extra->hidden_names.size() < ListingExtra::kMaxHiddenNames) extra->hidden_names.emplace_back(name);
@@ -232,10 +236,10 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   const int folder_fd = ::dirfd(dir.get());
   const std::size_t count = passing.size();
   const auto file_name_of = [&](const PassingItem& item) {
-    return std::string_view(names).substr(item.name_at, item.name_size);
+    return std::string_view(file_names).substr(item.name_at, item.name_size);
   };
   const auto shown_name_of = [&](const PassingItem& item) {
-    return std::string_view(names).substr(item.name_at + item.shown_from, item.shown_size);
+    return std::string_view(file_names).substr(item.name_at + item.shown_from, item.shown_size);
   };
   const auto run = [&](const std::function<void(std::size_t, std::size_t)>& work) {
     if (count >= parallel_from) {
@@ -245,20 +249,33 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
     }
   };
 
-  // First the metadata and the names' sort keys, on whichever thread takes
-  // a block: the order comes from these compact facts alone.
+  // First the metadata and the names' sort keys (of the lower-cased names
+  // when the caller wants those), on whichever thread takes a block: the
+  // order comes from these compact facts alone.
   const auto facts = std::make_unique_for_overwrite<ItemFacts[]>(count);
-  std::vector<SortKeyStore> block_keys(services.name_key ? (count + kStatBlock - 1) / kStatBlock : 0);
+  std::vector<std::string> lowered(names != nullptr ? count : 0);
+  std::vector<SortKeyStore> block_keys(services.name_key || names ? (count + kStatBlock - 1) / kStatBlock : 0);
   run([&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
-      facts[i] = read_item_facts(folder_fd, names.data() + passing[i].name_at, passing[i].type);
-      if (services.name_key) block_keys[begin / kStatBlock].add(shown_name_of(passing[i]), services.name_key);
+      facts[i] = read_item_facts(folder_fd, file_names.data() + passing[i].name_at, passing[i].type);
+      if (names != nullptr) {
+        lowered[i] = unicode_lower(shown_name_of(passing[i]));
+        block_keys[begin / kStatBlock].add(lowered[i], append_natural_key);
+      } else if (services.name_key) {
+        block_keys[begin / kStatBlock].add(shown_name_of(passing[i]), services.name_key);
+      }
     }
   });
   const std::vector<std::uint32_t> order = folders_first_order(
       count, [&](std::size_t i) { return facts[i].is_folder; },
       [&](std::size_t i) { return shown_name_of(passing[i]); }, services, block_keys, kStatBlock,
       parallel_from);
+  if (names != nullptr) {
+    const auto folder_count = static_cast<std::size_t>(
+        std::count_if(facts.get(), facts.get() + count, [](const ItemFacts& f) { return f.is_folder; }));
+    names->keys = keys_in_listing_order(block_keys, kStatBlock, order, folder_count);
+    names->lowered.resize(count);
+  }
 
   // Then each entry is made in its final place, again spread over the
   // threads: the list is written once and no entry moves.
@@ -280,7 +297,8 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
       const PassingItem& item = passing[order[p]];
       fill_entry(entries[p],
                  DirItem{.folder_fd = folder_fd, .folder = folder, .file_name = file_name_of(item), .type = item.type},
-                 names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);
+                 file_names.data() + item.name_at, shown_name_of(item), facts[order[p]], services);
+      if (names != nullptr) names->lowered[p] = std::move(lowered[order[p]]);
     }
   });
   return entries;

@@ -8,6 +8,7 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/hidden_rules.h"
+#include "fs/listing/listing_names.h"
 #include "fs/locations/io_error.h"
 #include "fs/listing/listing_services.h"
 
@@ -39,9 +40,13 @@ DirEntry entry_from_dir_item(const DirItem& item, const ListingServices& service
 // Lists a folder on disk with the given hidden-item test, folders first.
 // Only opening the folder can fail; items that cannot be read are skipped.
 // `extra`, when given, receives the rule mask and what the rules removed.
+// `names`, when given, receives the entries' names as a tab sorts by them;
+// the entries are then ordered by those names' natural keys (the names'
+// own bytes breaking ties) instead of the services' name order.
 std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view folder, const HiddenRules& rules,
                                                                ListingExtra* extra,
-                                                               const ListingServices& services);
+                                                               const ListingServices& services,
+                                                               ListingNames* names = nullptr);
 
 // The same listing, with the items' metadata read on the stats pool's
 // threads too once the folder has `parallel_from` items or more (the caller
@@ -49,6 +54,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path(std::string_view 
 std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string_view folder,
                                                                      const HiddenRules& rules, ListingExtra* extra,
                                                                      const ListingServices& services,
-                                                                     std::size_t parallel_from);
+                                                                     std::size_t parallel_from,
+                                                                     ListingNames* names = nullptr);
 
 }  // namespace quorin::fs

@@ -64,7 +64,7 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
                                                std::size_t parallel_from) {
   std::vector<std::uint32_t> order(count);
   std::iota(order.begin(), order.end(), std::uint32_t{0});
-  if (!services.name_key) {
+  if (!services.name_key && made_keys.empty()) {
     std::ranges::stable_sort(order, [&](std::uint32_t a, std::uint32_t b) {
       const bool x = is_folder_at(a);
       const bool y = is_folder_at(b);
@@ -93,12 +93,13 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
   };
   std::vector<Record> records(count);
   for (std::uint32_t i = 0; i < count; ++i) records[i] = Record{.prefix = prefix(i), .index = i, .file = !is_folder_at(i)};
-  // A strict order (the index breaks ties), so any way of sorting gives
-  // the same result.
+  // A strict order (equal keys go by the names' bytes, then the index), so
+  // any way of sorting gives the same result.
   const auto less = [&](const Record& a, const Record& b) {
     if (a.file != b.file) return b.file;
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
     if (const int c = key(a.index).compare(key(b.index)); c != 0) return c < 0;
+    if (const int c = name_at(a.index).compare(name_at(b.index)); c != 0) return c < 0;
     return a.index < b.index;
   };
   if (count < parallel_from || count < kSortBuckets) {

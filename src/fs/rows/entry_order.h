@@ -27,9 +27,11 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count,
 
 // The same order from each entry's folder flag and shown name alone, so a
 // listing can order its items before making their entries. `made_keys`,
-// when not empty, holds the `name_key` of entry i in slot i % `keys_per_store`
-// of store i / `keys_per_store`. From `parallel_from` entries on, the
-// stats pool's threads help sort.
+// when not empty, holds the key of entry i in slot i % `keys_per_store` of
+// store i / `keys_per_store` (the `name_key` of its name, or any key whose
+// byte order is the order wanted) and the order follows them; equal keys
+// go by the names' bytes. From `parallel_from` entries on, the stats
+// pool's threads help sort.
 std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
                                                const std::function<std::string_view(std::size_t)>& name_at,
                                                const ListingServices& services,

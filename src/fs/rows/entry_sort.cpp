@@ -5,6 +5,7 @@
 #include <utility>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "fs/rows/natural_compare.h"
@@ -305,7 +306,10 @@ bool sort_by_ranks(const std::vector<DirEntry>& entries, const std::vector<std::
   // Ties keep the order the records go in: entries with the same name and
   // values stay in their index order.
   if (!std::ranges::is_sorted(indices)) std::ranges::sort(records, {}, &RankedRecord::index);
-  radix_sort(records);
+  // A fresh listing comes in its folders-first name order: sorted by name,
+  // the records are in order already and nothing moves.
+  const auto whole_key = [](const RankedRecord& r) { return std::tuple(r.head, r.primary, r.tail); };
+  if (!std::ranges::is_sorted(records, {}, whole_key)) radix_sort(records);
   for (std::size_t p = 0; p < records.size(); ++p) indices[p] = records[p].index;
   return true;
 }

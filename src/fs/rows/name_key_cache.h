@@ -23,6 +23,14 @@ class NameKeyCache {
     ranks_.clear();
     store_ = SortKeyStore{};
   }
+  // Takes keys made elsewhere for every name, key i for name i, with the
+  // names' places.
+  void adopt(SortKeyStore keys, std::vector<std::uint32_t> ranks) {
+    slots_.resize(keys.size());
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i] = i;
+    store_ = std::move(keys);
+    ranks_ = std::move(ranks);
+  }
   // Keeps one slot per name. Fewer names than slots means the names were
   // replaced without a `clear`: the keys are dropped rather than trusted.
   void follow(std::size_t name_count) {

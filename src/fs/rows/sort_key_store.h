@@ -26,6 +26,8 @@ class SortKeyStore {
     spans_.push_back(bytes_.size());
     return static_cast<std::uint32_t>(spans_.size() - 2);
   }
+  std::size_t size() const { return spans_.empty() ? 0 : spans_.size() - 1; }
+  std::size_t byte_count() const { return bytes_.size(); }
   std::string_view key(std::uint32_t slot) const {
     return std::string_view(bytes_).substr(spans_[slot], spans_[slot + 1] - spans_[slot]);
   }

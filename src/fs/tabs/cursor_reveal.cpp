@@ -44,7 +44,10 @@ void apply_pending(FileTab& tab, EachPath each_path) {
 
 void set_cursor_to_path(FileTab& tab, std::string_view path) {
   const bool listed = std::any_of(tab.entries.begin(), tab.entries.end(), [&](const DirEntry& e) { return e.path == path; });
-  if (!listed) return;
+  if (!listed) {
+    if (tab.loading && parent_folder_of(path) == std::string_view(tab.location)) tab.pending_cursor_path = std::string(path);
+    return;
+  }
   tab.cursor = std::string(path);
   if (tab.view_mode == ViewMode::Columns) sync_column_stack(tab);
   note_cursor_placed(tab, std::string(path));

@@ -10,7 +10,8 @@ namespace quorin::fs {
 
 // Puts the cursor on the entry with exactly this path (in the columns view
 // with the column stack down to it), for the view to bring into view;
-// nothing when no entry has the path.
+// nothing when no entry has the path. A tab still loading its folder keeps
+// a path in that folder for when the listing lands.
 void set_cursor_to_path(FileTab& tab, std::string_view path);
 
 // Applies the tab's waiting selection, cursor and anchor to the entries it

@@ -28,6 +28,8 @@
 
 namespace quorin::fs {
 
+class ListingHandoff;
+
 // Items to select once they appear in the listing (after a create, paste or
 // rename).
 struct PendingReveal {
@@ -83,8 +85,13 @@ struct FileTab {
   bool loading = false;
   bool loading_since_start = false;
   bool listing_wanted = false;   // the next frame lists the location in the background
+  // A listing of the location that outlasted the wait for it, still on its
+  // worker: the tab's window takes it in when it arrives.
+  std::shared_ptr<ListingHandoff> listing_handoff;
   std::uint8_t listing_status = 0;
   std::optional<std::string> pending_listing_path;
+  // Where the cursor goes once the listing the tab is loading lands.
+  std::optional<std::string> pending_cursor_path;
 
   // Rows, groups and counts.
   std::vector<ViewRow> rows;

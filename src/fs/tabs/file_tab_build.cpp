@@ -6,6 +6,7 @@
 #include "fs/locations/breadcrumbs.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/rows/entry_sort.h"
+#include "fs/tabs/tab_listing.h"
 #include "fs/tabs/tab_status.h"
 #include "fs/tabs/tab_serial.h"
 #include "fs/tabs/tab_title.h"
@@ -16,7 +17,15 @@ namespace quorin::fs {
 
 namespace {
 
-void rebuild_sort_names(FileTab& tab) {
+// The names the listing made for the entries are taken as they are; any
+// other listing has its names lower-cased here and its keys made as sorts
+// need them.
+void take_sort_names(FileTab& tab, ListingNames names) {
+  if (names.fit(tab.entries.size())) {
+    tab.sort_names = std::move(names.lowered);
+    tab.sort_keys = std::move(names.keys);
+    return;
+  }
   tab.sort_names.clear();
   tab.sort_keys.clear();
   tab.sort_names.reserve(tab.entries.size());
@@ -63,12 +72,13 @@ void refill_icon_keys(FileTab& tab) {
   }
 }
 
-FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries) {
+FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::vector<DirEntry> entries,
+                       ListingNames names) {
   FileTab tab;
   tab.location = Location(location);
   tab.entries = std::move(entries);
 
-  rebuild_sort_names(tab);
+  take_sort_names(tab, std::move(names));
   tab.display_name = location_display_name(location, ctx);
   tab.breadcrumb_base = tab.location;
   tab.breadcrumb_parts = breadcrumb_parts_for(location);
@@ -97,12 +107,15 @@ FileTab build_file_tab(const TabContext& ctx, std::string_view location, std::ve
 }
 
 FileTab file_tab_from_session(const TabContext& ctx, std::string_view location) {
-  NewTabListing listed = list_for_new_tab(location);
-  FileTab tab = build_file_tab(ctx, location, std::move(listed.listing.entries));
+  // The listing starts under the generation the tab will have.
+  const std::uint64_t generation = next_tab_serial();
+  const base::CancelToken cancel;
+  TabListing listed = list_for_tab(ctx, location, generation, cancel);
+  FileTab tab = build_file_tab(ctx, location, std::move(listed.listing.entries), std::move(listed.listing.names));
+  tab.load_generation = generation;
+  tab.cancel_flag = cancel;
   tab.listing_extra = std::move(listed.listing.extra);
-  tab.loading = listed.in_background;
-  tab.loading_since_start = listed.in_background;
-  tab.listing_wanted = listed.in_background;
+  keep_listing_in_flight(tab, listed);
   update_listing_status(tab, listed.listing.status);
   return tab;
 }
@@ -120,10 +133,10 @@ FileTab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section) {
   return tab;
 }
 
-void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra) {
+void set_entries(FileTab& tab, std::vector<DirEntry> entries, ListingExtra extra, ListingNames names) {
   tab.entries = std::move(entries);
   tab.listing_extra = std::move(extra);
-  rebuild_sort_names(tab);
+  take_sort_names(tab, std::move(names));
   map_children_to_location(tab);
   tab.flat_order.clear();
   tab.selection.clear();

@@ -34,6 +34,7 @@ void start_new_generation(FileTab& tab) {
   tab.load_generation = next_tab_serial();
   tab.cancel_flag = base::CancelToken();
   tab.live_flag = std::make_shared<std::atomic<bool>>(true);
+  tab.listing_handoff.reset();
 }
 
 void reset_column_stack(FileTab& tab) {
@@ -66,12 +67,13 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
     if (const auto view = lookup_folder_view(location)) apply_view_fields(tab, *view);
   }
   normalize_sort_key(tab);
-  const std::uint8_t status = list_tab_location(tab);
+  const std::uint8_t status = list_tab_location(tab, ctx);
 
   tab.filter_text.clear();
   tab.expanded.clear();
   tab.pending_reveal.reset();
   tab.pending_listing_path.reset();
+  tab.pending_cursor_path.reset();
   tab.big_directory = false;
   tab.child_load_queue.clear();
   tab.expand_all_pending = tab.expanded_view && is_browsable_folder(location);
@@ -90,7 +92,7 @@ void navigate_to(FileTab& tab, const TabContext& ctx, std::string_view location,
 
 void restart_listing(FileTab& tab, const TabContext& ctx, const base::Clock& clock) {
   start_new_generation(tab);
-  const std::uint8_t status = list_tab_location(tab);
+  const std::uint8_t status = list_tab_location(tab, ctx);
   update_listing_status(tab, status);
   tab.expanded.clear();
   tab.pending_reveal.reset();

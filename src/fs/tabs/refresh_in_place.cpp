@@ -15,6 +15,7 @@
 #include "fs/listing/dir_listing.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_hash.h"
+#include "fs/tabs/tab_listing.h"
 #include "fs/tabs/tab_status.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
@@ -133,12 +134,10 @@ void restore_place(FileTab& tab, TakenPlace taken) {
 
 namespace {
 
-std::uint8_t take_listing(FileTab& tab, NewTabListing listed) {
-  set_entries(tab, std::move(listed.listing.entries), std::move(listed.listing.extra));
-  tab.loading = listed.in_background;
-  tab.loading_since_start = listed.in_background;
-  // The next frame starts the background listing.
-  tab.listing_wanted = listed.in_background;
+std::uint8_t take_listing(FileTab& tab, TabListing listed) {
+  set_entries(tab, std::move(listed.listing.entries), std::move(listed.listing.extra),
+              std::move(listed.listing.names));
+  keep_listing_in_flight(tab, listed);
   return listed.listing.status;
 }
 
@@ -153,7 +152,9 @@ bool keeps_old_rows(const FileTab& tab, const NewTabListing& listed) {
 
 }  // namespace
 
-std::uint8_t list_tab_location(FileTab& tab) { return take_listing(tab, list_for_new_tab(tab.location)); }
+std::uint8_t list_tab_location(FileTab& tab, const TabContext& ctx) {
+  return take_listing(tab, list_for_tab(ctx, tab.location, tab.load_generation, tab.cancel_flag));
+}
 
 std::uint64_t listing_signature(const FileTab& tab) {
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
@@ -188,7 +189,8 @@ std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
   TakenPlace taken = take_place(tab);
   const std::map<std::string, CountedStats, std::less<>> counted = remember_stats(tab);
   cancel_child_loads(tab);
-  const std::uint8_t status = take_listing(tab, std::move(listed));
+  const std::uint8_t status = take_listing(
+      tab, TabListing{.listing = std::move(listed.listing), .in_background = listed.in_background, .handoff = {}});
   update_listing_status(tab, status);
   if (!tab.loading) {
     // The sidebar's folder tree reads a changed folder again.

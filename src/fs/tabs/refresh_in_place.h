@@ -9,10 +9,12 @@
 
 namespace quorin::fs {
 
-// Lists the tab's location into it: a network path is left to a background
-// listing (no entries, the tab loading, status 0); anything else is listed
-// now, and the listing's status is given.
-std::uint8_t list_tab_location(FileTab& tab);
+// Lists the tab's location into it (list_for_tab, under the tab's load
+// generation and cancel flag): a network path is left to a background
+// listing, and a folder whose listing outlasts the context's patience
+// keeps it in flight (no entries, the tab loading, status 0); anything
+// else is listed now, and the listing's status is given.
+std::uint8_t list_tab_location(FileTab& tab, const TabContext& ctx);
 
 // A fingerprint of the names and folder flags of the children of the tab's
 // own folder (all entries when its children are not mapped): renaming,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "fs/listing/dir_listing.h"
 
 namespace quorin::fs {
 
@@ -20,6 +23,13 @@ struct TabContext {
   // The short title of a breadcrumb part; the tab's display name rule when
   // empty.
   std::function<std::string(std::string_view location)> location_title;
+  // Folders on disk are listed on a worker that navigation and new tabs
+  // wait for this long; a listing that takes longer leaves the tab loading
+  // until it lands through the tab's window. None: folders are listed on
+  // the calling thread (network paths list in the background either way).
+  std::optional<std::chrono::milliseconds> listing_patience;
+  // How such a worker lists a folder; load_dir_listing when empty.
+  std::function<DirListing(std::string_view location)> background_list;
 };
 
 }  // namespace quorin::fs

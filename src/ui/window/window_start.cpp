@@ -1,5 +1,6 @@
 #include "ui/window/window_start.h"
 
+#include <chrono>
 #include <memory>
 
 #include "fs/archives/archive_listing.h"
@@ -18,6 +19,16 @@
 
 namespace quorin::ui {
 
+namespace {
+
+// How long moving into a folder waits for its listing before the tab shows
+// it loading and the window draws on: a folder listed within it shows at
+// once, as if listed on the spot, and a large one never holds the window
+// still for more than about this long.
+constexpr std::chrono::milliseconds kListingPatience{50};
+
+}  // namespace
+
 void complete_tab_context(TabContext& ctx, text::FontContext& fonts) {
   if (!ctx.shape_label) {
     ctx.shape_label = [&fonts](std::string_view text) {
@@ -31,6 +42,7 @@ void complete_tab_context(TabContext& ctx, text::FontContext& fonts) {
     };
   }
   if (!ctx.welcome_hints) ctx.welcome_hints = welcome_hint_texts;
+  if (!ctx.listing_patience) ctx.listing_patience = kListingPatience;
   // The footer's count takes a "+" while the archive shown was listed only
   // in part.
   if (!ctx.archive_listing_incomplete) ctx.archive_listing_incomplete = fs::cached_listing_cut_short;

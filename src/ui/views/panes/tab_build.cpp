@@ -37,8 +37,8 @@ Tab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section) {
   return with_view(fs::new_sidebar_section_tab(ctx, section), ctx);
 }
 
-void set_entries(Tab& tab, std::vector<fs::DirEntry> entries, fs::ListingExtra extra) {
-  with_view_following(tab, [&] { fs::set_entries(tab, std::move(entries), std::move(extra)); });
+void set_entries(Tab& tab, std::vector<fs::DirEntry> entries, fs::ListingExtra extra, fs::ListingNames names) {
+  with_view_following(tab, [&] { fs::set_entries(tab, std::move(entries), std::move(extra), std::move(names)); });
 }
 
 }  // namespace quorin::ui

@@ -6,6 +6,7 @@
 
 #include "fs/listing/dir_entry.h"
 #include "fs/listing/folder_listing.h"
+#include "fs/listing/listing_names.h"
 #include "fs/tabs/file_tab.h"
 #include "fs/tabs/preview_view.h"
 #include "ui/views/panes/tab.h"
@@ -27,6 +28,6 @@ Tab new_sidebar_section_tab(const TabContext& ctx, std::uint8_t section);
 
 // Replaces the tab's listing (fs::set_entries); the row cache empties and
 // nothing stays hovered.
-void set_entries(Tab& tab, std::vector<fs::DirEntry> entries, fs::ListingExtra extra);
+void set_entries(Tab& tab, std::vector<fs::DirEntry> entries, fs::ListingExtra extra, fs::ListingNames names = {});
 
 }  // namespace quorin::ui

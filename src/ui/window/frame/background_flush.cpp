@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "ui/chrome/tabs/arrived_results.h"
+#include "fs/listing/listing_handoff.h"
 #include "ui/chrome/tabs/folder_sizes.h"
+#include "ui/chrome/panes/window_panes.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -12,10 +14,20 @@ namespace quorin::ui {
 
 namespace {
 
-bool nothing_waiting(const UiState& ui) {
+bool listing_arrived_for_a_tab(UiState& ui) {
+  for (const Pane* pane : visited_panes(window_panes(ui))) {
+    for (const Tab& tab : pane->tabs) {
+      if (tab.listing_handoff && tab.listing_handoff->arrived()) return true;
+    }
+  }
+  return false;
+}
+
+bool nothing_waiting(UiState& ui) {
   const BackgroundInbox& inbox = ui.frame.inbox;
   const auto& listings = ui.frame.loads.listings;
-  return inbox.stats.empty() && inbox.children.empty() && (!listings || listings->size() == 0);
+  return inbox.stats.empty() && inbox.children.empty() && (!listings || listings->size() == 0) &&
+         !listing_arrived_for_a_tab(ui);
 }
 
 }  // namespace

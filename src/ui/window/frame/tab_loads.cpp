@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/worker_pool.h"
+#include "fs/listing/listing_handoff.h"
 #include "fs/tabs/file_tab_build.h"
 #include "ui/views/panes/tab_labels.h"
 #include "fs/rows/flat_order_merge.h"
@@ -94,6 +95,22 @@ void start_listings(const std::vector<Pane*>& panes, const UiState& ui, const Lo
     job.sender = ui.frame.loads.listings;
     if (ui.wake) job.wake = [wake = ui.wake] { (*wake)(); };
     start.listing(std::move(job));
+  }
+}
+
+// A tab whose listing outlasted the wait for it has the window woken when
+// the listing arrives; its loading counts from now, like a background
+// listing's.
+void follow_handed_off_listings(const std::vector<Pane*>& panes, const UiState& ui, base::SteadyTime now) {
+  for (Pane* pane : panes) {
+    for (Tab& tab : pane->tabs) {
+      if (!tab.listing_handoff) continue;
+      std::function<void()> wake;
+      if (ui.wake) wake = [wake = ui.wake] { (*wake)(); };
+      if (!tab.listing_handoff->wake_with(std::move(wake))) continue;
+      tab.loading_start = now;
+      tab.loading_overlay = 0.0F;
+    }
   }
 }
 
@@ -329,41 +346,76 @@ void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& 
   const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);
   if (start.listing) start_listings(panes, ui, start, clock.now());
+  follow_handed_off_listings(panes, ui, clock.now());
   if (start.child) start_column_loads(panes, start);
 }
 
-bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start) {
-  if (!ui.frame.loads.listings) return false;
-  bool landed = false;
-  std::vector<GenerationRequest> follow_ups;
+namespace {
+
+// What landing listings leaves to do once all have landed.
+struct ListingFollowUps {
+  std::vector<GenerationRequest> child_loads;
   std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
-  while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
-    Tab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
-    if (tab == nullptr || tab->location != result->location) continue;
-    ui::set_entries(*tab, std::move(result->listing.entries), std::move(result->listing.extra));
-    tab->loading = false;
-    tab->loading_since_start = false;
-    tab->loading_start.reset();
-    tab->loading_overlay = 0.0F;
-    fs::refill_icon_keys(*tab);
-    ui::update_listing_labels(*tab, ctx, result->listing.status);
-    // Expanded mode lists every sub-folder of what just arrived.
-    tab->expand_all_pending = tab->expanded_view && fs::is_browsable_folder(tab->location);
-    ui::rebuild_and_relabel(*tab, ctx);
-    fs::apply_pending_reveal_to_all(*tab);
-    // An item named to be revealed while the folder was still listing is
-    // selected and made the cursor now, as a reveal of a listed folder is.
-    if (auto item = std::exchange(tab->pending_listing_path, std::nullopt)) select_revealed_item(*tab, ctx, *item);
-    landed = true;
-    if (auto place = tab_place(ui, *tab)) sized.push_back(*place);
-    // The new listing forgot every loaded sub-folder: what the tab still
-    // shows open is listed again.
-    if (tab->listing_status != fs::kListed) continue;
-    const std::vector<std::string> folders = reopened_folders(*tab);
-    if (!folders.empty()) keep(follow_ups, tab->load_generation, fs::queue_child_loads(*tab, folders));
+};
+
+// Takes a listing into its tab: the entries and their sort names, the
+// status, the rows, what waited for the listing to select or point at,
+// and what to load next.
+void take_in_listing(UiState& ui, const ui::TabContext& ctx, Tab& tab, fs::DirListing listing,
+                     ListingFollowUps& follow_ups) {
+  ui::set_entries(tab, std::move(listing.entries), std::move(listing.extra), std::move(listing.names));
+  tab.loading = false;
+  tab.loading_since_start = false;
+  tab.loading_start.reset();
+  tab.loading_overlay = 0.0F;
+  fs::refill_icon_keys(tab);
+  ui::update_listing_labels(tab, ctx, listing.status);
+  // Expanded mode lists every sub-folder of what just arrived.
+  tab.expand_all_pending = tab.expanded_view && fs::is_browsable_folder(tab.location);
+  ui::rebuild_and_relabel(tab, ctx);
+  fs::apply_pending_reveal_to_all(tab);
+  // An item named to be revealed while the folder was still listing is
+  // selected and made the cursor now, as a reveal of a listed folder is;
+  // else the cursor goes where it was meant to go meanwhile.
+  if (auto item = std::exchange(tab.pending_listing_path, std::nullopt)) {
+    select_revealed_item(tab, ctx, *item);
+  } else if (auto cursor = std::exchange(tab.pending_cursor_path, std::nullopt)) {
+    fs::set_cursor_to_path(tab, *cursor);
   }
-  for (const auto& [pane_id, index] : sized) request_tab_folder_sizes(window_panes(ui), pane_id, index, ctx);
-  if (start.child) start_child_requests(std::move(follow_ups), start);
+  if (auto place = tab_place(ui, tab)) follow_ups.sized.push_back(*place);
+  // The new listing forgot every loaded sub-folder: what the tab still
+  // shows open is listed again.
+  if (tab.listing_status != fs::kListed) return;
+  const std::vector<std::string> folders = reopened_folders(tab);
+  if (!folders.empty()) keep(follow_ups.child_loads, tab.load_generation, fs::queue_child_loads(tab, folders));
+}
+
+}  // namespace
+
+bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start) {
+  bool landed = false;
+  ListingFollowUps follow_ups;
+  if (ui.frame.loads.listings) {
+    while (std::optional<fs::CwdLoadResult> result = ui.frame.loads.listings->try_recv()) {
+      Tab* tab = tab_of_generation(visited_panes(window_panes(ui)), result->generation);
+      if (tab == nullptr || tab->location != result->location) continue;
+      take_in_listing(ui, ctx, *tab, std::move(result->listing), follow_ups);
+      landed = true;
+    }
+  }
+  for (Pane* pane : visited_panes(window_panes(ui))) {
+    for (Tab& tab : pane->tabs) {
+      if (!tab.listing_handoff) continue;
+      std::optional<fs::CwdLoadResult> result = tab.listing_handoff->take();
+      if (!result) continue;
+      tab.listing_handoff.reset();
+      if (tab.load_generation != result->generation || tab.location != result->location) continue;
+      take_in_listing(ui, ctx, tab, std::move(result->listing), follow_ups);
+      landed = true;
+    }
+  }
+  for (const auto& [pane_id, index] : follow_ups.sized) request_tab_folder_sizes(window_panes(ui), pane_id, index, ctx);
+  if (start.child) start_child_requests(std::move(follow_ups.child_loads), start);
   return landed;
 }
 

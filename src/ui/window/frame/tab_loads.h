@@ -47,6 +47,8 @@ std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock
 //    them and starts up to the in-flight limit;
 // B. every tab that wants a background listing gets one, with the window's
 //    listing channel and wake-up, its loading started at the clock's now;
+//    a tab whose listing outlasted the wait for it has the window woken
+//    when it arrives, its loading started at the clock's now;
 // C. the active tab's columns that show a folder neither loaded nor in
 //    flight load it.
 // Each step first checks over the whole tree whether any tab asks.
@@ -73,11 +75,13 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
 std::size_t land_child_loads(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                              const base::Clock& clock = base::system_clock());
 
-// Lands the background listings that arrived: each goes to the tab whose
+// Lands the background listings that arrived, on the window's channel or
+// for a tab that stopped waiting for its own: each goes to the tab whose
 // load generation and location it carries (others are dropped), replacing
-// its entries and showing its status. A tab listed without error then
-// loads its expanded folders and its columns after the first again. True
-// when at least one landed.
+// its entries (with the sort names the listing made) and showing its
+// status; what waited for it to be selected or to take the cursor does so.
+// A tab listed without error then loads its expanded folders and its
+// columns after the first again. True when at least one landed.
 bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start);
 
 }  // namespace quorin::ui

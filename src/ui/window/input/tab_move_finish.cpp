@@ -42,6 +42,12 @@ void transfer_out(UiState& ui, const ui::TabContext& ctx, Pane& source, std::siz
   tab.load_generation = fs::next_tab_serial();
   tab.cancel_flag.cancel();
   tab.cancel_flag = base::CancelToken{};
+  // A listing still on its way was stopped with them: the window it lands
+  // in lists the folder again.
+  if (tab.loading) {
+    tab.listing_handoff.reset();
+    tab.listing_wanted = true;
+  }
   const bool reset = settle_pane_if_empty(window_panes(ui), source.id, ctx);
   ui.pending_tab_transfer = PendingTabTransfer{std::move(tab), std::move(folders), reset};
 }

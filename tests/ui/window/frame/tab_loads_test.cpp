@@ -2,18 +2,25 @@
 
 #include "base/clock.h"
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fs/tabs/file_tab_build.h"
 #include "fs/tabs/tree_expansion.h"
 #include "i18n/text_lookup.h"
+#include "support/held_lister.h"
 #include "support/temp_dir.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/frame/ui_deadlines.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_build.h"
+#include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 
@@ -172,6 +179,41 @@ TEST_F(TabLoads, ASlowListingShowsItsOverlayHalfASecondAfterItStarted) {
   EXPECT_EQ(tab.loading_start, std::nullopt);
 }
 
+// A listing that outlasted the wait for it: the frame has the window woken
+// for it and counts the loading from then, and it lands in its tab with
+// the cursor going back meant to give it.
+TEST_F(TabLoads, AListingThatOutlastedTheWaitLandsWithItsCursor) {
+  std::atomic<int> wakes{0};
+  ui.wake = std::make_shared<const std::function<void()>>([&wakes] { ++wakes; });
+  quorin::testing::HeldLister held;
+  ui::TabContext slow = ctx;
+  slow.listing_patience = std::chrono::milliseconds(0);
+  slow.background_list = held.lister();
+  Tab& tab = front();
+  const std::string sub0 = dir.path().string() + "/sub0";
+  tab.cursor = sub0;
+  ui::enter_folder(tab, ctx, sub0);
+  ASSERT_TRUE(ui::tab_go_back(tab, slow));
+  ASSERT_TRUE(tab.listing_handoff);
+  EXPECT_TRUE(tab.entries.empty());
+
+  base::FakeClock clock;
+  clock.advance(std::chrono::seconds(10));
+  start_tab_loads(ui, LoadStarters{}, clock);
+  EXPECT_EQ(tab.loading_start, clock.now());
+  EXPECT_FALSE(land_listing(ui, ctx, LoadStarters{})) << "nothing arrived yet";
+
+  held.release();
+  for (int i = 0; i < 60'000 && wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(wakes, 0);
+  ASSERT_TRUE(land_listing(ui, ctx, LoadStarters{}));
+  EXPECT_FALSE(tab.loading);
+  EXPECT_FALSE(tab.listing_handoff);
+  EXPECT_EQ(tab.loading_start, std::nullopt);
+  EXPECT_EQ(tab.rows.size(), 4u);
+  EXPECT_EQ(tab.cursor, sub0);
+}
+
 TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
   Tab& tab = front();
   tab.expand_all_pending = true;
@@ -191,7 +233,7 @@ TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
       fs::DirEntry e;
       e.name = "inner.txt";
       e.path = std::string(folder) + "/inner.txt";
-      return fs::DirListing{.entries = {e}, .extra = {}, .status = fs::kListed};
+      return fs::DirListing{.entries = {e}, .extra = {}, .status = fs::kListed, .names = {}};
     };
     fs::dir_load_job(job);
   }

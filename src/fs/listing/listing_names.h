@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fs/rows/name_key_cache.h"
+#include "fs/rows/sort_key_store.h"
+
+namespace quorin::fs {
+
+// A listing's names as a tab sorts by them, made on the listing's threads:
+// each entry's lower-cased name, and the natural keys of those names with
+// their places in the names' order, so the tab showing the listing sorts
+// without making either again. Empty when the listing did not make them.
+struct ListingNames {
+  std::vector<std::string> lowered;  // one per entry, in the entries' order
+  NameKeyCache keys;                 // slot i holds the key of lowered[i]
+
+  // Whether these are the names of `entry_count` entries.
+  bool fit(std::size_t entry_count) const {
+    return !lowered.empty() && lowered.size() == entry_count && keys.name_count() == entry_count &&
+           keys.ranks().size() == entry_count;
+  }
+};
+
+// The key cache of a listing in its final order: `order[p]` is the item
+// shown at place p, whose key lies in slot `order[p] % keys_per_store` of
+// store `order[p] / keys_per_store`. The first `folder_count` places hold
+// the folders, each part in the keys' order. The keys are copied into one
+// store by place, and each place gets its name's place among all names
+// (equal names share the first one's).
+NameKeyCache keys_in_listing_order(std::span<const SortKeyStore> keys, std::size_t keys_per_store,
+                                   std::span<const std::uint32_t> order, std::size_t folder_count);
+
+}  // namespace quorin::fs

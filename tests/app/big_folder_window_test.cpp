@@ -1,0 +1,103 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/program_window.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::TempDir;
+using quorin::testing::window_of;
+using quorin::testing::xdotool;
+
+// A pixel row through the first row of a details list at the default
+// metrics (see the pointer-click tests), across the name column of a pane
+// right of the open sidebar, and of a pane filling the window.
+constexpr int kFirstRowY = 97;
+constexpr int kBesideSidebar = quorin::testing::kSidebarRoom + 40;
+constexpr int kWindowLeft = 40;
+constexpr int kProbeWidth = 260;
+
+// Empty files, made as fast as the file system takes them.
+void make_files(const std::string& folder, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::string name = folder + "/file " + std::to_string(i) + ".txt";
+    const int fd = ::open(name.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << name;
+    ::close(fd);
+  }
+}
+
+bool all_one_colour(const std::vector<unsigned long>& pixels) {
+  return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
+}
+
+// Rows of pixels down the band the open sidebar takes: its places change
+// them when it closes.
+std::vector<unsigned long> sidebar_band(quorin::testing::WindowPicture& picture) {
+  std::vector<unsigned long> band;
+  for (int y = 40; y < 400; y += 6) {
+    const std::vector<unsigned long> row = picture.row(y, 0, quorin::testing::kSidebarRoom - 12);
+    band.insert(band.end(), row.begin(), row.end());
+  }
+  return band;
+}
+
+// A window opened on a folder of 200,000 files shows and takes keys while
+// the folder is still being listed (its first row still empty after the
+// sidebar was toggled away), and the rows come once the listing lands.
+TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
+  TempDir home;
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
+  const std::string folder = home.mkdir("big").string();
+  make_files(folder, 200'000);
+
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder}, home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  quorin::testing::WindowPicture picture(window);
+  picture.settled();
+  const std::vector<unsigned long> sidebar = sidebar_band(picture);
+  EXPECT_TRUE(all_one_colour(picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth)))
+      << "the rows were there before the window was";
+
+  xdotool({"windowfocus", "--sync", window});
+  xdotool({"key", "ctrl+b"});
+  bool toggled = false;
+  for (int i = 0; i < 100 && !toggled; ++i) {
+    toggled = sidebar_band(picture) != sidebar;
+    if (!toggled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(toggled) << "the sidebar key was not taken";
+  picture.settled();  // the sidebar slides away
+  EXPECT_TRUE(all_one_colour(picture.row(kFirstRowY, kWindowLeft, kWindowLeft + kProbeWidth)))
+      << "the listing landed before the key was taken";
+
+  bool rows = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!rows && std::chrono::steady_clock::now() < deadline) {
+    rows = !all_one_colour(picture.row(kFirstRowY, kWindowLeft, kWindowLeft + kProbeWidth));
+    if (!rows) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(rows) << "the rows never showed";
+
+  const bool ended = quorin::testing::quit_with_control_q(running, window);
+  const auto result = quorin::testing::finish_program(running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+}  // namespace
+}  // namespace quorin::app
