@@ -9,6 +9,7 @@
 #include "ui/window/actions/selection_edits.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/column_move_drag.h"
+#include "ui/window/input/columns_rows_press.h"
 #include "ui/window/input/tab_move_finish.h"
 #include "ui/chrome/panes/pane_view_changes.h"
 #include "ui/chrome/tabs/open_tabs.h"
@@ -129,8 +130,7 @@ bool drag_finish(UiState& ui, const ui::TabContext& ctx, const PaneArea& area, c
   } else {
     changed = capture_active(taken);
   }
-  // The columns view, which fills the column open, has no press entry yet.
-  column_open.reset();
+  changed |= run_pending_column_open(ui, std::move(column_open));
   changed |= run_pending_single_click_open(ui, ctx, std::move(single_open));
   changed |= run_pending_open(ui, ctx, services, std::move(open));
   if (services.update_hover) changed |= services.update_hover();

@@ -33,6 +33,8 @@
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 #include "fs/tabs/tab_status.h"
+#include "ui/window/input/columns_rows_press.h"
+#include "ui/window/input/row_press_steps.h"
 
 namespace quorin::ui {
 
@@ -40,11 +42,9 @@ namespace {
 
 float margin() { return 12.0F * store::spacing(); }
 
-bool plain(const PointerState& p) { return !p.press_shift && !p.press_command; }
+bool plain(const PointerState& p) { return plain_press(p); }
 
 bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
-
-std::vector<std::string> selected_paths(const Tab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
 
 // The header check box selects every row, or clears a full selection.
 void toggle_all_rows(Tab& tab, const ui::TabContext& ctx) {
@@ -92,36 +92,6 @@ void modifier_click(Tab& tab, const ui::TabContext& ctx, std::size_t row, bool s
   auto path = fs::entry_path_at_row(tab, row);
   if (!path) return;
   ui::click_select(tab, ctx, *path, shift, false);
-}
-
-void start_rubber_band(UiState& ui, const Tab& tab, const ViewPress& press, bool on_row) {
-  PointerState& p = ui.pointer;
-  p.companions.band_base_selection = selected_paths(tab);
-  p.capture = capture::RubberBand{.press_x = press.local_x,
-                                  .press_y = press.local_y,
-                                  .pane_id = press.pane_id,
-                                  .started = false,
-                                  .additive = p.press_command,
-                                  .on_row = on_row};
-}
-
-void arm_file_drag(UiState& ui, const Pane& pane, const Tab& tab, const std::string& path,
-                   const ViewPress& press) {
-  PointerState& p = ui.pointer;
-  p.companions.dragged_paths = tab.selection.contains(path) ? selected_paths(tab) : std::vector<std::string>{path};
-  p.capture = capture::FileDrag{.source = 0,
-                                .column = 0,
-                                .tab_index = pane.active,
-                                .press_x = press.x,
-                                .press_y = press.y,
-                                .pane_id = press.pane_id,
-                                .started = false,
-                                .command = p.press_command};
-}
-
-PendingOpen::Kind open_kind(const fs::DirEntry& entry) {
-  if (entry.is_folder) return PendingOpen::Kind::Navigate;
-  return fs::archive_path_browsable(entry.path) ? PendingOpen::Kind::EnterArchive : PendingOpen::Kind::OpenDefault;
 }
 
 // A plain press on a row: the item becomes the cursor item; a second click
@@ -234,14 +204,6 @@ bool press_on_group_header(UiState& ui, Pane& pane, Tab& tab, const ui::TabConte
   return true;
 }
 
-// The browse-archive chip after an archive's name enters the archive at
-// once, on a plain press.
-bool press_on_archive_chip(UiState& ui, const Pane& pane, const Tab& tab, const ui::TabContext& ctx, std::size_t row) {
-  if (!browse_archive_in_pane(window_panes(ui), pane.id, tab.entries[tab.rows[row].entry].path, ctx)) return false;
-  ui.pointer.row_click_records.erase(pane.id);
-  return true;
-}
-
 // A plain press on a folder's Folders, Files or Size cell (details view,
 // off the cell's blank part, anywhere but This PC) counts the folder again.
 bool press_on_stats_cell(UiState& ui, const Pane& pane, const Tab& tab, const ui::TabContext& ctx,
@@ -286,7 +248,7 @@ bool press_on_icons(UiState& ui, Pane& pane, Tab& tab, const ui::TabContext& ctx
   }
   if (plain(ui.pointer) && batch_rename_on(ui.batch_rename, pane) == nullptr &&
       icons_archive_chip_hit(pane, press.pane_width, press.pane_height, hit.index, press.local_x, press.local_y) &&
-      press_on_archive_chip(ui, pane, tab, ctx, hit.index)) {
+      press_on_archive_chip(ui, pane, ctx, tab.entries[tab.rows[hit.index].entry].path)) {
     return true;
   }
   return press_on_item(ui, pane, tab, ctx, hit.index, press, true);
@@ -298,6 +260,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const Vie
   Tab& tab = active_tab(pane);
   PointerState& p = ui.pointer;
   if (tab.view_mode == fs::ViewMode::Icons) return press_on_icons(ui, pane, tab, ctx, press);
+  if (tab.view_mode == fs::ViewMode::Columns) return press_on_columns_rows(ui, pane, ctx, press);
   if (tab.view_mode != fs::ViewMode::Details) return press_on_blank_area(ui, pane, ctx, press);
   const DetailsListGeometry g = details_list_geometry(pane, press.pane_width, press.pane_height);
   const float x = press.local_x;
@@ -338,7 +301,7 @@ bool press_on_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const Vie
     request_batch_row_edit(*ui.batch_rename, path);
     return true;
   }
-  if (plain(p) && archive_chip_hit(tab, row, g.columns, x) && press_on_archive_chip(ui, pane, tab, ctx, row)) {
+  if (plain(p) && archive_chip_hit(tab, row, g.columns, x) && press_on_archive_chip(ui, pane, ctx, path)) {
     return true;
   }
   const bool blank = row_blank_part(tab, row, g.columns, x);
