@@ -5,7 +5,7 @@
 namespace quorin::fs {
 
 void set_preview_tab_target(PreviewView& preview, PreviewFollow target) {
-  preview = PreviewView{.follow = std::move(target), .text_selection = {}, .sheet_selection = {}, .taken_item = {}};
+  preview = PreviewView{.follow = std::move(target), .text_selection = {}, .sheet_selection = {}, .taken_item = {}, .pin_check = {}};
 }
 
 }  // namespace quorin::fs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,15 @@ struct SheetSelection {
   bool set = false;
 };
 
+// The last test of whether a pinned preview's file is still there: the
+// file tested, the answer and when it was made.
+struct PinnedFileCheck {
+  std::string path;
+  bool exists = false;
+  std::chrono::steady_clock::time_point tested{};
+  bool operator==(const PinnedFileCheck&) const = default;
+};
+
 // The sub-view a preview tab carries. It starts with nothing decoded; the
 // preview machinery fills in its view state as results arrive.
 struct PreviewView {
@@ -52,6 +62,8 @@ struct PreviewView {
   // For a preview following a pane of another window: the item last taken
   // from that pane (none until one is taken).
   std::optional<std::string> taken_item{};
+  // A pinned preview's last look at its file (none before the first).
+  std::optional<PinnedFileCheck> pin_check{};
 };
 
 // Points a preview at a new source (a choice of the follow menu, or a file

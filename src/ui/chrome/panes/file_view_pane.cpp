@@ -200,6 +200,32 @@ void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, fl
   box(left + h, top + d - g, e - 2 * h, kLine, 0);
 }
 
+namespace {
+
+// The pane less its bottom band.
+Rect list_rect_of(const Pane& pane, const Rect& r) {
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  return Rect{r.x, r.y, r.width, r.height - band};
+}
+
+}  // namespace
+
+std::optional<Rect> file_view_list_rect(const Pane& pane, const Rect& pane_rect) {
+  if (pane.tabs.empty() || is_welcome_only(pane.tabs)) return std::nullopt;
+  const Tab& tab = active_tab(pane);
+  if (tab.terminal || tab.preview || fs::is_sidebar_section_location(tab.location)) return std::nullopt;
+  if (tab.listing_status != 0 || tab.loading || fs::is_welcome_location(tab.location)) return std::nullopt;
+  return list_rect_of(pane, pane_rect);
+}
+
+std::vector<DrawnSlot> drawn_item_slots(Pane& pane, const Rect& pane_rect) {
+  const std::optional<Rect> list = file_view_list_rect(pane, pane_rect);
+  if (!list) return {};
+  Tab& tab = active_tab(pane);
+  if (tab.view_mode != fs::ViewMode::Icons) return {};
+  return icons_view_drawn_slots(tab, *list, pane_header_metrics(pane.tab_strip_height));
+}
+
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key) {
@@ -252,13 +278,14 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
     gpu::pop_clip(layers, layer);
   }
+  const Rect list_rect = list_rect_of(pane, r);
   if (details) {
-    draw_details_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_details_view(facts, layers, layer, pane, list_rect, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Icons) {
-    draw_icons_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key,
+    draw_icons_view(facts, layers, layer, pane, list_rect, header_metrics, glyph_key,
                     window_thumbnails(facts.previews, tab));
   } else if (tab.view_mode == fs::ViewMode::Columns) {
-    draw_columns_view(facts, layers, layer, pane, Rect{r.x, r.y, r.width, r.height - band}, header_metrics, glyph_key);
+    draw_columns_view(facts, layers, layer, pane, list_rect, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Gallery) {
     draw_gallery_view(facts, layers, layer, pane, r, glyph_key, window_thumbnails(facts.previews, tab),
                       gallery_control_hover(tab.hover_marks));

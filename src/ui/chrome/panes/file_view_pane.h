@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/item_moves.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_layout.h"
@@ -17,6 +21,16 @@ namespace quorin::ui {
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key);
+
+// What the file view draws its items in: the pane less its bottom band,
+// when the active tab shows its listing (not a terminal, preview, section,
+// start page, a listing problem or a listing still loading).
+std::optional<Rect> file_view_list_rect(const Pane& pane, const Rect& pane_rect);
+
+// The items the pane's file view draws this frame, each in its slot, for
+// the tab's item-move table: the icons view's cells; none in the other
+// views.
+std::vector<DrawnSlot> drawn_item_slots(Pane& pane, const Rect& pane_rect);
 
 // A bookmark ribbon of height `size` centred at (cx, cy).
 void draw_bookmark_ribbon(gpu::DrawList& list, gpu::Color color, bool filled, float cx, float cy, float size);

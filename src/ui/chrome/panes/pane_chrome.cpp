@@ -13,6 +13,7 @@
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "text/shape_text.h"
 #include "ui/kit/labels/digit_string.h"
+#include "ui/kit/paint/pulse_ring.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 
@@ -80,8 +81,10 @@ void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStrip
     if (hovered && pane.close_hovered) {
       list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_acc], tx + tw - 29, ty + 3, 16, 16, 6));
     }
-    // The notice dot of a tab with unseen results waits for tabs to keep
-    // that flag.
+    // Something happened to a tab in the background: a dot until it is shown.
+    if (tabs[i].notes.unseen && !active && !hovered) {
+      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], tx + tw - 24, ty + 8, 6, 6, 3));
+    }
   }
   if (pane.new_tab_hovered) {
     const float bx = r.x + strip.new_tab_x;
@@ -115,15 +118,7 @@ void draw_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStrip
 
 void draw_link_pulse(gpu::FrameLayers& layers, float x, float y, float width, float height, float radius,
                      float progress) {
-  if (!(progress > 0.0F)) {
-    return;
-  }
-  const float e = (1.0F - progress) * 9.0F;
-  const gpu::Color accent = store::theme_palette()[PaletteEntry::accent];
-  const gpu::Color ring = accent.with_alpha(gpu::to_byte(static_cast<float>(accent.a()) * progress));
-  gpu::RectInstance band = gpu::rect_instance(ring, x - e, y - e, width + 2 * e, height + 2 * e, radius + e);
-  band.stroke = 2;
-  layers.layers[kLayer].rects.push_back(band);
+  draw_pulse_ring(layers.layers[kLayer], Rect{x, y, width, height}, radius, progress);
 }
 
 void draw_pane_chrome(const PaneChromeContext& ctx, gpu::FrameLayers& layers) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "fs/locations/location.h"
+#include "i18n/text_lookup.h"
+#include "ui/views/panes/tab_note.h"
 #include "fs/locations/volume_kind.h"
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/navigation.h"
@@ -88,6 +90,9 @@ bool refresh_vanished_folders(const WindowPanes& panes, const ui::TabContext& ct
     for (const std::size_t i : gone) {
       if (i >= pane.tabs.size()) continue;
       refresh_tab_in_place(pane.tabs[i], ctx);
+      // A tab in the background tells what happened when the user comes
+      // by: its dot, and the note under it while the pointer rests there.
+      if (i != pane.active) deliver_tab_note(pane.tabs[i].notes, std::string(i18n::tr(i18n::TextId::tab_missing_dir)));
       refreshed = true;
     }
   });

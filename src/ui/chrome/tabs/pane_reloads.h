@@ -26,7 +26,8 @@ bool reload_panes_showing(const WindowPanes& panes, std::span<const std::string>
 // once, so it shows that the folder no longer exists. Tabs that already show
 // a listing problem, network paths and locations that are no real folder
 // (This PC, the start page, tags, other virtual places) are left alone.
-// True when some tab was refreshed.
+// A tab that is not its pane's active one gets a note saying so. True when
+// some tab was refreshed.
 bool refresh_vanished_folders(const WindowPanes& panes, const ui::TabContext& ctx);
 
 // Every tab on a virtual location (a tag, the Trash) lists it again in

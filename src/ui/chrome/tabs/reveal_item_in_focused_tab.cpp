@@ -24,6 +24,8 @@ bool select_revealed_item(Tab& tab, const ui::TabContext& ctx, std::string_view 
   tab.range_end.reset();
   ui::set_cursor_to_path(tab, item_path);
   fs::update_status_text(tab, ctx);
+  // The ring draws the eye to the item the window put the cursor on.
+  if (tab.cursor) tab.cursor_pulse = start_cursor_pulse(*tab.cursor, tab.load_generation);
   return true;
 }
 

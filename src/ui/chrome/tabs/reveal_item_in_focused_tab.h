@@ -16,7 +16,8 @@ namespace quorin::ui {
 void reveal_item_in_focused_tab(const WindowPanes& panes, const ui::TabContext& ctx, std::string_view item_path);
 
 // The selection step of the reveal: when a row shows the path, it becomes
-// the only selected item and the cursor, with no range. False, and nothing
+// the only selected item and the cursor, with no range, and a pulse rings
+// it. False, and nothing
 // changes, when no row shows it.
 bool select_revealed_item(Tab& tab, const ui::TabContext& ctx, std::string_view item_path);
 

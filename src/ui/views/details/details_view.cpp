@@ -1,5 +1,7 @@
 #include "ui/views/details/details_view.h"
 
+#include "ui/kit/paint/pulse_ring.h"
+
 #include "ui/views/rename/renamed_item.h"
 
 #include "fs/tabs/selection.h"
@@ -181,6 +183,17 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
                                      .highlighted = false},
                       item_ellipsis(tab, labels), glyph_size);
     gpu::pop_clip(layers, layer);
+  }
+  // The ring the window put around the cursor row, under the rows' clip.
+  if (tab.cursor_pulse) {
+    if (const std::optional<std::size_t> row = fs::row_of_path(tab, tab.cursor_pulse->item);
+        row && *row >= range.start && *row < range.end) {
+      gpu::push_clip_rect(layers, layer, view.x, rows_top, view.width, rows_height);
+      draw_pulse_ring(list, Rect{view.x + 4.0F, rows_top + rows.row_y(*row) - tab.list_scroll, view.width - 8.0F,
+                                 rows.row_height},
+                      6.0F, tab.cursor_pulse->value);
+      gpu::pop_clip(layers, layer);
+    }
   }
   // A deadline below 1 s after the epoch means none.
   if (repaint && *repaint >= 1) {

@@ -165,7 +165,12 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
 float cut_fade(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
 
 ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
-  const ui::GridPoint o = a.layout.item_origin(i);
+  ui::GridPoint o = a.layout.item_origin(i);
+  if (a.moves != nullptr && i < a.tab.rows.size() && a.tab.rows[i].entry < a.tab.entries.size()) {
+    const ui::GridPoint size = a.layout.item_extent(i);
+    const Rect drawn = drawn_rect(*a.moves, a.tab.entries[a.tab.rows[i].entry].path, Rect{o.x, o.y, size.x, size.y});
+    o = ui::GridPoint{drawn.x, drawn.y};
+  }
   return ui::GridPoint{o.x + 12.0F * a.spacing + a.area_x, o.y + a.area_y - a.scroll};
 }
 

@@ -54,9 +54,13 @@ struct IconCellsArgs {
   // The batch-rename bar open on this tab: items it renames show their new
   // names. None while it is closed.
   const BatchRenameSession* batch = nullptr;
+  // Items gliding into new slots are drawn on their way. None: every item
+  // in its slot.
+  const ItemMoves* moves = nullptr;
 };
 
-// The top-left corner of item i's cell on screen.
+// The top-left corner of item i's cell on screen, where it is drawn on its
+// way to its slot.
 ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i);
 
 // Uniform icon cells of items [first, end): background, icon, name below

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
+#include "ui/kit/paint/pulse_ring.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/group_header.h"
 #include "ui/views/rename/renamed_item.h"
@@ -32,6 +34,36 @@ std::optional<ui::StickyHeader> grid_sticky_header(const ui::GridLayout& layout,
   return ui::StickyHeader{*group, y};
 }
 
+std::optional<IconsViewFrame> icons_view_frame(const Tab& tab, const Rect& view, const PaneHeaderMetrics& metrics) {
+  const float top = view.y + pane_header_height(metrics, false) + 4.0F * store::spacing();
+  const Rect area{view.x, top, view.width, std::max(0.0F, view.y + view.height - top)};
+  if (!(area.height > 0.0F) || !(area.width > 0.0F)) {
+    return std::nullopt;
+  }
+  ui::GridLayout layout = ui::grid_layout(tab, area.width);
+  const ui::RowRange range = layout.grid_visible_range(tab.list_scroll, tab.list_scroll + area.height);
+  return IconsViewFrame{.area = area, .layout = std::move(layout), .range = range};
+}
+
+std::vector<DrawnSlot> icons_view_drawn_slots(Tab& tab, const Rect& view, const PaneHeaderMetrics& metrics) {
+  std::vector<DrawnSlot> slots;
+  const std::optional<IconsViewFrame> frame = icons_view_frame(tab, view, metrics);
+  if (!frame) {
+    return slots;
+  }
+  if (frame->layout.rebuilt) {
+    ui::remember_arrangement(tab, frame->layout);
+  }
+  const std::size_t end = std::min(frame->range.end, tab.rows.size());
+  for (std::size_t i = frame->range.start; i < end; ++i) {
+    if (tab.rows[i].entry >= tab.entries.size()) continue;
+    const ui::GridPoint o = frame->layout.item_origin(i);
+    const ui::GridPoint size = frame->layout.item_extent(i);
+    slots.push_back(DrawnSlot{.path = tab.entries[tab.rows[i].entry].path, .slot = Rect{o.x, o.y, size.x, size.y}});
+  }
+  return slots;
+}
+
 IconPainter icon_painter_for(const ui::IconCellMetrics& cell, ui::GridKind kind) {
   if (!cell.shows_icon) {
     return IconPainter::ListRows;
@@ -44,15 +76,15 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
                      const ThumbnailLookup& thumbnails) {
   const Tab& tab = active_tab(pane);
   const float spacing = store::spacing();
-  const float top = view.y + pane_header_height(metrics, false) + 4.0F * spacing;
-  const Rect area{view.x, top, view.width, std::max(0.0F, view.y + view.height - top)};
-  if (!(area.height > 0.0F) || !(area.width > 0.0F)) {
+  const std::optional<IconsViewFrame> frame = icons_view_frame(tab, view, metrics);
+  if (!frame) {
     return;
   }
+  const Rect& area = frame->area;
   const ui::IconCellMetrics cell = ui::icon_cell_metrics(tab.shown_icon_level);
-  const ui::GridLayout layout = ui::grid_layout(tab, area.width);
+  const ui::GridLayout& layout = frame->layout;
   const float scroll = tab.list_scroll;
-  const ui::RowRange range = layout.grid_visible_range(scroll, scroll + area.height);
+  const ui::RowRange range = frame->range;
   const IconCellsArgs args{.layer = layer,
                            .tab = tab,
                            .layout = layout,
@@ -68,7 +100,8 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
                            .pixel_size = glyph_size,
                            .spacing = spacing,
                            .renaming = renamed_item_in(facts),
-                           .batch = facts.batch};
+                           .batch = facts.batch,
+                           .moves = &tab.item_moves};
   const auto paint = [&](float band_top, float band_height, std::size_t first, std::size_t end) {
     if (!(band_height > 0.0F) || first >= end) {
       return;
@@ -95,6 +128,17 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
     const float split = std::max(0.0F, std::min(header_bottom - scroll, area.height));
     paint(area.y, split, range.start, below);
     paint(area.y + split, area.height - split, below, range.end);
+  }
+  // The ring the window put around the cursor item, where it is drawn.
+  if (tab.cursor_pulse) {
+    if (const std::optional<std::size_t> row = fs::row_of_path(tab, tab.cursor_pulse->item);
+        row && *row >= range.start && *row < range.end) {
+      const ui::GridPoint o = grid_cell_origin(args, *row);
+      const ui::GridPoint size = layout.item_extent(*row);
+      gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
+      draw_pulse_ring(layers.layers[layer], Rect{o.x, o.y, size.x, size.y}, 6.0F, tab.cursor_pulse->value);
+      gpu::pop_clip(layers, layer);
+    }
   }
   if (layout.groups.empty()) {
     return;

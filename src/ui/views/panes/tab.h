@@ -18,9 +18,12 @@
 #include "ui/kit/labels/tab_label.h"
 #include "ui/views/columns/column_widths.h"
 #include "ui/views/layouts/arrangement_cache.h"
+#include "ui/views/panes/cursor_pulse.h"
 #include "ui/views/panes/group_fold_animation.h"
+#include "ui/views/panes/item_moves.h"
 #include "ui/kit/scrollbars/scroll_marks.h"
 #include "ui/views/panes/shaped_row.h"
+#include "ui/views/panes/tab_note.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/views/panes/welcome_hints.h"
 #include "ui/views/terminal/terminal_session.h"
@@ -62,6 +65,8 @@ struct Tab : fs::FileTab {
   std::optional<TabLabel> listing_status_label;
   std::optional<TabLabel> loading_label;
   std::optional<WelcomeHints> welcome_hints;
+  // What happened to the tab while it was not shown.
+  TabNotes notes;
   // One title and one item count per group, shaped for the group headers
   // at the font size they were shaped at, for the model's grouping
   // `group_labels_revision`.
@@ -99,6 +104,14 @@ struct Tab : fs::FileTab {
   // between two) and jumps where no transition is wanted.
   float shown_icon_level = 0.0F;
   ArrangementCache arrangement_cache;
+  // The items the grid drew last frame, gliding into new slots after a
+  // reflow.
+  ItemMoves item_moves;
+  // Set when a font, scale or language change shaped the tab's texts again,
+  // for the frame after it: the items then take their new slots in place.
+  bool relabelled = false;
+  // The ring around the cursor item the window just put the cursor on.
+  std::optional<CursorPulse> cursor_pulse;
 
   // Scroll offsets.
   float breadcrumb_scroll = 0.0F;

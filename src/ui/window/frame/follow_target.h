@@ -16,6 +16,7 @@ struct FollowTarget {
     Folder = 3,    // the folder itself (`folder`)
     NoSource = 4,  // the pane holds no plain folder tab
     PaneGone = 5,
+    FileGone = 6,  // a pinned file that is no longer there
   };
   Kind kind = Kind::NoSource;
   std::optional<std::string> item{};

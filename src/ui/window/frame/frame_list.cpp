@@ -67,6 +67,7 @@ constexpr auto kFrameList = std::to_array<FrameEntry>({
     {Panes, Paint, panes_paint_history_lists},
     {QuickBar, Paint, quick_bar_paint_popups},
     {Panes, Paint, panes_paint_folder_lists},
+    {Panes, Paint, panes_paint_tab_notes},
     {Panes, Paint, panes_paint_footer_controls},
     {Drags, Paint, drags_paint},
     {ActivityPanel, Paint, activity_panel_paint},

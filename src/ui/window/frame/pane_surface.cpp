@@ -1,6 +1,9 @@
 #include "ui/window/frame/pane_surface.h"
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/fatal.h"
@@ -18,6 +21,7 @@
 #include "ui/chrome/panes/pane_dropdowns.h"
 #include "ui/chrome/panes/resnap_view_levels.h"
 #include "ui/chrome/panes/shape_visible_rows.h"
+#include "ui/chrome/tabs/tab_note_paint.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/kit/paint/frame_glyph_size.h"
 #include "ui/views/columns/columns_view_geometry.h"
@@ -28,8 +32,11 @@
 #include "ui/views/panes/visible_item_ranges.h"
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/frame/frame_walks.h"
+#include "ui/window/frame/item_move_walks.h"
 #include "ui/window/frame/pane_fade.h"
+#include "ui/window/frame/preview_walks.h"
 #include "ui/window/frame/refit_pane_columns.h"
+#include "ui/window/frame/tab_note_walk.h"
 #include "ui/window/frame/tab_strip_phase.h"
 #include "ui/window/frame/terminal_window_steps.h"
 #include "ui/window/frame/window_view_paint_facts.h"
@@ -67,6 +74,11 @@ void shape_shown_rows(FrameRun& run) {
 }
 
 bool near(float a, float b) { return std::abs(a - b) < 0.5f; }
+
+bool file_on_disk(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
 
 // Runs `draw` for every pane of the layout that exists and passes `wanted`,
 // under a clip of the pane's rect (cut at the window's edges).
@@ -111,9 +123,15 @@ void pane_views_lay_out(FrameRun& run) {
   sync_column_breadcrumbs(run.ui.pane_root, run.tab_context);
   settle_file_view_scrolls(window_panes(run.ui), run.layout);
   shape_shown_rows(run);
+  // Items a reflow moved glide from where they were drawn.
+  run.unsettled |= sync_item_moves(run.ui.pane_root, run.layout.rects);
+  clear_one_frame_flags(run.ui.pane_root);
   // Terminals take their output, fit their panes and shape changed rows;
   // one with more output or input waiting asks for another frame.
   run.unsettled |= prepare_terminal_panes(run.ui, run.layout, run.fonts);
+  shape_tab_notices(run.ui.pane_root, run.fonts);
+  // Pinned previews look again whether their file is still there.
+  fixed_path_preview_states(run.ui.pane_root, run.start, file_on_disk);
   prepare_history_labels(window_panes(run.ui), run.layout, run.tab_context);
 }
 
@@ -198,6 +216,17 @@ void panes_paint_folder_lists(FrameRun& run) {
   each_clipped_pane(
       run, [](const Pane& p) { return p.subfolder_dropdown.has_value(); },
       [&](const Pane& p, const PaneRect& r) { draw_folder_list_dropdown(canvas, p, r.rect.x, r.rect.y); });
+}
+
+void panes_paint_tab_notes(FrameRun& run) {
+  gpu::FrameLayers& frame = run.frame();
+  for (const PaneRect& r : run.layout.rects) {
+    const Pane* pane = find_pane_cached(run.ui, r.pane_id);
+    if (pane == nullptr || !pane->hovered_tab) continue;
+    draw_hovered_tab_note(frame.layers[kPaneListLayer], *pane, r.rect,
+                          pane_strip_insets(run.layout, r, frame.surface_width), store::theme_palette(),
+                          frame_glyph_size(store::font_size()));
+  }
 }
 
 void panes_paint_footer_controls(FrameRun& run) {

@@ -13,7 +13,8 @@ void panes_lay_out(FrameRun& run);
 // The tab strips over the panes: their tabs placed and sliding.
 void tab_strips_lay_out(FrameRun& run);
 // What the shown views draw: welcome pages, column breadcrumbs, settled
-// scrolls, shaped rows, terminals and the history lists' labels.
+// scrolls, shaped rows, the grids' item glides, terminals, the tabs' notes
+// and the history lists' labels.
 void pane_views_lay_out(FrameRun& run);
 
 // Layer 0, each pane faded by its lifts: the chrome with the view, then the
@@ -23,9 +24,11 @@ void panes_paint_scrollbars(FrameRun& run);
 void panes_paint_footers(FrameRun& run);
 void panes_paint_splits(FrameRun& run);
 // Layer 1, each clipped to its pane: the history lists, the folder lists,
-// then the footers' controls.
+// then the footers' controls; the note of a tab under the pointer hangs
+// from its tab, over the pane's body.
 void panes_paint_history_lists(FrameRun& run);
 void panes_paint_folder_lists(FrameRun& run);
+void panes_paint_tab_notes(FrameRun& run);
 void panes_paint_footer_controls(FrameRun& run);
 
 }  // namespace quorin::ui

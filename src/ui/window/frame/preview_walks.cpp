@@ -58,7 +58,25 @@ FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& previe
     case Kind::Pin: break;
   }
   if (follow.path.empty()) return item_target(std::nullopt);
+  if (preview.pin_check && preview.pin_check->path == follow.path && !preview.pin_check->exists) {
+    return FollowTarget{.kind = FollowTarget::Kind::FileGone};
+  }
   return item_target(follow.path);
+}
+
+std::vector<PinnedPreviewState> fixed_path_preview_states(PaneNode& root, std::chrono::steady_clock::time_point now,
+                                                          const FileExists& exists) {
+  std::vector<PinnedPreviewState> states;
+  walk_tabs(root, [&](Tab& tab) {
+    if (!tab.preview || tab.preview->follow.kind != Kind::Pin || tab.preview->follow.path.empty()) return;
+    const std::string& path = tab.preview->follow.path;
+    std::optional<fs::PinnedFileCheck>& check = tab.preview->pin_check;
+    if (!check || check->path != path || now - check->tested >= std::chrono::seconds(1)) {
+      check = fs::PinnedFileCheck{.path = path, .exists = exists(path), .tested = now};
+    }
+    states.push_back(PinnedPreviewState{.path = path, .exists = check->exists});
+  });
+  return states;
 }
 
 std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::uint32_t focused_pane_id) {

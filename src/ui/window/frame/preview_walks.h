@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +21,20 @@ inline constexpr std::int64_t kFollowButtonHover = 10;
 
 // What a preview tab resolves to this frame, from how it follows.
 FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& preview, std::uint32_t focused_pane_id);
+
+// A pinned preview's file and whether it is still there.
+struct PinnedPreviewState {
+  std::string path;
+  bool exists = false;
+  bool operator==(const PinnedPreviewState&) const = default;
+};
+// Whether a file is there; the window looks on disk, tests give their own.
+using FileExists = std::function<bool(const std::string& path)>;
+// Every pinned preview tab's file with its check: looked at again when the
+// preview was pinned to another file since, or when a whole second has
+// passed since the last look (`now`); the answer is kept in the preview.
+std::vector<PinnedPreviewState> fixed_path_preview_states(PaneNode& root, std::chrono::steady_clock::time_point now,
+                                                          const FileExists& exists);
 
 // One preview tab of the window and what it shows this frame.
 struct PreviewFrameRecord {

@@ -64,6 +64,8 @@ void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& f
     tab.group_label_font_size = 0.0F;
     ui::reshape_item_labels(tab, ctx);
     tab.layout_generation += 1;
+    // Its items take their new sizes in place on the next frame.
+    tab.relabelled = true;
     reshape_welcome_page(tab, ctx);
     text::relayout_text_field(tab.filter_field, fonts);
     if (tab.view_mode == fs::ViewMode::Details && std::abs(scroll_factor - 1.0F) > 0.0001F) {

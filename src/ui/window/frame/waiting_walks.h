@@ -21,13 +21,5 @@ std::optional<std::chrono::steady_clock::time_point> next_hover_wake(const PaneN
 // The hover dwell belongs to the folder peek, which is not built: nothing
 // to cancel.
 bool cancel_hover_dwells(PaneNode& root);
-// Tabs keep no one-frame redraw flag yet.
-void clear_one_frame_flags(PaneNode& root);
-// Tabs keep no item-move animations yet.
-bool animate_item_moves(PaneNode& root, float step);
-// Tabs keep no cursor pulse yet.
-bool animate_cursor_pulses(PaneNode& root, float dt);
-// Tabs receive no notice texts yet.
-void shape_tab_notices(PaneNode& root);
 
 }  // namespace quorin::ui

@@ -14,6 +14,8 @@
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/group_fold.h"
 #include "ui/views/panes/tab_rows.h"
+#include "ui/window/frame/cursor_pulse_walk.h"
+#include "ui/window/frame/item_move_walks.h"
 #include "ui/window/frame/pane_animations.h"
 #include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
@@ -81,6 +83,8 @@ bool animate_window(UiState& ui, const FrameStep& step, const ui::TabContext& ct
       ui.batch_rename ? std::optional(ui.batch_rename->pane_id) : std::nullopt;
   moving |= animate_toolbars(ui.pane_root, ui.focused_pane_id, bar_pane, step.animation_step);
   moving |= animate_panes(ui.pane_root, step, ctx);
+  moving |= animate_item_moves(ui.pane_root, step.dt);
+  moving |= animate_cursor_pulses(ui.pane_root, step.dt);
   moving |= hover_open_popovers(ui, step.dt);
   moving |= animate_detail_columns(ui.pane_root, column_drag_pane(ui), step.animation_step);
   if (ui.picker) {

@@ -48,18 +48,12 @@ struct ColumnsPress {
   float width = 0.0F;  // the view area's width
 };
 
-ColumnsBand band_of(const Pane& pane, const ViewPress& press) {
-  const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
-  const PanelSplit split = split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height),
-                                               press.pane_width, press.pane_height, footer.band);
-  return columns_band(pane, split.list);
-}
-
-float list_left(const Pane& pane, const ViewPress& press) {
+// The list area of the pane's body (the docked panel split off).
+ListArea list_of(const Pane& pane, const ViewPress& press) {
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
   return split_preview_panel(active_tab(pane), pane_header_metrics(pane.tab_strip_height), press.pane_width,
                              press.pane_height, footer.band)
-      .list.left;
+      .list;
 }
 
 // The check box selects every item of the group, or clears them when all
@@ -197,13 +191,14 @@ bool press_on_item(const ColumnsPress& p, std::size_t column, std::size_t entry)
 
 bool press_on_columns_rows(UiState& ui, Pane& pane, const ui::TabContext& ctx, const ViewPress& press) {
   Tab& tab = active_tab(pane);
-  const ColumnsBand band = band_of(pane, press);
+  const ListArea list = list_of(pane, press);
+  const ColumnsBand band = columns_band(pane, list);
   const ColumnsPress p{.ui = ui,
                        .pane = pane,
                        .tab = tab,
                        .ctx = ctx,
                        .press = press,
-                       .x = press.local_x - list_left(pane, press),
+                       .x = press.local_x - list.left,
                        .width = band.width};
   const ColumnsRowHit hit = columns_view_row_at(tab, p.x, press.local_y, band);
   if (hit.kind == ColumnsRowHit::Kind::Header) return press_on_group_header(p, hit.column, hit.index, band);

@@ -139,5 +139,49 @@ TEST(PreviewWalks, CopySourcesPreferSelectionsAndTheFocusedPreviewsContent) {
   EXPECT_EQ(source->path, "/s.csv");
 }
 
+// Pinned previews look at their file again only after a whole second or
+// when pinned to another file; a gone file resolves to no item.
+TEST(PreviewWalks, PinnedPreviewsLookAgainAfterASecondOrANewFile) {
+  PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
+  find_pane(root, 2)->tabs.push_back(following(pinned("/p/one.txt")));
+  find_pane(root, 2)->tabs.push_back(following(fs::PreviewFollow{}));  // follows the focus: no file of its own
+  fs::PreviewView& preview = *find_pane(root, 2)->tabs[1].preview;
+  std::vector<std::string> looked;
+  bool there = true;
+  const FileExists exists = [&](const std::string& path) {
+    looked.push_back(path);
+    return there;
+  };
+  using std::chrono::milliseconds;
+  const std::chrono::steady_clock::time_point t0{std::chrono::seconds(100)};
+  struct Step {
+    milliseconds at;
+    bool there;
+    std::string pin;  // empty: unchanged
+    std::size_t looks;
+    bool exists;
+  };
+  const std::vector<Step> steps{
+      {milliseconds(0), true, "", 1, true},          // never looked at: looks
+      {milliseconds(400), false, "", 1, true},       // within the second: the answer kept
+      {milliseconds(1000), false, "", 2, false},     // a whole second later: looks again
+      {milliseconds(1200), true, "/p/two.txt", 3, true},  // pinned to another file: looks at once
+  };
+  for (const Step& s : steps) {
+    there = s.there;
+    if (!s.pin.empty()) preview.follow.path = s.pin;
+    const std::vector<PinnedPreviewState> states = fixed_path_preview_states(root, t0 + s.at, exists);
+    ASSERT_EQ(states.size(), 1U) << "only the pinned preview";
+    EXPECT_EQ(states[0], (PinnedPreviewState{preview.follow.path, s.exists})) << s.at.count();
+    EXPECT_EQ(looked.size(), s.looks) << s.at.count();
+  }
+  there = false;
+  fixed_path_preview_states(root, t0 + milliseconds(2400), exists);
+  EXPECT_EQ(resolve_preview(root, preview, 1).kind, FollowTarget::Kind::FileGone);
+  there = true;
+  fixed_path_preview_states(root, t0 + milliseconds(3600), exists);
+  EXPECT_EQ(resolve_preview(root, preview, 1).item, "/p/two.txt");
+}
+
 }  // namespace
 }  // namespace quorin::ui
