@@ -1,6 +1,7 @@
 // How long it takes to sort and group the rows of a folder of 100,000
 // entries, by name and by size, as a tab does after every change of sort or
-// grouping. Reported as time per sort.
+// grouping. Reported as time per sort; the goal table sorts 100,000 and
+// 500,000 entries cold and warm beside std::sort of the same keys.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <numeric>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "fs/tabs/file_tab.h"
 #include "fs/rows/natural_compare.h"
+#include "fs/rows/sort_key_store.h"
 #include "fs/rows/view_rows.h"
+#include "bench_line.h"
 
 namespace {
 
@@ -91,11 +96,13 @@ BENCHMARK(BM_SortBySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortBySizeGroupBySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortByNameGroupByModified)->Unit(benchmark::kMillisecond);
 
-// The best of a few runs, in milliseconds.
-template <class Work>
-double best_ms(Work&& work) {
+// The best of a few runs of `work`, in milliseconds, each after an untimed
+// `setup`.
+template <class Setup, class Work>
+double best_ms(Setup&& setup, Work&& work) {
   double best = 1e9;
   for (int round = 0; round < 5; ++round) {
+    setup();
     const auto start = std::chrono::steady_clock::now();
     work();
     best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -104,59 +111,50 @@ double best_ms(Work&& work) {
 }
 
 // One table row, and one line for scripts: `BENCH <work> ours=… anchor=…`.
-void print_goal(const char* work, const char* slug, double ours, double anchor, const char* goal, bool met) {
-  std::printf("%-40s %8.1fms %8.1fms %6.2f %-8s %s\n", work, ours, anchor, ours / anchor, goal, met ? "yes" : "no");
-  std::printf("BENCH %s ours=%.1f anchor=%.1f ratio=%.2f goal=%s met=%s\n", slug, ours, anchor, ours / anchor, goal,
-              met ? "yes" : "no");
+void print_goal(const std::string& slug, double ours, double anchor, double goal_ratio) {
+  std::printf("%-34s %8.1fms %8.1fms %6.2f\n", slug.c_str(), ours, anchor, ours / anchor);
+  quorin::bench::print_bench_ratio_line(slug, ours, anchor, goal_ratio);
 }
 
-// The tab's sorts against the same comparison over bare keys: names by the
-// natural comparison alone, sizes as (size, index) pairs.
+// The tab's sorts, cold (nothing of the names kept: keys and their order
+// made in the sort) and warm (a header click once a sort kept them),
+// against std::sort of the same keys made beforehand: (name key, index)
+// pairs by name, (size, index) pairs by size.
 void print_goal_table() {
   using quorin::fs::SortKey;
-  quorin::fs::FileTab tab = generated_tab();
-  std::printf("%-40s %10s %10s %6s %-8s %s\n", "work", "ours", "anchor", "ratio", "goal", "met");
+  std::printf("%-34s %10s %10s %6s\n", "work", "ours", "anchor", "ratio");
+  for (const std::size_t count : {kEntryCount, kHeaderClickCount}) {
+    quorin::fs::FileTab tab = generated_tab(count);
+    quorin::fs::SortKeyStore keys;
+    std::vector<std::pair<std::string_view, std::uint32_t>> by_name(count);
+    std::vector<std::pair<std::string_view, std::uint32_t>> name_pairs(count);
+    for (std::uint32_t i = 0; i < count; ++i) keys.add(tab.sort_names[i], quorin::fs::append_natural_key);
+    for (std::uint32_t i = 0; i < count; ++i) name_pairs[i] = {keys.key(i), i};
+    const double name_anchor = best_ms([&] { by_name = name_pairs; }, [&] { std::sort(by_name.begin(), by_name.end()); });
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> by_size(count);
+    const double size_anchor = best_ms(
+        [&] {
+          for (std::uint32_t i = 0; i < count; ++i) by_size[i] = {tab.entries[i].size, i};
+        },
+        [&] { std::sort(by_size.begin(), by_size.end()); });
 
-  std::vector<std::size_t> bare(kEntryCount);
-  const double name_anchor = best_ms([&] {
-    std::iota(bare.begin(), bare.end(), std::size_t{0});
-    std::ranges::stable_sort(bare, [&](std::size_t a, std::size_t b) {
-      return quorin::fs::natural_compare(tab.sort_names[a], tab.sort_names[b]) < 0;
-    });
-  });
-  tab.sort_key = SortKey::Name;
-  const double by_name = best_ms([&] {
-    tab.sort_ascending = !tab.sort_ascending;  // a header click: never the order already there
-    quorin::fs::rebuild_view(tab);
-  });
-  print_goal("sort 100,000 by name", "sort_100000_by_name", by_name, name_anchor, "<=40ms", by_name <= 40.0);
-
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> pairs(kEntryCount);
-  const double size_anchor = best_ms([&] {
-    for (std::uint32_t i = 0; i < kEntryCount; ++i) pairs[i] = {tab.entries[i].size, i};
-    std::ranges::sort(pairs);
-  });
-  tab.sort_key = SortKey::Size;
-  const double by_size = best_ms([&] {
-    tab.sort_ascending = !tab.sort_ascending;
-    quorin::fs::rebuild_view(tab);
-  });
-  print_goal("sort 100,000 by size", "sort_100000_by_size", by_size, size_anchor, "<=10ms", by_size <= 10.0);
-
-  quorin::fs::FileTab big = generated_tab(kHeaderClickCount);
-  std::vector<std::size_t> big_bare(kHeaderClickCount);
-  const double click_anchor = best_ms([&] {
-    std::iota(big_bare.begin(), big_bare.end(), std::size_t{0});
-    std::ranges::stable_sort(big_bare, [&](std::size_t a, std::size_t b) {
-      return quorin::fs::natural_compare(big.sort_names[a], big.sort_names[b]) < 0;
-    });
-  });
-  big.sort_key = SortKey::Name;
-  const double click = best_ms([&] {
-    big.sort_ascending = !big.sort_ascending;
-    quorin::fs::rebuild_view(big);
-  });
-  print_goal("header click at 500,000 (by name)", "header_click_500000_by_name", click, click_anchor, "<=150ms", click <= 150.0);
+    const std::string n = std::to_string(count);
+    for (const auto& [key, name, anchor] : {std::tuple{SortKey::Name, "name", name_anchor},
+                                             std::tuple{SortKey::Size, "size", size_anchor}}) {
+      tab.sort_key = key;
+      const double cold = best_ms(
+          [&] {
+            tab.sort_keys.clear();
+            tab.sort_ascending = true;
+          },
+          [&] { quorin::fs::rebuild_view(tab); });
+      // A header click: never the order already there.
+      const double warm = best_ms([&] { tab.sort_ascending = !tab.sort_ascending; },
+                                  [&] { quorin::fs::rebuild_view(tab); });
+      print_goal("sort_" + n + "_by_" + name + "_cold", cold, anchor, 1.0);
+      print_goal("sort_" + n + "_by_" + name + "_warm", warm, anchor, 1.0);
+    }
+  }
 }
 
 }  // namespace
