@@ -1,61 +1,13 @@
 #include "fs/rows/entry_order.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <numeric>
 
-#include "base/pool_assist.h"
-#include "base/worker_pool.h"
-
+#include "fs/rows/pool_sort.h"
 #include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
-namespace {
-
-constexpr std::size_t kSortHelpers = 7;
-constexpr std::size_t kSortBuckets = 64;
-constexpr std::size_t kSortSamplesPerBucket = 16;
-constexpr std::size_t kSortBlock = 4096;
-
-// Splits the records into buckets of about equal size at splitters taken
-// from an even sample, then sorts the buckets on the stats pool's threads.
-// The records are all different under `less`, so names sharing long
-// beginnings still spread over the buckets.
-template <class Record, class Less>
-void sort_with_pool_help(std::vector<Record>& records, const Less& less) {
-  const std::size_t count = records.size();
-  const std::size_t step = std::max<std::size_t>(1, count / (kSortBuckets * kSortSamplesPerBucket));
-  std::vector<Record> sample;
-  for (std::size_t i = step / 2; i < count; i += step) sample.push_back(records[i]);
-  std::ranges::sort(sample, less);
-  std::vector<Record> splitters;
-  for (std::size_t b = 1; b < kSortBuckets; ++b) splitters.push_back(sample[b * sample.size() / kSortBuckets]);
-
-  std::vector<std::uint8_t> bucket_of(count);
-  base::run_with_pool_help(base::stats_pool(), kSortHelpers, count, kSortBlock, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      bucket_of[i] = static_cast<std::uint8_t>(std::ranges::upper_bound(splitters, records[i], less) - splitters.begin());
-    }
-  });
-  std::array<std::size_t, kSortBuckets + 1> starts{};
-  for (const std::uint8_t b : bucket_of) ++starts[b + 1];
-  for (std::size_t b = 0; b < kSortBuckets; ++b) starts[b + 1] += starts[b];
-  std::vector<Record> bucketed(count);
-  std::array<std::size_t, kSortBuckets> next{};
-  std::copy_n(starts.begin(), kSortBuckets, next.begin());
-  for (std::size_t i = 0; i < count; ++i) bucketed[next[bucket_of[i]]++] = records[i];
-  base::run_with_pool_help(base::stats_pool(), kSortHelpers, kSortBuckets, 1, [&](std::size_t first, std::size_t last) {
-    for (std::size_t b = first; b < last; ++b) {
-      std::sort(bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b]),
-                bucketed.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]), less);
-    }
-  });
-  records.swap(bucketed);
-}
-
-}  // namespace
-
 // The place of each entry in the order; ties keep the order they came in.
 std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::function<bool(std::size_t)>& is_folder_at,
                                                const std::function<std::string_view(std::size_t)>& name_at,
@@ -102,7 +54,7 @@ std::vector<std::uint32_t> folders_first_order(std::size_t count, const std::fun
     if (const int c = name_at(a.index).compare(name_at(b.index)); c != 0) return c < 0;
     return a.index < b.index;
   };
-  if (count < parallel_from || count < kSortBuckets) {
+  if (count < parallel_from) {
     std::ranges::sort(records, less);
   } else {
     sort_with_pool_help(records, less);

@@ -8,7 +8,10 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "base/pool_assist.h"
+#include "base/worker_pool.h"
 #include "fs/rows/natural_compare.h"
+#include "fs/rows/pool_sort.h"
 #include "fs/rows/sort_key_store.h"
 
 namespace quorin::fs {
@@ -193,6 +196,38 @@ std::unordered_map<std::string_view, std::uint64_t> type_ranks(const std::vector
   return ranks;
 }
 
+// From this many names on, making every name's key and place has the stats
+// pool's threads help.
+constexpr std::size_t kRankOnPoolFrom = 16'384;
+constexpr std::size_t kKeyBlock = 1024;
+constexpr std::size_t kKeyHelpers = 7;
+
+// Makes the key of every name: when none is made yet and the names are
+// many, in blocks on the stats pool, then kept in one store in the names'
+// order; else one by one.
+void make_all_keys(const std::vector<std::string>& names, NameKeyCache& cache) {
+  if (names.size() < kRankOnPoolFrom || cache.holds_keys()) {
+    for (std::uint32_t i = 0; i < names.size(); ++i) cache.slot(i, names[i], append_natural_key);
+    return;
+  }
+  std::vector<SortKeyStore> blocks((names.size() + kKeyBlock - 1) / kKeyBlock);
+  base::run_with_pool_help(base::stats_pool(), kKeyHelpers, names.size(), kKeyBlock,
+                           [&](std::size_t begin, std::size_t end) {
+                             for (std::size_t i = begin; i < end; ++i) {
+                               blocks[begin / kKeyBlock].add(names[i], append_natural_key);
+                             }
+                           });
+  std::size_t bytes = 0;
+  for (const SortKeyStore& block : blocks) bytes += block.byte_count();
+  SortKeyStore all;
+  all.reserve(names.size(), bytes);
+  const auto copy = [](std::string_view key, std::string& out) { out += key; };
+  for (const SortKeyStore& block : blocks) {
+    for (std::uint32_t k = 0; k < block.size(); ++k) all.add(block.key(k), copy);
+  }
+  cache.adopt(std::move(all), {});
+}
+
 // Every name's place in the names' order, once all names have keys; equal
 // names share the place of the first of them, so a sort by place keeps
 // them in the order they came in.
@@ -202,6 +237,7 @@ void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
     std::uint32_t slot;
     std::uint32_t index;
   };
+  make_all_keys(names, cache);
   std::vector<Item> items(names.size());
   for (std::uint32_t i = 0; i < names.size(); ++i) {
     const std::uint32_t slot = cache.slot(i, names[i], append_natural_key);
@@ -216,7 +252,13 @@ void rank_names(const std::vector<std::string>& names, NameKeyCache& cache) {
     return c != 0 ? c < 0 : a.index < b.index;
   };
   // A listing's names usually come in their order already.
-  if (!std::ranges::is_sorted(items, less)) std::ranges::sort(items, less);
+  if (!std::ranges::is_sorted(items, less)) {
+    if (items.size() >= kRankOnPoolFrom) {
+      sort_with_pool_help(items, less);
+    } else {
+      std::ranges::sort(items, less);
+    }
+  }
   std::vector<std::uint32_t> ranks(names.size());
   for (std::uint32_t p = 0; p < items.size(); ++p) {
     const bool same = p > 0 && order(items[p - 1], items[p]) == 0;

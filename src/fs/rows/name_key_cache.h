@@ -45,6 +45,8 @@ class NameKeyCache {
     if (s == kNoKey) s = store_.add(name, make);
     return s;
   }
+  // Whether any name has its key made.
+  bool holds_keys() const { return store_.size() != 0; }
   std::string_view key(std::uint32_t slot) const { return store_.key(slot); }
   std::uint64_t prefix(std::uint32_t slot) const { return store_.prefix(slot); }
 

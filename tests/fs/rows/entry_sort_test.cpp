@@ -158,5 +158,46 @@ TEST(EntrySort, MatchesTheEntryComparisonEverywhere) {
   }
 }
 
+// A folder large enough that making every name's key and place is shared
+// out over threads sorts as the entry comparison does, whether it starts
+// from nothing or from keys kept for part of its names.
+TEST(EntrySort, ManyNamesRankedOnSeveralThreadsKeepTheOrder) {
+  std::vector<DirEntry> entries;
+  std::vector<std::string> lower;
+  const char* stems[] = {"IMG_", "img_", "Report ", "文档", "a", "B", "Ärger ", "x1y"};
+  for (std::uint64_t i = 0; i < 20'000; ++i) {
+    const std::uint64_t r = i * 2654435761U % 1'000'003;
+    std::string name = std::string(stems[r % 8]) + std::to_string(r % 5000);
+    entries.push_back(r % 9 == 0 ? folder(name) : file(name, r % 7));
+    lower.push_back(name);
+    for (auto& c : lower.back()) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  NameKeyCache part;
+  {
+    const std::vector<DirEntry> first(entries.begin(), entries.begin() + 500);
+    const std::vector<std::string> first_lower(lower.begin(), lower.begin() + 500);
+    std::vector<std::size_t> order(first.size());
+    std::iota(order.begin(), order.end(), 0);
+    sort_entry_indices(first, first_lower, part, SortKey::Name, true, FolderPlacement::Mixed, order);
+  }
+  for (const SortKey key : {SortKey::Name, SortKey::Size}) {
+    for (const bool ascending : {true, false}) {
+      std::vector<std::size_t> expected(entries.size());
+      std::iota(expected.begin(), expected.end(), 0);
+      std::ranges::stable_sort(expected, [&](std::size_t i, std::size_t j) {
+        return compare_dir_entries(entries[i], entries[j], lower[i], lower[j], key, ascending,
+                                   FolderPlacement::FoldersFirst) < 0;
+      });
+      for (NameKeyCache* cache : {static_cast<NameKeyCache*>(nullptr), &part}) {
+        NameKeyCache fresh;
+        std::vector<std::size_t> got(entries.size());
+        std::iota(got.begin(), got.end(), 0);
+        sort_entry_indices(entries, lower, cache ? *cache : fresh, key, ascending, FolderPlacement::FoldersFirst, got);
+        EXPECT_EQ(got, expected) << static_cast<int>(key) << " " << ascending << " kept part " << (cache != nullptr);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorin::fs
