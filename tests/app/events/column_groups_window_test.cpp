@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/session_window.h"
 #include "support/temp_dir.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
@@ -41,26 +42,15 @@ TEST(ColumnGroupsWindow, AGroupedColumnShowsAHeaderOverEachGroup) {
   if (run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) GTEST_SKIP() << "no xdotool";
   TempDir home;
   for (const char* name : {"files/a.txt", "files/b.txt", "files/c.png"}) home.write(name, "x");
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  home.write("cfg/quorin/session.ini", "schema 2\nwindow\nfocused 0\nL 0 1\nT columns name asc mixed " +
-                                           (home.path() / "files").string() + "\nP ext\n");
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  const auto id = static_cast<::Window>(std::stoul(window));
-  xdotool({"windowfocus", "--sync", window, "key", "ctrl+b"});
-  ASSERT_FALSE(settled(display, id).empty());
-
-  std::size_t most = 0;
-  for (int y = 72; y <= 86; ++y) most = std::max(most, marked_pixels(pixel_row(display, id, y, 4, 200)));
-  EXPECT_GE(most, 20U) << "the first group's header";
-
-  XCloseDisplay(display);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
+  quorin::testing::run_session_window(
+      QUORIN_BINARY, home,
+      "schema 2\nwindow\nfocused 0\nL 0 1\nT columns name asc mixed " + (home.path() / "files").string() +
+          "\nP ext\n",
+      [](const quorin::testing::SessionWindow& w) {
+        std::size_t most = 0;
+        for (int y = 72; y <= 86; ++y) most = std::max(most, marked_pixels(w.row(y, 4, 200)));
+        EXPECT_GE(most, 20U) << "the first group's header";
+      });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "support/archive_maker.h"
 #include "support/run_program.h"
+#include "support/session_window.h"
 #include "support/temp_dir.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
@@ -54,27 +55,15 @@ using RowReader = std::function<std::vector<unsigned long>(int y, int x0, int x1
 // picture.
 void run_columns(const TempDir& home, const std::string& folder, bool grouped,
                  const std::function<void(const std::string&, const RowReader&, const std::function<void()>&)>& press) {
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  home.write("cfg/quorin/session.ini", "schema 2\nwindow\nfocused 0\nL 0 1\nT columns name asc mixed " + folder +
-                                           (grouped ? "\nP ext\n" : "\n"));
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  const auto id = static_cast<::Window>(std::stoul(window));
-  xdotool({"windowfocus", "--sync", window, "key", "ctrl+b"});
-  ASSERT_FALSE(settled(display, id).empty());
-  press(
-      window, [&](int y, int x0, int x1) { return pixel_row(display, id, y, x0, x1); },
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        settled(display, id);
+  quorin::testing::run_session_window(
+      QUORIN_BINARY, home,
+      "schema 2\nwindow\nfocused 0\nL 0 1\nT columns name asc mixed " + folder + (grouped ? "\nP ext\n" : "\n"),
+      [&](const quorin::testing::SessionWindow& w) {
+        press(w.id, w.row, [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          w.settle();
+        });
       });
-  XCloseDisplay(display);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
 }
 
 void click_at(const std::string& window, int x, int y) {

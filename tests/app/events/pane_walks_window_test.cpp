@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/session_window.h"
 #include "support/temp_dir.h"
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
@@ -33,35 +34,14 @@ bool windowed() {
 }
 
 // The program on a session of the given tab lines ("T …" each, the last
-// one active), its sidebar closed, drawn and still; `act` gets the window,
-// a reader of its pixel rows and a wait for the next still picture.
-struct Window {
-  std::string id;
-  std::function<std::vector<unsigned long>(int y, int x0, int x1)> row;
-  std::function<void()> settle;
-};
+// one active), its sidebar closed, drawn and still.
+using Window = quorin::testing::SessionWindow;
 void run_session(const TempDir& home, const std::vector<std::string>& tabs,
                  const std::function<void(const Window&)>& act) {
   std::string session = "schema 2\nwindow\nfocused 0\nL " + std::to_string(tabs.size() - 1) + " " +
                         std::to_string(tabs.size()) + "\n";
   for (const std::string& tab : tabs) session += tab + "\n";
-  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
-  home.write("cfg/quorin/session.ini", session);
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
-                                                quorin::testing::program_home_env(home.path().string()));
-  const std::string window = quorin::testing::window_of(running.pid);
-  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  const auto id = static_cast<::Window>(std::stoul(window));
-  xdotool({"windowfocus", "--sync", window, "key", "ctrl+b"});
-  ASSERT_FALSE(settled(display, id).empty());
-  act(Window{.id = window,
-             .row = [&](int y, int x0, int x1) { return pixel_row(display, id, y, x0, x1); },
-             .settle = [&] { settled(display, id); }});
-  XCloseDisplay(display);
-  const auto [result, ended] = quorin::testing::close_program_window(running);
-  EXPECT_TRUE(ended) << result.err;
+  quorin::testing::run_session_window(QUORIN_BINARY, home, session, act);
 }
 
 // The left edge of the first run of pixels in a row that differ from its
