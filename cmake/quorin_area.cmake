@@ -13,6 +13,7 @@ function(quorin_area area)
     else()
       quorin_precompile(quorin_${area})
     endif()
+    quorin_unity(quorin_${area})
   else()
     # An area with headers only (or none yet) still gives a target to link.
     add_library(quorin_${area} INTERFACE)

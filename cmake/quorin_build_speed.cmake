@@ -47,3 +47,24 @@ function(quorin_precompile target)
   endif()
 endfunction()
 
+# Unity builds: a library's files are compiled in batches, each batch one
+# compiler run, so the headers they share are parsed and their inline code
+# generated once per batch rather than once per file. A batch of 8 keeps the
+# rebuild after editing one file short. Files of one library therefore may
+# not define two helpers of one name in their anonymous namespaces.
+option(QUORIN_UNITY "Compile each library's files in batches" ON)
+set(QUORIN_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
+
+function(quorin_unity target)
+  if(NOT QUORIN_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORIN_UNITY_BATCH_SIZE})
+endfunction()
+
+# Generated tables are large and never edited: they stay out of the batches,
+# so editing a file beside them does not compile them again.
+function(quorin_unity_skip)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+

@@ -42,8 +42,6 @@ float margin() { return 12.0F * store::spacing(); }
 
 bool plain(const PointerState& p) { return !p.press_shift && !p.press_command; }
 
-bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
-
 std::vector<std::string> selected_paths(const Tab& tab) { return {tab.selection.begin(), tab.selection.end()}; }
 
 // The header check box selects every row, or clears a full selection.
