@@ -68,3 +68,11 @@ function(quorin_unity_skip)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# Linking. The sanitized programs are large: the default linker spends about
+# 16 s writing the program alone, most of a rebuild after editing one file;
+# lld (installed by scripts/bootstrap) writes it in about 3 s.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QUORIN_HAVE_LLD)
+if(QUORIN_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
