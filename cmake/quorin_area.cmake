@@ -6,6 +6,14 @@ function(quorin_area area)
   if(sources)
     add_library(quorin_${area} STATIC ${sources})
     target_link_libraries(quorin_${area} PUBLIC quorin_options ${ARG_DEPS})
+    # The first area (base) compiles the shared precompiled header; the
+    # areas above it load that one.
+    if(NOT area STREQUAL "base")
+      quorin_precompile(quorin_${area} FROM quorin_base)
+    else()
+      quorin_precompile(quorin_${area})
+    endif()
+    quorin_unity(quorin_${area})
   else()
     # An area with headers only (or none yet) still gives a target to link.
     add_library(quorin_${area} INTERFACE)
@@ -22,6 +30,7 @@ function(quorin_test_area area)
   endif()
   add_executable(quorin_${area}_tests ${sources})
   target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  quorin_precompile(quorin_${area}_tests FROM quorin_test_support)
   # Home, config folder, time zone and locale are set by the test main
   # (support/test_main.cpp); this carries one extra variable at most, since
   # discovered tests cannot take a list here.

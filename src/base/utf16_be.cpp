@@ -5,7 +5,7 @@
 namespace quorin::base {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool is_high_surrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool is_low_surrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -26,7 +26,7 @@ std::string decode_utf16_be(std::string_view bytes) {
       append_utf8(text, 0x10000 + (unit - 0xD800) * 1024 + (unit_at(i + 1) - 0xDC00));
       ++i;
     } else if (is_high_surrogate(unit) || is_low_surrogate(unit)) {
-      append_utf8(text, kReplacement);
+      append_utf8(text, kReplacementCharacter);
     } else {
       append_utf8(text, unit);
     }

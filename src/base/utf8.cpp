@@ -8,7 +8,7 @@
 namespace quorin::base {
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // Length of the well-formed sequence that starts at `at`, or 0 when the
 // sequence there is ill-formed; `*bad` then receives how many bytes the
@@ -68,7 +68,7 @@ std::string utf8_lossy(std::string_view bytes) {
   while (i < bytes.size()) {
     const std::size_t n = sequence_length(bytes, i, &bad);
     if (n == 0) {
-      out += kReplacement;
+      out += kReplacementUtf8;
       i += bad;
     } else {
       out.append(bytes.substr(i, n));

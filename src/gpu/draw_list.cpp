@@ -13,7 +13,7 @@ namespace {
 std::uint32_t length_of(std::size_t n) { return static_cast<std::uint32_t>(std::min<std::size_t>(n, UINT32_MAX)); }
 
 // Drops the fraction toward zero after clamping at 0; saturates; NaN is 0.
-std::uint32_t to_u32(float v) {
+std::uint32_t truncate_to_u32(float v) {
   if (!(v > 0.0f)) return 0;
   if (v >= 4294967295.0f) return std::numeric_limits<std::uint32_t>::max();
   return static_cast<std::uint32_t>(v);
@@ -45,10 +45,10 @@ void close_segment(DrawList& list) {
 
 ClipRect clip_from_float_rect(std::uint32_t surface_width, std::uint32_t surface_height, float x, float y, float width,
                               float height) {
-  const std::uint32_t x0 = std::min(surface_width, to_u32(std::max(x, 0.0f)));
-  const std::uint32_t y0 = std::min(surface_height, to_u32(std::max(y, 0.0f)));
-  const std::uint32_t x1 = std::min(surface_width, to_u32(std::max(x + width, 0.0f)));
-  const std::uint32_t y1 = std::min(surface_height, to_u32(std::max(y + height, 0.0f)));
+  const std::uint32_t x0 = std::min(surface_width, truncate_to_u32(std::max(x, 0.0f)));
+  const std::uint32_t y0 = std::min(surface_height, truncate_to_u32(std::max(y, 0.0f)));
+  const std::uint32_t x1 = std::min(surface_width, truncate_to_u32(std::max(x + width, 0.0f)));
+  const std::uint32_t y1 = std::min(surface_height, truncate_to_u32(std::max(y + height, 0.0f)));
   return ClipRect{x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
 }
 

@@ -13,7 +13,7 @@ bool is_one(float v) { return std::abs(v - 1.0f) < 0.0001f; }
 // A positive size that rounds below one pixel stays one pixel wide.
 float at_least_one(float rounded, float original) { return original > 0 && rounded < 1 ? 1.0f : rounded; }
 
-std::uint32_t to_u32(double v) {
+std::uint32_t round_to_u32(double v) {
   const double r = std::round(v);
   if (!(r > 0)) return 0;
   return r >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(r);
@@ -82,8 +82,8 @@ void scale_frame_to_device(FrameDrawData& frame, const ScaleParams& params) {
   }
   const std::uint32_t w = params.surface_width, h = params.surface_height;
   for (DrawSegment& s : frame.segments) {
-    ClipRect c{to_u32(static_cast<double>(s.clip.x) * k), to_u32(static_cast<double>(s.clip.y) * k), to_u32(static_cast<double>(s.clip.width) * k),
-               to_u32(static_cast<double>(s.clip.height) * k)};
+    ClipRect c{round_to_u32(static_cast<double>(s.clip.x) * k), round_to_u32(static_cast<double>(s.clip.y) * k),
+               round_to_u32(static_cast<double>(s.clip.width) * k), round_to_u32(static_cast<double>(s.clip.height) * k)};
     c.x = std::min(c.x, w);
     c.y = std::min(c.y, h);
     c.width = std::min(c.width, w - c.x);

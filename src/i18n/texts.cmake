@@ -24,3 +24,4 @@ target_sources(quorin_i18n PRIVATE
   ${QUORIN_I18N_GEN_DIR}/i18n/text_id.h
   ${QUORIN_I18N_GEN_DIR}/i18n/text_accessors.h)
 target_include_directories(quorin_i18n PUBLIC ${QUORIN_I18N_GEN_DIR})
+quorin_unity_skip(${QUORIN_I18N_GEN_DIR}/text_tables.cpp)

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "ops/failure_reason.h"
 #include "ops/file_copy.h"
 #include "ops/folder_names.h"
+#include "ops/open_folder_at.h"
 #include "ops/place_file.h"
 #include "ops/remove_path.h"
 #include "ops/transfer_one.h"
-#include "ops/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -41,10 +42,6 @@ void set_times(int fd, const struct stat& source) {
   ::futimens(fd, times);
 }
 
-
-UniqueFd open_folder_at(int dir_fd, const std::string& name) {
-  return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
 
 class Copier {
  public:
@@ -95,7 +92,7 @@ class Copier {
   }
 
   OpResult copy_file(const Side& from, const Side& to, bool replace, bool moving) {
-    UniqueFd source(::openat(from.dir, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    base::UniqueFd source(::openat(from.dir, from.name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!source.valid()) return last_os_error();
     // The one look at the source's status: mode, times, size and whether it
     // has holes all come from here.
@@ -103,7 +100,7 @@ class Copier {
     if (::fstat(source.get(), &st) != 0) return last_os_error();
     // A file only ever goes onto a free name unnamed: a link cannot replace.
     if (!replace && env_.unnamed_files.available()) {
-      if (UniqueFd target = env_.unnamed_files.create(to.dir); target.valid()) {
+      if (base::UniqueFd target = env_.unnamed_files.create(to.dir); target.valid()) {
         const auto written = write_into(source.get(), target.get(), st, to, moving);
         if (!written) return std::unexpected(written.error());
         const OpResult linked = env_.unnamed_files.link(target.get(), to.dir, to.name);
@@ -114,7 +111,7 @@ class Copier {
       }
     }
     const std::string temp = temporary_name();
-    UniqueFd target(
+    base::UniqueFd target(
         ::openat(to.dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!target.valid()) return last_os_error();
     const auto written = write_into(source.get(), target.get(), st, to, moving);
@@ -169,7 +166,7 @@ class Copier {
   OpResult copy_folder(const Side& from, const Side& to, std::vector<sfs::path>* copied, const ListedEntry* listing) {
     const LevelGuard level(depth_);
     if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
-    UniqueFd source = open_folder_at(from.dir, from.name);
+    base::UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
     struct stat st {};
     if (::fstat(source.get(), &st) != 0) return last_os_error();
@@ -178,7 +175,7 @@ class Copier {
       (void)remove_at(to.dir, to.name);
       return std::unexpected(error);
     };
-    UniqueFd target = open_folder_at(to.dir, to.name);
+    base::UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return fail(std::error_code(errno, std::generic_category()));
     const auto copy_child = [&](const std::string& name, const ListedEntry* seen) -> OpResult {
       if (stopped()) return os_error(ECANCELED);
@@ -244,12 +241,12 @@ class Copier {
     if (env_.context == nullptr) return os_error(EEXIST);
     const LevelGuard level(depth_);
     if (depth_ > kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
-    UniqueFd target = open_folder_at(to.dir, to.name);
+    base::UniqueFd target = open_folder_at(to.dir, to.name);
     if (!target.valid()) return last_os_error();
     // An existing folder may be another file system mounted there.
     struct stat target_st {};
     if (::fstat(target.get(), &target_st) != 0) return last_os_error();
-    UniqueFd source = open_folder_at(from.dir, from.name);
+    base::UniqueFd source = open_folder_at(from.dir, from.name);
     if (!source.valid()) return last_os_error();
     auto names = names_in_folder(source.get());
     if (!names) return std::unexpected(names.error());
@@ -290,9 +287,9 @@ class Copier {
   int depth_ = 0;  // folder levels entered below the item
 };
 
-UniqueFd open_parent(const sfs::path& path) {
+base::UniqueFd open_parent(const sfs::path& path) {
   const sfs::path parent = path.parent_path();
-  return UniqueFd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return base::UniqueFd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
@@ -300,9 +297,9 @@ UniqueFd open_parent(const sfs::path& path) {
 OpResult copy_item(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_in_place,
                    bool moving, CopyEnv& env, TransferRecords& placed, const ListedEntry* listing) {
   if (!source.has_filename() || !target.has_filename()) return os_error(EINVAL);
-  UniqueFd source_dir = open_parent(source);
+  base::UniqueFd source_dir = open_parent(source);
   if (!source_dir.valid()) return last_os_error();
-  UniqueFd target_dir = open_parent(target);
+  base::UniqueFd target_dir = open_parent(target);
   if (!target_dir.valid()) return last_os_error();
   struct stat target_st {};
   if (::fstat(target_dir.get(), &target_st) != 0) return last_os_error();

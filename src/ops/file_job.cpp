@@ -7,7 +7,7 @@
 namespace quorin::ops {
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{30};
+constexpr std::chrono::milliseconds kPausePollInterval{30};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void FileJob::cancel() {
 
 bool FileJob::wait_if_paused() {
   std::unique_lock lock(mutex_);
-  while (paused() && !cancelled()) changed_.wait_for(lock, kPollInterval);
+  while (paused() && !cancelled()) changed_.wait_for(lock, kPausePollInterval);
   return cancelled();
 }
 

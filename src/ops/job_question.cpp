@@ -5,7 +5,7 @@
 namespace quorin::ops {
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{30};
+constexpr std::chrono::milliseconds kAnswerPollInterval{30};
 
 struct Posted {
   std::optional<ConflictChoice> remembered;
@@ -39,7 +39,7 @@ std::optional<ConflictChoice> ask_conflict(FileJob& job, const ConflictQuestion&
 
   std::optional<ConflictAnswer> answer;
   while (!job.cancelled() && !answer) {
-    answer = job.wait_mailbox(kPollInterval, [&](JobMailbox& mailbox) -> std::optional<ConflictAnswer> {
+    answer = job.wait_mailbox(kAnswerPollInterval, [&](JobMailbox& mailbox) -> std::optional<ConflictAnswer> {
       if (!mailbox.answer) return std::nullopt;
       const ConflictAnswer given = *mailbox.answer;
       mailbox.answer.reset();  // taken, or stale (an older question's)

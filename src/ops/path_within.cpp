@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "ops/failure_reason.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 
@@ -23,13 +23,13 @@ bool path_within(const std::filesystem::path& inner, const std::filesystem::path
 bool folder_holds(const std::filesystem::path& outer, const std::filesystem::path& inner) {
   struct stat folder {};
   if (::lstat(outer.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
-  UniqueFd at(::open(inner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  base::UniqueFd at(::open(inner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // Up through "..": the kernel's real parents, whatever links led down here.
   for (int level = 0; at.valid() && level <= kMaxTreeDepth * 4; ++level) {
     struct stat here {};
     if (::fstat(at.get(), &here) != 0) return false;
     if (here.st_dev == folder.st_dev && here.st_ino == folder.st_ino) return true;
-    UniqueFd parent(::openat(at.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    base::UniqueFd parent(::openat(at.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat above {};
     if (!parent.valid() || ::fstat(parent.get(), &above) != 0) return false;
     if (above.st_dev == here.st_dev && above.st_ino == here.st_ino) return false;  // the root

@@ -32,9 +32,9 @@ OpResult place_temporary(int dir_fd, const std::string& temp, const std::string&
   return {};
 }
 
-UniqueFd UnnamedFiles::create(int dir_fd) {
-  if (way_ == Way::Off) return UniqueFd();
-  UniqueFd fd(::openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+base::UniqueFd UnnamedFiles::create(int dir_fd) {
+  if (way_ == Way::Off) return base::UniqueFd();
+  base::UniqueFd fd(::openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   // Older kernels and some file systems know no unnamed files at all.
   if (!fd.valid() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) way_ = Way::Off;
   return fd;

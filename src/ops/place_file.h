@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ops/op_result.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 
@@ -30,7 +30,7 @@ class UnnamedFiles {
   bool available() const { return way_ != Way::Off; }
   // A new unnamed file in the folder, writable, mode 0600; invalid when it
   // cannot be made (the caller writes the file the named way).
-  UniqueFd create(int dir_fd);
+  base::UniqueFd create(int dir_fd);
   // Gives the file its name, only while the name is free (EEXIST
   // otherwise). Any other failure with `available()` turned false means no
   // way of linking works here, and the file is to be written the named way.

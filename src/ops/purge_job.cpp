@@ -12,7 +12,7 @@
 #include "ops/job_thread.h"
 #include "ops/record_activity.h"
 #include "ops/remove_path.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -20,15 +20,15 @@ namespace {
 namespace sfs = std::filesystem;
 
 // Opens root/sub as a folder, refusing a link in its place.
-UniqueFd open_trash_part(const sfs::path& root, const char* sub) {
-  UniqueFd dir(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+base::UniqueFd open_trash_part(const sfs::path& root, const char* sub) {
+  base::UniqueFd dir(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) return dir;
-  return UniqueFd(::openat(dir.get(), sub, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return base::UniqueFd(::openat(dir.get(), sub, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 // True when nothing is left at files/<name> (removed now or gone before).
 bool purge_one(const PurgeTarget& target) {
-  const UniqueFd files = open_trash_part(target.trash_root, "files");
+  const base::UniqueFd files = open_trash_part(target.trash_root, "files");
   if (!files.valid()) return errno == ENOENT;
   struct stat st {};
   if (::fstatat(files.get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -36,7 +36,7 @@ bool purge_one(const PurgeTarget& target) {
   } else if (errno != ENOENT) {
     return false;
   }
-  if (const UniqueFd info = open_trash_part(target.trash_root, "info"); info.valid()) {
+  if (const base::UniqueFd info = open_trash_part(target.trash_root, "info"); info.valid()) {
     ::unlinkat(info.get(), (target.name + ".trashinfo").c_str(), 0);
   }
   return true;

@@ -9,7 +9,7 @@
 #include "ops/failure_reason.h"
 #include "ops/folder_names.h"
 #include "ops/sibling_name.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -19,7 +19,7 @@ OpResult remove_below(int dir_fd, const std::string& name, int depth) {
   if (errno != EISDIR && errno != EPERM) return last_os_error();
   if (depth >= kMaxTreeDepth) return std::unexpected(refusal_error(JobRefusal::too_deep));
   // A folder (unlink reports EISDIR on Linux, EPERM elsewhere): empty it first.
-  UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  base::UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.valid()) return last_os_error();
   auto names = names_in_folder(folder.get());
   if (!names) return std::unexpected(names.error());
@@ -39,7 +39,7 @@ OpResult remove_path(const std::filesystem::path& path) {
   const std::filesystem::path name = path.filename();
   if (name.empty()) return os_error(EINVAL);
   const std::filesystem::path parent = path.parent_path();
-  UniqueFd dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  base::UniqueFd dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) return last_os_error();
   return remove_at(dir.get(), name.string());
 }

@@ -6,26 +6,26 @@
 namespace quorin::ops {
 namespace {
 
-struct Slot {
+struct RetrySlot {
   std::mutex mutex;
   std::optional<RetryRequest> request;
 };
 
-Slot& slot() {
-  static Slot value;
+RetrySlot& retry_slot() {
+  static RetrySlot value;
   return value;
 }
 
 }  // namespace
 
 void store_retry_request(RetryRequest request) {
-  std::lock_guard lock(slot().mutex);
-  slot().request = std::move(request);
+  std::lock_guard lock(retry_slot().mutex);
+  retry_slot().request = std::move(request);
 }
 
 std::optional<RetryRequest> take_retry_request() {
-  std::lock_guard lock(slot().mutex);
-  return std::exchange(slot().request, std::nullopt);
+  std::lock_guard lock(retry_slot().mutex);
+  return std::exchange(retry_slot().request, std::nullopt);
 }
 
 }  // namespace quorin::ops

@@ -43,7 +43,7 @@ bool skipped_or_refused(const TransferTarget& target, const sfs::path& item, Tra
 }
 
 // What counting saw of item `index`, when it counted.
-const ListedEntry* listing_of(const std::optional<TransferCount>& count, std::size_t index) {
+const ListedEntry* counted_entry_at(const std::optional<TransferCount>& count, std::size_t index) {
   return count && index < count->listings.size() ? &count->listings[index] : nullptr;
 }
 
@@ -98,7 +98,7 @@ void move_items(TransferContext& context, std::span<const sfs::path> items, cons
   set_totals(job, count, renamed);
   job.done_items.fetch_add(renamed);
   for (std::size_t i = 0; i < to_copy.size() && !job.cancelled(); ++i) {
-    copy_one(context, to_copy[i].source, std::move(to_copy[i].target), destination, env, outcome, listing_of(count, i));
+    copy_one(context, to_copy[i].source, std::move(to_copy[i].target), destination, env, outcome, counted_entry_at(count, i));
   }
 }
 
@@ -112,7 +112,7 @@ void copy_items(TransferContext& context, std::span<const sfs::path> items, cons
     TransferTarget target = transfer_one_checked(context, items[i], destination, i + 1 < items.size());
     if (target.kind == TransferTarget::Kind::Cancelled) break;
     if (skipped_or_refused(target, items[i], outcome, job)) continue;
-    copy_one(context, items[i], std::move(target), destination, env, outcome, listing_of(count, i));
+    copy_one(context, items[i], std::move(target), destination, env, outcome, counted_entry_at(count, i));
   }
 }
 

@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "fs/locations/path_utils.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 #include "platform/files/trash.h"
 
 namespace quorin::ops {
@@ -18,7 +18,7 @@ namespace {
 namespace sfs = std::filesystem;
 using platform::TrashFolder;
 
-constexpr std::uint64_t kLastNumber = 9999;
+constexpr std::uint64_t kLastTrashNameNumber = 9999;
 
 // Creates the folder (mode 0700) when missing; true when it is a folder now.
 bool ensure_private_folder(const sfs::path& path) {
@@ -47,11 +47,11 @@ std::optional<std::string> write_record(const TrashFolder& trash, const sfs::pat
   const std::string recorded =
       trash.relative_to ? item.lexically_relative(*trash.relative_to).string() : item.string();
   const std::string text = trash_info_text(recorded, date);
-  for (std::uint64_t n = 1; n <= kLastNumber; ++n) {
+  for (std::uint64_t n = 1; n <= kLastTrashNameNumber; ++n) {
     const std::string candidate = n == 1 ? name : fs::numbered_name(name, n);
     if (::access((trash.root / "files" / candidate).c_str(), F_OK) == 0) continue;
     const sfs::path info = trash.root / "info" / (candidate + ".trashinfo");
-    UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    base::UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.valid()) {
       if (errno == EEXIST) continue;
       return std::nullopt;

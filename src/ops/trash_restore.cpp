@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::size_t kRecordLimit = 64 * 1024;
 
-std::unexpected<std::error_code> failure(int error_number) {
+std::unexpected<std::error_code> restore_error(int error_number) {
   return std::unexpected(std::error_code(error_number, std::generic_category()));
 }
 
@@ -66,26 +66,26 @@ bool resolves_under(const sfs::path& path, const sfs::path& top) {
 
 std::expected<sfs::path, std::error_code> restore_trashed_item(const platform::TrashFolder& folder,
                                                              const std::string& name) {
-  if (!plain_name(name)) return failure(EINVAL);
+  if (!plain_name(name)) return restore_error(EINVAL);
   const sfs::path item = folder.root / "files" / name;
   const sfs::path record_path = folder.root / "info" / (name + ".trashinfo");
-  if (!path_exists(item)) return failure(ENOENT);
+  if (!path_exists(item)) return restore_error(ENOENT);
   const std::optional<std::string> record = read_record(record_path);
-  if (!record) return failure(ENOENT);
+  if (!record) return restore_error(ENOENT);
   const platform::TrashInfo info = platform::parse_trash_info(*record);
   const std::optional<std::string> origin = info.path ? fs::trash_origin(*info.path, folder) : std::nullopt;
-  if (!origin) return failure(EINVAL);
+  if (!origin) return restore_error(EINVAL);
 
   const sfs::path wanted(*origin);
   const sfs::path parent = wanted.parent_path();
   std::error_code ec;
   // A volume's Trash is the volume's content: its record may name only
   // places on that volume, links along the way included.
-  if (folder.relative_to && !resolves_under(parent, *folder.relative_to)) return failure(EPERM);
+  if (folder.relative_to && !resolves_under(parent, *folder.relative_to)) return restore_error(EPERM);
   sfs::create_directories(parent, ec);
   if (ec) return std::unexpected(ec);
   const sfs::path target = free_sibling_name(parent, wanted.filename().string());
-  if (target.empty()) return failure(EEXIST);
+  if (target.empty()) return restore_error(EEXIST);
   if (auto moved = move_item(item, target); !moved) return std::unexpected(moved.error());
   sfs::remove(record_path, ec);
   return target;
@@ -93,14 +93,14 @@ std::expected<sfs::path, std::error_code> restore_trashed_item(const platform::T
 
 std::expected<sfs::path, std::error_code> restore_trash_path(const sfs::path& in_trash) {
   const sfs::path files = in_trash.parent_path();
-  if (files.filename() != "files") return failure(EINVAL);
+  if (files.filename() != "files") return restore_error(EINVAL);
   const fs::TrashSources sources = fs::trash_sources();
   std::vector<platform::TrashFolder> folders = sources.volumes;
   if (sources.home) folders.insert(folders.begin(), *sources.home);
   for (const platform::TrashFolder& folder : folders) {
     if (folder.root / "files" == files) return restore_trashed_item(folder, in_trash.filename().string());
   }
-  return failure(EINVAL);
+  return restore_error(EINVAL);
 }
 
 std::vector<sfs::path> restore_trash_items(const std::vector<std::string>& locations) {
@@ -108,7 +108,7 @@ std::vector<sfs::path> restore_trash_items(const std::vector<std::string>& locat
   std::uint64_t failed = 0;
   for (const std::string& location : locations) {
     const std::optional<fs::TrashItemParts> parts = fs::parse_trash_item_location(location);
-    auto done = parts ? restore_trash_path(parts->item) : failure(EINVAL);
+    auto done = parts ? restore_trash_path(parts->item) : restore_error(EINVAL);
     if (done) {
       restored.push_back(*done);
     } else {

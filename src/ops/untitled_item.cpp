@@ -11,7 +11,7 @@ namespace quorin::ops {
 namespace {
 
 // The last number tried after the plain base name.
-constexpr int kLastNumber = 9998;
+constexpr int kLastUntitledNumber = 9998;
 
 // 0 when the item was made, else the errno.
 int create_one(const std::filesystem::path& path, bool as_folder) {
@@ -39,7 +39,7 @@ std::string untitled_item_name(std::string_view base, int n) {
 
 std::expected<std::string, int> create_untitled_item(const std::filesystem::path& folder, std::string_view base,
                                                      bool as_folder) {
-  for (int n = 1; n <= kLastNumber; ++n) {
+  for (int n = 1; n <= kLastUntitledNumber; ++n) {
     std::string name = untitled_item_name(base, n);
     const int error = create_one(folder / name, as_folder);
     if (error == 0) return name;

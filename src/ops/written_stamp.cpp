@@ -8,7 +8,7 @@
 
 #include "ops/failure_reason.h"
 #include "ops/folder_names.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -29,7 +29,7 @@ bool add_tree(int dir_fd, const std::string& name, WrittenStamp& stamp, int dept
     return true;
   }
   if (depth >= kMaxTreeDepth) return false;
-  UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  base::UniqueFd folder(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder.valid()) return false;
   const auto names = names_in_folder(folder.get());
   if (!names) return false;
@@ -47,7 +47,7 @@ std::optional<WrittenStamp> written_stamp_of(const std::filesystem::path& path) 
   stamp.device = st.st_dev;
   stamp.inode = st.st_ino;
   const std::filesystem::path parent = path.parent_path();
-  UniqueFd dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  base::UniqueFd dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid() || !add_tree(dir.get(), path.filename().string(), stamp, 0)) return std::nullopt;
   return stamp;
 }

@@ -15,7 +15,7 @@ namespace quorin::plugins {
 namespace {
 
 // An install only needs the id, the version and where the executables lie.
-std::optional<PackageManifest> read_package_manifest(std::string_view text) {
+std::optional<PackageManifest> manifest_from_text(std::string_view text) {
   std::optional<PluginManifest> manifest = parse_manifest(text);
   if (!manifest) return std::nullopt;
   PackageManifest out{.id = std::move(manifest->id), .version = std::move(manifest->version), .binaries = {}};
@@ -28,7 +28,7 @@ std::optional<PackageManifest> read_package_manifest(std::string_view text) {
 PluginFolderServices host_folder_services() {
   return PluginFolderServices{
       .plugins_dir = plugins_dir().value_or(std::filesystem::path()),
-      .read_manifest = read_package_manifest,
+      .read_manifest = manifest_from_text,
       .stop_plugin_host = [](std::string_view id) { stop_plugin_host(id); },
       .rescan_plugins = [] { rescan_plugins(); },
       .set_failed_version = [](std::string_view id, std::optional<std::string> version) {

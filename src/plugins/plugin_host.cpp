@@ -49,7 +49,7 @@ std::shared_ptr<std::mutex> start_lock(const std::string& id) {
   return slot;
 }
 
-void warn(std::string_view id, std::string_view what) {
+void warn_about_plugin(std::string_view id, std::string_view what) {
   base::log_warn("[quorin::plugins::remote] " + std::string(id) + ": " + std::string(what));
 }
 
@@ -189,7 +189,7 @@ class ReaderLoop {
     if (got < 0) return errno == EINTR;
     if (got == 0) {
       if (!buffer_.empty()) {
-        if (buffer_.size() < kFrameHeaderBytes) warn(host_->plugin_id(), "帧头截断");
+        if (buffer_.size() < kFrameHeaderBytes) warn_about_plugin(host_->plugin_id(), "帧头截断");
       }
       return false;
     }
@@ -204,7 +204,7 @@ class ReaderLoop {
       std::uint32_t length = 0;
       for (int i = 0; i < 4; ++i) length |= std::uint32_t(buffer_[pos + 1 + i]) << (8 * i);
       if (length > kMaxPayloadBytes) {
-        warn(host_->plugin_id(), "帧长越界");
+        warn_about_plugin(host_->plugin_id(), "帧长越界");
         return false;
       }
       if (buffer_.size() - pos - kFrameHeaderBytes < length) break;
@@ -244,7 +244,7 @@ std::expected<HostRef, HostError> start_host(const std::string& id) {
   };
   auto child = platform::start_process_with_pipes(launch);
   if (!child) {
-    warn(id, child.error());
+    warn_about_plugin(id, child.error());
     return std::unexpected(HostError::Failed);
   }
   // The UI thread writes here too: it must never wait on a plug-in.
@@ -271,7 +271,7 @@ std::expected<HostRef, HostError> start_host(const std::string& id) {
   }
   const auto reply = recv_until(*handshake, plugin_clock().now() + kHandshakeWait);
   if (!reply || reply->protocol != kProtocolVersion) {
-    warn(id, reply ? "handshake: protocol " + std::to_string(reply->protocol) : std::string("handshake: no reply"));
+    warn_about_plugin(id, reply ? "handshake: protocol " + std::to_string(reply->protocol) : std::string("handshake: no reply"));
     host->close_writer();
     std::this_thread::sleep_for(100ms);
     host->kill();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/read_whole_file.h"
+#include "base/unique_fd.h"
 #include "base/utf8.h"
 #include "fs/archives/archive_entry_read.h"
 #include "fs/archives/archive_extract.h"
@@ -22,24 +23,6 @@ namespace {
 
 namespace fsys = std::filesystem;
 
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
-
 std::vector<std::string> components(const fsys::path& relative) {
   std::vector<std::string> parts;
   for (const auto& part : relative) parts.push_back(part.string());
@@ -48,11 +31,11 @@ std::vector<std::string> components(const fsys::path& relative) {
 
 // Opens the folder `parts[0..count)` beneath `root`, creating missing
 // folders when asked; a link anywhere on the way fails the open.
-Fd open_folder_beneath(int root, const std::vector<std::string>& parts, std::size_t count, bool create) {
-  Fd current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-  for (std::size_t i = 0; i < count && current; ++i) {
-    if (create && ::mkdirat(current.get(), parts[i].c_str(), 0755) != 0 && errno != EEXIST) return Fd();
-    current = Fd(::openat(current.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+base::UniqueFd open_folder_beneath(int root, const std::vector<std::string>& parts, std::size_t count, bool create) {
+  base::UniqueFd current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+  for (std::size_t i = 0; i < count && current.valid(); ++i) {
+    if (create && ::mkdirat(current.get(), parts[i].c_str(), 0755) != 0 && errno != EEXIST) return base::UniqueFd();
+    current = base::UniqueFd(::openat(current.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
   return current;
 }
@@ -93,7 +76,7 @@ class PackageSink final : public fs::ArchiveEntrySink {
       if (!open_folder_beneath(staging_, parts, parts.size(), true)) failed_ = true;
       return fs::EntryAction::skip();
     }
-    const Fd parent = open_folder_beneath(staging_, parts, parts.size() - 1, true);
+    const base::UniqueFd parent = open_folder_beneath(staging_, parts, parts.size() - 1, true);
     if (!parent) return refuse();
     const int fd =
         ::openat(parent.get(), parts.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -138,7 +121,7 @@ class PackageSink final : public fs::ArchiveEntrySink {
 };
 
 bool extract_package(const fsys::path& zip, const fsys::path& staging) {
-  const Fd folder(::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const base::UniqueFd folder(::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!folder) return false;
   PackageSink sink(folder.get());
   const fs::ExtractReport report = fs::extract_builtin(zip.string(), sink);
@@ -151,11 +134,11 @@ void make_executable(int staging, std::string_view binary) {
   const std::optional<fsys::path> relative = fs::sanitize_entry_path(binary);
   if (!relative) return;
   const std::vector<std::string> parts = components(*relative);
-  const Fd parent = open_folder_beneath(staging, parts, parts.size() - 1, false);
+  const base::UniqueFd parent = open_folder_beneath(staging, parts, parts.size() - 1, false);
   if (!parent) return;
-  const Fd file(::openat(parent.get(), parts.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  const base::UniqueFd file(::openat(parent.get(), parts.back().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat info {};
-  if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
   (void)::fchmod(file.get(), (info.st_mode & 07777) | 0755);
 }
 
@@ -232,7 +215,7 @@ std::expected<std::string, PackageError> install_plugin_package(const fsys::path
     return std::unexpected(PackageError::BadManifest);
   }
   {
-    const Fd folder(::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const base::UniqueFd folder(::open(staging.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder) {
       for (const std::string& binary : staged->binaries) make_executable(folder.get(), binary);
     }

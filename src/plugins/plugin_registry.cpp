@@ -23,7 +23,7 @@ namespace {
 namespace stdfs = std::filesystem;
 
 
-void warn(std::string_view message, const stdfs::path& path) {
+void warn_about_file(std::string_view message, const stdfs::path& path) {
   base::log_warn("[quorin::plugins::registry] " + std::string(message) + base::escape_log_controls(path.string()));
 }
 
@@ -63,11 +63,11 @@ std::optional<InstalledPlugin> read_plugin(const stdfs::path& folder) {
   if (!text) return std::nullopt;
   auto manifest = parse_manifest(*text);
   if (!manifest) {
-    warn("插件 manifest 解析失败，跳过：", manifest_path);
+    warn_about_file("插件 manifest 解析失败，跳过：", manifest_path);
     return std::nullopt;
   }
   if (manifest->id != name) {
-    warn("插件目录名与 manifest id 不一致，跳过：", folder);
+    warn_about_file("插件目录名与 manifest id 不一致，跳过：", folder);
     return std::nullopt;
   }
   InstalledPlugin plugin{.manifest = std::move(*manifest), .folder = folder};

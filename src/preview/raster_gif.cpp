@@ -20,7 +20,7 @@ struct MemoryReader {
   std::size_t at = 0;
 };
 
-int read_memory(GifFileType* gif, GifByteType* into, int wanted) {
+int read_gif_memory(GifFileType* gif, GifByteType* into, int wanted) {
   auto* reader = static_cast<MemoryReader*>(gif->UserData);
   const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(wanted, 0)),
                                                reader->bytes.size() - reader->at);
@@ -33,7 +33,7 @@ class GifFile {
  public:
   explicit GifFile(std::span<const std::uint8_t> bytes) : reader_{bytes} {
     int error = 0;
-    gif_ = DGifOpen(&reader_, &read_memory, &error);
+    gif_ = DGifOpen(&reader_, &read_gif_memory, &error);
   }
   GifFile(const GifFile&) = delete;
   GifFile& operator=(const GifFile&) = delete;

@@ -17,7 +17,7 @@ struct MemoryInput {
   std::size_t at = 0;
 };
 
-void read_memory(png_structp png, png_bytep into, png_size_t wanted) {
+void read_png_memory(png_structp png, png_bytep into, png_size_t wanted) {
   auto* input = static_cast<MemoryInput*>(png_get_io_ptr(png));
   if (wanted > input->bytes.size() - input->at) png_error(png, "read beyond end of data");
   std::memcpy(into, input->bytes.data() + input->at, wanted);
@@ -33,7 +33,7 @@ class PngReader {
   explicit PngReader(std::span<const std::uint8_t> bytes) : input_{bytes} {
     png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &on_error, &on_warning);
     if (png_) info_ = png_create_info_struct(png_);
-    if (info_) png_set_read_fn(png_, &input_, &read_memory);
+    if (info_) png_set_read_fn(png_, &input_, &read_png_memory);
   }
   PngReader(const PngReader&) = delete;
   PngReader& operator=(const PngReader&) = delete;

@@ -51,7 +51,7 @@ CellAttributes cell_attributes(std::string_view attributes) {
   return cell;
 }
 
-CellValue cell_value(const CellAttributes& cell, std::string text) {
+CellValue ods_cell_value(const CellAttributes& cell, std::string text) {
   const std::string& type = cell.type;
   if (type == "float" || type == "percentage" || type == "currency") {
     double number = 0.0;
@@ -146,7 +146,7 @@ bool walk_table(std::string_view xml, std::uint64_t index, const CellSink& sink)
           in_cell = false;
           paragraph_depth = 0;
           annotation_depth = 0;
-          sink(row, col, row_repeat, cell.repeat, cell_value(cell, std::move(text)));
+          sink(row, col, row_repeat, cell.repeat, ods_cell_value(cell, std::move(text)));
           text.clear();
           col += cell.repeat;
         } else if (!in_cell && event.name == "table-row") {

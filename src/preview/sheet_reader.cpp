@@ -12,13 +12,13 @@ namespace quorin::preview {
 
 namespace {
 
-using Reader = std::optional<SheetPreview> (*)(const WorkbookSource&, std::uint64_t);
+using SheetReaderFn = std::optional<SheetPreview> (*)(const WorkbookSource&, std::uint64_t);
 
 constexpr std::string_view kOleSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
 std::optional<SheetPreview> first_that_reads(const WorkbookSource& source, std::uint64_t sheet,
-                                             std::initializer_list<Reader> readers) {
-  for (const Reader reader : readers) {
+                                             std::initializer_list<SheetReaderFn> readers) {
+  for (const SheetReaderFn reader : readers) {
     if (auto preview = reader(source, sheet)) return preview;
   }
   return std::nullopt;

@@ -38,9 +38,9 @@ class XlsHandle {
 
 // Bytes in memory as a file the library can open by name: an anonymous
 // memory file, named through /proc.
-class MemoryFile {
+class XlsMemoryFile {
  public:
-  explicit MemoryFile(const std::string& bytes) : fd_(memfd_create("quorin-sheet", MFD_CLOEXEC)) {
+  explicit XlsMemoryFile(const std::string& bytes) : fd_(memfd_create("quorin-sheet", MFD_CLOEXEC)) {
     std::size_t done = 0;
     while (fd_ >= 0 && done < bytes.size()) {
       const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -52,9 +52,9 @@ class MemoryFile {
       done += static_cast<std::size_t>(wrote);
     }
   }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  ~MemoryFile() {
+  XlsMemoryFile(const XlsMemoryFile&) = delete;
+  XlsMemoryFile& operator=(const XlsMemoryFile&) = delete;
+  ~XlsMemoryFile() {
     if (fd_ >= 0) ::close(fd_);
   }
   std::optional<std::string> path() const {
@@ -118,7 +118,7 @@ std::optional<SheetPreview> read_open_workbook(const void* handle, std::uint64_t
 }
 
 std::optional<SheetPreview> read_xls_in_this_process(const WorkbookSource& source, std::uint64_t sheet) {
-  std::optional<MemoryFile> memory;
+  std::optional<XlsMemoryFile> memory;
   std::string path(source.path);
   if (source.bytes != nullptr) {
     memory.emplace(*source.bytes);

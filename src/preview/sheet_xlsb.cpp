@@ -17,12 +17,12 @@ namespace quorin::preview {
 
 namespace {
 
-constexpr std::string_view kWorkbookPart = "xl/workbook.bin";
-constexpr std::string_view kWorkbookRels = "xl/_rels/workbook.bin.rels";
-constexpr std::string_view kSharedStrings = "xl/sharedStrings.bin";
-constexpr std::string_view kStyles = "xl/styles.bin";
+constexpr std::string_view kXlsbWorkbookPart = "xl/workbook.bin";
+constexpr std::string_view kXlsbWorkbookRels = "xl/_rels/workbook.bin.rels";
+constexpr std::string_view kXlsbSharedStrings = "xl/sharedStrings.bin";
+constexpr std::string_view kXlsbStyles = "xl/styles.bin";
 
-// Record types.
+// XlsbRecord types.
 constexpr std::uint32_t kRowHeader = 0;
 constexpr std::uint32_t kCellBlank = 1;
 constexpr std::uint32_t kCellRk = 2;
@@ -44,7 +44,7 @@ constexpr std::uint32_t kBundledSheet = 156;
 constexpr std::uint32_t kBeginCellFormats = 617;
 constexpr std::uint32_t kEndCellFormats = 618;
 
-struct Record {
+struct XlsbRecord {
   std::uint32_t type = 0;
   std::string_view data;
 };
@@ -54,11 +54,11 @@ struct Record {
 class RecordReader {
  public:
   explicit RecordReader(std::string_view part) : part_(part) {}
-  bool next(Record& record) {
+  bool next(XlsbRecord& record) {
     std::uint32_t type = 0;
     std::uint32_t size = 0;
     if (!varint(2, type) || !varint(4, size) || size > part_.size() - at_) return false;
-    record = Record{type, part_.substr(at_, size)};
+    record = XlsbRecord{type, part_.substr(at_, size)};
     at_ += size;
     return true;
   }
@@ -137,20 +137,20 @@ class Fields {
   bool ok_ = true;
 };
 
-struct SheetEntry {
+struct XlsbSheetEntry {
   std::string name;
   std::string relation;
 };
 
-struct Workbook {
-  std::vector<SheetEntry> sheets;
+struct XlsbWorkbook {
+  std::vector<XlsbSheetEntry> sheets;
   bool date1904 = false;
 };
 
-Workbook read_workbook(std::string_view part) {
-  Workbook book;
+XlsbWorkbook read_xlsb_workbook(std::string_view part) {
+  XlsbWorkbook book;
   RecordReader records(part);
-  Record record;
+  XlsbRecord record;
   while (records.next(record)) {
     Fields fields(record.data);
     if (record.type == kWorkbookProperties) {
@@ -165,11 +165,11 @@ Workbook read_workbook(std::string_view part) {
   return book;
 }
 
-std::vector<std::string> read_shared_strings(const std::string* part) {
+std::vector<std::string> read_xlsb_shared_strings(const std::string* part) {
   std::vector<std::string> strings;
   if (part == nullptr) return strings;
   RecordReader records(*part);
-  Record record;
+  XlsbRecord record;
   while (records.next(record)) {
     if (record.type != kSharedStringItem) continue;
     Fields fields(record.data);
@@ -179,13 +179,13 @@ std::vector<std::string> read_shared_strings(const std::string* part) {
   return strings;
 }
 
-std::vector<NumberStyle> read_styles(const std::string* part) {
+std::vector<NumberStyle> read_xlsb_styles(const std::string* part) {
   std::vector<NumberStyle> styles;
   if (part == nullptr) return styles;
   std::map<std::uint64_t, NumberStyle> custom;
   bool in_cell_formats = false;
   RecordReader records(*part);
-  Record record;
+  XlsbRecord record;
   while (records.next(record)) {
     Fields fields(record.data);
     if (record.type == kNumberFormat) {
@@ -231,16 +231,16 @@ double rk_number(std::uint32_t rk) {
   return (rk & 1) != 0 ? value / 100.0 : value;
 }
 
-struct CellContext {
+struct XlsbCellContext {
   const std::vector<std::string>& shared;
   const std::vector<NumberStyle>& styles;
   bool date1904 = false;
 };
 
-bool walk_sheet(std::string_view part, const CellContext& context, const CellSink& sink) {
+bool walk_xlsb_sheet(std::string_view part, const XlsbCellContext& context, const CellSink& sink) {
   std::uint64_t row = 0;
   RecordReader records(part);
-  Record record;
+  XlsbRecord record;
   while (records.next(record)) {
     Fields fields(record.data);
     if (record.type == kRowHeader) {
@@ -287,33 +287,33 @@ bool walk_sheet(std::string_view part, const CellContext& context, const CellSin
 
 std::optional<SheetPreview> read_xlsb_sheet(const WorkbookSource& source, std::uint64_t sheet) {
   auto parts = read_zip_members(source, [](std::string_view name) {
-    return name == kWorkbookPart || name == kWorkbookRels || name == kSharedStrings || name == kStyles;
+    return name == kXlsbWorkbookPart || name == kXlsbWorkbookRels || name == kXlsbSharedStrings || name == kXlsbStyles;
   });
   if (!parts) return std::nullopt;
   const auto part = [&](std::string_view name) -> std::string* {
     const auto found = parts->find(std::string(name));
     return found == parts->end() ? nullptr : &found->second;
   };
-  if (part(kWorkbookPart) == nullptr || part(kWorkbookRels) == nullptr) return std::nullopt;
-  const Workbook book = read_workbook(*part(kWorkbookPart));
+  if (part(kXlsbWorkbookPart) == nullptr || part(kXlsbWorkbookRels) == nullptr) return std::nullopt;
+  const XlsbWorkbook book = read_xlsb_workbook(*part(kXlsbWorkbookPart));
   pugi::xml_document rels_doc;
-  if (book.sheets.empty() || !xml::parse(rels_doc, *part(kWorkbookRels))) return std::nullopt;
+  if (book.sheets.empty() || !xml::parse(rels_doc, *part(kXlsbWorkbookRels))) return std::nullopt;
   const Relationships targets = read_relationships(rels_doc);
   const std::uint64_t index = std::min<std::uint64_t>(sheet, book.sheets.size() - 1);
   const auto target = targets.find(book.sheets[index].relation);
   if (target == targets.end()) return std::nullopt;
-  const std::vector<std::string> shared = read_shared_strings(part(kSharedStrings));
-  const std::vector<NumberStyle> styles = read_styles(part(kStyles));
+  const std::vector<std::string> shared = read_xlsb_shared_strings(part(kXlsbSharedStrings));
+  const std::vector<NumberStyle> styles = read_xlsb_styles(part(kXlsbStyles));
   parts.reset();
 
   auto sheet_members = read_zip_members(source, [&](std::string_view name) { return name == target->second; });
   if (!sheet_members || sheet_members->empty()) return std::nullopt;
   const std::string& sheet_part = sheet_members->begin()->second;
   std::vector<std::string> names;
-  for (const SheetEntry& entry : book.sheets) names.push_back(entry.name);
-  const CellContext context{shared, styles, book.date1904};
+  for (const XlsbSheetEntry& entry : book.sheets) names.push_back(entry.name);
+  const XlsbCellContext context{shared, styles, book.date1904};
   return build_sheet_preview(std::move(names), index,
-                             [&](const CellSink& sink) { return walk_sheet(sheet_part, context, sink); });
+                             [&](const CellSink& sink) { return walk_xlsb_sheet(sheet_part, context, sink); });
 }
 
 }  // namespace quorin::preview

@@ -166,16 +166,16 @@ class CompoundFile {
   std::vector<std::uint32_t> fat_;
 };
 
-struct Record {
+struct BiffRecord {
   std::uint16_t type = 0;
   std::string_view data;
 };
 
-std::optional<Record> record_at(std::string_view stream, std::size_t at) {
+std::optional<BiffRecord> record_at(std::string_view stream, std::size_t at) {
   const auto type = read_le<std::uint16_t>(stream, at);
   const auto length = read_le<std::uint16_t>(stream, at + 2);
   if (!type || !length || stream.size() - (at + 4) < *length) return std::nullopt;
-  return Record{*type, stream.substr(at + 4, *length)};
+  return BiffRecord{*type, stream.substr(at + 4, *length)};
 }
 
 std::optional<std::size_t> worksheet_start(std::string_view stream, std::uint64_t sheet) {
@@ -211,7 +211,7 @@ std::optional<CellValue> bool_or_error(bool is_error, std::uint8_t value) {
   return std::nullopt;
 }
 
-std::optional<CellValue> cell_value(const Record& r) {
+std::optional<CellValue> biff_cell_value(const BiffRecord& r) {
   const std::string_view d = r.data;
   if (r.type == kBoolErr && d.size() >= 8) {
     return bool_or_error(d[7] != 0, static_cast<std::uint8_t>(d[6]));
@@ -239,7 +239,7 @@ std::map<XlsCellAt, CellValue> xls_bool_and_error_cells(std::string_view file, s
   for (std::size_t at = *start;;) {
     const auto r = record_at(*stream, at);
     if (!r || r->type == kEof) break;
-    if (const auto value = cell_value(*r)) {
+    if (const auto value = biff_cell_value(*r)) {
       const XlsCellAt where{*read_le<std::uint16_t>(r->data, 0), *read_le<std::uint16_t>(r->data, 2)};
       cells.insert_or_assign(where, *value);
     }

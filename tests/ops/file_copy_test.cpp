@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ops/ops_fixture.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(FileCopy, ASparseFileStaysSparseWithTheSameBytes) {
   // data, a 64 MiB hole, data, and a hole at the end.
   const sfs::path source = at("sparse.img");
   {
-    UniqueFd fd(::open(source.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    base::UniqueFd fd(::open(source.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     ASSERT_TRUE(fd.valid());
     ASSERT_EQ(::pwrite(fd.get(), "head", 4, 0), 4);
     ASSERT_EQ(::pwrite(fd.get(), "tail", 4, kHole), 4);
@@ -38,8 +38,8 @@ TEST_F(FileCopy, ASparseFileStaysSparseWithTheSameBytes) {
   if (stat_of(source).st_blocks * 512 >= kHole) GTEST_SKIP() << "this file system does not keep holes";
 
   const FileJobRef j = job();
-  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  UniqueFd to(::open(at("copy.img").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  base::UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  base::UniqueFd to(::open(at("copy.img").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   const auto copied = copy_file_data(from.get(), to.get(), buffer_, j.get());
   ASSERT_TRUE(copied);
   EXPECT_EQ(*copied, static_cast<std::uint64_t>(kSize));
@@ -54,8 +54,8 @@ TEST_F(FileCopy, ASparseFileStaysSparseWithTheSameBytes) {
 
 TEST_F(FileCopy, AFileWithoutHolesCopiesWhole) {
   const sfs::path source = write("plain.txt", std::string(200'000, 'p') + "end");
-  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  base::UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  base::UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   const auto copied = copy_file_data(from.get(), to.get(), buffer_, nullptr);
   ASSERT_TRUE(copied);
   EXPECT_EQ(*copied, 200'003u);
@@ -67,14 +67,14 @@ TEST_F(FileCopy, AFileWithoutHolesCopiesWhole) {
 // taken are still copied.
 TEST_F(FileCopy, AFileThatGrewAfterItsStatusWasTakenCopiesWhole) {
   const sfs::path source = write("growing.txt", std::string(5000, 'a'));
-  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  base::UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat before {};
   ASSERT_EQ(::fstat(from.get(), &before), 0);
   {
-    UniqueFd append(::open(source.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    base::UniqueFd append(::open(source.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     ASSERT_EQ(::write(append.get(), "more", 4), 4);
   }
-  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  base::UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   CloneRefusals refusals;
   const auto copied = copy_file_data(from.get(), to.get(), KnownFiles{.source = before, .target_device = 0, .refusals = &refusals},
                                      buffer_, nullptr);
@@ -88,8 +88,8 @@ TEST_F(FileCopy, AFileThatGrewAfterItsStatusWasTakenCopiesWhole) {
 // the next file does not try again, and the bytes still arrive.
 TEST_F(FileCopy, ACloneRefusedOnceIsRememberedForTheDevices) {
   const sfs::path source = write("one.txt", "one");
-  UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  base::UniqueFd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  base::UniqueFd to(::open(at("copy.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   struct stat st {};
   ASSERT_EQ(::fstat(from.get(), &st), 0);
   if (::ioctl(to.get(), FICLONE, from.get()) == 0) GTEST_SKIP() << "this file system clones";

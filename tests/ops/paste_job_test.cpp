@@ -12,7 +12,7 @@
 #include "ops/failure_reason.h"
 #include "ops/ops_fixture.h"
 #include "ops/remove_path.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 #include "ops/trash_items.h"
 #include "ops/finished_transfers.h"
 #include "ops/job_question.h"
@@ -130,10 +130,10 @@ TEST_F(PasteJob, AFolderIntoItselfIsRefusedWithAReason) {
 // path gets long.
 void make_chain(const sfs::path& top, int levels) {
   ASSERT_TRUE(sfs::create_directory(top));
-  UniqueFd at(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  base::UniqueFd at(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   for (int i = 1; i < levels; ++i) {
     ASSERT_EQ(::mkdirat(at.get(), "d", 0700), 0);
-    at = UniqueFd(::openat(at.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    at = base::UniqueFd(::openat(at.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(at.valid());
   }
 }

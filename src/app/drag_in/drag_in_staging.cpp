@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "base/unique_fd.h"
 #include "platform/process/private_temp_dir.h"
 
 namespace quorin::app {
@@ -19,17 +20,6 @@ namespace quorin::app {
 namespace {
 
 std::atomic<std::uint64_t> g_staging_counter{0};
-
-// Closes the descriptor when it goes out of scope.
-struct Fd {
-  int fd = -1;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 int open_folder_at(int parent, const char* name) {
   return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -76,9 +66,9 @@ std::expected<std::string, std::string> drag_in_staging_root(std::string_view te
 }
 
 void clean_staging_root(const std::string& root) {
-  const Fd dir(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (dir.fd < 0) return;
-  const int listing = ::dup(dir.fd);
+  const base::UniqueFd dir(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (dir.get() < 0) return;
+  const int listing = ::dup(dir.get());
   if (listing < 0) return;
   DIR* d = ::fdopendir(listing);
   if (d == nullptr) {
@@ -89,12 +79,12 @@ void clean_staging_root(const std::string& root) {
   while (const dirent* e = ::readdir(d)) {
     const std::string name = e->d_name;
     struct stat st{};
-    if (name == "." || name == ".." || ::fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (name == "." || name == ".." || ::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISDIR(st.st_mode)) folders.push_back(name);
   }
   ::closedir(d);
   // rmdir takes only empty folders.
-  for (const std::string& name : folders) ::unlinkat(dir.fd, name.c_str(), AT_REMOVEDIR);
+  for (const std::string& name : folders) ::unlinkat(dir.get(), name.c_str(), AT_REMOVEDIR);
 }
 
 std::expected<std::string, std::string> new_staging_folder(const std::string& root, int pid) {
@@ -104,8 +94,8 @@ std::expected<std::string, std::string> new_staging_folder(const std::string& ro
 }
 
 bool stage_folder_entry(const std::string& folder, const std::filesystem::path& relative) {
-  const Fd made(open_folders(folder, parts_of(relative)));
-  return made.fd >= 0;
+  const base::UniqueFd made(open_folders(folder, parts_of(relative)));
+  return made.get() >= 0;
 }
 
 bool stage_file_entry(const std::string& folder, const std::filesystem::path& relative,
@@ -114,14 +104,14 @@ bool stage_file_entry(const std::string& folder, const std::filesystem::path& re
   if (parts.empty()) return false;
   const std::string name = parts.back();
   parts.pop_back();
-  const Fd parent(open_folders(folder, parts));
-  if (parent.fd < 0) return false;
-  const int fd = ::openat(parent.fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const base::UniqueFd parent(open_folders(folder, parts));
+  if (parent.get() < 0) return false;
+  const int fd = ::openat(parent.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool written = write(fd);
   const bool closed = ::close(fd) == 0;
   if (written && closed) return true;
-  ::unlinkat(parent.fd, name.c_str(), 0);
+  ::unlinkat(parent.get(), name.c_str(), 0);
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "fs/archives/archive_entry_size.h"
 #include "fs/archives/archive_kind.h"
 #include "fs/archives/archive_names.h"
 #include "fs/archives/archive_passwords.h"
@@ -55,10 +56,6 @@ std::optional<std::uint32_t> stored_permissions(archive_entry* entry) {
 std::optional<std::int64_t> stored_time(archive_entry* entry) {
   if (archive_entry_mtime_is_set(entry) == 0) return std::nullopt;
   return archive_entry_mtime(entry);
-}
-
-std::uint64_t entry_size(archive_entry* entry) {
-  return static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
 }
 
 // Ends a Write: the copy's outcome becomes the entry's ok, and a stopped

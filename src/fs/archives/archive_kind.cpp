@@ -9,7 +9,7 @@
 namespace quorin::fs {
 namespace {
 
-std::string_view last_component(std::string_view path) {
+std::string_view after_last_slash(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
@@ -27,7 +27,7 @@ bool iequals(std::string_view a, std::string_view b) { return ascii_lower(a) == 
 }  // namespace
 
 std::optional<ArchiveKind> archive_kind(std::string_view path) {
-  const std::string_view raw = last_component(path);
+  const std::string_view raw = after_last_slash(path);
   if (raw.empty() || !base::is_valid_utf8(raw)) return std::nullopt;
   const std::string name = ascii_lower(raw);
   const std::size_t dot = name.find_last_of('.');
@@ -74,7 +74,7 @@ bool is_archive_path(std::string_view path) {
 }
 
 bool is_rar_path(std::string_view path) {
-  const std::string_view name = last_component(path);
+  const std::string_view name = after_last_slash(path);
   if (name == "..") return false;
   const std::size_t dot = name.find_last_of('.');
   if (dot == std::string_view::npos || dot == 0) return false;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "base/saturating.h"
+#include "fs/archives/archive_entry_size.h"
 #include "fs/archives/archive_names.h"
 #include "fs/archives/archive_passwords.h"
 #include "fs/archives/gzip_header.h"
@@ -14,15 +16,6 @@ namespace {
 
 constexpr std::size_t kGzipHeaderBuffer = 32768;
 constexpr std::size_t kDecodeBuffer = 65536;
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
-}
-
-std::uint64_t entry_size(archive_entry* entry) {
-  return static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
-}
 
 std::string raw_name(archive_entry* entry) {
   const char* raw = archive_entry_pathname(entry);
@@ -42,7 +35,7 @@ struct ListingBuilder {
   }
   void count(std::uint64_t size) {
     ++listing->total_entries;
-    listing->total_size = saturating_add(listing->total_size, size);
+    listing->total_size = base::saturating_add(listing->total_size, size);
   }
   ListingState done() {
     if (listing->entries.size() < listing->total_entries) listing->truncated = true;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dir_closer.h"
 #include "base/pool_assist.h"
 #include "base/utf8.h"
 #include "base/worker_pool.h"
@@ -26,10 +27,6 @@
 
 namespace quorin::fs {
 namespace {
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 std::optional<std::string> read_link_text(int folder_fd, const char* name) {
   std::string buffer(256, '\0');
@@ -188,7 +185,7 @@ std::expected<std::vector<DirEntry>, IoError> list_folder_path_split(std::string
   const std::string folder_c(folder);
   const int fd = ::open(folder_c.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(io_error_from_errno(errno));
-  std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
   if (!dir) {
     const int error = errno;
     ::close(fd);

@@ -26,15 +26,15 @@ bool is_pseudo_type(std::string_view type) {
   return std::find(kPseudoTypes.begin(), kPseudoTypes.end(), type) != kPseudoTypes.end();
 }
 
-bool is_at_or_below(std::string_view path, std::string_view folder) {
+bool lies_in_folder(std::string_view path, std::string_view folder) {
   return path == folder || (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/');
 }
 
 bool is_system_mount_point(std::string_view mount_point) {
   for (std::string_view folder : {"/proc", "/sys", "/dev"}) {
-    if (is_at_or_below(mount_point, folder)) return true;
+    if (lies_in_folder(mount_point, folder)) return true;
   }
-  return is_at_or_below(mount_point, "/run") && !is_at_or_below(mount_point, "/run/media");
+  return lies_in_folder(mount_point, "/run") && !lies_in_folder(mount_point, "/run/media");
 }
 
 }  // namespace

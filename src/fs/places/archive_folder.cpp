@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "base/saturating.h"
 #include "fs/locations/location.h"
 #include "fs/rows/entry_order.h"
 #include "fs/rows/time_texts.h"
@@ -18,11 +19,6 @@ struct ArchiveChild {
   std::uint64_t bytes_below = 0;
   std::uint64_t folders_below = 0;
 };
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
-}
 
 }  // namespace
 
@@ -58,7 +54,7 @@ std::vector<DirEntry> list_archive_location(std::string_view location, const Arc
         ++child.folders_below;
       } else {
         ++child.files_below;
-        child.bytes_below = saturating_add(child.bytes_below, member.size);
+        child.bytes_below = base::saturating_add(child.bytes_below, member.size);
       }
       continue;
     }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/split_work.h"
+#include "base/unique_fd.h"
 #include "base/utf8.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
@@ -28,24 +29,10 @@ std::atomic<std::uint8_t>& trash_access_byte() {
   return access;
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 std::string read_record(int info_fd, const std::string& item_name) {
   if (info_fd < 0) return {};
   const std::string record = item_name + ".trashinfo";
-  Fd fd(::openat(info_fd, record.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  base::UniqueFd fd(::openat(info_fd, record.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return {};
   std::string text;
   char chunk[4096];
@@ -137,7 +124,7 @@ void list_trash_folder(const platform::TrashFolder& folder, std::vector<TrashIte
     names.push_back(std::move(name));
   }
   const std::string info = (folder.root / "info").string();
-  Fd info_fd(::open(info.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  base::UniqueFd info_fd(::open(info.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const int files_fd = ::dirfd(dir);
   std::vector<std::vector<TrashItem>> read(base::split_work_chunks(names.size(), kReadThreads, kItemsPerThread));
   base::split_work(names.size(), kReadThreads, kItemsPerThread, "trash-read",

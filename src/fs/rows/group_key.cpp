@@ -8,6 +8,7 @@
 
 #include "base/utf8.h"
 #include "base/utf8_iter.h"
+#include "fs/rows/day_math.h"
 #include "fs/rows/natural_compare.h"
 #include "fs/rows/pinyin.h"
 #include "fs/rows/unicode_lower.h"
@@ -15,13 +16,6 @@
 namespace quorin::fs {
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 std::uint8_t date_bucket(std::int64_t days_ago) {
   if (days_ago <= 0) return 5;

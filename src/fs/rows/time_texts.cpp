@@ -8,17 +8,12 @@
 
 #include <fmt/format.h>
 
+#include "base/saturating.h"
+#include "fs/rows/day_math.h"
+
 namespace quorin::fs {
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
-}
 
 std::int64_t saturating_sub(std::int64_t a, std::int64_t b) {
   std::int64_t out = 0;
@@ -28,18 +23,10 @@ std::int64_t saturating_sub(std::int64_t a, std::int64_t b) {
   return out;
 }
 
-std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out)) {
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  return out;
-}
-
 // The local second count of an instant: its UTC seconds plus the offset in
 // force at that very instant, so times on either side of a daylight-saving
 // change each read their own wall-clock time.
-std::int64_t local_seconds(std::int64_t utc) { return saturating_add(utc, local_utc_offset_at(utc).value_or(0)); }
+std::int64_t local_seconds(std::int64_t utc) { return base::saturating_add(utc, local_utc_offset_at(utc).value_or(0)); }
 
 std::string date_and_minutes(const CivilTime& c) {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute);
@@ -109,8 +96,8 @@ AgeText relative_age(std::int64_t then, std::int64_t now, std::int64_t then_utc_
   if (d < kSecondsPerDay) {
     return AgeText::make(AgeUnit::Hours, static_cast<std::uint32_t>(d / 3600), static_cast<std::uint8_t>((d % 3600) / 60));
   }
-  const std::int64_t now_day = floor_div(saturating_add(now, now_utc_offset), kSecondsPerDay);
-  const std::int64_t then_day = floor_div(saturating_add(then, then_utc_offset), kSecondsPerDay);
+  const std::int64_t now_day = floor_div(base::saturating_add(now, now_utc_offset), kSecondsPerDay);
+  const std::int64_t then_day = floor_div(base::saturating_add(then, then_utc_offset), kSecondsPerDay);
   const std::int64_t days = std::max<std::int64_t>(saturating_sub(now_day, then_day), 1);
   if (days < 30) return AgeText::make(AgeUnit::Days, static_cast<std::uint32_t>(days));
   const double months_f = std::floor(static_cast<double>(days) / 30.44);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "base/dir_closer.h"
 #include "base/utf8.h"
 #include "fs/listing/hidden_rules.h"
 #include "fs/rows/name_match.h"
@@ -19,16 +20,12 @@ bool should_stop(const WalkContext& c) {
   return c.cancel->load(std::memory_order_relaxed) || c.hits->load(std::memory_order_relaxed) >= c.limit;
 }
 
-std::string child_path(const std::string& folder, const char* name) {
+std::string entry_path(const std::string& folder, const char* name) {
   std::string path = folder;
   if (path.empty() || path.back() != '/') path.push_back('/');
   path += name;
   return path;
 }
-
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
 
 // The item's kind without following links: 'd', 'f', or 0 for anything else
 // (links included) or when it cannot be read.
@@ -50,7 +47,7 @@ char item_kind(DIR* dir, const dirent& item) {
 
 void search_walk(const std::string& folder, unsigned depth, const WalkContext& context) {
   if (depth >= kMaxSearchDepth || should_stop(context)) return;
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  std::unique_ptr<DIR, base::DirCloser> dir(::opendir(folder.c_str()));
   if (!dir) return;
   const HiddenRules rules = hidden_rules_from(context.hide_rules, context.visibility_mode, folder);
   FuzzyScratch scratch;
@@ -63,7 +60,7 @@ void search_walk(const std::string& folder, unsigned depth, const WalkContext& c
     if (is_hidden(rules, name)) continue;
     const char kind = item_kind(dir.get(), *item);
     if (kind == 0) continue;
-    const std::string path = child_path(folder, item->d_name);
+    const std::string path = entry_path(folder, item->d_name);
     if (const auto score = name_match_score(*context.matcher, name, scratch)) {
       if (!take_hit(*context.hits, context.limit)) return;
       SearchHit hit{.path = path, .name = name, .score = *score, .is_folder = kind == 'd'};

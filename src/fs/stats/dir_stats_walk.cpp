@@ -10,17 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/saturating.h"
 #include "fs/listing/hidden_rules.h"
 #include "store/settings/settings_table.h"
 
 namespace quorin::fs {
 
 namespace {
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t sum = a + b;
-  return sum < a ? UINT64_MAX : sum;
-}
 
 // A folder that is forbidden or went away while the walk ran counts as
 // empty; anything else means the totals are not the folder's.
@@ -34,7 +30,7 @@ struct Walk {
   std::uint64_t last_reported = 0;
 
   void count_item() {
-    const std::uint64_t counted = saturating_add(totals.folders, totals.files);
+    const std::uint64_t counted = base::saturating_add(totals.folders, totals.files);
     if (counted <= last_reported + (kWalkProgressStep - 1)) return;
     last_reported = counted;
     if (!cancel.cancelled() && progress) progress(totals);
@@ -83,11 +79,11 @@ struct Walk {
         }
       }
       if (type == DT_DIR) {
-        totals.folders = saturating_add(totals.folders, 1);
+        totals.folders = base::saturating_add(totals.folders, 1);
         folders.emplace_back(name);
       } else if (type == DT_REG) {
-        totals.files = saturating_add(totals.files, 1);
-        if (have_stat) totals.size = saturating_add(totals.size, static_cast<std::uint64_t>(st.st_size));
+        totals.files = base::saturating_add(totals.files, 1);
+        if (have_stat) totals.size = base::saturating_add(totals.size, static_cast<std::uint64_t>(st.st_size));
       } else {
         continue;  // links are neither counted nor followed; nor are pipes, sockets and devices
       }

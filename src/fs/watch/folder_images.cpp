@@ -9,14 +9,12 @@
 #include <array>
 #include <memory>
 
+#include "base/dir_closer.h"
+
 
 namespace quorin::fs {
 
 namespace {
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 std::optional<base::FileTime> time_of(const struct stat& st) {
   return base::FileTime{.seconds = st.st_mtim.tv_sec, .nanoseconds = static_cast<std::uint32_t>(st.st_mtim.tv_nsec)};
@@ -56,7 +54,7 @@ std::vector<FolderImage> scan_folder_images(const std::string& folder) {
   if (folder.find('\0') != std::string::npos) return images;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return images;
-  std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
   if (!dir) {
     ::close(fd);
     return images;

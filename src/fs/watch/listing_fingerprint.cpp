@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/dir_closer.h"
 #include "base/utf8.h"
 #include "fs/locations/path_hash.h"
 
@@ -16,10 +17,6 @@ namespace quorin::fs {
 namespace {
 
 constexpr std::uint64_t kCountMix = 0x9E3779B97F4A7C15ULL;
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 // The folder flag as the listing gives it: a link counts as a folder when
 // its target is one.
@@ -54,7 +51,7 @@ std::optional<std::uint64_t> scan_folder_fingerprint(const std::string& folder, 
   if (folder.find('\0') != std::string::npos) return std::nullopt;
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+  std::unique_ptr<DIR, base::DirCloser> dir(::fdopendir(fd));
   if (!dir) {
     ::close(fd);
     return std::nullopt;

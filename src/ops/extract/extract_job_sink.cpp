@@ -10,6 +10,7 @@
 #include "fs/archives/sanitize_entry_path.h"
 #include "fs/rows/time_texts.h"
 #include "ops/extract/extract_depth.h"
+#include "ops/open_folder_at.h"
 #include "ops/place_file.h"
 #include "ops/transfer_one.h"
 
@@ -29,10 +30,6 @@ std::vector<std::string> parts_of(const std::filesystem::path& safe) {
 }
 
 // A real folder below `dir_fd`, never a link to one.
-UniqueFd open_folder_at(int dir_fd, const std::string& name) {
-  return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
-
 // A folder's bits: the stored ones, or 0755 when the archive has none,
 // under the umask. Setuid, setgid and sticky are dropped, and the owner
 // always keeps read, write and search, so the run can fill the folder and
@@ -73,8 +70,8 @@ ExtractJobSink::ExtractJobSink(TransferContext& context, std::filesystem::path d
       free_bytes_(free_bytes),
       umask_(umask) {}
 
-UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
-  UniqueFd at(::dup(destination_fd_.get()));
+base::UniqueFd ExtractJobSink::open_placed(const std::string& relative) const {
+  base::UniqueFd at(::dup(destination_fd_.get()));
   if (relative.empty() || !at.valid()) return at;
   std::size_t start = 0;
   while (start <= relative.size() && at.valid()) {
@@ -112,7 +109,7 @@ std::optional<std::string> ExtractJobSink::resolve_parents(const std::vector<std
       placed = *known->second;
       continue;
     }
-    const UniqueFd parent = open_placed(placed);
+    const base::UniqueFd parent = open_placed(placed);
     const mode_t mode = folder_mode(std::nullopt, umask_);
     const FolderMade made = parent.valid() ? make_or_merge_folder(parent.get(), parts[i], mode) : FolderMade::Failed;
     if (made == FolderMade::Failed) {
@@ -174,7 +171,7 @@ EntryAction ExtractJobSink::begin_file(const fs::EntryInfo& entry, const std::st
   c.name = target.target.filename().string();
   c.temp_name = temporary_name();
   if (c.folder.valid()) {
-    c.file = UniqueFd(::openat(c.folder.get(), c.temp_name.c_str(),
+    c.file = base::UniqueFd(::openat(c.folder.get(), c.temp_name.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   }
   if (!c.file.valid()) {
@@ -198,7 +195,7 @@ EntryAction ExtractJobSink::begin_folder(const fs::EntryInfo& entry, const std::
   // a folder this run made for them still takes the record's bits.
   if (const auto known = mapped_.find(safe); known != mapped_.end()) {
     if (known->second && implied_.erase(*known->second) > 0) {
-      if (const UniqueFd placed = open_placed(*known->second); placed.valid()) ::fchmod(placed.get(), mode);
+      if (const base::UniqueFd placed = open_placed(*known->second); placed.valid()) ::fchmod(placed.get(), mode);
     }
     return EntryAction::skip();
   }
@@ -217,7 +214,7 @@ EntryAction ExtractJobSink::begin_folder(const fs::EntryInfo& entry, const std::
     case TransferTarget::Kind::Place: break;
   }
   const std::string placed_name = target.target.filename().string();
-  const UniqueFd parent = open_placed(folder);
+  const base::UniqueFd parent = open_placed(folder);
   const bool made = parent.valid() && (target.replace_in_place ? open_folder_at(parent.get(), placed_name).valid()
                                                                : ::mkdirat(parent.get(), placed_name.c_str(), mode) == 0);
   if (!made) {

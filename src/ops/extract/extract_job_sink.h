@@ -12,7 +12,7 @@
 
 #include "fs/archives/archive_entry_sink.h"
 #include "ops/transfer_target.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 #include "store/activity/activity_entry.h"
 
 namespace quorin::ops {
@@ -53,8 +53,8 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
 
  private:
   struct Current {
-    UniqueFd folder;
-    UniqueFd file;
+    base::UniqueFd folder;
+    base::UniqueFd file;
     std::string temp_name;
     std::string name;
     std::filesystem::path target;
@@ -65,7 +65,7 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
     bool top_level = false;
   };
 
-  UniqueFd open_placed(const std::string& relative) const;
+  base::UniqueFd open_placed(const std::string& relative) const;
   std::optional<std::string> resolve_parents(const std::vector<std::string>& parts);
   fs::EntryAction begin_file(const fs::EntryInfo& entry, const std::string& folder, const std::string& name,
                              std::optional<std::int64_t> time, bool top_level);
@@ -76,7 +76,7 @@ class ExtractJobSink final : public fs::ArchiveEntrySink {
 
   TransferContext& context_;
   std::filesystem::path destination_;
-  UniqueFd destination_fd_;
+  base::UniqueFd destination_fd_;
   std::optional<std::uint64_t> free_bytes_;
   mode_t umask_;
   std::uint64_t written_ = 0;

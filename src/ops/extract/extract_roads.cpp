@@ -25,7 +25,7 @@
 #include "ops/move_by_rename.h"
 #include "ops/remove_path.h"
 #include "ops/transfer_one.h"
-#include "ops/unique_fd.h"
+#include "base/unique_fd.h"
 
 namespace quorin::ops {
 namespace {
@@ -101,7 +101,7 @@ void prune_tree(int dir_fd, Pruned& pruned, std::size_t depth) {
       continue;
     }
     if (S_ISDIR(st.st_mode)) {
-      const UniqueFd child(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      const base::UniqueFd child(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (child.valid()) prune_tree(child.get(), pruned, depth + 1);
     }
   }
@@ -242,7 +242,7 @@ void extract_with_archiver(TransferContext& context, const ExternalArchiver& arc
   switch (outcome) {
     case ExtractOutcome::Ok: {
       Pruned pruned;
-      if (const UniqueFd fd(::open(working.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); fd.valid()) {
+      if (const base::UniqueFd fd(::open(working.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); fd.valid()) {
         prune_tree(fd.get(), pruned, 1);
       }
       tally.special += pruned.special;

@@ -6,16 +6,13 @@
 
 #include <string>
 
+#include "base/unique_fd.h"
 #include "ops/failure_reason.h"
 #include "ops/folder_names.h"
-#include "ops/unique_fd.h"
+#include "ops/open_folder_at.h"
 
 namespace quorin::ops {
 namespace {
-
-UniqueFd open_folder_at(int dir_fd, const std::string& name) {
-  return UniqueFd(::openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
 
 bool holds_folders_only(int dir_fd, int depth) {
   if (depth >= kMaxTreeDepth) return false;
@@ -24,7 +21,7 @@ bool holds_folders_only(int dir_fd, int depth) {
   for (const std::string& name : *names) {
     struct stat st {};
     if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return false;
-    const UniqueFd child = open_folder_at(dir_fd, name);
+    const base::UniqueFd child = open_folder_at(dir_fd, name);
     if (!child.valid() || !holds_folders_only(child.get(), depth + 1)) return false;
   }
   return true;
@@ -37,7 +34,7 @@ void remove_folders_below(int dir_fd, int depth) {
   const auto names = names_in_folder(dir_fd);
   if (!names) return;
   for (const std::string& name : *names) {
-    if (const UniqueFd child = open_folder_at(dir_fd, name); child.valid()) {
+    if (const base::UniqueFd child = open_folder_at(dir_fd, name); child.valid()) {
       remove_folders_below(child.get(), depth + 1);
     }
     ::unlinkat(dir_fd, name.c_str(), AT_REMOVEDIR);
@@ -48,12 +45,12 @@ void remove_folders_below(int dir_fd, int depth) {
 
 bool remove_folder_tree_without_files(const std::filesystem::path& folder) {
   const auto open_folder = [&] {
-    return UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return base::UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   };
   // Each pass opens the folder afresh: a listing leaves the descriptor's
   // read position at the end.
-  if (const UniqueFd checked = open_folder(); !checked.valid() || !holds_folders_only(checked.get(), 0)) return false;
-  if (const UniqueFd emptied = open_folder(); emptied.valid()) remove_folders_below(emptied.get(), 0);
+  if (const base::UniqueFd checked = open_folder(); !checked.valid() || !holds_folders_only(checked.get(), 0)) return false;
+  if (const base::UniqueFd emptied = open_folder(); emptied.valid()) remove_folders_below(emptied.get(), 0);
   return ::rmdir(folder.c_str()) == 0;
 }
 

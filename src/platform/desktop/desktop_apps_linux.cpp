@@ -7,12 +7,11 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/desktop/gobject_unref.h"
+
 namespace quorin::platform {
 namespace {
 
-struct GObjectUnref {
-  void operator()(gpointer p) const { g_object_unref(p); }
-};
 using AppInfoPtr = std::unique_ptr<GAppInfo, GObjectUnref>;
 
 struct GFreeText {

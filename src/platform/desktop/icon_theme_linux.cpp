@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/desktop/gobject_unref.h"
 #include "platform/desktop/icon_theme_name.h"
 #include "platform/desktop/user_dirs.h"
 

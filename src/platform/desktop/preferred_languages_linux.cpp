@@ -6,7 +6,7 @@
 namespace quorin::platform {
 namespace {
 
-std::string_view env(const char* name) {
+std::string_view env_or_empty(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::string_view(value) : std::string_view();
 }
@@ -15,7 +15,7 @@ std::string_view env(const char* name) {
 
 std::vector<std::string> preferred_languages() {
   std::vector<std::string> tags;
-  std::string_view list = env("LANGUAGE");
+  std::string_view list = env_or_empty("LANGUAGE");
   while (!list.empty()) {
     std::size_t colon = list.find(':');
     std::string_view entry = list.substr(0, colon);
@@ -23,7 +23,7 @@ std::vector<std::string> preferred_languages() {
     list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
   }
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    std::string_view locale = env(name);
+    std::string_view locale = env_or_empty(name);
     if (!locale.empty()) {
       tags.emplace_back(locale);
       break;

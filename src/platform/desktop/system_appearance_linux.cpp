@@ -17,7 +17,7 @@ struct ConnectionCloser {
     dbus_connection_unref(connection);
   }
 };
-using Connection = std::unique_ptr<DBusConnection, ConnectionCloser>;
+using BusConnection = std::unique_ptr<DBusConnection, ConnectionCloser>;
 
 struct MessageUnref {
   void operator()(DBusMessage* message) const { dbus_message_unref(message); }
@@ -134,7 +134,7 @@ Appearance read_appearance_from_bus(std::string_view bus_address, std::chrono::m
   const Deadline deadline = std::chrono::steady_clock::now() + limit;
   Error error;
   const std::string address(bus_address);
-  const Connection connection(dbus_connection_open_private(address.c_str(), error.get()));
+  const BusConnection connection(dbus_connection_open_private(address.c_str(), error.get()));
   if (!connection) return Appearance::none;
   // A bus that goes away must not end the program.
   dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);

@@ -18,7 +18,7 @@ namespace quorin::platform {
 
 namespace {
 
-std::optional<std::string> env(const char* name) {
+std::optional<std::string> nonempty_env(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
   return std::string(value);
@@ -63,7 +63,7 @@ std::expected<void, std::string> open_in_terminal(const std::string& folder) {
   std::error_code ec;
   const std::filesystem::path where = std::filesystem::absolute(folder, ec);
   if (ec || !std::filesystem::is_directory(where, ec)) return std::unexpected(folder + ": not a folder");
-  const std::optional<std::string> program = terminal_program(env("TERMINAL"), env("PATH"));
+  const std::optional<std::string> program = terminal_program(nonempty_env("TERMINAL"), nonempty_env("PATH"));
   if (!program) return std::unexpected(std::string("no terminal program found"));
   auto pid = start_process(ProcessLaunch{.program = *program, .args = {}, .working_folder = where.string(), .quiet = true});
   if (!pid) return std::unexpected(pid.error());

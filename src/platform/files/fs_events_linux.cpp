@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/errno_text.h"
 #include "base/named_thread.h"
+#include "base/unique_fd.h"
 
 namespace quorin::platform {
 
@@ -22,25 +24,11 @@ namespace {
 constexpr std::uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB |
                                      IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 using Clock = std::chrono::steady_clock;
 
 class InotifyStream final : public FsEventStream {
  public:
-  InotifyStream(Fd inotify, Fd stop, std::unordered_map<int, std::vector<std::string>> roots_by_watch,
+  InotifyStream(base::UniqueFd inotify, base::UniqueFd stop, std::unordered_map<int, std::vector<std::string>> roots_by_watch,
                 std::vector<std::string> covered, FsEventCallback callback)
       : inotify_(std::move(inotify)),
         stop_(std::move(stop)),
@@ -123,24 +111,22 @@ class InotifyStream final : public FsEventStream {
     }
   }
 
-  Fd inotify_;
-  Fd stop_;
+  base::UniqueFd inotify_;
+  base::UniqueFd stop_;
   std::unordered_map<int, std::vector<std::string>> roots_by_watch_;
   std::vector<std::string> covered_;
   FsEventCallback callback_;
   std::thread reader_;
 };
 
-std::string errno_text(int error) { return std::strerror(error); }
-
 class InotifySource final : public FsEventSource {
  public:
   std::expected<std::unique_ptr<FsEventStream>, std::string> start(const std::vector<std::string>& roots,
                                                                    FsEventCallback callback) override {
-    Fd inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (inotify.get() < 0) return std::unexpected(errno_text(errno));
-    Fd stop(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
-    if (stop.get() < 0) return std::unexpected(errno_text(errno));
+    base::UniqueFd inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (inotify.get() < 0) return std::unexpected(base::errno_text(errno));
+    base::UniqueFd stop(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (stop.get() < 0) return std::unexpected(base::errno_text(errno));
     std::unordered_map<int, std::vector<std::string>> roots_by_watch;
     std::vector<std::string> covered;
     for (const std::string& root : roots) {

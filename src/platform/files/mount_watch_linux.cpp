@@ -13,29 +13,16 @@
 #include <utility>
 
 #include "base/named_thread.h"
+#include "base/unique_fd.h"
 
 namespace quorin::platform {
 namespace {
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The kernel marks an open mount table with POLLPRI (and POLLERR) once the
 // mounts of its namespace changed since the last poll of that descriptor.
 class PollingMountWatch final : public MountWatch {
  public:
-  PollingMountWatch(Fd table, Fd stop, std::function<void()> changed)
+  PollingMountWatch(base::UniqueFd table, base::UniqueFd stop, std::function<void()> changed)
       : table_(std::move(table)), stop_(std::move(stop)), changed_(std::move(changed)) {}
 
   ~PollingMountWatch() override {
@@ -65,8 +52,8 @@ class PollingMountWatch final : public MountWatch {
     }
   }
 
-  Fd table_;
-  Fd stop_;
+  base::UniqueFd table_;
+  base::UniqueFd stop_;
   std::function<void()> changed_;
   std::thread thread_;
 };
@@ -74,9 +61,9 @@ class PollingMountWatch final : public MountWatch {
 }  // namespace
 
 std::expected<std::unique_ptr<MountWatch>, std::string> watch_mounts(std::function<void()> changed) {
-  Fd fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
+  base::UniqueFd fd(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::unexpected(std::string(std::strerror(errno)));
-  Fd stop(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+  base::UniqueFd stop(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
   if (stop.get() < 0) return std::unexpected(std::string(std::strerror(errno)));
   auto watch = std::make_unique<PollingMountWatch>(std::move(fd), std::move(stop), std::move(changed));
   if (!watch->start()) return std::unexpected(std::string("cannot start the mount watch thread"));

@@ -10,27 +10,12 @@
 #include <cstring>
 #include <utility>
 
+#include "base/errno_text.h"
+#include "base/unique_fd.h"
+
 namespace quorin::platform {
 
 namespace {
-
-std::string failure(const char* what, int code) { return std::string(what) + ": " + std::strerror(code); }
-
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() { reset(); }
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 bool write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -43,7 +28,7 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
-[[noreturn]] void run_child(const std::function<std::string()>& work, int out) {
+[[noreturn]] void run_isolated_child(const std::function<std::string()>& work, int out) {
   int code = 0;
   try {
     code = write_all(out, work()) ? 0 : 3;
@@ -68,14 +53,14 @@ bool reap(pid_t pid, bool kill_first) {
 std::expected<std::string, std::string> run_isolated(const std::function<std::string()>& work,
                                                      std::chrono::milliseconds time_limit, std::size_t max_output) {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(failure("pipe", errno));
-  Fd read_end(ends[0]);
-  Fd write_end(ends[1]);
+  if (::pipe2(ends, O_CLOEXEC) != 0) return std::unexpected(base::call_failure("pipe", errno));
+  base::UniqueFd read_end(ends[0]);
+  base::UniqueFd write_end(ends[1]);
   const pid_t pid = ::fork();
-  if (pid < 0) return std::unexpected(failure("fork", errno));
+  if (pid < 0) return std::unexpected(base::call_failure("fork", errno));
   if (pid == 0) {
     read_end.reset();
-    run_child(work, write_end.get());
+    run_isolated_child(work, write_end.get());
   }
   write_end.reset();
 
@@ -94,7 +79,7 @@ std::expected<std::string, std::string> run_isolated(const std::function<std::st
     if (ready < 0) {
       const int code = errno;
       reap(pid, true);
-      return std::unexpected(failure("poll", code));
+      return std::unexpected(base::call_failure("poll", code));
     }
     if (ready == 0) continue;
     const ssize_t n = ::read(read_end.get(), buffer, sizeof buffer);
@@ -102,7 +87,7 @@ std::expected<std::string, std::string> run_isolated(const std::function<std::st
     if (n < 0) {
       const int code = errno;
       reap(pid, true);
-      return std::unexpected(failure("read", code));
+      return std::unexpected(base::call_failure("read", code));
     }
     if (n == 0) break;
     if (output.size() + static_cast<std::size_t>(n) > max_output) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/errno_text.h"
 #include "platform/desktop/launch_argv.h"
 
 extern char** environ;
@@ -18,8 +19,6 @@ extern char** environ;
 namespace quorin::platform {
 
 namespace {
-
-std::string failure(const std::string& what, int code) { return what + ": " + std::strerror(code); }
 
 struct Pipe {
   int read_end = -1;
@@ -130,7 +129,7 @@ std::expected<std::optional<int>, std::string> PipedProcess::poll_exit() {
   } while (r < 0 && errno == EINTR);
   if (r < 0) {
     reaped_ = errno == ECHILD;
-    return std::unexpected(failure("waitpid", errno));
+    return std::unexpected(base::call_failure("waitpid", errno));
   }
   if (r == 0) return std::optional<int>{};
   reaped_ = true;
@@ -143,7 +142,7 @@ std::expected<int, std::string> PipedProcess::wait() {
   while (::waitpid(pid_, &status, 0) < 0) {
     if (errno != EINTR) {
       reaped_ = errno == ECHILD;
-      return std::unexpected(failure("waitpid", errno));
+      return std::unexpected(base::call_failure("waitpid", errno));
     }
   }
   reaped_ = true;
@@ -155,10 +154,10 @@ std::expected<PipedProcess, std::string> start_piped_process(const ProcessLaunch
   Pipe out;
   Pipe err;
   Pipe in;
-  if (!out.open() || !err.open()) return std::unexpected(failure("pipe", errno));
-  if (input && (!in.open() || !prefill(in, *input))) return std::unexpected(failure("pipe", errno));
+  if (!out.open() || !err.open()) return std::unexpected(base::call_failure("pipe", errno));
+  if (input && (!in.open() || !prefill(in, *input))) return std::unexpected(base::call_failure("pipe", errno));
   SpawnSetup setup;
-  if (!setup.actions_ok || !setup.attr_ok) return std::unexpected(failure(launch.program, ENOMEM));
+  if (!setup.actions_ok || !setup.attr_ok) return std::unexpected(base::call_failure(launch.program, ENOMEM));
   auto* actions = &setup.actions;
   int rc = input ? ::posix_spawn_file_actions_adddup2(actions, in.read_end, 0)
                  : ::posix_spawn_file_actions_addopen(actions, 0, "/dev/null", O_RDONLY, 0);
@@ -170,12 +169,12 @@ std::expected<PipedProcess, std::string> start_piped_process(const ProcessLaunch
   }
   if (rc == 0) rc = ::posix_spawnattr_setpgroup(&setup.attr, 0);
   if (rc == 0) rc = ::posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETPGROUP);
-  if (rc != 0) return std::unexpected(failure(launch.program, rc));
+  if (rc != 0) return std::unexpected(base::call_failure(launch.program, rc));
 
   std::vector<char*> argv = launch_argv(launch);
   pid_t pid = 0;
   rc = ::posix_spawnp(&pid, launch.program.c_str(), actions, &setup.attr, argv.data(), environ);
-  if (rc != 0) return std::unexpected(failure(launch.program, rc));
+  if (rc != 0) return std::unexpected(base::call_failure(launch.program, rc));
   // The write ends close here (Pipe's destructor), so the readers see the
   // end of data once the child and its group are gone.
   return PipedProcess(pid, PipeReader(out.release_read()), PipeReader(err.release_read()));

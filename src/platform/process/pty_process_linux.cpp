@@ -13,13 +13,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/errno_text.h"
+
 extern char** environ;
 
 namespace quorin::platform {
 
 namespace {
-
-std::string errno_text(int err) { return std::strerror(err); }
 
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -27,7 +27,7 @@ void close_fd(int& fd) {
 }
 
 // The child between fork and exec: only async-signal-safe calls.
-[[noreturn]] void run_child(int slave, int error_fd, const char* program, char* const* argv, char* const* envp,
+[[noreturn]] void run_pty_child(int slave, int error_fd, const char* program, char* const* argv, char* const* envp,
                             const char* folder) {
   // Signals as a fresh program expects them: this program ignores SIGPIPE
   // and blocks some signals in threads; a shell must inherit neither.
@@ -79,7 +79,7 @@ std::vector<std::string> terminal_environment() {
 
 std::expected<PtyProcess, std::string> spawn_on_pty(const PtyLaunch& launch) {
   int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master < 0) return std::unexpected(errno_text(errno));
+  if (master < 0) return std::unexpected(base::errno_text(errno));
   int slave = -1;
   int err_pipe[2] = {-1, -1};
   auto fail = [&](int err) {
@@ -87,7 +87,7 @@ std::expected<PtyProcess, std::string> spawn_on_pty(const PtyLaunch& launch) {
     close_fd(slave);
     close_fd(err_pipe[0]);
     close_fd(err_pipe[1]);
-    return std::unexpected(errno_text(err));
+    return std::unexpected(base::errno_text(err));
   };
   char name[128];
   if (::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0) return fail(errno);
@@ -108,7 +108,7 @@ std::expected<PtyProcess, std::string> spawn_on_pty(const PtyLaunch& launch) {
 
   const pid_t pid = ::fork();
   if (pid < 0) return fail(errno);
-  if (pid == 0) run_child(slave, err_pipe[1], launch.program.c_str(), argv.data(), envp.data(), folder);
+  if (pid == 0) run_pty_child(slave, err_pipe[1], launch.program.c_str(), argv.data(), envp.data(), folder);
 
   close_fd(slave);
   close_fd(err_pipe[1]);

@@ -22,11 +22,11 @@ namespace {
 // our connection are expected and must not end the program, while errors
 // on any other connection keep going to the handler that was set before.
 std::atomic<Display*> g_owner_display{nullptr};
-XErrorHandler g_previous_handler = nullptr;
+XErrorHandler g_previous_owner_error_handler = nullptr;
 
 int ignore_owner_errors(Display* dpy, XErrorEvent* error) {
-  if (dpy == g_owner_display.load() || g_previous_handler == nullptr) return 0;
-  return g_previous_handler(dpy, error);
+  if (dpy == g_owner_display.load() || g_previous_owner_error_handler == nullptr) return 0;
+  return g_previous_owner_error_handler(dpy, error);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ std::unique_ptr<X11SelectionOwner> X11SelectionOwner::start() {
   if (pipe2(state->wake, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
   Display* dpy = state->dpy;
   g_owner_display.store(dpy);
-  if (g_previous_handler == nullptr) g_previous_handler = XSetErrorHandler(ignore_owner_errors);
+  if (g_previous_owner_error_handler == nullptr) g_previous_owner_error_handler = XSetErrorHandler(ignore_owner_errors);
   XSetWindowAttributes attrs{};
   attrs.event_mask = PropertyChangeMask;
   state->window = XCreateWindow(dpy, DefaultRootWindow(dpy), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,

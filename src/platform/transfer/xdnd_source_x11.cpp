@@ -36,12 +36,12 @@ constexpr long kOurVersion = 5;
 // connection are expected. Errors on any other connection go to the
 // handler that was set before.
 std::atomic<Display*> g_drag_display{nullptr};
-XErrorHandler g_previous_handler = nullptr;
+XErrorHandler g_previous_drag_error_handler = nullptr;
 std::once_flag g_handler_once;
 
 int ignore_drag_errors(Display* dpy, XErrorEvent* error) {
-  if (dpy == g_drag_display.load() || g_previous_handler == nullptr) return 0;
-  return g_previous_handler(dpy, error);
+  if (dpy == g_drag_display.load() || g_previous_drag_error_handler == nullptr) return 0;
+  return g_previous_drag_error_handler(dpy, error);
 }
 
 struct Target {
@@ -478,7 +478,7 @@ std::expected<std::unique_ptr<XdndDragSource>, std::string> XdndDragSource::star
   const std::string display_name = release_toolkit_hold(request.toolkit_window);
   Display* dpy = XOpenDisplay(display_name.empty() ? nullptr : display_name.c_str());
   if (dpy == nullptr) return std::unexpected(std::string("no X display"));
-  std::call_once(g_handler_once, [] { g_previous_handler = XSetErrorHandler(ignore_drag_errors); });
+  std::call_once(g_handler_once, [] { g_previous_drag_error_handler = XSetErrorHandler(ignore_drag_errors); });
   auto state = std::make_shared<State>();
   state->request = std::move(request);
   auto started = base::spawn_named("xdnd-source", [state, dpy] {

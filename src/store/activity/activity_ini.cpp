@@ -5,16 +5,10 @@
 #include "base/text.h"
 #include "base/utf8.h"
 #include "store/config/field_escape.h"
+#include "store/config/key_value_line.h"
 
 namespace quorin::store {
 namespace {
-
-void append_line(std::string& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += " = ";
-  out += value;
-  out += '\n';
-}
 
 template <typename Number>
 Number parse_number(std::string_view text) {
@@ -24,7 +18,7 @@ Number parse_number(std::string_view text) {
   return value;
 }
 
-struct Block {
+struct ActivityBlock {
   ActivityEntry entry;
   bool valid = false;
 };
@@ -48,15 +42,15 @@ std::string activity_log_text(std::span<const ActivityEntry> entries) {
   std::string out = "schema = 1\n";
   for (const ActivityEntry& entry : entries) {
     out += "\n[a]\n";
-    append_line(out, "t", std::to_string(entry.time));
-    append_line(out, "k", activity_kind_name(entry.kind));
-    append_line(out, "n", std::to_string(entry.succeeded));
-    append_line(out, "f", std::to_string(entry.failed));
+    append_key_value_line(out, "t", std::to_string(entry.time));
+    append_key_value_line(out, "k", activity_kind_name(entry.kind));
+    append_key_value_line(out, "n", std::to_string(entry.succeeded));
+    append_key_value_line(out, "f", std::to_string(entry.failed));
     if (entry.detail) append_text_line(out, "s", *entry.detail);
-    if (entry.extra != 0) append_line(out, "x", std::to_string(entry.extra));
-    if (entry.reason) append_line(out, "e", failure_reason_word(*entry.reason));
-    if (entry.undone) append_line(out, "u", "1");
-    if (entry.seen) append_line(out, "r", "1");
+    if (entry.extra != 0) append_key_value_line(out, "x", std::to_string(entry.extra));
+    if (entry.reason) append_key_value_line(out, "e", failure_reason_word(*entry.reason));
+    if (entry.undone) append_key_value_line(out, "u", "1");
+    if (entry.seen) append_key_value_line(out, "r", "1");
     if (entry.folder) append_path_line(out, "d", *entry.folder);
     for (const std::string& item : entry.names) append_path_line(out, "i", item);
   }
@@ -65,7 +59,7 @@ std::string activity_log_text(std::span<const ActivityEntry> entries) {
 
 LoadedActivity read_activity_log(std::string_view text, std::size_t capacity) {
   std::vector<ActivityEntry> kept;
-  std::optional<Block> block;
+  std::optional<ActivityBlock> block;
   const auto end_block = [&] {
     if (block && block->valid) kept.push_back(std::move(block->entry));
     block.reset();

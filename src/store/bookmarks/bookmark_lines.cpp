@@ -9,20 +9,19 @@
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
+#include "store/config/key_value_line.h"
 #include "store/config/line_words.h"
 #include "store/settings/text_rules.h"
 
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kSectionComment = "# 书签（收藏目录；bookmark_* 行描述文件夹结构，旧版本忽略后安全降级为平铺）";
+constexpr std::string_view kBookmarksComment = "# 书签（收藏目录；bookmark_* 行描述文件夹结构，旧版本忽略后安全降级为平铺）";
 
 std::optional<std::uint32_t> parse_id(std::string_view text) { return parse_config_unsigned<std::uint32_t>(text); }
 
 // The text of an escaped field as the reader takes it: trimmed, then
 // unescaped, so escaped edge blanks survive.
-std::string field(std::string_view text) { return unescape_field(trim_white_space(text)); }
-
 // id, parent ("-" or an id) and the rest as the name, split at single blanks
 // (two blanks in a row make an empty, hence bad, piece).
 std::optional<BookmarkFolderLine> parse_folder_line(std::string_view value) {
@@ -36,7 +35,7 @@ std::optional<BookmarkFolderLine> parse_folder_line(std::string_view value) {
     line.parent = parse_id(second.head);
     if (!line.parent) return std::nullopt;
   }
-  line.name = field(second.rest.value_or(std::string_view()));
+  line.name = read_field(second.rest.value_or(std::string_view()));
   return line;
 }
 
@@ -59,13 +58,6 @@ std::optional<BookmarkNameLine> parse_name_line(std::string_view value) {
 template <class T>
 void append_if(std::vector<T>& list, std::optional<T> item) {
   if (item) list.push_back(std::move(*item));
-}
-
-void append_line(std::string& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += " = ";
-  out += value;
-  out += '\n';
 }
 
 }  // namespace
@@ -94,24 +86,24 @@ std::string bookmark_section(const BookmarkStore& store) {
   const std::vector<BookmarkTreeRow> rows = bookmark_tree_rows(store);
   const auto is_bookmark = [](const BookmarkTreeRow& row) { return row.kind == BookmarkRowKind::bookmark; };
 
-  std::string out = fmt::format("\n{}\n", kSectionComment);
+  std::string out = fmt::format("\n{}\n", kBookmarksComment);
   for (const BookmarkTreeRow& row : rows) {
-    if (is_bookmark(row)) append_line(out, "bookmark", escape_field(row.path));
+    if (is_bookmark(row)) append_key_value_line(out, "bookmark", escape_field(row.path));
   }
   for (const BookmarkTreeRow& row : rows) {
     if (is_bookmark(row)) continue;
     const std::string parent = row.parent ? fmt::format("{}", *row.parent) : "-";
-    append_line(out, "bookmark_folder", fmt::format("{} {} {}", row.id, parent, escape_field(row.name)));
+    append_key_value_line(out, "bookmark_folder", fmt::format("{} {} {}", row.id, parent, escape_field(row.name)));
   }
   for (const BookmarkTreeRow& row : rows) {
     if (is_bookmark(row) && row.parent) {
-      append_line(out, "bookmark_parent", fmt::format("{} {}", *row.parent, escape_field(row.path)));
+      append_key_value_line(out, "bookmark_parent", fmt::format("{} {}", *row.parent, escape_field(row.path)));
     }
   }
   for (const BookmarkTreeRow& row : rows) {
     // The reader splits at the first "|", so such a path cannot carry a name.
     if (is_bookmark(row) && !row.name.empty() && row.path.find('|') == std::string::npos) {
-      append_line(out, "bookmark_name", fmt::format("{}|{}", escape_field(row.path), escape_field(row.name)));
+      append_key_value_line(out, "bookmark_name", fmt::format("{}|{}", escape_field(row.path), escape_field(row.name)));
     }
   }
   std::string collapsed;
@@ -120,7 +112,7 @@ std::string bookmark_section(const BookmarkStore& store) {
     if (!collapsed.empty()) collapsed += ' ';
     collapsed += fmt::format("{}", id);
   }
-  if (!collapsed.empty()) append_line(out, "bookmark_collapsed", collapsed);
+  if (!collapsed.empty()) append_key_value_line(out, "bookmark_collapsed", collapsed);
   return out;
 }
 

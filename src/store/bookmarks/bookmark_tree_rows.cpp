@@ -8,7 +8,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::uint8_t kMaxDepth = 255;
+constexpr std::uint8_t kMaxBookmarkDepth = 255;
 
 template <class Item>
 using Refs = std::vector<std::reference_wrapper<const Item>>;
@@ -69,7 +69,7 @@ void push_bookmark_folder_rows(const Walk& walk, const BookmarkFolder& folder, s
                        .id = folder.id,
                        .parent = parent,
                        .depth = depth});
-  const std::uint8_t child_depth = depth == kMaxDepth ? kMaxDepth : depth + 1;
+  const std::uint8_t child_depth = depth == kMaxBookmarkDepth ? kMaxBookmarkDepth : depth + 1;
   for (const BookmarkFolder& child : filed_in(walk.folders, folder.id)) {
     push_bookmark_folder_rows(walk, child, folder.id, child_depth);
   }

@@ -10,12 +10,13 @@
 
 #include "base/text.h"
 #include "store/commands/command_args.h"
+#include "store/config/key_value_line.h"
 
 namespace quorin::store {
 
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kCommandsHeader =
     "# quorin 自定义右键命令（可手编辑，坏块将被忽略）。\n"
     "# 占位符：%1 首个选中项 · %* 所有选中项(展开成多个参数) · %V 当前目录视图 ·\n"
     "#         %W 工作目录 · %D %1 所在目录 · %N 文件名(去扩展名) · %E 扩展名 · %% 字面量 %\n"
@@ -54,13 +55,6 @@ std::uint8_t parse_show_on(std::string_view text) {
   return on;
 }
 
-void append_line(std::string& out, std::string_view key, std::string_view value) {
-  out += key;
-  out += " = ";
-  out += value;
-  out += '\n';
-}
-
 // The key-value lines of one block; the first value of a key counts.
 class BlockValues {
  public:
@@ -80,19 +74,19 @@ class BlockValues {
 
 enum class BlockKind : std::uint8_t { none, command, group };
 
-struct Block {
+struct CommandBlock {
   BlockKind kind = BlockKind::none;
   std::string_view id;
   BlockValues values;
 };
 
-std::optional<CommandGroup> group_of(const Block& block) {
+std::optional<CommandGroup> group_of(const CommandBlock& block) {
   const auto label = block.values.get("label");
   if (!label || label->empty()) return std::nullopt;
   return CommandGroup{std::string(block.id), std::string(*label)};
 }
 
-std::optional<CustomCommand> command_of(const Block& block) {
+std::optional<CustomCommand> command_of(const CommandBlock& block) {
   const BlockValues& v = block.values;
   const auto label = v.get("label");
   if (!label || label->empty()) return std::nullopt;
@@ -151,23 +145,23 @@ std::uint64_t next_id_after(const CustomCommandStore& store) {
 }  // namespace
 
 std::string format_commands_ini(const CustomCommandStore& store) {
-  std::string out(kHeader);
+  std::string out(kCommandsHeader);
   for (const CommandGroup& group : store.groups) {
     out += "\n[group." + group.id + "]\n";
-    append_line(out, "label", group.label);
+    append_key_value_line(out, "label", group.label);
   }
   for (const CustomCommand& command : store.commands) {
     out += "\n[cmd." + command.id + "]\n";
-    if (command.parent) append_line(out, "parent", *command.parent);
-    append_line(out, "label", command.label);
-    append_line(out, "exec", command.exec);
-    if (!command.args.empty()) append_line(out, "args", join_command_args(command.args));
-    append_line(out, "on", show_on_text(command.on));
-    if (!command.match.empty()) append_line(out, "match", join_match_patterns(command.match));
-    append_line(out, "mode", command.each ? "each" : "once");
-    append_line(out, "console", command.console ? "show" : "hide");
-    append_line(out, "confirm", command.confirm ? "1" : "0");
-    append_line(out, "enabled", command.enabled ? "1" : "0");
+    if (command.parent) append_key_value_line(out, "parent", *command.parent);
+    append_key_value_line(out, "label", command.label);
+    append_key_value_line(out, "exec", command.exec);
+    if (!command.args.empty()) append_key_value_line(out, "args", join_command_args(command.args));
+    append_key_value_line(out, "on", show_on_text(command.on));
+    if (!command.match.empty()) append_key_value_line(out, "match", join_match_patterns(command.match));
+    append_key_value_line(out, "mode", command.each ? "each" : "once");
+    append_key_value_line(out, "console", command.console ? "show" : "hide");
+    append_key_value_line(out, "confirm", command.confirm ? "1" : "0");
+    append_key_value_line(out, "enabled", command.enabled ? "1" : "0");
   }
   return out;
 }
@@ -177,14 +171,14 @@ CustomCommandStore read_commands_ini(std::string_view text) {
   if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
 
   CustomCommandStore store;
-  Block block;
+  CommandBlock block;
   const auto close_block = [&] {
     if (block.kind == BlockKind::group) {
       if (auto group = group_of(block)) store.groups.push_back(std::move(*group));
     } else if (block.kind == BlockKind::command) {
       if (auto command = command_of(block)) store.commands.push_back(std::move(*command));
     }
-    block = Block{};
+    block = CommandBlock{};
   };
 
   for (std::size_t pos = 0; pos < text.size();) {

@@ -14,7 +14,7 @@ namespace quorin::store {
 
 namespace {
 
-void replace_store(std::optional<CustomCommandStore> store) {
+void replace_command_store(std::optional<CustomCommandStore> store) {
   SharedCommands& shared = shared_commands();
   std::unique_lock lock(shared.mutex);
   shared.store = std::move(store);
@@ -31,7 +31,7 @@ SharedCommands& shared_commands() {
 
 bool custom_commands_dirty() { return shared_commands().dirty.load(std::memory_order_acquire); }
 
-void install_custom_commands(CustomCommandStore store) { replace_store(std::move(store)); }
+void install_custom_commands(CustomCommandStore store) { replace_command_store(std::move(store)); }
 
 void load_custom_commands() {
   const std::optional<std::string> text = read_app_file(kCommandsFileName);
@@ -45,6 +45,6 @@ void save_custom_commands() {
   });
 }
 
-void reset_custom_commands_for_tests() { replace_store(std::nullopt); }
+void reset_custom_commands_for_tests() { replace_command_store(std::nullopt); }
 
 }  // namespace quorin::store

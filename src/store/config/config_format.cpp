@@ -30,7 +30,7 @@ namespace quorin::store {
 namespace {
 
 constexpr std::string_view kCustomThemeComment = "# 自定义配色库（语义 token；hex 颜色，可手编辑）";
-constexpr std::string_view kHeader = "# quorin 配置（自动生成）。可手动编辑；无法识别的行会被忽略。\n";
+constexpr std::string_view kConfigHeader = "# quorin 配置（自动生成）。可手动编辑；无法识别的行会被忽略。\n";
 
 class Writer {
  public:
@@ -315,7 +315,7 @@ std::string format_config() {
   w.section(open_with_pin_section(open_with_pins()));
   write_tabs_and_look(w);
   write_update_and_ping(w);
-  std::string text = std::string(kHeader) + w.take();
+  std::string text = std::string(kConfigHeader) + w.take();
   text += bookmark_section(copy_bookmark_store());
   text += recent_folder_section(recent_folders());
   text += menu_customization_sections(menu_customization());

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/utf8_sequence.h"
+#include "store/settings/text_rules.h"
 
 namespace quorin::store {
 namespace {
@@ -90,5 +91,7 @@ std::string unescape_field(std::string_view field) {
   }
   return out;
 }
+
+std::string read_field(std::string_view text) { return unescape_field(trim_white_space(text)); }
 
 }  // namespace quorin::store

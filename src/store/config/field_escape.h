@@ -22,5 +22,7 @@ void append_escaped_field(std::string& out, std::string_view field, std::string_
 // Undoes escape_field: "%" and two hexadecimal digits (either case) become
 // that byte; any other "%" stays as it is.
 std::string unescape_field(std::string_view field);
+// A field as a line holds it: white space trimmed off both ends, then unescaped.
+std::string read_field(std::string_view text);
 
 }  // namespace quorin::store

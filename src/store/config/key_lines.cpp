@@ -1,11 +1,11 @@
 #include "store/config/key_lines.h"
 
 #include "base/text.h"
+#include "store/config/key_value_line.h"
 
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 

@@ -1,11 +1,6 @@
 #include "store/config/line_words.h"
 
 namespace quorin::store {
-namespace {
-
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-}  // namespace
 
 std::vector<std::string_view> line_words(std::string_view text) {
   std::vector<std::string_view> words;

@@ -6,6 +6,9 @@
 
 namespace quorin::store {
 
+// ASCII white space: blank, tab, line feed, vertical tab, form feed, return.
+constexpr bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The words of a store line: split at runs of ASCII white space, none empty.
 std::vector<std::string_view> line_words(std::string_view text);
 

@@ -65,7 +65,7 @@ std::vector<std::string> copy_paths(GuardedPathList& source) {
   return source.list.paths;
 }
 
-bool contains(GuardedPathList& source, std::string_view path) {
+bool list_contains(GuardedPathList& source, std::string_view path) {
   const std::string key = normalize_setting_path(path);
   std::lock_guard lock(source.mutex);
   return source.list.normalized.contains(key);
@@ -83,7 +83,7 @@ bool set_hidden_storage(const std::vector<std::string>& paths) {
 
 std::vector<std::string> hidden_storage_list() { return copy_paths(hidden_storage()); }
 
-bool is_hidden_storage(std::string_view path) { return contains(hidden_storage(), path); }
+bool is_hidden_storage(std::string_view path) { return list_contains(hidden_storage(), path); }
 
 bool hides_storage(std::string_view path) { return visibility_mode() != 2 && is_hidden_storage(path); }
 
@@ -101,7 +101,7 @@ std::uint64_t network_places_revision() { return g_network_places_revision.load(
 
 std::vector<std::string> network_places() { return copy_paths(network()); }
 
-bool is_network_place(std::string_view path) { return contains(network(), path); }
+bool is_network_place(std::string_view path) { return list_contains(network(), path); }
 
 namespace detail {
 void reset_path_lists() {

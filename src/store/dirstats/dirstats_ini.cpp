@@ -11,6 +11,7 @@
 #include "base/exit_log.h"
 #include "store/app_data.h"
 #include "store/config/field_escape.h"
+#include "store/config/key_value_line.h"
 #include "store/config/line_words.h"
 #include "store/dirstats/dir_stats_cache.h"
 #include "store/settings/hide_rules.h"
@@ -18,10 +19,9 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader = "# quorin 递归目录统计缓存（可重建，删除无害）。格式见 ui/dir_stats。\n";
+constexpr std::string_view kDirStatsHeader = "# quorin 递归目录统计缓存（可重建，删除无害）。格式见 ui/dir_stats。\n";
 constexpr std::string_view kVersionTag = "v = ";
 constexpr std::string_view kEntryTag = "d = ";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint64_t kNanosPerSecond = 1'000'000'000;
 constexpr std::size_t kNanoDigits = 9;
 // Times are kept as signed seconds: a count from 2^63 on has no time.
@@ -130,8 +130,8 @@ std::vector<DirStatsRecord> dir_stats_for_file(std::vector<DirStatsRecord> recor
 
 std::string dir_stats_text(std::span<const DirStatsRecord> records, std::uint64_t fingerprint) {
   std::string out;
-  out.reserve(kHeader.size() + 32 + records.size() * kBytesPerLine);
-  out += kHeader;
+  out.reserve(kDirStatsHeader.size() + 32 + records.size() * kBytesPerLine);
+  out += kDirStatsHeader;
   fmt::format_to(std::back_inserter(out), "v = 1 {:016x}\n", fingerprint);
   for (const DirStatsRecord& record : records) {
     out += kEntryTag;

@@ -47,19 +47,19 @@ std::optional<std::string> read_utf16(Reader& in) {
   return base::decode_utf16_be(*bytes);
 }
 
-struct Block {
+struct DsBlock {
   std::size_t start;  // first data byte
   std::size_t end;
 };
 
 // The block an address names; none when it would leave the file or is
 // smaller than `min_size`.
-std::optional<Block> block_at(std::string_view bytes, std::uint32_t address, std::uint64_t min_size) {
+std::optional<DsBlock> block_at(std::string_view bytes, std::uint32_t address, std::uint64_t min_size) {
   const std::uint32_t power = address & 31U;
   const std::uint64_t size = std::uint64_t{1} << power;
   const std::uint64_t start = std::uint64_t{address & ~31U} + 4;
   if (size < min_size || start + size > bytes.size()) return std::nullopt;
-  return Block{.start = static_cast<std::size_t>(start), .end = static_cast<std::size_t>(start + size)};
+  return DsBlock{.start = static_cast<std::size_t>(start), .end = static_cast<std::size_t>(start + size)};
 }
 
 struct TreeWalk {

@@ -13,16 +13,17 @@
 #include "base/text.h"
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
+#include "store/config/key_value_line.h"
 #include "store/config/line_words.h"
 #include "store/session/snapshot_tokens.h"
+#include "store/settings/panel_shown_word.h"
 #include "store/settings/view_levels.h"
 
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader = "# quorin folder view memory — 每个文件夹记住的视图与排序\n";
+constexpr std::string_view kFolderViewsHeader = "# quorin folder view memory — 每个文件夹记住的视图与排序\n";
 constexpr std::string_view kLinePrefix = "v = ";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 4> kViewModes = {"list", "icons", "gallery", "columns"};
 constexpr std::size_t kGallerySlot = 0;
 constexpr std::size_t kColumnsSlot = 1;
@@ -50,9 +51,6 @@ class FieldList {
   std::string text_;
 };
 
-std::string_view flag_text(bool on) { return on ? "1" : "0"; }
-std::string_view shown_text(bool hidden) { return hidden ? "off" : "pin"; }
-
 std::uint16_t icon_pixels(std::uint32_t level, std::span<const std::uint16_t> icon_levels) {
   if (icon_levels.empty()) return 0;
   return icon_levels[std::min<std::size_t>(level, icon_levels.size() - 1)];
@@ -71,20 +69,20 @@ std::string field_list(const FolderView& v, std::span<const std::uint16_t> icon_
   if (v.zoom_percent[kColumnsSlot] != d.zoom_percent[kColumnsSlot]) f.add_number("zc", v.zoom_percent[kColumnsSlot]);
   if (v.zoom_percent[kListSlot] != d.zoom_percent[kListSlot]) f.add_number("zl", v.zoom_percent[kListSlot]);
   if (v.sort_key != d.sort_key) f.add("sk", sort_key_token(static_cast<std::uint8_t>(v.sort_key)));
-  if (v.sort_ascending != d.sort_ascending) f.add("sa", flag_text(v.sort_ascending));
+  if (v.sort_ascending != d.sort_ascending) f.add("sa", flag_word(v.sort_ascending));
   if (v.placement != d.placement) f.add("dfo", placement_token(static_cast<std::uint8_t>(v.placement)));
   if (v.group_by != d.group_by) f.add("gb", group_by_token(static_cast<std::uint8_t>(v.group_by)));
   if (v.gallery_strip_side != d.gallery_strip_side) f.add("gsd", side_token(PanelSide{v.gallery_strip_side}));
-  if (v.gallery_strip_sliding != d.gallery_strip_sliding) f.add("gsf", flag_text(v.gallery_strip_sliding));
+  if (v.gallery_strip_sliding != d.gallery_strip_sliding) f.add("gsf", flag_word(v.gallery_strip_sliding));
   f.add_size("gth", v.gallery_strip_size, d.gallery_strip_size);
-  if (v.gallery_details_hidden != d.gallery_details_hidden) f.add("gim", shown_text(v.gallery_details_hidden));
+  if (v.gallery_details_hidden != d.gallery_details_hidden) f.add("gim", panel_shown_word(v.gallery_details_hidden));
   if (v.gallery_details_side != d.gallery_details_side) f.add("gis", side_token(PanelSide{v.gallery_details_side}));
   f.add_size("giz", v.gallery_panel_width, d.gallery_panel_width);
-  if (v.preview_hidden != d.preview_hidden) f.add("sdm", shown_text(v.preview_hidden));
-  if (v.column_preview_hidden != d.column_preview_hidden) f.add("sdc", shown_text(v.column_preview_hidden));
+  if (v.preview_hidden != d.preview_hidden) f.add("sdm", panel_shown_word(v.preview_hidden));
+  if (v.column_preview_hidden != d.column_preview_hidden) f.add("sdc", panel_shown_word(v.column_preview_hidden));
   if (v.preview_side != d.preview_side) f.add("sdd", side_token(panel_side_of_preview_side(v.preview_side)));
   f.add_size("sds", v.preview_size, d.preview_size);
-  if (v.info_strip_hidden != d.info_strip_hidden) f.add("smm", shown_text(v.info_strip_hidden));
+  if (v.info_strip_hidden != d.info_strip_hidden) f.add("smm", panel_shown_word(v.info_strip_hidden));
   f.add_size("sms", v.info_strip_height, d.info_strip_height);
   return std::string(f.text());
 }
@@ -98,12 +96,6 @@ std::optional<bool> parse_flag(std::string_view word) {
 }
 
 // "pin" and "auto" show a panel, "off" hides it; the result is the hidden flag.
-std::optional<bool> parse_hidden(std::string_view word) {
-  if (word == "pin" || word == "auto") return false;
-  if (word == "off") return true;
-  return std::nullopt;
-}
-
 std::optional<float> parse_size(std::string_view word) {
   const auto value = parse_config_float(word);
   if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
@@ -118,7 +110,7 @@ std::optional<ViewMode> parse_view_mode(std::string_view word) {
 }
 
 template <typename T, typename U>
-bool assign(T& field, const std::optional<U>& value) {
+bool assign_if_set(T& field, const std::optional<U>& value) {
   if (!value) return false;
   field = static_cast<T>(*value);
   return true;
@@ -128,38 +120,38 @@ bool assign(T& field, const std::optional<U>& value) {
 // parse (the field then keeps its value).
 bool apply_item(FolderView& v, std::string_view name, std::string_view value,
                 std::span<const std::uint16_t> icon_levels) {
-  if (name == "m") return assign(v.view_mode, parse_view_mode(value));
+  if (name == "m") return assign_if_set(v.view_mode, parse_view_mode(value));
   if (name == "ipx") {
     const auto pixels = parse_config_unsigned<std::uint16_t>(value);
     if (!pixels) return false;
     v.icon_level = static_cast<std::uint32_t>(nearest_level_index(icon_levels, *pixels));
     return true;
   }
-  if (name == "zg") return assign(v.zoom_percent[kGallerySlot], parse_config_unsigned<std::uint16_t>(value));
-  if (name == "zc") return assign(v.zoom_percent[kColumnsSlot], parse_config_unsigned<std::uint16_t>(value));
-  if (name == "zl") return assign(v.zoom_percent[kListSlot], parse_config_unsigned<std::uint16_t>(value));
-  if (name == "sk") return assign(v.sort_key, parse_sort_key_token(value));
-  if (name == "dfo") return assign(v.placement, parse_placement_token(value));
-  if (name == "gb") return assign(v.group_by, parse_group_by_token(value));
-  if (name == "ar") return assign(v.view_variant, parse_gallery_layout_token(value));
-  if (name == "sa") return assign(v.sort_ascending, parse_flag(value));
-  if (name == "gsf") return assign(v.gallery_strip_sliding, parse_flag(value));
-  if (name == "gim") return assign(v.gallery_details_hidden, parse_hidden(value));
-  if (name == "sdm") return assign(v.preview_hidden, parse_hidden(value));
-  if (name == "sdc") return assign(v.column_preview_hidden, parse_hidden(value));
-  if (name == "smm") return assign(v.info_strip_hidden, parse_hidden(value));
-  if (name == "gsd") return assign(v.gallery_strip_side, parse_side_token(value));
-  if (name == "gis") return assign(v.gallery_details_side, parse_side_token(value));
+  if (name == "zg") return assign_if_set(v.zoom_percent[kGallerySlot], parse_config_unsigned<std::uint16_t>(value));
+  if (name == "zc") return assign_if_set(v.zoom_percent[kColumnsSlot], parse_config_unsigned<std::uint16_t>(value));
+  if (name == "zl") return assign_if_set(v.zoom_percent[kListSlot], parse_config_unsigned<std::uint16_t>(value));
+  if (name == "sk") return assign_if_set(v.sort_key, parse_sort_key_token(value));
+  if (name == "dfo") return assign_if_set(v.placement, parse_placement_token(value));
+  if (name == "gb") return assign_if_set(v.group_by, parse_group_by_token(value));
+  if (name == "ar") return assign_if_set(v.view_variant, parse_gallery_layout_token(value));
+  if (name == "sa") return assign_if_set(v.sort_ascending, parse_flag(value));
+  if (name == "gsf") return assign_if_set(v.gallery_strip_sliding, parse_flag(value));
+  if (name == "gim") return assign_if_set(v.gallery_details_hidden, parse_panel_hidden(value));
+  if (name == "sdm") return assign_if_set(v.preview_hidden, parse_panel_hidden(value));
+  if (name == "sdc") return assign_if_set(v.column_preview_hidden, parse_panel_hidden(value));
+  if (name == "smm") return assign_if_set(v.info_strip_hidden, parse_panel_hidden(value));
+  if (name == "gsd") return assign_if_set(v.gallery_strip_side, parse_side_token(value));
+  if (name == "gis") return assign_if_set(v.gallery_details_side, parse_side_token(value));
   if (name == "sdd") {
     const auto side = parse_side_token(value);
     if (!side) return false;
     v.preview_side = preview_side_of_panel_side(*side);
     return true;
   }
-  if (name == "gth") return assign(v.gallery_strip_size, parse_size(value));
-  if (name == "giz") return assign(v.gallery_panel_width, parse_size(value));
-  if (name == "sds") return assign(v.preview_size, parse_size(value));
-  if (name == "sms") return assign(v.info_strip_height, parse_size(value));
+  if (name == "gth") return assign_if_set(v.gallery_strip_size, parse_size(value));
+  if (name == "giz") return assign_if_set(v.gallery_panel_width, parse_size(value));
+  if (name == "sds") return assign_if_set(v.preview_size, parse_size(value));
+  if (name == "sms") return assign_if_set(v.info_strip_height, parse_size(value));
   return false;
 }
 
@@ -219,7 +211,7 @@ std::string format_folder_views(const FolderViewMap& views, std::span<const std:
   sorted.reserve(views.size());
   for (const auto& entry : views) sorted.push_back(&entry);
   std::ranges::sort(sorted, {}, [](const auto* entry) -> const std::string& { return entry->first; });
-  std::string out(kHeader);
+  std::string out(kFolderViewsHeader);
   for (const auto* entry : sorted) {
     fmt::format_to(std::back_inserter(out), "{}{} {} {}\n", kLinePrefix, entry->second.stamp,
                    field_list(entry->second.view, icon_levels), escape_field(entry->first));

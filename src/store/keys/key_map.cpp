@@ -109,13 +109,13 @@ struct KeyMapState {
   KeyBindings baseline = kDefaults;
 };
 
-KeyMapState& state() {
+KeyMapState& key_map_state() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* map = new KeyMapState();
   return *map;
 }
 
-std::atomic<std::uint64_t> g_revision{0};
+std::atomic<std::uint64_t> g_key_map_revision{0};
 
 }  // namespace
 
@@ -195,25 +195,25 @@ void repair_key_bindings(KeyBindings& bindings) {
 }
 
 Chord key_binding(std::uint8_t slot) {
-  std::shared_lock lock(state().mutex);
-  return slot < kActionCount ? state().bindings[slot] : Chord{};
+  std::shared_lock lock(key_map_state().mutex);
+  return slot < kActionCount ? key_map_state().bindings[slot] : Chord{};
 }
 
 KeyBindings copy_key_map() {
-  std::shared_lock lock(state().mutex);
-  return state().bindings;
+  std::shared_lock lock(key_map_state().mutex);
+  return key_map_state().bindings;
 }
 
 bool key_binding_is_default(std::uint8_t slot) {
-  std::shared_lock lock(state().mutex);
-  return slot < kActionCount && state().bindings[slot] == state().baseline[slot];
+  std::shared_lock lock(key_map_state().mutex);
+  return slot < kActionCount && key_map_state().bindings[slot] == key_map_state().baseline[slot];
 }
 
 std::optional<std::uint8_t> action_for_chord(const Chord& chord) {
   if (!chord.bound()) return std::nullopt;
   const Chord wanted = normalize_chord(chord);
-  std::shared_lock lock(state().mutex);
-  const KeyBindings& bindings = state().bindings;
+  std::shared_lock lock(key_map_state().mutex);
+  const KeyBindings& bindings = key_map_state().bindings;
   for (std::size_t slot = 0; slot < bindings.size(); ++slot) {
     if (bindings[slot].bound() && normalize_chord(bindings[slot]) == wanted) return static_cast<std::uint8_t>(slot);
   }
@@ -228,40 +228,40 @@ std::optional<std::uint8_t> action_for_chord(const Chord& chord) {
 
 std::expected<std::optional<std::uint8_t>, KeyBindingRejection> set_key_binding(std::uint8_t slot, Chord chord) {
   if (is_pointer_action(slot)) chord = without_modifiers(chord);
-  std::unique_lock lock(state().mutex);
-  KeyBindings& bindings = state().bindings;
+  std::unique_lock lock(key_map_state().mutex);
+  KeyBindings& bindings = key_map_state().bindings;
   if (const auto rejection = check_key_binding(bindings, slot, chord)) return std::unexpected(*rejection);
   const std::optional<std::uint8_t> displaced = find_chord_owner(bindings, chord, slot);
   if (displaced) bindings[*displaced] = Chord{};
   bindings[slot] = normalize_chord(chord);
   repair_key_bindings(bindings);
-  g_revision.fetch_add(1);
+  g_key_map_revision.fetch_add(1);
   return displaced;
 }
 
 std::expected<void, KeyBindingRejection> unbind_key_binding(std::uint8_t slot) {
   if (is_pointer_action(slot)) return std::unexpected(KeyBindingRejection::CannotUnbind);
-  std::unique_lock lock(state().mutex);
-  state().bindings[slot] = Chord{};
-  g_revision.fetch_add(1);
+  std::unique_lock lock(key_map_state().mutex);
+  key_map_state().bindings[slot] = Chord{};
+  g_key_map_revision.fetch_add(1);
   return {};
 }
 
 void set_key_map(const KeyBindings& bindings) {
-  std::unique_lock lock(state().mutex);
-  state().bindings = bindings;
-  for (Chord& chord : state().bindings) chord = normalize_chord(chord);
-  repair_key_bindings(state().bindings);
-  g_revision.fetch_add(1);
+  std::unique_lock lock(key_map_state().mutex);
+  key_map_state().bindings = bindings;
+  for (Chord& chord : key_map_state().bindings) chord = normalize_chord(chord);
+  repair_key_bindings(key_map_state().bindings);
+  g_key_map_revision.fetch_add(1);
 }
 
 void reset_key_map() {
-  std::unique_lock lock(state().mutex);
-  state().bindings = kDefaults;
-  state().baseline = kDefaults;
-  g_revision.fetch_add(1);
+  std::unique_lock lock(key_map_state().mutex);
+  key_map_state().bindings = kDefaults;
+  key_map_state().baseline = kDefaults;
+  g_key_map_revision.fetch_add(1);
 }
 
-std::uint64_t key_map_revision() { return g_revision.load(); }
+std::uint64_t key_map_revision() { return g_key_map_revision.load(); }
 
 }  // namespace quorin::store

@@ -6,7 +6,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kSectionComment = "# 快捷键覆盖（仅列与默认不同者；none = 已解绑）";
+constexpr std::string_view kKeysComment = "# 快捷键覆盖（仅列与默认不同者；none = 已解绑）";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::string key_override_section(const KeyBindings& bindings) {
     if (bindings[slot] == default_chord(slot)) continue;
     if (text.empty()) {
       text += '\n';
-      text += kSectionComment;
+      text += kKeysComment;
       text += '\n';
     }
     text += action_setting_key(static_cast<Action>(slot));

@@ -8,10 +8,8 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kSectionComment = "# Vim 键位覆盖（仅列与默认不同者；none = 已解绑）";
+constexpr std::string_view kVimKeysComment = "# Vim 键位覆盖（仅列与默认不同者；none = 已解绑）";
 constexpr std::string_view kNone = "none";
-
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string keys_text(VimKeyPair pair) {
   if (!pair.bound()) return std::string(kNone);
@@ -54,7 +52,7 @@ std::string vim_key_override_section(const std::array<VimKeyPairs, kVimScopeCoun
       if (pairs[i] == default_vim_key(scope, entry)) continue;
       if (text.empty()) {
         text += '\n';
-        text += kSectionComment;
+        text += kVimKeysComment;
         text += '\n';
       }
       text += vim_scope_config_key(scope);

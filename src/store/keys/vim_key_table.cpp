@@ -44,7 +44,7 @@ LockedTable& locked_table(VimScope scope) {
   return palette;
 }
 
-std::atomic<std::uint64_t> g_revision{0};
+std::atomic<std::uint64_t> g_vim_key_revision{0};
 
 void check_entry(VimScope scope, std::uint8_t entry) {
   if (entry >= vim_entry_count(scope)) base::fatal("vim key table: entry index out of range");
@@ -127,7 +127,7 @@ std::expected<std::optional<std::uint8_t>, VimKeyRejection> set_vim_key(VimScope
     return std::unexpected(VimKeyRejection{code, clash});
   }
   t.table.entries = std::move(copy);
-  g_revision.fetch_add(1);
+  g_vim_key_revision.fetch_add(1);
   return displaced;
 }
 
@@ -136,7 +136,7 @@ void unbind_vim_key(VimScope scope, std::uint8_t entry) {
   LockedTable& t = locked_table(scope);
   std::unique_lock lock(t.mutex);
   t.table.entries[entry] = VimKeyPair{};  // the second key means nothing once unbound
-  g_revision.fetch_add(1);
+  g_vim_key_revision.fetch_add(1);
 }
 
 void set_vim_table(VimScope scope, std::span<const VimKeyPair> pairs) {
@@ -145,7 +145,7 @@ void set_vim_table(VimScope scope, std::span<const VimKeyPair> pairs) {
   std::unique_lock lock(t.mutex);
   t.table.defaults = default_pairs(scope);
   t.table.entries = std::move(entries);
-  g_revision.fetch_add(1);
+  g_vim_key_revision.fetch_add(1);
 }
 
 void reset_vim_scope(VimScope scope) {
@@ -153,10 +153,10 @@ void reset_vim_scope(VimScope scope) {
   LockedTable& t = locked_table(scope);
   std::unique_lock lock(t.mutex);
   t.table = std::move(fresh);
-  g_revision.fetch_add(1);
+  g_vim_key_revision.fetch_add(1);
 }
 
-std::uint64_t vim_key_revision() { return g_revision.load(); }
+std::uint64_t vim_key_revision() { return g_vim_key_revision.load(); }
 
 VimKey window_prefix_key() {
   const VimKeyPair split = file_vim_key(vim_entry(FileVimEntry::SplitRight));

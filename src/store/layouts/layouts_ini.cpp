@@ -18,17 +18,17 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kLayoutsHeader =
     "# quorin 布局库（自动生成）：命名的工作区快照，格式同 session.ini 正文。\n"
     "# 「哪个窗口正活跃在哪个布局」是窗口状态，存在 session.ini 的窗口块里。\n";
-constexpr int kSchema = 1;
+constexpr int kLayoutsSchema = 1;
 constexpr std::string_view kLayoutTag = "layout";
 constexpr std::string_view kUnnamedLine = "unnamed-slot";
 constexpr std::string_view kLockedLine = "locked";
 constexpr std::string_view kActivePrefix = "active ";
 
 // One block of the file: its opening line's meaning and the lines after it.
-struct Block {
+struct LayoutBlock {
   std::optional<std::string> name;  // none for the unnamed slot
   std::span<const std::string_view> lines;
 };
@@ -55,8 +55,8 @@ struct ReadBlock {
 }  // namespace
 
 std::string format_layouts(const LayoutLibrary& library, const SnapshotCodec& codec) {
-  std::string out(kHeader);
-  fmt::format_to(std::back_inserter(out), "schema {}\n", kSchema);
+  std::string out(kLayoutsHeader);
+  fmt::format_to(std::back_inserter(out), "schema {}\n", kLayoutsSchema);
   for (const LayoutEntry& entry : library.entries) {
     if (entry.unnamed) {
       out += kUnnamedLine;
@@ -86,7 +86,7 @@ LayoutLibrary parse_layouts(std::string_view text, const SnapshotCodec& codec) {
 
   // First pass: the blocks, and the older files' active layout before them.
   std::optional<std::uint64_t> pending_active;
-  std::vector<Block> blocks;
+  std::vector<LayoutBlock> blocks;
   std::size_t i = 0;
   for (; i < lines.size() && !opens_block(lines[i]); ++i) {
     if (lines[i].starts_with(kActivePrefix)) {
@@ -98,7 +98,7 @@ LayoutLibrary parse_layouts(std::string_view text, const SnapshotCodec& codec) {
   while (i < lines.size()) {
     std::size_t end = i + 1;
     while (end < lines.size() && !opens_block(lines[end])) ++end;
-    blocks.push_back(Block{.name = layout_name(lines[i]), .lines = std::span(lines).subspan(i + 1, end - i - 1)});
+    blocks.push_back(LayoutBlock{.name = layout_name(lines[i]), .lines = std::span(lines).subspan(i + 1, end - i - 1)});
     i = end;
   }
 
@@ -106,7 +106,7 @@ LayoutLibrary parse_layouts(std::string_view text, const SnapshotCodec& codec) {
   std::vector<ReadBlock> named;
   std::optional<ReadBlock> unnamed;
   for (std::size_t number = 0; number < blocks.size(); ++number) {
-    const Block& block = blocks[number];
+    const LayoutBlock& block = blocks[number];
     if (block.name && block.name->empty()) continue;
     if (!block.name && unnamed) continue;
     LineSource source(block.lines);

@@ -9,7 +9,7 @@
 namespace quorin::store {
 namespace {
 
-RevisedValue<MenuCustomization>& shared() {
+RevisedValue<MenuCustomization>& shared_customization() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* value = new RevisedValue<MenuCustomization>();
   return *value;
@@ -24,26 +24,26 @@ std::optional<char32_t> normalize_key_char(char32_t c) {
   return std::nullopt;
 }
 
-MenuCustomization menu_customization() { return shared().copy(); }
+MenuCustomization menu_customization() { return shared_customization().copy(); }
 
-std::uint64_t menu_customization_revision() { return shared().revision(); }
+std::uint64_t menu_customization_revision() { return shared_customization().revision(); }
 
-bool set_menu_customization(MenuCustomization value) { return shared().set(std::move(value)); }
+bool set_menu_customization(MenuCustomization value) { return shared_customization().set(std::move(value)); }
 
 CustomizedMenu customized_menu(MenuKind kind) {
   const auto index = static_cast<std::size_t>(kind);
   if (index >= kMenuKindCount) return {};
-  return shared().copy().menus[index];
+  return shared_customization().copy().menus[index];
 }
 
 bool update_customized_menu(MenuKind kind, const std::function<bool(CustomizedMenu&)>& change) {
   const auto index = static_cast<std::size_t>(kind);
   if (index >= kMenuKindCount) return false;
-  return shared().update([&](MenuCustomization& all) { return change(all.menus[index]); });
+  return shared_customization().update([&](MenuCustomization& all) { return change(all.menus[index]); });
 }
 
 namespace detail {
-void reset_menu_customization() { shared().reset(); }
+void reset_menu_customization() { shared_customization().reset(); }
 }  // namespace detail
 
 }  // namespace quorin::store

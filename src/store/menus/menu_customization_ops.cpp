@@ -10,7 +10,7 @@
 namespace quorin::store {
 namespace {
 
-bool contains(std::span<const std::string> list, std::string_view value) {
+bool list_has(std::span<const std::string> list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -25,9 +25,9 @@ bool adopt_template(CustomizedMenu& menu, const std::string& tmpl, std::size_t p
   if (covered.empty()) return false;
   const auto matched = [&](std::string_view id) { return template_matches(tmpl, id); };
 
-  const bool was_hidden = std::ranges::any_of(covered, [&](const std::string& c) { return contains(menu.hidden, c); });
+  const bool was_hidden = std::ranges::any_of(covered, [&](const std::string& c) { return list_has(menu.hidden, c); });
   std::erase_if(menu.hidden, matched);
-  if (was_hidden && !contains(menu.hidden, tmpl)) menu.hidden.push_back(tmpl);
+  if (was_hidden && !list_has(menu.hidden, tmpl)) menu.hidden.push_back(tmpl);
 
   std::optional<MenuAccel> noted;
   for (const std::string& c : covered) {
@@ -46,7 +46,7 @@ bool adopt_template(CustomizedMenu& menu, const std::string& tmpl, std::size_t p
   const auto before = static_cast<std::size_t>(std::count(menu.order.begin(), head, tmpl));
   std::erase_if(menu.order, matched);
   // One entry per identity: a template already saved keeps its slot.
-  if (!contains(menu.order, tmpl)) {
+  if (!list_has(menu.order, tmpl)) {
     const std::size_t at = std::min(menu.order.size(), position - before);
     menu.order.insert(menu.order.begin() + static_cast<std::ptrdiff_t>(at), tmpl);
   }
@@ -69,7 +69,7 @@ std::vector<std::size_t> menu_order_permutation(const CustomizedMenu& menu, std:
   return out;
 }
 
-bool menu_item_hidden(const CustomizedMenu& menu, std::string_view identity) { return contains(menu.hidden, identity); }
+bool menu_item_hidden(const CustomizedMenu& menu, std::string_view identity) { return list_has(menu.hidden, identity); }
 
 std::optional<char32_t> menu_item_accel(const CustomizedMenu& menu, MenuKind kind, std::string_view identity) {
   const auto at = std::ranges::find(menu.accels, identity, &MenuAccel::id);
@@ -98,11 +98,11 @@ bool assign_menu_item_accel(CustomizedMenu& menu, MenuKind kind, std::string_vie
   std::vector<std::string> holders;
   if (key) {
     for (const MenuAccel& a : menu.accels) {
-      if (a.key == key && !contains(holders, a.id)) holders.push_back(a.id);
+      if (a.key == key && !list_has(holders, a.id)) holders.push_back(a.id);
     }
     for (std::string_view id : identities_defaulting_to(kind, *key)) {
       const bool has_entry = std::ranges::find(menu.accels, id, &MenuAccel::id) != menu.accels.end();
-      if (!has_entry && !contains(holders, id)) holders.emplace_back(id);
+      if (!has_entry && !list_has(holders, id)) holders.emplace_back(id);
     }
   }
   bool changed = false;

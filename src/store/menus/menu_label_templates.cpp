@@ -13,18 +13,18 @@ constexpr std::u32string_view kQuotes = U"'\"‘’“”«»`";
 constexpr std::u32string_view kOpening = U"([{<（【〔《「『\\/";
 constexpr std::u32string_view kClosing = U")]}>）】〕》」』.,;:!?、，。；：！？…\\/";
 
-bool is_blank(char32_t c) {
+bool is_unicode_blank(char32_t c) {
   return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 ||
          c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
          c == 0x205F || c == 0x3000;
 }
 
 bool is_left_boundary(char32_t c) {
-  return is_blank(c) || kQuotes.find(c) != std::u32string_view::npos || kOpening.find(c) != std::u32string_view::npos;
+  return is_unicode_blank(c) || kQuotes.find(c) != std::u32string_view::npos || kOpening.find(c) != std::u32string_view::npos;
 }
 
 bool is_right_boundary(char32_t c) {
-  return is_blank(c) || kQuotes.find(c) != std::u32string_view::npos || kClosing.find(c) != std::u32string_view::npos;
+  return is_unicode_blank(c) || kQuotes.find(c) != std::u32string_view::npos || kClosing.find(c) != std::u32string_view::npos;
 }
 
 // The code point that ends just before `pos`.

@@ -6,7 +6,7 @@
 namespace quorin::store {
 namespace {
 
-RevisedValue<std::vector<OpenWithPin>>& shared() {
+RevisedValue<std::vector<OpenWithPin>>& shared_pins() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* value = new RevisedValue<std::vector<OpenWithPin>>();
   return *value;
@@ -14,14 +14,14 @@ RevisedValue<std::vector<OpenWithPin>>& shared() {
 
 }  // namespace
 
-std::vector<OpenWithPin> open_with_pins() { return shared().copy(); }
+std::vector<OpenWithPin> open_with_pins() { return shared_pins().copy(); }
 
-std::uint64_t open_with_pins_revision() { return shared().revision(); }
+std::uint64_t open_with_pins_revision() { return shared_pins().revision(); }
 
-bool set_open_with_pins(std::vector<OpenWithPin> pins) { return shared().set(std::move(pins)); }
+bool set_open_with_pins(std::vector<OpenWithPin> pins) { return shared_pins().set(std::move(pins)); }
 
 namespace detail {
-void reset_open_with_pins() { shared().reset(); }
+void reset_open_with_pins() { shared_pins().reset(); }
 }  // namespace detail
 
 }  // namespace quorin::store

@@ -14,14 +14,14 @@ struct Parked {
   std::uint64_t entry = 0;
 };
 
-struct Slot {
+struct ParkedResetSlot {
   std::mutex mutex;
   std::optional<Parked> parked;
 };
 
-Slot& slot() {
+ParkedResetSlot& parked_reset() {
   // Never destroyed: worker threads may still use it while the process exits.
-  static auto* value = new Slot();
+  static auto* value = new ParkedResetSlot();
   return *value;
 }
 
@@ -34,30 +34,30 @@ bool holds(const std::optional<Parked>& parked, std::uint64_t entry, std::string
 void park_settings_reset(SettingsSnapshot snapshot, std::uint64_t entry) {
   std::optional<Parked> released;
   {
-    std::lock_guard lock(slot().mutex);
-    released = std::exchange(slot().parked, Parked{std::move(snapshot), entry});
+    std::lock_guard lock(parked_reset().mutex);
+    released = std::exchange(parked_reset().parked, Parked{std::move(snapshot), entry});
   }
 }
 
 void release_settings_reset() {
   std::optional<Parked> released;
   {
-    std::lock_guard lock(slot().mutex);
-    released = std::exchange(slot().parked, std::nullopt);
+    std::lock_guard lock(parked_reset().mutex);
+    released = std::exchange(parked_reset().parked, std::nullopt);
   }
 }
 
 bool settings_reset_undo_offered(std::uint64_t entry, std::string_view page_key) {
-  std::lock_guard lock(slot().mutex);
-  return holds(slot().parked, entry, page_key);
+  std::lock_guard lock(parked_reset().mutex);
+  return holds(parked_reset().parked, entry, page_key);
 }
 
 bool undo_settings_reset(std::uint64_t entry, std::string_view page_key) {
   std::optional<Parked> taken;
   {
-    std::lock_guard lock(slot().mutex);
-    if (!holds(slot().parked, entry, page_key)) return false;
-    taken = std::exchange(slot().parked, std::nullopt);
+    std::lock_guard lock(parked_reset().mutex);
+    if (!holds(parked_reset().parked, entry, page_key)) return false;
+    taken = std::exchange(parked_reset().parked, std::nullopt);
   }
   restore_settings_snapshot(taken->snapshot);
   mark_activity_entry_undone(entry);

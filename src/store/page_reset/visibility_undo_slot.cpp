@@ -19,20 +19,20 @@ struct VisibilitySnapshot {
   std::vector<std::string> hidden_storage;
 };
 
-struct Slot {
+struct VisibilityUndoSlot {
   std::mutex mutex;
   std::optional<VisibilitySnapshot> saved;
 };
 
-Slot& slot() {
+VisibilityUndoSlot& visibility_undo() {
   // Never destroyed: worker threads may still use it while the process exits.
-  static auto* value = new Slot();
+  static auto* value = new VisibilityUndoSlot();
   return *value;
 }
 
 std::optional<VisibilitySnapshot> exchange_saved(std::optional<VisibilitySnapshot> value) {
-  std::lock_guard lock(slot().mutex);
-  return std::exchange(slot().saved, std::move(value));
+  std::lock_guard lock(visibility_undo().mutex);
+  return std::exchange(visibility_undo().saved, std::move(value));
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kPluginsHeader =
     "# quorin 预览插件表（每插件启用态 + 装失败记名）\n"
     "# p = <enabled 0|1> <failed_version|-> <插件 id>\n";
 
 bool is_default(const PluginState& state) { return state.enabled && !state.failed_version; }
 
 // "<flag> <failed version> <id>", split at single blanks.
-void read_p_line(PluginStateTable& table, std::string_view value) {
+void read_plugin_line(PluginStateTable& table, std::string_view value) {
   std::array<std::string_view, 2> fields;
   for (std::string_view& field : fields) {
     const SplitOnce split = split_at_blank(value);
@@ -37,7 +37,7 @@ void read_p_line(PluginStateTable& table, std::string_view value) {
 }  // namespace
 
 std::string plugin_states_text(const PluginStateTable& table) {
-  std::string out(kHeader);
+  std::string out(kPluginsHeader);
   for (const auto& [id, state] : table.states) {
     if (is_default(state)) continue;
     out += "p = ";
@@ -54,7 +54,7 @@ std::string plugin_states_text(const PluginStateTable& table) {
 PluginStateTable read_plugin_states(std::string_view text) {
   PluginStateTable table;
   for (const KeyLine& line : key_lines(text)) {
-    if (line.key == "p") read_p_line(table, line.value);
+    if (line.key == "p") read_plugin_line(table, line.value);
   }
   return table;
 }

@@ -13,7 +13,7 @@ struct SharedQuickBar {
   QuickBarSettings settings;
 };
 
-SharedQuickBar& shared() {
+SharedQuickBar& shared_quick_bar() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* value = new SharedQuickBar();
   return *value;
@@ -36,13 +36,13 @@ bool same_quick_bar_settings(const QuickBarSettings& a, const QuickBarSettings& 
 }
 
 QuickBarSettings quick_bar_settings() {
-  SharedQuickBar& bar = shared();
+  SharedQuickBar& bar = shared_quick_bar();
   std::lock_guard lock(bar.mutex);
   return bar.settings;
 }
 
 bool set_quick_bar_settings(const QuickBarSettings& settings) {
-  SharedQuickBar& bar = shared();
+  SharedQuickBar& bar = shared_quick_bar();
   std::lock_guard lock(bar.mutex);
   if (same_quick_bar_settings(bar.settings, settings)) return false;
   const std::uint64_t revision = bar.settings.revision;
@@ -52,7 +52,7 @@ bool set_quick_bar_settings(const QuickBarSettings& settings) {
 }
 
 bool move_quickbar_item(std::size_t from, std::size_t to) {
-  SharedQuickBar& bar = shared();
+  SharedQuickBar& bar = shared_quick_bar();
   std::lock_guard lock(bar.mutex);
   std::vector<QuickBarItem>& items = bar.settings.items;
   if (from >= items.size() || to > items.size() || to == from || to == from + 1) return false;
@@ -65,7 +65,7 @@ bool move_quickbar_item(std::size_t from, std::size_t to) {
 }
 
 bool remove_quickbar_item(std::size_t index) {
-  SharedQuickBar& bar = shared();
+  SharedQuickBar& bar = shared_quick_bar();
   std::lock_guard lock(bar.mutex);
   std::vector<QuickBarItem>& items = bar.settings.items;
   if (index >= items.size()) return false;
@@ -82,7 +82,7 @@ std::size_t quickbar_row_count(QuickBarLayout layout, bool tools, bool favorites
 
 namespace detail {
 void reset_quick_bar() {
-  SharedQuickBar& bar = shared();
+  SharedQuickBar& bar = shared_quick_bar();
   std::lock_guard lock(bar.mutex);
   bar.settings = QuickBarSettings{};
 }

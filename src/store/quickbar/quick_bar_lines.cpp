@@ -7,12 +7,13 @@
 
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
+#include "store/config/key_value_line.h"
 #include "store/settings/text_rules.h"
 
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kSectionComment = "# 快捷栏（quickbar_* / favbar_root；行序即栏上顺序，旧版本忽略后丢弃）";
+constexpr std::string_view kQuickBarComment = "# 快捷栏（quickbar_* / favbar_root；行序即栏上顺序，旧版本忽略后丢弃）";
 
 constexpr std::array<std::string_view, 3> kLayoutNames = {"off", "merged", "split"};
 constexpr std::array<std::string_view, 3> kLabelNames = {"icon", "icon_text", "text"};
@@ -39,10 +40,6 @@ std::string scale_text(std::uint8_t step) {
 std::optional<std::string_view> after_prefix(std::string_view text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return std::nullopt;
   return trim_white_space(text.substr(prefix.size()));
-}
-
-void append_line(std::string& out, std::string_view key, std::string_view value) {
-  out += fmt::format("{} = {}\n", key, value);
 }
 
 }  // namespace
@@ -107,26 +104,26 @@ bool read_quick_bar_line(QuickBarLines& lines, std::string_view key, std::string
 
 std::string quick_bar_section(const QuickBarSettings& settings) {
   if (same_quick_bar_settings(settings, QuickBarSettings{})) return {};
-  std::string out = fmt::format("\n{}\n", kSectionComment);
+  std::string out = fmt::format("\n{}\n", kQuickBarComment);
   if (settings.layout != QuickBarLayout::merged) {
-    append_line(out, "quickbar_layout", kLayoutNames[std::min<std::size_t>(static_cast<std::size_t>(settings.layout), 2)]);
+    append_key_value_line(out, "quickbar_layout", kLayoutNames[std::min<std::size_t>(static_cast<std::size_t>(settings.layout), 2)]);
   }
   if (settings.labels != QuickBarLabels::icon) {
-    append_line(out, "quickbar_labels", kLabelNames[std::min<std::size_t>(static_cast<std::size_t>(settings.labels), 2)]);
+    append_key_value_line(out, "quickbar_labels", kLabelNames[std::min<std::size_t>(static_cast<std::size_t>(settings.labels), 2)]);
   }
-  if (!settings.tools) append_line(out, "quickbar_tools", "false");
-  if (!settings.favorites) append_line(out, "quickbar_favorites", "false");
+  if (!settings.tools) append_key_value_line(out, "quickbar_tools", "false");
+  if (!settings.favorites) append_key_value_line(out, "quickbar_favorites", "false");
   if (settings.tools_scale != kDefaultQuickBarScale) {
-    append_line(out, "quickbar_tools_scale", scale_text(settings.tools_scale));
+    append_key_value_line(out, "quickbar_tools_scale", scale_text(settings.tools_scale));
   }
   if (settings.favorites_scale != kDefaultQuickBarScale) {
-    append_line(out, "quickbar_favorites_scale", scale_text(settings.favorites_scale));
+    append_key_value_line(out, "quickbar_favorites_scale", scale_text(settings.favorites_scale));
   }
   if (!is_default_quick_bar(settings.items)) {
-    if (settings.items.empty()) append_line(out, "quickbar_item", "none");
-    for (const QuickBarItem& item : settings.items) append_line(out, "quickbar_item", quick_bar_item_text(item));
+    if (settings.items.empty()) append_key_value_line(out, "quickbar_item", "none");
+    for (const QuickBarItem& item : settings.items) append_key_value_line(out, "quickbar_item", quick_bar_item_text(item));
   }
-  if (settings.favbar_root) append_line(out, "favbar_root", fmt::format("{}", *settings.favbar_root));
+  if (settings.favbar_root) append_key_value_line(out, "favbar_root", fmt::format("{}", *settings.favbar_root));
   return out;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kDecayPerSecond = 2.674178937345468e-7;  // ln 2 / (30 × 86400)
 
-RevisedValue<std::vector<RecentFolder>>& shared() {
+RevisedValue<std::vector<RecentFolder>>& shared_recents() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* value = new RevisedValue<std::vector<RecentFolder>>();
   return *value;
@@ -44,7 +44,7 @@ bool same_recent_path(std::string_view a, std::string_view b) {
 }
 
 void add_recent_visit(std::string_view path, std::uint64_t now) {
-  shared().update([&](std::vector<RecentFolder>& list) {
+  shared_recents().update([&](std::vector<RecentFolder>& list) {
     RecentFolder visit{std::string(path), 1.0, now};
     const auto known = std::ranges::find_if(list, [&](const RecentFolder& f) { return same_recent_path(f.path, path); });
     if (known != list.end()) {
@@ -64,17 +64,17 @@ void add_recent_visit(std::string_view path, std::uint64_t now) {
   mark_settings_changed();
 }
 
-std::vector<RecentFolder> recent_folders() { return shared().copy(); }
+std::vector<RecentFolder> recent_folders() { return shared_recents().copy(); }
 
 std::vector<std::string> top_recent_folders() {
-  const std::vector<RecentFolder> list = shared().copy();
+  const std::vector<RecentFolder> list = shared_recents().copy();
   std::vector<std::string> out;
   for (std::size_t i = 0; i < std::min(kShownRecentFolders, list.size()); ++i) out.push_back(list[i].path);
   return out;
 }
 
 bool remove_recent_folder(std::string_view path) {
-  const bool removed = shared().update([&](std::vector<RecentFolder>& list) {
+  const bool removed = shared_recents().update([&](std::vector<RecentFolder>& list) {
     const auto it = std::ranges::find_if(list, [&](const RecentFolder& f) { return same_recent_path(f.path, path); });
     if (it == list.end()) return false;
     list.erase(it);
@@ -84,12 +84,12 @@ bool remove_recent_folder(std::string_view path) {
   return removed;
 }
 
-std::uint64_t recents_generation() { return shared().revision(); }
+std::uint64_t recents_generation() { return shared_recents().revision(); }
 
-bool set_recent_folders(std::vector<RecentFolder> folders) { return shared().set(std::move(folders)); }
+bool set_recent_folders(std::vector<RecentFolder> folders) { return shared_recents().set(std::move(folders)); }
 
 namespace detail {
-void reset_recent_folders() { shared().reset(); }
+void reset_recent_folders() { shared_recents().reset(); }
 }  // namespace detail
 
 }  // namespace quorin::store

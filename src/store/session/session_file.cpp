@@ -13,7 +13,9 @@
 #include "base/exit_log.h"
 #include "base/text.h"
 #include "store/app_data.h"
+#include "store/config/append_format.h"
 #include "store/config/config_values.h"
+#include "store/config/key_value_line.h"
 #include "store/config/line_source.h"
 #include "store/config/line_words.h"
 #include "store/session/snapshot_text.h"
@@ -21,21 +23,14 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kSessionHeader =
     "# quorin 会话快照（自动生成）：每个窗口的几何 + 分栏树 + 每标签 目录/视图/排序。\n"
     "# 退出时写入，下次启动恢复成完全一样的工作区。可手编辑，坏行将被忽略。\n";
-constexpr int kSchema = 2;
+constexpr int kSessionSchema = 2;
 constexpr std::uint8_t kLastSidebarSlot = 6;
 
 std::atomic<bool> g_session_dirty{false};
 std::atomic<bool> g_session_writes_allowed{true};
-
-template <typename... Args>
-void append(std::string& out, fmt::format_string<Args...> format, Args&&... args) {
-  fmt::format_to(std::back_inserter(out), format, std::forward<Args>(args)...);
-}
-
-std::string_view flag_text(bool on) { return on ? "1" : "0"; }
 
 // ---- Writing ----
 
@@ -45,9 +40,9 @@ void write_window_line(std::string& out, const WindowGeometry& g) {
     return;
   }
   if (g.kind == GeometryKind::PositionAndSize) {
-    append(out, "window {} {} {} {} {}\n", g.x, g.y, g.width, g.height, flag_text(g.maximised));
+    append_format(out, "window {} {} {} {} {}\n", g.x, g.y, g.width, g.height, flag_word(g.maximised));
   } else {
-    append(out, "window - - {} {} {}\n", g.width, g.height, flag_text(g.maximised));
+    append_format(out, "window - - {} {} {}\n", g.width, g.height, flag_word(g.maximised));
   }
 }
 
@@ -58,21 +53,21 @@ std::string width_text(const std::optional<float>& width) {
 void write_sidebar(std::string& out, const SidebarRecord& sidebar) {
   std::string order = "-";
   if (sidebar.section_order) order = fmt::format("{}", fmt::join(*sidebar.section_order, ","));
-  append(out, "sidebar {} {} {} {} {}\n", flag_text(sidebar.open), width_text(sidebar.width), sidebar.collapsed_mask,
+  append_format(out, "sidebar {} {} {} {} {}\n", flag_word(sidebar.open), width_text(sidebar.width), sidebar.collapsed_mask,
          order, width_text(sidebar.wide_width));
   for (const SidebarPanelRecord& panel : sidebar.panels) {
-    append(out, "sidebar-pane {} {} {} {}\n", panel.section_count, panel.slot, format_config_float(panel.weight),
-           flag_text(panel.collapsed));
+    append_format(out, "sidebar-pane {} {} {} {}\n", panel.section_count, panel.slot, format_config_float(panel.weight),
+           flag_word(panel.collapsed));
   }
 }
 
 void write_window_block(std::string& out, const SessionWindow& window, const SnapshotCodec& codec) {
   write_window_line(out, window.geometry);
-  if (window.layout_index) append(out, "active-layout {}\n", *window.layout_index);
+  if (window.layout_index) append_format(out, "active-layout {}\n", *window.layout_index);
   if (window.sidebar) write_sidebar(out, *window.sidebar);
   if (window.columns) {
-    append(out, "columns normal {}\n", column_set_text(window.columns->folders));
-    append(out, "columns this-pc {}\n", column_set_text(window.columns->this_pc));
+    append_format(out, "columns normal {}\n", column_set_text(window.columns->folders));
+    append_format(out, "columns this-pc {}\n", column_set_text(window.columns->this_pc));
   }
   write_window_snapshot(out, window.snapshot, codec);
 }
@@ -238,11 +233,11 @@ Session parse_older_form(std::span<const std::string_view> lines, const Snapshot
 }  // namespace
 
 std::string format_session(const Session& session, const SnapshotCodec& codec) {
-  std::string out(kHeader);
-  append(out, "schema {}\n", kSchema);
+  std::string out(kSessionHeader);
+  append_format(out, "schema {}\n", kSessionSchema);
   const std::size_t count = session.windows.size();
   const std::size_t focused = count == 0 ? 0 : std::min(session.focused, count - 1);
-  if (focused != 0) append(out, "focused-window {}\n", focused);
+  if (focused != 0) append_format(out, "focused-window {}\n", focused);
   for (const SessionWindow& window : session.windows) write_window_block(out, window, codec);
   return out;
 }

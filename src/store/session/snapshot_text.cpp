@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "store/config/append_format.h"
 #include "store/config/config_values.h"
 #include "store/config/field_escape.h"
 #include "store/config/line_words.h"
 #include "store/session/snapshot_tokens.h"
+#include "store/settings/panel_shown_word.h"
 
 namespace quorin::store {
 namespace {
@@ -27,16 +29,9 @@ constexpr std::uint16_t kIconSizeMax = 512;
 constexpr std::array<std::string_view, 12> kTabDetailTags = {"G ", "D ", "Z ", "P ", "A ", "M ",
                                                              "W ", "B ", "H ", "Y ", "C ", "V "};
 
-template <typename... Args>
-void append(std::string& out, fmt::format_string<Args...> format, Args&&... args) {
-  fmt::format_to(std::back_inserter(out), format, std::forward<Args>(args)...);
-}
-
-bool has_control_character(std::string_view text) {
+bool has_c0_control(std::string_view text) {
   return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
-
-std::string_view pin_or_off(bool hidden) { return hidden ? "off" : "pin"; }
 
 // ---- Writing ----
 
@@ -73,13 +68,13 @@ bool docked_panels_default(const TabSnapshot& tab) {
 void write_follow(std::string& out, const PreviewFollow& follow) {
   struct Writer {
     std::string& out;
-    void operator()(const FollowGroup& f) const { append(out, "B group {}\n", f.group); }
-    void operator()(const FollowRemoteGroup& f) const { append(out, "B rgroup {} {}\n", f.window, f.group); }
-    void operator()(const FollowTab& f) const { append(out, "B tab {} {}\n", f.group, f.tab); }
+    void operator()(const FollowGroup& f) const { append_format(out, "B group {}\n", f.group); }
+    void operator()(const FollowRemoteGroup& f) const { append_format(out, "B rgroup {} {}\n", f.window, f.group); }
+    void operator()(const FollowTab& f) const { append_format(out, "B tab {} {}\n", f.group, f.tab); }
     void operator()(const FollowFocus&) const {}
     void operator()(const FollowPin& f) const {
       // An empty path would read back as no follow at all, so it is left out.
-      if (!f.path.empty()) append(out, "B pin {}\n", escape_field(f.path));
+      if (!f.path.empty()) append_format(out, "B pin {}\n", escape_field(f.path));
     }
   };
   std::visit(Writer{out}, follow);
@@ -87,43 +82,43 @@ void write_follow(std::string& out, const PreviewFollow& follow) {
 
 void write_tab(std::string& out, const TabSnapshot& tab, const SnapshotCodec& codec) {
   const ViewChoice view{.view = tab.view, .icon_class = tab.icon_class, .strip_side = tab.strip_side};
-  append(out, "T {} {} {} {} ", view_token(view), sort_key_token(tab.sort_key), tab.ascending ? "asc" : "desc",
+  append_format(out, "T {} {} {} {} ", view_token(view), sort_key_token(tab.sort_key), tab.ascending ? "asc" : "desc",
          placement_token(tab.placement));
   append_location(out, tab.location, codec);
   out += '\n';
 
   if (tab.view == kViewGallery && !gallery_panels_default(tab)) {
-    append(out, "G {} {} {} {} {}\n", pin_or_off(tab.gallery_panel_hidden), side_token(tab.gallery_panel_side),
+    append_format(out, "G {} {} {} {} {}\n", panel_shown_word(tab.gallery_panel_hidden), side_token(tab.gallery_panel_side),
            format_config_float(tab.gallery_panel_width), format_config_float(tab.strip_size),
            tab.strip_float ? "float" : "docked");
   }
   if (!docked_panels_default(tab)) {
-    append(out, "D {} {} {} {} {} {}\n", pin_or_off(tab.docked_panel_hidden), side_token(tab.docked_panel_side),
-           format_config_float(tab.docked_panel_size), pin_or_off(tab.column_preview_hidden),
-           pin_or_off(tab.info_hidden), format_config_float(tab.info_height));
+    append_format(out, "D {} {} {} {} {} {}\n", panel_shown_word(tab.docked_panel_hidden), side_token(tab.docked_panel_side),
+           format_config_float(tab.docked_panel_size), panel_shown_word(tab.column_preview_hidden),
+           panel_shown_word(tab.info_hidden), format_config_float(tab.info_height));
   }
-  if (tab.group_by != kGroupNone) append(out, "P {}\n", group_by_token(tab.group_by));
-  if (tab.gallery_layout != GalleryLayout::Grid) append(out, "A {}\n", gallery_layout_token(tab.gallery_layout));
+  if (tab.group_by != kGroupNone) append_format(out, "P {}\n", group_by_token(tab.group_by));
+  if (tab.gallery_layout != GalleryLayout::Grid) append_format(out, "A {}\n", gallery_layout_token(tab.gallery_layout));
 
   const std::uint16_t class_size = codec.icon_size_for_class(tab.icon_class);
   const bool levels_default = tab.gallery_level == 100 && tab.columns_level == 100 && tab.list_level == 100;
   if (!levels_default || (tab.icon_size && *tab.icon_size != class_size)) {
-    append(out, "Z {} {} {} {}\n", tab.gallery_level, tab.columns_level, tab.list_level,
+    append_format(out, "Z {} {} {} {}\n", tab.gallery_level, tab.columns_level, tab.list_level,
            tab.icon_size.value_or(class_size));
   }
 
   // A shell id the reader would trim to nothing, or one holding control
   // characters, cannot be kept; an empty working folder is what "M " alone
   // gives.
-  if (tab.terminal && !has_control_character(tab.terminal->shell_id) && !base::trim(tab.terminal->shell_id).empty()) {
-    append(out, "M {}\n", tab.terminal->shell_id);
-    if (!tab.terminal->working_folder.empty()) append(out, "W {}\n", escape_field(tab.terminal->working_folder));
+  if (tab.terminal && !has_c0_control(tab.terminal->shell_id) && !base::trim(tab.terminal->shell_id).empty()) {
+    append_format(out, "M {}\n", tab.terminal->shell_id);
+    if (!tab.terminal->working_folder.empty()) append_format(out, "W {}\n", escape_field(tab.terminal->working_folder));
   }
   if (tab.follow) write_follow(out, *tab.follow);
 
   if (tab.history.size() > 1) {
     const HistoryWindow window = history_window(tab.history.size(), tab.history_index);
-    append(out, "H {}\n", window.index);
+    append_format(out, "H {}\n", window.index);
     for (std::size_t i = window.begin; i < window.end; ++i) {
       out += "Y ";
       append_location(out, tab.history[i], codec);
@@ -140,11 +135,11 @@ void write_tab(std::string& out, const TabSnapshot& tab, const SnapshotCodec& co
 }
 
 void write_leaf(std::string& out, const SnapshotLeaf& leaf, const SnapshotCodec& codec) {
-  append(out, "L {} {}", leaf.active, leaf.tabs.size());
+  append_format(out, "L {} {}", leaf.active, leaf.tabs.size());
   if (leaf.columns) {
     const SnapshotColumns& c = *leaf.columns;
-    append(out, " w={},{}", format_config_float(c.fitted_width), format_config_float(c.name_width));
-    for (const float width : c.widths) append(out, ",{}", format_config_float(width));
+    append_format(out, " w={},{}", format_config_float(c.fitted_width), format_config_float(c.name_width));
+    for (const float width : c.widths) append_format(out, ",{}", format_config_float(width));
   }
   out += '\n';
   for (const TabSnapshot& tab : leaf.tabs) write_tab(out, tab, codec);
@@ -160,12 +155,6 @@ std::optional<T> unsigned_in(std::string_view word, T low, T high) {
 }
 
 // "pin" and "auto" mean shown, "off" hidden.
-std::optional<bool> parse_hidden(std::string_view word) {
-  if (word == "pin" || word == "auto") return false;
-  if (word == "off") return true;
-  return std::nullopt;
-}
-
 template <typename T>
 void set_if(T& field, const std::optional<T>& value) {
   if (value) field = *value;
@@ -246,18 +235,18 @@ void apply_tab_detail(TabSnapshot& tab, std::string_view line, std::optional<std
   const auto location = [&] { return codec.parse_location_token(unescape_field(rest)); };
   switch (tag) {
     case 'G':
-      set_if(tab.gallery_panel_hidden, parse_hidden(word(0)));
+      set_if(tab.gallery_panel_hidden, parse_panel_hidden(word(0)));
       set_if(tab.gallery_panel_side, parse_side_token(word(1)));
       set_if(tab.gallery_panel_width, parse_config_float(word(2)));
       set_if(tab.strip_size, parse_config_float(word(3)));
       if (word(4) == "float") tab.strip_float = true;
       break;
     case 'D':
-      set_if(tab.docked_panel_hidden, parse_hidden(word(0)));
+      set_if(tab.docked_panel_hidden, parse_panel_hidden(word(0)));
       set_if(tab.docked_panel_side, parse_side_token(word(1)));
       set_if(tab.docked_panel_size, parse_config_float(word(2)));
-      set_if(tab.column_preview_hidden, parse_hidden(word(3)));
-      set_if(tab.info_hidden, parse_hidden(word(4)));
+      set_if(tab.column_preview_hidden, parse_panel_hidden(word(3)));
+      set_if(tab.info_hidden, parse_panel_hidden(word(4)));
       set_if(tab.info_height, parse_config_float(word(5)));
       break;
     case 'Z':
@@ -368,13 +357,13 @@ void write_snapshot_node(std::string& out, const SnapshotNode& node, const Snaps
     return;
   }
   const auto& split = std::get<SnapshotSplit>(node.content);
-  append(out, "S {} {}\n", split.direction == SplitDirection::Vertical ? "V" : "H", format_config_float(split.ratio));
+  append_format(out, "S {} {}\n", split.direction == SplitDirection::Vertical ? "V" : "H", format_config_float(split.ratio));
   write_snapshot_node(out, *split.first, codec);
   write_snapshot_node(out, *split.second, codec);
 }
 
 void write_window_snapshot(std::string& out, const WindowSnapshot& snapshot, const SnapshotCodec& codec) {
-  append(out, "focused {}\n", snapshot.focused);
+  append_format(out, "focused {}\n", snapshot.focused);
   write_snapshot_node(out, snapshot.root, codec);
 }
 

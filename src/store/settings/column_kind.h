@@ -12,6 +12,8 @@ namespace quorin::store {
 // and is none of them). The byte values are the ones the stores keep.
 enum class ColumnKind : std::uint8_t { Date = 0, Type = 1, Folders = 2, Files = 3, Size = 4, Drive = 5, Age = 6 };
 inline constexpr std::size_t kColumnKindCount = 7;
+// The kind's place in tables indexed by kind.
+constexpr std::size_t column_kind_index(ColumnKind kind) { return static_cast<std::size_t>(kind); }
 
 // Names in the text form of a column set, by kind.
 inline constexpr std::array<std::string_view, kColumnKindCount> kColumnKindNames = {

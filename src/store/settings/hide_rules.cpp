@@ -21,14 +21,14 @@ struct HideRuleState {
 
 // Never destroyed: folder-size and listing workers may still read the rules
 // while the process exits.
-HideRuleState& state() {
+HideRuleState& hide_rule_state() {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* value = new HideRuleState();
   return *value;
 }
 
 constinit std::atomic<bool> g_system_noise{true};
-constinit std::atomic<std::uint64_t> g_revision{1};
+constinit std::atomic<std::uint64_t> g_hide_rules_revision{1};
 
 bool keepable(const HideRule& rule) {
   if (rule.pattern.empty() || has_control_character(rule.pattern)) {
@@ -84,12 +84,12 @@ void publish_locked(HideRuleState& s) {
   }
   set->hide = build_matcher(hide);
   set->show = build_matcher(show);
-  set->revision = g_revision.fetch_add(1) + 1;
+  set->revision = g_hide_rules_revision.fetch_add(1) + 1;
   s.published = std::move(set);
 }
 
 std::shared_ptr<const HideRuleSet> published_set() {
-  HideRuleState& s = state();
+  HideRuleState& s = hide_rule_state();
   std::lock_guard lock(s.mutex);
   if (!s.published) {
     publish_locked(s);
@@ -119,7 +119,7 @@ struct Fnv1a {
 
 bool set_hide_rules(const std::vector<HideRule>& rules) {
   std::vector<HideRule> kept = clean_rules(rules);
-  HideRuleState& s = state();
+  HideRuleState& s = hide_rule_state();
   std::lock_guard lock(s.mutex);
   // The folder is part of the comparison: moving a scoped rule to another
   // folder is a change.
@@ -132,7 +132,7 @@ bool set_hide_rules(const std::vector<HideRule>& rules) {
 }
 
 std::vector<HideRule> hide_rules() {
-  HideRuleState& s = state();
+  HideRuleState& s = hide_rule_state();
   std::lock_guard lock(s.mutex);
   return s.rules;
 }
@@ -143,7 +143,7 @@ bool set_hide_system_noise(bool on) {
   if (g_system_noise.exchange(on) == on) {
     return false;
   }
-  HideRuleState& s = state();
+  HideRuleState& s = hide_rule_state();
   std::lock_guard lock(s.mutex);
   publish_locked(s);
   return true;
@@ -151,7 +151,7 @@ bool set_hide_system_noise(bool on) {
 
 std::shared_ptr<const HideRuleSet> current_hide_rule_set() { return published_set(); }
 
-std::uint64_t hide_rules_revision() { return g_revision.load(); }
+std::uint64_t hide_rules_revision() { return g_hide_rules_revision.load(); }
 
 std::uint64_t dir_stats_policy_key() { return hide_rules_revision() * 4 + visibility_class(); }
 
@@ -178,12 +178,12 @@ std::uint64_t visibility_fingerprint() {
 
 namespace detail {
 void reset_hide_rules() {
-  HideRuleState& s = state();
+  HideRuleState& s = hide_rule_state();
   std::lock_guard lock(s.mutex);
   s.rules.clear();
   s.published.reset();
   g_system_noise.store(true);
-  g_revision.store(1);
+  g_hide_rules_revision.store(1);
 }
 }  // namespace detail
 

@@ -21,7 +21,7 @@ enum TextSlot {
   kSlotCount
 };
 
-LockedValue<std::string>& slot(TextSlot which) {
+LockedValue<std::string>& text_slot(TextSlot which) {
   // Never destroyed: worker threads may still use it while the process exits.
   static auto* values = new std::array<LockedValue<std::string>, kSlotCount>();
   return (*values)[which];
@@ -31,29 +31,29 @@ LockedValue<std::string>& slot(TextSlot which) {
 
 bool set_new_tab_custom_dir(std::string_view dir) {
   const std::string_view trimmed = trim_white_space(dir);
-  return slot(kNewTabDir).set(has_control_character(trimmed) ? std::string() : std::string(trimmed));
+  return text_slot(kNewTabDir).set(has_control_character(trimmed) ? std::string() : std::string(trimmed));
 }
-std::string custom_new_tab_dir() { return slot(kNewTabDir).get(); }
+std::string custom_new_tab_dir() { return text_slot(kNewTabDir).get(); }
 
-bool set_gpu_adapter(std::string name) { return slot(kGpuAdapter).set(std::move(name)); }
-std::string gpu_adapter() { return slot(kGpuAdapter).get(); }
-bool set_auto_install_failed_version(std::string version) { return slot(kFailedVersion).set(std::move(version)); }
-std::string auto_install_failed_version() { return slot(kFailedVersion).get(); }
-bool set_telemetry_id(std::string id) { return slot(kTelemetryId).set(std::move(id)); }
-std::string telemetry_id() { return slot(kTelemetryId).get(); }
-bool set_telemetry_last_version(std::string version) { return slot(kTelemetryVersion).set(std::move(version)); }
-std::string telemetry_last_version() { return slot(kTelemetryVersion).get(); }
-bool set_update_endpoint(std::string url) { return slot(kUpdateEndpoint).set(std::move(url)); }
-std::string update_endpoint() { return slot(kUpdateEndpoint).get(); }
-bool set_telemetry_endpoint(std::string url) { return slot(kTelemetryEndpoint).set(std::move(url)); }
-std::string telemetry_endpoint() { return slot(kTelemetryEndpoint).get(); }
-bool set_plugin_catalog_endpoint(std::string url) { return slot(kPluginCatalogEndpoint).set(std::move(url)); }
-std::string plugin_catalog_endpoint() { return slot(kPluginCatalogEndpoint).get(); }
+bool set_gpu_adapter(std::string name) { return text_slot(kGpuAdapter).set(std::move(name)); }
+std::string gpu_adapter() { return text_slot(kGpuAdapter).get(); }
+bool set_auto_install_failed_version(std::string version) { return text_slot(kFailedVersion).set(std::move(version)); }
+std::string auto_install_failed_version() { return text_slot(kFailedVersion).get(); }
+bool set_telemetry_id(std::string id) { return text_slot(kTelemetryId).set(std::move(id)); }
+std::string telemetry_id() { return text_slot(kTelemetryId).get(); }
+bool set_telemetry_last_version(std::string version) { return text_slot(kTelemetryVersion).set(std::move(version)); }
+std::string telemetry_last_version() { return text_slot(kTelemetryVersion).get(); }
+bool set_update_endpoint(std::string url) { return text_slot(kUpdateEndpoint).set(std::move(url)); }
+std::string update_endpoint() { return text_slot(kUpdateEndpoint).get(); }
+bool set_telemetry_endpoint(std::string url) { return text_slot(kTelemetryEndpoint).set(std::move(url)); }
+std::string telemetry_endpoint() { return text_slot(kTelemetryEndpoint).get(); }
+bool set_plugin_catalog_endpoint(std::string url) { return text_slot(kPluginCatalogEndpoint).set(std::move(url)); }
+std::string plugin_catalog_endpoint() { return text_slot(kPluginCatalogEndpoint).get(); }
 
 namespace detail {
 void reset_text_settings() {
   for (int i = 0; i < kSlotCount; ++i) {
-    slot(static_cast<TextSlot>(i)).reset();
+    text_slot(static_cast<TextSlot>(i)).reset();
   }
 }
 }  // namespace detail

@@ -14,7 +14,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kShellExtHeader =
     "# quorin 第三方右键插件表（三态 + 上次实测 + 菜单文案缓存）\n"
     "# p = <resident|reload|off|-> <耗时ms|-> <内存KB|-> <插件身份>\n"
     "# l = <CLSID> <它在菜单里显示出来的文案>\n";
@@ -39,14 +39,14 @@ ShellExtState state_of_word(std::string_view word) {
   return ShellExtState::none;
 }
 
-std::optional<std::uint32_t> parse_u32(std::string_view text) {
+std::optional<std::uint32_t> parse_optional_u32(std::string_view text) {
   std::uint32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-void append_number(std::string& out, const std::optional<std::uint32_t>& number) {
+void append_optional_number(std::string& out, const std::optional<std::uint32_t>& number) {
   if (number) {
     fmt::format_to(std::back_inserter(out), "{}", *number);
   } else {
@@ -62,7 +62,7 @@ bool holds_blank(std::string_view text) { return split_at_blank(text).rest.has_v
 
 // "<state> <ms> <KB> <identity>", split at single blanks: two blanks in a
 // row leave an empty field between them.
-void read_p_line(ShellExtTable& table, std::string_view value) {
+void read_extension_line(ShellExtTable& table, std::string_view value) {
   std::array<std::string_view, 3> fields;
   for (std::string_view& field : fields) {
     const SplitOnce split = split_at_blank(value);
@@ -74,8 +74,8 @@ void read_p_line(ShellExtTable& table, std::string_view value) {
   if (identity.empty()) return;
   ShellExtEntry& entry = table.entries[unescape_field(identity)];
   entry.state = state_of_word(fields[0]);
-  entry.load_ms = parse_u32(fields[1]);
-  entry.memory_kb = parse_u32(fields[2]);
+  entry.load_ms = parse_optional_u32(fields[1]);
+  entry.memory_kb = parse_optional_u32(fields[2]);
 }
 
 void read_l_line(ShellExtTable& table, std::string_view value) {
@@ -90,15 +90,15 @@ void read_l_line(ShellExtTable& table, std::string_view value) {
 }  // namespace
 
 std::string shellext_table_text(const ShellExtTable& table) {
-  std::string out(kHeader);
+  std::string out(kShellExtHeader);
   for (const auto& [identity, entry] : table.entries) {
     if (!holds_anything(entry)) continue;
     out += "p = ";
     out += state_word(entry.state);
     out += ' ';
-    append_number(out, entry.load_ms);
+    append_optional_number(out, entry.load_ms);
     out += ' ';
-    append_number(out, entry.memory_kb);
+    append_optional_number(out, entry.memory_kb);
     out += ' ';
     append_escaped_field(out, identity);
     out += '\n';
@@ -120,7 +120,7 @@ ShellExtTable read_shellext_table(std::string_view text) {
   ShellExtTable table;
   for (const KeyLine& line : key_lines(text)) {
     if (line.key == "p") {
-      read_p_line(table, line.value);
+      read_extension_line(table, line.value);
     } else if (line.key == "l") {
       read_l_line(table, line.value);
     }

@@ -13,7 +13,7 @@ struct RemovedTagSlot {
 };
 
 // Never destroyed: a worker may still reach it while the process exits.
-RemovedTagSlot& slot() {
+RemovedTagSlot& removed_tag_slot() {
   static auto* s = new RemovedTagSlot;
   return *s;
 }
@@ -21,13 +21,13 @@ RemovedTagSlot& slot() {
 }  // namespace
 
 void remember_removed_tag_copy(RemovedTag removed) {
-  RemovedTagSlot& s = slot();
+  RemovedTagSlot& s = removed_tag_slot();
   std::lock_guard lock(s.mutex);
   s.removed = std::move(removed);
 }
 
 std::optional<RemovedTag> take_removed_tag() {
-  RemovedTagSlot& s = slot();
+  RemovedTagSlot& s = removed_tag_slot();
   std::lock_guard lock(s.mutex);
   return std::exchange(s.removed, std::nullopt);
 }

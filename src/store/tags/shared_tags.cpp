@@ -30,7 +30,7 @@ class SharedTagPaths final : public PathTags {
   }
 };
 
-void replace_store(TagStore store) {
+void replace_tag_store(TagStore store) {
   SharedTags& shared = shared_tags();
   std::unique_lock lock(shared.mutex);
   shared.store = std::move(store);
@@ -63,7 +63,7 @@ TagColors path_tag_colors(std::string_view path) {
 bool tags_dirty() { return shared_tags().dirty.load(std::memory_order_acquire); }
 
 void install_tag_store(TagStore store) {
-  replace_store(std::move(store));
+  replace_tag_store(std::move(store));
   set_path_tags(std::make_shared<SharedTagPaths>());
 }
 
@@ -87,7 +87,7 @@ void save_tags() {
 
 void reset_tag_store_for_tests() {
   set_path_tags(nullptr);
-  replace_store(default_tag_store());
+  replace_tag_store(default_tag_store());
 }
 
 }  // namespace quorin::store

@@ -13,7 +13,7 @@ namespace quorin::store {
 namespace {
 
 constexpr std::uint8_t kTagColorCount = 7;
-constexpr std::uint8_t kMaxDepth = 255;
+constexpr std::uint8_t kMaxTagDepth = 255;
 
 Tag* find_tag_mut(TagStore& store, std::uint32_t id) {
   const auto it = std::ranges::find(store.tags, id, &Tag::id);
@@ -179,7 +179,7 @@ std::vector<TagTreeRow> tag_tree_rows(const TagStore& store) {
   while (!stack.empty()) {
     const auto [tag, depth] = stack.back();
     stack.pop_back();
-    rows.push_back(TagTreeRow{.tag = *tag, .depth = static_cast<std::uint8_t>(std::min<unsigned>(depth, kMaxDepth))});
+    rows.push_back(TagTreeRow{.tag = *tag, .depth = static_cast<std::uint8_t>(std::min<unsigned>(depth, kMaxTagDepth))});
     const auto found = children.find(tag->id);
     if (found == children.end()) continue;
     for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) stack.emplace_back(*it, depth + 1);

@@ -18,7 +18,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kTagsHeader =
     "# quorin 标签数据（自动维护，可手编辑，坏行将被忽略）。\n"
     "# tag = <id> <颜色 0-6|7=无色|#rrggbb> <排序> [名字；空 = 跟随界面语言的色名]\n"
     "# parent = <子标签id> <上级标签id>（层级；旧版本忽略此行，安全降级为平铺）\n"
@@ -28,8 +28,6 @@ constexpr std::uint8_t kLastPaletteIndex = 6;
 constexpr std::string_view kNoColor = "7";
 
 using PathMap = decltype(TagStore::path_tags);
-
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Takes the first word off `text` (blanks before it skipped).
 std::string_view take_word(std::string_view& text) {
@@ -157,7 +155,7 @@ void drop_unknown_ids(ReadLines& read) {
 }  // namespace
 
 std::string format_tags_ini(const TagStore& store) {
-  std::string out(kHeader);
+  std::string out(kTagsHeader);
   for (const Tag& tag : store.tags) {
     out += fmt::format("tag = {} {} {}", tag.id, color_text(tag.color), tag.order);
     if (!tag.name.empty()) {

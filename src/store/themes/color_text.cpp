@@ -9,7 +9,7 @@
 namespace quorin::store {
 namespace {
 
-std::optional<std::uint8_t> hex_digit(char c) {
+std::optional<std::uint8_t> hex_digit_value(char c) {
   if (c >= '0' && c <= '9') {
     return static_cast<std::uint8_t>(c - '0');
   }
@@ -42,7 +42,7 @@ std::optional<base::Color> parse_hex_color(std::string_view text) {
     return std::nullopt;
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::optional<std::uint8_t> d = hex_digit(text[i]);
+    const std::optional<std::uint8_t> d = hex_digit_value(text[i]);
     if (!d) {
       return std::nullopt;
     }

@@ -72,6 +72,15 @@ Pane& focused_pane(UiState& ui) {
   return *pane;
 }
 
+bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
+
+Tab& focused_active_tab(UiState& ui) { return active_tab(focused_pane(ui)); }
+
+Tab* focused_tab_if_any(UiState& ui) {
+  Pane& pane = focused_pane(ui);
+  return pane.tabs.empty() ? nullptr : &active_tab(pane);
+}
+
 const Pane& focused_pane_ro(const UiState& ui) {
   const Pane* pane = find_pane_cached(ui, ui.focused_pane_id);
   if (pane == nullptr) base::fatal("focused leaf gone");

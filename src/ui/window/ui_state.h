@@ -228,6 +228,8 @@ struct UiState {
 // view remembered for that folder, focused; the counter at 2. `width` is the window's content width.
 UiState new_ui_state(const ui::TabContext& ctx, std::string_view start, std::function<void()> wake, float width);
 
+// The pane with the id is the folder picker's.
+bool is_picker_pane(const UiState& ui, std::uint32_t pane_id);
 // The picker's pane when it has the id, else the tree's pane.
 Pane* find_pane_cached(UiState& ui, std::uint32_t pane_id);
 const Pane* find_pane_cached(const UiState& ui, std::uint32_t pane_id);
@@ -239,6 +241,10 @@ WindowPanes window_panes(UiState& ui);
 // The focused pane; its absence is an internal fault that ends the process.
 Pane& focused_pane(UiState& ui);
 const Pane& focused_pane_ro(const UiState& ui);
+// The focused pane's active tab; the pane must have one.
+Tab& focused_active_tab(UiState& ui);
+// The focused pane's active tab, or none while the pane has no tab.
+Tab* focused_tab_if_any(UiState& ui);
 
 // The window's pane rectangles inside the content rectangle; while the
 // folder picker shows its view, that pane alone.

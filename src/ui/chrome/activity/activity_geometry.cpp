@@ -6,8 +6,9 @@
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
-#include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/chrome/topband/top_band.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 
@@ -16,13 +17,9 @@ namespace {
 constexpr float kDefaultWidth = 374.0F;
 constexpr float kMinWidth = 300.0F;
 constexpr float kMaxWidth = 760.0F;
-constexpr float kInset = 12.0F;
+constexpr float kPanelInset = 12.0F;
 constexpr float kSearchAndTabs = 66.0F;
 constexpr float kResizeEdge = 4.0F;
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
 
 float width_of(const text::TextLayout* label) { return label ? text::text_width(*label) : 0.0F; }
 
@@ -73,7 +70,7 @@ ActivityLayout activity_panel_layout(const ActivityPanel& panel, bool open, floa
   const ActivityPanelLabels* labels = panel.labels ? &*panel.labels : nullptr;
   if (has_entries) {
     const float below = l.progress_top + l.progress_height;
-    l.search = Rect{x + kInset, below + 7, width - 2 * kInset, 24};
+    l.search = Rect{x + kPanelInset, below + 7, width - 2 * kPanelInset, 24};
     if (panel.search && !panel.search->text.empty()) {
       l.search_clear = Rect{l.search->x + l.search->width - l.search->height, l.search->y, l.search->height,
                             l.search->height};
@@ -86,7 +83,7 @@ ActivityLayout activity_panel_layout(const ActivityPanel& panel, bool open, floa
     }
     const float room = std::max(width - 39, 4.0F);
     const float factor = total > room ? room / total : 1.0F;
-    float tx = x + kInset;
+    float tx = x + kPanelInset;
     for (std::size_t i = 0; i < kActivityCategoryCount; ++i) {
       l.tabs[i] = Rect{tx, below + 38, widths[i] * factor, 20};
       tx += (widths[i] + 5) * factor;
@@ -96,7 +93,7 @@ ActivityLayout activity_panel_layout(const ActivityPanel& panel, bool open, floa
   if (open && panel.unread > 0) {
     const float w = labels ? activity_label_width(labels->mark_all_read) : 0.0F;
     const float h = std::min(m.header_row - 4, m.line + 4);
-    l.mark_all_read = Rect{x + width - kInset - w, top + (m.header_row - h) / 2, w, h};
+    l.mark_all_read = Rect{x + width - kPanelInset - w, top + (m.header_row - h) / 2, w, h};
   }
   const float strip = m.line + 12;
   l.clear_history = Rect{x, top + l.panel.height - strip, width, strip};
@@ -154,7 +151,7 @@ ActivityReservedWidths activity_row_reserved_widths(const ActivityPanelLabels& l
 ActivityEntryButtons activity_entry_buttons(const ActivityPanelLabels& labels, const ActivityListRow& row,
                                             const Rect& r, float line) {
   ActivityEntryButtons b;
-  float right = r.x + r.width - kInset;
+  float right = r.x + r.width - kPanelInset;
   const auto place = [&](const text::TextLayout& label) {
     const float w = activity_label_width(label);
     const Rect rect{right - w, r.y + 6, w, line};
@@ -171,17 +168,17 @@ ActivityHit activity_panel_hit(const ActivityPanel& panel, bool open, float wind
                                float x, float y, const ActivityMetrics& m) {
   if (!open) return {};
   const ActivityLayout l = activity_panel_layout(panel, open, window_width, window_height, m);
-  if (!inside(l.panel, x, y)) return {};
+  if (!holds_point(l.panel, x, y)) return {};
   if (x < l.panel.x + kResizeEdge) return {ActivityPart::ResizeEdge};
-  if (l.mark_all_read && inside(*l.mark_all_read, x, y)) return {ActivityPart::MarkAllRead};
-  if (inside(l.clear_history, x, y)) return {ActivityPart::ClearHistory};
+  if (l.mark_all_read && holds_point(*l.mark_all_read, x, y)) return {ActivityPart::MarkAllRead};
+  if (holds_point(l.clear_history, x, y)) return {ActivityPart::ClearHistory};
   if (l.has_tabs) {
     for (std::size_t i = 0; i < kActivityCategoryCount; ++i) {
-      if (inside(l.tabs[i], x, y)) return {ActivityPart::Tab, i};
+      if (holds_point(l.tabs[i], x, y)) return {ActivityPart::Tab, i};
     }
   }
-  if (l.search_clear && inside(*l.search_clear, x, y)) return {ActivityPart::SearchClear};
-  if (l.search && inside(*l.search, x, y)) return {ActivityPart::SearchField};
+  if (l.search_clear && holds_point(*l.search_clear, x, y)) return {ActivityPart::SearchClear};
+  if (l.search && holds_point(*l.search, x, y)) return {ActivityPart::SearchField};
   if (y < l.list_top || y >= l.list_bottom || !panel.labels) return {ActivityPart::Inside};
   const float at = y - l.list_top + panel.scroll;
   const auto [first, last] = activity_rows_between(panel, at, at + 0.001F);
@@ -189,14 +186,14 @@ ActivityHit activity_panel_hit(const ActivityPanel& panel, bool open, float wind
   const ActivityListRow& row = panel.rows[first];
   if (row.header) return {ActivityPart::Inside, first};
   const ActivityEntryButtons b = activity_entry_buttons(*panel.labels, row, activity_row_rect(panel, l, first), m.line);
-  if (b.undo && inside(*b.undo, x, y)) return {ActivityPart::Undo, first, row.entry_id};
-  if (b.go_to && inside(*b.go_to, x, y)) return {ActivityPart::GoTo, first, row.entry_id};
-  if (b.open_settings && inside(*b.open_settings, x, y)) return {ActivityPart::OpenSettings, first, row.entry_id};
+  if (b.undo && holds_point(*b.undo, x, y)) return {ActivityPart::Undo, first, row.entry_id};
+  if (b.go_to && holds_point(*b.go_to, x, y)) return {ActivityPart::GoTo, first, row.entry_id};
+  if (b.open_settings && holds_point(*b.open_settings, x, y)) return {ActivityPart::OpenSettings, first, row.entry_id};
   return {ActivityPart::EntryRow, first, row.entry_id};
 }
 
 bool activity_button_hit(float window_width, float row_height, float x, float y) {
-  return inside(activity_button_rect(window_width, row_height), x, y);
+  return holds_point(activity_button_rect(window_width, row_height), x, y);
 }
 
 }  // namespace quorin::ui

@@ -88,4 +88,8 @@ ActivityHit activity_panel_hit(const ActivityPanel& panel, bool open, float wind
 // first row.
 bool activity_button_hit(float window_width, float row_height, float x, float y);
 
+// Where the search field's text starts, from the field's left edge (after
+// its magnifier).
+inline constexpr float kActivitySearchTextInset = 23.4F;
+
 }  // namespace quorin::ui

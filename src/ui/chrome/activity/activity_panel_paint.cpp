@@ -12,20 +12,20 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
-constexpr std::size_t kLayer = 1;
-constexpr float kInset = 12.0F;
+constexpr std::size_t kActivityLayer = 1;
+constexpr float kPaintInset = 12.0F;
 constexpr float kReadAlpha = 0.45F;
 
-struct Painter {
+struct ActivityPainter {
   gpu::FrameLayers& frame;
   gpu::DrawList& list;
   const store::ThemePalette& p;
   std::uint16_t glyph;
   float line;
 
-  gpu::Color c(PaletteEntry e, float alpha = 1) const { return gpu::scale_alpha(p[e], alpha); }
+  gpu::Color c(PaletteRole e, float alpha = 1) const { return gpu::scale_alpha(p[e], alpha); }
   void fill(gpu::Color colour, float x, float y, float w, float h, float radius = 0) const {
     list.rects.push_back(gpu::rect_instance(colour, x, y, w, h, radius));
   }
@@ -34,35 +34,35 @@ struct Painter {
   }
 };
 
-void draw_progress_block(const Painter& d, const ActivityPanel& panel, const ActivityLayout& l,
+void draw_progress_block(const ActivityPainter& d, const ActivityPanel& panel, const ActivityLayout& l,
                          const ActivityPanelLabels& labels) {
   if (!(l.progress_height > 0.5F)) return;
-  push_clip_rect(d.frame, kLayer, l.panel.x, l.progress_top, l.panel.width, l.progress_height);
+  push_clip_rect(d.frame, kActivityLayer, l.panel.x, l.progress_top, l.panel.width, l.progress_height);
   float largest = 0;
   for (const ActivityTransferCard& card : panel.cards) largest = std::max(largest, std::clamp(card.appear, 0.0F, 1.0F));
   const float x = l.panel.x;
-  d.text(labels.in_progress, d.c(PaletteEntry::text_2, largest), x + kInset, l.progress_top + 0.72F * (d.line + 4));
+  d.text(labels.in_progress, d.c(PaletteRole::text_2, largest), x + kPaintInset, l.progress_top + 0.72F * (d.line + 4));
   float top = l.progress_top + (d.line + 4) * largest;
   for (const ActivityTransferCard& card : panel.cards) {
     const float a = std::clamp(card.appear, 0.0F, 1.0F);
     const float h = (2 * d.line + 19) * a;
     if (!(h > 0)) continue;
     const ops::FileJobState state = card.job->state();
-    const PaletteEntry stripe = state == ops::FileJobState::Cancelled ? PaletteEntry::text_dim : PaletteEntry::accent;
-    d.fill(d.c(stripe, a), x + kInset, top + 3, 3, std::max(h - 6, 0.0F), 1.5F);
-    const float room = std::max(l.panel.width - 23 - kInset, 20.0F);
+    const PaletteRole stripe = state == ops::FileJobState::Cancelled ? PaletteRole::text_dim : PaletteRole::accent;
+    d.fill(d.c(stripe, a), x + kPaintInset, top + 3, 3, std::max(h - 6, 0.0F), 1.5F);
+    const float room = std::max(l.panel.width - 23 - kPaintInset, 20.0F);
     const text::TextLayout& ellipsis = labels.ellipsis;
-    draw_text_truncated(d.list, card.title, ellipsis, d.c(PaletteEntry::text, a), d.glyph, x + 23, room,
+    draw_text_truncated(d.list, card.title, ellipsis, d.c(PaletteRole::text, a), d.glyph, x + 23, room,
                         top + 3 + 0.72F * d.line);
-    draw_text_truncated(d.list, card.status, ellipsis, d.c(PaletteEntry::text_2, a), d.glyph, x + 23, room,
+    draw_text_truncated(d.list, card.status, ellipsis, d.c(PaletteRole::text_2, a), d.glyph, x + 23, room,
                         top + 3 + 1.72F * d.line);
     const float track_y = top + h - 8;
-    d.fill(d.c(PaletteEntry::border, a), x + 23, track_y, room, 3, 1.5F);
+    d.fill(d.c(PaletteRole::border, a), x + 23, track_y, room, 3, 1.5F);
     float fraction = 0;
-    PaletteEntry colour = stripe;
+    PaletteRole colour = stripe;
     if (state == ops::FileJobState::Done || state == ops::FileJobState::Cancelled) {
       fraction = state == ops::FileJobState::Done ? 1.0F : 0.0F;
-      colour = PaletteEntry::text_2;
+      colour = PaletteRole::text_2;
     } else {
       fraction = ops::transfer_progress_fraction(*card.job).value_or(0.0F);
     }
@@ -70,26 +70,26 @@ void draw_progress_block(const Painter& d, const ActivityPanel& panel, const Act
     if (fraction > 0) d.fill(d.c(colour, a), x + 23, track_y, room * fraction, 3, 1.5F);
     top += h;
   }
-  pop_clip(d.frame, kLayer);
-  d.fill(d.c(PaletteEntry::border), x, l.progress_top + l.progress_height - 1, l.panel.width, 1);
+  pop_clip(d.frame, kActivityLayer);
+  d.fill(d.c(PaletteRole::border), x, l.progress_top + l.progress_height - 1, l.panel.width, 1);
 }
 
-void draw_search_row(const Painter& d, const ActivityPanel& panel, const ActivityLayout& l,
+void draw_search_row(const ActivityPainter& d, const ActivityPanel& panel, const ActivityLayout& l,
                      const ActivityPanelLabels& labels) {
   if (!l.search) return;
   const Rect& s = *l.search;
-  d.fill(d.c(PaletteEntry::bg_content), s.x, s.y, s.width, s.height, 6);
-  gpu::outline_into(d.c(panel.search_focused ? PaletteEntry::accent : PaletteEntry::border), d.list.rects, s.x, s.y,
+  d.fill(d.c(PaletteRole::bg_content), s.x, s.y, s.width, s.height, 6);
+  gpu::outline_into(d.c(panel.search_focused ? PaletteRole::accent : PaletteRole::border), d.list.rects, s.x, s.y,
                     s.width, s.height, 1, 6);
   const float cx = s.x + 8 + 4.2F, cy = s.y + s.height / 2;
-  const gpu::Color icon = d.c(PaletteEntry::text_2);
+  const gpu::Color icon = d.c(PaletteRole::text_2);
   d.list.rects.push_back(gpu::arc_instance(icon, cx, cy, 4.2F, 1.3F, 0, gpu::kPi));
   d.list.rects.push_back(gpu::line_instance(icon, cx + 3.024F, cy + 3.024F, cx + 6.024F, cy + 6.024F, 1.3F));
   if (panel.search) {
     TextFieldPaint paint;
-    paint.text_color = d.c(PaletteEntry::text);
-    paint.placeholder_color = d.c(PaletteEntry::text_2);
-    paint.selection_color = d.c(PaletteEntry::accent_wash);
+    paint.text_color = d.c(PaletteRole::text);
+    paint.placeholder_color = d.c(PaletteRole::text_2);
+    paint.selection_color = d.c(PaletteRole::accent_wash);
     paint.x = s.x + 23.4F;
     paint.centre_y = cy;
     paint.width = std::max(s.width - 23.4F - s.height, 10.0F);
@@ -101,25 +101,25 @@ void draw_search_row(const Painter& d, const ActivityPanel& panel, const Activit
   }
   if (l.search_clear) {
     const Rect& b = *l.search_clear;
-    if (panel.hover.part == ActivityPart::SearchClear) d.fill(d.c(PaletteEntry::accent_wash), b.x, b.y, b.width, b.height, 6);
-    draw_text_centered(d.list, labels.clear_mark, d.c(PaletteEntry::text_2), d.glyph, b.x, b.width,
+    if (panel.hover.part == ActivityPart::SearchClear) d.fill(d.c(PaletteRole::accent_wash), b.x, b.y, b.width, b.height, 6);
+    draw_text_centered(d.list, labels.clear_mark, d.c(PaletteRole::text_2), d.glyph, b.x, b.width,
                        b.y + b.height / 2 + 0.28F * d.line);
   }
 }
 
-void draw_tabs(const Painter& d, const ActivityPanel& panel, const ActivityLayout& l, const ActivityPanelLabels& labels) {
+void draw_tabs(const ActivityPainter& d, const ActivityPanel& panel, const ActivityLayout& l, const ActivityPanelLabels& labels) {
   if (!l.has_tabs) return;
   for (std::size_t i = 0; i < kActivityCategoryCount; ++i) {
     const Rect& t = l.tabs[i];
     const bool selected = static_cast<std::size_t>(panel.category) == i;
     const bool hovered = panel.hover.part == ActivityPart::Tab && panel.hover.index == i;
-    gpu::Color fill = d.c(PaletteEntry::bg_content), ink = d.c(PaletteEntry::text_2);
+    gpu::Color fill = d.c(PaletteRole::bg_content), ink = d.c(PaletteRole::text_2);
     if (selected) {
-      fill = d.c(PaletteEntry::accent, 0.34F);
-      ink = d.c(PaletteEntry::accent);
+      fill = d.c(PaletteRole::accent, 0.34F);
+      ink = d.c(PaletteRole::accent);
     } else if (hovered) {
-      fill = d.c(PaletteEntry::accent_wash);
-      ink = d.c(PaletteEntry::text);
+      fill = d.c(PaletteRole::accent_wash);
+      ink = d.c(PaletteRole::text);
     }
     d.fill(fill, t.x, t.y, t.width, t.height, t.height / 2);
     const text::TextLayout& label = labels.tabs[i];
@@ -130,7 +130,7 @@ void draw_tabs(const Painter& d, const ActivityPanel& panel, const ActivityLayou
   }
 }
 
-void draw_entry_row(const Painter& d, const ActivityPanel& panel, const ActivityLayout& l, const Rect& r,
+void draw_entry_row(const ActivityPainter& d, const ActivityPanel& panel, const ActivityLayout& l, const Rect& r,
                     std::size_t index, const ActivityPanelLabels& labels) {
   const ActivityListRow& row = panel.rows[index];
   const auto texts = panel.row_texts.find(row.entry_id);
@@ -139,19 +139,19 @@ void draw_entry_row(const Painter& d, const ActivityPanel& panel, const Activity
   const bool hovered = panel.hover.index == index && panel.hover.entry_id == row.entry_id &&
                        (panel.hover.part == ActivityPart::EntryRow || panel.hover.part == ActivityPart::GoTo ||
                         panel.hover.part == ActivityPart::Undo || panel.hover.part == ActivityPart::OpenSettings);
-  if (hovered) d.fill(d.c(PaletteEntry::accent_wash), r.x, r.y, r.width, r.height);
+  if (hovered) d.fill(d.c(PaletteRole::accent_wash), r.x, r.y, r.width, r.height);
   const float fade = row.unread ? 1.0F : kReadAlpha;
-  const PaletteEntry stripe = row.failed ? PaletteEntry::danger : PaletteEntry::text_2;
-  d.fill(d.c(stripe, fade), x + kInset, r.y + 3, 3, std::max(r.height - 6, 0.0F), 1.5F);
+  const PaletteRole stripe = row.failed ? PaletteRole::danger : PaletteRole::text_2;
+  d.fill(d.c(stripe, fade), x + kPaintInset, r.y + 3, 3, std::max(r.height - 6, 0.0F), 1.5F);
   const ActivityReservedWidths reserved = activity_row_reserved_widths(labels);
   const float title_room = std::max(r.width - 23 - reserved.buttons, 20.0F);
   const float title_base = r.y + 6 + 0.72F * d.line;
-  draw_text_truncated(d.list, texts->second.title, labels.ellipsis, d.c(PaletteEntry::text, fade), d.glyph, x + 23,
+  draw_text_truncated(d.list, texts->second.title, labels.ellipsis, d.c(PaletteRole::text, fade), d.glyph, x + 23,
                       title_room, title_base);
   const text::TextLayout* status = row.undone ? &labels.undone : row.not_undoable ? &labels.not_undoable : nullptr;
   const float status_room = status ? reserved.status + 8 : 0.0F;
-  const float detail_room = std::max(r.width - 23 - kInset - status_room, 20.0F);
-  draw_text_truncated(d.list, texts->second.detail, labels.ellipsis, d.c(PaletteEntry::text_2, fade), d.glyph, x + 23,
+  const float detail_room = std::max(r.width - 23 - kPaintInset - status_room, 20.0F);
+  draw_text_truncated(d.list, texts->second.detail, labels.ellipsis, d.c(PaletteRole::text_2, fade), d.glyph, x + 23,
                       detail_room, title_base + d.line);
   if (hovered) {
     const ActivityEntryButtons b = activity_entry_buttons(labels, row, r, d.line);
@@ -164,20 +164,20 @@ void draw_entry_row(const Painter& d, const ActivityPanel& panel, const Activity
     button(b.open_settings, labels.open_settings, ActivityPart::OpenSettings, false);
   } else {
     const float w = text::text_width(texts->second.time);
-    d.text(texts->second.time, d.c(PaletteEntry::text_2), x + r.width - kInset - w, title_base);
+    d.text(texts->second.time, d.c(PaletteRole::text_2), x + r.width - kPaintInset - w, title_base);
   }
   if (status) {
     const float w = text::text_width(*status);
-    const PaletteEntry ink = row.unread && row.failed ? PaletteEntry::danger : PaletteEntry::text_2;
-    d.text(*status, d.c(ink, 0.8F), x + r.width - kInset - w, title_base + d.line);
+    const PaletteRole ink = row.unread && row.failed ? PaletteRole::danger : PaletteRole::text_2;
+    d.text(*status, d.c(ink, 0.8F), x + r.width - kPaintInset - w, title_base + d.line);
   }
   if (row.unread) {
-    d.fill(d.c(row.failed ? PaletteEntry::danger : PaletteEntry::accent), x + 3.6F, r.y + r.height / 2 - d.line / 2, 5,
+    d.fill(d.c(row.failed ? PaletteRole::danger : PaletteRole::accent), x + 3.6F, r.y + r.height / 2 - d.line / 2, 5,
            5, 2.5F);
   }
 }
 
-void draw_list(const Painter& d, const ActivityPanel& panel, const ActivityLayout& l, const ActivityPanelLabels& labels) {
+void draw_list(const ActivityPainter& d, const ActivityPanel& panel, const ActivityLayout& l, const ActivityPanelLabels& labels) {
   const float room = l.list_bottom - l.list_top;
   if (!(room > 0)) return;
   if (panel.rows.empty()) {
@@ -191,11 +191,11 @@ void draw_list(const Painter& d, const ActivityPanel& panel, const ActivityLayou
       second = &labels.no_match_hint;
     }
     const float y = l.list_top + 0.38F * room;
-    draw_text_centered(d.list, *first, d.c(PaletteEntry::text_2), d.glyph, l.panel.x, l.panel.width, y);
-    draw_text_centered(d.list, *second, d.c(PaletteEntry::text_2), d.glyph, l.panel.x, l.panel.width, y + 1.4F * d.line);
+    draw_text_centered(d.list, *first, d.c(PaletteRole::text_2), d.glyph, l.panel.x, l.panel.width, y);
+    draw_text_centered(d.list, *second, d.c(PaletteRole::text_2), d.glyph, l.panel.x, l.panel.width, y + 1.4F * d.line);
     return;
   }
-  push_clip_rect(d.frame, kLayer, l.panel.x, l.list_top, l.panel.width, room);
+  push_clip_rect(d.frame, kActivityLayer, l.panel.x, l.list_top, l.panel.width, room);
   const auto [first, last] = activity_rows_between(panel, panel.scroll, panel.scroll + room);
   for (std::size_t i = first; i < last; ++i) {
     const Rect r = activity_row_rect(panel, l, i);
@@ -203,13 +203,13 @@ void draw_list(const Painter& d, const ActivityPanel& panel, const ActivityLayou
     if (row.header) {
       const auto day = panel.day_texts.find(row.day_label);
       if (day != panel.day_texts.end()) {
-        d.text(day->second, d.c(PaletteEntry::text_2), l.panel.x + kInset, r.y + d.line + 8 - 0.35F * d.line);
+        d.text(day->second, d.c(PaletteRole::text_2), l.panel.x + kPaintInset, r.y + d.line + 8 - 0.35F * d.line);
       }
       continue;
     }
     draw_entry_row(d, panel, l, r, i, labels);
   }
-  pop_clip(d.frame, kLayer);
+  pop_clip(d.frame, kActivityLayer);
 }
 
 }  // namespace
@@ -218,11 +218,11 @@ void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, con
                           const Rect& r, bool hovered, bool primary, std::uint16_t glyph_size) {
   const float h = std::max(r.height - 2, 2.0F);
   const float y = r.y + 1;
-  gpu::Color fill = p[PaletteEntry::accent_wash];
-  gpu::Color ink = p[primary ? PaletteEntry::accent : PaletteEntry::text_2];
+  gpu::Color fill = p[PaletteRole::accent_wash];
+  gpu::Color ink = p[primary ? PaletteRole::accent : PaletteRole::text_2];
   if (hovered) {
-    fill = gpu::scale_alpha(p[PaletteEntry::accent], primary ? 0.3F : 0.22F);
-    ink = p[primary ? PaletteEntry::accent : PaletteEntry::text];
+    fill = gpu::scale_alpha(p[PaletteRole::accent], primary ? 0.3F : 0.22F);
+    ink = p[primary ? PaletteRole::accent : PaletteRole::text];
   }
   list.rects.push_back(gpu::rect_instance(fill, r.x, y, r.width, h, h / 2));
   draw_text_centered(list, label, ink, glyph_size, r.x, r.width, y + 0.72F * h);
@@ -236,13 +236,13 @@ void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bo
   const ActivityPanelLabels& labels = *panel.labels;
   const ActivityMetrics m = activity_metrics();
   const ActivityLayout l = activity_panel_layout(panel, open, window_width, window_height, m);
-  const Painter d{frame, frame.layers[kLayer], palette, glyph_size, m.line};
+  const ActivityPainter d{frame, frame.layers[kActivityLayer], palette, glyph_size, m.line};
   const Rect& r = l.panel;
   occlude_hover(r.x, r.y, r.width, r.height);
-  d.fill(d.c(PaletteEntry::bg_chrome), r.x, r.y, r.width, r.height);
-  d.fill(d.c(PaletteEntry::border), r.x, r.y, 1, r.height);
-  d.fill(d.c(PaletteEntry::border), r.x, r.y + m.header_row - 1, r.width, 1);
-  d.text(labels.title, d.c(PaletteEntry::text), r.x + kInset, r.y + (m.header_row + 0.62F * m.line) / 2);
+  d.fill(d.c(PaletteRole::bg_chrome), r.x, r.y, r.width, r.height);
+  d.fill(d.c(PaletteRole::border), r.x, r.y, 1, r.height);
+  d.fill(d.c(PaletteRole::border), r.x, r.y + m.header_row - 1, r.width, 1);
+  d.text(labels.title, d.c(PaletteRole::text), r.x + kPaintInset, r.y + (m.header_row + 0.62F * m.line) / 2);
   if (l.mark_all_read) {
     draw_activity_button(d.list, palette, labels.mark_all_read, *l.mark_all_read,
                          panel.hover.part == ActivityPart::MarkAllRead, false, glyph_size);
@@ -253,9 +253,9 @@ void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bo
   draw_list(d, panel, l, labels);
   const Rect& bar = l.clear_history;
   const bool bar_hovered = panel.hover.part == ActivityPart::ClearHistory;
-  d.fill(d.c(PaletteEntry::border), bar.x, bar.y, bar.width, 1);
-  if (bar_hovered) d.fill(d.c(PaletteEntry::accent_wash), bar.x, bar.y + 1, bar.width, bar.height - 1);
-  d.text(labels.clear_history, d.c(bar_hovered ? PaletteEntry::text : PaletteEntry::text_2), r.x + kInset,
+  d.fill(d.c(PaletteRole::border), bar.x, bar.y, bar.width, 1);
+  if (bar_hovered) d.fill(d.c(PaletteRole::accent_wash), bar.x, bar.y + 1, bar.width, bar.height - 1);
+  d.text(labels.clear_history, d.c(bar_hovered ? PaletteRole::text : PaletteRole::text_2), r.x + kPaintInset,
          bar.y + bar.height / 2 + 0.28F * m.line);
 }
 

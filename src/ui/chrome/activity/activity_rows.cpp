@@ -18,7 +18,7 @@ using store::ActivityKind;
 constexpr std::size_t kNamesShown = 3;
 
 // The last component of a path ("/" separated; a trailing "/" ignored).
-std::string_view last_component(std::string_view path) {
+std::string_view path_last_component(std::string_view path) {
   while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -48,7 +48,7 @@ ActivityDetail detail_of(const store::ActivityEntry& e, std::string reason) {
   d.item_count = e.succeeded + e.failed;
   for (const std::string& path : e.names) {
     if (d.names.size() >= kNamesShown || d.names.size() >= d.item_count) break;
-    const std::string_view name = last_component(path);
+    const std::string_view name = path_last_component(path);
     if (!name.empty() && name != "/") d.names.emplace_back(name);
   }
   if (e.folder) d.destination = *e.folder;

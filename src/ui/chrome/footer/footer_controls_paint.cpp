@@ -21,16 +21,16 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 constexpr std::uint8_t kIconChevronDown = 6;
 constexpr std::uint8_t kIconCheck = 8;
 
-struct Painter {
+struct FooterPainter {
   gpu::FrameLayers& layers;
   const FooterControlsContext& ctx;
   gpu::DrawList& list() const { return layers.layers[1]; }
-  gpu::Color colour(PaletteEntry e, float alpha = 1) const { return gpu::scale_alpha(ctx.palette[e], alpha); }
-  void fill(PaletteEntry e, float x, float y, float w, float h, float radius, float alpha = 1) const {
+  gpu::Color colour(PaletteRole e, float alpha = 1) const { return gpu::scale_alpha(ctx.palette[e], alpha); }
+  void fill(PaletteRole e, float x, float y, float w, float h, float radius, float alpha = 1) const {
     list().rects.push_back(gpu::rect_instance(colour(e, alpha), x, y, w, h, radius));
   }
   void bar(gpu::Color c, float x, float y, float w, float h, float radius) const {
@@ -82,18 +82,18 @@ std::size_t current_level_index(const Tab& tab, fs::ViewMode mode, std::span<con
   return store::nearest_level_index(levels, tab.zoom_percent[zoom_slot(mode)]);
 }
 
-Rect absolute(const Painter& p, float x, float width) {
+Rect absolute(const FooterPainter& p, float x, float width) {
   return Rect{p.ctx.rect.rect.x + x, p.ctx.rect.rect.y + p.ctx.layout.button_y, width, 22.0F};
 }
 
 // Draws one button's fill under its two clips and hands the content to
 // `content` with the button rect; pops both clips.
 template <typename Content>
-void with_button(const Painter& p, const Rect& b, bool open, Content&& content) {
+void with_button(const FooterPainter& p, const Rect& b, bool open, Content&& content) {
   p.push_pane_clip();
   const Rect row = centered_row(b, p.ctx.font_size, p.ctx.spacing);
   push_clip_rect(p.layers, 1, row.x, row.y, row.width, row.height);
-  p.fill(open ? PaletteEntry::accent : PaletteEntry::bg_chrome, b.x, b.y, b.width, b.height, 5);
+  p.fill(open ? PaletteRole::accent : PaletteRole::bg_chrome, b.x, b.y, b.width, b.height, 5);
   content();
   pop_clip(p.layers, 1);
   pop_clip(p.layers, 1);
@@ -111,30 +111,30 @@ void slide_labels(const LabelSlide& s, Draw&& draw_old, Draw&& draw_new) {
   draw_new(s.new_dy, s.new_alpha);
 }
 
-void draw_sort_icon(const Painter& p, gpu::Color c, float x, float cy) {
+void draw_sort_icon(const FooterPainter& p, gpu::Color c, float x, float cy) {
   constexpr std::array<float, 3> kWidths{12.0F, 8.5F, 5.0F};
   for (std::size_t i = 0; i < kWidths.size(); ++i) p.bar(c, x, cy - 5.5F + 4.5F * static_cast<float>(i), kWidths[i], 2, 0.8F);
 }
 
-void draw_group_icon(const Painter& p, gpu::Color c, float x, float cy) {
+void draw_group_icon(const FooterPainter& p, gpu::Color c, float x, float cy) {
   for (float top : {-6.0F, 0.0F, 4.0F}) p.bar(c, x, cy + top, 12, 2, 0.8F);
 }
 
-void draw_arrangement_icon(const Painter& p, gpu::Color c, float x, float cy) {
+void draw_arrangement_icon(const FooterPainter& p, gpu::Color c, float x, float cy) {
   p.bar(c, x, cy - 6, 5, 12, 1);
   p.bar(c, x + 7, cy - 6, 5, 5, 1);
   p.bar(c, x + 7, cy + 1, 5, 5, 1);
 }
 
-void draw_view_button(const Painter& p) {
+void draw_view_button(const FooterPainter& p) {
   const Pane& pane = p.ctx.pane;
   const Tab& tab = active_tab(pane);
   const Rect b = absolute(p, p.ctx.layout.view_x, p.ctx.layout.view_width);
   if (!(b.width > 0)) return;
   const bool open = pane.view_options.open;
   with_button(p, b, open, [&] {
-    const gpu::Color icon = p.colour(open ? PaletteEntry::text : PaletteEntry::text_2);
-    const gpu::Color text = p.colour(PaletteEntry::text);
+    const gpu::Color icon = p.colour(open ? PaletteRole::text : PaletteRole::text_2);
+    const gpu::Color text = p.colour(PaletteRole::text);
     const float cy = b.y + b.height / 2;
     const int cls = size_class_of(tab);
     if (b.width < 26.5F) {
@@ -164,14 +164,14 @@ void draw_view_button(const Painter& p) {
 
 // A list button: icon, optional order arrow and the current value's label,
 // sliding between the old and new labels.
-void draw_sort_button(const Painter& p) {
+void draw_sort_button(const FooterPainter& p) {
   const Pane& pane = p.ctx.pane;
   const Tab& tab = active_tab(pane);
   const Rect b = absolute(p, p.ctx.layout.sort_x, p.ctx.layout.sort_width);
   if (!(b.width > 0)) return;
   const bool open = pane.sort_menu.open;
   with_button(p, b, open, [&] {
-    const gpu::Color icon = p.colour(open ? PaletteEntry::text : PaletteEntry::text_2);
+    const gpu::Color icon = p.colour(open ? PaletteRole::text : PaletteRole::text_2);
     const float cy = b.y + b.height / 2;
     if (b.width < 26.5F) {
       draw_sort_icon(p, icon, b.x + (b.width - 12) / 2, cy);
@@ -182,9 +182,9 @@ void draw_sort_button(const Painter& p) {
     const std::uint8_t arrow = tab.sort_ascending ? 5 : 4;
     const float aw = std::min(vector_icon_width(arrow, k), 9.0F);
     const float ax = b.x + b.width - 7 - aw;
-    draw_vector_icon(p.list(), arrow, p.colour(open ? PaletteEntry::text : PaletteEntry::accent), ax + aw / 2, cy, k);
+    draw_vector_icon(p.list(), arrow, p.colour(open ? PaletteRole::text : PaletteRole::accent), ax + aw / 2, cy, k);
     const float max_width = std::max(ax - 5 - (b.x + 25), 0.0F);
-    const gpu::Color text = p.colour(PaletteEntry::text);
+    const gpu::Color text = p.colour(PaletteRole::text);
     const auto content = [&](std::uint8_t key) {
       return [&, key](float dy, float alpha) {
         p.label(sort_label(p.ctx.labels, tab, key), gpu::scale_alpha(text, alpha), b.x + 25, max_width, cy + 5 + dy);
@@ -199,18 +199,18 @@ void draw_sort_button(const Painter& p) {
 // The group and arrangement buttons share their shape: an icon dimmed for
 // the "off" value and a label that slides half the button height.
 template <typename Icon>
-void draw_value_button(const Painter& p, const Rect& b, bool open, std::uint8_t value, std::uint8_t old_value,
+void draw_value_button(const FooterPainter& p, const Rect& b, bool open, std::uint8_t value, std::uint8_t old_value,
                        float progress, std::int8_t direction, std::span<const text::TextLayout> names, Icon&& icon_of) {
   if (!(b.width > 0)) return;
   with_button(p, b, open, [&] {
-    const gpu::Color icon = p.colour(open ? PaletteEntry::text : PaletteEntry::text_2, value == 0 ? 0.55F : 1.0F);
+    const gpu::Color icon = p.colour(open ? PaletteRole::text : PaletteRole::text_2, value == 0 ? 0.55F : 1.0F);
     const float cy = b.y + b.height / 2;
     if (b.width < 26.5F) {
       icon_of(icon, b.x + (b.width - 12) / 2, cy);
       return;
     }
     icon_of(icon, b.x + 7, cy);
-    const gpu::Color text = p.colour(PaletteEntry::text);
+    const gpu::Color text = p.colour(PaletteRole::text);
     const float max_width = std::max(b.width - 32, 0.0F);
     const auto content = [&](std::uint8_t v) {
       return [&, v](float dy, float alpha) {
@@ -226,7 +226,7 @@ void draw_value_button(const Painter& p, const Rect& b, bool open, std::uint8_t 
 // Frames a pop-over, lets `body` fill it, then shrinks it towards its
 // bottom-right corner by its reveal.
 template <typename Body>
-void draw_popover(const Painter& p, const Rect& local, bool open, float reveal, Body&& body) {
+void draw_popover(const FooterPainter& p, const Rect& local, bool open, float reveal, Body&& body) {
   if (!popover_drawn(open, reveal)) return;
   const float a = std::min(reveal, 1.0F);
   const Rect r{p.ctx.rect.rect.x + local.x, p.ctx.rect.rect.y + local.y, local.width, local.height};
@@ -235,8 +235,8 @@ void draw_popover(const Painter& p, const Rect& local, bool open, float reveal, 
   const std::size_t rects = list.rects.size();
   const std::size_t glyphs = list.glyphs.size();
   occlude_hover(r.x, r.y, r.width, r.height);
-  p.fill(PaletteEntry::border, r.x, r.y, r.width, r.height, 8, a);
-  p.fill(PaletteEntry::bg_float, r.x + 1, r.y + 1, r.width - 2, r.height - 2, 7, a);
+  p.fill(PaletteRole::border, r.x, r.y, r.width, r.height, 8, a);
+  p.fill(PaletteRole::bg_float, r.x + 1, r.y + 1, r.width - 2, r.height - 2, 7, a);
   body(r, a);
   const float right = r.x + r.width, bottom = r.y + r.height;
   scale_popover_rects(std::span(list.rects).subspan(rects), right, bottom, a);
@@ -244,22 +244,22 @@ void draw_popover(const Painter& p, const Rect& local, bool open, float reveal, 
   pop_clip(p.layers, 1);
 }
 
-void draw_list_popover(const Painter& p, ToolbarPopup popup, const ToolbarMenu& menu, std::uint8_t current,
+void draw_list_popover(const FooterPainter& p, ToolbarPopup popup, const ToolbarMenu& menu, std::uint8_t current,
                        std::span<const text::TextLayout* const> rows) {
   draw_popover(p, toolbar_popup_rect(p.ctx.layout, popup), menu.open, menu.open_level, [&](const Rect& r, float a) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const float top = r.y + 6 + 24 * static_cast<float>(i);
-      if (menu.highlighted == i) p.fill(PaletteEntry::accent_wash, r.x + 6, top, r.width - 12, 24, 6, a);
+      if (menu.highlighted == i) p.fill(PaletteRole::accent_wash, r.x + 6, top, r.width - 12, 24, 6, a);
       if (current == i) {
-        draw_vector_icon_centered(p.list(), kIconCheck, r.x + 11, top, 18, 24, p.colour(PaletteEntry::accent, a),
+        draw_vector_icon_centered(p.list(), kIconCheck, r.x + 11, top, 18, 24, p.colour(PaletteRole::accent, a),
                                   p.icon_size());
       }
-      p.label(*rows[i], p.colour(PaletteEntry::text, a), r.x + 29, std::max(r.width - 41, 0.0F), top + 17);
+      p.label(*rows[i], p.colour(PaletteRole::text, a), r.x + 29, std::max(r.width - 41, 0.0F), top + 17);
     }
   });
 }
 
-void draw_view_popover(const Painter& p) {
+void draw_view_popover(const FooterPainter& p) {
   const Pane& pane = p.ctx.pane;
   const Tab& tab = active_tab(pane);
   const ViewPopupLayout geometry = view_popup_layout(p.ctx.layout);
@@ -268,7 +268,7 @@ void draw_view_popover(const Painter& p) {
     const float x = r.x, y = r.y, w = r.width;
     const int cls = size_class_of(tab);
     // Mode row: gallery, columns, details, icons.
-    p.fill(PaletteEntry::bg_chrome, x + 7, y + 7, w - 14, 36, 5, a);
+    p.fill(PaletteRole::bg_chrome, x + 7, y + 7, w - 14, 36, 5, a);
     const float seg = (w - 18) / 4;
     constexpr std::array<fs::ViewMode, 4> kModes{fs::ViewMode::Gallery, fs::ViewMode::Columns, fs::ViewMode::Details,
                                                  fs::ViewMode::Icons};
@@ -277,13 +277,13 @@ void draw_view_popover(const Painter& p) {
       const float sx = x + 9 + static_cast<float>(i) * seg;
       const bool current = mode == tab.view_mode;
       const bool hovered = pop.hot == 0 && pop.flag == static_cast<std::uint8_t>(mode);
-      gpu::Color icon = p.colour(PaletteEntry::text_2, a);
+      gpu::Color icon = p.colour(PaletteRole::text_2, a);
       if (current) {
-        p.fill(PaletteEntry::accent, sx, y + 9, seg - 2, 32, 6, a);
+        p.fill(PaletteRole::accent, sx, y + 9, seg - 2, 32, 6, a);
         icon = gpu::scale_alpha(gpu::Color{0xFFFFFFFFu}, a);
       } else if (hovered) {
-        p.fill(PaletteEntry::accent_wash, sx, y + 9, seg - 2, 32, 6, a);
-        icon = p.colour(PaletteEntry::text, a);
+        p.fill(PaletteRole::accent_wash, sx, y + 9, seg - 2, 32, 6, a);
+        icon = p.colour(PaletteRole::text, a);
       }
       const int mode_class = mode == fs::ViewMode::Icons ? ui::icon_level_class(tab.icon_level) : -1;
       draw_view_mode_icon(p.list(), mode, mode_class, icon, sx + (seg - 2) / 2, y + 21);
@@ -303,13 +303,13 @@ void draw_view_popover(const Painter& p) {
     const float left = x + 29, width = w - 58, cy = y + 61;
     const bool icons = tab.view_mode == fs::ViewMode::Icons;
     if (!icons || n < 2) {
-      p.fill(PaletteEntry::border, left, cy - 1, width, 2, 1, a);
+      p.fill(PaletteRole::border, left, cy - 1, width, 2, 1, a);
     } else {
       std::size_t run_start = 0, run = 0;
       for (std::size_t k = 1; k <= n; ++k) {
         if (k < n && ui::icon_level_class_of(levels, k) == ui::icon_level_class_of(levels, run_start)) continue;
         const float x1 = level_slider_x(run_start, n, left, width), x2 = level_slider_x(k - 1, n, left, width);
-        p.fill(PaletteEntry::border, x1 - 2.5F, cy - 2.5F, x2 - x1 + 5, 5, 2, run % 2 == 0 ? a : 0.55F * a);
+        p.fill(PaletteRole::border, x1 - 2.5F, cy - 2.5F, x2 - x1 + 5, 5, 2, run % 2 == 0 ? a : 0.55F * a);
         run_start = k;
         ++run;
       }
@@ -318,33 +318,33 @@ void draw_view_popover(const Painter& p) {
       const bool starts = icons ? k == 0 || ui::icon_level_class_of(levels, k) != ui::icon_level_class_of(levels, k - 1)
                                 : levels[k] == 100;
       const float h = starts ? 12.0F : 6.0F;
-      p.fill(PaletteEntry::text_2, level_slider_x(k, n, left, width) - 0.75F, cy - h / 2, 1.5F, h, 0.8F,
+      p.fill(PaletteRole::text_2, level_slider_x(k, n, left, width) - 0.75F, cy - h / 2, 1.5F, h, 0.8F,
              (starts ? 0.85F : 0.5F) * a);
     }
     const std::size_t at = current_level_index(tab, tab.view_mode, levels);
     if (pop.hot == 1 && pop.flag != at && pop.flag < n) {
-      p.fill(PaletteEntry::text, level_slider_x(pop.flag, n, left, width) - 3, cy - 3, 6, 6, 3, 0.55F * a);
+      p.fill(PaletteRole::text, level_slider_x(pop.flag, n, left, width) - 3, cy - 3, 6, 6, 3, 0.55F * a);
     }
-    p.fill(PaletteEntry::accent, level_slider_x(at, n, left, width) - 5, cy - 5, 10, 10, 5, a);
+    p.fill(PaletteRole::accent, level_slider_x(at, n, left, width) - 5, cy - 5, 10, 10, 5, a);
     // Step buttons, only where a step changes the mode.
     for (const int step : {-1, 1}) {
       const auto target = step_view_mode(tab.view_mode, step);
       if (!target) continue;
       const float bx = step < 0 ? x + 7 : x + w - 23;
       const bool hovered = pop.hot == (step < 0 ? 2 : 3);
-      if (hovered) p.fill(PaletteEntry::accent_wash, bx, y + 53, 16, 16, 6, a);
-      const gpu::Color c = hovered ? p.colour(PaletteEntry::text, a) : p.colour(PaletteEntry::text_2, 0.42F * a);
+      if (hovered) p.fill(PaletteRole::accent_wash, bx, y + 53, 16, 16, 6, a);
+      const gpu::Color c = hovered ? p.colour(PaletteRole::text, a) : p.colour(PaletteRole::text_2, 0.42F * a);
       const int target_class = *target == fs::ViewMode::Icons ? ui::icon_level_class(tab.icon_level) : -1;
       draw_view_mode_icon(p.list(), *target, target_class, c, bx + 8, y + 61);
     }
     // Text row: the mode's name.
-    p.label(view_name(p.ctx.labels, tab.view_mode, cls), p.colour(PaletteEntry::text, a), x + 10, 0.55F * (w - 36),
+    p.label(view_name(p.ctx.labels, tab.view_mode, cls), p.colour(PaletteRole::text, a), x + 10, 0.55F * (w - 36),
             y + 89);
     // Settings button: two sliders.
     const bool hovered = pop.hot == 4;
     const float bx = x + w - 23, by = y + 76;
-    if (hovered) p.fill(PaletteEntry::accent_wash, bx, by, 16, 16, 6, a);
-    const gpu::Color c = hovered ? p.colour(PaletteEntry::text, a) : p.colour(PaletteEntry::text_2, 0.7F * a);
+    if (hovered) p.fill(PaletteRole::accent_wash, bx, by, 16, 16, 6, a);
+    const gpu::Color c = hovered ? p.colour(PaletteRole::text, a) : p.colour(PaletteRole::text_2, 0.7F * a);
     const float cx = bx + 8, scy = by + 8;
     for (const auto& [dy, knob] : {std::pair{-3.0F, 0.68F}, std::pair{3.0F, 0.28F}}) {
       p.bar(c, cx - 5.5F, scy + dy - 0.75F, 11, 1.5F, 0.7F);
@@ -389,7 +389,7 @@ void draw_view_mode_icon(gpu::DrawList& list, fs::ViewMode mode, int size_class,
 }
 
 void draw_pane_footer_controls(gpu::FrameLayers& layers, const FooterControlsContext& ctx) {
-  const Painter p{layers, ctx};
+  const FooterPainter p{layers, ctx};
   const Pane& pane = ctx.pane;
   const Tab& tab = active_tab(pane);
   const ToolbarLayout& l = ctx.layout;

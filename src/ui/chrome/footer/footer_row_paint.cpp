@@ -15,7 +15,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 constexpr std::uint8_t kIconMagnifier = 9;
 constexpr std::uint8_t kIconExpandOff = 10;
 constexpr std::uint8_t kIconExpandOn = 11;
@@ -26,9 +26,9 @@ Rect offset(const Rect& r, float dx, float dy) { return Rect{r.x + dx, r.y + dy,
 
 TextFieldPaint field_paint(const store::ThemePalette& palette, const SharedLabels& labels, float x, float centre,
                            float width, const text::TextLayout* placeholder, bool focused, std::uint16_t size) {
-  return TextFieldPaint{.text_color = palette[PaletteEntry::text],
-                        .placeholder_color = palette[PaletteEntry::text_dim],
-                        .selection_color = palette[PaletteEntry::accent_tint],
+  return TextFieldPaint{.text_color = palette[PaletteRole::text],
+                        .placeholder_color = palette[PaletteRole::text_dim],
+                        .selection_color = palette[PaletteRole::accent_tint],
                         .x = x,
                         .centre_y = centre,
                         .width = width,
@@ -67,8 +67,8 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
   // The band, its top corners square so it joins the body above.
   const float t = std::max(0.0F, pane.height - l.top);
   if (t > 0) {
-    rects.push_back(gpu::rect_instance(pal[PaletteEntry::bg_content], x, y + l.top, pane.width, t, 6));
-    rects.push_back(gpu::rect_instance(pal[PaletteEntry::bg_content], x, y + l.top, pane.width, std::min(t, 6.0F), 0));
+    rects.push_back(gpu::rect_instance(pal[PaletteRole::bg_content], x, y + l.top, pane.width, t, 6));
+    rects.push_back(gpu::rect_instance(pal[PaletteRole::bg_content], x, y + l.top, pane.width, std::min(t, 6.0F), 0));
   }
 
   const Rect box = offset(l.filter_box, x, y);
@@ -77,7 +77,7 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
   const bool compact = l.filter_text_width <= 2.0F;
   const float icon_size = std::max(1.0F, std::round(ctx.font_size));
   const float icon_x = compact ? box.x + box.width / 2 : box.x + 4 + 9;
-  draw_vector_icon(list, kIconMagnifier, pal[PaletteEntry::text_2], icon_x, box_centre, icon_size);
+  draw_vector_icon(list, kIconMagnifier, pal[PaletteRole::text_2], icon_x, box_centre, icon_size);
   if (l.filter_mode_buttons) {
     std::optional<std::uint8_t> toggle;
     if (hovered(ctx, ToolbarElement::FilterMode)) toggle = ctx.hover->sub;
@@ -93,13 +93,13 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
   const Rect ex = offset(l.expand_all, x, y);
   const bool real = fs::is_browsable_folder(tab.location);
   const bool expand_on = real && tab.expanded_view;
-  PaletteEntry face = PaletteEntry::bg_chrome;
+  PaletteRole face = PaletteRole::bg_chrome;
   if (real) {
-    if (hovered(ctx, ToolbarElement::ExpandAll)) face = PaletteEntry::accent_wash;
-    else if (expand_on) face = PaletteEntry::accent;
+    if (hovered(ctx, ToolbarElement::ExpandAll)) face = PaletteRole::accent_wash;
+    else if (expand_on) face = PaletteRole::accent;
   }
   rects.push_back(gpu::rect_instance(pal[face], ex.x, ex.y, ex.width, ex.height, 5));
-  const PaletteEntry glyph = !real ? PaletteEntry::text_dim : expand_on ? PaletteEntry::text : PaletteEntry::text_2;
+  const PaletteRole glyph = !real ? PaletteRole::text_dim : expand_on ? PaletteRole::text : PaletteRole::text_2;
   draw_vector_icon(list, expand_on ? kIconExpandOn : kIconExpandOff, pal[glyph], ex.x + ex.width / 2,
                    ex.y + ex.height / 2, icon_size);
 
@@ -113,16 +113,16 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
 
   if (l.hidden_chip_width > 0 && tab.hidden_count_label && tab.hidden_count_label->layout) {
     const bool hot = hovered(ctx, ToolbarElement::HiddenChip);
-    rects.push_back(gpu::rect_instance(pal[hot ? PaletteEntry::accent_wash : PaletteEntry::hover_tint],
+    rects.push_back(gpu::rect_instance(pal[hot ? PaletteRole::accent_wash : PaletteRole::hover_tint],
                                        x + l.hidden_chip_x, by, l.hidden_chip_width, 22, 6));
-    draw_text_centered(list, *tab.hidden_count_label->layout, pal[hot ? PaletteEntry::text : PaletteEntry::text_dim],
+    draw_text_centered(list, *tab.hidden_count_label->layout, pal[hot ? PaletteRole::text : PaletteRole::text_dim],
                        ctx.glyph_size, x + l.hidden_chip_x, l.hidden_chip_width, by + 0.7F * 22);
   }
 
   const bool placement_hot = hovered(ctx, ToolbarElement::Placement);
-  rects.push_back(gpu::rect_instance(pal[placement_hot ? PaletteEntry::accent_wash : PaletteEntry::bg_chrome],
+  rects.push_back(gpu::rect_instance(pal[placement_hot ? PaletteRole::accent_wash : PaletteRole::bg_chrome],
                                      x + l.placement_x, by, 22, 22, 5));
-  draw_placement_glyph(rects, pal[PaletteEntry::text_2], tab.placement, x + l.placement_x + 11, by + 11);
+  draw_placement_glyph(rects, pal[PaletteRole::text_2], tab.placement, x + l.placement_x + 11, by + 11);
 }
 
 void draw_rename_field(gpu::DrawList& list, const FooterRowContext& ctx, const text::TextField& field,
@@ -136,10 +136,10 @@ void draw_rename_field(gpu::DrawList& list, const FooterRowContext& ctx, const t
 void draw_rename_button(gpu::DrawList& list, const FooterRowContext& ctx, const text::TextLayout& label,
                         const Rect& r, bool enabled, bool primary, bool hot) {
   const store::ThemePalette& pal = ctx.palette;
-  PaletteEntry face = PaletteEntry::bg_chrome;
-  if (enabled) face = primary ? PaletteEntry::accent : hot ? PaletteEntry::accent_wash : PaletteEntry::bg_chrome;
+  PaletteRole face = PaletteRole::bg_chrome;
+  if (enabled) face = primary ? PaletteRole::accent : hot ? PaletteRole::accent_wash : PaletteRole::bg_chrome;
   list.rects.push_back(gpu::rect_instance(pal[face], r.x, r.y, r.width, r.height, 5));
-  draw_text_centered(list, label, pal[enabled ? PaletteEntry::text : PaletteEntry::text_dim], ctx.glyph_size, r.x,
+  draw_text_centered(list, label, pal[enabled ? PaletteRole::text : PaletteRole::text_dim], ctx.glyph_size, r.x,
                      r.width, r.y + 0.72F * 22);
 }
 
@@ -150,13 +150,13 @@ void draw_rename_bar(gpu::DrawList& list, const FooterRowContext& ctx, const Bat
   const RenameBarLayout l = rename_bar_layout(pane.width, pane.height, ctx.layout.row_height,
                                               ctx.pane.toolbar_reveal, text::text_width(s.status));
   const float top = y + l.top, centre = y + l.text_centre;
-  list.rects.push_back(gpu::rect_instance(pal[PaletteEntry::bg_content], x, top, pane.width, kRenameBarHeight, 0));
-  list.rects.push_back(gpu::rect_instance(pal[PaletteEntry::border], x + 4, top, pane.width - 8, 1, 0));
+  list.rects.push_back(gpu::rect_instance(pal[PaletteRole::bg_content], x, top, pane.width, kRenameBarHeight, 0));
+  list.rects.push_back(gpu::rect_instance(pal[PaletteRole::border], x + 4, top, pane.width - 8, 1, 0));
 
   draw_rename_field(list, ctx, s.pattern, s.pattern_placeholder, offset(l.pattern_box, x, y), x + l.pattern_text_x,
                     l.text_width, centre, s.focused_field == 0, ctx.rename_hover == RenameBarElement::Pattern,
                     s.pattern_error);
-  const gpu::Color arrow = pal[PaletteEntry::text_2];
+  const gpu::Color arrow = pal[PaletteRole::text_2];
   const float e = x + l.arrow_centre_x;
   for (const Rect& r : {Rect{e - 5, centre - 0.8F, 10, 1.6F}, Rect{e + 1, centre - 4, 1.6F, 5.6F},
                         Rect{e + 1, centre - 4, 5.6F, 1.6F}, Rect{e + 1, centre, 4, 1.6F}}) {
@@ -167,7 +167,7 @@ void draw_rename_bar(gpu::DrawList& list, const FooterRowContext& ctx, const Bat
                     ctx.rename_hover == RenameBarElement::Replacement, false);
 
   const bool problem = s.pattern_error || s.blocked;
-  draw_text_buffer(list, s.status, pal[problem ? PaletteEntry::danger : PaletteEntry::text_dim], ctx.glyph_size,
+  draw_text_buffer(list, s.status, pal[problem ? PaletteRole::danger : PaletteRole::text_dim], ctx.glyph_size,
                    x + l.status_x, centre + 5);
   draw_rename_button(list, ctx, s.button_labels[0], offset(l.first_button, x, y), true, false,
                      ctx.rename_hover == RenameBarElement::FirstButton);
@@ -180,10 +180,10 @@ void draw_rename_bar(gpu::DrawList& list, const FooterRowContext& ctx, const Bat
 
 ToggleLook match_toggle_look(const store::ThemePalette& palette, std::uint8_t mode, std::uint8_t index,
                              std::optional<std::uint8_t> hovered_index) {
-  ToggleLook look{.face = std::nullopt, .label = palette[PaletteEntry::text]};
-  if (mode == index + 1) look.face = palette[PaletteEntry::accent_tint];
-  else if (hovered_index == index) look.face = palette[PaletteEntry::accent_wash];
-  else look.label = palette[PaletteEntry::text_dim];
+  ToggleLook look{.face = std::nullopt, .label = palette[PaletteRole::text]};
+  if (mode == index + 1) look.face = palette[PaletteRole::accent_tint];
+  else if (hovered_index == index) look.face = palette[PaletteRole::accent_wash];
+  else look.label = palette[PaletteRole::text_dim];
   return look;
 }
 
@@ -204,13 +204,13 @@ void draw_match_mode_toggles(gpu::DrawList& list, const store::ThemePalette& pal
 
 void draw_input_box_opaque(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& palette, bool focused,
                            bool hovered, bool error, const Rect& box, float radius) {
-  rects.push_back(gpu::rect_instance(palette[PaletteEntry::bg_chrome], box.x, box.y, box.width, box.height, radius));
+  rects.push_back(gpu::rect_instance(palette[PaletteRole::bg_chrome], box.x, box.y, box.width, box.height, radius));
   if (error || focused) {
-    gpu::outline_into(palette[error ? PaletteEntry::danger : PaletteEntry::accent], rects, box.x, box.y, box.width,
+    gpu::outline_into(palette[error ? PaletteRole::danger : PaletteRole::accent], rects, box.x, box.y, box.width,
                       box.height, 1, radius);
   } else if (hovered) {
     rects.push_back(
-        gpu::rect_instance(palette[PaletteEntry::accent_wash], box.x, box.y, box.width, box.height, radius));
+        gpu::rect_instance(palette[PaletteRole::accent_wash], box.x, box.y, box.width, box.height, radius));
   }
 }
 
@@ -219,8 +219,8 @@ void draw_visibility_toggle(gpu::DrawList& list, const store::ThemePalette& pale
                             std::uint16_t glyph_size) {
   if (!(r.width > 0)) return;
   const gpu::Color face =
-      palette[hovered ? PaletteEntry::accent_wash : on ? PaletteEntry::accent : PaletteEntry::bg_chrome];
-  const gpu::Color glyph = palette[on ? PaletteEntry::text : PaletteEntry::text_2];
+      palette[hovered ? PaletteRole::accent_wash : on ? PaletteRole::accent : PaletteRole::bg_chrome];
+  const gpu::Color glyph = palette[on ? PaletteRole::text : PaletteRole::text_2];
   auto& rects = list.rects;
   rects.push_back(gpu::rect_instance(face, r.x, r.y, r.width, r.height, 5));
   const float cx = r.x + 13, cy = r.y + r.height / 2;

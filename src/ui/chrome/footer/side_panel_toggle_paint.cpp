@@ -4,15 +4,14 @@
 
 #include "base/easing.h"
 #include "gpu/shapes.h"
+#include "ui/chrome/footer/dock_chooser_metrics.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 
 namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
-constexpr float kButton = 22.0F;
-constexpr float kPitch = 26.0F;
+using PaletteRole = store::PaletteEntry;
 constexpr std::uint8_t kDockPositions = 4;
 
 // The panel icon: an outlined square and, while the panel is open, its
@@ -58,11 +57,11 @@ void draw_side_panel_toggle(gpu::FrameLayers& layers, const FooterControlsContex
   if (s > 0.01F && l.details_width > 0.0F) {
     const std::uint8_t current = dock_button_of_preview_side(tab.preview_side);
     for (std::uint8_t position = 0; position < kDockPositions; ++position) {
-      const float y = top - kPitch * static_cast<float>(position + 1) * s;
-      const PaletteEntry fill = position == pane.dock_chooser_hot ? PaletteEntry::accent_wash : PaletteEntry::bg_chrome;
-      list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[fill], s), x, y, kButton, kButton, 5.0F));
+      const float y = top - kDockPitch * static_cast<float>(position + 1) * s;
+      const PaletteRole fill = position == pane.dock_chooser_hot ? PaletteRole::accent_wash : PaletteRole::bg_chrome;
+      list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[fill], s), x, y, kDockButton, kDockButton, 5.0F));
       const Rect bar = dock_side_bar(position, x, y);
-      const PaletteEntry mark = position == current ? PaletteEntry::accent : PaletteEntry::text;
+      const PaletteRole mark = position == current ? PaletteRole::accent : PaletteRole::text;
       list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[mark], s), bar.x, bar.y, bar.width, bar.height, 1.0F));
     }
   }
@@ -71,12 +70,12 @@ void draw_side_panel_toggle(gpu::FrameLayers& layers, const FooterControlsContex
   if (u > 0.01F) {
     if (pane.side_panel_toggle_hovered) {
       list.rects.push_back(
-          gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], u), x, top, kButton, kButton, 5.0F));
+          gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::accent_wash], u), x, top, kDockButton, kDockButton, 5.0F));
     }
     // The toggle shows only while the panel is open, so the icon always
     // draws its open form; the compact form belongs to no panel yet.
     const bool closed = tab.preview_hidden;
-    const gpu::Color icon = gpu::scale_alpha(closed ? p[PaletteEntry::text_2] : p[PaletteEntry::accent], u);
+    const gpu::Color icon = gpu::scale_alpha(closed ? p[PaletteRole::text_2] : p[PaletteRole::accent], u);
     draw_side_panel_icon(list, icon, x, top, closed, false);
   }
   gpu::pop_clip(layers, 1);

@@ -5,6 +5,7 @@
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "text/text_layout.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
@@ -13,8 +14,6 @@ namespace {
 constexpr float kSlotWidth = 24.0F;
 constexpr float kSlotHeight = 22.0F;
 constexpr float kChevronWidth = 18.0F;
-
-float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 }  // namespace
 

@@ -11,15 +11,10 @@
 #include "store/settings/settings_table.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/panes/pane_dropdowns.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
-
-namespace {
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
-
-}  // namespace
 
 std::optional<std::size_t> dropdown_row_at(std::size_t rows, float y, float list_top, float row_height) {
   const float at = std::floor((y - list_top - 4.0F) / row_height);
@@ -48,7 +43,7 @@ HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
   if (pane.history_open && pane.header_controls[0]) {
     const fs::HistoryPopup popup = fs::build_history_popup(tab, pane.history_scroll, store::nav_history_dedup());
     const Rect r = history_dropdown_rect(popup.visible, top, pane.header_controls, width);
-    if (inside(r, x, y)) {
+    if (touches_point(r, x, y)) {
       const auto row = dropdown_row_at(popup.visible, y, r.y, 22.0F);
       const auto index = row ? fs::visible_window_item(popup, *row) : std::nullopt;
       return index ? HeaderHit{HeaderElement::HistoryRow, *index} : HeaderHit{};
@@ -56,7 +51,7 @@ HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
   }
   if (pane.subfolder_dropdown) {
     const Rect r = subfolder_dropdown_rect(*pane.subfolder_dropdown, bottom);
-    if (inside(r, x, y)) {
+    if (touches_point(r, x, y)) {
       const ShownRows shown = folder_list_rows(pane.subfolder_dropdown->rows.size(), pane.subfolder_dropdown->first);
       const auto row = dropdown_row_at(shown.count, y, r.y, 24.0F);
       return row ? HeaderHit{HeaderElement::SubfolderRow, shown.first + *row} : HeaderHit{};
@@ -64,18 +59,18 @@ HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
   }
   if (y < top || y > top + metrics.toolbar_row) return {};
   const NavBandLayout band = nav_band_layout(top, pane.header_controls, width);
-  const auto slot = [&](std::size_t i) { return band.slots[i].present && inside(band.slots[i].rect, x, y); };
+  const auto slot = [&](std::size_t i) { return band.slots[i].present && touches_point(band.slots[i].rect, x, y); };
   if (slot(0)) return fs::can_go_back(tab) ? HeaderHit{HeaderElement::Back} : HeaderHit{};
   if (slot(1)) return fs::can_go_forward(tab) ? HeaderHit{HeaderElement::Forward} : HeaderHit{};
   if (slot(2)) return fs::is_folder_tab(tab) ? HeaderHit{HeaderElement::Up} : HeaderHit{};
   if (slot(3)) return {HeaderElement::History};
   if (slot(4)) return {HeaderElement::Bookmark};
-  if (!inside(band.breadcrumbs, x, y)) return {};
+  if (!touches_point(band.breadcrumbs, x, y)) return {};
   if (slot(5)) return {HeaderElement::PathEditing};
   const std::vector<BreadcrumbItem> crumbs = breadcrumb_layout(tab, top, pane.header_controls, width);
   for (std::size_t i = 0; i < crumbs.size(); ++i) {
-    if (inside(crumbs[i].segment, x, y)) return {HeaderElement::Breadcrumb, i};
-    if (crumbs[i].chevron && inside(crumbs[i].chevron_rect, x, y)) return {HeaderElement::BreadcrumbChevron, i};
+    if (touches_point(crumbs[i].segment, x, y)) return {HeaderElement::Breadcrumb, i};
+    if (crumbs[i].chevron && touches_point(crumbs[i].chevron_rect, x, y)) return {HeaderElement::BreadcrumbChevron, i};
   }
   return pane.header_controls[2] ? HeaderHit{HeaderElement::PathEditing} : HeaderHit{};
 }

@@ -5,19 +5,15 @@
 
 #include "base/easing.h"
 #include "text/text_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kButton = 22.0F;
-
-bool inside(float x, float y, float left, float top, float width, float height) {
-  return x >= left && x <= left + width && y >= top && y <= top + height;
-}
-
-float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
+constexpr float kToolbarButton = 22.0F;
 
 float chip_width(float label) { return label > 0.0F ? label + 24.0F + 6.0F : 58.0F; }
 
@@ -68,7 +64,7 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   l.sort_x = l.view_x - d - v;
   l.group_x = l.sort_x - d - u;
   l.layout_x = l.group_x - (lw > 0.0F ? d : 0.0F) - lw;
-  l.placement_x = l.layout_x - d - kButton;
+  l.placement_x = l.layout_x - d - kToolbarButton;
   l.hidden_chip_width = b;
   l.hidden_chip_x = l.placement_x - (b > 0.0F ? 4.0F : 0.0F) - b;
   l.file_chip_width = g2;
@@ -77,13 +73,13 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   l.folder_chip_x = l.file_chip_x - 4.0F - g1;
 
   const float progress = full ? std::clamp(in.details_progress, 0.0F, 1.0F) : 0.0F;
-  l.details_width = progress > 0.5F ? kButton : 0.0F;
+  l.details_width = progress > 0.5F ? kToolbarButton : 0.0F;
   l.details_x = l.folder_chip_x - 26.0F;
 
   l.width = w;
   l.row_height = t_row;
   l.top = in.bottom - std::clamp(in.reveal, 0.0F, 1.0F) * t_row;
-  l.button_y = l.top + (t_row - kButton) / 2.0F;
+  l.button_y = l.top + (t_row - kToolbarButton) / 2.0F;
   float m = 28.0F;
   float expand_x = 42.0F;
   if (l.narrow) {
@@ -98,7 +94,7 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   }
   l.filter_box = Rect{8.0F, l.top + 3.0F, m, t_row - 6.0F};
   l.filter_text_centre = l.top + 3.0F + (t_row - 6.0F) / 2.0F;
-  l.expand_all = Rect{expand_x, l.top + 3.0F, kButton, t_row - 6.0F};
+  l.expand_all = Rect{expand_x, l.top + 3.0F, kToolbarButton, t_row - 6.0F};
   return l;
 }
 
@@ -125,7 +121,7 @@ ToolbarLayout pane_toolbar_layout(const Pane& pane, float width, float height) {
 
 ToolbarHit toolbar_hit(const ToolbarLayout& l, float x, float y) {
   if (y < l.top || y > l.top + l.row_height) return {};
-  if (y >= l.button_y && y <= l.button_y + kButton) {
+  if (y >= l.button_y && y <= l.button_y + kToolbarButton) {
     const struct {
       ToolbarElement element;
       float left, width;
@@ -134,7 +130,7 @@ ToolbarHit toolbar_hit(const ToolbarLayout& l, float x, float y) {
         {ToolbarElement::Group, l.group_x, l.group_width},
         {ToolbarElement::Sort, l.sort_x, l.sort_width},
         {ToolbarElement::Layout, l.layout_x, l.layout_width},
-        {ToolbarElement::Placement, l.placement_x, kButton},
+        {ToolbarElement::Placement, l.placement_x, kToolbarButton},
         {ToolbarElement::HiddenChip, l.hidden_chip_x, l.hidden_chip_width},
         {ToolbarElement::FileChip, l.file_chip_x, l.file_chip_width},
         {ToolbarElement::FolderChip, l.folder_chip_x, l.folder_chip_width},
@@ -145,14 +141,14 @@ ToolbarHit toolbar_hit(const ToolbarLayout& l, float x, float y) {
     }
   }
   const Rect& ex = l.expand_all;
-  if (inside(x, y, ex.x, ex.y, ex.width, ex.height)) return {ToolbarElement::ExpandAll};
+  if (box_touches_point(x, y, ex.x, ex.y, ex.width, ex.height)) return {ToolbarElement::ExpandAll};
   const Rect& box = l.filter_box;
-  if (inside(x, y, box.x, box.y, box.width, box.height)) {
+  if (box_touches_point(x, y, box.x, box.y, box.width, box.height)) {
     if (l.filter_mode_buttons) {
       const float right = box.x + box.width;
       const float by = box.y + (box.height - 20.0F) / 2.0F;
-      if (inside(x, y, right - 46.0F, by, 20.0F, 20.0F)) return {ToolbarElement::FilterMode, 0};
-      if (inside(x, y, right - 24.0F, by, 20.0F, 20.0F)) return {ToolbarElement::FilterMode, 1};
+      if (box_touches_point(x, y, right - 46.0F, by, 20.0F, 20.0F)) return {ToolbarElement::FilterMode, 0};
+      if (box_touches_point(x, y, right - 24.0F, by, 20.0F, 20.0F)) return {ToolbarElement::FilterMode, 1};
     }
     return {ToolbarElement::FilterBox};
   }
@@ -168,7 +164,7 @@ Rect toolbar_popup_rect(const ToolbarLayout& l, ToolbarPopup popup) {
 
 int toolbar_popup_item_at(const ToolbarLayout& l, ToolbarPopup popup, float x, float y) {
   const Rect r = toolbar_popup_rect(l, popup);
-  if (!inside(x, y, r.x, r.y, r.width, r.height)) return -2;
+  if (!box_touches_point(x, y, r.x, r.y, r.width, r.height)) return -2;
   if (x < r.x + 6.0F || x > r.x + r.width - 6.0F) return -1;
   const float into = y - (r.y + 6.0F);
   if (into < 0.0F) return -1;
@@ -179,11 +175,11 @@ int toolbar_popup_item_at(const ToolbarLayout& l, ToolbarPopup popup, float x, f
 
 bool toolbar_popup_contains(const ToolbarLayout& l, ToolbarPopup popup, float x, float y) {
   const Rect r = toolbar_popup_rect(l, popup);
-  if (inside(x, y, r.x, r.y, r.width, r.height)) return true;
+  if (box_touches_point(x, y, r.x, r.y, r.width, r.height)) return true;
   const PopupButton button = popup_button(l, popup);
   const float left = std::min(r.x, button.x);
   const float right = std::max(r.x + r.width, button.x + button.width);
-  const float bottom = l.button_y + kButton;
+  const float bottom = l.button_y + kToolbarButton;
   return x >= left && x <= right && y >= r.y + r.height && y <= bottom;
 }
 

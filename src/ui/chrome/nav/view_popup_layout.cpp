@@ -5,15 +5,14 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/layouts/view_metrics.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kButton = 22.0F;
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
+constexpr float kSegmentButton = 22.0F;
 
 constexpr std::array<fs::ViewMode, 4> kSegmentModes = {fs::ViewMode::Gallery, fs::ViewMode::Columns,
                                                        fs::ViewMode::Details, fs::ViewMode::Icons};
@@ -48,9 +47,9 @@ ViewPopupLayout view_popup_layout(const ToolbarLayout& t) {
 
 ViewPopupHit view_popup_hit(const ToolbarLayout& t, fs::ViewMode mode, float x, float y) {
   const ViewPopupLayout l = view_popup_layout(t);
-  if (!inside(l.frame, x, y)) return {};
-  if (inside(l.settings, x, y)) return {ViewPopupElement::Settings};
-  if (inside(l.view_switch, x, y)) {
+  if (!touches_point(l.frame, x, y)) return {};
+  if (touches_point(l.settings, x, y)) return {ViewPopupElement::Settings};
+  if (touches_point(l.view_switch, x, y)) {
     const float d = l.view_switch.x;
     const float q = (l.frame.width - 18.0F) / 4.0F;
     const float band_top = l.view_switch.y + 2.0F;
@@ -63,9 +62,9 @@ ViewPopupHit view_popup_hit(const ToolbarLayout& t, fs::ViewMode mode, float x, 
     }
     return {ViewPopupElement::Inside};
   }
-  if (inside(l.minus, x, y)) return {ViewPopupElement::Minus};
-  if (inside(l.plus, x, y)) return {ViewPopupElement::Plus};
-  if (inside(l.slider, x, y)) {
+  if (touches_point(l.minus, x, y)) return {ViewPopupElement::Minus};
+  if (touches_point(l.plus, x, y)) return {ViewPopupElement::Plus};
+  if (touches_point(l.slider, x, y)) {
     return {ViewPopupElement::Slider, nearest_stop(l.slider, ui::size_levels_for_view(mode).size(), x)};
   }
   return {ViewPopupElement::Inside};
@@ -73,17 +72,17 @@ ViewPopupHit view_popup_hit(const ToolbarLayout& t, fs::ViewMode mode, float x, 
 
 bool view_popup_contains(const ToolbarLayout& t, float x, float y) {
   const Rect r = view_popup_layout(t).frame;
-  if (inside(r, x, y)) return true;
+  if (touches_point(r, x, y)) return true;
   const float left = std::min(r.x, t.view_x);
   const float right = std::max(r.x + r.width, t.view_x + t.view_width);
-  return x >= left && x <= right && y >= r.y + r.height && y <= t.button_y + kButton;
+  return x >= left && x <= right && y >= r.y + r.height && y <= t.button_y + kSegmentButton;
 }
 
 std::uint8_t dock_button_at(const ToolbarLayout& t, float reveal, float x, float y) {
   if (!(reveal > 0.5F) || !(t.details_width > 0.0F)) return kNoDockSide;
   for (std::uint8_t i = 1; i <= 4; ++i) {
-    const Rect button{t.details_x, t.button_y - 26.0F * static_cast<float>(i), kButton, kButton};
-    if (inside(button, x, y)) return static_cast<std::uint8_t>(i - 1);
+    const Rect button{t.details_x, t.button_y - 26.0F * static_cast<float>(i), kSegmentButton, kSegmentButton};
+    if (touches_point(button, x, y)) return static_cast<std::uint8_t>(i - 1);
   }
   return kNoDockSide;
 }

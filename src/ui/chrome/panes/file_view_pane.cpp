@@ -27,11 +27,11 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
-float icon_size() { return std::max(1.0F, std::round(store::font_size())); }
+float pane_icon_size() { return std::max(1.0F, std::round(store::font_size())); }
 
-bool hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> payload = std::nullopt) {
+bool pane_hover_is(const Pane& pane, std::int64_t code, std::optional<std::uint64_t> payload = std::nullopt) {
   return pane.header_hover.code == code && (!payload || pane.header_hover.payload == *payload);
 }
 
@@ -47,15 +47,15 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
   const NavBandLayout band = nav_band_layout(metrics.tab_strip, pane.header_controls, r.width);
   for (std::size_t i = 0; i < kSlotHover.size(); ++i) {
     const NavSlot& slot = band.slots[i];
-    const bool filled = hover_is(pane, kSlotHover[i]) || (i == 3 && pane.history_open);
+    const bool filled = pane_hover_is(pane, kSlotHover[i]) || (i == 3 && pane.history_open);
     if (slot.present && filled) {
-      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x + slot.rect.x, r.y + slot.rect.y,
+      list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], r.x + slot.rect.x, r.y + slot.rect.y,
                                               slot.rect.width, slot.rect.height, 6));
     }
   }
   if (const NavSlot& slot = band.slots[4]; slot.present) {
     const bool bookmarked = store::is_bookmarked(store::lock_bookmark_store()->bookmarks, tab.location);
-    draw_bookmark_ribbon(list, p[PaletteEntry::text_2], bookmarked, r.x + slot.rect.x + slot.rect.width / 2.0F,
+    draw_bookmark_ribbon(list, p[PaletteRole::text_2], bookmarked, r.x + slot.rect.x + slot.rect.width / 2.0F,
                          r.y + slot.rect.y + slot.rect.height / 2.0F, 14.0F);
   }
   const bool can_back = tab.history_index > 0;
@@ -68,9 +68,9 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
   for (std::size_t i = 0; i < icons.size(); ++i) {
     const NavSlot& slot = band.slots[i];
     if (slot.present) {
-      const gpu::Color c = icons[i].second ? p[PaletteEntry::text_2] : p[PaletteEntry::text_dim];
+      const gpu::Color c = icons[i].second ? p[PaletteRole::text_2] : p[PaletteRole::text_dim];
       draw_vector_icon_centered(list, static_cast<std::uint8_t>(icons[i].first), r.x + slot.rect.x,
-                                r.y + slot.rect.y, slot.rect.width, slot.rect.height, c, icon_size());
+                                r.y + slot.rect.y, slot.rect.width, slot.rect.height, c, pane_icon_size());
     }
   }
 
@@ -92,15 +92,15 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
     const float sx = r.x + seg.x;
     const float sy = r.y + seg.y;
     if (i == current) {
-      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_tint], sx, sy, seg.width, seg.height, 6));
+      list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_tint], sx, sy, seg.width, seg.height, 6));
     }
-    if (hover_is(pane, 6, i)) {
-      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], sx, sy, seg.width, seg.height, 6));
+    if (pane_hover_is(pane, 6, i)) {
+      list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], sx, sy, seg.width, seg.height, 6));
     }
     const bool forward = i >= tab.breadcrumb_shown;
-    const gpu::Color colour = i == current ? p[PaletteEntry::text]
-                              : forward    ? p[PaletteEntry::text_dim]
-                                           : p[PaletteEntry::text_2];
+    const gpu::Color colour = i == current ? p[PaletteRole::text]
+                              : forward    ? p[PaletteRole::text_dim]
+                                           : p[PaletteRole::text_2];
     if (const auto& label = tab.breadcrumb_labels[i].layout) {
       const float text = text::text_width(*label);
       draw_text_cut_left(list, *label, ellipsis, colour, glyph_size, sx + (seg.width - text) / 2.0F, trail_left,
@@ -108,17 +108,17 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
       if (forward && text > 0.5F) {
         // Struck through: a folder of the trail that is gone.
         const float line = 1.5F;
-        list.rects.push_back(gpu::rect_instance(p[PaletteEntry::text_dim], sx + (seg.width - text) / 2.0F,
+        list.rects.push_back(gpu::rect_instance(p[PaletteRole::text_dim], sx + (seg.width - text) / 2.0F,
                                                 std::round(sy + seg.height / 2.0F) - line / 2.0F, text, line, 0));
       }
     }
     if (crumbs[i].chevron && r.x + crumbs[i].chevron_rect.x >= trail_left) {
       const Rect c = crumbs[i].chevron_rect;
-      if (hover_is(pane, 7, i)) {
-        list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x + c.x, r.y + c.y, c.width, c.height, 6));
+      if (pane_hover_is(pane, 7, i)) {
+        list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], r.x + c.x, r.y + c.y, c.width, c.height, 6));
       }
       draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::ChevronRight), r.x + c.x, r.y + c.y,
-                                c.width, c.height, p[PaletteEntry::text_dim], icon_size());
+                                c.width, c.height, p[PaletteRole::text_dim], pane_icon_size());
     }
   }
   gpu::pop_clip(layers, layer);
@@ -127,7 +127,7 @@ void draw_nav_band(gpu::FrameLayers& layers, std::size_t layer, const Pane& pane
 // A one-line message in the area: left edge at the centred x but never
 // closer than 12 x spacing to the pane's left edge.
 void draw_message(gpu::DrawList& list, const text::TextLayout& label, float x, float width, float y,
-                  std::uint16_t glyph_size, gpu::Color colour = store::theme_palette()[PaletteEntry::text]) {
+                  std::uint16_t glyph_size, gpu::Color colour = store::theme_palette()[PaletteRole::text]) {
   const float w = text::text_width(label);
   const float left = std::max(x + (width - w) / 2.0F, x + 12.0F * store::spacing());
   draw_text_buffer(list, label, colour, glyph_size, left, y);
@@ -137,7 +137,7 @@ void draw_message(gpu::DrawList& list, const text::TextLayout& label, float x, f
 // status message, the two centred together in the content area.
 void draw_location_status(gpu::DrawList& list, const text::TextLayout* message, const Rect& area, float line,
                           std::uint16_t glyph_size) {
-  const gpu::Color dim = store::theme_palette()[PaletteEntry::text_dim];
+  const gpu::Color dim = store::theme_palette()[PaletteRole::text_dim];
   const float size = std::min(std::clamp(0.3F * area.height, 28.0F, 56.0F), 0.4F * area.width);
   const float cross_top = area.y + (area.height - (size + 14.0F + line)) / 2.0F;
   if (size > 8.0F) {
@@ -263,7 +263,7 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
       const auto& label = *tab.loading_label->layout;
       const float w = text::text_width(label);
       const float left = std::max(r.x + (r.width - w) / 2.0F, r.x + 12.0F * store::spacing());
-      draw_text_buffer(list, label, store::theme_palette()[PaletteEntry::text_dim], glyph_key, left,
+      draw_text_buffer(list, label, store::theme_palette()[PaletteRole::text_dim], glyph_key, left,
                        top + (height - line) / 2.0F + 0.7F * line);
     }
     return;
@@ -294,7 +294,7 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
   // fields and the find bar belong to painters that are not built yet.
   const SortChange& sort = pane.sort_change;
   if (details && sort.progress < 0.999F) {
-    const gpu::Color bg = store::theme_palette()[PaletteEntry::bg_content];
+    const gpu::Color bg = store::theme_palette()[PaletteRole::bg_content];
     list.rects.push_back(
         gpu::rect_instance(gpu::scale_alpha(bg, std::clamp(1.0F - sort.progress, 0.0F, 1.0F)), r.x, top, r.width, height, 0));
   }

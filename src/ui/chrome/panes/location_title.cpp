@@ -14,7 +14,7 @@ constexpr std::string_view kChainSeparator = " › ";
 
 // The path's last component; none for the root and for a path ending in
 // "..".
-std::optional<std::string> last_component(std::string_view path) {
+std::optional<std::string> title_component(std::string_view path) {
   for (;;) {
     while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
     if (!path.ends_with("/.")) break;
@@ -34,7 +34,7 @@ std::string path_title(std::string_view path, bool cut) {
   const auto shown = [virtual_text = fs::is_virtual_location(path)](std::string text) {
     return virtual_text ? text : base::visible_name(text);
   };
-  if (auto name = last_component(path)) return shown(std::move(*name));
+  if (auto name = title_component(path)) return shown(std::move(*name));
   const auto sep = path.find_first_of("/\\");
   if (cut && sep != std::string_view::npos && sep > 0) return shown(base::utf8_lossy(path.substr(0, sep)));
   return shown(base::utf8_lossy(path));

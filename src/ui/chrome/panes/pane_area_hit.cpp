@@ -16,7 +16,7 @@ constexpr float kZoneShare = 0.3F;
 
 bool meets(float a, float b) { return std::abs(a - b) < kEdgeTolerance; }
 
-bool within(float v, float start, float length) { return v >= start && v <= start + length; }
+bool within_span(float v, float start, float length) { return v >= start && v <= start + length; }
 
 // The size across the divider of the first pane on one side that spans the
 // pointer's position; 0 when none does.
@@ -24,7 +24,7 @@ float side_size(const PaneLayout& layout, const SplitDivider& d, float along,
                 const std::function<bool(const SplitDivider&, const Rect&)>& beside) {
   for (const PaneRect& p : layout.rects) {
     if (!beside(d, p.rect)) continue;
-    const bool spans = d.stacked ? within(along, p.rect.x, p.rect.width) : within(along, p.rect.y, p.rect.height);
+    const bool spans = d.stacked ? within_span(along, p.rect.x, p.rect.width) : within_span(along, p.rect.y, p.rect.height);
     if (spans) return d.stacked ? p.rect.height : p.rect.width;
   }
   return 0.0F;
@@ -52,11 +52,11 @@ std::optional<SplitDivider> divider_at(const PaneLayout& layout, float x, float 
   for (const SplitDivider& d : layout.dividers) {
     const Rect& r = d.rect;
     const float along = d.stacked ? x : y;
-    const bool on_extent = d.stacked ? within(x, r.x, r.width) : within(y, r.y, r.height);
+    const bool on_extent = d.stacked ? within_span(x, r.x, r.width) : within_span(y, r.y, r.height);
     if (!on_extent) continue;
     const float slack = divider_grab_slack(layout, d, along);
-    const bool across = d.stacked ? within(y, r.y - slack, r.height + 2 * slack)
-                                  : within(x, r.x - slack, r.width + 2 * slack);
+    const bool across = d.stacked ? within_span(y, r.y - slack, r.height + 2 * slack)
+                                  : within_span(x, r.x - slack, r.width + 2 * slack);
     if (across) return d;
   }
   return std::nullopt;
@@ -88,7 +88,7 @@ PaneAreaHit pane_area_hit(const PaneLayout& layout, float x, float y) {
     return PaneAreaHit{.kind = PaneAreaHit::Kind::Divider, .split_id = d->split_id, .zone = {}};
   }
   for (const PaneRect& p : layout.rects) {
-    if (within(x, p.rect.x, p.rect.width) && within(y, p.rect.y, p.rect.height)) {
+    if (within_span(x, p.rect.x, p.rect.width) && within_span(y, p.rect.y, p.rect.height)) {
       return PaneAreaHit{.kind = PaneAreaHit::Kind::Pane, .zone = split_drop_zone(p, x, y)};
     }
   }

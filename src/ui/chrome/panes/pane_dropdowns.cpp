@@ -16,7 +16,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr std::size_t kShownRows = 12;
 constexpr float kHistoryRow = 22.0F;
@@ -54,9 +54,9 @@ void draw_dropdown_frame(gpu::DrawList& list, const store::ThemePalette& palette
                          float y0, float row_height) {
   const Rect at{panel.x + x0, panel.y + y0, panel.width, panel.height};
   occlude_hover(at.x, at.y, at.width, at.height);
-  list.rects.push_back(gpu::rect_instance(palette[PaletteEntry::bg_float], at.x, at.y, at.width, at.height, 8.0F));
-  if (current_row) fill_row(list, palette[PaletteEntry::accent_tint], row_rect(at, *current_row, row_height));
-  if (hovered_row) fill_row(list, palette[PaletteEntry::accent_wash], row_rect(at, *hovered_row, row_height));
+  list.rects.push_back(gpu::rect_instance(palette[PaletteRole::bg_float], at.x, at.y, at.width, at.height, 8.0F));
+  if (current_row) fill_row(list, palette[PaletteRole::accent_tint], row_rect(at, *current_row, row_height));
+  if (hovered_row) fill_row(list, palette[PaletteRole::accent_wash], row_rect(at, *hovered_row, row_height));
 }
 
 std::optional<ListScrollbar> history_list_scrollbar(std::size_t rows, std::size_t first, const Rect& panel) {
@@ -95,8 +95,8 @@ void draw_history_dropdown(const DropdownCanvas& c, const Rect& pane_rect, const
 
   if (marked) {
     const Rect r = row_rect(panel, *marked, kHistoryRow);
-    fill_row(c.list, c.palette[PaletteEntry::accent_tint], r);
-    c.list.rects.push_back(gpu::rect_instance(c.palette[PaletteEntry::accent], r.x, r.y, 2.0F, kHistoryRow, 1.0F));
+    fill_row(c.list, c.palette[PaletteRole::accent_tint], r);
+    c.list.rects.push_back(gpu::rect_instance(c.palette[PaletteRole::accent], r.x, r.y, 2.0F, kHistoryRow, 1.0F));
   }
 
   const float text_width = panel.width - kIconSlot - 8.0F - (bar ? 12.0F : 0.0F);
@@ -104,7 +104,7 @@ void draw_history_dropdown(const DropdownCanvas& c, const Rect& pane_rect, const
     const std::optional<std::size_t> index = fs::visible_window_item(popup, row);
     if (!index || *index >= pane.history_labels.size()) continue;
     const gpu::Color colour =
-        c.palette[*index == tab.history_index ? PaletteEntry::on_accent_text : PaletteEntry::text_2];
+        c.palette[*index == tab.history_index ? PaletteRole::on_accent_text : PaletteRole::text_2];
     draw_row_label(c, pane.history_labels[*index], colour, panel.x,
                    panel.y + 4.0F + static_cast<float>(row) * kHistoryRow, kHistoryRow, text_width);
   }
@@ -126,7 +126,7 @@ void draw_folder_list_dropdown(const DropdownCanvas& c, const Pane& pane, float 
   if (bar) draw_list_scrollbar(c.list.rects, c.palette, *bar, 1.0F);
   const float text_width = bar ? 214.0F : 226.0F;
   for (std::size_t i = 0; i < shown.count; ++i) {
-    draw_row_label(c, dropdown.rows[shown.first + i].name, c.palette[PaletteEntry::text_2], at.x,
+    draw_row_label(c, dropdown.rows[shown.first + i].name, c.palette[PaletteRole::text_2], at.x,
                    at.y + 4.0F + static_cast<float>(i) * kFolderRow, kFolderRow, text_width);
   }
 }

@@ -4,15 +4,10 @@
 
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/panes/welcome_hints.h"
 
 namespace quorin::ui {
-
-namespace {
-
-float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
-
-}  // namespace
 
 std::optional<WelcomeHintLayout> welcome_table_layout(const Rect& area, std::size_t rows) {
   if (rows == 0 || !(area.height > 0.0F)) return std::nullopt;

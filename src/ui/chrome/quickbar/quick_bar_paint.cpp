@@ -21,7 +21,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr std::size_t kBarLayer = 0;
 constexpr std::size_t kPopupLayer = 1;
@@ -62,7 +62,7 @@ template <typename Label, typename Highlighted>
 void draw_popup_list(gpu::DrawList& list, const QuickBarPaintContext& ctx, const Rect& r, std::size_t count,
                      std::size_t stored_first, Label label_of, Highlighted highlighted) {
   const store::ThemePalette& p = ctx.palette;
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_float], r.x, r.y, r.width, r.height, 6));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_float], r.x, r.y, r.width, r.height, 6));
   occlude_hover(r.x, r.y, r.width, r.height);
   const float rh = quick_bar_popup_row_height(ctx.metrics);
   const std::size_t first = quick_bar_popup_first_row(stored_first, count);
@@ -73,7 +73,7 @@ void draw_popup_list(gpu::DrawList& list, const QuickBarPaintContext& ctx, const
     const float top = r.y + 4.0F + static_cast<float>(k) * rh;
     if (highlighted(row)) list.rects.push_back(gpu::rect_instance(quick_bar_highlight(p), r.x, top, r.width, rh, 0));
     if (const auto [label, size] = label_of(row); label != nullptr) {
-      draw_text_truncated(list, *label, ctx.ellipsis, p[PaletteEntry::text_2], size.value_or(px), r.x + 8.0F,
+      draw_text_truncated(list, *label, ctx.ellipsis, p[PaletteRole::text_2], size.value_or(px), r.x + 8.0F,
                           r.width - 16.0F, std::round(top + 0.75F * rh));
     }
   }
@@ -88,10 +88,10 @@ void draw_dragged_item(gpu::DrawList& list, const QuickBar& bar, const QuickBarL
   if (it == layout.items.end()) return;
   const store::ThemePalette& p = ctx.palette;
   const Rect r{slot.x, slot.y, it->rect.width, it->rect.height};
-  gpu::outline_into(p[PaletteEntry::border], list.rects, r.x - 1, r.y - 1, r.width + 2, r.height + 2, 1, 7);
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_float], r.x, r.y, r.width, r.height, 6));
+  gpu::outline_into(p[PaletteRole::border], list.rects, r.x - 1, r.y - 1, r.width + 2, r.height + 2, 1, 7);
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_float], r.x, r.y, r.width, r.height, 6));
   list.rects.push_back(gpu::rect_instance(quick_bar_highlight(p), r.x, r.y, r.width, r.height, 6));
-  draw_quick_bar_item(bar.labels, list, bar.cells[slot.cell], r, p[PaletteEntry::text_2], ctx.ellipsis);
+  draw_quick_bar_item(bar.labels, list, bar.cells[slot.cell], r, p[PaletteRole::text_2], ctx.ellipsis);
 }
 
 std::optional<QuickBarSlidePos> slide_of(const QuickBar& bar, std::size_t cell) {
@@ -109,7 +109,7 @@ std::string quick_bar_entry_label_key(const QuickBarDropDownEntry& entry) {
   return "\x02quick-bar-bookmark:" + entry.path.value_or(std::string{});
 }
 
-gpu::Color quick_bar_highlight(const store::ThemePalette& palette) { return palette[PaletteEntry::accent_wash]; }
+gpu::Color quick_bar_highlight(const store::ThemePalette& palette) { return palette[PaletteRole::accent_wash]; }
 
 void draw_quick_bar_item(store::QuickBarLabels labels, gpu::DrawList& list, const QuickBarCell& cell, const Rect& rect,
                          gpu::Color color, const text::TextLayout& ellipsis) {
@@ -145,10 +145,10 @@ void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBar
   const gpu::Color highlight = quick_bar_highlight(p);
   gpu::push_clip_rect(frame, kBarLayer, b.x, b.y, b.width, b.height);
   gpu::DrawList& list = frame.layers[kBarLayer];
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_chrome], b.x, b.y, b.width, b.height, 0));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_chrome], b.x, b.y, b.width, b.height, 0));
   if (bar.file_drop.tag == QuickBarFileDrop::Tag::whole_bar) {
-    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::border], b.x + 1, b.y + 1, b.width - 2, b.height - 2, 6));
-    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_chrome], b.x + 2, b.y + 2, b.width - 4, b.height - 4, 5));
+    list.rects.push_back(gpu::rect_instance(p[PaletteRole::border], b.x + 1, b.y + 1, b.width - 2, b.height - 2, 6));
+    list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_chrome], b.x + 2, b.y + 2, b.width - 4, b.height - 4, 5));
   }
   const QuickBarView view{.bar = bar, .layout = layout, .width = ctx.window_width, .metrics = ctx.metrics};
   const QuickBarDropSlot slot = quick_bar_drop_slot(ctx.capture, ctx.pointer_x, ctx.pointer_y, LaidOutQuickBar(view));
@@ -162,7 +162,7 @@ void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBar
       r.y = slid->y;
     }
     if (cell.kind == QuickBarCellKind::separator) {
-      list.rects.push_back(gpu::rect_instance(p[PaletteEntry::border], std::round(r.x + r.width / 2.0F),
+      list.rects.push_back(gpu::rect_instance(p[PaletteRole::border], std::round(r.x + r.width / 2.0F),
                                               r.y + 4.0F * cell.scale, 1.0F,
                                               std::max(r.height - 8.0F * cell.scale, 1.0F), 0));
       continue;
@@ -172,14 +172,14 @@ void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBar
         (dragging && slot.kind == QuickBarDropKind::into_folder && slot.value == item.cell) ||
         (bar.file_drop.tag == QuickBarFileDrop::Tag::folder && bar.file_drop.cell == item.cell);
     if (drop_target) {
-      gpu::outline_into(p[PaletteEntry::border], list.rects, r.x - 1, r.y - 1, r.width + 2, r.height + 2, 1, 7);
+      gpu::outline_into(p[PaletteRole::border], list.rects, r.x - 1, r.y - 1, r.width + 2, r.height + 2, 1, 7);
     }
     const bool enabled = quick_bar_action_on(bar.items, item.cell, ctx.enable);
     const bool hovered = bar.hover.kind == QuickBarHitKind::item && bar.hover.payload == item.cell;
     if (enabled && (drop_target || hovered)) {
       list.rects.push_back(gpu::rect_instance(highlight, r.x, r.y, r.width, r.height, 6));
     }
-    draw_quick_bar_item(bar.labels, list, cell, r, p[enabled ? PaletteEntry::text_2 : PaletteEntry::text_dim],
+    draw_quick_bar_item(bar.labels, list, cell, r, p[enabled ? PaletteRole::text_2 : PaletteRole::text_dim],
                         ctx.ellipsis);
   }
   for (const Rect& button : layout.overflow_buttons) {
@@ -189,7 +189,7 @@ void draw_quick_bar(gpu::FrameLayers& frame, const QuickBar& bar, const QuickBar
     const float size =
         std::max(std::round(button.height / 22.0F * std::max(std::round(ctx.metrics.font), 1.0F)), 1.0F);
     draw_vector_icon_centered(list, kOverflowIcon, button.x, button.y, button.width, button.height,
-                              p[PaletteEntry::text_2], size);
+                              p[PaletteRole::text_2], size);
   }
   gpu::pop_clip(frame, kBarLayer);
 }

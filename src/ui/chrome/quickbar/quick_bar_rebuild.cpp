@@ -14,7 +14,7 @@ namespace quorin::ui {
 
 namespace {
 
-std::string last_component(std::string_view path) {
+std::string folder_name_of(std::string_view path) {
   while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
   const std::size_t slash = path.rfind('/');
   if (slash == std::string_view::npos || path.size() == 1) return std::string(path);
@@ -79,7 +79,7 @@ std::string quick_bar_item_label(const store::QuickBarItem& item, std::span<cons
     for (const QuickBarFavourite& f : favourites) {
       if (!f.is_folder && f.path == bookmark->path && !f.name.empty()) return f.name;
     }
-    return last_component(bookmark->path);
+    return folder_name_of(bookmark->path);
   }
   if (const auto* folder = std::get_if<store::QuickBarFolder>(&item)) {
     for (const QuickBarFavourite& f : favourites) {

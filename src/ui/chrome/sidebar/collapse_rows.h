@@ -15,16 +15,16 @@ struct CollapsibleRow {
 };
 
 // The rows from `first` up to (not including) `end`.
-struct RowRange {
+struct CollapsedRowRange {
   std::size_t first = 0;
   std::size_t end = 0;
-  bool operator==(const RowRange&) const = default;
+  bool operator==(const CollapsedRowRange&) const = default;
 };
 
 // The rows that belong to the section header or folder-tree node at
 // `index`: every following row up to the next section header, or for a
 // tree node every following row that lies deeper than it. Empty past the
 // end.
-RowRange collapse_rows_range(std::span<const CollapsibleRow> rows, std::size_t index);
+CollapsedRowRange collapse_rows_range(std::span<const CollapsibleRow> rows, std::size_t index);
 
 }  // namespace quorin::ui

@@ -17,8 +17,8 @@ float layout_row_height(const SidebarFrame& f, std::size_t section) {
   return sec.rows.empty() ? 0.0F : sidebar_item_row_height(sec, sec.rows.front(), f.metrics);
 }
 
-constexpr float kSlideTime = 0.06F;
-constexpr float kSlideSnap = 0.5F;
+constexpr float kRowSlideTime = 0.06F;
+constexpr float kRowSlideSnap = 0.5F;
 
 const SidebarRowPressDrag* dragged_layout_row(const Sidebar& s) {
   const auto& d = s.row_drag;
@@ -42,7 +42,7 @@ bool slide_layout_rows(Sidebar& s, const SidebarFrame& f, float dt, bool animate
     slide.resize(movable);
     for (std::size_t r = 0; r < movable; ++r) slide[r] = natural(r);
   }
-  const float k = animate ? slide_factor(dt, kSlideTime) : 1.0F;
+  const float k = animate ? slide_factor(dt, kRowSlideTime) : 1.0F;
   bool moving = false;
   for (std::size_t r = 0; r < movable; ++r) {
     if (d != nullptr && r == d->row) {
@@ -54,7 +54,7 @@ bool slide_layout_rows(Sidebar& s, const SidebarFrame& f, float dt, bool animate
       slot = r < d->row ? r : r - 1;  // among the others
       if (slot >= d->layout_target) ++slot;
     }
-    moving = slide_towards(slide[r], natural(slot), k, kSlideSnap) || moving;
+    moving = slide_towards(slide[r], natural(slot), k, kRowSlideSnap) || moving;
   }
   if (d == nullptr && !moving) s.layout_row_slide.reset();
   return moving;

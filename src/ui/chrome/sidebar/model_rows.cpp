@@ -25,7 +25,7 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr std::uint8_t kNetworkGlyph = 3;
+constexpr std::uint8_t kModelNetworkGlyph = 3;
 
 // What every bookmark's icon is decided from, read once per rebuild: the
 // mount table (a poll of the kernel per read), whether any mount is a
@@ -75,7 +75,7 @@ class PreviousPathIcons {
 // icon (flat folder icons) or the one a Storage or Places row shows for it.
 void set_bookmark_icon(SidebarRow& row, const Sidebar& s, const BookmarkIconInputs& in, PreviousPathIcons& before) {
   if (in.is_share(row.path)) {
-    row.glyph = kNetworkGlyph;
+    row.glyph = kModelNetworkGlyph;
     return;
   }
   if (in.flat_icons) {

@@ -13,8 +13,8 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kTabDragStartSquared = 25.0F;  // 5 px
-constexpr float kSlideTime = 0.06F;
-constexpr float kSlideSnap = 0.5F;
+constexpr float kTabSlideTime = 0.06F;
+constexpr float kTabSlideSnap = 0.5F;
 
 std::size_t kind_slot(SidebarSectionKind kind) { return static_cast<std::size_t>(kind); }
 
@@ -60,10 +60,10 @@ bool slide_panel_tabs(Sidebar& s, const SidebarFrame& f, float dt, bool animate)
   }
   if (!s.tab_drag_x) s.tab_drag_x = panel_tab_places(f, false);
   const std::vector<float> targets = panel_tab_places(f, true);
-  const float k = animate ? slide_factor(dt, kSlideTime) : 1.0F;
+  const float k = animate ? slide_factor(dt, kTabSlideTime) : 1.0F;
   bool moving = false;
   for (std::size_t i = 0; i < targets.size() && i < s.tab_drag_x->size(); ++i) {
-    moving = slide_towards((*s.tab_drag_x)[i], targets[i], k, kSlideSnap) || moving;
+    moving = slide_towards((*s.tab_drag_x)[i], targets[i], k, kTabSlideSnap) || moving;
   }
   return moving;
 }

@@ -22,7 +22,7 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr std::uint8_t kNetworkGlyph = 3;
+constexpr std::uint8_t kPlaceNetworkGlyph = 3;
 
 struct StandardPlace {
   i18n::TextId label;
@@ -90,7 +90,7 @@ std::vector<SidebarRow> build_place_rows(text::FontContext& fonts, const PlaceSo
   if (const auto folder = sources.trash_folder()) trash.icon = sources.icon(*folder);
   rows.push_back(std::move(trash));
   for (const std::string& place : sources.network_places()) {
-    rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, place), .path = place, .glyph = kNetworkGlyph});
+    rows.push_back(SidebarRow{.label = text::shape_ui_label(fonts, place), .path = place, .glyph = kPlaceNetworkGlyph});
     attach_tree_if_any(rows, tree, fonts, s, SidebarSectionKind::Places);
   }
   return rows;

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "ui/chrome/sidebar/row_end_buttons.h"
-#include "ui/chrome/sidebar/sidebar_panels.h"
 #include "store/settings/display_scale.h"
 #include "text/shape_text.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
+#include "ui/chrome/sidebar/row_end_buttons.h"
+#include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/topband/top_band.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 SidebarHit hit(std::uint8_t kind, std::size_t first = 0, std::size_t second = 0, std::uint8_t payload = 0) {
   return SidebarHit{kind, payload, first, second};
@@ -37,7 +36,7 @@ std::optional<SidebarHit> row_menu_hit(const SidebarFrame& f, float x, float y) 
   }
   if (menu == nullptr) return std::nullopt;
   const auto rect = row_menu_rect(f, kind, **menu);
-  if (rect && inside(*rect, x, y) && y >= rect->y + 5) {
+  if (rect && touches_point(*rect, x, y) && y >= rect->y + 5) {
     const auto item = static_cast<std::size_t>(std::floor((y - rect->y - 5) / 26));
     if (item < (*menu)->items) return hit(SidebarHit::PopupItem, item);
   }
@@ -53,10 +52,10 @@ std::optional<SidebarHit> scrollbar_hit(const SidebarFrame& f, std::size_t p, fl
   const bool near_right = x >= frame.x + frame.width - 10 && x <= frame.x + frame.width - 4;
   const bool near_bottom = y >= f.rect.y + r->bottom - 8 && y <= f.rect.y + r->bottom - 2;
   if (!near_right && !near_bottom) return std::nullopt;
-  if (const auto v = vertical_scrollbar(f, p); v && inside(v->track, x, y)) {
+  if (const auto v = vertical_scrollbar(f, p); v && touches_point(v->track, x, y)) {
     return hit(SidebarHit::Scrollbar, p, 0, 0);
   }
-  if (const auto h = horizontal_scrollbar(f, p); h && inside(h->track, x, y)) {
+  if (const auto h = horizontal_scrollbar(f, p); h && touches_point(h->track, x, y)) {
     return hit(SidebarHit::Scrollbar, p, 0, 1);
   }
   return std::nullopt;
@@ -155,10 +154,10 @@ SidebarHit section_body_hit(const SidebarFrame& f, const SidebarHitInput& in, st
 SidebarHit header_hit(const SidebarFrame& f, const PanelSpan& span, float x, float y) {
   const Sidebar& s = *f.sidebar;
   const std::size_t p = span.panel;
-  if (const auto button = section_button_rect(f, p); button && inside(*button, x, y)) {
+  if (const auto button = section_button_rect(f, p); button && touches_point(*button, x, y)) {
     return hit(SidebarHit::SectionAction, panel_section_index(s, p).value_or(0));
   }
-  if (inside(panel_chevron_rect(f, p), x, y)) return hit(SidebarHit::PanelCollapse, p);
+  if (touches_point(panel_chevron_rect(f, p), x, y)) return hit(SidebarHit::PanelCollapse, p);
   const Rect area = panel_tab_area(f, p);
   if (x >= area.x && x <= area.x + area.width) {
     for (const PanelTab& tab : scrolled_panel_tabs(f, p)) {
@@ -198,7 +197,7 @@ SidebarHit inside_sidebar_hit(const SidebarFrame& f, const SidebarHitInput& in, 
   if (ry >= inset + 10 && ry < inset + 38) {
     const Rect field = sidebar_filter_rect(s, f.metrics, f.window_width);
     for (int b = 0; b < 2; ++b) {
-      if (inside(filter_mode_button_rect(field, b), x, y)) {
+      if (touches_point(filter_mode_button_rect(field, b), x, y)) {
         return hit(SidebarHit::FilterMode, 0, 0, static_cast<std::uint8_t>(b));
       }
     }
@@ -211,7 +210,7 @@ SidebarHit inside_sidebar_hit(const SidebarFrame& f, const SidebarHitInput& in, 
     const PanelSpan& b = f.spans[k + 1];
     if (!hovering_gap(s, k) || filtering || collapsed(a.panel) || collapsed(b.panel)) continue;
     const Rect grip{f.rect.x + (f.rect.width - 30) / 2, f.rect.y + (a.bottom + b.top) / 2 - 8, 30, 16};
-    if (inside(grip, x, y)) return hit(SidebarHit::PanelGrip, k);
+    if (touches_point(grip, x, y)) return hit(SidebarHit::PanelGrip, k);
   }
   for (std::size_t k = 0; k + 1 < f.spans.size(); ++k) {
     const PanelSpan& a = f.spans[k];
@@ -230,7 +229,7 @@ SidebarHit inside_sidebar_hit(const SidebarFrame& f, const SidebarHitInput& in, 
 }  // namespace
 
 SidebarHit hit_test_sidebar(const Sidebar& s, const SidebarHitInput& in, float x, float y) {
-  if (inside(sidebar_toggle_rect(in.metrics.top_inset), x, y)) return hit(SidebarHit::ToggleButton);
+  if (touches_point(sidebar_toggle_rect(in.metrics.top_inset), x, y)) return hit(SidebarHit::ToggleButton);
   const SidebarFrame f = sidebar_frame(s, in.metrics, in.window_width, in.window_height);
   if (sidebar_visible(s, in.window_width)) {
     const float edge = f.rect.x + f.rect.width;
@@ -238,10 +237,10 @@ SidebarHit hit_test_sidebar(const Sidebar& s, const SidebarHitInput& in, float x
         y >= f.rect.y + in.metrics.top_inset && y <= f.rect.y + f.rect.height) {
       return hit(SidebarHit::ResizeEdge);
     }
-    if (inside(f.rect, x, y)) return inside_sidebar_hit(f, in, x, y);
+    if (touches_point(f.rect, x, y)) return inside_sidebar_hit(f, in, x, y);
   }
   for (std::size_t h = 0; h < s.hosted.size(); ++h) {
-    if (!inside(s.hosted[h].pane, x, y)) continue;
+    if (!touches_point(s.hosted[h].pane, x, y)) continue;
     const std::size_t p = s.panels.size() + h;
     if (const auto menu = row_menu_hit(f, x, y)) return *menu;
     if (const auto bar = scrollbar_hit(f, p, x, y)) return *bar;

@@ -26,9 +26,9 @@ constexpr std::uint8_t kIconPlus = 0;
 constexpr std::uint8_t kIconCross = 1;
 constexpr std::uint8_t kIconSliders = 24;
 
-float icon_size(float font_size) { return std::max(1.0F, std::round(font_size)); }
+float sidebar_icon_size(float font_size) { return std::max(1.0F, std::round(font_size)); }
 
-bool hover_is(const Sidebar& s, std::uint8_t kind, std::size_t first) {
+bool sidebar_hover_is(const Sidebar& s, std::uint8_t kind, std::size_t first) {
   return s.hover.kind == kind && s.hover.first == first;
 }
 
@@ -66,11 +66,11 @@ void draw_chevron(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size
   const Sidebar& s = *ctx.frame.sidebar;
   float openness = s.panels[p].collapsed ? 0.0F : 1.0F;
   if (s.collapse_anim && s.collapse_anim->panel == p) openness = base::smoothstep(s.collapse_anim->progress);
-  const bool hovered = hover_is(s, SidebarHit::PanelCollapse, p);
+  const bool hovered = sidebar_hover_is(s, SidebarHit::PanelCollapse, p);
   if (hovered) {
     list.rects.push_back(rect_instance(ctx.colours.hover, r.x + (r.width - 16) / 2, r.y + (r.height - 16) / 2, 16, 16, 6));
   }
-  const float font = icon_size(ctx.frame.metrics.font_size);
+  const float font = sidebar_icon_size(ctx.frame.metrics.font_size);
   const float scale = font / 16;
   const float width = std::max(1.2F, 1.6F * font / 16);
   const float theta = std::clamp(openness, 0.0F, 1.0F) * gpu::kPi / 2;
@@ -106,10 +106,10 @@ void draw_action_button(gpu::DrawList& list, const SidebarPaintContext& ctx, std
       icon = kIconCross;
       break;
   }
-  const bool hovered = hover_is(s, SidebarHit::SectionAction, *section);
+  const bool hovered = sidebar_hover_is(s, SidebarHit::SectionAction, *section);
   if (hovered) list.rects.push_back(rect_instance(ctx.colours.hover, rect->x, rect->y, rect->width, rect->height, 6));
   draw_vector_icon_centered(list, icon, rect->x, rect->y, rect->width, rect->height,
-                            hovered ? ctx.colours.text : ctx.colours.dim, icon_size(ctx.frame.metrics.font_size));
+                            hovered ? ctx.colours.text : ctx.colours.dim, sidebar_icon_size(ctx.frame.metrics.font_size));
 }
 
 void draw_panel_headers(gpu::FrameLayers& layers, const SidebarPaintContext& ctx) {
@@ -176,7 +176,7 @@ void draw_search_results(gpu::FrameLayers& layers, const SidebarPaintContext& ct
       if (focus && focus->kind == hit_focus.kind && focus->row == hit_focus.row) {
         draw_focus_row(list.rects, c.selected, c.accent, fx, row_top + 2, cw, 28);
       }
-      if (hover_is(s, SidebarHit::FilterHit, i)) list.rects.push_back(rect_instance(c.hover, fx, row_top + 2, cw, 28, 5));
+      if (sidebar_hover_is(s, SidebarHit::FilterHit, i)) list.rects.push_back(rect_instance(c.hover, fx, row_top + 2, cw, 28, 5));
       if (i >= filter.hits.size()) continue;
       const SidebarFilterHit& hit = filter.hits[i];
       if (!hit.icon || !hit.label) continue;
@@ -233,17 +233,17 @@ void draw_separators(gpu::DrawList& list, const SidebarPaintContext& ctx) {
       list.rects.push_back(rect_instance(c.accent, fx, sy - 1, w, 2, 0.5F));
       continue;
     }
-    const bool hovered = hover_is(s, SidebarHit::PanelDivider, k);
+    const bool hovered = sidebar_hover_is(s, SidebarHit::PanelDivider, k);
     const float t = hovered ? 2.0F : 1.0F;
     list.rects.push_back(rect_instance(hovered ? c.accent_a60 : c.border, fx, sy - t / 2, w, t, 0.5F));
     const bool collapsed = s.panels[a.panel].collapsed || s.panels[b.panel].collapsed;
     if (!gap_hovered(s, k) || filter_active(s) || collapsed) continue;
     const Rect button{f.rect.x + (f.rect.width - 30) / 2, sy - 8, 30, 16};
-    const bool hovered2 = hover_is(s, SidebarHit::PanelGrip, k);
+    const bool hovered2 = sidebar_hover_is(s, SidebarHit::PanelGrip, k);
     list.rects.push_back(rect_instance(hovered2 ? c.accent : c.bg_content, button.x, button.y, 30, 16, 8));
     gpu::outline_into(c.accent_a60, list.rects, button.x, button.y, 30, 16, 1, 8);
     draw_vector_icon_centered(list, kIconSliders, button.x, button.y, 30, 16, hovered2 ? c.bg_content : c.accent_a60,
-                              icon_size(f.metrics.font_size));
+                              sidebar_icon_size(f.metrics.font_size));
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using gpu::rect_instance;
 
-constexpr float kTabHeight = 21;
+constexpr float kPanelTabHeight = 21;
 
 bool in_own_panel(const Sidebar& s, const SectionDropTarget& t, SidebarSectionKind kind) {
   const auto i = section_index_of(s, kind);
@@ -41,9 +41,9 @@ void draw_panel_tabs(gpu::DrawList& list, const SidebarPaintContext& ctx, std::s
     const bool is_shown = shown == tab.section;
     const bool hovered = s.hover.kind == SidebarHit::SectionTab && s.hover.first == tab.section;
     if (is_shown && expanded) {
-      list.rects.push_back(rect_instance(hovered ? c.selected_hover : c.selected, x, top, tab.width, kTabHeight, 6));
+      list.rects.push_back(rect_instance(hovered ? c.selected_hover : c.selected, x, top, tab.width, kPanelTabHeight, 6));
     } else if (hovered) {
-      list.rects.push_back(rect_instance(c.hover, x, top, tab.width, kTabHeight, 6));
+      list.rects.push_back(rect_instance(c.hover, x, top, tab.width, kPanelTabHeight, 6));
     }
     const gpu::Color colour = is_shown ? c.text : c.dim;
     const float glyph_x = tab.full ? x + 6 : x + (tab.width - 12) / 2;
@@ -87,7 +87,7 @@ void draw_section_slot(gpu::FrameLayers& layers, const SidebarPaintContext& ctx,
         x = others.back()->x + others.back()->width + 1;
       }
       const float header = panel_header_top(f, t.panel).value_or(top);
-      list.rects.push_back(rect_instance(ctx.colours.accent, x, header, 2, kTabHeight, 0));
+      list.rects.push_back(rect_instance(ctx.colours.accent, x, header, 2, kPanelTabHeight, 0));
       break;
     }
     case K::Merge:

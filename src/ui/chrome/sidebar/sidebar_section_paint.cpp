@@ -30,7 +30,7 @@ constexpr float kSpinnerHalfSweep = 2.0734513F;
 
 using gpu::rect_instance;
 
-float icon_size(float font_size) { return std::max(1.0F, std::round(font_size)); }
+float section_icon_size(float font_size) { return std::max(1.0F, std::round(font_size)); }
 
 bool row_hovered(const Sidebar& s, std::size_t section, std::size_t row) {
   switch (s.hover.kind) {
@@ -152,7 +152,7 @@ void draw_end_button(gpu::DrawList& list, const SidebarPaintContext& ctx, std::u
   const float h = std::max(at.height - 8, kCell);
   if (hovered) list.rects.push_back(rect_instance(ctx.colours.hover, x, at.top + (at.height - h) / 2, kCell, h, 6));
   draw_vector_icon_centered(list, icon, x, at.top, kCell, at.height, hovered ? ctx.colours.text : ctx.colours.dim,
-                            icon_size(ctx.frame.metrics.font_size));
+                            section_icon_size(ctx.frame.metrics.font_size));
 }
 
 void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i, std::size_t r, const RowPlace& at,
@@ -268,7 +268,7 @@ void draw_row(gpu::DrawList& list, const SidebarPaintContext& ctx, std::size_t i
     const bool over = hit_on(s, SidebarHit::RowExpander, i, r);
     if (over) list.rects.push_back(rect_instance(c.hover, cell_x + 1, line_mid - 8, 16, 16, 6));
     draw_vector_icon_centered(list, row.expander == kRowExpanded ? kIconExpanded : kIconCollapsed, cell_x,
-                              at.top + pad, kCell, line, over ? c.text : c.dim, icon_size(m.font_size));
+                              at.top + pad, kCell, line, over ? c.text : c.dim, section_icon_size(m.font_size));
   }
   if (count_shown) {
     const float w = text::text_width(*row.count_label);

@@ -30,7 +30,7 @@ constexpr float kHueBarWidth = 14;
 constexpr float kHexTop = 110;
 constexpr float kHexWidth = 92;
 constexpr float kHexHeight = 22;
-constexpr gpu::Color kWhite = gpu::Color::from_bytes(255, 255, 255, 255);
+constexpr gpu::Color kEditorWhite = gpu::Color::from_bytes(255, 255, 255, 255);
 constexpr gpu::Color kMarkerDot = gpu::Color::from_bytes(0x10, 0x10, 0x10, 0xff);
 
 // The swatch the edited colour stands for: its palette index, 7 for no
@@ -111,7 +111,7 @@ void draw_picker(gpu::DrawList& list, const SidebarTagEditor& e, const TagEditor
   }
   const float mx = x0 + side * std::clamp(e.saturation, 0.0F, 1.0F);
   const float my = y0 + (1 - std::clamp(e.value, 0.0F, 1.0F)) * kPickerHeight;
-  circle(list, kWhite, mx, my, 8);
+  circle(list, kEditorWhite, mx, my, 8);
   circle(list, kMarkerDot, mx, my, 4);
 
   const float bar_x = x0 + side + 6;
@@ -122,7 +122,7 @@ void draw_picker(gpu::DrawList& list, const SidebarTagEditor& e, const TagEditor
         rect_instance(store::hsv_to_rgb(hue, 1, 1), bar_x, y0 + band * static_cast<float>(k), kHueBarWidth, band, 0));
   }
   const float hy = y0 + std::clamp(e.hue, 0.0F, 360.0F) / 360 * kPickerHeight - 1.5F;
-  list.rects.push_back(rect_instance(kWhite, bar_x - 2, hy, kHueBarWidth + 4, 3, 1));
+  list.rects.push_back(rect_instance(kEditorWhite, bar_x - 2, hy, kHueBarWidth + 4, 3, 1));
 }
 
 void draw_hex_field(gpu::DrawList& list, const SidebarPaintContext& ctx, const SidebarTagEditor& e,

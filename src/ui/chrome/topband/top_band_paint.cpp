@@ -7,25 +7,22 @@
 #include "gpu/shapes.h"
 #include "ui/chrome/topband/activity_badges.h"
 #include "ui/chrome/topband/top_band.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
-constexpr std::size_t kLayer = 1;
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
+constexpr std::size_t kTopBandLayer = 1;
 
 gpu::Color button_icon_colour(const store::ThemePalette& p, bool active) {
-  return p[active ? PaletteEntry::text : PaletteEntry::text_2];
+  return p[active ? PaletteRole::text : PaletteRole::text_2];
 }
 
 void draw_main_menu_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool active) {
-  if (active) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  if (active) list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], r.x, r.y, r.width, r.height, 6));
   const gpu::Color colour = button_icon_colour(p, active);
   const float cx = r.x + r.width / 2.0F;
   const float cy = r.y + r.height / 2.0F;
@@ -38,7 +35,7 @@ void draw_main_menu_button(gpu::DrawList& list, const store::ThemePalette& p, co
 // A framed window with its left strip filled while the sidebar shows.
 void draw_sidebar_toggle(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool hovered,
                          float shown) {
-  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], r.x, r.y, r.width, r.height, 6));
   const gpu::Color colour = button_icon_colour(p, hovered);
   const float x = std::round(r.x + r.width / 2.0F - 7.5F);
   const float y = std::round(r.y + r.height / 2.0F - 6.0F);
@@ -52,7 +49,7 @@ void draw_sidebar_toggle(gpu::DrawList& list, const store::ThemePalette& p, cons
 // A clock with a turning-back arrow; the badges sit at its right.
 void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r, bool hovered, bool open,
                           const ActivityBadges& badges) {
-  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent_wash], r.x, r.y, r.width, r.height, 6));
+  if (hovered) list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent_wash], r.x, r.y, r.width, r.height, 6));
   const gpu::Color colour = button_icon_colour(p, hovered || open);
   const float cx = std::round(r.x + r.width / 2.0F);
   const float cy = std::round(r.height / 2.0F + r.y);
@@ -62,8 +59,8 @@ void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, con
   draw_rounded_segment(list, colour, cx, cy - 2.71875F, cx, cy + 0.28125F, kStroke);
   list.rects.push_back(gpu::line_instance(colour, cx, cy + 0.28125F, cx + 2.0625F, cy + 1.5F, kStroke));
   list.rects.push_back(gpu::arc_instance(colour, cx, cy, 5.25F, kStroke, 0.0556F, 2.9093F));
-  if (badges.unread_failure) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::danger], cx + 5, cy - 8.1F, 5, 5, 2.5F));
-  if (badges.unread_other) list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], cx + 5, cy + 3.1F, 5, 5, 2.5F));
+  if (badges.unread_failure) list.rects.push_back(gpu::rect_instance(p[PaletteRole::danger], cx + 5, cy - 8.1F, 5, 5, 2.5F));
+  if (badges.unread_other) list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent], cx + 5, cy + 3.1F, 5, 5, 2.5F));
 }
 
 }  // namespace
@@ -79,15 +76,15 @@ void draw_rounded_segment(gpu::DrawList& list, gpu::Color colour, float x0, floa
 
 void draw_top_band_controls(gpu::FrameLayers& frame, const TopBandControls& controls,
                             const store::ThemePalette& palette, float window_width, float row_height) {
-  gpu::DrawList& list = frame.layers[kLayer];
+  gpu::DrawList& list = frame.layers[kTopBandLayer];
   const float px = controls.pointer_x;
   const float py = controls.pointer_y;
   const Rect menu_button = main_menu_button_rect(row_height);
-  draw_main_menu_button(list, palette, menu_button, controls.main_menu_open || inside(menu_button, px, py));
+  draw_main_menu_button(list, palette, menu_button, controls.main_menu_open || holds_point(menu_button, px, py));
   const Rect toggle = sidebar_toggle_rect(row_height);
-  draw_sidebar_toggle(list, palette, toggle, inside(toggle, px, py), controls.sidebar_open ? 1.0F : 0.0F);
+  draw_sidebar_toggle(list, palette, toggle, holds_point(toggle, px, py), controls.sidebar_open ? 1.0F : 0.0F);
   const Rect activity = activity_button_rect(window_width, row_height);
-  draw_activity_button(list, palette, activity, inside(activity, px, py), controls.activity_open,
+  draw_activity_button(list, palette, activity, holds_point(activity, px, py), controls.activity_open,
                        current_activity_badges());
 }
 

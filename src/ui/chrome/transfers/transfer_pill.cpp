@@ -15,7 +15,7 @@ constexpr float kEdge = 14.0F;
 
 float unit(float v) { return std::clamp(v, 0.0F, 1.0F); }
 
-float label_width(const TransferPill& pill, const text::TextLayout TransferPillLabels::*label) {
+float pill_label_width(const TransferPill& pill, const text::TextLayout TransferPillLabels::*label) {
   return pill.labels ? text::text_width(pill.labels.value().*label) : 0.0F;
 }
 
@@ -45,20 +45,20 @@ float transfer_pill_reserve(const TransferPill& pill, float window_width, float 
 
 std::optional<Rect> transfer_pill_clear_button_rect(const TransferPill& pill, const Rect& r) {
   if (std::none_of(pill.rows.begin(), pill.rows.end(), finished)) return std::nullopt;
-  const float width = label_width(pill, &TransferPillLabels::clear_finished) + kButtonPad;
+  const float width = pill_label_width(pill, &TransferPillLabels::clear_finished) + kButtonPad;
   return Rect{r.x + r.width - kEdge - width, r.y + 7.0F, width, kButtonHeight};
 }
 
 TransferRowButtons transfer_row_buttons(const TransferPill& pill, std::size_t index, const Rect& r) {
   const float shown_at = static_cast<float>(index) - static_cast<float>(first_shown(pill));
   const float top = r.y + kHeadHeight + shown_at * kRowPitch + 4.0F;
-  const float cancel_width = label_width(pill, &TransferPillLabels::cancel) + kButtonPad;
+  const float cancel_width = pill_label_width(pill, &TransferPillLabels::cancel) + kButtonPad;
   TransferRowButtons out;
   out.cancel = Rect{r.x + r.width - kEdge - cancel_width, top, cancel_width, kButtonHeight};
   if (index < pill.rows.size() && !finished(pill.rows[index])) {
     const bool paused = pill.rows[index].job && pill.rows[index].job->paused();
     const float width =
-        label_width(pill, paused ? &TransferPillLabels::resume : &TransferPillLabels::pause) + kButtonPad;
+        pill_label_width(pill, paused ? &TransferPillLabels::resume : &TransferPillLabels::pause) + kButtonPad;
     out.pause = Rect{out.cancel.x - 6.0F - width, top, width, kButtonHeight};
   }
   return out;

@@ -88,15 +88,15 @@ bool inline_editor_delete(InlineEditor& editor, text::FontContext& fonts) {
 void draw_inline_editor(gpu::DrawList& list, const InlineEditor& editor, const store::ThemePalette& palette) {
   const auto r = inline_editor_rect(editor);
   if (!r) return;
-  using store::PaletteEntry;
-  const gpu::Color outline = editor.error ? palette[PaletteEntry::danger] : palette[PaletteEntry::accent];
+  using PaletteRole = store::PaletteEntry;
+  const gpu::Color outline = editor.error ? palette[PaletteRole::danger] : palette[PaletteRole::accent];
   list.rects.push_back(gpu::rect_instance(outline, r->x - 2.0F, r->y + 2.0F, r->width + 4.0F, r->height - 4.0F, 4));
-  list.rects.push_back(gpu::rect_instance(palette[PaletteEntry::bg_float], r->x - 1.0F, r->y + 3.0F, r->width + 2.0F,
+  list.rects.push_back(gpu::rect_instance(palette[PaletteRole::bg_float], r->x - 1.0F, r->y + 3.0F, r->width + 2.0F,
                                           r->height - 6.0F, 3));
   draw_text_field(list, editor.field,
-                  TextFieldPaint{.text_color = palette[PaletteEntry::on_accent_text],
-                                 .placeholder_color = palette[PaletteEntry::text_2],
-                                 .selection_color = palette[PaletteEntry::accent_wash],
+                  TextFieldPaint{.text_color = palette[PaletteRole::on_accent_text],
+                                 .placeholder_color = palette[PaletteRole::text_2],
+                                 .selection_color = palette[PaletteRole::accent_wash],
                                  .x = r->x + 4.0F,
                                  .centre_y = r->y + r->height / 2.0F,
                                  .width = r->width - 8.0F,

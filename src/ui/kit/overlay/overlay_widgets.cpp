@@ -9,7 +9,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kButtonRadius = 6.0F;
 constexpr float kDisabledFade = 0.45F;
@@ -23,30 +23,30 @@ gpu::RectInstance capsule(gpu::Color color, const Rect& r) {
 
 void draw_modal_panel(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& p, const Rect& r,
                       float alpha) {
-  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::border], alpha), r.x, r.y, r.width, r.height, 8));
-  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::bg_float], alpha), r.x + 1, r.y + 1,
+  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::border], alpha), r.x, r.y, r.width, r.height, 8));
+  rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::bg_float], alpha), r.x + 1, r.y + 1,
                                      r.width - 2, r.height - 2, 7));
 }
 
 void draw_dialog_button(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r,
                         const text::TextLayout& label, bool primary, bool focused, float alpha, bool enabled,
                         std::uint16_t pixel_size) {
-  const auto fill = [&](PaletteEntry entry, float a) {
+  const auto fill = [&](PaletteRole entry, float a) {
     list.rects.push_back(
         gpu::rect_instance(gpu::scale_alpha(p[entry], a), r.x, r.y, r.width, r.height, kButtonRadius));
   };
   float label_alpha = alpha;
   if (primary) {
     if (!enabled) {
-      fill(PaletteEntry::accent_tint, kUnfocusedPrimaryFade * alpha * kDisabledFade);
+      fill(PaletteRole::accent_tint, kUnfocusedPrimaryFade * alpha * kDisabledFade);
     } else {
-      fill(PaletteEntry::accent_tint, focused ? alpha : kUnfocusedPrimaryFade * alpha);
+      fill(PaletteRole::accent_tint, focused ? alpha : kUnfocusedPrimaryFade * alpha);
     }
   } else if (enabled && focused) {
-    fill(PaletteEntry::accent_wash, alpha);
+    fill(PaletteRole::accent_wash, alpha);
   }
   if (!enabled) label_alpha = kDisabledFade * alpha;
-  const PaletteEntry text = primary ? PaletteEntry::on_accent_text : PaletteEntry::text_2;
+  const PaletteRole text = primary ? PaletteRole::on_accent_text : PaletteRole::text_2;
   draw_text_centered(list, label, gpu::scale_alpha(p[text], label_alpha), pixel_size, r.x, r.width,
                      r.y + 0.68F * r.height);
 }
@@ -59,17 +59,17 @@ void draw_scrollbar(std::vector<gpu::RectInstance>& rects, const Rect& track, gp
 
 void draw_list_scrollbar(std::vector<gpu::RectInstance>& rects, const store::ThemePalette& p, const ListScrollbar& bar,
                          float alpha) {
-  draw_scrollbar(rects, bar.track, p[PaletteEntry::scrollbar_track], bar.thumb, p[PaletteEntry::scrollbar_thumb],
+  draw_scrollbar(rects, bar.track, p[PaletteRole::scrollbar_track], bar.thumb, p[PaletteRole::scrollbar_thumb],
                  alpha, alpha);
 }
 
 void draw_option_pill(gpu::DrawList& list, const store::ThemePalette& p, const Rect& r,
                       const text::TextLayout& label, bool highlighted, float fade, std::uint16_t pixel_size) {
   if (highlighted) {
-    list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], fade), r.x, r.y, r.width,
+    list.rects.push_back(gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::accent_wash], fade), r.x, r.y, r.width,
                                             r.height, r.height / 2));
   }
-  draw_text_centered(list, label, gpu::scale_alpha(p[PaletteEntry::text_2], fade), pixel_size, r.x, r.width,
+  draw_text_centered(list, label, gpu::scale_alpha(p[PaletteRole::text_2], fade), pixel_size, r.x, r.width,
                      r.y + 0.7F * r.height);
 }
 

@@ -9,7 +9,7 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 bool dragging(const DragCapture& capture, const ScrollbarKey& key) {
   const auto* drag = std::get_if<capture::ViewScrollbar>(&capture);
@@ -27,12 +27,12 @@ gpu::Color view_scrollbar_thumb_colour(const DragCapture& capture, const std::op
                                        const ScrollbarKey& key) {
   const store::ThemePalette& p = store::theme_palette();
   if (dragging(capture, key)) {
-    return p[PaletteEntry::accent];
+    return p[PaletteRole::accent];
   }
   if (hovered && scrollbar_key_eq(*hovered, key)) {
-    return p[PaletteEntry::scrollbar_thumb_hover];
+    return p[PaletteRole::scrollbar_thumb_hover];
   }
-  return p[PaletteEntry::scrollbar_thumb];
+  return p[PaletteRole::scrollbar_thumb];
 }
 
 Rect scroll_mark_rect(const Rect& track, float fraction, float x0, float y0) {
@@ -47,7 +47,7 @@ void draw_scroll_marks(gpu::DrawList& list, const Rect& track, const ScrollMarks
     return;
   }
   const gpu::Color colour =
-      gpu::scale_alpha(store::theme_palette()[PaletteEntry::accent], scroll_mark_alpha(marks.fade));
+      gpu::scale_alpha(store::theme_palette()[PaletteRole::accent], scroll_mark_alpha(marks.fade));
   for (const std::uint32_t row : marks.rows) {
     const Rect r = scroll_mark_rect(track, std::clamp(row_top(row) / content, 0.0F, 1.0F), x0, y0);
     list.rects.push_back(gpu::rect_instance(colour, r.x, r.y, r.width, r.height, 1.5F));

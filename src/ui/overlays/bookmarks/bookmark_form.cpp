@@ -19,25 +19,25 @@ namespace {
 
 using i18n::TextId;
 
-text::TextLayout label(text::FontContext& fonts, std::string_view s) {
+text::TextLayout form_label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
 }
 
-BookmarkFormTexts shape_texts(text::FontContext& fonts) {
-  return BookmarkFormTexts{.add_title = label(fonts, i18n::tr(TextId::bookmark_form_add_title)),
-                           .edit_title = label(fonts, i18n::tr(TextId::bookmark_form_edit_title)),
-                           .folder = label(fonts, i18n::tr(TextId::bookmark_form_folder)),
-                           .add = label(fonts, i18n::tr(TextId::bookmark_form_add)),
-                           .done = label(fonts, i18n::tr(TextId::bookmark_form_done)),
-                           .cancel = label(fonts, i18n::tr(TextId::drop_menu_cancel)),
-                           .remove = label(fonts, i18n::tr(TextId::bookmark_form_remove)),
-                           .new_folder = label(fonts, i18n::tr(TextId::bookmark_folder_default_name)),
+BookmarkFormTexts shape_form_texts(text::FontContext& fonts) {
+  return BookmarkFormTexts{.add_title = form_label(fonts, i18n::tr(TextId::bookmark_form_add_title)),
+                           .edit_title = form_label(fonts, i18n::tr(TextId::bookmark_form_edit_title)),
+                           .folder = form_label(fonts, i18n::tr(TextId::bookmark_form_folder)),
+                           .add = form_label(fonts, i18n::tr(TextId::bookmark_form_add)),
+                           .done = form_label(fonts, i18n::tr(TextId::bookmark_form_done)),
+                           .cancel = form_label(fonts, i18n::tr(TextId::drop_menu_cancel)),
+                           .remove = form_label(fonts, i18n::tr(TextId::bookmark_form_remove)),
+                           .new_folder = form_label(fonts, i18n::tr(TextId::bookmark_folder_default_name)),
                            .ellipsis = text::shape_ui_text(fonts, "…", 256)};
 }
 
 void shape_path_lines(BookmarkForm& form, text::FontContext& fonts) {
-  form.path_line = label(fonts, form.path);
-  form.file_name = label(fonts, fs::file_name_of(form.path));
+  form.path_line = form_label(fonts, form.path);
+  form.file_name = form_label(fonts, fs::file_name_of(form.path));
 }
 
 std::optional<std::uint32_t> selected_folder(const BookmarkForm& form) {
@@ -122,7 +122,7 @@ void move_selection(BookmarkForm& form, bool down) {
 }  // namespace
 
 void bookmark_form_reshape(BookmarkForm& form, text::FontContext& fonts) {
-  form.texts = shape_texts(fonts);
+  form.texts = shape_form_texts(fonts);
   if (!form.open) return;
   shape_path_lines(form, fonts);
   rebuild_bookmark_form_rows(form, fonts);
@@ -132,7 +132,7 @@ void bookmark_form_reshape(BookmarkForm& form, text::FontContext& fonts) {
 
 bool open_bookmark_form(BookmarkForm& form, text::FontContext& fonts, std::string_view path, const Rect& anchor) {
   if (path.empty() || fs::is_archive_location(path)) return false;
-  if (!form.texts) form.texts = shape_texts(fonts);
+  if (!form.texts) form.texts = shape_form_texts(fonts);
   form.path = std::string(path);
   form.anchor = anchor;
   form.name = text::new_text_field(fonts);
@@ -181,15 +181,15 @@ void rebuild_bookmark_form_rows(BookmarkForm& form, text::FontContext& fonts) {
   form.rows.clear();
   form.row_labels.clear();
   form.rows.push_back(BookmarkFormRow{.kind = BookmarkFormRow::TopLevel, .folder_id = 0, .depth = 0});
-  form.row_labels.push_back(label(fonts, i18n::tr(TextId::bookmark_form_top)));
+  form.row_labels.push_back(form_label(fonts, i18n::tr(TextId::bookmark_form_top)));
   for (const store::BookmarkTreeRow& row : tree) {
     if (row.kind != store::BookmarkRowKind::folder) continue;
     const auto depth = static_cast<std::uint8_t>(std::min(row.depth + 1, 255));
     form.rows.push_back(BookmarkFormRow{.kind = BookmarkFormRow::Folder, .folder_id = row.id, .depth = depth});
-    form.row_labels.push_back(label(fonts, row.name.empty() ? i18n::tr(TextId::bookmark_folder_untitled) : row.name));
+    form.row_labels.push_back(form_label(fonts, row.name.empty() ? i18n::tr(TextId::bookmark_folder_untitled) : row.name));
   }
   form.rows.push_back(BookmarkFormRow{.kind = BookmarkFormRow::NewFolder, .folder_id = 0, .depth = 0});
-  form.row_labels.push_back(label(fonts, i18n::tr(TextId::bookmark_form_new_folder)));
+  form.row_labels.push_back(form_label(fonts, i18n::tr(TextId::bookmark_form_new_folder)));
   const std::size_t last_first = form.rows.size() > kBookmarkFormVisibleRows ? form.rows.size() - kBookmarkFormVisibleRows : 0;
   form.first_row = std::min(form.first_row, last_first);
 }

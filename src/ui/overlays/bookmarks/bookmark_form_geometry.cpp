@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/kit/geometry/rect.h"
 #include "ui/overlays/bookmarks/anchored_popup_rect.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
 
@@ -7,14 +8,10 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kButtonHeight = 27;
+constexpr float kFormButtonHeight = 27;
 constexpr float kRowHeight = 23;
 
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
-float button_width(const text::TextLayout* label) {
+float form_button_width(const text::TextLayout* label) {
   return std::max((label != nullptr ? text::text_width(*label) : 0.0F) + 22, 62.0F);
 }
 
@@ -44,15 +41,15 @@ Rect bookmark_form_row_rect(const Rect& f, std::size_t j) {
 }
 
 Rect bookmark_form_primary_rect(const BookmarkForm& form, const Rect& r) {
-  const float w = button_width(primary_label(form));
-  return Rect{r.x + r.width - 12 - w, r.y + r.height - 35, w, kButtonHeight};
+  const float w = form_button_width(primary_label(form));
+  return Rect{r.x + r.width - 12 - w, r.y + r.height - 35, w, kFormButtonHeight};
 }
 
 Rect bookmark_form_second_rect(const BookmarkForm& form, const Rect& r) {
-  const float w = button_width(second_label(form));
-  if (form.edit) return Rect{r.x + 12, r.y + r.height - 35, w, kButtonHeight};
+  const float w = form_button_width(second_label(form));
+  if (form.edit) return Rect{r.x + 12, r.y + r.height - 35, w, kFormButtonHeight};
   const Rect primary = bookmark_form_primary_rect(form, r);
-  return Rect{primary.x - 8 - w, primary.y, w, kButtonHeight};
+  return Rect{primary.x - 8 - w, primary.y, w, kFormButtonHeight};
 }
 
 BookmarkFormHit bookmark_form_hit(const BookmarkForm& form, float width, float height, float x, float y) {
@@ -61,14 +58,14 @@ BookmarkFormHit bookmark_form_hit(const BookmarkForm& form, float width, float h
   const std::size_t shown =
       std::min(kBookmarkFormVisibleRows, form.rows.size() > form.first_row ? form.rows.size() - form.first_row : 0);
   for (std::size_t j = 0; j < shown; ++j) {
-    if (inside(bookmark_form_row_rect(r, j), x, y)) return {BookmarkFormPart::Row, j};
+    if (holds_point(bookmark_form_row_rect(r, j), x, y)) return {BookmarkFormPart::Row, j};
   }
-  if (inside(bookmark_form_primary_rect(form, r), x, y)) return {BookmarkFormPart::Primary, 0};
-  if (inside(bookmark_form_second_rect(form, r), x, y)) {
+  if (holds_point(bookmark_form_primary_rect(form, r), x, y)) return {BookmarkFormPart::Primary, 0};
+  if (holds_point(bookmark_form_second_rect(form, r), x, y)) {
     return {form.edit ? BookmarkFormPart::Remove : BookmarkFormPart::Cancel, 0};
   }
-  if (inside(bookmark_form_name_rect(r), x, y)) return {BookmarkFormPart::NameField, 0};
-  if (inside(r, x, y)) return {BookmarkFormPart::Inside, 0};
+  if (holds_point(bookmark_form_name_rect(r), x, y)) return {BookmarkFormPart::NameField, 0};
+  if (holds_point(r, x, y)) return {BookmarkFormPart::Inside, 0};
   return {};
 }
 

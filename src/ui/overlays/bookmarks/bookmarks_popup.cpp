@@ -23,7 +23,7 @@ using i18n::TextId;
 // A folder opens or shuts over this many seconds.
 constexpr float kExpandSeconds = 0.2F;
 
-text::TextLayout label(text::FontContext& fonts, std::string_view s) {
+text::TextLayout popup_label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
 }
 
@@ -51,7 +51,7 @@ StoreView view_store() {
 
 // The tree as shown: the rows below a folded folder left out, unless that
 // folder is the one opening or shutting.
-std::vector<BookmarksPopupRow> tree_rows(const StoreView& view, std::optional<std::uint32_t> animating) {
+std::vector<BookmarksPopupRow> popup_tree_rows(const StoreView& view, std::optional<std::uint32_t> animating) {
   std::vector<BookmarksPopupRow> out;
   const std::vector<store::BookmarkTreeRow>& rows = view.rows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -87,11 +87,11 @@ std::vector<BookmarksPopupRow> matching_rows(const StoreView& view, std::string_
 
 void shape_row(BookmarksPopupRow& row, text::FontContext& fonts) {
   if (row.is_folder()) {
-    row.label = label(fonts, row.name.empty() ? i18n::tr(TextId::bookmark_folder_untitled) : row.name);
+    row.label = popup_label(fonts, row.name.empty() ? i18n::tr(TextId::bookmark_folder_untitled) : row.name);
     return;
   }
-  row.label = label(fonts, row.name);
-  row.secondary = label(fonts, row.path);
+  row.label = popup_label(fonts, row.name);
+  row.secondary = popup_label(fonts, row.path);
   row.network = fs::is_network_path(row.path);
   if (row.network) return;
   row.icon = store::flat_folder_icons() ? std::optional<fs::IconKey>(fs::file_icon_key(row.path, true))
@@ -102,10 +102,10 @@ std::size_t last_first_row(std::size_t rows) {
   return rows > kBookmarksPopupVisibleRows ? rows - kBookmarksPopupVisibleRows : 0;
 }
 
-BookmarksPopupTexts shape_texts(text::FontContext& fonts) {
-  return BookmarksPopupTexts{.search = label(fonts, i18n::tr(TextId::bookmark_panel_search)),
-                             .empty = label(fonts, i18n::tr(TextId::sidebar_empty_bookmarks)),
-                             .no_match = label(fonts, i18n::tr(TextId::bookmark_panel_no_match)),
+BookmarksPopupTexts shape_popup_texts(text::FontContext& fonts) {
+  return BookmarksPopupTexts{.search = popup_label(fonts, i18n::tr(TextId::bookmark_panel_search)),
+                             .empty = popup_label(fonts, i18n::tr(TextId::sidebar_empty_bookmarks)),
+                             .no_match = popup_label(fonts, i18n::tr(TextId::bookmark_panel_no_match)),
                              .ellipsis = text::shape_ui_text(fonts, "…", 256)};
 }
 
@@ -118,7 +118,7 @@ bool smart_case_contains(std::string_view text, std::string_view query) {
 }
 
 void bookmarks_popup_reshape(BookmarksPopup& popup, text::FontContext& fonts) {
-  popup.texts = shape_texts(fonts);
+  popup.texts = shape_popup_texts(fonts);
   if (!popup.open) return;
   text::relayout_text_field(popup.search, fonts);
   if (popup.rename) text::relayout_text_field(popup.rename->field, fonts);
@@ -126,7 +126,7 @@ void bookmarks_popup_reshape(BookmarksPopup& popup, text::FontContext& fonts) {
 }
 
 void open_bookmarks_popup(BookmarksPopup& popup, text::FontContext& fonts, std::uint32_t pane_id, const Rect& anchor) {
-  if (!popup.texts) popup.texts = shape_texts(fonts);
+  if (!popup.texts) popup.texts = shape_popup_texts(fonts);
   popup.open = true;
   popup.pane_id = pane_id;
   popup.anchor = anchor;
@@ -158,7 +158,7 @@ void bookmarks_popup_rebuild(BookmarksPopup& popup, text::FontContext& fonts) {
   const StoreView view = view_store();
   const std::optional<std::uint32_t> animating =
       popup.expansion ? std::optional<std::uint32_t>(popup.expansion->folder_id) : std::nullopt;
-  popup.rows = query.empty() ? tree_rows(view, animating) : matching_rows(view, query);
+  popup.rows = query.empty() ? popup_tree_rows(view, animating) : matching_rows(view, query);
   for (BookmarksPopupRow& row : popup.rows) shape_row(row, fonts);
   popup.first_row = std::min(popup.first_row, last_first_row(popup.rows.size()));
   popup.revision = view.revision;

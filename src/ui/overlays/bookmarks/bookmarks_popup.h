@@ -106,6 +106,9 @@ struct BookmarksPopup {
 
 inline constexpr std::size_t kBookmarksPopupVisibleRows = 11;
 inline constexpr float kBookmarksPopupRowHeight = 23;
+// The list's top (below the search field) and height inside the popup.
+inline constexpr float kBookmarksPopupListTop = 34;
+inline constexpr float kBookmarksPopupListHeight = kBookmarksPopupRowHeight * kBookmarksPopupVisibleRows;
 
 void bookmarks_popup_reshape(BookmarksPopup& popup, text::FontContext& fonts);
 void open_bookmarks_popup(BookmarksPopup& popup, text::FontContext& fonts, std::uint32_t pane_id, const Rect& anchor);

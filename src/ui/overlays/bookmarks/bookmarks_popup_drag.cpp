@@ -12,8 +12,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kListTop = 34;
-constexpr float kListHeight = kBookmarksPopupRowHeight * kBookmarksPopupVisibleRows;
 constexpr float kStartDistanceSquared = 25;
 
 BookmarkItemRef item_of(const BookmarksPopupRow& row) {
@@ -34,7 +32,7 @@ std::vector<BookmarkRowRef> row_refs(const BookmarksPopup& popup) {
 }
 
 // The popup's rows as the shared drop operation reads them.
-std::vector<store::BookmarkTreeRow> tree_rows(const BookmarksPopup& popup) {
+std::vector<store::BookmarkTreeRow> dragged_tree_rows(const BookmarksPopup& popup) {
   std::vector<store::BookmarkTreeRow> rows;
   rows.reserve(popup.rows.size());
   for (const BookmarksPopupRow& row : popup.rows) {
@@ -76,11 +74,11 @@ std::optional<BookmarksPopupDropSlot> bookmarks_popup_drop_slot(const BookmarksP
                                                                 float height, float x, float y) {
   if (!popup.pressed || popup.rows.empty()) return std::nullopt;
   const Rect p = bookmarks_popup_rect(popup, width, height);
-  const float list_top = p.y + kListTop;
+  const float list_top = p.y + kBookmarksPopupListTop;
   if (x < p.x || x >= p.x + p.width || y < list_top) return std::nullopt;
   const AnimatedRun run = bookmarks_popup_expand_anim(popup);
   const float h = kBookmarksPopupRowHeight;
-  if (y < list_top + kListHeight) {
+  if (y < list_top + kBookmarksPopupListHeight) {
     const float in_list = y - list_top + animated_row_y(run, popup.first_row, h);
     const auto index = animated_row_at(run, popup.rows.size(), in_list, h);
     if (index && *index >= popup.first_row && *index < popup.rows.size()) {
@@ -124,7 +122,7 @@ std::optional<BookmarksPopupAction> bookmarks_popup_release(BookmarksPopup& popu
   popup.dragging = false;
   if (!started) return bookmarks_popup_press(popup, fonts, width, height, drag.press_x, drag.press_y, new_tab);
   if (drag.slot) {
-    const std::vector<store::BookmarkTreeRow> rows = tree_rows(popup);
+    const std::vector<store::BookmarkTreeRow> rows = dragged_tree_rows(popup);
     const BookmarkRef dragged = held.path ? BookmarkRef(*held.path) : BookmarkRef(held.folder_id);
     if (drop_bookmark_on_row(rows, dragged, static_cast<BookmarkDropMode>(drag.slot->zone), drag.slot->row)) {
       bookmarks_popup_rebuild(popup, fonts);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ui/kit/geometry/rect.h"
 #include "ui/overlays/bookmarks/anchored_popup_rect.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 
@@ -7,12 +8,6 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kListTop = 34;  // below the search field
-constexpr float kListHeight = kBookmarksPopupRowHeight * kBookmarksPopupVisibleRows;
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
 
 }  // namespace
 
@@ -27,7 +22,7 @@ Rect bookmarks_popup_row_rect(const BookmarksPopup& popup, const Rect& p, std::s
   const float h = kBookmarksPopupRowHeight;
   const float offset =
       animated_row_y(run, popup.first_row + visible, h) - animated_row_y(run, popup.first_row, h);
-  return Rect{p.x + 8, p.y + kListTop + offset, p.width - 16, h};
+  return Rect{p.x + 8, p.y + kBookmarksPopupListTop + offset, p.width - 16, h};
 }
 
 Rect bookmarks_popup_row_button_rect(const Rect& row) {
@@ -57,9 +52,9 @@ std::optional<Rect> bookmarks_popup_caret_rect(const BookmarksPopup& popup, floa
 BookmarksPopupHit bookmarks_popup_hit_test(const BookmarksPopup& popup, float width, float height, float x, float y) {
   if (!popup.open) return {};
   const Rect p = bookmarks_popup_rect(popup, width, height);
-  if (inside(bookmarks_popup_search_rect(p), x, y)) return {BookmarksPopupPart::Search, 0};
-  const Rect list{p.x + 8, p.y + kListTop, p.width - 16, kListHeight};
-  if (inside(list, x, y)) {
+  if (holds_point(bookmarks_popup_search_rect(p), x, y)) return {BookmarksPopupPart::Search, 0};
+  const Rect list{p.x + 8, p.y + kBookmarksPopupListTop, p.width - 16, kBookmarksPopupListHeight};
+  if (holds_point(list, x, y)) {
     const AnimatedRun run = bookmarks_popup_expand_anim(popup);
     const float h = kBookmarksPopupRowHeight;
     const float in_list = y - list.y + animated_row_y(run, popup.first_row, h);
@@ -69,13 +64,13 @@ BookmarksPopupHit bookmarks_popup_hit_test(const BookmarksPopup& popup, float wi
       if (const BookmarksPopupRow* row = bookmarks_popup_row_at(popup, visible)) {
         const Rect r = bookmarks_popup_row_rect(popup, p, visible);
         const bool button = !row->is_folder() && !bookmarks_popup_is_renaming_row(popup, *row) &&
-                            inside(bookmarks_popup_row_button_rect(r), x, y);
+                            holds_point(bookmarks_popup_row_button_rect(r), x, y);
         return {button ? BookmarksPopupPart::RowButton : BookmarksPopupPart::Row, visible};
       }
     }
     return {BookmarksPopupPart::Inside, 0};
   }
-  if (inside(p, x, y)) return {BookmarksPopupPart::Inside, 0};
+  if (holds_point(p, x, y)) return {BookmarksPopupPart::Inside, 0};
   return {};
 }
 

@@ -17,12 +17,10 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kRowH = kBookmarksPopupRowHeight;
-constexpr float kListTop = 34;
-constexpr float kListHeight = kRowH * kBookmarksPopupVisibleRows;
-constexpr std::uint8_t kChevronOpen = 6;
+constexpr std::uint8_t kPopupChevronOpen = 6;
 constexpr std::uint8_t kChevronShut = 7;
 constexpr std::uint8_t kCloseIcon = 1;
 
@@ -35,15 +33,15 @@ struct PopupPaint {
   float a = 0;
 };
 
-gpu::Color role(const OverlayCanvas& c, PaletteEntry entry, float alpha) {
+gpu::Color popup_role(const OverlayCanvas& c, PaletteRole entry, float alpha) {
   return gpu::scale_alpha(c.palette[entry], alpha);
 }
 
 void field(const PopupPaint& pp, const Rect& text_box, const text::TextField& f, const text::TextLayout* placeholder) {
   draw_text_field(pp.c.list(), f,
-                  TextFieldPaint{.text_color = pp.c.palette[PaletteEntry::text],
-                                 .placeholder_color = pp.c.palette[PaletteEntry::text_dim],
-                                 .selection_color = pp.c.palette[PaletteEntry::accent_tint],
+                  TextFieldPaint{.text_color = pp.c.palette[PaletteRole::text],
+                                 .placeholder_color = pp.c.palette[PaletteRole::text_dim],
+                                 .selection_color = pp.c.palette[PaletteRole::accent_tint],
                                  .x = text_box.x,
                                  .centre_y = text_box.y + text_box.height / 2,
                                  .width = text_box.width,
@@ -73,17 +71,17 @@ void draw_popup_row(const PopupPaint& pp, std::size_t j) {
   const float cy = r.y + 11.5F;
   const auto& slot = popup.row_drag ? popup.row_drag->slot : std::nullopt;
   if (popup.dragging && slot && slot->zone == BookmarksPopupDropSlot::Into && slot->row == popup.first_row + j) {
-    list.rects.push_back(gpu::rect_instance(role(pp.c, PaletteEntry::drop_tint, pp.a), r.x, r.y, r.width, r.height, 6));
+    list.rects.push_back(gpu::rect_instance(popup_role(pp.c, PaletteRole::drop_tint, pp.a), r.x, r.y, r.width, r.height, 6));
   } else if (row_hovered(popup, j)) {
-    list.rects.push_back(gpu::rect_instance(role(pp.c, PaletteEntry::accent_wash, pp.a), r.x, r.y, r.width, r.height, 6));
+    list.rects.push_back(gpu::rect_instance(popup_role(pp.c, PaletteRole::accent_wash, pp.a), r.x, r.y, r.width, r.height, 6));
   }
   const float o = is_held(popup, row) ? 0.4F * pp.a : pp.a;
   const float x0 = r.x + 4 + 13.0F * static_cast<float>(row.depth);
-  const gpu::Color dim = role(pp.c, PaletteEntry::text_dim, o);
+  const gpu::Color dim = popup_role(pp.c, PaletteRole::text_dim, o);
   const float icon_size = std::max(1.0F, std::round(pp.c.ui_font_size));
   if (row.is_folder()) {
     if (row.has_children) {
-      draw_vector_icon_centered(list, row.expanded ? kChevronOpen : kChevronShut, x0, r.y, 14, kRowH, dim, icon_size);
+      draw_vector_icon_centered(list, row.expanded ? kPopupChevronOpen : kChevronShut, x0, r.y, 14, kRowH, dim, icon_size);
     }
     draw_folder_glyph(list.rects, dim, x0 + 22, cy);
   } else if (row.network) {
@@ -94,7 +92,7 @@ void draw_popup_row(const PopupPaint& pp, std::size_t j) {
   const float lx = bookmarks_popup_label_x(r, row.depth);
   if (bookmarks_popup_is_renaming_row(popup, row) && popup.rename) {
     const Rect box{lx, r.y + 2, std::max(20.0F, r.x + r.width - lx - 4), r.height - 4};
-    draw_dialog_field_box(pp.c, box, role(pp.c, PaletteEntry::accent, pp.a), pp.a);
+    draw_dialog_field_box(pp.c, box, popup_role(pp.c, PaletteRole::accent, pp.a), pp.a);
     field(pp, Rect{box.x + 6, box.y, std::max(box.width - 12, 0.0F), box.height}, popup.rename->field, nullptr);
     return;
   }
@@ -102,26 +100,26 @@ void draw_popup_row(const PopupPaint& pp, std::size_t j) {
   const float room = std::max(right - lx, 0.0F);
   const float name_w = row.secondary ? std::min(text::text_width(row.label), room / 2) : room;
   const float baseline = r.y + 0.68F * kRowH;
-  draw_text_truncated(list, row.label, pp.t.ellipsis, role(pp.c, PaletteEntry::text_2, o), pp.c.pixel_size, lx, name_w,
+  draw_text_truncated(list, row.label, pp.t.ellipsis, popup_role(pp.c, PaletteRole::text_2, o), pp.c.pixel_size, lx, name_w,
                       baseline);
   if (row.secondary) {
     const float sx = lx + name_w + 8;
-    draw_text_truncated(list, *row.secondary, pp.t.ellipsis, role(pp.c, PaletteEntry::text_2, 0.9F * o),
+    draw_text_truncated(list, *row.secondary, pp.t.ellipsis, popup_role(pp.c, PaletteRole::text_2, 0.9F * o),
                         pp.c.pixel_size, sx, std::max(right - sx, 0.0F), baseline);
   }
   if (!row.is_folder() && row_hovered(popup, j)) {
     const Rect b = bookmarks_popup_row_button_rect(r);
     if (popup.hover->part == BookmarksPopupPart::RowButton) {
-      list.rects.push_back(gpu::rect_instance(role(pp.c, PaletteEntry::danger, 0.22F * o), b.x, b.y, b.width, b.height, 6));
+      list.rects.push_back(gpu::rect_instance(popup_role(pp.c, PaletteRole::danger, 0.22F * o), b.x, b.y, b.width, b.height, 6));
     }
     draw_vector_icon_centered(list, kCloseIcon, b.x, b.y, b.width, b.height, dim, icon_size);
   }
 }
 
-void draw_rows(const PopupPaint& pp) {
+void draw_popup_rows(const PopupPaint& pp) {
   const BookmarksPopup& popup = pp.popup;
-  const float top = pp.p.y + kListTop;
-  gpu::push_clip_rect(pp.c.layers, kOverlayLayer, pp.p.x, top, pp.p.width, kListHeight);
+  const float top = pp.p.y + kBookmarksPopupListTop;
+  gpu::push_clip_rect(pp.c.layers, kOverlayLayer, pp.p.x, top, pp.p.width, kBookmarksPopupListHeight);
   const AnimatedRun run = bookmarks_popup_expand_anim(popup);
   const bool moving = run.count > 0 && run.progress < 1;
   const std::size_t rows = popup.rows.size();
@@ -134,12 +132,12 @@ void draw_rows(const PopupPaint& pp) {
     for (std::size_t i = popup.first_row; i < rows; ++i) {
       if (i >= run.start && i < run.start + run.count) continue;
       const std::size_t j = i - popup.first_row;
-      if (bookmarks_popup_row_rect(popup, pp.p, j).y >= top + kListHeight) break;
+      if (bookmarks_popup_row_rect(popup, pp.p, j).y >= top + kBookmarksPopupListHeight) break;
       draw_popup_row(pp, j);
     }
     const float block_top = top + animated_row_y(run, run.start, kRowH) - animated_row_y(run, popup.first_row, kRowH);
     const float clip_top = std::max(top, block_top);
-    const float clip_bottom = std::min(top + kListHeight, block_top + run.progress * static_cast<float>(run.count) * kRowH);
+    const float clip_bottom = std::min(top + kBookmarksPopupListHeight, block_top + run.progress * static_cast<float>(run.count) * kRowH);
     if (clip_bottom > clip_top) {
       gpu::push_clip_rect(pp.c.layers, kOverlayLayer, pp.p.x, clip_top, pp.p.width, clip_bottom - clip_top);
       for (std::size_t i = std::max<std::size_t>(run.start, popup.first_row); i < run.start + run.count && i < rows; ++i) {
@@ -163,14 +161,14 @@ void draw_drop_marker(const PopupPaint& pp) {
   }
   const AnimatedRun run = bookmarks_popup_expand_anim(popup);
   const bool after = slot.zone == BookmarksPopupDropSlot::After;
-  const float y = pp.p.y + kListTop + animated_row_y(run, slot.row, kRowH) -
+  const float y = pp.p.y + kBookmarksPopupListTop + animated_row_y(run, slot.row, kRowH) -
                   animated_row_y(run, popup.first_row, kRowH) + (after ? kRowH : 0.0F);
   float depth = popup.rows[slot.row].depth;
   if (after && slot.row + 1 < popup.rows.size() && popup.rows[slot.row + 1].depth > popup.rows[slot.row].depth) {
     depth += 1;
   }
   const float x = pp.p.x + 12 + 13 * depth;
-  const gpu::Color accent = role(pp.c, PaletteEntry::accent, pp.a);
+  const gpu::Color accent = popup_role(pp.c, PaletteRole::accent, pp.a);
   gpu::DrawList& list = pp.c.list();
   list.rects.push_back(gpu::rect_instance(accent, x, y - 1, std::max(pp.p.x + pp.p.width - 8 - x, 0.0F), 2, 1));
   list.rects.push_back(gpu::rect_instance(accent, x - 7, y - 3.5F, 7, 7, 3.5F));
@@ -187,9 +185,9 @@ void draw_held_label(const PopupPaint& pp) {
   const float x = std::clamp(popup.row_drag->x - 12, pp.p.x + 8, std::max(pp.p.x + pp.p.width - 8 - n, pp.p.x + 8));
   const float y = popup.row_drag->y - 11.5F;
   gpu::DrawList& list = pp.c.list();
-  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteEntry::border], x - 1, y - 1, n + 2, 25, 7));
-  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteEntry::bg_float], x, y, n, kRowH, 6));
-  draw_text_truncated(list, held->label, pp.t.ellipsis, pp.c.palette[PaletteEntry::text_2], pp.c.pixel_size, x + 8,
+  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteRole::border], x - 1, y - 1, n + 2, 25, 7));
+  list.rects.push_back(gpu::rect_instance(pp.c.palette[PaletteRole::bg_float], x, y, n, kRowH, 6));
+  draw_text_truncated(list, held->label, pp.t.ellipsis, pp.c.palette[PaletteRole::text_2], pp.c.pixel_size, x + 8,
                       std::max(n - 16, 0.0F), y + 15.64F);
 }
 
@@ -206,7 +204,7 @@ void draw_bookmarks_popup(const BookmarksPopup& popup, const gpu::WindowIcons& i
 
   const Rect s = bookmarks_popup_search_rect(p);
   const bool search_focused = !popup.rename;
-  draw_dialog_field_box(c, s, search_focused ? role(c, PaletteEntry::accent, pp.a) : role(c, PaletteEntry::border, pp.a),
+  draw_dialog_field_box(c, s, search_focused ? popup_role(c, PaletteRole::accent, pp.a) : popup_role(c, PaletteRole::border, pp.a),
                         pp.a);
   field(pp, Rect{s.x + 7, s.y, std::max(s.width - 14, 0.0F), s.height}, popup.search, &pp.t.search);
 
@@ -214,22 +212,22 @@ void draw_bookmarks_popup(const BookmarksPopup& popup, const gpu::WindowIcons& i
     const Rect r0 = bookmarks_popup_row_rect(popup, p, 0);
     const text::TextLayout& message = popup.built_query.empty() ? pp.t.empty : pp.t.no_match;
     draw_modal_line(c, message, pp.t.ellipsis, r0.x + 8, std::max(r0.width - 16, 0.0F), r0.y + 0.68F * kRowH,
-                    role(c, PaletteEntry::text_2, pp.a));
+                    popup_role(c, PaletteRole::text_2, pp.a));
   } else {
-    draw_rows(pp);
+    draw_popup_rows(pp);
     draw_drop_marker(pp);
     draw_held_label(pp);
   }
   const std::size_t rows = popup.rows.size();
   if (rows > kBookmarksPopupVisibleRows) {
     const float n = static_cast<float>(rows);
-    const float q = std::clamp(static_cast<float>(kBookmarksPopupVisibleRows) / n * kListHeight, 16.0F, kListHeight);
+    const float q = std::clamp(static_cast<float>(kBookmarksPopupVisibleRows) / n * kBookmarksPopupListHeight, 16.0F, kBookmarksPopupListHeight);
     const float x = p.x + p.width - 9;
-    const float y = p.y + kListTop + (kListHeight - q) * static_cast<float>(popup.first_row) /
+    const float y = p.y + kBookmarksPopupListTop + (kBookmarksPopupListHeight - q) * static_cast<float>(popup.first_row) /
                                           static_cast<float>(rows - kBookmarksPopupVisibleRows);
     c.list().rects.push_back(
-        gpu::rect_instance(role(c, PaletteEntry::scrollbar_track, pp.a), x, p.y + kListTop, 6, kListHeight, 3));
-    c.list().rects.push_back(gpu::rect_instance(role(c, PaletteEntry::scrollbar_thumb, pp.a), x, y, 6, q, 3));
+        gpu::rect_instance(popup_role(c, PaletteRole::scrollbar_track, pp.a), x, p.y + kBookmarksPopupListTop, 6, kBookmarksPopupListHeight, 3));
+    c.list().rects.push_back(gpu::rect_instance(popup_role(c, PaletteRole::scrollbar_thumb, pp.a), x, y, 6, q, 3));
   }
   close_modal_frame(c);
 }

@@ -23,17 +23,17 @@ namespace {
 
 using i18n::TextId;
 
-std::string text(TextId id) { return std::string(i18n::tr(id)); }
+std::string editor_text(TextId id) { return std::string(i18n::tr(id)); }
 
 CommandPageRow message_row(CommandRowKind kind, TextId id) {
-  return CommandPageRow{.kind = kind, .text = text(id)};
+  return CommandPageRow{.kind = kind, .text = editor_text(id)};
 }
 
 CommandPageRow group_row(const store::CommandGroup& group) {
   return CommandPageRow{.kind = CommandRowKind::group, .label = group.label, .id = group.id};
 }
 
-CommandPageRow command_row(const store::CustomCommand& command) {
+CommandPageRow editor_command_row(const store::CustomCommand& command) {
   return CommandPageRow{.kind = CommandRowKind::command,
                         .label = command.label,
                         .id = command.id,
@@ -62,14 +62,14 @@ std::vector<CommandPageRow> list_rows(const CommandEditorPage& page, const store
     const bool whole_group = filter.keeps(group.label);
     std::vector<CommandPageRow> members;
     for (const store::CustomCommand* command : store::commands_in_group(store.commands, group.id)) {
-      if (whole_group || filter.keeps(command->label)) members.push_back(command_row(*command));
+      if (whole_group || filter.keeps(command->label)) members.push_back(editor_command_row(*command));
     }
     if (filter.active() && !whole_group && members.empty()) continue;
     rows.push_back(group_row(group));
     std::ranges::move(members, std::back_inserter(rows));
   }
   for (const store::CustomCommand& command : store.commands) {
-    if (!command.parent && filter.keeps(command.label)) rows.push_back(command_row(command));
+    if (!command.parent && filter.keeps(command.label)) rows.push_back(editor_command_row(command));
   }
 
   if (filter.active()) {
@@ -87,9 +87,9 @@ std::vector<CommandPageRow> list_rows(const CommandEditorPage& page, const store
 
 // A text field: its value, or while that is empty an example.
 CommandPageRow field_row(std::uint8_t slot, TextId name, std::string value, TextId example) {
-  CommandPageRow row{.kind = CommandRowKind::field, .label = text(name), .slot = slot};
+  CommandPageRow row{.kind = CommandRowKind::field, .label = editor_text(name), .slot = slot};
   if (value.empty()) {
-    row.text = text(example);
+    row.text = editor_text(example);
     row.placeholder = true;
   } else {
     row.text = std::move(value);
@@ -98,11 +98,11 @@ CommandPageRow field_row(std::uint8_t slot, TextId name, std::string value, Text
 }
 
 CommandPageRow chips_row(std::uint8_t slot, TextId name, std::vector<CommandChip> chips) {
-  return CommandPageRow{.kind = CommandRowKind::chips, .label = text(name), .chips = std::move(chips), .slot = slot};
+  return CommandPageRow{.kind = CommandRowKind::chips, .label = editor_text(name), .chips = std::move(chips), .slot = slot};
 }
 
 CommandPageRow toggle_row(std::uint8_t slot, TextId name, bool on) {
-  return CommandPageRow{.kind = CommandRowKind::toggle, .label = text(name), .slot = slot, .on = on};
+  return CommandPageRow{.kind = CommandRowKind::toggle, .label = editor_text(name), .slot = slot, .on = on};
 }
 
 TextId preview_title(CommandSampleKind kind) {
@@ -123,7 +123,7 @@ void add_preview(std::vector<CommandPageRow>& rows, const store::CustomCommand& 
       has_program ? ops::command_invocations(command, sample.context) : std::vector<ops::CommandInvocation>();
   if (invocations.empty()) {
     CommandPageRow empty{.kind = CommandRowKind::preview_lines, .placeholder = true};
-    empty.lines.push_back(text(TextId::uc_preview_empty));
+    empty.lines.push_back(editor_text(TextId::uc_preview_empty));
     rows.push_back(std::move(empty));
     return;
   }
@@ -170,14 +170,14 @@ std::vector<CommandPageRow> form_rows(CommandEditorPage& page, const store::Cust
   rows.push_back(message_row(CommandRowKind::section_title, TextId::uc_sect_behavior));
   rows.push_back(field_row(3, TextId::uc_field_match, store::join_match_patterns(command.match), TextId::uc_ph_match));
   rows.push_back(chips_row(0, TextId::uc_field_on,
-                           {{text(TextId::uc_on_file), (command.on & store::kShowOnFiles) != 0},
-                            {text(TextId::uc_on_dir), (command.on & store::kShowOnFolders) != 0},
-                            {text(TextId::uc_on_background), (command.on & store::kShowOnBackground) != 0}}));
+                           {{editor_text(TextId::uc_on_file), (command.on & store::kShowOnFiles) != 0},
+                            {editor_text(TextId::uc_on_dir), (command.on & store::kShowOnFolders) != 0},
+                            {editor_text(TextId::uc_on_background), (command.on & store::kShowOnBackground) != 0}}));
   rows.push_back(chips_row(1, TextId::uc_field_mode,
-                           {{text(TextId::uc_mode_once), !command.each}, {text(TextId::uc_mode_each), command.each}}));
+                           {{editor_text(TextId::uc_mode_once), !command.each}, {editor_text(TextId::uc_mode_each), command.each}}));
   rows.push_back(chips_row(2, TextId::uc_field_console,
-                           {{text(TextId::uc_console_hide), !command.console},
-                            {text(TextId::uc_console_show), command.console}}));
+                           {{editor_text(TextId::uc_console_hide), !command.console},
+                            {editor_text(TextId::uc_console_show), command.console}}));
   rows.push_back(toggle_row(0, TextId::uc_field_confirm, command.confirm));
   rows.push_back(toggle_row(1, TextId::uc_field_enabled, command.enabled));
   return rows;
@@ -213,11 +213,11 @@ std::vector<CommandPageRow> template_rows(const CommandEditorPage& page) {
   rows.push_back(message_row(CommandRowKind::template_hint, TextId::uc_tpl_hint));
   const auto templates = command_templates();
   for (std::size_t i = 0; i < templates.size(); ++i) {
-    CommandPageRow row{.kind = CommandRowKind::template_entry, .label = text(templates[i].label), .index = i};
+    CommandPageRow row{.kind = CommandRowKind::template_entry, .label = editor_text(templates[i].label), .index = i};
     if (const auto program = find_template_program(templates[i], page.programs)) {
       row.text = program->name;
     } else {
-      row.text = text(TextId::uc_tpl_need_exec);
+      row.text = editor_text(TextId::uc_tpl_need_exec);
       row.placeholder = true;
     }
     rows.push_back(std::move(row));

@@ -14,7 +14,7 @@ namespace {
 
 using i18n::TextId;
 
-constexpr float kEllipsisWidth = 256.0F;
+constexpr float kPasswordEllipsisWidth = 256.0F;
 constexpr float kTextWidth = 4096.0F;
 
 std::string archive_name_line(const ArchivePasswordDialog& d) {
@@ -45,7 +45,7 @@ void archive_password_dialog_reshape(ArchivePasswordDialog& d, text::FontContext
                                  .placeholder = shape(i18n::tr(TextId::pdf_password_placeholder)),
                                  .ok = shape(i18n::tr(pdf || d.browse ? TextId::ctxmenu_open : TextId::extract_pw_ok)),
                                  .cancel = shape(i18n::tr(TextId::drop_menu_cancel)),
-                                 .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth),
+                                 .ellipsis = text::shape_ui_text(fonts, "…", kPasswordEllipsisWidth),
                                  .archive_name = shape(d.open ? archive_name_line(d) : std::string())};
 }
 

@@ -12,7 +12,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 }  // namespace
 
@@ -29,15 +29,15 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
   const Rect body = modal_content_rect(r);
   // While a PDF's password is being tried the prompt says so, in the error
   // colour when the one before was wrong.
-  const gpu::Color prompt_colour = d.verifying && d.wrong ? p[PaletteEntry::danger] : p[PaletteEntry::text_2];
+  const gpu::Color prompt_colour = d.verifying && d.wrong ? p[PaletteRole::danger] : p[PaletteRole::text_2];
   draw_modal_line(c, d.verifying ? t.verifying : t.prompt, t.ellipsis, body.x, body.width, body.y + 15.84F,
                   gpu::scale_alpha(prompt_colour, a2));
   draw_modal_line(c, t.archive_name, t.ellipsis, body.x, body.width, body.y + 37.84F,
-                  gpu::scale_alpha(p[PaletteEntry::on_accent_text], a2));
+                  gpu::scale_alpha(p[PaletteRole::on_accent_text], a2));
 
   const Rect field = archive_password_field_rect(d, c.width, c.height);
-  const gpu::Color outline = d.wrong ? gpu::scale_alpha(p[PaletteEntry::danger], a2)
-                                     : gpu::scale_alpha(p[PaletteEntry::border], 0.9F * a2);
+  const gpu::Color outline = d.wrong ? gpu::scale_alpha(p[PaletteRole::danger], a2)
+                                     : gpu::scale_alpha(p[PaletteRole::border], 0.9F * a2);
   draw_dialog_field_box(c, field, outline, a2);
   // The field's text is never offered as a tooltip.
   set_label_hover_tracking(false);
@@ -46,9 +46,9 @@ void draw_archive_password_dialog(const ArchivePasswordDialog& d, const OverlayC
 
   const float below = field.y + 30 + 8 + 12.96F;
   if (d.wrong && !d.verifying) {
-    draw_modal_line(c, t.wrong, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::danger], a2));
+    draw_modal_line(c, t.wrong, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteRole::danger], a2));
   } else {
-    draw_modal_line(c, t.note, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteEntry::text_dim], a2));
+    draw_modal_line(c, t.note, t.ellipsis, body.x, body.width, below, gpu::scale_alpha(p[PaletteRole::text_dim], a2));
   }
 
   draw_dialog_button(c.list(), p, archive_password_cancel_rect(d, c.width, c.height), t.cancel, false, d.hovered == 1,

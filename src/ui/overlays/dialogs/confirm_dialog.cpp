@@ -13,7 +13,7 @@ namespace {
 
 using i18n::TextId;
 
-constexpr float kEllipsisWidth = 256.0F;
+constexpr float kConfirmEllipsisWidth = 256.0F;
 
 std::optional<TextId> kind_hint(ConfirmKind kind) {
   switch (kind) {
@@ -82,7 +82,7 @@ void shape_confirm_dialog(ConfirmDialog& dialog, text::FontContext& fonts) {
       .title = label(dialog.title),
       .hint = label(hint),
       .buttons = {label(i18n::tr(TextId::drop_menu_cancel)), label(i18n::tr(confirm_label(dialog.kind)))},
-      .ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth)};
+      .ellipsis = text::shape_ui_text(fonts, "…", kConfirmEllipsisWidth)};
 }
 
 }  // namespace quorin::ui

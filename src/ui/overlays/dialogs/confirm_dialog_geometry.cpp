@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "ui/kit/geometry/rect.h"
+
 namespace quorin::ui {
 
 namespace {
 
 constexpr float kHeight = 128.0F;
 constexpr float kButtonTop = 80.0F;
-constexpr float kButtonHeight = 30.0F;
+constexpr float kConfirmButtonHeight = 30.0F;
 
 float base_width(ConfirmKind kind) {
   return kind == ConfirmKind::rename_clash || kind == ConfirmKind::run_command ? 460.0F : 360.0F;
@@ -17,10 +19,6 @@ float base_width(ConfirmKind kind) {
 float widest_button_label(const ConfirmDialog& d) {
   if (!d.texts) return 0.0F;
   return std::max(text::text_width(d.texts->buttons[0]), text::text_width(d.texts->buttons[1]));
-}
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ std::array<Rect, 2> confirm_dialog_button_rects(const ConfirmDialog& dialog, flo
   const float each = std::max(r.width - 48.0F, 0.0F) / 2;
   const float right = r.x + r.width - 20.0F;
   const float y = r.y + kButtonTop;
-  return {Rect{right - 2 * each - 8.0F, y, each, kButtonHeight}, Rect{right - each, y, each, kButtonHeight}};
+  return {Rect{right - 2 * each - 8.0F, y, each, kConfirmButtonHeight}, Rect{right - each, y, each, kConfirmButtonHeight}};
 }
 
 ConfirmDialogHit confirm_dialog_hit(const ConfirmDialog& dialog, float window_width, float window_height, float x,
@@ -46,9 +44,9 @@ ConfirmDialogHit confirm_dialog_hit(const ConfirmDialog& dialog, float window_wi
   if (!dialog.open) return {};
   const auto buttons = confirm_dialog_button_rects(dialog, window_width, window_height);
   for (std::uint8_t i = 0; i < buttons.size(); ++i) {
-    if (inside(buttons[i], x, y)) return ConfirmDialogHit{ConfirmDialogHit::Kind::Button, i};
+    if (holds_point(buttons[i], x, y)) return ConfirmDialogHit{ConfirmDialogHit::Kind::Button, i};
   }
-  if (inside(confirm_dialog_rect(dialog, window_width, window_height), x, y)) {
+  if (holds_point(confirm_dialog_rect(dialog, window_width, window_height), x, y)) {
     return ConfirmDialogHit{ConfirmDialogHit::Kind::Inside, 0};
   }
   return {};

@@ -12,7 +12,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kDangerFill = 0.22F;
 
@@ -31,7 +31,7 @@ void draw_confirm_dialog(const ConfirmDialog& d, const OverlayCanvas& c) {
   const float text_width = std::max(r.width - 40, 0.0F);
   draw_modal_title(c, r, t.title, t.ellipsis, fade.content);
   draw_modal_line(c, t.hint, t.ellipsis, r.x + 20, text_width, r.y + 18 + 26 + 15.4F,
-                  gpu::scale_alpha(p[PaletteEntry::text_2], fade.content));
+                  gpu::scale_alpha(p[PaletteRole::text_2], fade.content));
 
   const bool deleting = d.kind == ConfirmKind::delete_permanently;
   const auto buttons = confirm_dialog_button_rects(d, c.width, c.height);
@@ -40,11 +40,11 @@ void draw_confirm_dialog(const ConfirmDialog& d, const OverlayCanvas& c) {
     const Rect& b = buttons[i];
     const bool red = deleting && i == 1;
     if (d.open && d.hover == i) {
-      const gpu::Color fill = red ? gpu::scale_alpha(p[PaletteEntry::danger], kDangerFill * fade.content)
-                                  : gpu::scale_alpha(p[PaletteEntry::accent_wash], fade.content);
+      const gpu::Color fill = red ? gpu::scale_alpha(p[PaletteRole::danger], kDangerFill * fade.content)
+                                  : gpu::scale_alpha(p[PaletteRole::accent_wash], fade.content);
       list.rects.push_back(gpu::rect_instance(fill, b.x, b.y, b.width, b.height, 6));
     }
-    const gpu::Color label = gpu::scale_alpha(p[red ? PaletteEntry::danger : PaletteEntry::text_2], fade.content);
+    const gpu::Color label = gpu::scale_alpha(p[red ? PaletteRole::danger : PaletteRole::text_2], fade.content);
     draw_text_centered(list, t.buttons[i], label, c.pixel_size, b.x, b.width, b.y + 0.68F * b.height);
   }
   close_modal_frame(c);

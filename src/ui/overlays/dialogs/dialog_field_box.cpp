@@ -14,11 +14,11 @@ void draw_dialog_field_box(const OverlayCanvas& c, const Rect& b, gpu::Color out
 
 void draw_dialog_text_field(const OverlayCanvas& c, const Rect& b, const text::TextField& field,
                             const text::TextLayout& placeholder, const text::TextLayout& ellipsis, float alpha) {
-  using store::PaletteEntry;
+  using PaletteRole = store::PaletteEntry;
   draw_text_field(c.list(), field,
-                  TextFieldPaint{.text_color = c.palette[PaletteEntry::text],
-                                 .placeholder_color = c.palette[PaletteEntry::text_dim],
-                                 .selection_color = c.palette[PaletteEntry::accent_tint],
+                  TextFieldPaint{.text_color = c.palette[PaletteRole::text],
+                                 .placeholder_color = c.palette[PaletteRole::text_dim],
+                                 .selection_color = c.palette[PaletteRole::accent_tint],
                                  .x = b.x + 8,
                                  .centre_y = b.y + 15,
                                  .width = b.width - 16,

@@ -1,6 +1,7 @@
 #include "ui/overlays/dialogs/hide_pattern_dialog.h"
 
 #include "base/text.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/overlays/dialogs/modal_geometry.h"
 
 namespace quorin::ui {
@@ -11,11 +12,7 @@ Rect frame_of(const HidePatternDialog& d, float window_width, float window_heigh
   return modal_rect(window_width, window_height, d.content_height);
 }
 
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
-float button_width(const HidePatternDialog& d, const text::TextLayout HidePatternTexts::*label) {
+float pattern_button_width(const HidePatternDialog& d, const text::TextLayout HidePatternTexts::*label) {
   return modal_button_width(d.texts ? d.texts.value().*label : text::TextLayout{});
 }
 
@@ -46,26 +43,26 @@ std::array<Rect, 2> hide_pattern_scope_rects(const HidePatternDialog& d, float w
 }
 
 Rect hide_pattern_ok_rect(const HidePatternDialog& d, float window_width, float window_height) {
-  return modal_primary_button_rect(frame_of(d, window_width, window_height), button_width(d, &HidePatternTexts::ok));
+  return modal_primary_button_rect(frame_of(d, window_width, window_height), pattern_button_width(d, &HidePatternTexts::ok));
 }
 
 Rect hide_pattern_cancel_rect(const HidePatternDialog& d, float window_width, float window_height) {
-  return modal_secondary_button_rect(frame_of(d, window_width, window_height), button_width(d, &HidePatternTexts::ok),
-                                     button_width(d, &HidePatternTexts::cancel));
+  return modal_secondary_button_rect(frame_of(d, window_width, window_height), pattern_button_width(d, &HidePatternTexts::ok),
+                                     pattern_button_width(d, &HidePatternTexts::cancel));
 }
 
 HidePatternPart hide_pattern_hit(const HidePatternDialog& d, float window_width, float window_height, float x,
                                  float y) {
   if (!d.open) return HidePatternPart::outside;
-  if (hide_pattern_can_submit(d.pattern.text) && inside(hide_pattern_ok_rect(d, window_width, window_height), x, y)) {
+  if (hide_pattern_can_submit(d.pattern.text) && holds_point(hide_pattern_ok_rect(d, window_width, window_height), x, y)) {
     return HidePatternPart::hide;
   }
-  if (inside(hide_pattern_cancel_rect(d, window_width, window_height), x, y)) return HidePatternPart::cancel;
-  if (inside(hide_pattern_field_rect(d, window_width, window_height), x, y)) return HidePatternPart::field;
+  if (holds_point(hide_pattern_cancel_rect(d, window_width, window_height), x, y)) return HidePatternPart::cancel;
+  if (holds_point(hide_pattern_field_rect(d, window_width, window_height), x, y)) return HidePatternPart::field;
   const std::array<Rect, 2> scopes = hide_pattern_scope_rects(d, window_width, window_height);
-  if (inside(scopes[0], x, y)) return HidePatternPart::scope_here;
-  if (inside(scopes[1], x, y)) return HidePatternPart::scope_under;
-  if (inside(frame_of(d, window_width, window_height), x, y)) return HidePatternPart::inside;
+  if (holds_point(scopes[0], x, y)) return HidePatternPart::scope_here;
+  if (holds_point(scopes[1], x, y)) return HidePatternPart::scope_under;
+  if (holds_point(frame_of(d, window_width, window_height), x, y)) return HidePatternPart::inside;
   return HidePatternPart::outside;
 }
 

@@ -12,7 +12,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 }  // namespace
 
@@ -21,16 +21,16 @@ void draw_hide_scope_option(gpu::DrawList& list, const store::ThemePalette& p, c
                             std::uint16_t pixel_size) {
   if (selected) {
     list.rects.push_back(
-        gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_tint], opacity), r.x, r.y, r.width, r.height, 6));
+        gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::accent_tint], opacity), r.x, r.y, r.width, r.height, 6));
   } else {
     if (hovered) {
       list.rects.push_back(
-          gpu::rect_instance(gpu::scale_alpha(p[PaletteEntry::accent_wash], opacity), r.x, r.y, r.width, r.height, 6));
+          gpu::rect_instance(gpu::scale_alpha(p[PaletteRole::accent_wash], opacity), r.x, r.y, r.width, r.height, 6));
     }
-    gpu::outline_into(gpu::scale_alpha(p[PaletteEntry::border], 0.9F * opacity), list.rects, r.x, r.y, r.width,
+    gpu::outline_into(gpu::scale_alpha(p[PaletteRole::border], 0.9F * opacity), list.rects, r.x, r.y, r.width,
                       r.height, 1, 6);
   }
-  const PaletteEntry text = selected ? PaletteEntry::on_accent_text : PaletteEntry::text_2;
+  const PaletteRole text = selected ? PaletteRole::on_accent_text : PaletteRole::text_2;
   draw_text_centered(list, label, gpu::scale_alpha(p[text], opacity), pixel_size, r.x, r.width, r.y + 0.66F * r.height);
 }
 
@@ -46,18 +46,18 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
 
   const Rect body = modal_content_rect(r);
   draw_modal_line(c, t.folder_line, t.ellipsis, body.x, body.width, body.y + 15.84F,
-                  gpu::scale_alpha(p[PaletteEntry::text_2], a2));
+                  gpu::scale_alpha(p[PaletteRole::text_2], a2));
 
   const bool refused = hide_pattern_has_refused_chars(d.pattern.text);
   const Rect field = hide_pattern_field_rect(d, c.width, c.height);
-  const gpu::Color outline = refused ? gpu::scale_alpha(p[PaletteEntry::danger], a2)
-                                     : gpu::scale_alpha(p[PaletteEntry::border], 0.9F * a2);
+  const gpu::Color outline = refused ? gpu::scale_alpha(p[PaletteRole::danger], a2)
+                                     : gpu::scale_alpha(p[PaletteRole::border], 0.9F * a2);
   draw_dialog_field_box(c, field, outline, a2);
   draw_dialog_text_field(c, field, d.pattern, t.placeholder, t.ellipsis, a2);
 
   const float hint_baseline = field.y + 30 + 8 + 12.96F;
   draw_modal_line(c, t.hint, t.ellipsis, field.x, field.width, hint_baseline,
-                  gpu::scale_alpha(p[PaletteEntry::text_dim], a2));
+                  gpu::scale_alpha(p[PaletteRole::text_dim], a2));
 
   const auto scopes = hide_pattern_scope_rects(d, c.width, c.height);
   const HidePatternPart scope_parts[2] = {HidePatternPart::scope_here, HidePatternPart::scope_under};
@@ -66,7 +66,7 @@ void draw_hide_pattern_dialog(const HidePatternDialog& d, const OverlayCanvas& c
                            c.pixel_size);
   }
 
-  const gpu::Color status = gpu::scale_alpha(p[refused ? PaletteEntry::danger : PaletteEntry::text_dim], a2);
+  const gpu::Color status = gpu::scale_alpha(p[refused ? PaletteRole::danger : PaletteRole::text_dim], a2);
   // The result line sits under the scope buttons, spaced as the hint sits
   // under the field: 48.96 px below the hint would put it across them.
   const float status_baseline = scopes[0].y + scopes[0].height + 8 + 12.96F;

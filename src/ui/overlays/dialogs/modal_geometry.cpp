@@ -7,10 +7,10 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kButtonHeight = 30.0F;
+constexpr float kModalButtonHeight = 30.0F;
 constexpr float kButtonBottom = 16.0F;
 constexpr float kButtonRight = 20.0F;
-constexpr float kButtonGap = 8.0F;
+constexpr float kModalButtonGap = 8.0F;
 
 }  // namespace
 
@@ -30,13 +30,13 @@ Rect modal_content_rect(const Rect& m) {
 float modal_button_width(const text::TextLayout& label) { return std::max(text::text_width(label) + 32, 96.0F); }
 
 Rect modal_primary_button_rect(const Rect& m, float width) {
-  return Rect{m.x + m.width - kButtonRight - width, m.y + m.height - kButtonBottom - kButtonHeight, width,
-              kButtonHeight};
+  return Rect{m.x + m.width - kButtonRight - width, m.y + m.height - kButtonBottom - kModalButtonHeight, width,
+              kModalButtonHeight};
 }
 
 Rect modal_secondary_button_rect(const Rect& m, float primary_width, float width) {
   const Rect primary = modal_primary_button_rect(m, primary_width);
-  return Rect{primary.x - kButtonGap - width, primary.y, width, kButtonHeight};
+  return Rect{primary.x - kModalButtonGap - width, primary.y, width, kModalButtonHeight};
 }
 
 }  // namespace quorin::ui

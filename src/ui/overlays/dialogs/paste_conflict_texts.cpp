@@ -14,7 +14,7 @@ namespace {
 
 using i18n::TextId;
 
-constexpr float kEllipsisWidth = 256.0F;
+constexpr float kConflictEllipsisWidth = 256.0F;
 
 text::TextLayout shape(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
@@ -28,7 +28,7 @@ void shape_fixed_labels(PasteConflictTexts& t, text::FontContext& fonts) {
   t.label_existing = shape(fonts, TextId::conflict_side_dst);
   t.label_apply_all = shape(fonts, TextId::conflict_apply_all);
   t.label_cancel_batch = shape(fonts, TextId::conflict_cancel_batch);
-  t.ellipsis = text::shape_ui_text(fonts, "…", kEllipsisWidth);
+  t.ellipsis = text::shape_ui_text(fonts, "…", kConflictEllipsisWidth);
 }
 
 }  // namespace

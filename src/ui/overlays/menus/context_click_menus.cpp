@@ -25,7 +25,7 @@ constexpr std::array<CloseItem, 4> kCloseItems = {{
     {"tab_close_right", TextId::ctxmenu_tab_close_right},
 }};
 
-MenuItem item(text::FontContext& fonts, TextId text, std::string_view id, bool enabled = true) {
+MenuItem click_menu_item(text::FontContext& fonts, TextId text, std::string_view id, bool enabled = true) {
   return push_menu_item(fonts, i18n::tr(text), id, enabled);
 }
 
@@ -37,7 +37,7 @@ std::vector<MenuItem> tab_close_items(text::FontContext& fonts, std::size_t inde
   const std::array<bool, 4> enabled = {true, left || right, left, right};
   std::vector<MenuItem> items;
   for (std::size_t k = 0; k < kCloseItems.size(); ++k) {
-    items.push_back(item(fonts, kCloseItems[k].text, kCloseItems[k].id, enabled[k]));
+    items.push_back(click_menu_item(fonts, kCloseItems[k].text, kCloseItems[k].id, enabled[k]));
   }
   return items;
 }
@@ -54,7 +54,7 @@ std::vector<MenuItem> tab_menu_items(text::FontContext& fonts, const TabMenuFact
   items.push_back(menu_separator());
   switch (facts.kind) {
     case TabMenuKind::terminal: {
-      items.push_back(item(fonts, TextId::ctxmenu_term_restart, "tab_term_restart"));
+      items.push_back(click_menu_item(fonts, TextId::ctxmenu_term_restart, "tab_term_restart"));
       items.push_back(new_terminal_item(fonts, i18n::tr(TextId::ctxmenu_term_restart_with), std::nullopt, facts.shells,
                                         1, "tab_term_restart_with"));
       items.push_back(menu_separator());
@@ -62,9 +62,9 @@ std::vector<MenuItem> tab_menu_items(text::FontContext& fonts, const TabMenuFact
     }
     case TabMenuKind::sidebar_section: break;
     case TabMenuKind::folder:
-      items.push_back(item(fonts, facts.bookmarked ? TextId::ctxmenu_tab_bookmark_edit : TextId::ctxmenu_tab_bookmark,
+      items.push_back(click_menu_item(fonts, facts.bookmarked ? TextId::ctxmenu_tab_bookmark_edit : TextId::ctxmenu_tab_bookmark,
                            "tab_bookmark"));
-      items.push_back(item(fonts, TextId::ctxmenu_tab_bookmark_all, "tab_bookmark_all"));
+      items.push_back(click_menu_item(fonts, TextId::ctxmenu_tab_bookmark_all, "tab_bookmark_all"));
       items.push_back(menu_separator());
       break;
   }
@@ -76,8 +76,8 @@ std::vector<MenuItem> quick_bar_item_menu_items(text::FontContext& fonts, std::s
   std::vector<MenuItem> items;
   items.push_back(new_header_item(fonts, label));
   items.push_back(menu_separator());
-  items.push_back(item(fonts, TextId::ctxmenu_qb_remove, "qb_remove"));
-  items.push_back(item(fonts, TextId::ctxmenu_qb_customize, "qb_customize"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_qb_remove, "qb_remove"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_qb_customize, "qb_customize"));
   return items;
 }
 
@@ -85,17 +85,17 @@ std::vector<MenuItem> quick_bar_menu_items(text::FontContext& fonts) {
   std::vector<MenuItem> items;
   items.push_back(new_header_item(fonts, i18n::tr(TextId::palette_quickbar)));
   items.push_back(menu_separator());
-  items.push_back(item(fonts, TextId::ctxmenu_qb_customize, "qb_customize"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_qb_customize, "qb_customize"));
   return items;
 }
 
 std::vector<MenuItem> terminal_menu_items(text::FontContext& fonts, bool has_selection) {
   std::vector<MenuItem> items;
-  items.push_back(item(fonts, TextId::ctxmenu_term_copy, "term_copy", has_selection));
-  items.push_back(item(fonts, TextId::ctxmenu_term_paste, "term_paste"));
-  items.push_back(item(fonts, TextId::ctxmenu_term_select_all, "term_select_all"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_term_copy, "term_copy", has_selection));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_term_paste, "term_paste"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_term_select_all, "term_select_all"));
   items.push_back(menu_separator());
-  items.push_back(item(fonts, TextId::ctxmenu_term_clear, "term_clear"));
+  items.push_back(click_menu_item(fonts, TextId::ctxmenu_term_clear, "term_clear"));
   return items;
 }
 

@@ -9,13 +9,13 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kLabelWidth = text::LABEL_WIDTH_LIMIT;
+constexpr float kMenuLabelWidth = text::LABEL_WIDTH_LIMIT;
 constexpr float kShortTextWidth = 256.0F;
 constexpr std::string_view kUserCommandPrefix = "\x01uc:";
 
 MenuItem labelled(text::FontContext& fonts, std::string_view text) {
   MenuItem item;
-  item.label = text::shape_ui_text(fonts, text, kLabelWidth);
+  item.label = text::shape_ui_text(fonts, text, kMenuLabelWidth);
   item.text = std::string(text);
   return item;
 }
@@ -26,7 +26,7 @@ ContextMenuTexts shape_context_menu_texts(text::FontContext& fonts) {
   ContextMenuTexts t;
   t.loading = text::shape_ui_text(fonts, i18n::tr_ctxmenu_loading(), kShortTextWidth);
   t.empty = text::shape_ui_text(fonts, i18n::tr_ctxmenu_empty(), kShortTextWidth);
-  t.search_placeholder = text::shape_ui_text(fonts, i18n::tr_ctxmenu_search(), kLabelWidth);
+  t.search_placeholder = text::shape_ui_text(fonts, i18n::tr_ctxmenu_search(), kMenuLabelWidth);
   t.no_match = text::shape_ui_text(fonts, i18n::tr_ctxmenu_no_match(), kShortTextWidth);
   t.ellipsis = text::shape_ui_text(fonts, "…", kShortTextWidth);
   return t;

@@ -17,7 +17,7 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr std::size_t kToneBase = 20;
 constexpr float kAccelSlot = 14.0F;
@@ -34,7 +34,7 @@ struct MenuPaint {
   float wait_threshold = 0;
 
   gpu::DrawList& list() const { return canvas.list(); }
-  gpu::Color color(PaletteEntry entry, float alpha) const { return gpu::scale_alpha(canvas.palette[entry], alpha); }
+  gpu::Color color(PaletteRole entry, float alpha) const { return gpu::scale_alpha(canvas.palette[entry], alpha); }
 };
 
 float row_baseline(float top, float h) { return top + 0.7F * h; }
@@ -51,14 +51,14 @@ void draw_cut(const MenuPaint& m, const text::TextLayout& layout, gpu::Color col
 
 gpu::Color tone_color(const MenuPaint& m, const MenuItem& item) {
   const std::size_t entry = kToneBase + menu_label_tone(item);
-  if (entry >= store::kPaletteSize) return m.canvas.palette[PaletteEntry::text_2];
+  if (entry >= store::kPaletteSize) return m.canvas.palette[PaletteRole::text_2];
   return m.canvas.palette[entry];
 }
 
 // An item a system worker still owes keeps its colour for a moment, then
 // dims; a settled one is drawn in the secondary colour.
 gpu::Color label_color(const MenuPaint& m, const MenuItem& item) {
-  const gpu::Color secondary = m.canvas.palette[PaletteEntry::text_2];
+  const gpu::Color secondary = m.canvas.palette[PaletteRole::text_2];
   if (!item.system_link) return item.enabled ? tone_color(m, item) : secondary;
   if (*item.system_link != 0 || m.menu.wait_clock >= m.wait_threshold) return secondary;
   return tone_color(m, item);
@@ -101,7 +101,7 @@ void draw_item_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index
   const std::uint16_t px = m.canvas.pixel_size;
 
   if (row_highlighted(m.menu, panel, index)) {
-    list.rects.push_back(gpu::rect_instance(m.color(PaletteEntry::accent_wash, o), x + 3, y + 1, w - 6, h - 2, 6));
+    list.rects.push_back(gpu::rect_instance(m.color(PaletteRole::accent_wash, o), x + 3, y + 1, w - 6, h - 2, 6));
   }
   const gpu::Color c = label_color(m, item);
   const float lx = draw_menu_row_marks(list, item, x, y, h, panel.is_root, gpu::scale_alpha(c, o), o, m.lead);
@@ -110,14 +110,14 @@ void draw_item_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index
   float right = x + w - 26;
   if (item.accel_label) {
     const float strength = m.hint ? 1.0F : 0.3F;
-    draw_text_centered(list, *item.accel_label, m.color(PaletteEntry::text_2, strength * o), px, x + w - 40,
+    draw_text_centered(list, *item.accel_label, m.color(PaletteRole::text_2, strength * o), px, x + w - 40,
                        kAccelSlot, baseline);
     right -= 24;
   }
   float room = right - lx;
   if (item.detail) {
     const float dw = text::text_width(*item.detail);
-    draw_text_buffer(list, *item.detail, m.color(PaletteEntry::text_2, 0.85F * o), px, right - dw, baseline);
+    draw_text_buffer(list, *item.detail, m.color(PaletteRole::text_2, 0.85F * o), px, right - dw, baseline);
     room -= dw + 10;
   }
   draw_text_buffer(list, *item.label, gpu::scale_alpha(c, o), px, lx, baseline);
@@ -131,9 +131,9 @@ void draw_item_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index
   }
 }
 
-void draw_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index, float y) {
+void draw_menu_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index, float y) {
   if (panel.items[index].is_separator()) {
-    m.list().rects.push_back(gpu::rect_instance(m.color(PaletteEntry::border, m.fade.content), panel.x + 8,
+    m.list().rects.push_back(gpu::rect_instance(m.color(PaletteRole::border, m.fade.content), panel.x + 8,
                                                 std::round(y + 4.5F), panel.width - 16, 1, 0));
     return;
   }
@@ -143,7 +143,7 @@ void draw_row(const MenuPaint& m, const MenuPanel& panel, std::size_t index, flo
 void draw_search_row(const MenuPaint& m, const MenuPanel& panel) {
   const float s = panel.search_height, a2 = m.fade.content;
   const float x = panel.x, y = panel.y, w = panel.width;
-  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteEntry::accent_wash, 0.6F * a2), x + 4, y + 4, w - 8,
+  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteRole::accent_wash, 0.6F * a2), x + 4, y + 4, w - 8,
                                               s - 6, 6));
   const ContextMenuTexts& t = m.menu.texts;
   const auto& placeholder = m.hint && t.search_hint ? t.search_hint : t.search_placeholder;
@@ -151,9 +151,9 @@ void draw_search_row(const MenuPaint& m, const MenuPanel& panel) {
   // placeholder while it is empty.
   if (placeholder && t.ellipsis) {
     draw_text_field(m.list(), m.menu.search,
-                    TextFieldPaint{.text_color = m.canvas.palette[PaletteEntry::on_accent_text],
-                                   .placeholder_color = m.canvas.palette[PaletteEntry::text_2],
-                                   .selection_color = m.canvas.palette[PaletteEntry::accent_wash],
+                    TextFieldPaint{.text_color = m.canvas.palette[PaletteRole::on_accent_text],
+                                   .placeholder_color = m.canvas.palette[PaletteRole::text_2],
+                                   .selection_color = m.canvas.palette[PaletteRole::accent_wash],
                                    .x = x + 10,
                                    .centre_y = y + s / 2,
                                    .width = std::max(w - 20, 0.0F),
@@ -163,31 +163,31 @@ void draw_search_row(const MenuPaint& m, const MenuPanel& panel) {
                                    .glyph_size = m.canvas.pixel_size,
                                    .focused = true});
   }
-  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteEntry::border, a2), x + 1, std::round(y + s), w - 2, 1, 0));
+  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteRole::border, a2), x + 1, std::round(y + s), w - 2, 1, 0));
 }
 
 void draw_title_row(const MenuPaint& m, const MenuPanel& panel) {
   const float s = panel.search_height, r = panel.title_height, a2 = m.fade.content;
-  draw_cut(m, *m.menu.title, m.color(PaletteEntry::text_2, a2), panel.x + 26, panel.width - 52,
+  draw_cut(m, *m.menu.title, m.color(PaletteRole::text_2, a2), panel.x + 26, panel.width - 52,
            panel.y + s + 0.7F * r);
-  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteEntry::border, a2), panel.x + 1,
+  m.list().rects.push_back(gpu::rect_instance(m.color(PaletteRole::border, a2), panel.x + 1,
                                               std::round(panel.y + s + r), panel.width - 2, 1, 0));
 }
 
 // The shown rows, from the list top down; while a root row is dragged the
 // root's rows sit where their slide has got to, without the dragged one.
-void draw_rows(const MenuPaint& m, const MenuPanel& panel, float list_top) {
+void draw_menu_rows(const MenuPaint& m, const MenuPanel& panel, float list_top) {
   const ContextMenu& menu = m.menu;
   if (panel.is_root && menu.row_motion) {
     for (const auto& [index, offset] : *menu.row_motion) {
       if (index >= panel.items.size() || (menu.drag.dragging && index == menu.drag.item)) continue;
-      draw_row(m, panel, index, list_top + offset);
+      draw_menu_row(m, panel, index, list_top + offset);
     }
     return;
   }
   float y = list_top;
   for (std::size_t index : panel.rows) {
-    draw_row(m, panel, index, y);
+    draw_menu_row(m, panel, index, y);
     y += menu_row_height(panel.items[index]);
   }
 }
@@ -224,10 +224,10 @@ void draw_panel(const MenuPaint& m, const MenuPanel& panel) {
     note = panel.is_root ? &t.no_match : &t.empty;
   }
   if (note != nullptr && *note) {
-    draw_text_buffer(m.list(), **note, m.color(PaletteEntry::text_2, m.fade.content), m.canvas.pixel_size,
+    draw_text_buffer(m.list(), **note, m.color(PaletteRole::text_2, m.fade.content), m.canvas.pixel_size,
                      panel.x + 26, list_top + 18.2F);
   }
-  draw_rows(m, panel, list_top);
+  draw_menu_rows(m, panel, list_top);
   draw_panel_scrollbar(m, panel, list_top);
   pop_clip(m.canvas.layers, kOverlayLayer);
 }
@@ -245,10 +245,10 @@ void draw_dragged_row(const MenuPaint& m, const MenuPanel& root) {
                              std::max(list_top, root.y + root.height - 4 - kMenuItemRowHeight));
   gpu::DrawList& list = m.list();
   push_clip_rect(m.canvas.layers, kOverlayLayer, root.x, root.y, root.width, root.height);
-  list.rects.push_back(gpu::rect_instance(m.color(PaletteEntry::border, a1), x + 2, y - 1, w - 4, 28, 7));
-  list.rects.push_back(gpu::rect_instance(m.color(PaletteEntry::bg_float, a1), x + 3, y, w - 6, 26, 6));
-  list.rects.push_back(gpu::rect_instance(m.color(PaletteEntry::accent_wash, a1), x + 3, y, w - 6, 26, 6));
-  const gpu::Color text = m.color(PaletteEntry::on_accent_text, a1);
+  list.rects.push_back(gpu::rect_instance(m.color(PaletteRole::border, a1), x + 2, y - 1, w - 4, 28, 7));
+  list.rects.push_back(gpu::rect_instance(m.color(PaletteRole::bg_float, a1), x + 3, y, w - 6, 26, 6));
+  list.rects.push_back(gpu::rect_instance(m.color(PaletteRole::accent_wash, a1), x + 3, y, w - 6, 26, 6));
+  const gpu::Color text = m.color(PaletteRole::on_accent_text, a1);
   const float lx = draw_menu_row_marks(list, item, x, y, kMenuItemRowHeight, true, text, a1, m.lead);
   draw_text_buffer(list, *item.label, text, m.canvas.pixel_size, lx, y + 18.2F);
   if (item_opens_submenu(item)) draw_submenu_arrow(m, text, x + w, y + kMenuItemRowHeight / 2);

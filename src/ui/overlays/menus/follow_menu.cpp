@@ -9,7 +9,7 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kInset = 8.0F;
+constexpr float kFollowInset = 8.0F;
 
 std::size_t shown_rows(const FollowMenu& menu) { return std::min(menu.items.size(), kFollowMenuRows); }
 
@@ -26,8 +26,8 @@ Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_h
   if (menu.items.size() > kFollowMenuRows) width += 12.0F;
   width = std::max(width, 180.0F);
   const float height = static_cast<float>(shown_rows(menu)) * kFollowMenuRowHeight + 8.0F;
-  const float x = std::min(menu.anchor_x, window_width - kInset - width);
-  const float y = std::min(menu.anchor_y + 4.0F, window_height - kInset - height);
+  const float x = std::min(menu.anchor_x, window_width - kFollowInset - width);
+  const float y = std::min(menu.anchor_y + 4.0F, window_height - kFollowInset - height);
   return Rect{x, y, width, height};
 }
 

@@ -26,35 +26,35 @@ namespace {
 
 using i18n::TextId;
 
-MenuItem item(text::FontContext& fonts, TextId text, std::string_view id, bool enabled = true) {
+MenuItem local_item(text::FontContext& fonts, TextId text, std::string_view id, bool enabled = true) {
   return push_menu_item(fonts, i18n::tr(text), id, enabled);
 }
 
 void folder_row(text::FontContext& fonts, std::vector<MenuItem>& l, const std::vector<std::string>& paths,
                 LocalMenuFacts& facts) {
-  l.push_back(item(fonts, TextId::ctxmenu_open, "local_open"));
-  l.push_back(item(fonts, TextId::ctxmenu_open_in_new_tab, "open_in_new_tab"));
+  l.push_back(local_item(fonts, TextId::ctxmenu_open, "local_open"));
+  l.push_back(local_item(fonts, TextId::ctxmenu_open_in_new_tab, "open_in_new_tab"));
   if (paths.empty()) return;
   if (fs::is_absolute_real_path(paths.front())) {
-    l.push_back(item(fonts, facts.bookmarked ? TextId::ctxmenu_bookmark_edit : TextId::ctxmenu_bookmark_add,
+    l.push_back(local_item(fonts, facts.bookmarked ? TextId::ctxmenu_bookmark_edit : TextId::ctxmenu_bookmark_add,
                      "local_bookmark"));
   }
   if (facts.storage_hidden) {
-    l.push_back(*facts.storage_hidden ? item(fonts, TextId::ctxmenu_unhide, "unhide_storage")
-                                      : item(fonts, TextId::ctxmenu_hide, "hide_storage"));
+    l.push_back(*facts.storage_hidden ? local_item(fonts, TextId::ctxmenu_unhide, "unhide_storage")
+                                      : local_item(fonts, TextId::ctxmenu_hide, "hide_storage"));
   }
   if (facts.eject) l.push_back(std::move(*facts.eject));
 }
 
 void found_item(text::FontContext& fonts, std::vector<MenuItem>& l, bool is_folder) {
   if (is_folder) {
-    l.push_back(item(fonts, TextId::ctxmenu_open_in_current_tab, "local_open_here"));
-    l.push_back(item(fonts, TextId::ctxmenu_open_in_new_tab, "local_open_new_tab"));
+    l.push_back(local_item(fonts, TextId::ctxmenu_open_in_current_tab, "local_open_here"));
+    l.push_back(local_item(fonts, TextId::ctxmenu_open_in_new_tab, "local_open_new_tab"));
   } else {
-    l.push_back(item(fonts, TextId::ctxmenu_open, "local_open_file"));
+    l.push_back(local_item(fonts, TextId::ctxmenu_open, "local_open_file"));
   }
-  l.push_back(item(fonts, TextId::ctxmenu_open_parent_here, "local_open_parent"));
-  l.push_back(item(fonts, TextId::ctxmenu_open_parent_new_tab, "local_open_parent_new_tab"));
+  l.push_back(local_item(fonts, TextId::ctxmenu_open_parent_here, "local_open_parent"));
+  l.push_back(local_item(fonts, TextId::ctxmenu_open_parent_new_tab, "local_open_parent_new_tab"));
 }
 
 bool any_trash_item(const std::vector<std::string>& paths) {
@@ -71,7 +71,7 @@ LocalMenuFacts local_path_facts(text::FontContext& fonts, const std::string& pat
       .bookmarked = store::is_bookmarked(store::copy_bookmark_store().bookmarks, path)};
   if (fs::is_volume_root(path)) {
     facts.storage_hidden = store::is_hidden_storage(path);
-    if (path != "/" && fs::volume_is_ejectable(path)) facts.eject = item(fonts, TextId::ctxmenu_eject, "eject_volume");
+    if (path != "/" && fs::volume_is_ejectable(path)) facts.eject = local_item(fonts, TextId::ctxmenu_eject, "eject_volume");
   }
   return facts;
 }
@@ -87,26 +87,26 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
     case LocalMenu::tags: break;
     case LocalMenu::folder_row: folder_row(fonts, l, paths, facts); break;
     case LocalMenu::bookmark_row:
-      l.push_back(item(fonts, TextId::ctxmenu_open, "local_open"));
-      l.push_back(item(fonts, TextId::ctxmenu_open_in_new_tab, "open_in_new_tab"));
-      l.push_back(item(fonts, TextId::ctxmenu_rename, "local_bm_rename"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_open, "local_open"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_open_in_new_tab, "open_in_new_tab"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_rename, "local_bm_rename"));
       break;
     case LocalMenu::found_item: found_item(fonts, l, kind.flag); break;
     case LocalMenu::picker_row:
-      l.push_back(item(fonts, TextId::ctxmenu_rename, "rename"));
-      l.push_back(item(fonts, TextId::ctxmenu_delete, "picker_delete"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_rename, "rename"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_delete, "picker_delete"));
       break;
     case LocalMenu::picker_blank:
-      l.push_back(item(fonts, TextId::ctxmenu_new_folder, "picker_new_folder", kind.flag));
-      l.push_back(item(fonts, TextId::ctxmenu_refresh, "picker_refresh"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_new_folder, "picker_new_folder", kind.flag));
+      l.push_back(local_item(fonts, TextId::ctxmenu_refresh, "picker_refresh"));
       break;
     case LocalMenu::trash_items:
-      l.push_back(item(fonts, TextId::ctxmenu_trash_restore, "trash_restore", any_trash_item(paths)));
-      l.push_back(item(fonts, TextId::ctxmenu_trash_purge, "trash_purge"));
+      l.push_back(local_item(fonts, TextId::ctxmenu_trash_restore, "trash_restore", any_trash_item(paths)));
+      l.push_back(local_item(fonts, TextId::ctxmenu_trash_purge, "trash_purge"));
       break;
-    case LocalMenu::trash_blank: l.push_back(item(fonts, TextId::ctxmenu_trash_empty, "trash_empty", !kind.flag)); break;
+    case LocalMenu::trash_blank: l.push_back(local_item(fonts, TextId::ctxmenu_trash_empty, "trash_empty", !kind.flag)); break;
     case LocalMenu::pane_group_blank: {
-      MenuItem preview = item(fonts, TextId::ctxmenu_new_preview_tab, "new_preview_tab", kind.flag);
+      MenuItem preview = local_item(fonts, TextId::ctxmenu_new_preview_tab, "new_preview_tab", kind.flag);
       if (!kind.flag) preview.tooltip = std::string(i18n::tr(TextId::ctxmenu_new_preview_tab_no_files));
       l.push_back(std::move(preview));
       l.push_back(new_terminal_item(fonts, i18n::tr(TextId::ctxmenu_new_terminal_tab), std::nullopt, facts.shells));
@@ -115,7 +115,7 @@ std::optional<std::vector<MenuItem>> local_menu_items(text::FontContext& fonts, 
   }
   const bool ends_with_tags = kind.kind == LocalMenu::folder_row || kind.kind == LocalMenu::bookmark_row ||
                               kind.kind == LocalMenu::found_item;
-  if (ends_with_tags) l.push_back(item(fonts, TextId::ctxmenu_copy_path, "local_copy_path"));
+  if (ends_with_tags) l.push_back(local_item(fonts, TextId::ctxmenu_copy_path, "local_copy_path"));
   if (kind.kind == LocalMenu::tags || (ends_with_tags && !facts.tag_rows.empty())) {
     if (kind.kind != LocalMenu::tags) l.push_back(menu_separator());
     std::move(facts.tag_rows.begin(), facts.tag_rows.end(), std::back_inserter(l));
@@ -173,10 +173,10 @@ std::string bookmark_folder_title(const std::vector<store::BookmarkFolder>& fold
 std::vector<MenuItem> bookmark_folder_menu_items(text::FontContext& fonts, std::string_view folder_name) {
   return {new_header_item(fonts, folder_name),
           menu_separator(),
-          item(fonts, TextId::bookmark_menu_new_subfolder, "bm_new_sub"),
-          item(fonts, TextId::bookmark_menu_rename, "bm_rename"),
+          local_item(fonts, TextId::bookmark_menu_new_subfolder, "bm_new_sub"),
+          local_item(fonts, TextId::bookmark_menu_rename, "bm_rename"),
           menu_separator(),
-          item(fonts, TextId::bookmark_menu_delete, "bm_delete")};
+          local_item(fonts, TextId::bookmark_menu_delete, "bm_delete")};
 }
 
 }  // namespace quorin::ui

@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 6> kNewFolder = {"新建文件夹", "新�
 constexpr std::array<std::string_view, 5> kExplorer = {"在资源管理器中打开", "在文件资源管理器中打开",
                                                        "在檔案總管中開啟", "Open in Explorer",
                                                        "Open in File Explorer"};
-constexpr std::array<std::string_view, 4> kTerminal = {"在终端中打开", "在終端機中開啟", "Open in Terminal",
+constexpr std::array<std::string_view, 4> kTerminalIdentities = {"在终端中打开", "在終端機中開啟", "Open in Terminal",
                                                        "Open in Windows Terminal"};
 
 constexpr std::array<IdentityLabels, 12> kIdentities = {{
@@ -47,7 +47,7 @@ constexpr std::array<IdentityLabels, 12> kIdentities = {{
     {properties, kProperties},
     {new_folder, kNewFolder},
     {explorer, kExplorer},
-    {terminal, kTerminal},
+    {terminal, kTerminalIdentities},
 }};
 
 constexpr std::array<std::pair<std::string_view, MenuLabelIdentity>, 6> kVerbs = {{

@@ -8,7 +8,7 @@ namespace quorin::ui {
 namespace {
 
 template <std::size_t N>
-std::optional<std::string_view> entry(const std::array<std::string_view, N>& table, std::uint8_t index) {
+std::optional<std::string_view> label_entry(const std::array<std::string_view, N>& table, std::uint8_t index) {
   if (index >= N) return std::nullopt;
   return table[index];
 }
@@ -19,7 +19,7 @@ std::optional<std::string_view> layout_menu_action_id(std::uint8_t index) {
   static constexpr std::array<std::string_view, 10> kIds = {
       "save_current_as", "new_blank", "new_from_template", "load", "reload",
       "save_into",       "duplicate", "rename",            "lock", "delete"};
-  return entry(kIds, index);
+  return label_entry(kIds, index);
 }
 
 std::optional<std::string_view> bookmark_folder_menu_label(std::uint8_t index) {
@@ -33,7 +33,7 @@ std::optional<std::string_view> bookmark_folder_menu_label(std::uint8_t index) {
 
 std::optional<std::string_view> tree_action_key(std::uint8_t index) {
   static constexpr std::array<std::string_view, 4> kKeys = {"new_child", "rename", "recolor", "delete"};
-  return entry(kKeys, index);
+  return label_entry(kKeys, index);
 }
 
 }  // namespace quorin::ui

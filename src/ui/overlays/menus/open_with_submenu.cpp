@@ -15,7 +15,7 @@ namespace {
 using i18n::TextId;
 using Kind = OpenWithRow::Kind;
 
-std::string text(TextId id) { return std::string(i18n::tr(id)); }
+std::string open_with_text(TextId id) { return std::string(i18n::tr(id)); }
 
 // A pin names the same program as an associated one: the same entry file,
 // or the entry's id (its file name) as pins may hold it.
@@ -88,9 +88,9 @@ std::vector<OpenWithRow> open_with_rows(const std::optional<std::string>& source
   const bool any_pin_default = std::find(pin_default.begin(), pin_default.end(), true) != pin_default.end();
   if (associated.empty() && !any_pin_default) {
     if (!source) {
-      rows.push_back(OpenWithRow{.kind = Kind::info, .label = text(TextId::ctxmenu_open_with_mixed)});
+      rows.push_back(OpenWithRow{.kind = Kind::info, .label = open_with_text(TextId::ctxmenu_open_with_mixed)});
     } else if (choices.show_assoc) {
-      rows.push_back(OpenWithRow{.kind = Kind::info, .label = text(TextId::ctxmenu_open_with_none)});
+      rows.push_back(OpenWithRow{.kind = Kind::info, .label = open_with_text(TextId::ctxmenu_open_with_none)});
     }
   }
   if (!rows.empty()) rows.push_back(OpenWithRow{});
@@ -103,10 +103,10 @@ std::vector<OpenWithRow> open_with_rows(const std::optional<std::string>& source
     rows.push_back(OpenWithRow{.kind = Kind::pin, .label = pins[i].name, .program = pins[i].program,
                                .icon = std::move(icon), .is_default = pin_default[i]});
   }
-  if (pins.empty()) rows.push_back(OpenWithRow{.kind = Kind::info, .label = text(TextId::ctxmenu_open_with_no_pins)});
+  if (pins.empty()) rows.push_back(OpenWithRow{.kind = Kind::info, .label = open_with_text(TextId::ctxmenu_open_with_no_pins)});
   rows.push_back(OpenWithRow{});
   rows.push_back(OpenWithRow{.kind = Kind::manage,
-                             .label = text(TextId::ctxmenu_open_with_manage),
+                             .label = open_with_text(TextId::ctxmenu_open_with_manage),
                              .extension = source && !source->empty() ? source : std::nullopt});
   return rows;
 }

@@ -80,7 +80,7 @@ void compress(const ShellMenuServices& s, const std::vector<std::string>& paths)
   if (s.launch) s.launch(compress_launch(folder, *archive, names));
 }
 
-void paste(const ShellMenuServices& s, const std::string& destination) {
+void paste_into(const ShellMenuServices& s, const std::string& destination) {
   if (!s.read_clipboard || !s.paste) return;
   const auto content = s.read_clipboard();
   if (!content || content->paths.empty()) return;
@@ -119,7 +119,7 @@ void run_on_selection(MacShellAction action, const std::vector<std::string>& pat
       if (s.trash && !paths.empty()) s.trash(std::vector<stdfs::path>(paths.begin(), paths.end()));
       break;
     case MacShellAction::PasteInto:
-      if (paths.size() == 1) paste(s, paths.front());
+      if (paths.size() == 1) paste_into(s, paths.front());
       break;
     default: break;  // a folder's action, or one Linux does not offer
   }
@@ -129,7 +129,7 @@ void run_on_folder(MacShellAction action, const std::string& folder, const Shell
   switch (action) {
     case MacShellAction::OpenInFileManager: launch(s, "xdg-open", {folder}); break;
     case MacShellAction::OpenInTerminal: launch(s, "x-terminal-emulator", {}, folder); break;
-    case MacShellAction::Paste: paste(s, folder); break;
+    case MacShellAction::Paste: paste_into(s, folder); break;
     case MacShellAction::NewFolder:
       if (s.new_folder) s.new_folder(folder);
       break;

@@ -7,6 +7,7 @@
 #include "i18n/text_lookup.h"
 #include "text/shape_text.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
 
@@ -19,15 +20,11 @@ constexpr float kDropMenuWidth = 184.0F;
 constexpr float kTextMenuWidth = 148.0F;
 constexpr float kMainMenuMinWidth = 168.0F;
 
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-}
-
 std::int32_t row_at(const Rect& panel, float y) {
   return static_cast<std::int32_t>(std::floor((y - panel.y - kSmallMenuTopMargin) / kSmallMenuRowHeight));
 }
 
-std::vector<text::TextLayout> shape_all(text::FontContext& fonts, std::initializer_list<TextId> ids) {
+std::vector<text::TextLayout> shape_small_menus(text::FontContext& fonts, std::initializer_list<TextId> ids) {
   std::vector<text::TextLayout> out;
   for (TextId id : ids) out.push_back(text::shape_ui_label(fonts, i18n::tr(id)));
   return out;
@@ -44,7 +41,7 @@ Rect anchored_rect(const SmallMenu& menu, float width, float window_width, float
 }
 
 SmallMenuHit anchored_hit(const SmallMenu& menu, const Rect& panel, float x, float y) {
-  if (!menu.open || !inside(panel, x, y)) return {};
+  if (!menu.open || !holds_point(panel, x, y)) return {};
   const std::int32_t row = row_at(panel, y);
   const auto count = static_cast<std::int32_t>(small_menu_items(menu).size());
   const bool on_item = y >= panel.y + kSmallMenuTopMargin && row < count;
@@ -62,7 +59,7 @@ float small_menu_height(std::size_t items) {
 }
 
 std::vector<text::TextLayout> main_menu_items(text::FontContext& fonts) {
-  return shape_all(fonts, {TextId::menu_settings, TextId::menu_plugins});
+  return shape_small_menus(fonts, {TextId::menu_settings, TextId::menu_plugins});
 }
 
 Rect main_menu_rect(std::span<const text::TextLayout> items, float row_height) {
@@ -74,18 +71,18 @@ Rect main_menu_rect(std::span<const text::TextLayout> items, float row_height) {
 }
 
 MainMenuHit main_menu_hit(const SmallMenu& menu, float row_height, float x, float y) {
-  if (inside(main_menu_button_rect(row_height), x, y)) return MainMenuHit{MainMenuHit::Kind::Button, 0};
+  if (holds_point(main_menu_button_rect(row_height), x, y)) return MainMenuHit{MainMenuHit::Kind::Button, 0};
   if (!menu.open) return {};
   const Rect panel = main_menu_rect(menu.items, row_height);
-  if (!inside(panel, x, y) || y < panel.y + kSmallMenuTopMargin) return {};
+  if (!holds_point(panel, x, y) || y < panel.y + kSmallMenuTopMargin) return {};
   const std::int32_t row = row_at(panel, y);
   if (row >= static_cast<std::int32_t>(menu.items.size())) return {};
   return MainMenuHit{MainMenuHit::Kind::Item, static_cast<std::size_t>(row)};
 }
 
 SmallMenuLists drop_menu_items(text::FontContext& fonts) {
-  return SmallMenuLists{shape_all(fonts, {TextId::drop_menu_copy, TextId::drop_menu_move, TextId::drop_menu_cancel}),
-                        shape_all(fonts, {TextId::drop_menu_save, TextId::drop_menu_cancel})};
+  return SmallMenuLists{shape_small_menus(fonts, {TextId::drop_menu_copy, TextId::drop_menu_move, TextId::drop_menu_cancel}),
+                        shape_small_menus(fonts, {TextId::drop_menu_save, TextId::drop_menu_cancel})};
 }
 
 Rect drop_confirm_menu_rect(const SmallMenu& menu, float window_width, float window_height) {
@@ -97,8 +94,8 @@ SmallMenuHit drop_menu_hit(const SmallMenu& menu, float window_width, float wind
 }
 
 SmallMenuLists text_menu_items(text::FontContext& fonts) {
-  return SmallMenuLists{shape_all(fonts, {TextId::ctxmenu_copy, TextId::ctxmenu_select_all, TextId::ctxmenu_text_wrap}),
-                        shape_all(fonts, {TextId::ctxmenu_copy_cell})};
+  return SmallMenuLists{shape_small_menus(fonts, {TextId::ctxmenu_copy, TextId::ctxmenu_select_all, TextId::ctxmenu_text_wrap}),
+                        shape_small_menus(fonts, {TextId::ctxmenu_copy_cell})};
 }
 
 Rect text_context_menu_rect(const SmallMenu& menu, float window_width, float window_height) {

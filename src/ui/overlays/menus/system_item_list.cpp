@@ -17,49 +17,49 @@ bool is_folder(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
-std::string text(TextId id) { return std::string(i18n::tr(id)); }
+std::string system_item_text(TextId id) { return std::string(i18n::tr(id)); }
 
 void push_separator(SystemItemList& list) { list.items.push_back(SystemItem{}); }
 
 void build_selection(SystemItemList& list, const std::vector<std::string>& paths, bool clipboard_has_items) {
-  push_system_item(list, text(TextId::ctxmenu_open), true, MacShellAction::Open);
+  push_system_item(list, system_item_text(TextId::ctxmenu_open), true, MacShellAction::Open);
   if (std::none_of(paths.begin(), paths.end(), is_folder)) {
     SystemItem open_with;  // its submenu is the menu's to attach
-    open_with.label = text(TextId::ctxmenu_open_with);
+    open_with.label = system_item_text(TextId::ctxmenu_open_with);
     list.items.push_back(std::move(open_with));
   }
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_duplicate), false, MacShellAction::Duplicate);
-  push_system_item(list, text(TextId::ctxmenu_make_alias), false, MacShellAction::MakeAlias);
-  push_system_item(list, text(TextId::ctxmenu_compress), false, MacShellAction::Compress);
+  push_system_item(list, system_item_text(TextId::ctxmenu_duplicate), false, MacShellAction::Duplicate);
+  push_system_item(list, system_item_text(TextId::ctxmenu_make_alias), false, MacShellAction::MakeAlias);
+  push_system_item(list, system_item_text(TextId::ctxmenu_compress), false, MacShellAction::Compress);
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_copy_path), false, MacShellAction::CopyPath);
+  push_system_item(list, system_item_text(TextId::ctxmenu_copy_path), false, MacShellAction::CopyPath);
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_copy), false, MacShellAction::Copy);
-  push_system_item(list, text(TextId::ctxmenu_cut), false, MacShellAction::Cut);
+  push_system_item(list, system_item_text(TextId::ctxmenu_copy), false, MacShellAction::Copy);
+  push_system_item(list, system_item_text(TextId::ctxmenu_cut), false, MacShellAction::Cut);
   if (paths.size() == 1 && is_folder(paths.front())) {
-    push_system_item_with_tip(list, text(TextId::ctxmenu_paste_into), MacShellAction::PasteInto, clipboard_has_items,
+    push_system_item_with_tip(list, system_item_text(TextId::ctxmenu_paste_into), MacShellAction::PasteInto, clipboard_has_items,
                               clipboard_has_items ? std::nullopt
-                                                  : std::optional(text(TextId::ctxmenu_paste_tip_empty)));
+                                                  : std::optional(system_item_text(TextId::ctxmenu_paste_tip_empty)));
   }
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_trash), false, MacShellAction::MoveToTrash);
+  push_system_item(list, system_item_text(TextId::ctxmenu_trash), false, MacShellAction::MoveToTrash);
 }
 
 void build_folder(SystemItemList& list, const std::string& folder, bool clipboard_has_items) {
   std::optional<std::string> tip;
   if (!clipboard_has_items) {
-    tip = text(TextId::ctxmenu_paste_tip_empty);
+    tip = system_item_text(TextId::ctxmenu_paste_tip_empty);
   } else if (!is_folder(folder)) {
-    tip = text(TextId::ctxmenu_paste_tip_no_dest);
+    tip = system_item_text(TextId::ctxmenu_paste_tip_no_dest);
   }
   const bool enabled = !tip;
-  push_system_item_with_tip(list, text(TextId::ctxmenu_paste), MacShellAction::Paste, enabled, std::move(tip));
+  push_system_item_with_tip(list, system_item_text(TextId::ctxmenu_paste), MacShellAction::Paste, enabled, std::move(tip));
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_new_folder), false, MacShellAction::NewFolder);
+  push_system_item(list, system_item_text(TextId::ctxmenu_new_folder), false, MacShellAction::NewFolder);
   push_separator(list);
-  push_system_item(list, text(TextId::ctxmenu_open_in_file_manager), false, MacShellAction::OpenInFileManager);
-  push_system_item(list, text(TextId::ctxmenu_open_in_terminal), false, MacShellAction::OpenInTerminal);
+  push_system_item(list, system_item_text(TextId::ctxmenu_open_in_file_manager), false, MacShellAction::OpenInFileManager);
+  push_system_item(list, system_item_text(TextId::ctxmenu_open_in_terminal), false, MacShellAction::OpenInTerminal);
 }
 
 }  // namespace

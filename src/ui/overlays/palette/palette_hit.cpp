@@ -13,7 +13,7 @@ namespace quorin::ui {
 
 namespace {
 
-using K = ElementKind;
+using EK = ElementKind;
 
 constexpr float kCloseZone = 44;
 constexpr float kKnobReach = 10.5F;
@@ -31,7 +31,7 @@ bool point_in_rect_open_end(const Rect& r, float x, float y) {
 }
 
 std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollbar>& bar, float px, float py,
-                                             K thumb, K track) {
+                                             EK thumb, EK track) {
   if (!bar || !point_in_rect(bar->track, px, py)) return std::nullopt;
   const bool on_thumb = py >= bar->thumb.y && py <= bar->thumb.y + bar->thumb.height;
   return element(on_thumb ? thumb : track);
@@ -40,13 +40,13 @@ std::optional<SettingsElement> scrollbar_hit(const std::optional<PaletteScrollba
 // A page that has not registered its own test: its frame only.
 SettingsElement page_frame_hit(const PaletteState& state, const Rect& p, float px, float py) {
   const bool answer_required = terms_answer_required(state);
-  if (!point_in_rect(p, px, py)) return element(answer_required ? K::Panel : K::Outside);
+  if (!point_in_rect(p, px, py)) return element(answer_required ? EK::Panel : EK::Outside);
   if (state.setup_page || state.scheme_editor) {
     if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
-    return element(K::Panel);
+    return element(EK::Panel);
   }
-  if (!answer_required && in_close_zone(p, px, py)) return element(K::Close);
-  return element(K::Panel);
+  if (!answer_required && in_close_zone(p, px, py)) return element(EK::Close);
+  return element(EK::Panel);
 }
 
 SettingsElement slider_hit(const PaletteState& state, std::uint32_t w, std::uint32_t h, ListSlider slider,
@@ -57,21 +57,21 @@ SettingsElement slider_hit(const PaletteState& state, std::uint32_t w, std::uint
   const float knob_x = row->track.x + row->track.width * list_slider_fraction(state, slider);
   const bool near_knob_x = std::abs(px - knob_x) <= kKnobReach;
   if (slider == ListSlider::ui_scale) {
-    if (px >= row->minus.x && px <= row->minus.x + row->minus.width) return element(K::ScaleMinus);
-    if (px >= row->plus.x && px <= row->plus.x + row->plus.width) return element(K::ScalePlus);
-    if (near_knob_x && std::abs(py - row->centre_y) <= kKnobReach) return element(K::ScaleKnob);
+    if (px >= row->minus.x && px <= row->minus.x + row->minus.width) return element(EK::ScaleMinus);
+    if (px >= row->plus.x && px <= row->plus.x + row->plus.width) return element(EK::ScalePlus);
+    if (near_knob_x && std::abs(py - row->centre_y) <= kKnobReach) return element(EK::ScaleKnob);
     if (px >= row->track.x && px <= track_end && std::abs(py - row->centre_y) <= kTrackReach) {
-      return element(K::ScaleTrack);
+      return element(EK::ScaleTrack);
     }
     return {};
   }
   if (!(px >= row->track.x - 7 && px <= track_end + 7)) return {};
   switch (slider) {
-    case ListSlider::icon_size: return element(near_knob_x ? K::IconSizeKnob : K::IconSizeTrack);
-    case ListSlider::frame_rate: return element(near_knob_x ? K::FrameRateKnob : K::FrameRateTrack);
+    case ListSlider::icon_size: return element(near_knob_x ? EK::IconSizeKnob : EK::IconSizeTrack);
+    case ListSlider::frame_rate: return element(near_knob_x ? EK::FrameRateKnob : EK::FrameRateTrack);
     case ListSlider::vram_budget:
     case ListSlider::text_budget:
-      return element_a(near_knob_x ? K::BudgetKnob : K::BudgetTrack, slider == ListSlider::vram_budget ? 0 : 1);
+      return element_a(near_knob_x ? EK::BudgetKnob : EK::BudgetTrack, slider == ListSlider::vram_budget ? 0 : 1);
     case ListSlider::ui_scale: break;
   }
   return {};
@@ -80,25 +80,25 @@ SettingsElement slider_hit(const PaletteState& state, std::uint32_t w, std::uint
 // A row of the main list under the pointer, by what its entry holds.
 SettingsElement list_row_hit(const PaletteState& state, std::uint32_t w, std::uint32_t h, std::size_t position,
                              float px, float py) {
-  if (is_header_row(state, position)) return element(K::Panel);
-  if (state.path_mode) return element(K::ListRow, position);
+  if (is_header_row(state, position)) return element(EK::Panel);
+  if (state.path_mode) return element(EK::ListRow, position);
   const PaletteEntry* e = row_entry(state, position);
-  if (e == nullptr) return element(K::ListRow, position);
+  if (e == nullptr) return element(EK::ListRow, position);
   const SettingsKey key{e->id, e->extra};
   if (e->id != kCommandEntryId) {
     if (const auto slider = list_slider_of(e->id)) {
       const SettingsElement hit = slider_hit(state, w, h, *slider, px, py);
-      if (hit.kind != K::None) return hit;
+      if (hit.kind != EK::None) return hit;
     }
     for (const Rect& link : description_link_rects(state, w, h, key)) {
-      if (point_in_rect_open_end(link, px, py)) return {K::DescriptionLink, key.id, key.extra, 0, 0};
+      if (point_in_rect_open_end(link, px, py)) return {EK::DescriptionLink, key.id, key.extra, 0, 0};
     }
     if (const auto switch_element = entry_switch_element(key)) {
       const auto toggle = entry_toggle_rect(state, w, h, key);
       if (toggle && point_in_rect(*toggle, px, py)) return *switch_element;
     }
   }
-  return element(K::ListRow, position);
+  return element(EK::ListRow, position);
 }
 
 SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::uint32_t h, const Rect& p, float px,
@@ -106,28 +106,28 @@ SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::u
   if (state.choice.kind != kNoChoicePopup) {
     const PopupPlacement placed = choice_popup_rect(state, state.choice.kind, w, h, p);
     const auto item = choice_popup_item_at(state.choice.option_count, state.choice.first_visible, px, py, placed.rect);
-    if (item) return element_a(K::ChoiceItem, state.choice.kind, *item);
-    return element_a(K::ChoiceOutside, state.choice.kind);
+    if (item) return element_a(EK::ChoiceItem, state.choice.kind, *item);
+    return element_a(EK::ChoiceOutside, state.choice.kind);
   }
-  if (!point_in_rect(p, px, py)) return element(K::Outside);
-  if (state.ui_scale_dragging) return element(K::ScaleTrack);
-  if (state.icon_size_drag) return element(K::IconSizeTrack);
-  if (state.frame_rate_drag) return element(K::FrameRateTrack);
-  if (state.budget_drag) return element_a(K::BudgetTrack, state.budget_drag->first);
+  if (!point_in_rect(p, px, py)) return element(EK::Outside);
+  if (state.ui_scale_dragging) return element(EK::ScaleTrack);
+  if (state.icon_size_drag) return element(EK::IconSizeTrack);
+  if (state.frame_rate_drag) return element(EK::FrameRateTrack);
+  if (state.budget_drag) return element_a(EK::BudgetTrack, state.budget_drag->first);
   if (const auto header = palette_header_hit(state, px, py, p)) return element(*header);
 
   if (state.initialised && rail_shown(state) && px < p.x + rail_width(state)) {
-    if (const auto bar = scrollbar_hit(rail_scrollbar_rect(state, w, h), px, py, K::RailThumb, K::RailTrack)) {
+    if (const auto bar = scrollbar_hit(rail_scrollbar_rect(state, w, h), px, py, EK::RailThumb, EK::RailTrack)) {
       return *bar;
     }
     const auto [first, end] = rail_visible_range(state, w, h);
     for (std::size_t j = first; j < end; ++j) {
       const Rect row = rail_row_rect(state, p, j, first);
-      if (point_in_rect(row, px, py)) return element(K::CategoryRow, j);
+      if (point_in_rect(row, px, py)) return element(EK::CategoryRow, j);
     }
     const auto link = update_link_rect(state, w, h, p.x, p.y);
-    if (link && point_in_rect(*link, px, py)) return element(K::UpdateLink);
-    return element(K::Panel);
+    if (link && point_in_rect(*link, px, py)) return element(EK::UpdateLink);
+    return element(EK::Panel);
   }
 
   const std::size_t visible = palette_visible_rows(state, w, h);
@@ -138,7 +138,7 @@ SettingsElement main_view_hit(const PaletteState& state, std::uint32_t w, std::u
       return list_row_hit(state, w, h, static_cast<std::size_t>(state.first_visible) + i, px, py);
     }
   }
-  return element(K::Panel);
+  return element(EK::Panel);
 }
 
 }  // namespace
@@ -149,22 +149,22 @@ bool point_in_rect(const Rect& r, float x, float y) {
 
 std::optional<ElementKind> palette_header_hit(const PaletteState& state, float px, float py, const Rect& p) {
   if (!in_header_band(p, py)) return std::nullopt;
-  if (in_close_zone(p, px, py)) return K::Close;
+  if (in_close_zone(p, px, py)) return EK::Close;
   const auto [query_x, query_width] = palette_query_field_span(p);
-  if (px >= query_x && px <= query_x + query_width) return K::QueryField;
-  if (state.path_mode) return K::Panel;
-  if (px < query_x) return any_sub_page_open(state) ? K::HeaderBack : K::Panel;
-  return K::Panel;
+  if (px >= query_x && px <= query_x + query_width) return EK::QueryField;
+  if (state.path_mode) return EK::Panel;
+  if (px < query_x) return any_sub_page_open(state) ? EK::HeaderBack : EK::Panel;
+  return EK::Panel;
 }
 
 SettingsElement palette_hit_test(const PaletteState& state, std::uint32_t window_width, std::uint32_t window_height,
                                  float px, float py) {
   if (!state.shown) return {};
-  if (state.scrollbar_drag.which == 0) return element(K::ListThumb);
-  if (state.scrollbar_drag.which == 1) return element(K::RailThumb);
+  if (state.scrollbar_drag.which == 0) return element(EK::ListThumb);
+  if (state.scrollbar_drag.which == 1) return element(EK::RailThumb);
   if (state.choice.kind == kNoChoicePopup) {
     const auto bar = list_scrollbar_rect(state, window_width, window_height);
-    if (const auto hit = scrollbar_hit(bar, px, py, K::ListThumb, K::ListTrack)) return *hit;
+    if (const auto hit = scrollbar_hit(bar, px, py, EK::ListThumb, EK::ListTrack)) return *hit;
   }
   const Rect panel = palette_rect(state, window_width, window_height);
   if (const auto page = first_open_settings_page(state)) {
@@ -180,11 +180,11 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
                           float py) {
   const SettingsElement hit = palette_hit_test(state, window_width, window_height, px, py);
   bool changed = false;
-  if (hit.kind == K::ChoiceItem && state.choice.kind != kNoChoicePopup && state.choice.highlighted != hit.index) {
+  if (hit.kind == EK::ChoiceItem && state.choice.kind != kNoChoicePopup && state.choice.highlighted != hit.index) {
     state.choice.highlighted = hit.index;
     changed = true;
   }
-  if (hit.kind == K::SchemeBaseItem && state.scheme_base_open && state.scheme_base_highlight != hit.index) {
+  if (hit.kind == EK::SchemeBaseItem && state.scheme_base_open && state.scheme_base_highlight != hit.index) {
     state.scheme_base_highlight = hit.index;
     changed = true;
   }
@@ -198,7 +198,7 @@ bool update_palette_hover(PaletteState& state, std::uint32_t window_width, std::
 
 PaletteCursor palette_cursor(const PaletteState& state, std::uint32_t window_width, std::uint32_t window_height,
                              float px, float py) {
-  if (palette_hit_test(state, window_width, window_height, px, py).kind == K::QueryField) return PaletteCursor::text;
+  if (palette_hit_test(state, window_width, window_height, px, py).kind == EK::QueryField) return PaletteCursor::text;
   return element_cursor(state.hovered.kind);
 }
 

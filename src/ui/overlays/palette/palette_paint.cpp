@@ -28,7 +28,7 @@ namespace quorin::ui {
 
 namespace {
 
-using K = ElementKind;
+using EK = ElementKind;
 
 constexpr gpu::Color kBackdrop = gpu::Color::from_bytes(0, 0, 0, 0x8C);
 constexpr std::array<float, 6> kPresetScales = {0.75F, 1.0F, 1.25F, 1.5F, 1.75F, 2.0F};
@@ -50,13 +50,13 @@ struct Frame {
   float offset;
 };
 
-Rect moved(Rect r, float dy) {
+Rect palette_moved(Rect r, float dy) {
   r.y += dy;
   return r;
 }
 
-bool hovered(const PaletteState& s, K kind) { return s.hovered.kind == kind; }
-bool hovered(const PaletteState& s, const SettingsElement& e) { return settings_element_eq(s.hovered, e); }
+bool palette_hovered(const PaletteState& s, EK kind) { return s.hovered.kind == kind; }
+bool palette_hovered(const PaletteState& s, const SettingsElement& e) { return settings_element_eq(s.hovered, e); }
 
 // The rows' column: right of the rail while it shows.
 Rect first_row_rect(const PaletteState& state, const Rect& panel) {
@@ -86,18 +86,18 @@ void draw_root_header(const Frame& f) {
   } else if (rail_shown(s)) {
     p.draw_magnifier(p.colors.text_muted, p.colors.panel_bg, panel.x + 21, centre);
   } else {
-    const bool back = hovered(s, K::AppearanceBack) || hovered(s, K::HeaderBack);
+    const bool back = palette_hovered(s, EK::AppearanceBack) || palette_hovered(s, EK::HeaderBack);
     const gpu::Color c = back ? p.colors.text : p.colors.text_muted;
     p.draw_dot_line(c, panel.x + 21, centre, panel.x + 25.5F, centre - 4.5F, 1.9F);
     p.draw_dot_line(c, panel.x + 21, centre, panel.x + 25.5F, centre + 4.5F, 1.9F);
   }
   p.fill({panel.x + 1, panel.y + kPaletteHeaderHeight, panel.width - 2, 1}, p.colors.border, 0);
-  p.draw_close_button(hovered(s, K::Close), panel.x, panel.y, panel.width);
+  p.draw_close_button(palette_hovered(s, EK::Close), panel.x, panel.y, panel.width);
   const auto [x, w] = palette_query_field_span(panel);
   p.draw_query_field(s.query, &s.placeholder, x, w, centre, f.context.query_focused);
 }
 
-void draw_rail(const Frame& f) {
+void draw_palette_rail(const Frame& f) {
   const PaletteState& s = f.state;
   const PalettePainter& p = f.p;
   const Rect& panel = f.panel;
@@ -110,7 +110,7 @@ void draw_rail(const Frame& f) {
   for (std::size_t m = first; m < end && m < s.categories.size(); ++m) {
     const Rect row = rail_row_rect(s, panel, m, first);
     const Rect fill{row.x, row.y + 2, row.width, 36};
-    const bool over = hovered(s, element(K::CategoryRow, m));
+    const bool over = palette_hovered(s, element(EK::CategoryRow, m));
     if (marked == m) {
       p.fill(fill, over ? p.colors.selected_hover_fill : p.colors.selected_fill, 6);
     } else if (over) {
@@ -119,10 +119,10 @@ void draw_rail(const Frame& f) {
     p.text_truncated(s.categories[m].title, marked == m ? p.colors.text : p.colors.text_muted, panel.x + 22,
                      title_room, row.y + 25.6F);
   }
-  const Rect rest = moved(panel, -f.offset);
+  const Rect rest = palette_moved(panel, -f.offset);
   if (s.update_hint.label) {
     if (const std::optional<float> line = update_link_line(s, f.width, f.height, rest.y)) {
-      if (hovered(s, K::UpdateLink)) {
+      if (palette_hovered(s, EK::UpdateLink)) {
         if (const std::optional<Rect> r = update_link_rect(s, f.width, f.height, rest.x, rest.y)) {
           p.fill({r->x, r->y + 2 + f.offset, r->width, r->height - 4}, p.colors.hover_fill, 6);
         }
@@ -163,16 +163,16 @@ std::vector<float> slider_ticks(ListSlider slider) {
 
 bool slider_active(const PaletteState& s, ListSlider slider) {
   switch (slider) {
-    case ListSlider::ui_scale: return s.ui_scale_dragging || hovered(s, K::ScaleTrack) || hovered(s, K::ScaleKnob);
+    case ListSlider::ui_scale: return s.ui_scale_dragging || palette_hovered(s, EK::ScaleTrack) || palette_hovered(s, EK::ScaleKnob);
     case ListSlider::icon_size:
-      return s.icon_size_drag.has_value() || hovered(s, K::IconSizeTrack) || hovered(s, K::IconSizeKnob);
+      return s.icon_size_drag.has_value() || palette_hovered(s, EK::IconSizeTrack) || palette_hovered(s, EK::IconSizeKnob);
     case ListSlider::frame_rate:
-      return s.frame_rate_drag.has_value() || hovered(s, K::FrameRateTrack) || hovered(s, K::FrameRateKnob);
+      return s.frame_rate_drag.has_value() || palette_hovered(s, EK::FrameRateTrack) || palette_hovered(s, EK::FrameRateKnob);
     case ListSlider::vram_budget:
     case ListSlider::text_budget: {
       const std::uint8_t which = slider == ListSlider::vram_budget ? 0 : 1;
-      return (s.budget_drag && s.budget_drag->first == which) || hovered(s, element_a(K::BudgetTrack, which)) ||
-             hovered(s, element_a(K::BudgetKnob, which));
+      return (s.budget_drag && s.budget_drag->first == which) || palette_hovered(s, element_a(EK::BudgetTrack, which)) ||
+             palette_hovered(s, element_a(EK::BudgetKnob, which));
     }
   }
   return false;
@@ -202,7 +202,7 @@ std::size_t nearest_preset(float scale) {
 
 void draw_scale_button(const Frame& f, const Rect& button, float centre, bool plus, bool enabled) {
   const PalettePainter& p = f.p;
-  if (enabled && hovered(f.state, plus ? K::ScalePlus : K::ScaleMinus)) {
+  if (enabled && palette_hovered(f.state, plus ? EK::ScalePlus : EK::ScaleMinus)) {
     p.fill({button.x + 2, centre - 11, button.width - 4, 22}, p.colors.hover_fill, 6);
   }
   const gpu::Color c = enabled ? p.colors.text : p.colors.text_muted;
@@ -215,7 +215,7 @@ void draw_list_slider(const Frame& f, ListSlider slider) {
   const std::optional<ListSliderRow> row = list_slider_row(f.state, f.width, f.height, slider);
   if (!row) return;
   const PalettePainter& p = f.p;
-  const Rect track = moved(row->track, f.offset);
+  const Rect track = palette_moved(row->track, f.offset);
   const float centre = row->centre_y + f.offset;
   p.fill(track, p.colors.track, 2);
   const float fraction = list_slider_fraction(f.state, slider);
@@ -229,8 +229,8 @@ void draw_list_slider(const Frame& f, ListSlider slider) {
   p.text(value, p.colors.control_text, row->value_right - text::text_width(value), centre + 5);
   if (slider == ListSlider::ui_scale) {
     const auto [minus, plus] = ui_scale_buttons_enabled(store::effective_ui_scale());
-    draw_scale_button(f, moved(row->minus, f.offset), centre, false, minus);
-    draw_scale_button(f, moved(row->plus, f.offset), centre, true, plus);
+    draw_scale_button(f, palette_moved(row->minus, f.offset), centre, false, minus);
+    draw_scale_button(f, palette_moved(row->plus, f.offset), centre, true, plus);
   }
 }
 
@@ -238,7 +238,7 @@ void draw_folder_input(const Frame& f, const Rect& row, float baseline) {
   const std::optional<Rect> span = custom_folder_input_rect(f.state, f.width, f.height);
   if (!span) return;
   const PalettePainter& p = f.p;
-  const Rect box = moved(*span, f.offset);
+  const Rect box = palette_moved(*span, f.offset);
   const float middle = row.y + row.height / 2;
   const std::optional<Rect> button = custom_folder_button_rect(f.state, f.width, f.height);
   if (f.state.folder_field) {
@@ -251,7 +251,7 @@ void draw_folder_input(const Frame& f, const Rect& row, float baseline) {
                      room, baseline, v.custom_folder_is_hint ? 0.85F : 1.0F);
   }
   if (button) {
-    const Rect b = moved(*button, f.offset);
+    const Rect b = palette_moved(*button, f.offset);
     p.fill(b, p.colors.border, 6);
     p.fill({b.x + 1, b.y + 1, b.width - 2, b.height - 2}, p.colors.button_bg, 5);
     draw_folder_glyph(p.list.rects, p.fade(p.colors.text_secondary), b.x + b.width / 2, b.y + b.height / 2);
@@ -277,7 +277,7 @@ void draw_widget(const Frame& f, const PaletteEntry& e, const Rect& r, float lab
     const std::optional<bool> on = settings_switch_on(e.id, e.extra);
     if (rect && on) {
       const float position = s.fades.stored(palette_switch_key(key)).value_or(*on ? 1.0F : 0.0F);
-      p.draw_toggle_switch(moved(*rect, f.offset), hovered(s, *sw), position);
+      p.draw_toggle_switch(palette_moved(*rect, f.offset), palette_hovered(s, *sw), position);
     }
     return;
   }
@@ -403,7 +403,7 @@ void draw_list(const Frame& f) {
     if (entry != nullptr && entry->kind == static_cast<std::uint8_t>(SettingsEntryKind::dependent)) {
       p.fill(r, p.colors.card_bg, 6, 0.55F);
     }
-    p.draw_row_highlight(r, position == s.selected, hovered(s, element(K::ListRow, position)), s.flash);
+    p.draw_row_highlight(r, position == s.selected, palette_hovered(s, element(EK::ListRow, position)), s.flash);
     if (entry != nullptr) {
       draw_entry_row(f, *entry, r);
     } else if (const PathRow* row = path_row(s, position)) {
@@ -429,7 +429,7 @@ void draw_list(const Frame& f) {
 bool draw_view(const Frame& f) {
   using P = SettingsPage;
   const PaletteState& s = f.state;
-  const Rect rest = moved(f.panel, 0);
+  const Rect rest = palette_moved(f.panel, 0);
   static constexpr std::array kPageOrder = {P::appearance,  P::keyboard_shortcuts, P::context_menu_order,
                                             P::vim_keys,    P::view_configuration, P::columns,
                                             P::quick_bar,   P::visibility,         P::custom_commands,
@@ -440,7 +440,7 @@ bool draw_view(const Frame& f) {
     if (const SubpagePainter painter = subpage_painters()[static_cast<std::size_t>(page)]) {
       painter(s, f.p, rest, f.width, f.height);
     } else {
-      f.p.draw_close_button(hovered(s, K::Close), rest.x, rest.y, rest.width);
+      f.p.draw_close_button(palette_hovered(s, EK::Close), rest.x, rest.y, rest.width);
     }
     draw_subpage_input(f.p, s, rest, &s.values.subpage_placeholder, f.context.query_focused);
     return page != P::appearance;
@@ -453,7 +453,7 @@ bool draw_view(const Frame& f) {
     }
     return false;
   }
-  if (s.initialised && rail_shown(s)) draw_rail(f);
+  if (s.initialised && rail_shown(s)) draw_palette_rail(f);
   draw_list(f);
   return true;
 }
@@ -482,7 +482,7 @@ void draw_palette(const PaletteState& state, gpu::DrawList& list, std::uint32_t 
   painter.fill({0, 0, static_cast<float>(window_width), static_cast<float>(window_height)}, kBackdrop, 0);
   const float offset = (1 - a) * -12;
   const Rect resting = palette_rect(state, window_width, window_height);
-  const Rect panel = moved(resting, offset);
+  const Rect panel = palette_moved(resting, offset);
   occlude_hover(panel.x, panel.y, panel.width, panel.height);
   painter.fill(panel, painter.colors.border, 12);
   painter.fill({panel.x + 1, panel.y + 1, panel.width - 2, panel.height - 2}, painter.colors.panel_bg, 11);

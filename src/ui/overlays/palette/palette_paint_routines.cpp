@@ -22,7 +22,7 @@ std::uint16_t whole_px(float size) {
   return static_cast<std::uint16_t>(std::min(std::round(size), 65535.0F));
 }
 
-float label_width(const text::TextLayout* label) { return label != nullptr ? text::text_width(*label) : 0.0F; }
+float layout_width(const text::TextLayout* label) { return label != nullptr ? text::text_width(*label) : 0.0F; }
 
 // Right-aligned buttons as wide as their labels + 20, 24 high, 6 apart.
 template <std::size_t N>
@@ -31,7 +31,7 @@ std::array<Rect, N> segment_rects(const Rect& row, std::span<const text::TextLay
   float right = row.x + row.width - 10;
   const float y = row.y + (row.height - 24) / 2;
   for (std::size_t i = N; i-- > 0;) {
-    const float w = label_width(labels[i]) + 20;
+    const float w = layout_width(labels[i]) + 20;
     out[i] = Rect{right - w, y, w, 24};
     right -= w + 6;
   }

@@ -72,7 +72,7 @@ std::uint32_t live_cache_size(const PaletteState& state, std::uint8_t which) {
   return which == 0 ? store::preview_gpu_custom_mb() : store::preview_text_custom_mb();
 }
 
-std::vector<text::TextLayout> shape_all(text::FontContext& fonts, const std::vector<std::string>& labels) {
+std::vector<text::TextLayout> shape_palette_values(text::FontContext& fonts, const std::vector<std::string>& labels) {
   std::vector<text::TextLayout> out;
   out.reserve(labels.size());
   for (const std::string& label : labels) out.push_back(text::shape_ui_label(fonts, label));
@@ -314,14 +314,14 @@ void reshape_theme_labels(PaletteState& state, text::FontContext& fonts) {
   const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
   for (const std::uint8_t kind : kThemeChoiceKinds) {
     state.values.choice_values[kind] = text::shape_ui_label(fonts, current_choice_value_text(kind, context));
-    state.values.choice_options[kind] = shape_all(fonts, option_texts(kind, context));
+    state.values.choice_options[kind] = shape_palette_values(fonts, option_texts(kind, context));
     if (state.choice.kind == kind) state.choice.kind = kNoChoicePopup;
   }
   state.scheme_base_open = false;
 }
 
 void language_option_labels(PaletteState& state, text::FontContext& fonts) {
-  state.language_labels = shape_all(fonts, choice_option_labels(0, ChoiceContext{}));
+  state.language_labels = shape_palette_values(fonts, choice_option_labels(0, ChoiceContext{}));
 }
 
 MinWidthLabel label_with_min_width(text::FontContext& fonts, std::string_view text) {
@@ -333,7 +333,7 @@ MinWidthLabel label_with_min_width(text::FontContext& fonts, std::string_view te
 
 void shape_frame_rate_options(PaletteState& state, text::FontContext& fonts) {
   const ChoiceContext context = ChoiceContext::current(state.window_size, state.display_hz);
-  state.values.choice_options[22] = shape_all(fonts, choice_option_labels(22, context));
+  state.values.choice_options[22] = shape_palette_values(fonts, choice_option_labels(22, context));
   state.values.frame_rate_display = text::shape_ui_label(fonts, frame_rate_display_text(context.display_hz));
   shape_frame_rate_custom_value(state, fonts);
 }
@@ -348,7 +348,7 @@ void shape_palette_values(PaletteState& state, text::FontContext& fonts) {
   for (std::uint8_t kind = 0; kind < kChoicePopupKinds; ++kind) {
     v.choice_values[kind] = text::shape_ui_label(fonts, current_choice_value_text(kind, context));
     // The Language pop-up keeps its own labels, built when it first opens.
-    if (kind != 0) v.choice_options[kind] = shape_all(fonts, option_texts(kind, context));
+    if (kind != 0) v.choice_options[kind] = shape_palette_values(fonts, option_texts(kind, context));
   }
   if (state.language_labels) language_option_labels(state, fonts);
   shape_frame_rate_options(state, fonts);

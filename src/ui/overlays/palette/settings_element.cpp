@@ -7,52 +7,52 @@ namespace quorin::ui {
 
 namespace {
 
-using K = ElementKind;
+using EK = ElementKind;
 
 // Which payload fields a kind uses.
 enum Uses : std::uint8_t { kA = 1, kB = 2, kIndex = 4, kIndex2 = 8 };
 
-std::uint8_t payload_uses(K kind) {
+std::uint8_t payload_uses(EK kind) {
   switch (kind) {
-    case K::ChoiceItem: case K::VisibilityActionPill: case K::VisibilitySyntaxPill: case K::OpenWithMove:
+    case EK::ChoiceItem: case EK::VisibilityActionPill: case EK::VisibilitySyntaxPill: case EK::OpenWithMove:
       return kA | kIndex;
-    case K::ChoiceOutside: case K::BudgetTrack: case K::BudgetKnob: case K::AppearanceSlider:
-    case K::VisibilityMode:
+    case EK::ChoiceOutside: case EK::BudgetTrack: case EK::BudgetKnob: case EK::AppearanceSlider:
+    case EK::VisibilityMode:
       return kA;
-    case K::DescriptionLink: return kA | kB;
-    case K::VisibilityScopeItem: case K::CommandsChip: return kIndex | kIndex2;
-    case K::ListRow: case K::CategoryRow: case K::SidebarSectionToggle: case K::ColumnsScope:
-    case K::ColumnsToggle: case K::ColumnsMoveUp: case K::ColumnsMoveDown: case K::QuickBarShowAs:
-    case K::QuickBarButtonLabels: case K::QuickBarToolsScale: case K::QuickBarFavoritesScale:
-    case K::QuickBarItemUp: case K::QuickBarItemDown: case K::QuickBarItemRemove: case K::QuickBarItemAdd:
-    case K::FolderSizeToggle: case K::AppearanceRow: case K::FontListRow: case K::KeysItemRow:
-    case K::KeysRestoreDefault: case K::KeysUnbind: case K::VimItemRow: case K::VimRestoreDefault:
-    case K::VimUnbind: case K::KeysVimPeer: case K::VimShortcutPeer: case K::VimChordRelease:
-    case K::VimScopeTab: case K::MenuOrderRow: case K::MenuOrderMoveUp: case K::MenuOrderMoveDown:
-    case K::MenuOrderAccelKey: case K::MenuOrderItemToggle: case K::ViewLevelRow: case K::ViewOwnershipSegment:
-    case K::ViewLevelRemove: case K::ViewLevelAdd: case K::ViewLevelFullRes: case K::VisibilityPattern:
-    case K::VisibilityScope: case K::VisibilityRuleRemove: case K::VisibilityAddRule:
-    case K::VisibilityStorageToggle: case K::ShellExtMode: case K::ShellExtModeItem: case K::OpenWithExtChip:
-    case K::OpenWithPickerRow: case K::OpenWithRemove: case K::OpenWithMaxSegment: case K::PluginStateButton:
-    case K::PluginMenuItem: case K::PluginCatalogueAction: case K::CommandsRow: case K::CommandsEnabledSwitch:
-    case K::CommandsRowButton: case K::SchemeTokenRow: case K::SchemeBaseItem: case K::SetupSwitch:
+    case EK::DescriptionLink: return kA | kB;
+    case EK::VisibilityScopeItem: case EK::CommandsChip: return kIndex | kIndex2;
+    case EK::ListRow: case EK::CategoryRow: case EK::SidebarSectionToggle: case EK::ColumnsScope:
+    case EK::ColumnsToggle: case EK::ColumnsMoveUp: case EK::ColumnsMoveDown: case EK::QuickBarShowAs:
+    case EK::QuickBarButtonLabels: case EK::QuickBarToolsScale: case EK::QuickBarFavoritesScale:
+    case EK::QuickBarItemUp: case EK::QuickBarItemDown: case EK::QuickBarItemRemove: case EK::QuickBarItemAdd:
+    case EK::FolderSizeToggle: case EK::AppearanceRow: case EK::FontListRow: case EK::KeysItemRow:
+    case EK::KeysRestoreDefault: case EK::KeysUnbind: case EK::VimItemRow: case EK::VimRestoreDefault:
+    case EK::VimUnbind: case EK::KeysVimPeer: case EK::VimShortcutPeer: case EK::VimChordRelease:
+    case EK::VimScopeTab: case EK::MenuOrderRow: case EK::MenuOrderMoveUp: case EK::MenuOrderMoveDown:
+    case EK::MenuOrderAccelKey: case EK::MenuOrderItemToggle: case EK::ViewLevelRow: case EK::ViewOwnershipSegment:
+    case EK::ViewLevelRemove: case EK::ViewLevelAdd: case EK::ViewLevelFullRes: case EK::VisibilityPattern:
+    case EK::VisibilityScope: case EK::VisibilityRuleRemove: case EK::VisibilityAddRule:
+    case EK::VisibilityStorageToggle: case EK::ShellExtMode: case EK::ShellExtModeItem: case EK::OpenWithExtChip:
+    case EK::OpenWithPickerRow: case EK::OpenWithRemove: case EK::OpenWithMaxSegment: case EK::PluginStateButton:
+    case EK::PluginMenuItem: case EK::PluginCatalogueAction: case EK::CommandsRow: case EK::CommandsEnabledSwitch:
+    case EK::CommandsRowButton: case EK::SchemeTokenRow: case EK::SchemeBaseItem: case EK::SetupSwitch:
       return kIndex;
     default: return 0;
   }
 }
 
 // The switches of the main list, by the setting id of their row.
-constexpr std::array<std::pair<std::uint8_t, K>, 28> kToggleEntries = {{
-    {10, K::ToggleZebraStripes},        {11, K::ToggleTruncateMiddle},      {76, K::ToggleTextWrap},
-    {13, K::ToggleGroupKeepsTree},      {12, K::ToggleFlatFolderIcons},     {36, K::ToggleFocusNewTabOnOpen},
-    {42, K::ToggleShowFps},             {43, K::ToggleShowMemory},          {56, K::ToggleTypeToFilter},
-    {54, K::ToggleVimMode},             {57, K::ToggleSingleClickOpen},     {58, K::ToggleBlankDoubleClickUp},
-    {59, K::ToggleRowBlankBgMenu},      {60, K::ToggleNavHistoryDedup},     {61, K::ToggleBreadcrumbCurrentOnly},
-    {75, K::ToggleSidebarTreeFollow},   {62, K::ToggleActivityAutoClose},   {63, K::ToggleMemLimitNotify},
-    {64, K::ToggleEverythingSearch},    {65, K::ToggleEverythingGlobalScope}, {67, K::ToggleQuickLookSpace},
-    {69, K::ToggleSeerSpace},           {89, K::ToggleKeepRunningOnClose},  {71, K::TogglePreviewPlugins},
-    {72, K::TogglePluginSuggest},       {79, K::ToggleAutoCheckUpdate},     {80, K::ToggleAutoInstallUpdate},
-    {82, K::ToggleTelemetry},
+constexpr std::array<std::pair<std::uint8_t, EK>, 28> kToggleEntries = {{
+    {10, EK::ToggleZebraStripes},        {11, EK::ToggleTruncateMiddle},      {76, EK::ToggleTextWrap},
+    {13, EK::ToggleGroupKeepsTree},      {12, EK::ToggleFlatFolderIcons},     {36, EK::ToggleFocusNewTabOnOpen},
+    {42, EK::ToggleShowFps},             {43, EK::ToggleShowMemory},          {56, EK::ToggleTypeToFilter},
+    {54, EK::ToggleVimMode},             {57, EK::ToggleSingleClickOpen},     {58, EK::ToggleBlankDoubleClickUp},
+    {59, EK::ToggleRowBlankBgMenu},      {60, EK::ToggleNavHistoryDedup},     {61, EK::ToggleBreadcrumbCurrentOnly},
+    {75, EK::ToggleSidebarTreeFollow},   {62, EK::ToggleActivityAutoClose},   {63, EK::ToggleMemLimitNotify},
+    {64, EK::ToggleEverythingSearch},    {65, EK::ToggleEverythingGlobalScope}, {67, EK::ToggleQuickLookSpace},
+    {69, EK::ToggleSeerSpace},           {89, EK::ToggleKeepRunningOnClose},  {71, EK::TogglePreviewPlugins},
+    {72, EK::TogglePluginSuggest},       {79, EK::ToggleAutoCheckUpdate},     {80, EK::ToggleAutoInstallUpdate},
+    {82, EK::ToggleTelemetry},
 }};
 
 constexpr std::uint8_t kSidebarSectionId = 74;
@@ -69,9 +69,9 @@ bool settings_element_eq(const SettingsElement& x, const SettingsElement& y) {
 }
 
 std::optional<SettingsElement> entry_switch_element(SettingsKey key) {
-  if (key.id == kSidebarSectionId) return element(K::SidebarSectionToggle, key.extra);
+  if (key.id == kSidebarSectionId) return element(EK::SidebarSectionToggle, key.extra);
   if (key.id >= kFirstFolderSizeId && key.id <= kLastFolderSizeId) {
-    return element(K::FolderSizeToggle, key.id - kFirstFolderSizeId);
+    return element(EK::FolderSizeToggle, key.id - kFirstFolderSizeId);
   }
   for (const auto& [id, kind] : kToggleEntries) {
     if (settings_key_eq(key, {id, 0})) return element(kind);
@@ -88,17 +88,17 @@ std::optional<std::uint8_t> toggle_element_setting(ElementKind kind) {
 
 PaletteCursor element_cursor(ElementKind kind) {
   switch (kind) {
-    case K::QueryField: return PaletteCursor::text;
-    case K::Panel: case K::Outside: case K::ChoiceOutside: case K::ToggleTruncateMiddle:
-    case K::ToggleAutoCheckUpdate: case K::ToggleAutoInstallUpdate: case K::ToggleTelemetry:
-    case K::ToggleTypeToFilter: case K::ToggleBlankDoubleClickUp: case K::ToggleRowBlankBgMenu:
-    case K::ToggleNavHistoryDedup: case K::ToggleBreadcrumbCurrentOnly: case K::ToggleActivityAutoClose:
-    case K::ToggleMemLimitNotify: case K::ToggleQuickLookSpace: case K::ToggleSeerSpace:
-    case K::ToggleKeepRunningOnClose: case K::TogglePreviewPlugins: case K::TogglePluginSuggest:
-    case K::DescriptionLink: case K::VisibilityScopeOutside: case K::VisibilityStorageToggle:
-    case K::ShellExtModeOutside: case K::PluginMenuOutside: case K::SchemeBaseOutside: case K::SchemeVScroll:
-    case K::SchemeHScroll: case K::ListThumb: case K::ListTrack: case K::RailThumb: case K::RailTrack:
-    case K::None:
+    case EK::QueryField: return PaletteCursor::text;
+    case EK::Panel: case EK::Outside: case EK::ChoiceOutside: case EK::ToggleTruncateMiddle:
+    case EK::ToggleAutoCheckUpdate: case EK::ToggleAutoInstallUpdate: case EK::ToggleTelemetry:
+    case EK::ToggleTypeToFilter: case EK::ToggleBlankDoubleClickUp: case EK::ToggleRowBlankBgMenu:
+    case EK::ToggleNavHistoryDedup: case EK::ToggleBreadcrumbCurrentOnly: case EK::ToggleActivityAutoClose:
+    case EK::ToggleMemLimitNotify: case EK::ToggleQuickLookSpace: case EK::ToggleSeerSpace:
+    case EK::ToggleKeepRunningOnClose: case EK::TogglePreviewPlugins: case EK::TogglePluginSuggest:
+    case EK::DescriptionLink: case EK::VisibilityScopeOutside: case EK::VisibilityStorageToggle:
+    case EK::ShellExtModeOutside: case EK::PluginMenuOutside: case EK::SchemeBaseOutside: case EK::SchemeVScroll:
+    case EK::SchemeHScroll: case EK::ListThumb: case EK::ListTrack: case EK::RailThumb: case EK::RailTrack:
+    case EK::None:
       return PaletteCursor::arrow;
     default: return PaletteCursor::hand;
   }
@@ -106,12 +106,12 @@ PaletteCursor element_cursor(ElementKind kind) {
 
 bool element_shows_hover(ElementKind kind) {
   switch (kind) {
-    case K::QueryField: case K::Panel: case K::Outside: case K::ChoiceOutside: case K::ToggleTruncateMiddle:
-    case K::ToggleTypeToFilter: case K::ToggleBlankDoubleClickUp: case K::ToggleRowBlankBgMenu:
-    case K::ToggleNavHistoryDedup: case K::ToggleBreadcrumbCurrentOnly: case K::TogglePluginSuggest:
-    case K::VisibilityScopeOutside: case K::VisibilityStorageToggle: case K::ShellExtModeOutside:
-    case K::PluginMenuOutside: case K::SchemeBaseOutside: case K::SchemeVScroll: case K::SchemeHScroll:
-    case K::ListThumb: case K::ListTrack: case K::RailThumb: case K::RailTrack: case K::None:
+    case EK::QueryField: case EK::Panel: case EK::Outside: case EK::ChoiceOutside: case EK::ToggleTruncateMiddle:
+    case EK::ToggleTypeToFilter: case EK::ToggleBlankDoubleClickUp: case EK::ToggleRowBlankBgMenu:
+    case EK::ToggleNavHistoryDedup: case EK::ToggleBreadcrumbCurrentOnly: case EK::TogglePluginSuggest:
+    case EK::VisibilityScopeOutside: case EK::VisibilityStorageToggle: case EK::ShellExtModeOutside:
+    case EK::PluginMenuOutside: case EK::SchemeBaseOutside: case EK::SchemeVScroll: case EK::SchemeHScroll:
+    case EK::ListThumb: case EK::ListTrack: case EK::RailThumb: case EK::RailTrack: case EK::None:
       return false;
     default: return true;
   }

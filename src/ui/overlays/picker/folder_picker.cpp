@@ -29,7 +29,7 @@ PurposeTexts purpose_texts(FolderPickerPurpose purpose) {
   return {TextId::fp_title_new_tab, TextId::fp_confirm_new_tab, TextId::fp_preview_new_tab};
 }
 
-text::TextLayout label(text::FontContext& fonts, std::string_view s) {
+text::TextLayout picker_label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
 }
 
@@ -37,12 +37,12 @@ text::TextLayout label(text::FontContext& fonts, std::string_view s) {
 
 void folder_picker_reshape(FolderPicker& picker, text::FontContext& fonts) {
   const PurposeTexts t = purpose_texts(picker.purpose);
-  picker.texts = FolderPickerTexts{.title = label(fonts, i18n::tr(t.title)),
-                                   .confirm = label(fonts, i18n::tr(t.confirm)),
-                                   .prefix = label(fonts, i18n::tr(t.prefix)),
-                                   .cancel = label(fonts, i18n::tr(TextId::drop_menu_cancel)),
-                                   .ellipsis = label(fonts, "…")};
-  picker.destination_label = label(fonts, picker.destination);
+  picker.texts = FolderPickerTexts{.title = picker_label(fonts, i18n::tr(t.title)),
+                                   .confirm = picker_label(fonts, i18n::tr(t.confirm)),
+                                   .prefix = picker_label(fonts, i18n::tr(t.prefix)),
+                                   .cancel = picker_label(fonts, i18n::tr(TextId::drop_menu_cancel)),
+                                   .ellipsis = picker_label(fonts, "…")};
+  picker.destination_label = picker_label(fonts, picker.destination);
   if (picker.open) folder_picker_rebuild(picker, fonts);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "store/settings/settings_table.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/overlays/dialogs/modal_geometry.h"
 #include "ui/overlays/picker/folder_picker_motion.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr float kViewGap = 10.0F;
 constexpr float kRailResizeReach = 4.0F;
 constexpr float kMinButtonWidth = 96.0F;
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height;
-}
 
 }  // namespace
 
@@ -58,24 +55,24 @@ FolderPickerHit folder_picker_hit(const FolderPicker& picker, float window_width
   using K = FolderPickerHitKind;
   if (!picker.open) return {};
   const FolderPickerLayout l = folder_picker_layout(picker, window_width, window_height);
-  if (!inside(l.modal, x, y)) return {};
+  if (!holds_point(l.modal, x, y)) return {};
   const float edge = l.list.x + l.list.width;
   if (std::abs(x - edge) <= kRailResizeReach && y >= l.list.y && y < l.list.y + l.list.height) {
     return {.kind = K::RailResize};
   }
-  if (inside(l.list, x, y)) {
+  if (holds_point(l.list, x, y)) {
     // Rows lie where they are drawn: through the scroll and a moving fold.
     if (const auto row = rail_row_at(picker, y - l.list.y)) return {.kind = K::RailRow, .row = *row};
     return {.kind = K::Inside};
   }
-  if (inside(l.view, x, y)) return {.kind = K::View};
-  if (inside(l.confirm, x, y)) return {.kind = K::Confirm};
-  if (inside(l.cancel, x, y)) return {.kind = K::Cancel};
+  if (holds_point(l.view, x, y)) return {.kind = K::View};
+  if (holds_point(l.confirm, x, y)) return {.kind = K::Confirm};
+  if (holds_point(l.cancel, x, y)) return {.kind = K::Cancel};
   return {.kind = K::Inside};
 }
 
 bool folder_picker_view_hit(const FolderPicker& picker, float window_width, float window_height, float x, float y) {
-  return inside(folder_picker_layout(picker, window_width, window_height).view, x, y);
+  return holds_point(folder_picker_layout(picker, window_width, window_height).view, x, y);
 }
 
 }  // namespace quorin::ui

@@ -18,9 +18,9 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
-constexpr std::uint8_t kChevronOpen = 6;
+constexpr std::uint8_t kPickerChevronOpen = 6;
 constexpr std::uint8_t kChevronClosed = 7;
 
 struct RowPaint {
@@ -31,7 +31,7 @@ struct RowPaint {
   float opacity;
 };
 
-gpu::Color tone(const OverlayCanvas& c, PaletteEntry entry, float alpha) {
+gpu::Color tone(const OverlayCanvas& c, PaletteRole entry, float alpha) {
   return gpu::scale_alpha(c.palette[entry], alpha);
 }
 
@@ -39,11 +39,11 @@ void push_clip_of(const OverlayCanvas& c, const Rect& r) {
   gpu::push_clip_rect(c.layers, kOverlayLayer, r.x, r.y, r.width, r.height);
 }
 
-void wash(const OverlayCanvas& c, PaletteEntry entry, const Rect& r, float alpha) {
+void wash(const OverlayCanvas& c, PaletteRole entry, const Rect& r, float alpha) {
   c.list().rects.push_back(gpu::rect_instance(tone(c, entry, alpha), r.x, r.y, r.width, r.height, 6));
 }
 
-void draw_label(const RowPaint& p, const RailRow& row, float x, float right, float baseline, PaletteEntry entry,
+void draw_label(const RowPaint& p, const RailRow& row, float x, float right, float baseline, PaletteRole entry,
                 float alpha) {
   if (!row.label || !p.picker.texts) return;
   draw_text_truncated(p.c.list(), *row.label, p.picker.texts->ellipsis, tone(p.c, entry, alpha), p.c.pixel_size, x,
@@ -51,8 +51,8 @@ void draw_label(const RowPaint& p, const RailRow& row, float x, float right, flo
 }
 
 void draw_chevron(const RowPaint& p, bool closed, float x, const Rect& r, float alpha) {
-  draw_vector_icon_centered(p.c.list(), closed ? kChevronClosed : kChevronOpen, x, r.y, 14, r.height,
-                            tone(p.c, PaletteEntry::text_dim, alpha), std::max(1.0F, std::round(p.c.ui_font_size)));
+  draw_vector_icon_centered(p.c.list(), closed ? kChevronClosed : kPickerChevronOpen, x, r.y, 14, r.height,
+                            tone(p.c, PaletteRole::text_dim, alpha), std::max(1.0F, std::round(p.c.ui_font_size)));
 }
 
 // One rail row: a section header, a bookmark folder node or an entry.
@@ -63,41 +63,41 @@ void draw_picker_row(const RowPaint& p, std::size_t index, const Rect& r) {
                        p.picker.hover->row == index;
   const float cy = r.y + r.height / 2;
   if (row.kind == RailRowKind::header) {
-    if (hovered) wash(p.c, PaletteEntry::accent_wash, r, o);
+    if (hovered) wash(p.c, PaletteRole::accent_wash, r, o);
     draw_chevron(p, row.collapsed, r.x + 4, r, 0.9F * o);
-    draw_label(p, row, r.x + 18, r.x + 18 + std::max(r.width - 24, 0.0F), r.y + 20.28F, PaletteEntry::text_dim,
+    draw_label(p, row, r.x + 18, r.x + 18 + std::max(r.width - 24, 0.0F), r.y + 20.28F, PaletteRole::text_dim,
                0.9F * o);
     return;
   }
   if (row.kind == RailRowKind::bookmark_folder) {
-    if (hovered) wash(p.c, PaletteEntry::accent_wash, r, o);
+    if (hovered) wash(p.c, PaletteRole::accent_wash, r, o);
     const float g = r.x + 4 + 13.0F * row.depth;
     if (row.has_children) draw_chevron(p, row.collapsed, g, r, o);
-    draw_folder_glyph(p.c.list().rects, tone(p.c, PaletteEntry::text_dim, o), g + 22, cy);
-    draw_label(p, row, g + 37, r.x + r.width - 6, r.y + 17.68F, PaletteEntry::text_2, o);
+    draw_folder_glyph(p.c.list().rects, tone(p.c, PaletteRole::text_dim, o), g + 22, cy);
+    draw_label(p, row, g + 37, r.x + r.width - 6, r.y + 17.68F, PaletteRole::text_2, o);
     return;
   }
   const bool selected = row.path && p.current_folder && *row.path == *p.current_folder;
   if (selected) {
-    wash(p.c, PaletteEntry::accent_tint, r, o);
+    wash(p.c, PaletteRole::accent_tint, r, o);
   } else if (hovered) {
-    wash(p.c, PaletteEntry::accent_wash, r, o);
+    wash(p.c, PaletteRole::accent_wash, r, o);
   }
   const float l = r.x + 4 + 13.0F * row.depth + 14;
   if (row.network) {
-    draw_network_glyph(p.c.list().rects, tone(p.c, PaletteEntry::text_dim, o), l + 8, cy);
+    draw_network_glyph(p.c.list().rects, tone(p.c, PaletteRole::text_dim, o), l + 8, cy);
   } else if (row.icon) {
     draw_row_icon(p.c.list(), p.icons, *row.icon, l, std::round(cy - 8));
   }
-  draw_label(p, row, l + 23, r.x + r.width - 6, r.y + 17.68F, PaletteEntry::text_2, o);
+  draw_label(p, row, l + 23, r.x + r.width - 6, r.y + 17.68F, PaletteRole::text_2, o);
 }
 
-void draw_rail(const RowPaint& p, const FolderPickerLayout& l) {
+void draw_picker_rail(const RowPaint& p, const FolderPickerLayout& l) {
   const Rect& list = l.list;
   const FolderPicker& picker = p.picker;
   const bool divider_hot = picker.hover && picker.hover->kind == FolderPickerHitKind::RailResize;
-  const gpu::Color divider = divider_hot ? tone(p.c, PaletteEntry::accent_tint, p.opacity)
-                                         : tone(p.c, PaletteEntry::border, 0.8F * p.opacity);
+  const gpu::Color divider = divider_hot ? tone(p.c, PaletteRole::accent_tint, p.opacity)
+                                         : tone(p.c, PaletteRole::border, 0.8F * p.opacity);
   p.c.list().rects.push_back(gpu::rect_instance(divider, list.x + list.width - 1, list.y, 1, list.height, 0));
 
   push_clip_of(p.c, list);
@@ -135,7 +135,7 @@ void draw_rail(const RowPaint& p, const FolderPickerLayout& l) {
         std::min(std::max(static_cast<float>(l.visible_rows) / static_cast<float>(rows) * track, 16.0F), track);
     const float span = static_cast<float>(std::max<std::size_t>(rows - l.visible_rows, 1));
     const float first = std::clamp(picker.rail_scroll_shown, 0.0F, span);
-    p.c.list().rects.push_back(gpu::rect_instance(tone(p.c, PaletteEntry::scrollbar_thumb, p.opacity),
+    p.c.list().rects.push_back(gpu::rect_instance(tone(p.c, PaletteRole::scrollbar_thumb, p.opacity),
                                                   list.x + list.width - 8, list.y + (track - thumb) * first / span, 4,
                                                   thumb, 2));
   }
@@ -148,10 +148,10 @@ void draw_destination(const OverlayCanvas& c, const FolderPicker& picker, const 
   const float baseline = l.content.y + l.content.height - 20 + 14;
   const FolderPickerTexts& t = *picker.texts;
   const float prefix = text::text_width(t.prefix);
-  draw_text_buffer(c.list(), t.prefix, tone(c, PaletteEntry::text_dim, a2), c.pixel_size, l.content.x, baseline);
+  draw_text_buffer(c.list(), t.prefix, tone(c, PaletteRole::text_dim, a2), c.pixel_size, l.content.x, baseline);
   const float x = l.content.x + prefix + 2;
   draw_modal_line(c, *picker.destination_label, t.ellipsis, x, std::max(l.content.x + l.content.width - x, 0.0F),
-                  baseline, tone(c, PaletteEntry::text, a2));
+                  baseline, tone(c, PaletteRole::text, a2));
 }
 
 }  // namespace
@@ -172,8 +172,8 @@ std::optional<Rect> draw_folder_picker_dialog(const FolderPicker& picker, const 
     choice = folder_picker_choice(*view_pane, picker.purpose);
     current = active_tab(*view_pane).location;
   }
-  draw_rail(RowPaint{.c = c, .picker = picker, .icons = icons, .current_folder = current, .opacity = a2}, l);
-  c.list().rects.push_back(gpu::rect_instance(tone(c, PaletteEntry::bg_chrome, a2), l.view.x, l.view.y,
+  draw_picker_rail(RowPaint{.c = c, .picker = picker, .icons = icons, .current_folder = current, .opacity = a2}, l);
+  c.list().rects.push_back(gpu::rect_instance(tone(c, PaletteRole::bg_chrome, a2), l.view.x, l.view.y,
                                               l.view.width, l.view.height, 4));
   draw_destination(c, picker, l, choice, a2);
   const auto hovered = [&](FolderPickerHitKind kind) { return picker.hover && picker.hover->kind == kind; };

@@ -28,7 +28,7 @@ RailRow header(std::uint8_t section, TextId text, std::uint32_t collapsed) {
                  .collapsed = (collapsed & (1U << section)) != 0};
 }
 
-RailRow entry(RailRowKind kind, std::string text, const std::string& path, std::uint8_t depth = 0) {
+RailRow rail_entry(RailRowKind kind, std::string text, const std::string& path, std::uint8_t depth = 0) {
   return RailRow{.kind = kind,
                  .text = std::move(text),
                  .path = path,
@@ -57,9 +57,9 @@ void add_places(std::vector<RailRow>& rows, const RailSources& s, std::uint32_t 
                                                    {"Desktop", TextId::sidebar_desktop}};
   for (const auto& [folder, text] : places) {
     const std::string path = (std::filesystem::path(*s.home) / folder).string();
-    if (s.is_folder && s.is_folder(path)) rows.push_back(entry(RailRowKind::place, std::string(i18n::tr(text)), path));
+    if (s.is_folder && s.is_folder(path)) rows.push_back(rail_entry(RailRowKind::place, std::string(i18n::tr(text)), path));
   }
-  rows.push_back(entry(RailRowKind::place, std::string(i18n::tr(TextId::sidebar_home)), *s.home));
+  rows.push_back(rail_entry(RailRowKind::place, std::string(i18n::tr(TextId::sidebar_home)), *s.home));
 }
 
 void add_storage(std::vector<RailRow>& rows, const RailSources& s, std::uint32_t collapsed) {
@@ -69,7 +69,7 @@ void add_storage(std::vector<RailRow>& rows, const RailSources& s, std::uint32_t
   std::vector<std::string> roots = s.volume_roots;
   std::sort(roots.begin(), roots.end());
   for (const std::string& root : roots) {
-    rows.push_back(entry(RailRowKind::volume, s.volume_name ? s.volume_name(root) : root, root));
+    rows.push_back(rail_entry(RailRowKind::volume, s.volume_name ? s.volume_name(root) : root, root));
   }
 }
 
@@ -79,7 +79,7 @@ void add_recents(std::vector<RailRow>& rows, const RailSources& s, std::uint32_t
   if (folded(rows)) return;
   const std::size_t n = std::min(s.recent_folders.size(), kRailRecentLimit);
   for (std::size_t i = 0; i < n; ++i) {
-    rows.push_back(entry(RailRowKind::recent, last_component(s.recent_folders[i]), s.recent_folders[i]));
+    rows.push_back(rail_entry(RailRowKind::recent, last_component(s.recent_folders[i]), s.recent_folders[i]));
   }
 }
 
@@ -108,7 +108,7 @@ void add_bookmarks(std::vector<RailRow>& rows, const RailSources& s, std::uint32
                              .bookmark_folder = b.id});
       if (closed) skip_below = b.depth;
     } else {
-      rows.push_back(entry(RailRowKind::bookmark, b.name.empty() ? last_component(b.path) : b.name, b.path, b.depth));
+      rows.push_back(rail_entry(RailRowKind::bookmark, b.name.empty() ? last_component(b.path) : b.name, b.path, b.depth));
     }
   }
 }

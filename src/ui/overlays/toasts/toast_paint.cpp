@@ -16,15 +16,15 @@ constexpr std::size_t kTopLayer = 3;
 constexpr float kSinkPixels = 8.0F;
 constexpr float kFirstBaseline = 22.44F;
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 gpu::Color kind_color(const store::ThemePalette& p, ToastKind kind) {
   switch (kind) {
-    case ToastKind::Accent: return p[PaletteEntry::accent];
-    case ToastKind::Error: return p[PaletteEntry::danger];
+    case ToastKind::Accent: return p[PaletteRole::accent];
+    case ToastKind::Error: return p[PaletteRole::danger];
     case ToastKind::Neutral: break;
   }
-  return p[PaletteEntry::text_2];
+  return p[PaletteRole::text_2];
 }
 
 // Each wrapped line of the message on its own baseline, one UI line apart.
@@ -53,7 +53,7 @@ float toast_alpha(const Toast& toast) {
 void paint_toasts(gpu::FrameLayers& frame, const ToastList& list, float area_width, float area_height,
                   const store::ThemePalette& palette, std::uint16_t glyph_size) {
   gpu::DrawList& layer = frame.layers[kTopLayer];
-  const gpu::Color text_color = palette.is_light ? palette[PaletteEntry::text] : palette[PaletteEntry::on_accent_text];
+  const gpu::Color text_color = palette.is_light ? palette[PaletteRole::text] : palette[PaletteRole::on_accent_text];
   for (std::size_t i = first_visible_toast(list); i < list.toasts.size(); ++i) {
     const Toast& toast = list.toasts[i];
     const float alpha = toast_alpha(toast);
@@ -64,9 +64,9 @@ void paint_toasts(gpu::FrameLayers& frame, const ToastList& list, float area_wid
     occlude_hover(r.x, r.y, r.width, r.height);
     const gpu::Color side = kind_color(palette, toast.kind);
 
-    layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(palette[PaletteEntry::border], alpha), r.x, r.y,
+    layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(palette[PaletteRole::border], alpha), r.x, r.y,
                                              r.width, r.height, 8));
-    layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(palette[PaletteEntry::bg_float], alpha), r.x + 1,
+    layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(palette[PaletteRole::bg_float], alpha), r.x + 1,
                                              r.y + 1, r.width - 2, r.height - 2, 7));
     layer.rects.push_back(gpu::rect_instance(gpu::scale_alpha(side, alpha), r.x + 1, r.y + 4, 3, r.height - 8, 1.5F));
     if (toast.shapes) {
@@ -82,7 +82,7 @@ void paint_toasts(gpu::FrameLayers& frame, const ToastList& list, float area_wid
     }
     if (!toast.shapes) continue;
     const auto [b0, b1] = toast_button_rects(list, i, area_width, area_height);
-    const gpu::Color label = gpu::scale_alpha(palette[PaletteEntry::accent], alpha);
+    const gpu::Color label = gpu::scale_alpha(palette[PaletteRole::accent], alpha);
     if (b0 && toast.shapes->button0) {
       draw_text_buffer(layer, *toast.shapes->button0, label, glyph_size, b0->x + 7, r.y + kFirstBaseline);
     }

@@ -10,13 +10,13 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kRowPitch = 21.0F;
 constexpr float kSectionHead = 25.0F;
 constexpr float kKeyGap = 14.0F;
 constexpr float kColumnGap = 40.0F;
-constexpr float kInset = 22.0F;
+constexpr float kReferenceInset = 22.0F;
 constexpr float kFirstSectionTop = 43.0F;
 
 // Sections 0, 1 and 3 go left, 2, 4 and 5 right.
@@ -66,32 +66,32 @@ void draw_key_reference(const TopLayerPaint& p, const VimKeyReference& reference
   p.layer.rects.push_back(
       gpu::rect_instance(gpu::scale_alpha(gpu::Color::from_bytes(0, 0, 0, 0x8C), t), 0, 0, p.width, p.height, 0));
   const Rect card = key_reference_card(texts, p.width, p.height);
-  p.panel(zoomed_from_centre(card, reference.progress), 10, PaletteEntry::bg_content, t);
+  p.panel(zoomed_from_centre(card, reference.progress), 10, PaletteRole::bg_content, t);
   occlude_hover(0, 0, p.width, p.height);
 
   const KeyReferenceLayout l = key_reference_layout(texts.sections);
-  draw_text_buffer(p.layer, texts.title.layout, p.color(PaletteEntry::text, s), p.glyph_size, card.x + kInset,
+  draw_text_buffer(p.layer, texts.title.layout, p.color(PaletteRole::text, s), p.glyph_size, card.x + kReferenceInset,
                    card.y + 36.28F);
   float tops[2] = {card.y + kFirstSectionTop, card.y + kFirstSectionTop};
   for (std::size_t i = 0; i < texts.sections.size(); ++i) {
     const VimReferenceSection& section = texts.sections[i];
     const std::size_t column = column_of(i);
-    const float x = card.x + kInset + static_cast<float>(column) * (l.column_width + kColumnGap);
+    const float x = card.x + kReferenceInset + static_cast<float>(column) * (l.column_width + kColumnGap);
     float& top = tops[column];
-    draw_text_buffer(p.layer, section.heading.layout, p.color(PaletteEntry::text_dim, s), p.glyph_size, x,
+    draw_text_buffer(p.layer, section.heading.layout, p.color(PaletteRole::text_dim, s), p.glyph_size, x,
                      top + 28.28F);
     float row_top = top + 39.0F;
     for (const VimReferenceRow& row : section.rows) {
-      draw_text_buffer(p.layer, row.keys.layout, p.color(PaletteEntry::on_accent_text, s), p.glyph_size,
+      draw_text_buffer(p.layer, row.keys.layout, p.color(PaletteRole::on_accent_text, s), p.glyph_size,
                        x + l.widest_key - row.keys.width, row_top);
-      draw_text_buffer(p.layer, row.description.layout, p.color(PaletteEntry::text_2, s), p.glyph_size,
+      draw_text_buffer(p.layer, row.description.layout, p.color(PaletteRole::text_2, s), p.glyph_size,
                        x + l.widest_key + kKeyGap, row_top);
       row_top += kRowPitch;
     }
     top += section_height(section);
   }
-  draw_text_buffer(p.layer, texts.close_hint.layout, p.color(PaletteEntry::text_dim, s), p.glyph_size,
-                   card.x + kInset, card.y + card.height - 28.72F);
+  draw_text_buffer(p.layer, texts.close_hint.layout, p.color(PaletteRole::text_dim, s), p.glyph_size,
+                   card.x + kReferenceInset, card.y + card.height - 28.72F);
 }
 
 }  // namespace quorin::ui

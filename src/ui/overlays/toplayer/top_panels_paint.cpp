@@ -10,7 +10,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kEdge = 6.0F;           // a tooltip keeps this far from the surface's edges
 constexpr float kTooltipLine = 20.0F;
@@ -30,12 +30,12 @@ float readout_box_width(const FrameRateReadout& readout) { return std::max(reado
 
 }  // namespace
 
-gpu::Color TopLayerPaint::color(PaletteEntry entry, float alpha) const {
+gpu::Color TopLayerPaint::color(PaletteRole entry, float alpha) const {
   return gpu::scale_alpha(palette[entry], alpha);
 }
 
-void TopLayerPaint::panel(const Rect& r, float radius, PaletteEntry fill, float alpha) const {
-  layer.rects.push_back(gpu::rect_instance(color(PaletteEntry::border, alpha), r.x, r.y, r.width, r.height, radius));
+void TopLayerPaint::panel(const Rect& r, float radius, PaletteRole fill, float alpha) const {
+  layer.rects.push_back(gpu::rect_instance(color(PaletteRole::border, alpha), r.x, r.y, r.width, r.height, radius));
   layer.rects.push_back(
       gpu::rect_instance(color(fill, alpha), r.x + 1, r.y + 1, r.width - 2, r.height - 2, radius - 1));
 }
@@ -68,15 +68,15 @@ void draw_tooltip(const TopLayerPaint& p, const Tooltip& tip) {
   if (!placed) return;
   const Rect& r = placed->rect;
   const float e = placed->ease;
-  p.panel(r, 8, PaletteEntry::bg_float, e);
+  p.panel(r, 8, PaletteRole::bg_float, e);
   if (has_separator(tip)) {
     const float sy = std::round(r.y + 7.0F + kTooltipLine * static_cast<float>(tip.separator) + 4.5F);
     p.layer.rects.push_back(
-        gpu::rect_instance(p.color(PaletteEntry::border, 0.9F * e), r.x + 10, sy, r.width - 20, 1, 0));
+        gpu::rect_instance(p.color(PaletteRole::border, 0.9F * e), r.x + 10, sy, r.width - 20, 1, 0));
   }
   for (std::size_t i = 0; i < tip.lines.size(); ++i) {
     const bool dim = i == 0 || (has_separator(tip) && i == tip.separator);
-    draw_text_buffer(p.layer, tip.lines[i], p.color(dim ? PaletteEntry::text_dim : PaletteEntry::text, e),
+    draw_text_buffer(p.layer, tip.lines[i], p.color(dim ? PaletteRole::text_dim : PaletteRole::text, e),
                      p.glyph_size, r.x + 10, tooltip_baseline(tip, i, r.y));
   }
 }
@@ -90,8 +90,8 @@ void draw_frame_rate(const TopLayerPaint& p, const FrameRateReadout& readout) {
   const auto box = frame_rate_rect(readout, p.height);
   if (!box) return;
   occlude(*box);
-  p.panel(*box, 6, PaletteEntry::bg_float, kReadoutAlpha);
-  const PaletteEntry ink = readout.measured ? PaletteEntry::on_accent_text : PaletteEntry::text_2;
+  p.panel(*box, 6, PaletteRole::bg_float, kReadoutAlpha);
+  const PaletteRole ink = readout.measured ? PaletteRole::on_accent_text : PaletteRole::text_2;
   draw_text_buffer(p.layer, *readout.text, p.color(ink, kReadoutAlpha), p.glyph_size, 22, box->y + 14.96F);
 }
 
@@ -102,9 +102,9 @@ void draw_perf_lines(const TopLayerPaint& p, const PerfLines& perf) {
   const Rect box{kCorner, std::round(p.height - kCorner - 22.0F - 6.0F - height), std::max(perf.widest + 20.0F, 56.0F),
                  height};
   occlude(box);
-  p.panel(box, 6, PaletteEntry::bg_float, kReadoutAlpha);
+  p.panel(box, 6, PaletteRole::bg_float, kReadoutAlpha);
   for (std::size_t i = 0; i < perf.lines.size(); ++i) {
-    draw_text_buffer(p.layer, perf.lines[i], p.color(PaletteEntry::on_accent_text, kReadoutAlpha), p.glyph_size, 22,
+    draw_text_buffer(p.layer, perf.lines[i], p.color(PaletteRole::on_accent_text, kReadoutAlpha), p.glyph_size, 22,
                      box.y + 5.0F + 17.0F * static_cast<float>(i) + 12.75F);
   }
 }
@@ -122,12 +122,12 @@ void draw_status_line(const TopLayerPaint& p, const TopLayer& top) {
   if (!box) return;
   const StatusLine& s = top.status_line;
   occlude(*box);
-  p.panel(*box, 6, PaletteEntry::bg_float, kStatusAlpha);
+  p.panel(*box, 6, PaletteRole::bg_float, kStatusAlpha);
   const float baseline = box->y + 14.96F;
-  draw_text_buffer(p.layer, *s.label, p.color(PaletteEntry::on_accent_text, kStatusAlpha), p.glyph_size, box->x + 10,
+  draw_text_buffer(p.layer, *s.label, p.color(PaletteRole::on_accent_text, kStatusAlpha), p.glyph_size, box->x + 10,
                    baseline);
   if (s.detail) {
-    draw_text_buffer(p.layer, *s.detail, p.color(PaletteEntry::text_2, kStatusAlpha), p.glyph_size,
+    draw_text_buffer(p.layer, *s.detail, p.color(PaletteRole::text_2, kStatusAlpha), p.glyph_size,
                      box->x + 10 + s.label_width + 8, baseline);
   }
 }
@@ -142,15 +142,15 @@ void draw_which_key(const TopLayerPaint& p, const WhichKeyPopup& popup) {
   const float h = 20.0F * static_cast<float>(popup.rows.size()) + 50.0F;
   const Rect box{std::round(p.width - kCorner - w), std::round(p.height - kCorner - h), w, h};
   occlude(box);
-  p.panel(box, 8, PaletteEntry::bg_float, kWhichKeyAlpha);
-  draw_text_buffer(p.layer, popup.title->layout, p.palette[PaletteEntry::text_dim], p.glyph_size, box.x + 12,
+  p.panel(box, 8, PaletteRole::bg_float, kWhichKeyAlpha);
+  draw_text_buffer(p.layer, popup.title->layout, p.palette[PaletteRole::text_dim], p.glyph_size, box.x + 12,
                    box.y + 25.6F);
   for (std::size_t k = 0; k < popup.rows.size(); ++k) {
     const VimReferenceRow& row = popup.rows[k];
     const float baseline = box.y + 38.0F + 20.0F * static_cast<float>(k) + 13.6F;
-    draw_text_buffer(p.layer, row.keys.layout, p.color(PaletteEntry::on_accent_text, kWhichKeyAlpha), p.glyph_size,
+    draw_text_buffer(p.layer, row.keys.layout, p.color(PaletteRole::on_accent_text, kWhichKeyAlpha), p.glyph_size,
                      box.x + 12 + widest_key - row.keys.width, baseline);
-    draw_text_buffer(p.layer, row.description.layout, p.color(PaletteEntry::text_2, kWhichKeyAlpha), p.glyph_size,
+    draw_text_buffer(p.layer, row.description.layout, p.color(PaletteRole::text_2, kWhichKeyAlpha), p.glyph_size,
                      box.x + 24 + widest_key, baseline);
   }
 }

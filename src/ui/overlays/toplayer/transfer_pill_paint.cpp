@@ -11,9 +11,9 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
-constexpr float kInset = 14.0F;
+constexpr float kPillInset = 14.0F;
 constexpr float kHeadBaseline = 22.44F;
 
 float unit(float v) { return std::clamp(v, 0.0F, 1.0F); }
@@ -39,24 +39,24 @@ void fill(const TopLayerPaint& p, gpu::Color c, float x, float y, float w, float
 
 void draw_collapsed(const TopLayerPaint& p, const TransferPillScene& scene, const Rect& r, float c) {
   const float ratio = overall_ratio(scene.pill);
-  fill(p, p.color(PaletteEntry::scrollbar_track, c), r.x + kInset, r.y + 15, 52, 4, 2);
-  if (ratio > 0.001F) fill(p, p.color(PaletteEntry::accent, c), r.x + kInset, r.y + 15, 52 * ratio, 4, 2);
+  fill(p, p.color(PaletteRole::scrollbar_track, c), r.x + kPillInset, r.y + 15, 52, 4, 2);
+  if (ratio > 0.001F) fill(p, p.color(PaletteRole::accent, c), r.x + kPillInset, r.y + 15, 52 * ratio, 4, 2);
   if (scene.summary) {
-    draw_text_buffer(p.layer, *scene.summary, p.color(PaletteEntry::on_accent_text, c), p.glyph_size,
+    draw_text_buffer(p.layer, *scene.summary, p.color(PaletteRole::on_accent_text, c), p.glyph_size,
                      r.x + 76, r.y + kHeadBaseline);
   }
 }
 
 void draw_progress(const TopLayerPaint& p, const TransferRow& row, ops::FileJobState state, float x, float top,
                    float track, float d) {
-  fill(p, p.color(PaletteEntry::scrollbar_track, d), x, top + 27, track, 3, 1.5F);
+  fill(p, p.color(PaletteRole::scrollbar_track, d), x, top + 27, track, 3, 1.5F);
   using ops::FileJobState;
   if (state != FileJobState::Preparing) {
     const float width = unit(row.shown_progress) * track;
     if (width <= 0.5F) return;
-    gpu::Color c = p.color(PaletteEntry::accent, d);
-    if (state == FileJobState::Paused) c = p.color(PaletteEntry::accent, 0.45F * d);
-    if (state == FileJobState::Cancelled) c = p.color(PaletteEntry::text_dim, d);
+    gpu::Color c = p.color(PaletteRole::accent, d);
+    if (state == FileJobState::Paused) c = p.color(PaletteRole::accent, 0.45F * d);
+    if (state == FileJobState::Cancelled) c = p.color(PaletteRole::text_dim, d);
     fill(p, c, x, top + 27, width, 3, 1.5F);
     return;
   }
@@ -65,23 +65,23 @@ void draw_progress(const TopLayerPaint& p, const TransferRow& row, ops::FileJobS
   const float q = std::fmod(row.age, 1.2F) / 1.2F * 1.3F * track + x - length;
   const float from = std::max(q, x);
   const float to = std::min(q + length, x + track);
-  if (to - from > 0.5F) fill(p, p.color(PaletteEntry::accent, 0.75F * d), from, top + 27, to - from, 3, 1.5F);
+  if (to - from > 0.5F) fill(p, p.color(PaletteRole::accent, 0.75F * d), from, top + 27, to - from, 3, 1.5F);
 }
 
 void draw_expanded(const TopLayerPaint& p, const TransferPillScene& scene, const Rect& r, float d) {
   const TransferPill& pill = scene.pill;
   if (!pill.labels) return;
   const TransferPillLabels& labels = *pill.labels;
-  const gpu::Color bright = p.color(PaletteEntry::on_accent_text, d);
-  const gpu::Color dim = p.color(PaletteEntry::text_dim, d);
+  const gpu::Color bright = p.color(PaletteRole::on_accent_text, d);
+  const gpu::Color dim = p.color(PaletteRole::text_dim, d);
   const text::TextLayout& ellipsis = scene.ellipsis;
-  draw_text_buffer(p.layer, labels.transfers, bright, p.glyph_size, r.x + kInset, r.y + kHeadBaseline);
+  draw_text_buffer(p.layer, labels.transfers, bright, p.glyph_size, r.x + kPillInset, r.y + kHeadBaseline);
   if (const auto clear = transfer_pill_clear_button_rect(pill, r)) {
     draw_text_buffer(p.layer, labels.clear_finished, dim, p.glyph_size, clear->x + 6, r.y + kHeadBaseline);
   }
   const std::size_t first = pill.rows.size() > kTransferRowsShown ? pill.rows.size() - kTransferRowsShown : 0;
-  const float track = r.width - 2 * kInset;
-  const float x = r.x + kInset;
+  const float track = r.width - 2 * kPillInset;
+  const float x = r.x + kPillInset;
   for (std::size_t i = first; i < pill.rows.size(); ++i) {
     const TransferRow& row = pill.rows[i];
     if (!row.job) continue;
@@ -94,11 +94,11 @@ void draw_expanded(const TopLayerPaint& p, const TransferPillScene& scene, const
     }
     // A finished row has no pause action: its place is Cancel's.
     if (layout.hovered && !ops::is_finished(state)) {
-      draw_text_buffer(p.layer, row.job->paused() ? labels.resume : labels.pause, p.color(PaletteEntry::accent, d),
+      draw_text_buffer(p.layer, row.job->paused() ? labels.resume : labels.pause, p.color(PaletteRole::accent, d),
                        p.glyph_size, layout.action_x + 6, top + 18);
     }
     const bool finished = ops::is_finished(state);
-    draw_text_buffer(p.layer, labels.cancel, finished ? dim : p.color(PaletteEntry::danger, d), p.glyph_size,
+    draw_text_buffer(p.layer, labels.cancel, finished ? dim : p.color(PaletteRole::danger, d), p.glyph_size,
                      layout.right_column_x + 6, top + 18);
     draw_progress(p, row, state, x, top, track, d);
     const float right_width = row.time_left ? text::text_width(*row.time_left) : 0.0F;
@@ -116,7 +116,7 @@ void draw_transfer_pill(const TopLayerPaint& p, const TransferPillScene& scene) 
   const Rect r = transfer_pill_rect(pill, p.width, p.height);
   const float ex = unit(pill.expansion.position);
   occlude_hover(r.x, r.y, r.width, r.height);
-  p.panel(r, 17.0F - 9.0F * ex, PaletteEntry::bg_float, a);
+  p.panel(r, 17.0F - 9.0F * ex, PaletteRole::bg_float, a);
   // Half-way through expanding neither content shows.
   const float c = unit(1.0F - 2.0F * ex) * a;
   if (c > 0.001F) draw_collapsed(p, scene, r, c);

@@ -18,7 +18,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr float kInset = 16.0F;
 constexpr float kLargestIcon = 64.0F;  // the largest raster the icon atlas keeps
@@ -58,9 +58,9 @@ void draw_columns_preview(gpu::DrawList& list, const gpu::WindowIcons& icons, co
   }
   const store::ThemePalette& palette = store::theme_palette();
   const text::TextLayout& ellipsis = item_ellipsis(tab, labels);
-  const std::array<std::pair<const ui::TabLabel*, PaletteEntry>, 3> lines{
-      std::pair{&refs->name, PaletteEntry::text}, std::pair{&refs->size, PaletteEntry::text_dim},
-      std::pair{&refs->modified, PaletteEntry::text_dim}};
+  const std::array<std::pair<const ui::TabLabel*, PaletteRole>, 3> lines{
+      std::pair{&refs->name, PaletteRole::text}, std::pair{&refs->size, PaletteRole::text_dim},
+      std::pair{&refs->modified, PaletteRole::text_dim}};
   for (const auto& [label, colour] : lines) {
     if (label->layout) {
       draw_fitted(list, *label->layout, ellipsis, palette[colour], glyph_size, content.x, content.width,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/layouts/view_metrics.h"
 #include <filesystem>
 
@@ -18,8 +19,8 @@ namespace {
 constexpr float kEdgeSlop = 4.0F;
 constexpr float kGripWidth = 16.0F;
 constexpr float kGripHeight = 30.0F;
-constexpr float kBarThickness = 8.0F;
-constexpr float kMinThumb = 28.0F;
+constexpr float kColumnBarThickness = 8.0F;
+constexpr float kColumnMinThumb = 28.0F;
 
 std::size_t column_count(const Tab& tab) { return tab.column_paths.size(); }
 
@@ -33,10 +34,6 @@ float column_right_on_screen(const Tab& tab, std::size_t i, float width) {
 }
 
 float fraction(float value, float range) { return range > 0.0F ? std::clamp(value / range, 0.0F, 1.0F) : 0.0F; }
-
-bool inside(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
 
 }  // namespace
 
@@ -229,16 +226,16 @@ std::optional<ScrollbarGeometry> columns_view_hscrollbar(const Tab& tab, const C
   const float total = columns_view_total_width(tab);
   const float area = columns_view_area_width(tab, band.width);
   const float vh = band.visible_height();
-  if (limit <= 0.0F || vh <= 10.0F || total <= 0.0F || area <= kMinThumb) return std::nullopt;
-  const Rect track{0.0F, band.top + vh - 10.0F, area, kBarThickness};
-  const float thumb = std::min(area, std::max(kMinThumb, area / total * area));
+  if (limit <= 0.0F || vh <= 10.0F || total <= 0.0F || area <= kColumnMinThumb) return std::nullopt;
+  const Rect track{0.0F, band.top + vh - 10.0F, area, kColumnBarThickness};
+  const float thumb = std::min(area, std::max(kColumnMinThumb, area / total * area));
   const float thumb_x = (area - thumb) * fraction(columns_view_hscroll(tab, band.width), limit);
-  return ScrollbarGeometry{track, Rect{thumb_x, track.y, thumb, kBarThickness}};
+  return ScrollbarGeometry{track, Rect{thumb_x, track.y, thumb, kColumnBarThickness}};
 }
 
 bool columns_view_hscrollbar_hit(const Tab& tab, float x, float y, const ColumnsBand& band) {
   const auto bar = columns_view_hscrollbar(tab, band);
-  return bar && inside(bar->track, x, y);
+  return bar && touches_point(bar->track, x, y);
 }
 
 float columns_view_hscroll_from_drag(const Tab& tab, const ColumnsBand& band, float position) {
@@ -252,24 +249,24 @@ float columns_view_hscroll_from_drag(const Tab& tab, const ColumnsBand& band, fl
 std::optional<ScrollbarGeometry> columns_view_vscrollbar(const Tab& tab, std::size_t i,
                                                          const ColumnsBand& band, ColumnLists lists) {
   const float vh = band.visible_height();
-  if (i >= column_count(tab) || vh <= kMinThumb) return std::nullopt;
+  if (i >= column_count(tab) || vh <= kColumnMinThumb) return std::nullopt;
   const ui::ListLayout list = lists(tab, i);
   const float limit = columns_view_column_scroll_limit(list, vh);
   if (limit <= 0.0F) return std::nullopt;
   const float x = column_right_on_screen(tab, i, band.width) - 11.0F;
-  if (x < 0.0F || x + kBarThickness > columns_view_area_width(tab, band.width)) return std::nullopt;
-  const Rect track{x, band.top, kBarThickness, vh};
-  const float thumb = std::min(vh, std::max(kMinThumb, vh / list.content_height() * vh));
+  if (x < 0.0F || x + kColumnBarThickness > columns_view_area_width(tab, band.width)) return std::nullopt;
+  const Rect track{x, band.top, kColumnBarThickness, vh};
+  const float thumb = std::min(vh, std::max(kColumnMinThumb, vh / list.content_height() * vh));
   const float scroll = columns_view_column_scroll(tab, i, vh, lists);
   const float thumb_y = band.top + (vh - thumb) * fraction(scroll, limit);
-  return ScrollbarGeometry{track, Rect{x, thumb_y, kBarThickness, thumb}};
+  return ScrollbarGeometry{track, Rect{x, thumb_y, kColumnBarThickness, thumb}};
 }
 
 std::optional<std::size_t> columns_view_vscrollbar_at(const Tab& tab, float x, float y,
                                                       const ColumnsBand& band, ColumnLists lists) {
   for (std::size_t i = 0; i < column_count(tab); ++i) {
     const auto bar = columns_view_vscrollbar(tab, i, band, lists);
-    if (bar && inside(bar->track, x, y)) return i;
+    if (bar && touches_point(bar->track, x, y)) return i;
   }
   return std::nullopt;
 }

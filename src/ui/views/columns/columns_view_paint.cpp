@@ -32,7 +32,7 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 float vector_icon_size() { return std::max(1.0F, std::round(store::font_size())); }
 
@@ -123,7 +123,7 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
                           room, y + 0.75F * h);
       const TagDotsOffsets marks = tag_dots_offsets(tags.count, c.x + 32.0F, room, text::text_width(*name));
       if (tags.count > 0) {
-        draw_tag_dots(list, tags, store::theme_palette()[PaletteEntry::bg_content], marks.dots_x, y + h / 2.0F, fade);
+        draw_tag_dots(list, tags, store::theme_palette()[PaletteRole::bg_content], marks.dots_x, y + h / 2.0F, fade);
       }
       if (archive) {
         const gpu::Color mark_colour = is_current && active ? colours.file_name : colours.detail;
@@ -152,12 +152,12 @@ void draw_edge_grip(gpu::DrawList& list, const ViewPaintFacts& facts, const Tab&
   const float px = facts.pointer_x;
   const float py = facts.pointer_y;
   const bool on = px >= x && px < x + g->width && py >= y && py < y + g->height;
-  const gpu::Color faint = p[PaletteEntry::accent].with_alpha(0x60);
-  list.rects.push_back(gpu::rect_instance(on ? p[PaletteEntry::accent] : p[PaletteEntry::bg_content], x, y, g->width,
+  const gpu::Color faint = p[PaletteRole::accent].with_alpha(0x60);
+  list.rects.push_back(gpu::rect_instance(on ? p[PaletteRole::accent] : p[PaletteRole::bg_content], x, y, g->width,
                                           g->height, 8));
   gpu::outline_into(faint, list.rects, x, y, g->width, g->height, 1, 8);
   draw_vector_icon_centered(list, static_cast<std::uint8_t>(VectorIcon::Sliders), x, y, g->width, g->height,
-                            on ? p[PaletteEntry::bg_content] : faint, vector_icon_size());
+                            on ? p[PaletteRole::bg_content] : faint, vector_icon_size());
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void draw_columns_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   const Rect area{view.x, top, view.width, view.y + view.height - top};
   if (!(area.height > 0.0F)) return;
   gpu::DrawList& list = layers.layers[layer];
-  const gpu::Color border = store::theme_palette()[PaletteEntry::border];
+  const gpu::Color border = store::theme_palette()[PaletteRole::border];
   const float visible = columns_view_area_width(tab, area.width);
   float x = area.x - columns_view_hscroll(tab, area.width);
   for (std::size_t i = 0; i < tab.column_paths.size(); ++i) {

@@ -10,8 +10,6 @@ namespace quorin::ui {
 
 namespace {
 
-std::size_t index_of(ColumnKind kind) { return static_cast<std::size_t>(kind); }
-
 // Lands on the target within `snap`; else one step of `k` of the way. True
 // while the value has not arrived.
 bool glide(float& value, float target, float k, float snap) {
@@ -29,13 +27,13 @@ bool glide_towards(std::optional<float>& value, const std::optional<float>& targ
 void reset_column_layout(ColumnMotion& motion, std::span<const ColumnPosition> columns) {
   motion = ColumnMotion{};
   for (const ColumnPosition& c : columns) {
-    motion.positions[index_of(c.kind)] = c.x;
-    motion.target_positions[index_of(c.kind)] = c.x;
+    motion.positions[column_kind_index(c.kind)] = c.x;
+    motion.target_positions[column_kind_index(c.kind)] = c.x;
   }
 }
 
 void apply_column_widths(ColumnMotion& motion, std::span<const ColumnPosition> columns) {
-  for (const ColumnPosition& c : columns) motion.target_positions[index_of(c.kind)] = c.x;
+  for (const ColumnPosition& c : columns) motion.target_positions[column_kind_index(c.kind)] = c.x;
 }
 
 void init_column_widths(ColumnMotion& motion, const store::ColumnSet& set, const DetailColumnWidths& widths) {
@@ -95,7 +93,7 @@ void start_column_reorder_motion(Pane& pane, ColumnKind dragged, float dropped_x
     reset_column_layout(*pane.column_motion, pane_column_layout(pane).columns);
   }
   retarget_column_motion(pane);
-  if (index_of(dragged) < store::kColumnKindCount) pane.column_motion->positions[index_of(dragged)] = dropped_x;
+  if (column_kind_index(dragged) < store::kColumnKindCount) pane.column_motion->positions[column_kind_index(dragged)] = dropped_x;
 }
 
 }  // namespace quorin::ui

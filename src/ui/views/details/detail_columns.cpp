@@ -8,23 +8,21 @@
 namespace quorin::ui {
 namespace {
 
-std::size_t index_of(ColumnKind kind) { return static_cast<std::size_t>(kind); }
-
 float margin() { return 12.0F * store::spacing(); }
 
 }  // namespace
 
 float detail_column_width(const DetailColumnWidths& widths, ColumnKind kind) {
-  return widths.stored[index_of(kind)].value_or(store::default_column_width(kind));
+  return widths.stored[column_kind_index(kind)].value_or(store::default_column_width(kind));
 }
 
 void set_detail_column_width(DetailColumnWidths& widths, ColumnKind kind, float width) {
-  widths.stored[index_of(kind)] = std::isnan(width) ? kMinimumDetailColumn : std::max(width, kMinimumDetailColumn);
+  widths.stored[column_kind_index(kind)] = std::isnan(width) ? kMinimumDetailColumn : std::max(width, kMinimumDetailColumn);
 }
 
 bool column_shown(const store::ColumnSet& set, ColumnKind kind) {
   const bool listed = std::find(set.order.begin(), set.order.end(), kind) != set.order.end();
-  return listed && (set.hidden & (1u << index_of(kind))) == 0;
+  return listed && (set.hidden & (1u << column_kind_index(kind))) == 0;
 }
 
 DetailColumnLayout layout_detail_columns(const store::ColumnSet& set, const DetailColumnWidths& widths,
@@ -81,7 +79,7 @@ DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const
   float cursor = gap + out.name_width;
   for (const ColumnKind kind : set.order) {
     const float w = detail_column_width(widths, kind);
-    const std::optional<float> animated = motion ? motion->widths[index_of(kind)] : std::nullopt;
+    const std::optional<float> animated = motion ? motion->widths[column_kind_index(kind)] : std::nullopt;
     const float g = animated ? *animated : (column_shown(set, kind) ? w : 0.0F);
     if (g < 0.5F) {
       continue;
@@ -92,7 +90,7 @@ DetailColumnPositions detail_column_positions(const store::ColumnSet& set, const
     cursor = x + g;
   }
   for (ColumnPosition& c : out.columns) {
-    const std::size_t k = index_of(c.kind);
+    const std::size_t k = column_kind_index(c.kind);
     if (dragged != kNoDraggedColumn && k == dragged) {
       const float w = detail_column_width(widths, c.kind);
       const float lo = gap + out.name_width;

@@ -3,30 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/views/panes/shaped_row.h"
 #include "fs/archives/archive_browsable.h"
 #include "fs/locations/location.h"
-#include "store/tags/shared_tags.h"
 #include "store/settings/look_settings.h"
+#include "store/tags/shared_tags.h"
 #include "text/text_layout.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/details/columns_in_view.h"
+#include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/shaped_row.h"
 
 namespace quorin::ui {
 
 namespace {
 
-float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
-
 const ui::ShapedRow* shaped(const Tab& tab, std::size_t row) {
   if (row >= tab.rows.size()) return nullptr;
   const std::uint32_t entry = tab.rows[row].entry;
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
-}
-
-bool right_aligned(ColumnKind kind) {
-  return kind == ColumnKind::Folders || kind == ColumnKind::Files || kind == ColumnKind::Size;
 }
 
 // Where the text of a detail cell starts and ends; none when the cell
@@ -48,7 +44,7 @@ std::optional<TextSpan> cell_text_span(const Tab& tab, const fs::DirEntry& entry
   }
   const float a = label_width(row.cells[static_cast<std::size_t>(c.kind)]);
   if (a <= 0.0F) return std::nullopt;
-  if (right_aligned(c.kind) && !this_pc) return TextSpan{c.x + c.width - std::min(a, c.width), c.x + c.width};
+  if (is_right_aligned_column(c.kind) && !this_pc) return TextSpan{c.x + c.width - std::min(a, c.width), c.x + c.width};
   return TextSpan{c.x + 4.0F, c.x + 4.0F + std::min(a, c.width - 4.0F)};
 }
 
@@ -131,7 +127,7 @@ bool archive_chip_hit(const Tab& tab, std::size_t row, const DetailColumnLayout&
 
 std::optional<ColumnKind> stats_column_at(const DetailColumnLayout& layout, float x) {
   const std::optional<ColumnPosition> column = detail_column_at(layout, x);
-  if (!column || !right_aligned(column->kind)) return std::nullopt;
+  if (!column || !is_right_aligned_column(column->kind)) return std::nullopt;
   return column->kind;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "fs/archives/archive_browsable.h"
-#include "ui/views/panes/shaped_row.h"
 #include "fs/rows/view_rows.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -12,27 +11,25 @@
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
-#include "ui/views/details/age_cell.h"
-#include "ui/views/details/column_labels.h"
-#include "ui/views/details/details_list_geometry.h"
-#include "ui/views/rename/batch_preview_name.h"
-#include "ui/views/details/group_header.h"
-#include "ui/views/details/row_decorations.h"
-#include "ui/views/details/row_icons.h"
 #include "ui/kit/paint/label_pixel_size.h"
 #include "ui/kit/paint/row_icon_paint.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
+#include "ui/views/details/age_cell.h"
+#include "ui/views/details/column_labels.h"
+#include "ui/views/details/detail_columns.h"
+#include "ui/views/details/details_list_geometry.h"
+#include "ui/views/details/group_header.h"
+#include "ui/views/details/row_decorations.h"
+#include "ui/views/details/row_icons.h"
+#include "ui/views/panes/shaped_row.h"
+#include "ui/views/rename/batch_preview_name.h"
 
 namespace quorin::ui {
 namespace {
 
 const ui::ShapedRow* shaped_row(const Tab& tab, std::uint32_t entry) {
   return entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
-}
-
-bool right_aligned(ColumnKind kind) {
-  return kind == ColumnKind::Folders || kind == ColumnKind::Files || kind == ColumnKind::Size;
 }
 
 AgeLook age_look(const RowColours& colours) {
@@ -211,7 +208,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
         continue;
       }
       const std::uint16_t cell_size = label_pixel_size(*cell, a.pixel_size);
-      if (right_aligned(c.kind) && !drive_list) {
+      if (is_right_aligned_column(c.kind) && !drive_list) {
         const float w = text::text_width(*cell);
         if (w <= c.width) {
           draw_text_buffer(list, *cell, colours.detail, cell_size, cx + c.width - w, baseline);

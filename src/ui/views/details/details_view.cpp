@@ -40,7 +40,7 @@ std::optional<ColumnKind> sort_column(fs::SortKey key) {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 // The Age column's clock: the window's time stamp when it holds one (tests,
 // a frozen frame), else the system clock.
@@ -80,12 +80,12 @@ void draw_details_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
   const DetailColumnPositions columns = detail_column_positions(in_view.set, pane.column_widths, motion,
                                                                 kNoDraggedColumn, view.width, in_view.name_width, 0.0F);
 
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], view.x + 4, top, view.width - 8, line, 6));
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::border], view.x + 4, top + line - 1, view.width - 8, 1, 0));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_content], view.x + 4, top, view.width - 8, line, 6));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::border], view.x + 4, top + line - 1, view.width - 8, 1, 0));
 
   const std::optional<ColumnKind> sorted = sort_column(tab.sort_key);
   const auto arrow = static_cast<std::uint8_t>(tab.sort_ascending ? VectorIcon::ArrowUp : VectorIcon::ArrowDown);
-  const gpu::Color label_colour = p[PaletteEntry::text_2];
+  const gpu::Color label_colour = p[PaletteRole::text_2];
   const float baseline = top + 0.75F * line;
   const float center_y = top + line / 2.0F;
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/views/panes/row_shaping.h"
-#include "ui/views/panes/shaped_row.h"
 #include "store/settings/look_settings.h"
 #include "text/text_layout.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/details/column_labels.h"
 #include "ui/views/details/columns_in_view.h"
 #include "ui/views/details/detail_columns.h"
 #include "ui/views/details/details_view.h"
+#include "ui/views/panes/row_shaping.h"
+#include "ui/views/panes/shaped_row.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -19,8 +20,6 @@ namespace {
 
 constexpr std::size_t kMeasuredRows = 4096;
 constexpr float kSortArrow = 14.0F;
-
-float label_width(const ui::TabLabel& label) { return label.layout ? text::text_width(*label.layout) : 0.0F; }
 
 bool is_name(std::uint8_t column) { return column == kNameColumnEdge; }
 

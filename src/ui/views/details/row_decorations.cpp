@@ -11,7 +11,7 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 gpu::Color dimmed(gpu::Color c) { return gpu::scale_alpha(c, 0.45F); }
 
@@ -22,14 +22,14 @@ float whole_font_size() { return std::max(1.0F, std::round(store::font_size()));
 
 RowColours row_colours(bool focused) {
   const store::ThemePalette& p = store::theme_palette();
-  RowColours c{.stripe = p[PaletteEntry::hover_tint],
-               .cursor = p[PaletteEntry::accent_wash],
-               .target = p[PaletteEntry::accent_tint],
-               .target_cursor = p[PaletteEntry::accent_strong],
-               .selected = p[PaletteEntry::soft_accent],
-               .folder_name = p[PaletteEntry::text],
-               .file_name = p[PaletteEntry::text],
-               .detail = p[PaletteEntry::text_dim]};
+  RowColours c{.stripe = p[PaletteRole::hover_tint],
+               .cursor = p[PaletteRole::accent_wash],
+               .target = p[PaletteRole::accent_tint],
+               .target_cursor = p[PaletteRole::accent_strong],
+               .selected = p[PaletteRole::soft_accent],
+               .folder_name = p[PaletteRole::text],
+               .file_name = p[PaletteRole::text],
+               .detail = p[PaletteRole::text_dim]};
   if (!focused) {
     c.target = dimmed(c.target);
     c.target_cursor = dimmed(c.target_cursor);
@@ -61,7 +61,7 @@ bool archive_chip_contains(float mark_x, float x) {
 }
 
 gpu::Color flash_tint(float fade) {
-  return gpu::scale_alpha(store::theme_palette()[PaletteEntry::accent], 0.45F * std::clamp(fade, 0.0F, 1.0F));
+  return gpu::scale_alpha(store::theme_palette()[PaletteRole::accent], 0.45F * std::clamp(fade, 0.0F, 1.0F));
 }
 
 void draw_check_box(gpu::DrawList& list, bool checked, float x, float y, float height) {
@@ -72,14 +72,14 @@ void draw_tri_check_box(gpu::DrawList& list, std::uint8_t state, float x, float 
   const store::ThemePalette& p = store::theme_palette();
   const float top = y + (height - 14.0F) / 2.0F;
   if (state == 2) {
-    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], x, top, 14, 14, 3));
+    list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent], x, top, 14, 14, 3));
     draw_vector_icon(list, static_cast<std::uint8_t>(VectorIcon::Check), gpu::Color{0xFFFFFFFFu}, x + 7, top + 7, 14);
     return;
   }
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::scrollbar_thumb], x, top, 14, 14, 3));
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::bg_content], x + 1, top + 1, 12, 12, 2.5F));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::scrollbar_thumb], x, top, 14, 14, 3));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::bg_content], x + 1, top + 1, 12, 12, 2.5F));
   if (state == 1) {
-    list.rects.push_back(gpu::rect_instance(p[PaletteEntry::accent], x + 4, top + 4, 6, 6, 1));
+    list.rects.push_back(gpu::rect_instance(p[PaletteRole::accent], x + 4, top + 4, 6, 6, 1));
   }
 }
 
@@ -93,10 +93,10 @@ void draw_sort_arrow(gpu::DrawList& list, std::uint8_t kind, gpu::Color color, f
 
 void draw_usage_bar(gpu::DrawList& list, float x, float y, float width, float fraction) {
   const store::ThemePalette& p = store::theme_palette();
-  list.rects.push_back(gpu::rect_instance(p[PaletteEntry::scrollbar_track], x, y, width, 3, 1.5F));
+  list.rects.push_back(gpu::rect_instance(p[PaletteRole::scrollbar_track], x, y, width, 3, 1.5F));
   const float f = std::clamp(std::isnan(fraction) ? 0.0F : fraction, 0.0F, 1.0F);
   if (f * width > 0.5F) {
-    const gpu::Color fill = f >= 0.9F ? p[PaletteEntry::accent_acc] : p[PaletteEntry::accent];
+    const gpu::Color fill = f >= 0.9F ? p[PaletteRole::accent_acc] : p[PaletteRole::accent];
     list.rects.push_back(gpu::rect_instance(fill, x, y, f * width, 3, 1.5F));
   }
 }

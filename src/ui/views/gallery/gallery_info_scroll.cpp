@@ -8,13 +8,13 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kThickness = 5.0F;
-constexpr float kMinThumb = 28.0F;
+constexpr float kInfoMinThumb = 28.0F;
 constexpr float kMargins = 32.0F;
 
 float end_inset(bool both_bars) { return both_bars ? 16.0F : 8.0F; }
 
 // A bar shows only for content that does not fit.
-bool overflows(float visible, float content) { return content > visible + 0.5F; }
+bool info_overflows(float visible, float content) { return content > visible + 0.5F; }
 
 }  // namespace
 
@@ -42,16 +42,16 @@ Rect info_vscroll_track(const Rect& info, std::uint8_t side, bool both_bars) {
 
 std::optional<TrackThumb> track_thumb(float track_start, float track_length, float visible, float content,
                                       float scroll) {
-  if (track_length <= kMinThumb || !overflows(visible, content)) return std::nullopt;
+  if (track_length <= kInfoMinThumb || !info_overflows(visible, content)) return std::nullopt;
   const float length =
-      std::min(track_length, std::max(kMinThumb, std::clamp(visible / content, 0.0F, 1.0F) * track_length));
+      std::min(track_length, std::max(kInfoMinThumb, std::clamp(visible / content, 0.0F, 1.0F) * track_length));
   const float progress = std::clamp(scroll / std::max(0.001F, content - visible), 0.0F, 1.0F);
   return TrackThumb{track_start + (track_length - length) * progress, length};
 }
 
 bool drag_gallery_scrollbar(Tab& tab, const InfoScrollDrag& drag, const Rect& info,
                             const InfoContentSize& content) {
-  const bool both = overflows(info.width, content.width) && overflows(info.height, content.height);
+  const bool both = info_overflows(info.width, content.width) && info_overflows(info.height, content.height);
   const std::uint8_t side = tab.gallery_details_side;
   const Rect track = drag.horizontal ? info_hscroll_track(info, side, both) : info_vscroll_track(info, side, both);
   const float start = drag.horizontal ? track.x : track.y;

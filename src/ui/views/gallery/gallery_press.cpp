@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "store/settings/look_settings.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/gallery/gallery_details.h"
 #include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls.h"
@@ -19,12 +20,9 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kMinStageForButtons = 58.0F;
 constexpr float kBarSlop = 4.0F;
 constexpr float kScrubSlop = 6.0F;
 constexpr float kCheckBox = 14.0F;
-
-bool contains(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 // The coordinate across a region's inner edge (the one facing the stage)
 // and the edge's position on it.
@@ -128,7 +126,7 @@ std::optional<bool> press_on_scrub_line(const GalleryPress& g) {
   if (!bar) return std::nullopt;
   const Rect& t = bar->track;
   const Rect grown{t.x - kScrubSlop, t.y - kScrubSlop, t.width + 2 * kScrubSlop, t.height + 2 * kScrubSlop};
-  if (!contains(grown, g.x, g.y)) return std::nullopt;
+  if (!touches_point(grown, g.x, g.y)) return std::nullopt;
   const bool vertical = g.split.vertical;
   const float pointer = vertical ? g.y : g.x;
   const float thumb_start = vertical ? bar->thumb.y : bar->thumb.x;
@@ -164,7 +162,7 @@ std::optional<bool> press_on_thumbnail(const GalleryPress& g) {
   const StripPoint center = strip_item_center(g.split.strip, vertical, *row, tab.gallery_index, font);
   const float side = strip_cell(g.split.strip, vertical, font).thumb * strip_item_scale(*row, tab.gallery_index).size;
   const Rect box{center.x - side / 2.0F + 3.0F, center.y - side / 2.0F + 3.0F, kCheckBox, kCheckBox};
-  if (contains(box, g.x, g.y)) {
+  if (touches_point(box, g.x, g.y)) {
     fs::set_item_selected(tab, *path, !tab.selection.contains(*path));
     g.forget_row_click();
     return true;
@@ -185,7 +183,7 @@ std::optional<bool> press_on_stage_name(const GalleryPress& g) {
   const auto path = fs::entry_path_at_row(g.tab, ui::gallery_row(g.tab));
   if (!path) return std::nullopt;
   const auto name = item_name_rect_gallery(g.window.previews, g.pane, g.width, g.height, *path);
-  if (!name || !contains(*name, g.x, g.y)) return std::nullopt;
+  if (!name || !touches_point(*name, g.x, g.y)) return std::nullopt;
   if (!request_batch_row_edit(*g.window.batch, *path)) return std::nullopt;
   return true;
 }

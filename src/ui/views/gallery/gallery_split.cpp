@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kImageKeeps = 200.0F;
 constexpr float kDividerSlop = 4.0F;
-constexpr float kFullyOut = 0.95F;
 
 Rect union_of(const Rect& a, const Rect& b) {
   const float x = std::min(a.x, b.x);
@@ -154,7 +153,7 @@ bool floating_strip_contains(const Tab& tab, float x, float y, const Rect& area,
 }
 
 DividerHit strip_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom) {
-  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kFullyOut) return {};
+  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kStripFullyOut) return {};
   return edge_hit(gallery_split(tab, area, bottom).strip, tab.gallery_strip_side, x, y);
 }
 

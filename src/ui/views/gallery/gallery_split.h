@@ -75,4 +75,9 @@ struct DividerHit {
 DividerHit strip_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom);
 bool info_divider_hit(const Tab& tab, float x, float y, const Rect& area, float bottom);
 
+// A sliding strip counts as out once it has moved this share of the way.
+inline constexpr float kStripFullyOut = 0.95F;
+// The least stage height that still shows the stage's buttons.
+inline constexpr float kMinStageForButtons = 58.0F;
+
 }  // namespace quorin::ui

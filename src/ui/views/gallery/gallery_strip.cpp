@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "store/settings/look_settings.h"
+#include "ui/views/gallery/gallery_split.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kFullyOut = 0.95F;
-constexpr float kMinThumb = 28.0F;
-constexpr float kBarThickness = 5.0F;
+constexpr float kStripMinThumb = 28.0F;
+constexpr float kStripBarThickness = 5.0F;
 constexpr float kWheelItemPx = 42.0F;
 
 float along_start(const Rect& strip, bool vertical) { return vertical ? strip.y : strip.x; }
@@ -86,7 +86,7 @@ Rect frame_strip(const StripFrame& frame) {
 
 std::optional<std::size_t> gallery_item_at(const StripFrame& frame, std::size_t count, float x, float y,
                                            float position) {
-  if (count == 0 || (frame.placement.floating && frame.placement.reveal < kFullyOut)) return std::nullopt;
+  if (count == 0 || (frame.placement.floating && frame.placement.reveal < kStripFullyOut)) return std::nullopt;
   const bool vertical = strip_is_vertical(frame.placement.side);
   const Rect strip = frame_strip(frame);
   const float font = frame.font_size;
@@ -117,10 +117,10 @@ std::optional<StripTrack> strip_scrollbar_track(const Rect& strip, bool vertical
   if (count < 2) return std::nullopt;
   const float length = along_length(strip, vertical);
   const float track = std::max(0.0F, length - 16.0F);
-  if (track <= kMinThumb) return std::nullopt;
+  if (track <= kStripMinThumb) return std::nullopt;
   const float shown = std::max(1.0F, std::ceil(length / strip_cell(strip, vertical, font_size).pitch));
   const float share = std::min(1.0F, shown / static_cast<float>(count));
-  return StripTrack{along_start(strip, vertical) + 8.0F, track, std::min(track, std::max(kMinThumb, share * track))};
+  return StripTrack{along_start(strip, vertical) + 8.0F, track, std::min(track, std::max(kStripMinThumb, share * track))};
 }
 
 std::optional<StripScrollbar> strip_scrollbar(const Rect& strip, std::uint8_t side, std::size_t count,
@@ -138,11 +138,11 @@ std::optional<StripScrollbar> strip_scrollbar(const Rect& strip, std::uint8_t si
     default: cross = strip.x + strip.width - 8.0F; break;
   }
   if (vertical) {
-    return StripScrollbar{Rect{cross, track->start, kBarThickness, track->length},
-                          Rect{cross, thumb_start, kBarThickness, track->thumb}};
+    return StripScrollbar{Rect{cross, track->start, kStripBarThickness, track->length},
+                          Rect{cross, thumb_start, kStripBarThickness, track->thumb}};
   }
-  return StripScrollbar{Rect{track->start, cross, track->length, kBarThickness},
-                        Rect{thumb_start, cross, track->thumb, kBarThickness}};
+  return StripScrollbar{Rect{track->start, cross, track->length, kStripBarThickness},
+                        Rect{thumb_start, cross, track->thumb, kStripBarThickness}};
 }
 
 std::optional<float> strip_position_from_drag(const StripFrame& frame, std::size_t count, float pointer,

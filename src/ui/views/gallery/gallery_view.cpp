@@ -4,28 +4,29 @@
 #include <cmath>
 #include <vector>
 
-#include "ui/views/panes/shaped_row.h"
-#include "ui/views/gallery/gallery_position.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
 #include "text/text_layout.h"
+#include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/kit/paint/rect_fill.h"
+#include "ui/kit/paint/text_painting.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/details/row_icons.h"
-#include "ui/kit/paint/text_painting.h"
 #include "ui/views/gallery/gallery_details.h"
 #include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls_paint.h"
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/icons/item_picture.h"
 #include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/panes/shaped_row.h"
 #include "ui/views/preview/card_picture.h"
-#include "ui/kit/overlay/overlay_widgets.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/rename/renamed_item.h"
@@ -34,7 +35,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 // Palette entries the gallery reads beyond the named ones.
 constexpr std::size_t kFileName = 6;
@@ -44,7 +45,6 @@ constexpr std::size_t kPreviewRenames = 43;
 constexpr std::size_t kDivider = 52;
 constexpr std::size_t kRule = 54;
 
-constexpr float kMinStageForButtons = 58.0F;
 constexpr float kThumbnailShare = 0.9F;
 
 struct GalleryPaint {
@@ -64,10 +64,6 @@ struct GalleryPaint {
 };
 
 bool has_size(const Rect& r) { return r.width > 0.0F && r.height > 0.0F; }
-
-void push(gpu::DrawList& list, gpu::Color c, const Rect& r, float radius) {
-  list.rects.push_back(gpu::rect_instance(c, r.x, r.y, r.width, r.height, radius));
-}
 
 // A 1-px line along the edge of a region that faces the stage.
 Rect facing_edge(const Rect& r, std::uint8_t side) {
@@ -96,7 +92,7 @@ std::optional<RowItem> row_item(const Tab& tab, std::size_t row) {
   return RowItem{e, &tab.entries[e], name};
 }
 
-std::optional<ReadyThumbnail> thumbnail_of(const GalleryPaint& g, std::size_t entry) {
+std::optional<ReadyThumbnail> gallery_thumbnail(const GalleryPaint& g, std::size_t entry) {
   return g.thumbnails ? g.thumbnails(entry) : std::nullopt;
 }
 
@@ -105,7 +101,7 @@ float cut_alpha(const GalleryPaint& g, const RowItem& item) {
 }
 
 gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
-  return item.dir_entry->is_folder ? g.palette()[PaletteEntry::text] : g.palette()[kFileName];
+  return item.dir_entry->is_folder ? g.palette()[PaletteRole::text] : g.palette()[kFileName];
 }
 
 bool renamed(const GalleryPaint& g, const RowItem& item) {
@@ -202,7 +198,7 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
 
 void draw_details_pairs(const GalleryPaint& g, const GalleryDetails& d, float x0, float y0) {
   const float line = g.line;
-  const gpu::Color caption_colour = g.palette()[PaletteEntry::text_dim];
+  const gpu::Color caption_colour = g.palette()[PaletteRole::text_dim];
   const gpu::Color value_colour = g.palette()[kDetailValue];
   const text::TextLayout& ellipsis = g.facts.labels.ellipsis;
   if (details_panel_wide(g.tab.gallery_details_side)) {
@@ -233,7 +229,7 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
   if (!has_size(panel)) return;
   const store::ThemePalette& p = g.palette();
   gpu::push_clip_rect(g.layers, g.layer, panel.x, panel.y, panel.width, panel.height);
-  push(g.list(), p[kDivider], facing_edge(panel, g.tab.gallery_details_side), 0);
+  fill_rect(g.list(), p[kDivider], facing_edge(panel, g.tab.gallery_details_side), 0);
   if (const auto d = gallery_details(g.tab, g.facts.labels)) {
     const InfoContentSize content = gallery_details_content(*d, g.tab.gallery_details_side, g.line);
     const float scroll_x = std::clamp(g.tab.gallery_info_scroll_x, 0.0F, std::max(content.width - panel.width, 0.0F));
@@ -245,15 +241,15 @@ void draw_details_panel(const GalleryPaint& g, const Rect& panel) {
     const bool in_place =
         !g.renaming.empty() && g.facts.rename != nullptr && ui::current_item_path(g.tab) == g.renaming;
     const text::TextLayout& name = in_place ? g.facts.rename->editor.field.layout : *d->name;
-    draw_text_buffer(g.list(), name, d->folder ? p[PaletteEntry::text] : p[kFileName], g.glyph_size, x0,
+    draw_text_buffer(g.list(), name, d->folder ? p[PaletteRole::text] : p[kFileName], g.glyph_size, x0,
                      y0 + 0.72F * g.line);
-    push(g.list(), p[kRule], Rect{panel.x + 16.0F, y0 + g.line + 5.0F, std::max(panel.width - 32.0F, 0.0F), 1}, 0);
+    fill_rect(g.list(), p[kRule], Rect{panel.x + 16.0F, y0 + g.line + 5.0F, std::max(panel.width - 32.0F, 0.0F), 1}, 0);
     draw_details_pairs(g, *d, x0, y0);
     const DetailsScrollbars bars = details_scrollbars(g.tab, panel, content);
     for (const auto& bar : {bars.horizontal, bars.vertical}) {
       if (bar) {
-        draw_scrollbar(g.list().rects, bar->track, p[PaletteEntry::scrollbar_track], bar->thumb,
-                       p[PaletteEntry::scrollbar_thumb], 1.0F, 1.0F);
+        draw_scrollbar(g.list().rects, bar->track, p[PaletteRole::scrollbar_track], bar->thumb,
+                       p[PaletteRole::scrollbar_thumb], 1.0F, 1.0F);
       }
     }
   }
@@ -279,8 +275,8 @@ void draw_batch_marker(const GalleryPaint& g, const Rect& box, bool renames, flo
   const store::ThemePalette& p = g.palette();
   const Rect ring{box.x + box.width - kInset - kRing, box.y + kInset, kRing, kRing};
   const float d = (kRing - kDot) / 2.0F;
-  push(g.list(), gpu::scale_alpha(p[PaletteEntry::bg_content], alpha), ring, kRing / 2.0F);
-  push(g.list(), gpu::scale_alpha(renames ? p[kPreviewRenames] : p[PaletteEntry::danger], alpha),
+  fill_rect(g.list(), gpu::scale_alpha(p[PaletteRole::bg_content], alpha), ring, kRing / 2.0F);
+  fill_rect(g.list(), gpu::scale_alpha(renames ? p[kPreviewRenames] : p[PaletteRole::danger], alpha),
        Rect{ring.x + d, ring.y + d, kDot, kDot}, kDot / 2.0F);
 }
 
@@ -292,8 +288,8 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   const store::ThemePalette& p = g.palette();
   const bool vertical = split.vertical;
   gpu::push_clip_rect(g.layers, g.layer, band.x, band.y, band.width, band.height);
-  if (tab.gallery_strip_sliding) push(g.list(), p[PaletteEntry::bg_content], band, 0);
-  push(g.list(), p[kDivider], facing_edge(band, tab.gallery_strip_side), 0);
+  if (tab.gallery_strip_sliding) fill_rect(g.list(), p[PaletteRole::bg_content], band, 0);
+  fill_rect(g.list(), p[kDivider], facing_edge(band, tab.gallery_strip_side), 0);
 
   const float position = tab.gallery_index;
   const StripRange range = strip_visible_range(band, vertical, tab.rows.size(), position, font_size);
@@ -312,7 +308,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     s.item = *item;
     s.box = Rect{c.x - b / 2.0F, c.y - b / 2.0F, b, b};
     s.alpha = falloff.opacity * cut_alpha(g, *item);
-    s.thumbnail = thumbnail_of(g, item->entry);
+    s.thumbnail = gallery_thumbnail(g, item->entry);
     if (!s.thumbnail) s.icon = icon_key_of(tab, i);
     if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon, strip_icon_px(cell));
     items.push_back(std::move(s));
@@ -321,11 +317,11 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   // names and check boxes.
   for (const StripItem& s : items) {
     if (s.row == current) {
-      push(g.list(), p[kFrame], s.box, 8);
-      push(g.list(), colours.selected,
+      fill_rect(g.list(), p[kFrame], s.box, 8);
+      fill_rect(g.list(), colours.selected,
            Rect{s.box.x + 2, s.box.y + 2, std::max(s.box.width - 4, 0.0F), std::max(s.box.height - 4, 0.0F)}, 6);
     } else if (tab.hovered_row == s.row) {
-      push(g.list(), p[PaletteEntry::accent_wash], s.box, 6);
+      fill_rect(g.list(), p[PaletteRole::accent_wash], s.box, 6);
     }
     if (s.icon && !s.icon_picture) {
       draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kStripIconShare), s.alpha);
@@ -343,8 +339,8 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     }
   }
   for (const StripItem& s : items) {
-    gpu::Color own = s.row == current ? name_colour(g, s.item) : p[PaletteEntry::text_dim];
-    if (s.row == current && renamed(g, s.item)) own = p[PaletteEntry::on_accent_text];
+    gpu::Color own = s.row == current ? name_colour(g, s.item) : p[PaletteRole::text_dim];
+    if (s.row == current && renamed(g, s.item)) own = p[PaletteRole::on_accent_text];
     const ShownItemName name = shown_name(g, s.item, own);
     if (name.layout == nullptr) continue;
     const float top = vertical ? s.box.y + s.box.height / 2.0F + cell.thumb / 2.0F + 2.0F
@@ -365,8 +361,8 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   }
   if (!tab.gallery_strip_sliding || tab.gallery_strip_reveal >= 0.98F) {
     if (const auto bar = strip_scrollbar(band, tab.gallery_strip_side, tab.rows.size(), position, font_size)) {
-      draw_scrollbar(g.list().rects, bar->track, p[PaletteEntry::scrollbar_track], bar->thumb,
-                     p[PaletteEntry::scrollbar_thumb], 1.0F, 1.0F);
+      draw_scrollbar(g.list().rects, bar->track, p[PaletteRole::scrollbar_track], bar->thumb,
+                     p[PaletteRole::scrollbar_thumb], 1.0F, 1.0F);
     }
   }
   gpu::pop_clip(g.layers, g.layer);

@@ -1,5 +1,7 @@
 #include "ui/views/gallery/stage_controls.h"
 
+#include "ui/kit/geometry/rect.h"
+#include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
 
 namespace quorin::ui {
@@ -11,14 +13,11 @@ constexpr float kMediaButton = 30.0F;
 constexpr float kMediaInset = 14.0F;
 constexpr float kButtonStep = 32.0F;
 constexpr float kFanGap = 4.0F;
-constexpr float kFullyOut = 0.95F;
-
-bool contains(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 }  // namespace
 
 bool point_in_rect_slop(const Rect& r, float x, float y) {
-  return contains(Rect{r.x - kSlop, r.y - kSlop, r.width + 2.0F * kSlop, r.height + 2.0F * kSlop}, x, y);
+  return touches_point(Rect{r.x - kSlop, r.y - kSlop, r.width + 2.0F * kSlop, r.height + 2.0F * kSlop}, x, y);
 }
 
 StageButtons gallery_stage_buttons(const Rect& card) {
@@ -54,7 +53,7 @@ std::uint8_t gallery_side_fan_hit(const Rect& button, float progress, float x, f
   if (!(progress >= 0.5F)) return kNoSide;
   const std::array<Rect, 4> rects = gallery_side_fan_rects(button);
   for (std::size_t side = 0; side < rects.size(); ++side) {
-    if (contains(rects[side], x, y)) return static_cast<std::uint8_t>(side);
+    if (touches_point(rects[side], x, y)) return static_cast<std::uint8_t>(side);
   }
   return kNoSide;
 }
@@ -70,7 +69,7 @@ bool gallery_side_button_hover(const Rect& button, float progress, float x, floa
 
 std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std::size_t item,
                                                              const Rect& area, float bottom, float font_size) {
-  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kFullyOut) return std::nullopt;
+  if (tab.gallery_strip_sliding && tab.gallery_strip_reveal < kStripFullyOut) return std::nullopt;
   const StripPlacement placement{.side = tab.gallery_strip_side, .floating = tab.gallery_strip_sliding,
                                  .reveal = tab.gallery_strip_reveal};
   const GallerySplit split = gallery_split_with(placement, area, bottom, tab.gallery_top_offset,

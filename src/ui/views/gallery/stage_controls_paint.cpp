@@ -12,22 +12,22 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr std::size_t kFileText = 6;  // the palette's file-name entry
 
-void push(gpu::DrawList& list, gpu::Color c, float x, float y, float w, float h, float radius) {
+void push_box(gpu::DrawList& list, gpu::Color c, float x, float y, float w, float h, float radius) {
   list.rects.push_back(gpu::rect_instance(c, x, y, w, h, radius));
 }
 
 void draw_button_frame(gpu::DrawList& list, const Rect& r, bool active, float alpha) {
   const store::ThemePalette& p = store::theme_palette();
-  push(list, gpu::scale_alpha(active ? p[PaletteEntry::accent] : p[PaletteEntry::border], alpha), r.x, r.y, r.width,
+  push_box(list, gpu::scale_alpha(active ? p[PaletteRole::accent] : p[PaletteRole::border], alpha), r.x, r.y, r.width,
        r.height, 8);
   const Rect face{r.x + 1, r.y + 1, r.width - 2, r.height - 2};
-  push(list, gpu::scale_alpha(p[PaletteEntry::bg_content], alpha), face.x, face.y, face.width, face.height, 7);
+  push_box(list, gpu::scale_alpha(p[PaletteRole::bg_content], alpha), face.x, face.y, face.width, face.height, 7);
   if (active) {
-    push(list, gpu::scale_alpha(p[PaletteEntry::accent_wash], alpha), face.x, face.y, face.width, face.height, 6);
+    push_box(list, gpu::scale_alpha(p[PaletteRole::accent_wash], alpha), face.x, face.y, face.width, face.height, 6);
   }
 }
 
@@ -55,8 +55,8 @@ void draw_gallery_side_fan(gpu::DrawList& list, const Rect& button, std::uint8_t
     r.x = button.x + (r.x - button.x) * p;
     draw_button_frame(list, r, side == hovered, p);
     const Rect bar = side_bar(r, side);
-    const gpu::Color c = side == current ? palette[PaletteEntry::accent] : palette[PaletteEntry::text];
-    push(list, gpu::scale_alpha(c, p), bar.x, bar.y, bar.width, bar.height, 1);
+    const gpu::Color c = side == current ? palette[PaletteRole::accent] : palette[PaletteRole::text];
+    push_box(list, gpu::scale_alpha(c, p), bar.x, bar.y, bar.width, bar.height, 1);
   }
 }
 
@@ -66,7 +66,7 @@ void draw_gallery_side_button(gpu::DrawList& list, const Rect& button, bool acti
 
 void draw_strip_side_glyph(gpu::DrawList& list, const Rect& button, std::uint8_t side, bool floating) {
   const store::ThemePalette& p = store::theme_palette();
-  const gpu::Color c = floating ? p[PaletteEntry::accent] : p[kFileText];
+  const gpu::Color c = floating ? p[PaletteRole::accent] : p[kFileText];
   const Rect in{button.x + 5, button.y + 5, button.width - 10, button.height - 10};
   constexpr float kMark = 3.4F;
   constexpr float kGap = 1.3F;
@@ -75,19 +75,19 @@ void draw_strip_side_glyph(gpu::DrawList& list, const Rect& button, std::uint8_t
   if (!vertical) {
     const float w = (in.width - 2.6F) / 3.0F;
     const float y = side == 1 ? in.y + shift : in.y + in.height - kMark - shift;
-    for (int i = 0; i < 3; ++i) push(list, c, in.x + static_cast<float>(i) * (w + kGap), y, w, kMark, 1);
+    for (int i = 0; i < 3; ++i) push_box(list, c, in.x + static_cast<float>(i) * (w + kGap), y, w, kMark, 1);
     if (floating) {
       const float line_y = side == 1 ? in.y : in.y + in.height - 1.5F;
-      push(list, gpu::scale_alpha(c, 0.6F), in.x, line_y, in.width, 1.5F, 0.75F);
+      push_box(list, gpu::scale_alpha(c, 0.6F), in.x, line_y, in.width, 1.5F, 0.75F);
     }
     return;
   }
   const float h = (in.height - 2.6F) / 3.0F;
   const float x = side == 2 ? in.x + shift : in.x + in.width - kMark - shift;
-  for (int i = 0; i < 3; ++i) push(list, c, x, in.y + static_cast<float>(i) * (h + kGap), kMark, h, 1);
+  for (int i = 0; i < 3; ++i) push_box(list, c, x, in.y + static_cast<float>(i) * (h + kGap), kMark, h, 1);
   if (floating) {
     const float line_x = side == 2 ? in.x : in.x + in.width - 1.5F;
-    push(list, gpu::scale_alpha(c, 0.6F), line_x, in.y, 1.5F, in.height, 0.75F);
+    push_box(list, gpu::scale_alpha(c, 0.6F), line_x, in.y, 1.5F, in.height, 0.75F);
   }
 }
 
@@ -96,17 +96,17 @@ void draw_details_side_glyph(gpu::DrawList& list, const Rect& button, bool hidde
   const Rect in{button.x + 5, button.y + 5, button.width - 10, button.height - 10};
   constexpr float kStroke = 1.2F;
   const gpu::Color outline = gpu::scale_alpha(c, 0.55F);
-  push(list, outline, in.x, in.y, in.width, kStroke, 0);
-  push(list, outline, in.x, in.y + in.height - kStroke, in.width, kStroke, 0);
-  push(list, outline, in.x, in.y, kStroke, in.height, 0);
-  push(list, outline, in.x + in.width - kStroke, in.y, kStroke, in.height, 0);
+  push_box(list, outline, in.x, in.y, in.width, kStroke, 0);
+  push_box(list, outline, in.x, in.y + in.height - kStroke, in.width, kStroke, 0);
+  push_box(list, outline, in.x, in.y, kStroke, in.height, 0);
+  push_box(list, outline, in.x + in.width - kStroke, in.y, kStroke, in.height, 0);
   if (hidden) return;
   constexpr float kInset = 2.4F;
   constexpr float kLine = 1.4F;
   const float top = in.y + kInset;
   const float span = in.height - 2.0F * kInset - kLine;
   for (int i = 0; i < 3; ++i) {
-    push(list, c, in.x + kInset, top + span * static_cast<float>(i) / 2.0F, in.width - 2.0F * kInset, kLine, 0.5F);
+    push_box(list, c, in.x + kInset, top + span * static_cast<float>(i) / 2.0F, in.width - 2.0F * kInset, kLine, 0.5F);
   }
 }
 

@@ -8,7 +8,7 @@ namespace quorin::ui {
 
 namespace {
 
-std::optional<ReadyThumbnail> ready(std::uint64_t key, const preview::ImageSize& size) {
+std::optional<ReadyThumbnail> ready_thumbnail(std::uint64_t key, const preview::ImageSize& size) {
   return ReadyThumbnail{key, static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
@@ -23,7 +23,7 @@ ThumbnailLookup window_thumbnails(const preview::PreviewState& previews, const T
     const std::uint64_t key = preview::is_pdf_file(path) ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path);
     const std::optional<preview::ImageSize> found = preview::shown_image(previews, key, path);
     if (!found) return std::nullopt;
-    return ready(key, *found);
+    return ready_thumbnail(key, *found);
   };
 }
 
@@ -38,7 +38,7 @@ std::optional<ReadyThumbnail> icon_texture(const preview::PreviewState& previews
   const auto found = previews.image_sizes.find(key);
   // A key some file's decode owns holds that file's picture, not the icon.
   if (found == previews.image_sizes.end() || previews.key_owners.contains(key)) return std::nullopt;
-  return ready(key, found->second);
+  return ready_thumbnail(key, found->second);
 }
 
 }  // namespace quorin::ui

@@ -25,7 +25,7 @@ float finite_or(float value, float fallback) { return std::isfinite(value) ? val
 
 // At least two columns; the cap only keeps an absurd width from asking for
 // more columns than memory holds.
-std::size_t column_count(float fitting) {
+std::size_t columns_fitting(float fitting) {
   return static_cast<std::size_t>(std::clamp(std::floor(fitting), 2.0F, 65536.0F));
 }
 
@@ -85,7 +85,7 @@ float lay_out_justified(Run run, float y, std::span<const float> aspects, float 
 
 float lay_out_masonry(Run run, float y, std::span<const float> aspects, float usable, float base,
                       std::vector<ItemRect>& rects) {
-  const std::size_t columns = column_count((usable + kGap) / (base + 40.0F + kGap));
+  const std::size_t columns = columns_fitting((usable + kGap) / (base + 40.0F + kGap));
   // However narrow the view, a column is never less than nothing wide.
   const float width = std::max((usable - static_cast<float>(columns - 1) * kGap) / static_cast<float>(columns), 0.0F);
   std::vector<float> heights(columns, y);
@@ -101,7 +101,7 @@ float lay_out_masonry(Run run, float y, std::span<const float> aspects, float us
 }
 
 float lay_out_mosaic(Run run, float y, float usable, float base, std::vector<ItemRect>& rects) {
-  const std::size_t columns = column_count((usable + kGap) / (base + kGap));
+  const std::size_t columns = columns_fitting((usable + kGap) / (base + kGap));
   const float width = std::max((usable - static_cast<float>(columns - 1) * kGap) / static_cast<float>(columns), 0.0F);
   const float cell_height = base + kLabelHeight;
   // Cells taken, row by row; every cell before `free_from` is taken, so no

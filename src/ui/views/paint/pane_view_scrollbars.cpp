@@ -19,14 +19,14 @@
 namespace quorin::ui {
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 void draw_bar(const ScrollbarPointer& pointer, gpu::DrawList& list, const ScrollbarGeometry& bar, const ScrollbarKey& key,
               float x0, float y0) {
   const store::ThemePalette& p = store::theme_palette();
   const Rect track{bar.track.x + x0, bar.track.y + y0, bar.track.width, bar.track.height};
   const Rect thumb{bar.thumb.x + x0, bar.thumb.y + y0, bar.thumb.width, bar.thumb.height};
-  draw_scrollbar(list.rects, track, p[PaletteEntry::scrollbar_track], thumb,
+  draw_scrollbar(list.rects, track, p[PaletteRole::scrollbar_track], thumb,
                  view_scrollbar_thumb_colour(pointer.capture, pointer.hovered, key), 1.0F, 1.0F);
 }
 

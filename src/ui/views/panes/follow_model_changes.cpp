@@ -16,7 +16,7 @@ namespace quorin::ui {
 
 namespace {
 
-using Kind = fs::TabChange::Kind;
+using ChangeKind = fs::TabChange::Kind;
 
 // A new location: nothing of the old one's scroll, stage or columns stays.
 void start_view_over(Tab& tab) {
@@ -70,25 +70,25 @@ std::vector<T> prepended(T first, std::vector<T> rest) {
 
 void follow_columns(Tab& tab, const fs::TabChange& change, const ColumnViews& before) {
   switch (change.kind) {
-    case Kind::ColumnsReset:
+    case ChangeKind::ColumnsReset:
       tab.column_scrolls.assign(change.at, 0.0F);
       tab.column_widths.assign(change.at, ColumnWidth{kNewColumnWidth});
       break;
-    case Kind::ColumnsCut:
+    case ChangeKind::ColumnsCut:
       if (tab.column_scrolls.size() > change.at) tab.column_scrolls.resize(change.at);
       if (tab.column_widths.size() > change.at) tab.column_widths.resize(change.at);
       break;
-    case Kind::ColumnOpened:
+    case ChangeKind::ColumnOpened:
       tab.column_scrolls.push_back(0.0F);
       tab.column_widths.push_back(ColumnWidth{kNewColumnWidth});
       break;
-    case Kind::ColumnsUnderParent:
+    case ChangeKind::ColumnsUnderParent:
       tab.column_scrolls = prepended(0.0F, before.scrolls);
       tab.column_widths = prepended(ColumnWidth{}, before.widths);
       break;
-    case Kind::ColumnsToStart: tab.columns_scroll_x = 0.0F; break;
-    case Kind::ColumnsToEnd: tab.columns_scroll_x = std::numeric_limits<float>::max(); break;
-    case Kind::ColumnRowOpened: column_scroll_to_row(tab, change.at, change.row); break;
+    case ChangeKind::ColumnsToStart: tab.columns_scroll_x = 0.0F; break;
+    case ChangeKind::ColumnsToEnd: tab.columns_scroll_x = std::numeric_limits<float>::max(); break;
+    case ChangeKind::ColumnRowOpened: column_scroll_to_row(tab, change.at, change.row); break;
     default: break;
   }
 }
@@ -102,8 +102,8 @@ void scale_scrolls(Tab& tab, float ratio) {
 }
 
 // Whether taking up a change shapes text.
-bool needs_shaping(Kind kind) {
-  return kind == Kind::TextsChanged || kind == Kind::TrailMoved || kind == Kind::StatsChanged;
+bool needs_shaping(ChangeKind kind) {
+  return kind == ChangeKind::TextsChanged || kind == ChangeKind::TrailMoved || kind == ChangeKind::StatsChanged;
 }
 
 // Takes up the changes; those that shape text only with a context, the
@@ -119,29 +119,29 @@ void follow(Tab& tab, const TabContext* ctx) {
       continue;
     }
     switch (change.kind) {
-      case Kind::Navigated: start_view_over(tab); break;
-      case Kind::ViewApplied: tab.shown_icon_level = static_cast<float>(tab.icon_level); break;
-      case Kind::EntriesReplaced:
+      case ChangeKind::Navigated: start_view_over(tab); break;
+      case ChangeKind::ViewApplied: tab.shown_icon_level = static_cast<float>(tab.icon_level); break;
+      case ChangeKind::EntriesReplaced:
         reset_row_cache(tab);
         tab.hovered_row.reset();
         break;
-      case Kind::RowsMoved: tab.hovered_row.reset(); break;
-      case Kind::Regrouped: tab.group_animation.reset(); break;
-      case Kind::CursorPlaced: bring_cursor_into_view(tab, change.path); break;
-      case Kind::GalleryToCursor: sync_gallery_to_cursor(tab); break;
-      case Kind::StageReset:
+      case ChangeKind::RowsMoved: tab.hovered_row.reset(); break;
+      case ChangeKind::Regrouped: tab.group_animation.reset(); break;
+      case ChangeKind::CursorPlaced: bring_cursor_into_view(tab, change.path); break;
+      case ChangeKind::GalleryToCursor: sync_gallery_to_cursor(tab); break;
+      case ChangeKind::StageReset:
         tab.zoom = 1.0F;
         tab.preview_pan_x = 0.0F;
         tab.preview_pan_y = 0.0F;
         break;
-      case Kind::ItemZoomRestored: restore_item_zoom(tab); break;
-      case Kind::ZoomScaled: scale_scrolls(tab, change.ratio); break;
-      case Kind::TrailMoved:
+      case ChangeKind::ItemZoomRestored: restore_item_zoom(tab); break;
+      case ChangeKind::ZoomScaled: scale_scrolls(tab, change.ratio); break;
+      case ChangeKind::TrailMoved:
         tab.breadcrumb_scroll = 0.0F;
         relabel = true;
         break;
-      case Kind::StatsChanged: reshape_stat_cells(tab, *ctx, change.at); break;
-      case Kind::TextsChanged: relabel = true; break;
+      case ChangeKind::StatsChanged: reshape_stat_cells(tab, *ctx, change.at); break;
+      case ChangeKind::TextsChanged: relabel = true; break;
       default: follow_columns(tab, change, before); break;
     }
   }

@@ -100,4 +100,9 @@ std::optional<Rect> pane_rect_of(const PaneLayout& layout, std::uint32_t pane_id
   return found->rect;
 }
 
+const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id) {
+  const auto found = std::ranges::find(layout.rects, pane_id, &PaneRect::pane_id);
+  return found == layout.rects.end() ? nullptr : &*found;
+}
+
 }  // namespace quorin::ui

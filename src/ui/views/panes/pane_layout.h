@@ -62,5 +62,7 @@ PaneLayout layout_pane_tree(const PaneNode& root, const Rect& area, bool target)
 
 // The rectangle of a pane in a layout; none when it is not shown.
 std::optional<Rect> pane_rect_of(const PaneLayout& layout, std::uint32_t pane_id);
+// The laid-out entry of a pane; none when it is not shown.
+const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id);
 
 }  // namespace quorin::ui

@@ -21,7 +21,7 @@ struct Turned {
 };
 Turned turned(float angle) { return Turned{std::abs(std::sin(angle)), std::abs(std::cos(angle))}; }
 
-std::optional<CardPicture> ready(const preview::PreviewState& previews, std::uint64_t key, std::string_view path,
+std::optional<CardPicture> ready_picture(const preview::PreviewState& previews, std::uint64_t key, std::string_view path,
                                  std::uint16_t pages) {
   const std::optional<preview::ImageSize> size = preview::shown_image(previews, key, path);
   if (!size || size->width == 0 || size->height == 0) return std::nullopt;
@@ -58,12 +58,12 @@ Rect placed_picture(const FittedImage& image, float pan_x, float pan_y) {
 std::optional<CardPicture> card_picture(const preview::PreviewState& previews, const Tab& tab, std::string_view path) {
   const bool pdf = preview::is_pdf_file(path);
   if (const std::optional<std::uint16_t> pages = preview::cached_page_count(previews, path)) {
-    if (auto page = ready(previews, preview::preview_page_key(path, tab.current_page, pdf), path, *pages)) return page;
+    if (auto page = ready_picture(previews, preview::preview_page_key(path, tab.current_page, pdf), path, *pages)) return page;
     if (tab.current_page != 0) return std::nullopt;
-    return ready(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, *pages);
+    return ready_picture(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, *pages);
   }
-  if (auto picture = ready(previews, preview::main_preview_key(path), path, 0)) return picture;
-  return ready(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, 0);
+  if (auto picture = ready_picture(previews, preview::main_preview_key(path), path, 0)) return picture;
+  return ready_picture(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, 0);
 }
 
 }  // namespace quorin::ui

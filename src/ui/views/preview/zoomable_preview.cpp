@@ -14,10 +14,10 @@ namespace quorin::ui {
 
 namespace {
 
-constexpr float kSlack = 12.0F;
+constexpr float kZoomSlack = 12.0F;
 
 bool within(float left, float top, float width, float height, float x, float y) {
-  return x >= left - kSlack && x <= left + width + kSlack && y >= top - kSlack && y <= top + height + kSlack;
+  return x >= left - kZoomSlack && x <= left + width + kZoomSlack && y >= top - kZoomSlack && y <= top + height + kZoomSlack;
 }
 
 bool on_floating_strip(const Pane& pane, const PaneViewGeometry& g, float px, float py) {

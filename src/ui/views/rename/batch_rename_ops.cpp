@@ -17,7 +17,7 @@ namespace {
 
 using i18n::TextId;
 
-text::TextLayout label(text::FontContext& fonts, std::string_view s) {
+text::TextLayout shaped_label(text::FontContext& fonts, std::string_view s) {
   return text::shape_ui_text(fonts, s, text::LABEL_WIDTH_LIMIT);
 }
 
@@ -35,9 +35,9 @@ std::string status_text(const BatchRenameSession& bar) {
 
 // The fields' placeholders and the two buttons' labels.
 void shape_bar_labels(BatchRenameSession& bar, text::FontContext& fonts) {
-  bar.pattern_placeholder = label(fonts, i18n::tr(TextId::batch_pattern_ph));
-  bar.replacement_placeholder = label(fonts, i18n::tr(TextId::batch_replace_ph));
-  bar.button_labels = {label(fonts, i18n::tr(TextId::batch_cancel)), label(fonts, i18n::tr(TextId::batch_apply))};
+  bar.pattern_placeholder = shaped_label(fonts, i18n::tr(TextId::batch_pattern_ph));
+  bar.replacement_placeholder = shaped_label(fonts, i18n::tr(TextId::batch_replace_ph));
+  bar.button_labels = {shaped_label(fonts, i18n::tr(TextId::batch_cancel)), shaped_label(fonts, i18n::tr(TextId::batch_apply))};
 }
 
 // The row of the item at `path` when its name changes or cannot change as
@@ -128,7 +128,7 @@ void batch_rename_recompute(BatchRenameSession& bar, text::FontContext& fonts, c
   bar.pattern_error = bar.counts.pattern_error;
   bar.blocked = bar.counts.conflicts > 0;
   bar.has_changes = bar.counts.changed > 0;
-  bar.status = label(fonts, status_text(bar));
+  bar.status = shaped_label(fonts, status_text(bar));
   bar.previews.resize(bar.rows.size());
 }
 
@@ -165,7 +165,7 @@ void relayout_batch_rename(BatchRenameSession& bar, text::FontContext& fonts) {
   text::relayout_text_field(bar.replacement, fonts);
   if (bar.row_editor) relayout_inline_editor(*bar.row_editor, fonts);
   shape_bar_labels(bar, fonts);
-  bar.status = label(fonts, status_text(bar));
+  bar.status = shaped_label(fonts, status_text(bar));
   bar.previews.assign(bar.rows.size(), {});
 }
 

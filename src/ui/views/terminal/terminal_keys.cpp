@@ -8,7 +8,7 @@ namespace quorin::ui {
 namespace {
 
 using platform::KeyCode;
-using Kind = TerminalKeyResult::Kind;
+using KeyKind = TerminalKeyResult::Kind;
 
 std::optional<std::string> fixed_bytes(KeyCode code, bool app_cursor) {
   const std::string_view csi = "\x1b[";
@@ -61,7 +61,7 @@ std::optional<char> control_byte(KeyCode code) {
   }
 }
 
-TerminalKeyResult taken(Kind kind, bool repeat) { return {repeat ? Kind::Dropped : kind, {}, 0}; }
+TerminalKeyResult taken(KeyKind kind, bool repeat) { return {repeat ? KeyKind::Dropped : kind, {}, 0}; }
 
 }  // namespace
 
@@ -76,32 +76,32 @@ TerminalKeyResult terminal_key(const platform::KeyInput& key, const TerminalKeyC
   // Command shortcuts: Super+A/C/V, Super+Shift+V.
   if (code && command && !option && !control) {
     if (shift) {
-      if (*code == KeyCode::KeyV) return taken(Kind::Paste, key.repeat);
+      if (*code == KeyCode::KeyV) return taken(KeyKind::Paste, key.repeat);
     } else if (*code == KeyCode::KeyA) {
-      return taken(Kind::SelectAll, key.repeat);
+      return taken(KeyKind::SelectAll, key.repeat);
     } else if (*code == KeyCode::KeyC) {
-      return taken(Kind::Copy, key.repeat);
+      return taken(KeyKind::Copy, key.repeat);
     } else if (*code == KeyCode::KeyV) {
-      return taken(Kind::Paste, key.repeat);
+      return taken(KeyKind::Paste, key.repeat);
     }
   }
   // Control goes to the shell here, so this desktop's copy and paste are
   // Control+Shift+C and Control+Shift+V.
   if (code && control && shift && !option && !command) {
-    if (*code == KeyCode::KeyC) return taken(Kind::Copy, key.repeat);
-    if (*code == KeyCode::KeyV) return taken(Kind::Paste, key.repeat);
+    if (*code == KeyCode::KeyC) return taken(KeyKind::Copy, key.repeat);
+    if (*code == KeyCode::KeyV) return taken(KeyKind::Paste, key.repeat);
   }
   // Scrollback pages.
   if (code && shift && !control && !option && !command && (*code == KeyCode::PageUp || *code == KeyCode::PageDown)) {
     const std::int32_t page = std::max<std::int32_t>(ctx.rows - 1, 1);
-    return {Kind::ScrollBack, {}, *code == KeyCode::PageUp ? page : -page};
+    return {KeyKind::ScrollBack, {}, *code == KeyCode::PageUp ? page : -page};
   }
   if (command || (shift && control)) return {};
   if (!ctx.running) {
-    if (key.repeat || code == KeyCode::Escape) return {Kind::Dropped, {}, 0};
-    return {Kind::Restart, {}, 0};
+    if (key.repeat || code == KeyCode::Escape) return {KeyKind::Dropped, {}, 0};
+    return {KeyKind::Restart, {}, 0};
   }
-  if (!code) return {Kind::Dropped, {}, 0};
+  if (!code) return {KeyKind::Dropped, {}, 0};
   std::string bytes;
   if (auto fixed = fixed_bytes(*code, ctx.app_cursor_keys)) {
     bytes = std::move(*fixed);
@@ -111,8 +111,8 @@ TerminalKeyResult terminal_key(const platform::KeyInput& key, const TerminalKeyC
     bytes = *key.text;
   }
   if (option && !bytes.empty() && bytes.front() != '\x1b') bytes.insert(bytes.begin(), '\x1b');
-  if (bytes.empty()) return {Kind::Dropped, {}, 0};
-  return {Kind::Send, std::move(bytes), 0};
+  if (bytes.empty()) return {KeyKind::Dropped, {}, 0};
+  return {KeyKind::Send, std::move(bytes), 0};
 }
 
 }  // namespace quorin::ui

@@ -18,7 +18,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 constexpr std::array<std::uint32_t, 16> kBase = {0x000000, 0xcd3131, 0x0dbc79, 0xe5e510, 0x2472c8, 0xbc3fbc,
                                                  0x11a8cd, 0xe5e5e5, 0x666666, 0xf14c4c, 0x23d18b, 0xf5f543,
@@ -41,11 +41,11 @@ void fill(gpu::DrawList& list, gpu::Color c, float x, float y, float w, float h,
 void draw_pill_label(gpu::DrawList& list, const store::ThemePalette& p, const text::TextLayout& label, float x,
                      float header_y, float header_h, float pad, float baseline, std::uint16_t glyph_key) {
   const float w = text::text_width(label);
-  fill(list, p[PaletteEntry::soft_accent], x - pad, header_y + (header_h - 22) / 2, w + 2 * pad, 22, 6);
-  draw_text_buffer(list, label, p[PaletteEntry::on_accent_text], glyph_key, x, baseline);
+  fill(list, p[PaletteRole::soft_accent], x - pad, header_y + (header_h - 22) / 2, w + 2 * pad, 22, 6);
+  draw_text_buffer(list, label, p[PaletteRole::on_accent_text], glyph_key, x, baseline);
 }
 
-const text::TextLayout* label(const TerminalPaintCache& cache, TerminalLabel which) {
+const text::TextLayout* cached_label(const TerminalPaintCache& cache, TerminalLabel which) {
   const auto& l = cache.labels[which];
   return l ? &*l : nullptr;
 }
@@ -57,21 +57,21 @@ void draw_header(gpu::FrameLayers& layers, std::size_t layer, const term::Termin
   const float hh = l.header_height;
   const float baseline = hy + 0.66F * hh;
   float x = l.area_x + 10;
-  if (const text::TextLayout* name = label(cache, kShellName)) {
+  if (const text::TextLayout* name = cached_label(cache, kShellName)) {
     draw_pill_label(list, p, *name, x, hy, hh, 6, baseline, glyph_key);
     x += text::text_width(*name) + 18;
   }
-  if (const text::TextLayout* folder = label(cache, kWorkingFolder)) {
+  if (const text::TextLayout* folder = cached_label(cache, kWorkingFolder)) {
     gpu::push_clip_rect(layers, layer, x, hy, std::max(0.0F, l.area_width - (x - l.area_x) - 10), hh);
-    draw_text_buffer(layers.layers[layer], *folder, p[PaletteEntry::text_dim], glyph_key, x, baseline);
+    draw_text_buffer(layers.layers[layer], *folder, p[PaletteRole::text_dim], glyph_key, x, baseline);
     gpu::pop_clip(layers, layer);
   }
-  if (const text::TextLayout* status = label(cache, kStatus)) {
+  if (const text::TextLayout* status = cached_label(cache, kStatus)) {
     const float w = text::text_width(*status);
     const float sx = std::max(l.area_x + l.area_width - 10 - w, l.area_x + 10);
     draw_pill_label(layers.layers[layer], p, *status, sx, hy, hh, 8, baseline, glyph_key);
   }
-  fill(layers.layers[layer], p[PaletteEntry::border], l.area_x, hy + hh - 1, l.area_width, 1);
+  fill(layers.layers[layer], p[PaletteRole::border], l.area_x, hy + hh - 1, l.area_width, 1);
 }
 
 void draw_row_text(gpu::DrawList& list, const TerminalRowSlot& slot, const term::TerminalLine& cells,
@@ -133,7 +133,7 @@ void draw_grid(const TerminalSession& s, const TerminalPaintCache& cache, gpu::F
         const std::size_t from = std::min<std::size_t>(line == selection->start_line ? selection->start_col : 0, count);
         const std::size_t to = std::min<std::size_t>(line == selection->end_line ? selection->end_col : count, count);
         if (to > from) {
-          fill(list, p[PaletteEntry::accent], l.text_x + static_cast<float>(from) * l.cell_width, y,
+          fill(list, p[PaletteRole::accent], l.text_x + static_cast<float>(from) * l.cell_width, y,
                static_cast<float>(to - from) * l.cell_width, l.cell_height);
         }
       }
@@ -143,7 +143,7 @@ void draw_grid(const TerminalSession& s, const TerminalPaintCache& cache, gpu::F
   const float cx = l.text_x + static_cast<float>(std::min<std::uint16_t>(g.cursor_col, g.cols - 1)) * l.cell_width;
   const float cy = l.text_y + static_cast<float>(g.cursor_row) * l.cell_height;
   if (s.state == SessionState::Running && s.child && g.view_offset == 0 && g.cursor_visible) {
-    fill(list, p[PaletteEntry::accent_tint], cx, cy, l.cell_width, l.cell_height);
+    fill(list, p[PaletteRole::accent_tint], cx, cy, l.cell_width, l.cell_height);
   }
   gpu::pop_clip(layers, layer);
 }
@@ -151,24 +151,24 @@ void draw_grid(const TerminalSession& s, const TerminalPaintCache& cache, gpu::F
 void draw_notice(bool lit, const TerminalSession& s, const TerminalPaintCache& cache,
                  gpu::FrameLayers& layers, std::size_t layer, const term::TerminalGridLayout& l,
                  const store::ThemePalette& p, std::uint16_t glyph_key) {
-  if (label(cache, kNoticeHeading) == nullptr) return;
+  if (cached_label(cache, kNoticeHeading) == nullptr) return;
   struct Line {
     const text::TextLayout* layout;
     gpu::Color color;
   };
   const auto box = terminal_notice_box(l, cache);
   std::vector<Line> lines;
-  if (const text::TextLayout* d = label(cache, kNoticeDetail)) {
-    lines.push_back({d, s.message ? p[PaletteEntry::danger] : p[PaletteEntry::text_dim]});
+  if (const text::TextLayout* d = cached_label(cache, kNoticeDetail)) {
+    lines.push_back({d, s.message ? p[PaletteRole::danger] : p[PaletteRole::text_dim]});
   }
-  lines.push_back({label(cache, kNoticeHeading), p[PaletteEntry::on_accent_text]});
-  if (const text::TextLayout* f = label(cache, kNoticeFolder)) lines.push_back({f, p[PaletteEntry::text_dim]});
+  lines.push_back({cached_label(cache, kNoticeHeading), p[PaletteRole::on_accent_text]});
+  if (const text::TextLayout* f = cached_label(cache, kNoticeFolder)) lines.push_back({f, p[PaletteRole::text_dim]});
   const float pitch = l.cell_height + 10;
   const float top = box->y + 12;
   gpu::DrawList& list = layers.layers[layer];
   // Lit while the hover tracker has the pointer on this pane's notice.
   if (lit) {
-    fill(list, p[PaletteEntry::accent_wash], box->x, box->y, box->width, box->height, 6);
+    fill(list, p[PaletteRole::accent_wash], box->x, box->y, box->width, box->height, 6);
   }
   gpu::push_clip_rect(layers, layer, l.text_x, l.text_y, l.text_width, l.text_height);
   float baseline = top + 0.78F * l.cell_height;
@@ -183,11 +183,11 @@ void draw_notice(bool lit, const TerminalSession& s, const TerminalPaintCache& c
 
 std::optional<term::TerminalRect> terminal_notice_box(const term::TerminalGridLayout& l,
                                                       const TerminalPaintCache& cache) {
-  if (label(cache, kNoticeHeading) == nullptr) return std::nullopt;
+  if (cached_label(cache, kNoticeHeading) == nullptr) return std::nullopt;
   float widest = 0;
   float k = 0;
   for (const TerminalLabel which : {kNoticeDetail, kNoticeHeading, kNoticeFolder}) {
-    if (const text::TextLayout* t = label(cache, which)) {
+    if (const text::TextLayout* t = cached_label(cache, which)) {
       widest = std::max(widest, text::text_width(*t));
       k += 1;
     }
@@ -215,7 +215,7 @@ std::array<std::uint8_t, 3> xterm_color(std::uint8_t index) {
 gpu::Color terminal_fg_color(const term::TerminalColor& color, std::uint8_t attrs, const store::ThemePalette& palette) {
   const bool dim = (attrs & term::kAttrDim) != 0;
   if (color.kind == term::TerminalColor::Default) {
-    const gpu::Color text = palette[PaletteEntry::text];
+    const gpu::Color text = palette[PaletteRole::text];
     return dim ? gpu::scale_alpha(text, 0.6F) : text;
   }
   const gpu::Color c = *resolved(color);
@@ -225,8 +225,8 @@ gpu::Color terminal_fg_color(const term::TerminalColor& color, std::uint8_t attr
 CellColors terminal_cell_colors(const term::TerminalCell& cell, const store::ThemePalette& palette) {
   CellColors out{terminal_fg_color(cell.fg, cell.attrs, palette), resolved(cell.bg)};
   if ((cell.attrs & term::kAttrInverse) == 0) return out;
-  const gpu::Color new_bg = cell.fg.is_default() ? palette[PaletteEntry::text] : *resolved(cell.fg);
-  const gpu::Color new_fg = cell.bg.is_default() ? palette[PaletteEntry::bg_chrome] : *resolved(cell.bg);
+  const gpu::Color new_bg = cell.fg.is_default() ? palette[PaletteRole::text] : *resolved(cell.fg);
+  const gpu::Color new_fg = cell.bg.is_default() ? palette[PaletteRole::bg_chrome] : *resolved(cell.bg);
   return CellColors{new_fg, new_bg};
 }
 
@@ -251,8 +251,8 @@ void draw_terminal_tab(std::optional<std::uint32_t> hovered_restart, const DragC
     const auto* drag = std::get_if<capture::TerminalScrollbar>(&pointer_capture);
     const bool dragged = drag != nullptr && drag->pane_id == pane.id;
     draw_scrollbar(layers.layers[layer].rects, Rect{bar.track.x, bar.track.y, bar.track.width, bar.track.height},
-                   p[PaletteEntry::scrollbar_track], Rect{bar.thumb.x, bar.thumb.y, bar.thumb.width, bar.thumb.height},
-                   dragged ? p[PaletteEntry::accent] : p[PaletteEntry::scrollbar_thumb], 1, 1);
+                   p[PaletteRole::scrollbar_track], Rect{bar.thumb.x, bar.thumb.y, bar.thumb.width, bar.thumb.height},
+                   dragged ? p[PaletteRole::accent] : p[PaletteRole::scrollbar_thumb], 1, 1);
   }
 }
 

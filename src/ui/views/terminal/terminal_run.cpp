@@ -15,7 +15,7 @@ namespace quorin::ui {
 
 namespace {
 
-using Kind = ShellProfile::Kind;
+using ShellKind = ShellProfile::Kind;
 
 std::optional<std::string> env_value(const char* name) {
   const char* v = std::getenv(name);
@@ -39,21 +39,21 @@ std::optional<term::ShellCommand> resolve_shell_command(const ShellProfile& prof
                                                         const ShellEnvironment& env) {
   std::optional<std::string> program;
   switch (profile.kind) {
-    case Kind::Default:
+    case ShellKind::Default:
       if (env.shell && term::is_regular_file(*env.shell)) {
         program = *env.shell;
       } else if (term::is_regular_file("/bin/sh")) {
         program = "/bin/sh";
       }
       break;
-    case Kind::Bash: program = find({"bash"}, env); break;
-    case Kind::Zsh: program = find({"zsh"}, env); break;
-    case Kind::Fish: program = find({"fish"}, env); break;
-    case Kind::Pwsh: program = find({"pwsh.exe", "pwsh"}, env); break;
-    case Kind::WindowsPowerShell: program = find({"powershell.exe"}, env); break;
-    case Kind::Cmd: program = find({"cmd.exe"}, env); break;
-    case Kind::GitBash: return std::nullopt;
-    case Kind::Wsl: {
+    case ShellKind::Bash: program = find({"bash"}, env); break;
+    case ShellKind::Zsh: program = find({"zsh"}, env); break;
+    case ShellKind::Fish: program = find({"fish"}, env); break;
+    case ShellKind::Pwsh: program = find({"pwsh.exe", "pwsh"}, env); break;
+    case ShellKind::WindowsPowerShell: program = find({"powershell.exe"}, env); break;
+    case ShellKind::Cmd: program = find({"cmd.exe"}, env); break;
+    case ShellKind::GitBash: return std::nullopt;
+    case ShellKind::Wsl: {
       auto wsl = find({"wsl.exe"}, env);
       if (!wsl) return std::nullopt;
       return term::ShellCommand{*wsl, {"--distribution", profile.wsl_name, "--cd", folder}, std::nullopt};
@@ -65,7 +65,7 @@ std::optional<term::ShellCommand> resolve_shell_command(const ShellProfile& prof
 
 std::vector<ShellProfile> available_shells(const ShellEnvironment& env) {
   std::vector<ShellProfile> out;
-  for (const Kind kind : {Kind::Default, Kind::Zsh, Kind::Bash, Kind::Fish}) {
+  for (const ShellKind kind : {ShellKind::Default, ShellKind::Zsh, ShellKind::Bash, ShellKind::Fish}) {
     const ShellProfile profile{.kind = kind, .wsl_name = {}};
     if (resolve_shell_command(profile, ".", env)) out.push_back(profile);
   }

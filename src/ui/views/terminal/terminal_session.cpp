@@ -9,22 +9,22 @@ namespace quorin::ui {
 
 namespace {
 
-using Kind = ShellProfile::Kind;
+using ShellKind = ShellProfile::Kind;
 
 struct ProfileName {
-  Kind kind;
+  ShellKind kind;
   std::string_view id;
   std::string_view display;
 };
 
 constexpr std::array<ProfileName, 7> kFixedNames = {{
-    {Kind::Pwsh, "pwsh", "pwsh"},
-    {Kind::WindowsPowerShell, "powershell", "Windows PowerShell"},
-    {Kind::Cmd, "cmd", "cmd"},
-    {Kind::GitBash, "gitbash", "Git Bash"},
-    {Kind::Bash, "bash", "bash"},
-    {Kind::Zsh, "zsh", "zsh"},
-    {Kind::Fish, "fish", "fish"},
+    {ShellKind::Pwsh, "pwsh", "pwsh"},
+    {ShellKind::WindowsPowerShell, "powershell", "Windows PowerShell"},
+    {ShellKind::Cmd, "cmd", "cmd"},
+    {ShellKind::GitBash, "gitbash", "Git Bash"},
+    {ShellKind::Bash, "bash", "bash"},
+    {ShellKind::Zsh, "zsh", "zsh"},
+    {ShellKind::Fish, "fish", "fish"},
 }};
 
 constexpr std::string_view kWslPrefix = "wsl:";
@@ -32,7 +32,7 @@ constexpr std::string_view kWslPrefix = "wsl:";
 }  // namespace
 
 std::string shell_profile_id(const ShellProfile& profile) {
-  if (profile.kind == Kind::Wsl) return std::string(kWslPrefix) + profile.wsl_name;
+  if (profile.kind == ShellKind::Wsl) return std::string(kWslPrefix) + profile.wsl_name;
   for (const auto& name : kFixedNames) {
     if (name.kind == profile.kind) return std::string(name.id);
   }
@@ -40,7 +40,7 @@ std::string shell_profile_id(const ShellProfile& profile) {
 }
 
 ShellProfile parse_shell_profile(std::string_view id) {
-  if (id.starts_with(kWslPrefix)) return ShellProfile{.kind = Kind::Wsl, .wsl_name = std::string(id.substr(4))};
+  if (id.starts_with(kWslPrefix)) return ShellProfile{.kind = ShellKind::Wsl, .wsl_name = std::string(id.substr(4))};
   for (const auto& name : kFixedNames) {
     if (name.id == id) return ShellProfile{.kind = name.kind, .wsl_name = {}};
   }
@@ -48,7 +48,7 @@ ShellProfile parse_shell_profile(std::string_view id) {
 }
 
 std::string shell_display_name(const ShellProfile& profile) {
-  if (profile.kind == Kind::Wsl) return "WSL · " + profile.wsl_name;
+  if (profile.kind == ShellKind::Wsl) return "WSL · " + profile.wsl_name;
   for (const auto& name : kFixedNames) {
     if (name.kind == profile.kind) return std::string(name.display);
   }

@@ -10,19 +10,14 @@
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/extract/extract_job.h"
 #include "preview/image_records.h"
+#include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/actions/archive_password_browse.h"
 #include "ui/window/actions/pdf_password_actions.h"
-#include "ui/overlays/palette/palette_lifecycle.h"
+#include "ui/window/actions/window_waker.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {
-
-ops::Waker waker_of(const UiState& ui) {
-  return [wake = ui.wake] {
-    if (wake && *wake) (*wake)();
-  };
-}
 
 bool lists_encrypted(const fs::SharedListing& listing) {
   return std::any_of(listing->entries.begin(), listing->entries.end(), [](const fs::ArchiveEntry& e) { return e.encrypted; });

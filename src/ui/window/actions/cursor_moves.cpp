@@ -20,8 +20,6 @@ namespace quorin::ui {
 
 namespace {
 
-Tab& focused_tab(UiState& ui) { return active_tab(focused_pane(ui)); }
-
 // The icons view's list part: its width and the height its grid shows.
 struct IconsArea {
   float width = 0.0F;
@@ -82,7 +80,7 @@ void scroll_icons_to_cursor(Tab& tab, float width, float visible_height) {
 }
 
 void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  Tab& tab = focused_tab(ui);
+  Tab& tab = focused_active_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
     case fs::ViewMode::Details: move_cursor_by(tab, n); return;
@@ -107,7 +105,7 @@ void move_cursor_by_rows(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
 }
 
 bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  Tab& tab = focused_tab(ui);
+  Tab& tab = focused_active_tab(ui);
   fs::clear_range_anchor(tab);
   if (tab.view_mode == fs::ViewMode::Gallery) {
     ui::gallery_step(tab, 10 * n);
@@ -152,7 +150,7 @@ bool move_cursor_by_page(UiState& ui, std::int32_t n, const CursorMoveGeometry& 
 }
 
 bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geometry, const LoadStarters& start) {
-  Tab& tab = focused_tab(ui);
+  Tab& tab = focused_active_tab(ui);
   fs::clear_range_anchor(tab);
   switch (tab.view_mode) {
     case fs::ViewMode::Details:
@@ -179,7 +177,7 @@ bool move_cursor_to_end(UiState& ui, bool last, const CursorMoveGeometry& geomet
 }
 
 void move_cursor_by_items(UiState& ui, std::int32_t n, const CursorMoveGeometry& geometry) {
-  Tab& tab = focused_tab(ui);
+  Tab& tab = focused_active_tab(ui);
   fs::clear_range_anchor(tab);
   const auto area = icons_area(geometry);
   if (!area) return;

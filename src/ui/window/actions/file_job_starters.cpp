@@ -17,17 +17,12 @@
 #include "ops/purge_job.h"
 #include "ops/trash_job.h"
 #include "ui/overlays/dialogs/confirm_dialog.h"
-#include "ui/window/actions/confirm_dialog_steps.h"
 #include "ui/views/panes/pane.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/window/actions/window_waker.h"
 
 namespace quorin::ui {
 namespace {
-
-ops::Waker waker_of(const UiState& ui) {
-  return [wake = ui.wake] {
-    if (wake && *wake) (*wake)();
-  };
-}
 
 std::vector<std::filesystem::path> as_paths(const std::vector<std::string>& paths) {
   return {paths.begin(), paths.end()};

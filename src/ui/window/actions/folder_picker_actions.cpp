@@ -11,30 +11,26 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
-#include "ui/window/actions/archive_password_actions.h"
-#include "ui/window/drag/drag_in.h"
-#include "ui/window/hover/clear_hover.h"
+#include "ui/chrome/tabs/folder_sizes.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/window/actions/inline_rename_ops.h"
-#include "ui/chrome/tabs/folder_sizes.h"
-#include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/views/panes/tab_navigation.h"
+#include "ui/window/actions/archive_password_actions.h"
+#include "ui/window/actions/inline_rename_ops.h"
+#include "ui/window/actions/is_folder_path.h"
+#include "ui/window/drag/drag_in.h"
+#include "ui/window/hover/clear_hover.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
 using i18n::TextId;
-
-bool is_folder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
 
 void install_plugin_from(UiState& ui, const std::string& path, const FolderPickerServices& services) {
   if (!services.install_plugin) return;
@@ -65,7 +61,7 @@ void open_folder_picker(UiState& ui, text::FontContext& fonts, const ui::TabCont
 
   FolderPicker& picker = ui.folder_picker;
   picker.wanted_height = ui.palette_state ? palette_content_height(*ui.palette_state) : 0.0F;
-  const std::string location = start && is_folder(*start) ? *start : std::string();
+  const std::string location = start && is_folder_path(*start) ? *start : std::string();
   const std::uint32_t id = ui.next_pane_id++;
   ui.picker = PickerPane{.pane = new_pane(id, ui::file_tab_from_session(ctx, location), ui.pane_area_width),
                          .view_rect = {}};

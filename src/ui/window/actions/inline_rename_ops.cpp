@@ -11,21 +11,22 @@
 #include "fs/locations/volume_roots.h"
 #include "fs/tabs/cursor_reveal.h"
 #include "fs/tabs/selection.h"
-#include "ui/views/panes/tab_labels.h"
+#include "fs/tabs/tab_status.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "ops/rename_items.h"
 #include "ops/rename_no_replace.h"
 #include "ops/sibling_name.h"
-#include "ui/overlays/dialogs/confirm_dialog.h"
-#include "ui/window/actions/confirm_dialog_steps.h"
-#include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
-#include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_cursor.h"
+#include "ui/overlays/dialogs/confirm_dialog.h"
+#include "ui/views/panes/pane.h"
 #include "ui/views/panes/tab_context.h"
-#include "fs/tabs/tab_status.h"
+#include "ui/views/panes/tab_cursor.h"
+#include "ui/views/panes/tab_labels.h"
+#include "ui/window/actions/confirm_dialog_steps.h"
+#include "ui/window/actions/is_folder_path.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 namespace {
@@ -33,11 +34,6 @@ namespace {
 namespace sfs = std::filesystem;
 
 constexpr std::size_t kShortenAbove = 30, kShortHead = 19, kShortTail = 10;
-
-bool is_folder(std::string_view path) {
-  std::error_code ec;
-  return sfs::is_directory(sfs::path(path), ec);
-}
 
 std::string clash_title(std::string_view old_name, std::string_view new_name) {
   std::string title(i18n::tr(i18n::TextId::confirm_rename_clash_title));
@@ -106,7 +102,7 @@ bool begin_inline_rename(UiState& ui, std::string_view path, text::FontContext& 
   ui.batch_rename.reset();
   show_in_gallery_stage(ui, path);
   InlineRename rename{.editor = new_inline_editor({}, name, fonts), .path = std::string(path)};
-  const auto [from, to] = rename_selection(name, is_folder(path));
+  const auto [from, to] = rename_selection(name, is_folder_path(path));
   rename.editor.field.anchor = from;
   rename.editor.field.caret = to;
   ui.inline_rename = std::move(rename);

@@ -36,7 +36,7 @@ std::optional<RunPlan> plan_run(std::string_view id, const ops::CommandContext& 
   });
 }
 
-std::string counted(i18n::PluralTextId id, std::size_t n) {
+std::string command_count_text(i18n::PluralTextId id, std::size_t n) {
   return i18n::fill_placeholder(i18n::tr_plural(id, n), "n", std::to_string(n));
 }
 
@@ -61,7 +61,7 @@ bool run_custom_command(UiState& ui, std::string_view id, const ops::CommandCont
   }
   if (n > kQuietCommandProcesses) {
     open_confirm_dialog(ui, ConfirmKind::run_many_processes,
-                        counted(i18n::PluralTextId::confirm_usercmd_many_title, n),
+                        command_count_text(i18n::PluralTextId::confirm_usercmd_many_title, n),
                         std::string(i18n::tr(i18n::TextId::confirm_usercmd_each_hint)),
                         start_on_accept(std::move(plan->run), start));
     return true;

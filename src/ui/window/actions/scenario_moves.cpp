@@ -16,12 +16,6 @@
 #include "ui/window/actions/window_terminal.h"
 
 namespace quorin::ui {
-namespace {
-
-Tab& focused_tab(UiState& ui) { return active_tab(focused_pane(ui)); }
-
-}  // namespace
-
 void step_file_in_columns(const WindowContext& w, const std::string& file) {
   const std::string folder = file.substr(0, file.rfind('/'));
   Pane& pane = focused_pane(w.ui);
@@ -39,7 +33,7 @@ void step_file_in_columns(const WindowContext& w, const std::string& file) {
 }
 
 void step_scroll_through(const WindowContext& w, const std::string& folder, double fraction, const std::string& away) {
-  Tab& tab = focused_tab(w.ui);
+  Tab& tab = focused_active_tab(w.ui);
   if (fraction < 1.0) {
     if (tab.location != folder) {
       enter_folder(tab, w.tabs, folder);
@@ -52,7 +46,7 @@ void step_scroll_through(const WindowContext& w, const std::string& folder, doub
 }
 
 void step_cursor_down(const WindowContext& w, const std::string& folder) {
-  Tab& tab = focused_tab(w.ui);
+  Tab& tab = focused_active_tab(w.ui);
   if (tab.location != folder) {
     enter_folder(tab, w.tabs, folder);
     return;
@@ -62,7 +56,7 @@ void step_cursor_down(const WindowContext& w, const std::string& folder) {
 }
 
 void step_terminal_flood(const WindowContext& w, const std::string& folder) {
-  Tab& tab = focused_tab(w.ui);
+  Tab& tab = focused_active_tab(w.ui);
   if (!tab.terminal) {
     open_terminal_tab(w, folder, "");
     return;

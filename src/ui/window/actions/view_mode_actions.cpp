@@ -41,8 +41,6 @@ bool refuses_view_changes(const Tab& tab) {
   return tab.preview != nullptr || fs::is_sidebar_section_location(tab.location);
 }
 
-bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
-
 // The panes a view change of `pane_id` reaches, and whether it reaches
 // every tab of each or only the active one.
 struct Targets {

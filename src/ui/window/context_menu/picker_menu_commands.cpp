@@ -4,30 +4,26 @@
 #include <optional>
 #include <system_error>
 
-#include "ui/window/actions/file_job_starters.h"
 #include "i18n/text_lookup.h"
 #include "ops/new_folder.h"
-#include "ui/window/actions/created_item.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/created_item.h"
+#include "ui/window/actions/file_job_starters.h"
+#include "ui/window/actions/is_folder_path.h"
 
 namespace quorin::ui {
 
 namespace {
 
-bool is_folder(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
-
 // Made at once on the UI thread, so that the new name can be edited as soon
 // as the view lists it.
 void new_folder_to_rename(const WindowContext& w, const std::string& folder) {
-  if (!is_folder(folder)) return;
+  if (!is_folder_path(folder)) return;
   const std::string base(i18n::tr(i18n::TextId::ctxmenu_untitled_folder));
   const std::optional<std::filesystem::path> path = ops::free_new_folder_path(folder, base);
   if (!path) return;
   ops::new_folder(folder, base);
-  if (!is_folder(*path)) return;
+  if (!is_folder_path(*path)) return;
   select_created_item(w.ui, path->string(), w.tabs, w.fonts);
 }
 

@@ -20,7 +20,7 @@ namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
+using PaletteRole = store::PaletteEntry;
 
 std::optional<ColumnPosition> position_of(const std::vector<ColumnPosition>& columns, ColumnKind kind) {
   const auto found = std::ranges::find(columns, kind, &ColumnPosition::kind);
@@ -49,7 +49,7 @@ void draw_column_drag_feedback(gpu::DrawList& list, const UiState& ui, const Pan
   const PaneHeaderMetrics metrics = pane_header_metrics(pane->tab_strip_height);
   const float header_top = details_header_top(0.0F, metrics);
   const float line = metrics.text_line;
-  const gpu::Color accent = p[PaletteEntry::accent];
+  const gpu::Color accent = p[PaletteRole::accent];
 
   const DetailsListGeometry g = details_list_geometry(*pane, r.width, r.height);
   if (const auto slot = position_of(g.columns.columns, move.kind)) {
@@ -67,7 +67,7 @@ void draw_column_drag_feedback(gpu::DrawList& list, const UiState& ui, const Pan
   list.rects.push_back(gpu::rect_instance(accent, x - 4, r.y + header_top + 1, c->width + 8, line - 2, 6));
   const ColumnTitleContext context = location_class(tab.location);
   const text::TextLayout& title = column_label(ui.shared_labels.column_labels, context, move.kind);
-  const gpu::Color colour = p.is_light ? p[PaletteEntry::text] : gpu::Color{0xFFFFFFFFu};
+  const gpu::Color colour = p.is_light ? p[PaletteRole::text] : gpu::Color{0xFFFFFFFFu};
   const float text_x = title_right_aligned(move.kind, context) ? x + c->width - text::text_width(title) : x;
   draw_text_buffer(list, title, colour, pixel_size, text_x, r.y + header_top + 0.75F * line);
 }

@@ -4,39 +4,36 @@
 #include <string>
 
 #include "gpu/shapes.h"
+#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
+#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/kit/paint/rect_fill.h"
+#include "ui/kit/paint/text_painting.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
+#include "ui/views/gallery/gallery_pane_area.h"
+#include "ui/views/gallery/gallery_split.h"
+#include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/icons/icons_hit.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane_layout.h"
 #include "ui/window/drag/column_drag_feedback.h"
 #include "ui/window/drag/column_view_rect.h"
 #include "ui/window/drag/drag_count_badge.h"
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/window/drag/file_drop_marks.h"
 #include "ui/window/drag/preview_drop_zone.h"
-#include "ui/window/drag/tab_drag_feedback.h"
-#include "ui/kit/paint/text_painting.h"
-#include "ui/views/gallery/gallery_pane_area.h"
-#include "ui/views/gallery/gallery_split.h"
-#include "ui/views/gallery/gallery_strip.h"
-#include "ui/views/icons/icons_hit.h"
-#include "ui/window/input/tab_drop.h"
-#include "ui/views/panes/pane_header_metrics.h"
-#include "ui/chrome/panes/pane_area_hit.h"
-#include "ui/window/input/pane_press.h"
-#include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
-#include "ui/chrome/sidebar/sidebar.h"
+#include "ui/window/drag/tab_drag_feedback.h"
+#include "ui/window/input/pane_press.h"
+#include "ui/window/input/tab_drop.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
-using store::PaletteEntry;
-
-const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id) {
-  const auto found = std::ranges::find(layout.rects, pane_id, &PaneRect::pane_id);
-  return found == layout.rects.end() ? nullptr : &*found;
-}
+using PaletteRole = store::PaletteEntry;
 
 // The panes tile the content rectangle.
 Rect content_of(const PaneLayout& layout) {
@@ -50,10 +47,6 @@ Rect content_of(const PaneLayout& layout) {
     bottom = std::max(bottom, r.rect.y + r.rect.height);
   }
   return Rect{left, top, right - left, bottom - top};
-}
-
-void fill(gpu::DrawList& list, gpu::Color colour, const Rect& r, float radius) {
-  list.rects.push_back(gpu::rect_instance(colour, r.x, r.y, r.width, r.height, radius));
 }
 
 // A sidebar panel tab dragged over the panes: where its section would open
@@ -90,8 +83,8 @@ void draw_band(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
   const float y0 = clamp_y(std::min(band.press_y, static_cast<float>(ui.pointer_y) - r.y));
   const float y1 = clamp_y(std::max(band.press_y, static_cast<float>(ui.pointer_y) - r.y));
   if (!(x1 > x0) || !(y1 > y0)) return;
-  const gpu::Color accent = p[PaletteEntry::accent];
-  fill(list, accent.with_alpha(0x33), Rect{r.x + x0, r.y + y0, x1 - x0, y1 - y0}, 0);
+  const gpu::Color accent = p[PaletteRole::accent];
+  fill_rect(list, accent.with_alpha(0x33), Rect{r.x + x0, r.y + y0, x1 - x0, y1 - y0}, 0);
   gpu::outline_into(accent, list.rects, r.x + x0, r.y + y0, x1 - x0, y1 - y0, 1.0F, 0.0F);
 }
 
@@ -99,20 +92,20 @@ void draw_band(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
 // dashed frame and a pill holding the drag's hint ("Release to pin …").
 void draw_preview_zone(gpu::DrawList& list, const UiState& ui, const Rect& zone, const store::ThemePalette& p,
                        std::uint16_t pixel_size) {
-  fill(list, drop_highlight_colour(p), zone, 0);
-  const gpu::Color accent = p[PaletteEntry::accent];
+  fill_rect(list, drop_highlight_colour(p), zone, 0);
+  const gpu::Color accent = p[PaletteRole::accent];
   if (zone.width - 12.0F > 8.0F && zone.height - 12.0F > 8.0F) {
     const float left = zone.x + 6, top = zone.y + 6;
     const float right = zone.x + zone.width - 6, bottom = zone.y + zone.height - 6;
     for (float x = left; x < right; x += 14.0F) {
       const float w = std::min(8.0F, right - x);
-      fill(list, accent, Rect{x, top, w, 2}, 0);
-      fill(list, accent, Rect{x, bottom - 2, w, 2}, 0);
+      fill_rect(list, accent, Rect{x, top, w, 2}, 0);
+      fill_rect(list, accent, Rect{x, bottom - 2, w, 2}, 0);
     }
     for (float y = top + 8; y < bottom; y += 14.0F) {
       const float h = std::min(8.0F, bottom - y);
-      fill(list, accent, Rect{left, y, 2, h}, 0);
-      fill(list, accent, Rect{right - 2, y, 2, h}, 0);
+      fill_rect(list, accent, Rect{left, y, 2, h}, 0);
+      fill_rect(list, accent, Rect{right - 2, y, 2, h}, 0);
     }
   }
   const text::TextLayout* hint = ui.drag_label && ui.drag_label->layout ? ui.drag_label->layout.get() : nullptr;
@@ -121,10 +114,10 @@ void draw_preview_zone(gpu::DrawList& list, const UiState& ui, const Rect& zone,
   const float x = zone.x + (zone.width - width) / 2;
   const float centre_y = zone.y + zone.height / 2;
   const Rect pill{x, centre_y - height / 2, width, height};
-  fill(list, p[PaletteEntry::bg_float], pill, height / 2);
-  gpu::outline_into(p[PaletteEntry::border], list.rects, pill.x, pill.y, pill.width, pill.height, 1.0F, height / 2);
+  fill_rect(list, p[PaletteRole::bg_float], pill, height / 2);
+  gpu::outline_into(p[PaletteRole::border], list.rects, pill.x, pill.y, pill.width, pill.height, 1.0F, height / 2);
   if (hint == nullptr) return;
-  const gpu::Color colour = p.is_light ? p[PaletteEntry::text] : gpu::Color{0xFFFFFFFFu};
+  const gpu::Color colour = p.is_light ? p[PaletteRole::text] : gpu::Color{0xFFFFFFFFu};
   const float room = std::max(width - 32.0F, 0.0F);
   const float text_x = x + 16 + std::max((room - text::text_width(*hint)) / 2, 0.0F);
   draw_text_truncated(list, *hint, ui.shared_labels.ellipsis, colour, pixel_size, text_x, room, centre_y + 5);

@@ -6,27 +6,24 @@
 
 #include "fs/tabs/file_tab_build.h"
 #include "i18n/text_lookup.h"
-#include "ui/window/input/tab_drop.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/chrome/sidebar/sidebar_geometry.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/sidebar/sidebar_table.h"
-#include "ui/window/ui_state.h"
-#include "ui/window/frame/section_and_follow_walks.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/window/frame/section_and_follow_walks.h"
+#include "ui/window/input/tab_drop.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
-bool contains(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
-
 // Over the pane area and not over the sidebar lying on top of it.
 bool over_panes(const UiState& ui, const PaneArea& area, float x, float y) {
-  return contains(area.content, x, y) && !point_in_sidebar(*ui.sidebar, static_cast<float>(area.window_width),
+  return touches_point(area.content, x, y) && !point_in_sidebar(*ui.sidebar, static_cast<float>(area.window_width),
                                                            static_cast<float>(area.window_height), x, y);
 }
 

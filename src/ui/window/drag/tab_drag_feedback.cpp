@@ -4,11 +4,12 @@
 #include <variant>
 
 #include "store/settings/look_settings.h"
+#include "ui/chrome/panes/pane_area_hit.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/views/panes/pane_layout.h"
+#include "ui/views/panes/pane_tree.h"
 #include "ui/window/drag/drop_marks_paint.h"
 #include "ui/window/input/tab_drop.h"
-#include "ui/chrome/panes/pane_area_hit.h"
-#include "ui/views/panes/pane_tree.h"
-#include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -16,11 +17,6 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kMarkerGap = 4.0F;
-
-const PaneRect* pane_rect_in(const PaneLayout& layout, std::uint32_t pane_id) {
-  const auto found = std::ranges::find(layout.rects, pane_id, &PaneRect::pane_id);
-  return found == layout.rects.end() ? nullptr : &*found;
-}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <variant>
 
-#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "fs/watch/dir_watcher.h"
 #include "preview/decode_scheduler.h"
@@ -13,19 +12,19 @@
 #include "preview/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/view_levels.h"
+#include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/frame/gallery_request_timing.h"
 #include "ui/window/watch/watch_set.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kGallerySettled = 0.02F;
-constexpr std::size_t kLargeGridItems = 48;
 // A gallery card this many device pixels wide shows several pictures.
 constexpr float kLargeCardPx = 320.0F;
 constexpr std::array<std::int64_t, 7> kLargeOffsets{0, 1, 2, 3, 4, -1, -2};

@@ -16,11 +16,12 @@ namespace quorin::ui {
 
 namespace {
 
-using enum FrameSurface;
-using enum SurfaceStep;
-
-// Later paints draw over earlier ones.
-constexpr auto kFrameList = std::to_array<FrameEntry>({
+// Later paints draw over earlier ones. The enumerators are brought in
+// here only, so their short names stay out of the rest of the room.
+constexpr auto make_frame_list() {
+  using enum FrameSurface;
+  using enum SurfaceStep;
+  return std::to_array<FrameEntry>({
     {Window, Advance, window_start_clock},
     {Window, Advance, window_follow_tab_models},
     {Window, Advance, window_advance},
@@ -88,7 +89,10 @@ constexpr auto kFrameList = std::to_array<FrameEntry>({
     {TopLayer, Paint, top_layer_paint},
     {Window, Paint, window_merge_layers},
     {TopLayer, LayOut, top_layer_take_tooltip},
-});
+  });
+}
+
+constexpr auto kFrameList = make_frame_list();
 
 }  // namespace
 

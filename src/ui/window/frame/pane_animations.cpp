@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "fs/locations/location.h"
-#include "ui/views/gallery/gallery_position.h"
-#include "ui/views/details/column_motion.h"
-#include "ui/kit/paint/animation.h"
-#include "ui/views/panes/pane_walk.h"
+#include "ui/chrome/footer/rename_bar_layout.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/paint/animation.h"
+#include "ui/views/details/column_motion.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/panes/pane_walk.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kRenameBarHeight = 30.0F;
 // Column places and widths land within half a pixel.
 constexpr float kColumnSnap = 0.5F;
 

@@ -6,10 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "ui/views/layouts/grid_layout.h"
-#include "ui/views/layouts/view_extent.h"
 #include "fs/locations/location.h"
-#include "ui/views/gallery/gallery_position.h"
 #include "fs/tabs/selection.h"
 #include "preview/decode_scheduler.h"
 #include "preview/file_kinds.h"
@@ -18,22 +15,20 @@
 #include "preview/key_owners.h"
 #include "preview/text_sheet_records.h"
 #include "store/settings/view_levels.h"
-#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/layouts/grid_layout.h"
+#include "ui/views/layouts/view_extent.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/preview_panel_split.h"
 #include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/frame/gallery_request_timing.h"
 #include "ui/window/frame/preview_walks.h"
 
 namespace quorin::ui {
 
 namespace {
-
-// A gallery whose glide is within this of its target shows its item.
-constexpr float kGallerySettled = 0.02F;
-// An icon grid showing at most this many items asks for their full
-// pictures too (HD icon levels only).
-constexpr std::size_t kLargeGridItems = 48;
 
 preview::FileStamp stamp_of(const fs::DirEntry& entry) {
   return preview::FileStamp::of(entry.size, entry.modified);

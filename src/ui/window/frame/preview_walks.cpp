@@ -8,7 +8,7 @@ namespace quorin::ui {
 
 namespace {
 
-using Kind = fs::PreviewFollow::Kind;
+using FollowKind = fs::PreviewFollow::Kind;
 
 FollowTarget item_target(std::optional<std::string> item) {
   if (!item) return FollowTarget{.kind = FollowTarget::Kind::NoSource};
@@ -24,12 +24,12 @@ std::optional<std::uint32_t> existing_pane(const PaneNode& root, std::uint64_t p
 std::optional<std::uint32_t> source_pane_of(const PaneNode& root, const fs::PreviewFollow& follow,
                                             std::uint32_t focused_pane_id) {
   switch (follow.kind) {
-    case Kind::Tab: return pane_of_tab_id(root, follow.tab_id);
-    case Kind::Group:
+    case FollowKind::Tab: return pane_of_tab_id(root, follow.tab_id);
+    case FollowKind::Group:
       if (follow.remote_window) return std::nullopt;
       return existing_pane(root, follow.pane_id);
-    case Kind::Focus: return existing_pane(root, focused_pane_id);
-    case Kind::Pin: break;
+    case FollowKind::Focus: return existing_pane(root, focused_pane_id);
+    case FollowKind::Pin: break;
   }
   return std::nullopt;
 }
@@ -46,16 +46,16 @@ const fs::PreviewView* active_preview(const Pane& pane) { return active_tab(pane
 FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& preview, std::uint32_t focused_pane_id) {
   const fs::PreviewFollow& follow = preview.follow;
   switch (follow.kind) {
-    case Kind::Tab: {
+    case FollowKind::Tab: {
       const Tab* tab = find_tab_by_id(root, follow.tab_id);
       if (tab == nullptr) return FollowTarget{.kind = FollowTarget::Kind::PaneGone};
       return follow_target_of_tab(*tab);
     }
-    case Kind::Group:
+    case FollowKind::Group:
       if (follow.remote_window) return item_target(preview.taken_item);
       return follow_target(root, static_cast<std::uint32_t>(follow.pane_id));
-    case Kind::Focus: return follow_target(root, focused_pane_id);
-    case Kind::Pin: break;
+    case FollowKind::Focus: return follow_target(root, focused_pane_id);
+    case FollowKind::Pin: break;
   }
   if (follow.path.empty()) return item_target(std::nullopt);
   if (preview.pin_check && preview.pin_check->path == follow.path && !preview.pin_check->exists) {
@@ -102,7 +102,7 @@ bool update_following_previews(PaneNode& root, std::span<const SourceItem> curre
   walk_tabs(root, [&](Tab& tab) {
     if (!tab.preview) return;
     fs::PreviewView& preview = *tab.preview;
-    if (preview.follow.kind != Kind::Group || !preview.follow.remote_window) return;
+    if (preview.follow.kind != FollowKind::Group || !preview.follow.remote_window) return;
     const FollowSource source{*preview.follow.remote_window, preview.follow.pane_id};
     for (const SourceItem& record : current) {
       if (record.source != source || record.item == preview.taken_item) continue;
@@ -118,7 +118,7 @@ std::optional<FollowSource> hovered_follow_source(const PaneNode& root) {
   const Pane* pane = follow_button_pane(root);
   if (pane == nullptr) return std::nullopt;
   const fs::PreviewView* preview = active_preview(*pane);
-  if (preview == nullptr || preview->follow.kind != Kind::Group || !preview->follow.remote_window) {
+  if (preview == nullptr || preview->follow.kind != FollowKind::Group || !preview->follow.remote_window) {
     return std::nullopt;
   }
   return FollowSource{*preview->follow.remote_window, preview->follow.pane_id};
@@ -130,7 +130,7 @@ std::optional<HoveredPreviewFollow> hovered_preview_follow(const PaneNode& root)
   const fs::PreviewView* preview = active_preview(*pane);
   if (preview == nullptr) return std::nullopt;
   HoveredPreviewFollow hovered{.kind = preview->follow.kind, .followed_pane = std::nullopt};
-  if (preview->follow.kind == Kind::Group && !preview->follow.remote_window) {
+  if (preview->follow.kind == FollowKind::Group && !preview->follow.remote_window) {
     hovered.followed_pane = static_cast<std::uint32_t>(preview->follow.pane_id);
   }
   return hovered;

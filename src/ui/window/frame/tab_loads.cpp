@@ -204,21 +204,21 @@ struct TouchedTab {
   std::vector<std::size_t> added;
 };
 
-struct TabPlace {
+struct LoadTabPlace {
   Pane* pane = nullptr;
   std::size_t index = 0;
 };
 
-std::optional<TabPlace> place_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
+std::optional<LoadTabPlace> place_of_generation(const std::vector<Pane*>& panes, std::uint64_t generation) {
   for (Pane* pane : panes) {
     for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
-      if (pane->tabs[i].load_generation == generation) return TabPlace{pane, i};
+      if (pane->tabs[i].load_generation == generation) return LoadTabPlace{pane, i};
     }
   }
   return std::nullopt;
 }
 
-TouchedTab& touched_at(std::vector<TouchedTab>& touched, const TabPlace& place) {
+TouchedTab& touched_at(std::vector<TouchedTab>& touched, const LoadTabPlace& place) {
   for (TouchedTab& t : touched) {
     if (t.pane_id == place.pane->id && t.tab_index == place.index) return t;
   }
@@ -243,7 +243,7 @@ void reserve_for_waiting(const std::vector<Pane*>& panes, const std::vector<Pend
   std::unordered_map<std::uint64_t, std::size_t> waiting;
   for (const PendingChildren& p : pending) waiting[p.result.generation] += p.remaining();
   for (const auto& [generation, count] : waiting) {
-    const std::optional<TabPlace> place = place_of_generation(panes, generation);
+    const std::optional<LoadTabPlace> place = place_of_generation(panes, generation);
     if (!place) continue;
     Tab& tab = place->pane->tabs[place->index];
     const std::size_t wanted = tab.entries.size() + count;
@@ -280,7 +280,7 @@ ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const Loa
     if (processed != 0 && (processed >= kChildEntriesPerRun || clock.now() - started >= kChildrenBudget)) break;
     PendingChildren message = std::move(pending.back());
     pending.pop_back();
-    const std::optional<TabPlace> place = place_of_generation(panes, message.result.generation);
+    const std::optional<LoadTabPlace> place = place_of_generation(panes, message.result.generation);
     if (!place) continue;
     Tab& tab = place->pane->tabs[place->index];
     const std::string& folder = message.result.path;

@@ -26,25 +26,25 @@ namespace quorin::ui {
 
 namespace {
 
-using Kind = std::int32_t;
-constexpr Kind kNoCapture = -1;
-constexpr Kind kDivider = 0;
-constexpr Kind kTabMove = 1;
-constexpr Kind kColumnResize = 3;
-constexpr Kind kTerminalSelection = 7;
-constexpr Kind kTextSelection = 8;
-constexpr Kind kCellTextSelection = 10;
-constexpr Kind kSidebarWidth = 11;
-constexpr Kind kActivityWidth = 12;
-constexpr Kind kPickerListWidth = 13;
-constexpr Kind kPreviewPan = 14;
-constexpr Kind kGalleryPanelSize = 16;
-constexpr Kind kGalleryStripSize = 17;
-constexpr Kind kColumnsPreviewWidth = 19;
-constexpr Kind kColumnsColumnWidth = 20;
-constexpr Kind kPreviewSplitSize = 21;
-constexpr Kind kInfoPanelHeight = 22;
-constexpr Kind kQuickBarItemDrag = 25;
+using CursorKind = std::int32_t;
+constexpr CursorKind kNoCapture = -1;
+constexpr CursorKind kDivider = 0;
+constexpr CursorKind kTabMove = 1;
+constexpr CursorKind kColumnResize = 3;
+constexpr CursorKind kTerminalSelection = 7;
+constexpr CursorKind kTextSelection = 8;
+constexpr CursorKind kCellTextSelection = 10;
+constexpr CursorKind kSidebarWidth = 11;
+constexpr CursorKind kActivityWidth = 12;
+constexpr CursorKind kPickerListWidth = 13;
+constexpr CursorKind kPreviewPan = 14;
+constexpr CursorKind kGalleryPanelSize = 16;
+constexpr CursorKind kGalleryStripSize = 17;
+constexpr CursorKind kColumnsPreviewWidth = 19;
+constexpr CursorKind kColumnsColumnWidth = 20;
+constexpr CursorKind kPreviewSplitSize = 21;
+constexpr CursorKind kInfoPanelHeight = 22;
+constexpr CursorKind kQuickBarItemDrag = 25;
 
 // The docked preview panel sits above or below the list.
 bool panel_across(std::uint8_t preview_side) { return preview_side == 2 || preview_side == 3; }
@@ -136,7 +136,7 @@ std::optional<CursorIcon> gallery_edge_icon(const UiState& ui, const std::option
     return side <= 1 ? CursorIcon::ResizeNs : CursorIcon::ResizeEw;
   };
   const DragCapture& c = ui.pointer.capture;
-  const Kind kind = capture_kind(c);
+  const CursorKind kind = capture_kind(c);
   if (kind == kGalleryPanelSize) {
     const Tab* tab = captured_tab(ui, std::get<capture::GalleryPanelSize>(c).pane_id);
     if (tab != nullptr) return icon_for_side(tab->gallery_details_side);
@@ -243,7 +243,7 @@ ResizeAxis resize_cursor_axis(const UiState& ui, const PaneArea& area) {
 CursorIcon cursor_icon_for(const UiState& ui, const PaneArea& area) {
   const auto x = static_cast<float>(ui.pointer_x);
   const auto y = static_cast<float>(ui.pointer_y);
-  const Kind kind = capture_kind(ui.pointer.capture);
+  const CursorKind kind = capture_kind(ui.pointer.capture);
   if (kind == kQuickBarItemDrag || kind == kPreviewPan) return CursorIcon::Grabbing;
   if (toast_hit(ui.toasts, static_cast<float>(area.window_width), static_cast<float>(area.window_height), x, y)) {
     return CursorIcon::Pointer;

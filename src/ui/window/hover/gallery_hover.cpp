@@ -4,22 +4,20 @@
 
 #include "base/assign_changed.h"
 #include "store/settings/look_settings.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/stage_controls.h"
-#include "ui/window/hover/tab_hover_flag.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/window/hover/tab_hover_flag.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kMinStageForButtons = 58.0F;
 constexpr float kRevealedSlop = 6.0F;
 constexpr float kEdgeBand = 16.0F;
 constexpr float kStartedToShow = 0.05F;
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 // A floating strip counts as hovered over itself (and a little around it)
 // once it shows, and before that over the band along the edge it slides in
@@ -28,7 +26,7 @@ bool over_floating_strip(const Tab& tab, const GalleryPaneArea& at, const Rect& 
   if (!tab.gallery_strip_sliding) return false;
   if (tab.gallery_strip_reveal > kStartedToShow) {
     if (shown.width < 1.0F || shown.height < 1.0F) return false;
-    return inside(Rect{shown.x - kRevealedSlop, shown.y - kRevealedSlop, shown.width + 2.0F * kRevealedSlop,
+    return touches_point(Rect{shown.x - kRevealedSlop, shown.y - kRevealedSlop, shown.width + 2.0F * kRevealedSlop,
                        shown.height + 2.0F * kRevealedSlop},
                   x, y);
   }
@@ -39,10 +37,10 @@ bool over_floating_strip(const Tab& tab, const GalleryPaneArea& at, const Rect& 
   const float w = std::min(kEdgeBand, strip.width);
   const float h = std::min(kEdgeBand, strip.height);
   switch (tab.gallery_strip_side) {
-    case 0: return inside(Rect{strip.x, strip.y + strip.height - h, strip.width, h}, x, y);
-    case 1: return inside(Rect{strip.x, strip.y, strip.width, h}, x, y);
-    case 2: return inside(Rect{strip.x, strip.y, w, strip.height}, x, y);
-    default: return inside(Rect{strip.x + strip.width - w, strip.y, w, strip.height}, x, y);
+    case 0: return touches_point(Rect{strip.x, strip.y + strip.height - h, strip.width, h}, x, y);
+    case 1: return touches_point(Rect{strip.x, strip.y, strip.width, h}, x, y);
+    case 2: return touches_point(Rect{strip.x, strip.y, w, strip.height}, x, y);
+    default: return touches_point(Rect{strip.x + strip.width - w, strip.y, w, strip.height}, x, y);
   }
 }
 

@@ -1,32 +1,29 @@
 #include "ui/window/hover/pane_hover.h"
 
 #include "base/assign_changed.h"
+#include "fs/locations/location.h"
 #include "store/settings/look_settings.h"
+#include "ui/chrome/footer/dock_chooser_hover.h"
+#include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
-#include "fs/locations/location.h"
-#include "ui/chrome/footer/dock_chooser_hover.h"
-#include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_split.h"
-#include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/icons/icons_hit.h"
-#include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/pane_header_metrics.h"
-#include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/views/panes/preview_panel_split.h"
-#include "ui/chrome/tabs/tab_strip_layout.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool inside(float x, float y, float left, float top, float width, float height) {
-  return x >= left && x <= left + width && y >= top && y <= top + height;
-}
 
 // The columns view: its horizontal scrollbar, a column's scrollbar, else
 // the entry or group header under the pointer.
@@ -160,7 +157,7 @@ ListHover list_hover(const Pane& pane, const PanePoint& p) {
   const std::optional<VerticalScrollbar> bar =
       scrollbar_thumb(tab.list_scroll, details_list_layout(tab).content_height(), list.left + list.width, list.height,
                       list.bottom, g.list_top, store::spacing());
-  if (bar && inside(x, y, bar->track_x, bar->track_y, bar->track_width, bar->track_height)) {
+  if (bar && box_touches_point(x, y, bar->track_x, bar->track_y, bar->track_width, bar->track_height)) {
     if (y >= bar->thumb_y && y <= bar->thumb_y + bar->thumb_height) {
       out.scrollbar = ScrollbarKey{.pane_id = pane.id, .kind = ScrollbarKind::View, .column = 0};
     }

@@ -11,12 +11,12 @@ namespace quorin::ui {
 
 namespace {
 
-struct ListPopup {
+struct HoverListPopup {
   ToolbarPopup geometry;
   PanePopup marks;
   ToolbarMenu Pane::*menu;
 };
-constexpr std::array<ListPopup, 3> kListPopups{{
+constexpr std::array<HoverListPopup, 3> kHoverListPopups{{
     {ToolbarPopup::Sort, PanePopup::SortMenu, &Pane::sort_menu},
     {ToolbarPopup::Group, PanePopup::GroupMenu, &Pane::group_menu},
     {ToolbarPopup::Layout, PanePopup::VariantMenu, &Pane::variant_menu},
@@ -60,7 +60,7 @@ bool popup_zone_contains(const Pane& pane, const PanePoint& p) {
   if (pane.tabs.empty()) return false;
   const ToolbarLayout toolbar = layout_of(pane, p);
   if (pane.view_options.open && view_popup_contains(toolbar, p.x, p.y)) return true;
-  for (const ListPopup& popup : kListPopups) {
+  for (const HoverListPopup& popup : kHoverListPopups) {
     if ((pane.*popup.menu).open && toolbar_popup_contains(toolbar, popup.geometry, p.x, p.y)) return true;
   }
   return false;
@@ -81,8 +81,8 @@ bool hover_popups(UiState& ui, Pane* hit_pane, const PaneRect* hit_rect, const P
       view_hover = view_popover_hover(*hit_pane, toolbar, p.x, p.y);
       h.popup_zones[0] = PopupZone{!capture && view_popup_contains(toolbar, p.x, p.y), hit_pane->id};
     }
-    for (std::size_t i = 0; i < kListPopups.size(); ++i) {
-      const ListPopup& popup = kListPopups[i];
+    for (std::size_t i = 0; i < kHoverListPopups.size(); ++i) {
+      const HoverListPopup& popup = kHoverListPopups[i];
       if (!(hit_pane->*popup.menu).open) continue;
       const int item = toolbar_popup_item_at(toolbar, popup.geometry, p.x, p.y);
       if (item >= 0) items[i] = static_cast<std::uint8_t>(item);
@@ -91,8 +91,8 @@ bool hover_popups(UiState& ui, Pane* hit_pane, const PaneRect* hit_rect, const P
     }
   }
   bool changed = store_view_popover_hover(ui.pane_root, pane_id, view_hover);
-  for (std::size_t i = 0; i < kListPopups.size(); ++i) {
-    changed |= mark_menu_hover(ui.pane_root, kListPopups[i].marks, pane_id, items[i]);
+  for (std::size_t i = 0; i < kHoverListPopups.size(); ++i) {
+    changed |= mark_menu_hover(ui.pane_root, kHoverListPopups[i].marks, pane_id, items[i]);
   }
   return changed;
 }

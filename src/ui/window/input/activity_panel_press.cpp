@@ -2,17 +2,17 @@
 
 #include "ops/undo_stack.h"
 #include "store/activity/activity_log.h"
-#include "ui/window/palette/palette_openers.h"
+#include "ui/chrome/activity/activity_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
-#include "ui/window/ui_state.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::ui {
 
 namespace {
 
-constexpr float kSearchTextInset = 23.4F;
 
 void focus_search_at(UiState& ui, const ActivityLayout& l, float x, float y, text::FontContext* fonts) {
   ActivityPanel& panel = ui.activity;
@@ -24,7 +24,7 @@ void focus_search_at(UiState& ui, const ActivityLayout& l, float x, float y, tex
   }
   text::TextField& field = *panel.search;
   if (!field.preedit.empty() || !l.search) return;
-  const std::size_t at = text::text_index_at(field, x - (l.search->x + kSearchTextInset), y);
+  const std::size_t at = text::text_index_at(field, x - (l.search->x + kActivitySearchTextInset), y);
   field.caret = field.anchor = at;
   field.view_at_start = false;
 }

@@ -4,11 +4,12 @@
 
 #include "ui/chrome/activity/activity_geometry.h"
 #include "ui/chrome/activity/activity_panel_input.h"
-#include "ui/overlays/palette/palette_keys.h"
-#include "ui/overlays/palette/palette_state.h"
 #include "ui/chrome/sidebar/inline_editors.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
+#include "ui/overlays/palette/palette_keys.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/window/palette/palette_pointer.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {
@@ -18,16 +19,6 @@ WindowTextOwners::WindowTextOwners(UiState& ui, text::FontContext& fonts)
 
 namespace {
 
-bool palette_shown(const UiState& ui) {
-  const PaletteState* palette = find_palette(ui.palette_state);
-  return palette != nullptr && palette->shown;
-}
-
-}  // namespace
-
-namespace {
-
-constexpr float kSearchTextInset = 23.4F;
 
 std::optional<Rect> search_rect(const UiState& ui, float w, float h) {
   return activity_panel_layout(ui.activity, ui.activity_panel_open, w, h, activity_metrics()).search;
@@ -125,7 +116,7 @@ std::optional<float> WindowTextOwners::field_text_x(TextFocusKind kind, float wi
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::field_text_x(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r) return std::nullopt;
-  return r->x + kSearchTextInset;
+  return r->x + kActivitySearchTextInset;
 }
 
 std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_w, float window_h) const {
@@ -141,7 +132,7 @@ std::optional<Rect> WindowTextOwners::ime_area(TextFocusKind kind, float window_
   if (kind != TextFocusKind::ActivitySearch) return RenameTextOwners::ime_area(kind, window_w, window_h);
   const std::optional<Rect> r = search_rect(ui_, window_w, window_h);
   if (!r || !ui_.activity.search) return std::nullopt;
-  return Rect{r->x + kSearchTextInset + text::caret_view_x(*ui_.activity.search), r->y, 2, r->height};
+  return Rect{r->x + kActivitySearchTextInset + text::caret_view_x(*ui_.activity.search), r->y, 2, r->height};
 }
 
 }  // namespace quorin::ui

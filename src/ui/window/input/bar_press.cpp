@@ -61,13 +61,13 @@ bool press_view_menu_entry(const BarPress& p, const ViewPopupHit& hit) {
   return false;
 }
 
-struct ListPopup {
+struct PressListPopup {
   ToolbarPopup popup;
   ToolbarMenu Pane::*menu;
   ToolbarElement opener;
 };
 // In the order the presses test them, after the view menu.
-constexpr std::array<ListPopup, 3> kListPopups = {{
+constexpr std::array<PressListPopup, 3> kPressListPopups = {{
     {ToolbarPopup::Group, &Pane::group_menu, ToolbarElement::Group},
     {ToolbarPopup::Layout, &Pane::variant_menu, ToolbarElement::Layout},
     {ToolbarPopup::Sort, &Pane::sort_menu, ToolbarElement::Sort},
@@ -88,7 +88,7 @@ std::optional<bool> press_on_popups(const BarPress& p, const ToolbarLayout& layo
     if (hit.element == ViewPopupElement::Outside) return close_view_menu(pane);
     return press_view_menu_entry(p, hit);
   }
-  for (const ListPopup& list : kListPopups) {
+  for (const PressListPopup& list : kPressListPopups) {
     ToolbarMenu& menu = pane.*list.menu;
     if (!menu.open) continue;
     const int item = toolbar_popup_item_at(layout, list.popup, p.x, p.y);

@@ -5,15 +5,14 @@
 #include "text/text_layout.h"
 #include "ui/chrome/footer/rename_bar_layout.h"
 #include "ui/chrome/nav/toolbar_layout.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/pane.h"
+#include "ui/views/panes/tab_context.h"
 #include "ui/window/actions/batch_rename_window_ops.h"
 #include "ui/window/ui_state.h"
-#include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
 namespace {
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
 
 void set_heights(PaneNode& node, std::optional<std::uint32_t> bar_pane) {
   if (Pane* pane = node.leaf()) {
@@ -43,13 +42,13 @@ bool batch_rename_bar_press(UiState& ui, const PaneLayout& layout, float x, floa
   const RenameBarLayout l =
       rename_bar_layout(r.width, r.height, toolbar.row_height, pane->toolbar_reveal, text::text_width(bar.status));
   if (py < l.top || py >= l.top + kRenameBarHeight) return false;
-  if (inside(l.first_button, px, py)) {
+  if (holds_point(l.first_button, px, py)) {
     close_batch_rename(ui);
-  } else if (inside(l.second_button, px, py)) {
+  } else if (holds_point(l.second_button, px, py)) {
     apply_batch_rename(ui, ctx, fonts);
-  } else if (inside(l.pattern_box, px, py)) {
+  } else if (holds_point(l.pattern_box, px, py)) {
     bar.focused_field = 0;
-  } else if (inside(l.replacement_box, px, py)) {
+  } else if (holds_point(l.replacement_box, px, py)) {
     bar.focused_field = 1;
   }
   return true;

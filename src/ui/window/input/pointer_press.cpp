@@ -149,7 +149,7 @@ std::optional<bool> close_missed_popups(PressContext& c) {
   return std::nullopt;
 }
 
-TopBandGeometry top_band_geometry(const PressContext& c) {
+TopBandGeometry press_top_band_geometry(const PressContext& c) {
   return TopBandGeometry{.width = static_cast<float>(c.area.window_width), .row_height = quick_bar_row_height()};
 }
 
@@ -158,17 +158,17 @@ float pointer_y(const PressContext& c) { return static_cast<float>(c.ui.pointer_
 
 std::optional<bool> close_missed_bar_lists(PressContext& c) {
   const bool open = c.ui.quick_bar.overflow_open || c.ui.quick_bar.dropdown.has_value();
-  close_missed_quick_bar_lists(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
+  close_missed_quick_bar_lists(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c));
   c.changed |= open && !(c.ui.quick_bar.overflow_open || c.ui.quick_bar.dropdown.has_value());
   return std::nullopt;
 }
 
 std::optional<bool> press_corner_menu(PressContext& c) {
-  return press_main_menu(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_main_menu(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
 
 std::optional<bool> press_open_bar_list(PressContext& c) {
-  return press_quick_bar_list(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
+  return press_quick_bar_list(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 std::optional<bool> press_sidebar_area(PressContext& c) {
@@ -176,32 +176,32 @@ std::optional<bool> press_sidebar_area(PressContext& c) {
 }
 
 std::optional<bool> press_sidebar_button(PressContext& c) {
-  return press_sidebar_toggle(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
+  return press_sidebar_toggle(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band);
 }
 
-ActivityWindow activity_window(const PressContext& c) {
+ActivityWindow press_activity_window(const PressContext& c) {
   return {static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height), quick_bar_row_height()};
 }
 
 // The open activity panel closes when a press lands outside it and its
 // button (with activity_auto_close on); the press goes on.
 std::optional<bool> activity_auto_close(PressContext& c) {
-  c.changed |= activity_auto_close_press(c.ui.activity, c.ui.activity_panel_open, activity_window(c), pointer_x(c),
+  c.changed |= activity_auto_close_press(c.ui.activity, c.ui.activity_panel_open, press_activity_window(c), pointer_x(c),
                                          pointer_y(c));
   return std::nullopt;
 }
 
 // The open activity panel takes every press inside it.
 std::optional<bool> press_activity_panel(PressContext& c) {
-  return ui::activity_panel_press(c.ui, c.ctx, activity_window(c), pointer_x(c), pointer_y(c), c.command, c.hooks.fonts);
+  return ui::activity_panel_press(c.ui, c.ctx, press_activity_window(c), pointer_x(c), pointer_y(c), c.command, c.hooks.fonts);
 }
 
 std::optional<bool> press_activity(PressContext& c) {
-  return press_activity_button(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c));
+  return press_activity_button(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c));
 }
 
 std::optional<bool> press_bar(PressContext& c) {
-  return press_quick_bar(c.ui, top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
+  return press_quick_bar(c.ui, press_top_band_geometry(c), pointer_x(c), pointer_y(c), c.hooks.top_band, c.command);
 }
 
 // A double press zooms the window; a single one arms its move, which the

@@ -44,7 +44,6 @@ float margin() { return 12.0F * store::spacing(); }
 
 bool plain(const PointerState& p) { return plain_press(p); }
 
-bool is_picker_pane(const UiState& ui, std::uint32_t pane_id) { return ui.picker && ui.picker->pane.id == pane_id; }
 
 // The header check box selects every row, or clears a full selection.
 void toggle_all_rows(Tab& tab, const ui::TabContext& ctx) {

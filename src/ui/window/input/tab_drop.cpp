@@ -5,19 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/views/panes/drop_file_tab.h"
 #include "ui/chrome/panes/pane_area_hit.h"
 #include "ui/chrome/panes/pane_insert.h"
-#include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/views/panes/drop_file_tab.h"
+#include "ui/views/panes/pane_tree.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool contains(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
 
 SplitDirection direction_of(bool stacked) { return stacked ? SplitDirection::Stacked : SplitDirection::SideBySide; }
 
@@ -53,7 +50,7 @@ TabDropTarget tab_drop_target(const UiState& ui, const PaneArea& area, float x, 
   const TabDropTarget focused{.kind = TabDropTarget::Kind::Pane, .pane_id = ui.focused_pane_id};
   const PaneLayout layout = layout_panes(ui, area.content);
   const auto hovered =
-      std::ranges::find_if(layout.rects, [&](const PaneRect& r) { return contains(r.rect, x, y); });
+      std::ranges::find_if(layout.rects, [&](const PaneRect& r) { return touches_point(r.rect, x, y); });
   if (hovered != layout.rects.end()) {
     const Pane* pane = find_pane_cached(ui, hovered->pane_id);
     const float into = y - hovered->rect.y;

@@ -51,7 +51,7 @@ std::optional<bool> open_hit_in_new_tab(const QuickBar& bar, const QuickBarHit& 
   return true;
 }
 
-bool activate(const TopBandPressServices& s, const QuickBarHit& hit) {
+bool activate_quick_bar_hit(const TopBandPressServices& s, const QuickBarHit& hit) {
   return s.quick_bar_activate && s.quick_bar_activate(hit.kind, hit.payload);
 }
 
@@ -104,7 +104,7 @@ std::optional<bool> press_quick_bar_list(UiState& ui, const TopBandGeometry& g, 
       return opened;
     }
   }
-  activate(s, hit);
+  activate_quick_bar_hit(s, hit);
   return true;
 }
 
@@ -128,10 +128,10 @@ std::optional<bool> press_quick_bar(UiState& ui, const TopBandGeometry& g, float
     if (const auto opened = open_hit_in_new_tab(ui.quick_bar, hit, s)) return opened;
   }
   switch (hit.kind) {
-    case QuickBarHitKind::overflow_button: return activate(s, hit);
+    case QuickBarHitKind::overflow_button: return activate_quick_bar_hit(s, hit);
     case QuickBarHitKind::item:
       if (hit.payload < ui.quick_bar.items.size() && std::holds_alternative<store::Action>(ui.quick_bar.items[hit.payload])) {
-        return activate(s, hit);
+        return activate_quick_bar_hit(s, hit);
       }
       press_quick_bar_item(ui, window_quick_bar_layout(ui, g.width), hit.payload, x, y);
       return false;

@@ -3,23 +3,22 @@
 #include <cmath>
 
 #include "store/settings/look_settings.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/views/columns/columns_view_press.h"
 #include "ui/views/details/details_list_geometry.h"
 #include "ui/views/details/details_view.h"
 #include "ui/views/details/fit_detail_column.h"
-#include "ui/kit/paint/scrollbar_geometry.h"
 #include "ui/views/gallery/gallery_press.h"
-#include "ui/window/input/double_click.h"
 #include "ui/views/panes/info_panel_rects.h"
-#include "ui/window/input/pane_preview_window_press.h"
-#include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/views/rename/batch_rename_ops.h"
+#include "ui/window/input/double_click.h"
+#include "ui/window/input/pane_preview_window_press.h"
 
 namespace quorin::ui {
 
 namespace {
-
-bool inside(const Rect& r, float x, float y) { return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height; }
 
 PanelSplit body_split(const Pane& pane, const ViewPress& press) {
   const ToolbarHeight footer = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height);
@@ -204,7 +203,7 @@ std::optional<bool> press_on_view_body(UiState& ui, Pane& pane, const ui::TabCon
   if (const auto taken = press_on_info_divider(ui, pane, press)) return taken;
   if (const auto taken = press_on_preview_panel(ui, pane, press, preview_memory)) return taken;
   // The rest of the panel is no part of the list.
-  if (split.panel && inside(*split.panel, x, y)) return false;
+  if (split.panel && touches_point(*split.panel, x, y)) return false;
   if (tab.view_mode == fs::ViewMode::Details) return press_on_details_header(ui, pane, ctx, press, split.list);
   return std::nullopt;
 }

@@ -6,20 +6,21 @@
 #include <utility>
 
 #include "fs/rows/view_rows.h"
-#include "ui/views/gallery/gallery_position.h"
-#include "ui/views/panes/group_fold.h"
 #include "fs/tabs/navigation.h"
 #include "fs/tabs/view_settings.h"
-#include "ui/window/actions/view_mode_actions.h"
-#include "ui/window/input/wheel_scroll.h"
-#include "ui/kit/lists/list_steps.h"
-#include "ui/overlays/menus/context_menu_layout.h"
-#include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/nav/toolbar_layout.h"
 #include "ui/chrome/nav/view_popup_layout.h"
 #include "ui/chrome/panes/pane_hit.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/lists/list_steps.h"
+#include "ui/overlays/menus/context_menu_layout.h"
+#include "ui/overlays/menus/context_menu_open.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/panes/group_fold.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 #include "ui/views/panes/tab_view_settings.h"
+#include "ui/window/actions/view_mode_actions.h"
+#include "ui/window/input/wheel_scroll.h"
 
 namespace quorin::ui {
 
@@ -33,10 +34,6 @@ constexpr std::size_t kBookmarkFormRows = 6;
 constexpr std::int32_t kSelectorValues = 6;  // sort keys and groupings the selectors list
 constexpr std::int32_t kLayoutValues = 4;    // grid, justified, masonry, mosaic
 constexpr float kPinchStep = 0.18F;
-
-bool inside(float x, float y, float left, float top, float width, float height) {
-  return x >= left && x <= left + width && y >= top && y <= top + height;
-}
 
 // Moves a list by one row (up for dy > 0); true when the first row changed.
 bool list_by_one(std::size_t& first, std::size_t rows, std::size_t visible, double dy) {
@@ -71,7 +68,7 @@ void context_menu_wheel(WheelRouting& r, const WheelEvent& e) {
                                                            static_cast<int>(r.area.window_height));
   for (std::size_t i = panels.size(); i-- > 0;) {
     const MenuPanel& panel = panels[i];
-    if (!inside(px, py, panel.x, panel.y, panel.width, panel.height)) continue;
+    if (!box_touches_point(px, py, panel.x, panel.y, panel.width, panel.height)) continue;
     if (menu.scroll.size() <= i) menu.scroll.resize(i + 1, 0);
     std::size_t first = panel.scroll_offset;
     if (list_by_one(first, panel.max_scroll, 0, e.dy)) menu.scroll[i] = first;
@@ -350,7 +347,7 @@ void route_wheel(WheelRouting& r, const WheelEvent& e) {
   if (quick_bar_wheel(r, e)) return;
   if (ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open) return;
   if (ui.picker) {
-    if (inside(px, py, ui.picker->view_rect.x, ui.picker->view_rect.y, ui.picker->view_rect.width,
+    if (box_touches_point(px, py, ui.picker->view_rect.x, ui.picker->view_rect.y, ui.picker->view_rect.width,
                ui.picker->view_rect.height)) {
       wheel_scroll(ui, r.area, services, at);
       services.repaint();

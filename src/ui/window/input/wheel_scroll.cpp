@@ -4,22 +4,23 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/views/layouts/grid_layout.h"
 #include "fs/tabs/history_popup.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
-#include "ui/views/details/details_view.h"
-#include "ui/kit/input/drag_capture.h"
-#include "ui/kit/lists/list_steps.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/nav/pane_header_hit.h"
+#include "ui/chrome/panes/file_view_geometry.h"
 #include "ui/chrome/panes/pane_dropdowns.h"
+#include "ui/chrome/panes/pane_hit.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/input/drag_capture.h"
+#include "ui/kit/lists/list_steps.h"
+#include "ui/views/details/details_view.h"
+#include "ui/views/layouts/grid_layout.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_header_metrics.h"
-#include "ui/chrome/panes/file_view_geometry.h"
-#include "ui/chrome/panes/pane_hit.h"
 #include "ui/views/panes/pane_view_geometry.h"
-#include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/panes/tab_strip_metrics.h"
 
 namespace quorin::ui {
@@ -28,10 +29,6 @@ namespace {
 
 constexpr float kMinOverflow = 0.5F;
 constexpr std::size_t kSubfolderRowsShown = 12;
-
-bool contains(const Rect& r, float x, float y) {
-  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
 
 // The pane's tab strip while its tabs overflow it in one scrolled row.
 bool tab_strip_wheel(Pane& pane, const PaneLayout& layout, const PaneRect& rect, std::uint32_t window_width,
@@ -53,7 +50,7 @@ bool history_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float w
                             const WheelAt& at) {
   if (!pane.history_open || !pane.header_controls[0] || at.dy == 0.0) return false;
   const fs::HistoryPopup popup = fs::build_history_popup(active_tab(pane), pane.history_scroll, store::nav_history_dedup());
-  if (!contains(history_dropdown_rect(popup.visible, header.tab_strip, pane.header_controls, width), x, y)) {
+  if (!touches_point(history_dropdown_rect(popup.visible, header.tab_strip, pane.header_controls, width), x, y)) {
     return false;
   }
   pane.history_scroll = first_row_after(pane.history_scroll, at.dy > 0.0 ? -1 : 1, popup.total, fs::kHistoryPopupRows);
@@ -64,7 +61,7 @@ bool history_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float w
 bool subfolder_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float x, float y, const WheelAt& at) {
   if (!pane.subfolder_dropdown || at.dy == 0.0) return false;
   SubfolderDropdown& dropdown = *pane.subfolder_dropdown;
-  if (!contains(subfolder_dropdown_rect(dropdown, header.tab_strip + header.toolbar_row), x, y)) return false;
+  if (!touches_point(subfolder_dropdown_rect(dropdown, header.tab_strip + header.toolbar_row), x, y)) return false;
   const std::size_t first = folder_list_rows(dropdown.rows.size(), dropdown.first).first;
   dropdown.first = first_row_after(first, at.dy > 0.0 ? -1 : 1, dropdown.rows.size(), kSubfolderRowsShown);
   return true;
@@ -74,7 +71,7 @@ bool subfolder_dropdown_wheel(Pane& pane, const PaneHeaderMetrics& header, float
 bool breadcrumb_wheel(Pane& pane, float x, float y, float band_top, double dy) {
   Tab& tab = active_tab(pane);
   const Rect trail = nav_band_layout(band_top, pane.header_controls, pane.width).breadcrumb_list;
-  if (!contains(trail, x, y)) return false;
+  if (!touches_point(trail, x, y)) return false;
   const float overflow = breadcrumb_trail_width(tab) - trail.width;
   if (overflow <= kMinOverflow) return false;
   tab.breadcrumb_scroll = scroll_offset_after(tab.breadcrumb_scroll, static_cast<float>(dy), overflow);
@@ -105,7 +102,7 @@ void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices
   if (y >= band_top && y <= band_top + g->header.toolbar_row && breadcrumb_wheel(pane, x, y, band_top, at.dy)) return;
   switch (tab.view_mode) {
     case fs::ViewMode::Columns:
-      if (const std::optional<Rect> column = info_panel_area(tab, *g); column && contains(*column, x, y)) {
+      if (const std::optional<Rect> column = info_panel_area(tab, *g); column && touches_point(*column, x, y)) {
         services.preview_wheel(pane.id, g->pane, at);
       } else {
         services.columns_view_wheel(pane.id, g->pane, at);
@@ -115,7 +112,7 @@ void file_tab_wheel(UiState& ui, Pane& pane, const PaneArea& area, WheelServices
     case fs::ViewMode::Details:
     case fs::ViewMode::Icons: break;
   }
-  if (g->split.panel && contains(*g->split.panel, x, y)) {
+  if (g->split.panel && touches_point(*g->split.panel, x, y)) {
     services.preview_wheel(pane.id, g->pane, at);
     return;
   }

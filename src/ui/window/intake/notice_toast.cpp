@@ -16,7 +16,7 @@ using store::ActivityKind;
 
 std::string text(TextId id) { return std::string(i18n::tr(id)); }
 
-std::string counted(i18n::PluralTextId id, std::uint64_t count) {
+std::string notice_count_text(i18n::PluralTextId id, std::uint64_t count) {
   return i18n::fill_placeholder(i18n::tr_plural(id, count), "n", std::to_string(count));
 }
 
@@ -26,7 +26,7 @@ std::string ok_fail(TextId id, std::uint64_t succeeded, std::uint64_t failed) {
 }
 
 ToastButton button(TextId label, std::uint8_t action) { return ToastButton{action, text(label)}; }
-ToastButton undo(std::uint8_t action) { return button(TextId::activity_undo, action); }
+ToastButton undo_button(std::uint8_t action) { return button(TextId::activity_undo, action); }
 
 NoticeToast toast(ToastKind kind, std::string message, std::optional<ToastButton> b = {}) {
   return NoticeToast{kind, std::move(message), std::move(b), false};
@@ -85,7 +85,7 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
     }
     case ActivityKind::del:
       return done_or_failed(ok, TextId::toast_delete_failed, ToastKind::Neutral, i18n::msg_toast_deleted(ok),
-                            undo(toast_action::kUndoFileOperation));
+                            undo_button(toast_action::kUndoFileOperation));
     case ActivityKind::del_sys:
       return done_or_failed(ok, TextId::toast_delete_failed, ToastKind::Neutral,
                             i18n::msg_toast_deleted_to_system(ok));
@@ -112,7 +112,7 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
     case ActivityKind::rename: {
       NoticeToast t = by_outcome(ok, fail, i18n::msg_toast_batch_renamed(ok), TextId::toast_batch_rename_failed,
                                  i18n::msg_toast_batch_renamed_partial(ok, fail));
-      if (ok > 0) t.button = undo(toast_action::kUndoFileOperation);
+      if (ok > 0) t.button = undo_button(toast_action::kUndoFileOperation);
       return t;
     }
     case ActivityKind::theme_out: return toast(ToastKind::Accent, text(TextId::toast_theme_exported));
@@ -120,19 +120,19 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
     case ActivityKind::theme_bad: return toast(ToastKind::Error, text(TextId::toast_theme_import_invalid));
     case ActivityKind::tag_add: return toast(ToastKind::Accent, i18n::msg_toast_files_tagged(name, ok));
     case ActivityKind::rule_hide:
-      return toast(ToastKind::Neutral, i18n::msg_toast_rules_hidden(name, ok), undo(toast_action::kUndoHideRules));
+      return toast(ToastKind::Neutral, i18n::msg_toast_rules_hidden(name, ok), undo_button(toast_action::kUndoHideRules));
     case ActivityKind::rule_show:
-      return toast(ToastKind::Neutral, i18n::msg_toast_rules_unhidden(name), undo(toast_action::kUndoHideRules));
+      return toast(ToastKind::Neutral, i18n::msg_toast_rules_unhidden(name), undo_button(toast_action::kUndoHideRules));
     case ActivityKind::tag_off: return toast(ToastKind::Neutral, i18n::msg_toast_files_untagged(name, ok));
     case ActivityKind::tag_del:
-      return toast(ToastKind::Neutral, i18n::msg_toast_tag_deleted(name, n.extra), undo(toast_action::kUndoTagDelete));
+      return toast(ToastKind::Neutral, i18n::msg_toast_tag_deleted(name, n.extra), undo_button(toast_action::kUndoTagDelete));
     case ActivityKind::tag_clean: return toast(ToastKind::Accent, i18n::msg_toast_tags_cleaned(ok));
     case ActivityKind::tag_import:
       return toast(ToastKind::Accent, i18n::msg_toast_finder_tags_imported(n.extra, ok),
-                   undo(toast_action::kUndoTagImport));
+                   undo_button(toast_action::kUndoTagImport));
     case ActivityKind::bm_add: return toast(ToastKind::Accent, i18n::msg_toast_dirs_bookmarked(ok));
     case ActivityKind::bm_del:
-      return toast(ToastKind::Neutral, i18n::msg_toast_bookmark_removed(name), undo(toast_action::kUndoBookmarkRemove));
+      return toast(ToastKind::Neutral, i18n::msg_toast_bookmark_removed(name), undo_button(toast_action::kUndoBookmarkRemove));
     case ActivityKind::recent_clear: return toast(ToastKind::Accent, text(TextId::toast_recents_cleared));
     case ActivityKind::locale_out:
       if (fail > 0) return toast(ToastKind::Error, text(TextId::toast_locale_export_failed));
@@ -140,10 +140,10 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
                    button(TextId::toast_open_folder, toast_action::kOpenLanguageFolder));
     case ActivityKind::lay_save: return toast(ToastKind::Neutral, i18n::msg_toast_layout_saved(name));
     case ActivityKind::lay_into:
-      return toast(ToastKind::Neutral, i18n::msg_toast_layout_saved_into(name), undo(toast_action::kUndoLayoutSave));
+      return toast(ToastKind::Neutral, i18n::msg_toast_layout_saved_into(name), undo_button(toast_action::kUndoLayoutSave));
     case ActivityKind::lay_back:
       return toast(ToastKind::Neutral, i18n::msg_toast_layout_captured_back(name),
-                   undo(toast_action::kUndoLayoutSave));
+                   undo_button(toast_action::kUndoLayoutSave));
     case ActivityKind::lay_reload: return toast(ToastKind::Neutral, i18n::msg_toast_layout_reloaded(name));
     case ActivityKind::lay_into_undo: return toast(ToastKind::Neutral, text(TextId::toast_layout_save_into_undone));
     case ActivityKind::lay_dup: return toast(ToastKind::Neutral, i18n::msg_toast_layout_duplicated(name));
@@ -177,11 +177,11 @@ std::optional<NoticeToast> message_of(const ops::ActivityNotice& n) {
                    button(TextId::toast_open_settings, toast_action::kOpenSettings));
     case ActivityKind::usercmd:
       if (ok == 0) return toast(ToastKind::Error, i18n::fill_placeholder(i18n::tr(TextId::toast_usercmd_failed), "name", name));
-      return toast(ToastKind::Accent, counted(i18n::PluralTextId::toast_usercmd_started, ok));
+      return toast(ToastKind::Accent, notice_count_text(i18n::PluralTextId::toast_usercmd_started, ok));
     case ActivityKind::usercmd_fail: return toast(ToastKind::Error, i18n::msg_toast_usercmd_exit_failed(name, ok));
     case ActivityKind::pv_new:
       if (n.extra == 1) {
-        return toast(ToastKind::Neutral, i18n::msg_toast_pv_created_sd(name), undo(toast_action::kUndoPreviewTab));
+        return toast(ToastKind::Neutral, i18n::msg_toast_pv_created_sd(name), undo_button(toast_action::kUndoPreviewTab));
       }
       return toast(ToastKind::Accent, i18n::msg_toast_pv_created(name));
     case ActivityKind::cfg_reset: return settings_reset_toast(n);

@@ -20,7 +20,7 @@ namespace quorin::ui {
 
 namespace {
 
-using K = ElementKind;
+using EK = ElementKind;
 
 constexpr std::uint8_t kSpecificFolderId = 31;
 
@@ -111,10 +111,10 @@ bool page_rail(PaletteState& state, const PaletteClick& c) {
 
 std::optional<ListSlider> slider_of(const SettingsElement& e) {
   switch (e.kind) {
-    case K::ScaleTrack: case K::ScaleKnob: return ListSlider::ui_scale;
-    case K::IconSizeTrack: case K::IconSizeKnob: return ListSlider::icon_size;
-    case K::FrameRateTrack: case K::FrameRateKnob: return ListSlider::frame_rate;
-    case K::BudgetTrack: case K::BudgetKnob: return e.a == 0 ? ListSlider::vram_budget : ListSlider::text_budget;
+    case EK::ScaleTrack: case EK::ScaleKnob: return ListSlider::ui_scale;
+    case EK::IconSizeTrack: case EK::IconSizeKnob: return ListSlider::icon_size;
+    case EK::FrameRateTrack: case EK::FrameRateKnob: return ListSlider::frame_rate;
+    case EK::BudgetTrack: case EK::BudgetKnob: return e.a == 0 ? ListSlider::vram_budget : ListSlider::text_budget;
     default: return std::nullopt;
   }
 }
@@ -131,7 +131,7 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
   PaletteState& state = palette_of(ui.palette_state);
   const SettingsElement& e = click.element;
   if (state.folder_field) {
-    if (e.kind == K::ListRow && is_specific_folder_row(state, e.index)) {
+    if (e.kind == EK::ListRow && is_specific_folder_row(state, e.index)) {
       place_caret(click);
       return true;
     }
@@ -146,10 +146,10 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
     return true;
   }
   switch (e.kind) {
-    case K::Close:
-    case K::Outside: close_palette(state); break;
-    case K::QueryField: place_caret(click); break;
-    case K::ListRow:
+    case EK::Close:
+    case EK::Outside: close_palette(state); break;
+    case EK::QueryField: place_caret(click); break;
+    case EK::ListRow:
       state.selected = e.index;
       if (state.path_mode) {
         press_path_row(ui, click, static_cast<std::size_t>(e.index), services);
@@ -159,28 +159,28 @@ bool handle_palette_click(UiState& ui, const PaletteClick& click, PaletteService
         apply_setting(ui, resolve_settings_action(state), services, false);
       }
       break;
-    case K::HeaderBack: header_back(state); break;
-    case K::CategoryRow: press_category(state, e.index); break;
-    case K::UpdateLink:
+    case EK::HeaderBack: header_back(state); break;
+    case EK::CategoryRow: press_category(state, e.index); break;
+    case EK::UpdateLink:
       open_update_or_site(ui.request_relaunch, ui.toasts, [&services](const std::string& address) {
         if (services.open_default_app) (void)services.open_default_app(address);
       });
       break;
-    case K::Panel: return cancel_shortcut_capture(state);
-    case K::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
-    case K::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;
-    case K::ScaleMinus:
-    case K::ScalePlus: step_ui_scale(ui, e.kind == K::ScalePlus ? 1 : -1, click.shift, services.fonts); break;
-    case K::SetupExtraSwitch:
+    case EK::Panel: return cancel_shortcut_capture(state);
+    case EK::ChoiceItem: apply_choice(ui, e.a, static_cast<std::size_t>(e.index), services); break;
+    case EK::ChoiceOutside: state.choice.kind = kNoChoicePopup; break;
+    case EK::ScaleMinus:
+    case EK::ScalePlus: step_ui_scale(ui, e.kind == EK::ScalePlus ? 1 : -1, click.shift, services.fonts); break;
+    case EK::SetupExtraSwitch:
       store::takeover_new_window.set(!store::takeover_new_window());
       store::mark_settings_changed();
       break;
-    case K::SidebarSectionToggle: toggle_sidebar_section(static_cast<std::uint32_t>(e.index)); break;
-    case K::FolderSizeToggle: toggle_folder_size_option(ui, static_cast<std::uint32_t>(e.index), services); break;
-    case K::ListThumb: grab_thumb(state, click, 0); break;
-    case K::RailThumb: grab_thumb(state, click, 1); break;
-    case K::ListTrack: return page_list(state, click);
-    case K::RailTrack: return page_rail(state, click);
+    case EK::SidebarSectionToggle: toggle_sidebar_section(static_cast<std::uint32_t>(e.index)); break;
+    case EK::FolderSizeToggle: toggle_folder_size_option(ui, static_cast<std::uint32_t>(e.index), services); break;
+    case EK::ListThumb: grab_thumb(state, click, 0); break;
+    case EK::RailThumb: grab_thumb(state, click, 1); break;
+    case EK::ListTrack: return page_list(state, click);
+    case EK::RailTrack: return page_rail(state, click);
     default: break;  // description links and the sub-pages' elements have their own handlers
   }
   return true;

@@ -84,18 +84,13 @@ void end_visual_mode(UiState& ui) {
   ui.visual_anchor.reset();
 }
 
-Tab* focused_tab(UiState& ui) {
-  Pane& pane = focused_pane(ui);
-  return pane.tabs.empty() ? nullptr : &active_tab(pane);
-}
-
 bool shows_existing_folder(const Tab& tab) {
   std::error_code ec;
   return fs::is_absolute_real_path(tab.location) && std::filesystem::is_directory(tab.location, ec);
 }
 
 bool go_home(UiState& ui, const ui::TabContext& ctx) {
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   const std::optional<std::string> home = fs::home_dir();
   if (tab == nullptr || !home || tab->location == *home) return false;
   enter_folder(*tab, ctx, *home);
@@ -122,7 +117,7 @@ bool toggle_history_dropdown(UiState& ui, const ui::TabContext& ctx) {
 
 bool enter_visual_mode(UiState& ui) {
   start_visual_mode(ui);
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   if (tab == nullptr || !fs::cursor_row(*tab)) {
     end_visual_mode(ui);
     return false;
@@ -168,11 +163,11 @@ fs::ViewMode view_of(std::uint8_t argument) {
 }
 
 bool set_view(UiState& ui, fs::ViewMode mode) {
-  const Tab* tab = focused_tab(ui);
+  const Tab* tab = focused_tab_if_any(ui);
   if (tab == nullptr) return false;
   const fs::ViewMode before = tab->view_mode;
   set_pane_view_mode(ui, ui.focused_pane_id, {.mode = mode, .icon_level = std::nullopt, .zoom_percent = std::nullopt});
-  return focused_tab(ui)->view_mode != before;
+  return focused_tab_if_any(ui)->view_mode != before;
 }
 
 // Grouping off, remembering it; or the remembered grouping back on.
@@ -201,7 +196,7 @@ bool run_own_command(UiState& ui, const ui::TabContext& ctx, store::FileCommand 
     for (const std::int32_t rows : moves) move_cursor_by_rows(ui, rows, hooks.geometry, hooks.starters);
     return !moves.empty();
   }
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   switch (id) {
     case c::GoHome: return go_home(ui, ctx);
     case c::HistoryDropdown: return toggle_history_dropdown(ui, ctx);
@@ -253,7 +248,7 @@ bool run_own_command(UiState& ui, const ui::TabContext& ctx, store::FileCommand 
 
 UntitledOutcome create_untitled_in_focused(UiState& ui, const ui::TabContext& ctx, bool as_folder,
                                            float list_height) {
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   if (tab == nullptr || !shows_existing_folder(*tab)) return UntitledOutcome::NoFolder;
   const std::string folder = tab->location;
   const std::string_view base =
@@ -267,7 +262,7 @@ UntitledOutcome create_untitled_in_focused(UiState& ui, const ui::TabContext& ct
   }
   const std::uint32_t pane_id = ui.focused_pane_id;
   reload_pane(window_panes(ui), pane_id, ctx);
-  tab = focused_tab(ui);
+  tab = focused_tab_if_any(ui);
   tab->cursor = (std::filesystem::path(folder) / *made).string();
   ui::keep_cursor_visible(*tab, list_height);
   return UntitledOutcome::Created;

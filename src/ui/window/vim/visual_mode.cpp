@@ -14,11 +14,6 @@ namespace quorin::ui {
 
 namespace {
 
-Tab* focused_tab(UiState& ui) {
-  Pane& pane = focused_pane(ui);
-  return pane.tabs.empty() ? nullptr : &active_tab(pane);
-}
-
 bool shows_anchor_listing(const Tab& tab, const VisualAnchor& anchor) {
   return tab.tab_id == anchor.tab_id && tab.location == anchor.location;
 }
@@ -33,7 +28,7 @@ void replace_selection(Tab& tab, const ui::TabContext& ctx, std::set<std::string
 
 void start_visual_mode(UiState& ui) {
   ui.file_vim.visual = true;
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   if (tab == nullptr) return;
   if (!cursor_row(*tab)) {
     if (auto first = fs::entry_path_at_row(*tab, 0)) tab->cursor = std::move(first);
@@ -48,7 +43,7 @@ bool take_visual_anchor(UiState& ui, const ui::TabContext& ctx, bool restore) {
   if (!ui.visual_anchor) return false;
   VisualAnchor anchor = std::move(*ui.visual_anchor);
   ui.visual_anchor.reset();
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   if (restore && tab != nullptr && shows_anchor_listing(*tab, anchor)) {
     replace_selection(*tab, ctx, std::move(anchor.names));
   }
@@ -61,7 +56,7 @@ bool extend_visual_selection(UiState& ui, const ui::TabContext& ctx) {
     return false;
   }
   if (!ui.visual_anchor) return false;
-  Tab* tab = focused_tab(ui);
+  Tab* tab = focused_tab_if_any(ui);
   if (tab == nullptr || !shows_anchor_listing(*tab, *ui.visual_anchor)) {
     ui.visual_anchor.reset();
     return false;

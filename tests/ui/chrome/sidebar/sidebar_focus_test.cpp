@@ -108,12 +108,12 @@ TEST_F(SidebarFocusTest, PendingKeysAndTheLastRowOfASection) {
 TEST(CollapseRows, AHeaderTakesItsSectionAndANodeItsDeeperRows) {
   const std::vector<CollapsibleRow> rows{{true, 0}, {false, 0}, {false, 1}, {false, 2}, {false, 1},
                                          {false, 0}, {true, 0},  {false, 0}};
-  EXPECT_EQ(collapse_rows_range(rows, 0), (RowRange{1, 6}));
-  EXPECT_EQ(collapse_rows_range(rows, 1), (RowRange{2, 5}));
-  EXPECT_EQ(collapse_rows_range(rows, 2), (RowRange{3, 4}));
-  EXPECT_EQ(collapse_rows_range(rows, 6), (RowRange{7, 8}));
-  EXPECT_EQ(collapse_rows_range(rows, 7), (RowRange{8, 8}));
-  EXPECT_EQ(collapse_rows_range(rows, 9), (RowRange{8, 8}));
+  EXPECT_EQ(collapse_rows_range(rows, 0), (CollapsedRowRange{1, 6}));
+  EXPECT_EQ(collapse_rows_range(rows, 1), (CollapsedRowRange{2, 5}));
+  EXPECT_EQ(collapse_rows_range(rows, 2), (CollapsedRowRange{3, 4}));
+  EXPECT_EQ(collapse_rows_range(rows, 6), (CollapsedRowRange{7, 8}));
+  EXPECT_EQ(collapse_rows_range(rows, 7), (CollapsedRowRange{8, 8}));
+  EXPECT_EQ(collapse_rows_range(rows, 9), (CollapsedRowRange{8, 8}));
 }
 
 }  // namespace

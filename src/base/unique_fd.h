@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace quorin::ops {
+namespace quorin::base {
 
 // Owns one file descriptor and closes it on the way out.
 class UniqueFd {
@@ -25,6 +25,7 @@ class UniqueFd {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  explicit operator bool() const { return valid(); }
   void reset() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -34,4 +35,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace quorin::ops
+}  // namespace quorin::base

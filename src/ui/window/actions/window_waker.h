@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ops/file_job.h"
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+
+// Wakes the window's frame loop from a job's thread.
+inline ops::Waker waker_of(const UiState& ui) {
+  return [wake = ui.wake] {
+    if (wake && *wake) (*wake)();
+  };
+}
+
+}  // namespace quorin::ui
