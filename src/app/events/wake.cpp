@@ -17,6 +17,7 @@
 #include "ui/window/intake/disk_changes.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/window/intake/plugin_toasts.h"
+#include "ui/window/intake/update_toasts.h"
 #include "ui/window/intake/window_intake.h"
 
 namespace quorin::app {
@@ -63,6 +64,12 @@ void wake(App& app) {
     }
   }
   show_plugin_notices(app);
+  if (const std::optional<ui::UpdateCheckResult> result = ui::take_update_check_result()) {
+    AppWindow& focused = *app.windows[focused_window_index(app)];
+    make_display_current(focused);
+    ui::show_update_check_result(focused.ui, *result, ui::process_update_slots());
+    focused.window->request_redraw();
+  }
   if (const std::optional<std::string> created = ops::take_created_item()) {
     AppWindow& focused = *app.windows[focused_window_index(app)];
     make_display_current(focused);
