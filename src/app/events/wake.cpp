@@ -86,6 +86,9 @@ void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy) {
   fs::set_dir_tree_wake(wake);
   plugins::set_plugin_wake_hook(wake);
   ops::set_wake_ui(std::move(wake));
+  // Workers that finished before the hook (the update check started with
+  // the store loading) woke nobody: one Wake now collects their results.
+  ops::wake_ui();
 }
 
 void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {
