@@ -50,7 +50,9 @@ std::optional<ui::UpdateCheckResult> check_for_update(const net::HttpAgent& agen
     if (!manual) return std::nullopt;
     return ui::UpdateCheckResult{Kind::UpToDate, {}, false};
   }
-  // Updates are announced, never installed here: the user downloads them.
+  // Updates are announced, never downloaded, run or installed here: the user
+  // downloads them. An install, if one is ever added, must first verify a
+  // detached Ed25519 signature over the download with a built-in key.
   return ui::UpdateCheckResult{.kind = Kind::Available, .record = std::move(*record), .auto_installing = false};
 }
 

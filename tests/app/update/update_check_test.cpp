@@ -13,7 +13,11 @@
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/intake/update_toasts.h"
+#include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
+#include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
+#include "text/font_context.h"
 
 namespace quorin::app {
 namespace {
@@ -151,6 +155,36 @@ TEST(UpdateCheckResults, EachResultBecomesItsToastAndAFileAddressIsNeverOpened) 
   EXPECT_EQ(ui.toasts.toasts.back().message, "Update check failed");
   EXPECT_EQ(ui.toasts.toasts.back().kind, ui::ToastKind::Error);
   i18n::set_language(previous);
+}
+
+// The palette's "Check for Updates" starts a check the user asked for; while
+// an update waits for a restart, no check runs and the user is told so.
+TEST(UpdateCheckStart, ThePaletteRowStartsAManualCheckUnlessAnUpdateIsStaged) {
+  store::reset_all_settings_for_tests();
+  (void)ui::take_update_check_result();
+  int started = 0;
+  StartupServices services;
+  services.unix_now = [] { return std::int64_t{1'700'000'000}; };
+  services.start_thread = [&started](std::function<void()>) -> std::expected<void, std::string> {
+    ++started;
+    return {};
+  };
+  register_update_check_opener(services);
+  auto fonts = text::FontContext::create();
+  ASSERT_TRUE(fonts) << fonts.error();
+  ui::UiState ui;
+  EXPECT_TRUE(ui::run_palette_opener(ui::PaletteOpener::update_check, ui, *fonts));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(store::last_update_check(), 1'700'000'000);
+
+  ui::set_staged_update("0.25.0");
+  EXPECT_FALSE(spawn_update_check(/*manual=*/false, services));
+  EXPECT_EQ(ui::take_update_check_result(), std::nullopt);
+  EXPECT_TRUE(ui::run_palette_opener(ui::PaletteOpener::update_check, ui, *fonts));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ui::take_update_check_result(), (ui::UpdateCheckResult{Kind::Staged, {}, false}));
+  ui::set_staged_update(std::nullopt);
+  store::reset_all_settings_for_tests();
 }
 
 }  // namespace
