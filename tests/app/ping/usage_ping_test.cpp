@@ -9,6 +9,8 @@
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"
 #include "store/settings/text_settings.h"
+#include "base/read_whole_file.h"
+#include "support/env_guard.h"
 #include "support/https_test_server.h"
 
 namespace quorin::app {
@@ -94,6 +96,27 @@ TEST_F(UsagePingServer, AnErrorStatusARefusedConnectionOrNoEndpointRecordNothing
     EXPECT_EQ(store::telemetry_last_version(), "0.24.1") << endpoint;
   }
   EXPECT_EQ(server.request_count(), 1u);
+}
+
+// The ping thread's body against the configured statistics endpoint, with
+// the process's API agent trusting the certificate SSL_CERT_FILE names.
+TEST_F(UsagePingServer, ThePingThreadPostsTheBodyToTheConfiguredEndpoint) {
+  testing::EnvGuard env;
+  env.set("SSL_CERT_FILE", server.ca_file().string());
+  server.serve("/v1/ping", testing::ServedFile("", 200));
+  const UsagePing ping{"0123456789abcdef0123456789abcdef", "0.24.1", false, "en"};
+  usage_ping_main(ping);
+  EXPECT_EQ(server.request_count(), 0u) << "no endpoint: nothing is sent";
+
+  store::set_telemetry_endpoint(server.url(""));
+  usage_ping_main(ping);
+  const std::vector<testing::ReceivedRequest> seen = server.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  const std::string os_version = os_release_version(base::read_whole_file("/etc/os-release").value_or(""));
+  EXPECT_EQ(seen[0].body, usage_ping_body(ping, os_version));
+  EXPECT_NE(seen[0].body.find(R"("os":"linux")"), std::string::npos);
+  EXPECT_GT(store::last_telemetry_ping(), 0);
+  EXPECT_EQ(store::telemetry_last_version(), "0.24.2");
 }
 
 }  // namespace
