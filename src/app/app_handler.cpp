@@ -14,6 +14,8 @@
 #include "app/events/volume_events.h"
 #include "app/events/wake.h"
 #include "app/events/window_events.h"
+#include "app/startup/startup_services.h"
+#include "app/update/update_check.h"
 #include "app/app_command.h"
 #include "base/exit_log.h"
 #include "base/fatal.h"
@@ -204,6 +206,7 @@ void AppHandler::resumed() {
   }
   if (app_.windows.empty()) base::fatal("spawn_window 成功即有窗口");
   install_wake_hook(app_.proxy);
+  register_update_check_opener(system_startup_services());
   watch_volumes(app_);
   app_.windows.at(std::min(target, app_.windows.size() - 1))->window->focus();
   arm_stress_toggle();

@@ -15,8 +15,10 @@
 #include "app/app.h"
 #include "app/app_handler.h"
 #include "app/bench/frames_metadata.h"
+#include "app/bench/profile_report.h"
 #include "app/bench_report.h"
 #include "base/fatal.h"
+#include "base/profile_span.h"
 #include "gpu/gpu_warmup.h"
 #include "gpu/vulkan/vk_driver_files.h"
 #include "gpu/vulkan/vk_instance.h"
@@ -106,6 +108,7 @@ int run_main(int argc, char** argv) {
   LaunchOptions options = read_launch_options(args);
   options.launch_entry = std::move(*entry);
   if (options.trace_startup) base::set_startup_tracing(true);
+  if (options.profile_fns) base::enable_profiling();
 
   StartupTrace trace(options.trace_startup, options.startup_bench());
   startup_mark(trace, "main: enter");
@@ -150,6 +153,9 @@ int run_main(int argc, char** argv) {
     if (app.options.startup_bench()) emit_bench_report(startup_report(app.trace.steps), app.options.bench_out);
     if (app.options.frames_mode() && !app.bench.rows.empty()) {
       emit_bench_report(frames_report(app.options.scenario, app.bench.rows, frames_metadata()), app.options.bench_out);
+    }
+    if (app.options.profile_fns) {
+      if (const auto rows = base::profile_report()) emit_profile_report(*rows, app.options.bench_out);
     }
 
     start_failed = app.start_failed;

@@ -64,6 +64,14 @@ struct EasyDeleter {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 
+struct HeaderListDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::string ca_file_from(const char* ssl_cert_file) {
+  return ssl_cert_file == nullptr ? std::string() : std::string(ssl_cert_file);
+}
+
 }  // namespace
 
 bool is_https_url(std::string_view url) {
@@ -119,6 +127,15 @@ std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url,
   }
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.max_body_bytes));
   if (!config_.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, config_.ca_file.c_str());
+  std::unique_ptr<curl_slist, HeaderListDeleter> headers;
+  if (request.post_body) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.post_body->data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.post_body->size()));
+    const std::string type = "Content-Type: " + request.content_type;
+    headers.reset(curl_slist_append(nullptr, type.c_str()));
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  }
   std::string range;
   if (request.range_from) {
     range = std::to_string(*request.range_from) + "-";
@@ -136,13 +153,24 @@ std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url,
   return response_head(c);
 }
 
-HttpAgentConfig download_agent_config() {
-  // A download may take long on a slow line; what ends it is a silence.
-  return {std::chrono::seconds(10), std::chrono::seconds(60), false, 1024 * kMiB, {}};
+std::expected<HttpResponse, std::string> HttpAgent::post_json(std::string_view url, std::string body) const {
+  HttpRequest request;
+  request.post_body = std::move(body);
+  request.content_type = "application/json";
+  auto response = get_to(url, [](std::string_view) { return true; }, request);
+  if (response && (response->status < 200 || response->status > 299)) {
+    return std::unexpected("HTTP status " + std::to_string(response->status));
+  }
+  return response;
 }
 
-HttpAgentConfig api_agent_config() {
-  return {std::chrono::seconds(8), std::chrono::seconds(12), true, 8 * kMiB, {}};
+HttpAgentConfig download_agent_config(const char* ssl_cert_file) {
+  // A download may take long on a slow line; what ends it is a silence.
+  return {std::chrono::seconds(10), std::chrono::seconds(60), false, 1024 * kMiB, ca_file_from(ssl_cert_file)};
+}
+
+HttpAgentConfig api_agent_config(const char* ssl_cert_file) {
+  return {std::chrono::seconds(8), std::chrono::seconds(12), true, 8 * kMiB, ca_file_from(ssl_cert_file)};
 }
 
 const HttpAgent& http_download_agent() {

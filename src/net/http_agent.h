@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -38,6 +39,9 @@ struct HttpRequest {
   // Called once with the status and the announced length before the first
   // piece of the body (or at the end when there is none); false stops.
   std::function<bool(const HttpResponse& head)> on_head;
+  // Sends this body with POST instead of a GET, under "Content-Type".
+  std::optional<std::string> post_body;
+  std::string content_type;
 };
 
 // Refusals made before anything goes on the network.
@@ -61,6 +65,10 @@ class HttpAgent {
   std::expected<HttpResponse, std::string> get_to(std::string_view url, const Sink& sink,
                                                   const HttpRequest& request = {}) const;
 
+  // POSTs a JSON body ("Content-Type: application/json"). An answer whose
+  // status is outside 2xx is a failure too.
+  std::expected<HttpResponse, std::string> post_json(std::string_view url, std::string body) const;
+
  private:
   HttpAgentConfig config_;
 };
@@ -75,7 +83,9 @@ bool is_https_url(std::string_view url);
 const HttpAgent& http_download_agent();
 const HttpAgent& http_api_agent();
 
-HttpAgentConfig download_agent_config();
-HttpAgentConfig api_agent_config();
+// Both agents trust the certificate authorities of the PEM file named by
+// SSL_CERT_FILE when it is set and not empty (given here), else the system's.
+HttpAgentConfig download_agent_config(const char* ssl_cert_file = std::getenv("SSL_CERT_FILE"));
+HttpAgentConfig api_agent_config(const char* ssl_cert_file = std::getenv("SSL_CERT_FILE"));
 
 }  // namespace quorin::net

@@ -43,6 +43,13 @@ TEST(HttpAgent, TheTwoAgentsCarryTheirTimeOutsAndABodyCap) {
   EXPECT_EQ(&http_api_agent(), &http_api_agent());
 }
 
+TEST(HttpAgent, BothAgentsTrustTheCaFileNamedBySslCertFile) {
+  EXPECT_EQ(api_agent_config("/tmp/ca.pem").ca_file, "/tmp/ca.pem");
+  EXPECT_EQ(download_agent_config("/tmp/ca.pem").ca_file, "/tmp/ca.pem");
+  EXPECT_EQ(api_agent_config(nullptr).ca_file, "");
+  EXPECT_EQ(download_agent_config("").ca_file, "");
+}
+
 // A loopback port whose connections the kernel completes but nobody ever
 // answers, so the TLS handshake hangs.
 class SilentPort {

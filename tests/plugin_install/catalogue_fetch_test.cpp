@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "base/log.h"
-#include "plugin_install/https_test_server.h"
+#include "support/https_test_server.h"
 #include "plugin_install/plugin_fixtures.h"
 #include "plugins/catalogue_parse.h"
 #include "plugins/catalogue_state.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "i18n/language.h"
-#include "plugin_install/https_test_server.h"
+#include "support/https_test_server.h"
 #include "plugin_install/plugin_fixtures.h"
 #include "plugins/catalogue_state.h"
 #include "plugins/plugin_download.h"

@@ -17,6 +17,7 @@
 #include "ui/window/intake/disk_changes.h"
 #include "ui/window/intake/paste_completions.h"
 #include "ui/window/intake/plugin_toasts.h"
+#include "ui/window/intake/update_toasts.h"
 #include "ui/window/intake/window_intake.h"
 
 namespace quorin::app {
@@ -63,6 +64,12 @@ void wake(App& app) {
     }
   }
   show_plugin_notices(app);
+  if (const std::optional<ui::UpdateCheckResult> result = ui::take_update_check_result()) {
+    AppWindow& focused = *app.windows[focused_window_index(app)];
+    make_display_current(focused);
+    ui::show_update_check_result(focused.ui, *result, ui::process_update_slots());
+    focused.window->request_redraw();
+  }
   if (const std::optional<std::string> created = ops::take_created_item()) {
     AppWindow& focused = *app.windows[focused_window_index(app)];
     make_display_current(focused);
@@ -79,6 +86,9 @@ void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy) {
   fs::set_dir_tree_wake(wake);
   plugins::set_plugin_wake_hook(wake);
   ops::set_wake_ui(std::move(wake));
+  // Workers that finished before the hook (the update check started with
+  // the store loading) woke nobody: one Wake now collects their results.
+  ops::wake_ui();
 }
 
 void handle_user_event(App& app, platform::EventLoop& loop, std::uint8_t code) {

@@ -9,8 +9,8 @@
 namespace quorin::app {
 
 // From now on a worker's wake_ui posts Wake through the proxy. Before that
-// (no window yet) waking does nothing, and what workers queued meanwhile is
-// collected by the first Wake after.
+// (no window yet) waking does nothing; what workers queued meanwhile is
+// collected by the Wake posted here.
 void install_wake_hook(std::shared_ptr<platform::EventLoopProxy> proxy);
 
 // The App's handler of one user event: Wake collects every worker result

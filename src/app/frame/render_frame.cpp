@@ -11,6 +11,7 @@
 #include "store/settings/look_settings.h"
 #include "ui/window/frame/frame_list.h"
 #include "ui/window/input/input_method.h"
+#include "base/profile_span.h"
 
 namespace quorin::app {
 
@@ -41,6 +42,7 @@ gpu::FrameSettings frame_settings(App& app, const AppWindow& w, const ui::FrameT
 }  // namespace
 
 void render_ui_frame(App& app, AppWindow& w) {
+  const base::ProfileSpan span("render_ui_frame");
   if (!app.gpu || !w.surface || w.size_unusable || w.device_index >= app.gpu->devices.size()) return;
   // A field that went away in some other way (a menu closed by its action,
   // a tab closed) takes the input method with it.
@@ -59,7 +61,10 @@ void render_ui_frame(App& app, AppWindow& w) {
                    .physical_width = w.width,
                    .physical_height = w.height,
                    .start = std::chrono::steady_clock::now()};
-  ui::run_frame(run);
+  {
+    const base::ProfileSpan collect("collect_frame");
+    ui::run_frame(run);
+  }
   if (!run.drawn) return;
   const auto frame_start = run.start;
   app.bench.add_phase(kPreparePhase, frame_start, run.composing_from);

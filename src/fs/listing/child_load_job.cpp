@@ -6,6 +6,7 @@
 #include "fs/listing/dir_listing.h"
 #include "fs/listing/icon_key.h"
 #include "fs/rows/unicode_lower.h"
+#include "base/profile_span.h"
 
 namespace quorin::fs {
 
@@ -41,6 +42,7 @@ void dir_load_job(ChildLoadJob job) {
 
 std::vector<std::size_t> ingest_children_chunk(FileTab& tab, std::string_view folder, std::vector<DirEntry> chunk,
                                                bool last) {
+  const base::ProfileSpan span("ingest_children_chunk");
   if (tab.loaded_folders.contains(folder)) return {};
   const std::size_t first = tab.entries.size();
   std::vector<std::size_t> added;

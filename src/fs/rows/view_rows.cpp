@@ -11,6 +11,7 @@
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/tab_status.h"
 #include "store/settings/settings_table.h"
+#include "base/profile_span.h"
 
 namespace quorin::fs {
 
@@ -79,6 +80,7 @@ std::size_t expanded_row_count(const FileTab& tab, std::string_view folder) {
 }
 
 void rebuild_view(FileTab& tab, const base::Clock& clock) {
+  const base::ProfileSpan span("rebuild_view");
   tab.layout_generation += 1;
   tab.filter_invalid = false;
   tab.groups.clear();

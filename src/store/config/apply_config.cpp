@@ -113,6 +113,9 @@ void apply_plain_values(const ConfigFile& f) {
   apply_if(f.auto_install_failed_version, set_auto_install_failed_version);
   apply_if(f.telemetry_id, set_telemetry_id);
   apply_if(f.telemetry_last_version, set_telemetry_last_version);
+  apply_if(f.update_endpoint, set_update_endpoint);
+  apply_if(f.telemetry_endpoint, set_telemetry_endpoint);
+  apply_if(f.product_website, set_product_website);
 }
 
 // Older files shrank tabs by default; they switch to full names once.

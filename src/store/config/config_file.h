@@ -107,6 +107,9 @@ struct ConfigFile {
   std::optional<std::string> auto_install_failed_version;
   std::optional<std::string> telemetry_id;
   std::optional<std::string> telemetry_last_version;
+  std::optional<std::string> update_endpoint;
+  std::optional<std::string> telemetry_endpoint;
+  std::optional<std::string> product_website;
 
   std::vector<OpenWithPin> openwith_pins;
   BookmarkLines bookmarks;

@@ -187,6 +187,9 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {"auto_install_failed_version", &assign_non_empty<&ConfigFile::auto_install_failed_version>},
         {"telemetry_id", &assign_non_empty<&ConfigFile::telemetry_id>},
         {"telemetry_last_version", &assign_non_empty<&ConfigFile::telemetry_last_version>},
+        {"update_endpoint", &assign_non_empty<&ConfigFile::update_endpoint>},
+        {"telemetry_endpoint", &assign_non_empty<&ConfigFile::telemetry_endpoint>},
+        {"product_website", &assign_non_empty<&ConfigFile::product_website>},
     };
     t.insert(special.begin(), special.end());
     return t;

@@ -18,6 +18,7 @@ enum TextSlot {
   kUpdateEndpoint,
   kTelemetryEndpoint,
   kPluginCatalogEndpoint,
+  kProductWebsite,
   kSlotCount
 };
 
@@ -49,6 +50,8 @@ bool set_telemetry_endpoint(std::string url) { return text_slot(kTelemetryEndpoi
 std::string telemetry_endpoint() { return text_slot(kTelemetryEndpoint).get(); }
 bool set_plugin_catalog_endpoint(std::string url) { return text_slot(kPluginCatalogEndpoint).set(std::move(url)); }
 std::string plugin_catalog_endpoint() { return text_slot(kPluginCatalogEndpoint).get(); }
+bool set_product_website(std::string url) { return text_slot(kProductWebsite).set(std::move(url)); }
+std::string product_website() { return text_slot(kProductWebsite).get(); }
 
 namespace detail {
 void reset_text_settings() {

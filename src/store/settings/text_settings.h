@@ -26,6 +26,11 @@ bool set_update_endpoint(std::string url);
 std::string update_endpoint();
 bool set_telemetry_endpoint(std::string url);
 std::string telemetry_endpoint();
+// The product's web page: opened by the update notice while no newer
+// version is known, and the download address of a manifest without an entry
+// for this system. No built-in address either.
+bool set_product_website(std::string url);
+std::string product_website();
 // The address of the plug-in catalogue (plugins.json); no built-in host either.
 bool set_plugin_catalog_endpoint(std::string url);
 std::string plugin_catalog_endpoint();

@@ -42,7 +42,8 @@ TEST_F(ConfigRoundTrip, DefaultFileStartsWithTheHeaderAndOmitsDefaultOnlyKeys) {
   }
   for (const char* key : {"theme", "theme_follow_system", "language", "ui_scale", "font_size", "spacing",
                           "animations", "font_weight", "sidebar_width", "sidebar_hidden", "sidebar_shown",
-                          "bookmark_last_folder", "last_update_check", "font_hinting", "telemetry_id"}) {
+                          "bookmark_last_folder", "last_update_check", "font_hinting", "telemetry_id",
+                          "update_endpoint", "telemetry_endpoint", "product_website"}) {
     EXPECT_FALSE(has_key(text, key)) << key;
   }
 }
@@ -77,6 +78,9 @@ TEST_F(ConfigRoundTrip, EverySettingTheWriterWritesComesBack) {
   set_new_tab_custom_dir("/home/u/start");
   set_gpu_adapter("llvmpipe (LLVM 15.0.6, 256 bits)");
   set_telemetry_id("abc");
+  set_update_endpoint("https://updates.example");
+  set_telemetry_endpoint("https://stats.example");
+  set_product_website("https://www.example/quorin");
   telemetry.set(false);
   set_theme(PaletteKind::gray);
   theme_follow_system.set(false);
@@ -126,6 +130,9 @@ TEST_F(ConfigRoundTrip, EverySettingTheWriterWritesComesBack) {
   EXPECT_FALSE(hide_system_noise());
   EXPECT_EQ(network_places().size(), 2u);
   EXPECT_FALSE(telemetry());
+  EXPECT_EQ(update_endpoint(), "https://updates.example");
+  EXPECT_EQ(telemetry_endpoint(), "https://stats.example");
+  EXPECT_EQ(product_website(), "https://www.example/quorin");
 }
 
 TEST_F(ConfigRoundTrip, ThemeLinesDependOnFollowingTheSystem) {

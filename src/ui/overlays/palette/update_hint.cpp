@@ -10,6 +10,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
 #include "platform/desktop/open_with_default_app.h"
+#include "store/settings/text_settings.h"
 #include "text/shape_text.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/overlays/toasts/toast.h"
@@ -92,6 +93,7 @@ UpdateClick open_update_or_site(bool& request_relaunch, ToastList& toasts,
   actions.request_relaunch = [&request_relaunch] { request_relaunch = true; };
   actions.open_address = std::move(open_address);
   actions.show_progress = [&toasts](std::string message) { upsert_sticky_toast(toasts, std::move(message)); };
+  if (std::string site = store::product_website(); !site.empty()) actions.product_page = std::move(site);
   return open_update_or_site(process_update_slots(), actions);
 }
 

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
+#include "ops/ui_wake.h"
 #include "ui/overlays/palette/staged_update.h"
 
 namespace quorin::ui {
@@ -33,6 +35,14 @@ class ProcessUpdateSlots final : public UpdateSlots {
     const std::lock_guard guard(record_lock_);
     record_ = std::move(record);
   }
+  void post_result(UpdateCheckResult result) {
+    const std::lock_guard guard(result_lock_);
+    result_ = std::move(result);
+  }
+  std::optional<UpdateCheckResult> take_result() {
+    const std::lock_guard guard(result_lock_);
+    return std::exchange(result_, std::nullopt);
+  }
   void set_status(std::optional<UpdateStatus> status, bool reshow) {
     const std::lock_guard guard(status_lock_);
     status_ = std::move(status);
@@ -42,6 +52,8 @@ class ProcessUpdateSlots final : public UpdateSlots {
  private:
   mutable std::mutex record_lock_;
   std::optional<UpdateRecord> record_;
+  std::mutex result_lock_;
+  std::optional<UpdateCheckResult> result_;
   mutable std::mutex status_lock_;
   std::optional<UpdateStatus> status_;
   std::atomic<bool> running_{false};
@@ -63,5 +75,12 @@ void set_update_check_record(std::optional<UpdateRecord> record) { slots().set_r
 void set_update_status(std::optional<UpdateStatus> status, bool reshow_failure) {
   slots().set_status(std::move(status), reshow_failure);
 }
+
+void post_update_check_result(UpdateCheckResult result) {
+  slots().post_result(std::move(result));
+  ops::wake_ui();
+}
+
+std::optional<UpdateCheckResult> take_update_check_result() { return slots().take_result(); }
 
 }  // namespace quorin::ui

@@ -15,6 +15,20 @@ struct UpdateRecord {
   bool operator==(const UpdateRecord&) const = default;
 };
 
+// What one update check found.
+struct UpdateCheckResult {
+  enum class Kind : std::uint8_t {
+    Staged,       // an update waits for a restart (asked-for checks only)
+    UpToDate,     // the offered version is not newer (asked-for checks only)
+    CheckFailed,  // the manifest could not be fetched or read (asked-for checks only)
+    Available,    // a newer version: `record`
+  };
+  Kind kind = Kind::CheckFailed;
+  UpdateRecord record;
+  bool auto_installing = false;  // the update installs itself in the background
+  bool operator==(const UpdateCheckResult&) const = default;
+};
+
 // The last progress state of an in-app update.
 struct UpdateStatus {
   enum class Kind : std::uint8_t { Downloading, Verifying, Installing, Installed, Failed };
@@ -54,5 +68,9 @@ UpdateSlots& process_update_slots();
 // Writers of the check and status slots (the update check thread).
 void set_update_check_record(std::optional<UpdateRecord> record);
 void set_update_status(std::optional<UpdateStatus> status, bool reshow_failure);
+// The check thread's result: replaces the one waiting, if any, and wakes the
+// UI thread, which takes it out.
+void post_update_check_result(UpdateCheckResult result);
+std::optional<UpdateCheckResult> take_update_check_result();
 
 }  // namespace quorin::ui

@@ -11,6 +11,7 @@
 #include "fs/rows/type_texts.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/look_settings.h"
+#include "base/profile_span.h"
 
 namespace quorin::ui {
 
@@ -99,6 +100,7 @@ void shape_entries(Tab& tab, const TabContext& ctx, Entries each_entry) {
 }  // namespace
 
 void ensure_rows_shaped(Tab& tab, const TabContext& ctx, std::size_t first, std::size_t end) {
+  const base::ProfileSpan span("ensure_rows_shaped");
   shape_entries(tab, ctx, [&](const auto& shape) {
     const std::size_t stop = std::min(end, tab.rows.size());
     for (std::size_t r = first; r < stop; ++r) shape(tab.rows[r].entry);

@@ -20,6 +20,7 @@
 #include "ui/views/details/expanded_mode.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
+#include "base/profile_span.h"
 
 namespace quorin::ui {
 
@@ -127,6 +128,7 @@ ActionEffect run_expand_collapse_action(UiState& ui, const ui::TabContext& ctx, 
 }
 
 bool toggle_focused_expanded_mode(UiState& ui, const TabContext& ctx) {
+  const base::ProfileSpan span("toggle_focused_expanded");
   return toggle_expanded_mode(focused_pane(ui), ctx, window_load_starters(ui).child);
 }
 

@@ -27,6 +27,7 @@
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 #include "fs/tabs/tab_status.h"
+#include "base/profile_span.h"
 
 namespace quorin::ui {
 
@@ -267,6 +268,7 @@ Tab* tab_at_place(UiState& ui, std::uint32_t pane_id, std::size_t index) {
 
 ChildLanding land_child_chunks(UiState& ui, const ui::TabContext& ctx, const LoadStarters& start,
                                const base::Clock& clock) {
+  const base::ProfileSpan span("flush_pending_children");
   take_arrived_results(ui.frame.inbox, ui.frame.loads);
   std::vector<PendingChildren>& pending = ui.frame.inbox.children;
   ChildLanding landing;

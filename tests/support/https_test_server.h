@@ -42,6 +42,14 @@ struct ServedFile {
   std::optional<std::size_t> cut_after;
 };
 
+// One request as the server received it.
+struct ReceivedRequest {
+  std::string method;
+  std::string path;
+  std::string content_type;
+  std::string body;
+};
+
 // An HTTPS server on a loopback port, one connection at a time, with a
 // self-signed certificate made for 127.0.0.1 (its CA file is `ca_file`).
 class HttpsTestServer {
@@ -58,6 +66,7 @@ class HttpsTestServer {
   // The Range header values of the requests seen so far, "" when none.
   std::vector<std::string> ranges_asked(const std::string& path) const;
   std::size_t request_count() const;
+  std::vector<ReceivedRequest> requests() const;
 
  private:
   void run();
@@ -73,6 +82,7 @@ class HttpsTestServer {
   std::map<std::string, ServedFile> files_;
   std::map<std::string, std::vector<std::string>> ranges_;
   std::size_t requests_ = 0;
+  std::vector<ReceivedRequest> received_;
   std::thread thread_;
 };
 

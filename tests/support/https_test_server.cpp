@@ -1,4 +1,4 @@
-#include "plugin_install/https_test_server.h"
+#include "support/https_test_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -91,6 +91,11 @@ std::vector<std::string> HttpsTestServer::ranges_asked(const std::string& path) 
   return found == ranges_.end() ? std::vector<std::string>{} : found->second;
 }
 
+std::vector<ReceivedRequest> HttpsTestServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
 std::size_t HttpsTestServer::request_count() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -120,6 +125,14 @@ void HttpsTestServer::answer(void* handle) {
     if (n <= 0) return;
     request.append(buffer, static_cast<std::size_t>(n));
   }
+  const std::size_t head_end = request.find("\r\n\r\n") + 4;
+  const std::string length_text = header_value(request, "Content-Length");
+  const std::size_t body_length = length_text.empty() ? 0 : std::stoul(length_text);
+  while (request.size() < head_end + body_length) {
+    const int n = SSL_read(ssl, buffer, sizeof buffer);
+    if (n <= 0) return;
+    request.append(buffer, static_cast<std::size_t>(n));
+  }
   const std::size_t path_start = request.find(' ') + 1;
   const std::string path = request.substr(path_start, request.find(' ', path_start) - path_start);
   const std::string range = header_value(request, "Range");
@@ -128,6 +141,8 @@ void HttpsTestServer::answer(void* handle) {
   {
     std::lock_guard lock(mutex_);
     ++requests_;
+    received_.push_back({request.substr(0, path_start - 1), path, header_value(request, "Content-Type"),
+                         request.substr(head_end, body_length)});
     ranges_[path].push_back(range);
     if (auto it = files_.find(path); it != files_.end()) {
       found = true;

@@ -1,0 +1,105 @@
+// GoogleTest first: Xlib's macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "i18n/language.h"
+#include "support/https_test_server.h"
+#include "support/program_window.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/x11_window_close.h"
+#include "support/xdotool.h"
+#include "text/font_context.h"
+#include "ui/overlays/toasts/toast_area.h"
+#include "ui/overlays/toasts/toast_layout.h"
+#include "ui/chrome/transfers/transfer_pill.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::TempDir;
+
+// The logical size of a window at scale 1 (the test display's 96 dpi).
+std::optional<std::pair<int, int>> window_size(const std::string& window) {
+  const auto geometry = testing::xdotool({"getwindowgeometry", "--shell", window});
+  int width = 0, height = 0;
+  std::istringstream lines(geometry.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
+    if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
+  }
+  if (width == 0 || height == 0) return std::nullopt;
+  return std::pair{width, height};
+}
+
+// Where the announcement's "Download" sits: the same layout the window paints
+// and hit-tests with, for the one toast it shows.
+std::optional<std::pair<int, int>> download_button_centre(int width, int height) {
+  auto fonts = text::FontContext::create();
+  if (!fonts) return std::nullopt;
+  ui::ToastList list;
+  ui::push_toast(list, ui::ToastKind::Neutral, "New version v0.25.0 available",
+                 ui::ToastButton{16, "Download"});
+  ui::shape_toasts(list, *fonts);
+  const ui::ToastArea area = ui::toast_area(ui::TransferPill{}, static_cast<float>(width), static_cast<float>(height));
+  const auto [b0, b1] = ui::toast_button_rects(list, 0, area.width, area.height);
+  if (!b1) return std::nullopt;
+  return std::pair{static_cast<int>(b1->x + b1->width / 2), static_cast<int>(b1->y + b1->height / 2)};
+}
+
+// A newer version in the manifest of the update endpoint (a loopback HTTPS
+// server) is announced at start-up with "Download", and a click on it hands
+// the manifest's address to the desktop's opener (a stub first on PATH).
+TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
+  if (!testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  testing::HttpsTestServer server;
+  server.serve("/quorin/latest.json",
+               testing::ServedFile(R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
+                                   R"("url":"https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst"}]})"));
+  TempDir home;
+  home.mkdir("files");
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\nlanguage = en\nagreement_accepted = 3\ntelemetry = off\n"
+                                      "update_endpoint = " + server.url("") + "\n");
+  const auto opened = home.path() / "opened.txt";
+  const auto stub = home.path() / "bin" / "xdg-open";
+  home.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened.string() + ".part'\nmv '" +
+                                 opened.string() + ".part' '" + opened.string() + "'\n");
+  ::chmod(stub.c_str(), 0755);
+  std::vector<std::string> env = testing::program_home_env(home.path().string());
+  env.push_back("SSL_CERT_FILE=" + server.ca_file().string());
+  env.push_back("PATH=" + (home.path() / "bin").string() + ":" + std::getenv("PATH"));
+  env.push_back("LANG=en_US.UTF-8");
+
+  auto running = testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
+  const std::string window = testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty());
+  const auto size = window_size(window);
+  ASSERT_TRUE(size);
+  const auto button = download_button_centre(size->first, size->second);
+  ASSERT_TRUE(button);
+  // The check runs beside the start: its toast shows once the manifest came.
+  for (int attempt = 0; attempt < 40 && server.request_count() == 0; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_GE(server.request_count(), 1u);
+  for (int attempt = 0; attempt < 20 && !std::filesystem::exists(opened); ++attempt) {
+    testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
+                                std::to_string(button->second), "click", "1"});
+  }
+  const auto [result, ended] = testing::close_program_window(running);
+  EXPECT_TRUE(ended) << result.err;
+  ASSERT_TRUE(std::filesystem::exists(opened)) << result.err;
+  EXPECT_EQ(testing::read_file(opened), "https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst\n");
+}
+
+}  // namespace
+}  // namespace quorin::app
