@@ -119,10 +119,12 @@ void draw_footer_row(gpu::DrawList& list, const FooterRowContext& ctx) {
                        ctx.glyph_size, x + l.hidden_chip_x, l.hidden_chip_width, by + 0.7F * 22);
   }
 
-  const bool placement_hot = hovered(ctx, ToolbarElement::Placement);
-  rects.push_back(gpu::rect_instance(pal[placement_hot ? PaletteRole::accent_wash : PaletteRole::bg_chrome],
-                                     x + l.placement_x, by, 22, 22, 5));
-  draw_placement_glyph(rects, pal[PaletteRole::text_2], tab.placement, x + l.placement_x + 11, by + 11);
+  if (l.placement_width > 0) {
+    const bool placement_hot = hovered(ctx, ToolbarElement::Placement);
+    rects.push_back(gpu::rect_instance(pal[placement_hot ? PaletteRole::accent_wash : PaletteRole::bg_chrome],
+                                       x + l.placement_x, by, 22, 22, 5));
+    draw_placement_glyph(rects, pal[PaletteRole::text_2], tab.placement, x + l.placement_x + 11, by + 11);
+  }
 }
 
 void draw_rename_field(gpu::DrawList& list, const FooterRowContext& ctx, const text::TextField& field,

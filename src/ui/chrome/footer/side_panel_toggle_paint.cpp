@@ -45,7 +45,7 @@ void draw_side_panel_toggle(gpu::FrameLayers& layers, const FooterControlsContex
   const Tab& tab = active_tab(pane);
   const float reveal = side_panel_reveal(tab);
   const ToolbarLayout& l = ctx.layout;
-  if (!(reveal > 0.01F)) return;
+  if (!(reveal > 0.01F) || !(l.details_width > 0.0F)) return;
   const store::ThemePalette& p = ctx.palette;
   gpu::DrawList& list = layers.layers[1];
   const Rect& pane_rect = ctx.rect.rect;

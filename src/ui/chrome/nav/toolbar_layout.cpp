@@ -31,6 +31,24 @@ PopupButton popup_button(const ToolbarLayout& l, ToolbarPopup popup) {
   return {};
 }
 
+// A pane too narrow even for the narrow row: the buttons placed from the
+// right would run into the filter icon and the expand toggle, so those that
+// would start left of them are left out (the view button always stays).
+void leave_out_crowded(ToolbarLayout& l) {
+  const float limit = l.expand_all.x + l.expand_all.width + 4.0F;
+  const auto crowded = [limit](float x, float& width) {
+    if (width > 0.0F && x < limit) width = 0.0F;
+  };
+  crowded(l.details_x, l.details_width);
+  crowded(l.folder_chip_x, l.folder_chip_width);
+  crowded(l.file_chip_x, l.file_chip_width);
+  crowded(l.hidden_chip_x, l.hidden_chip_width);
+  crowded(l.placement_x, l.placement_width);
+  crowded(l.layout_x, l.layout_width);
+  crowded(l.group_x, l.group_width);
+  crowded(l.sort_x, l.sort_width);
+}
+
 }  // namespace
 
 ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
@@ -95,6 +113,7 @@ ToolbarLayout build_toolbar_layout(const ToolbarInputs& in) {
   l.filter_box = Rect{8.0F, l.top + 3.0F, m, t_row - 6.0F};
   l.filter_text_centre = l.top + 3.0F + (t_row - 6.0F) / 2.0F;
   l.expand_all = Rect{expand_x, l.top + 3.0F, kToolbarButton, t_row - 6.0F};
+  if (l.narrow) leave_out_crowded(l);
   return l;
 }
 
@@ -130,7 +149,7 @@ ToolbarHit toolbar_hit(const ToolbarLayout& l, float x, float y) {
         {ToolbarElement::Group, l.group_x, l.group_width},
         {ToolbarElement::Sort, l.sort_x, l.sort_width},
         {ToolbarElement::Layout, l.layout_x, l.layout_width},
-        {ToolbarElement::Placement, l.placement_x, kToolbarButton},
+        {ToolbarElement::Placement, l.placement_x, l.placement_width},
         {ToolbarElement::HiddenChip, l.hidden_chip_x, l.hidden_chip_width},
         {ToolbarElement::FileChip, l.file_chip_x, l.file_chip_width},
         {ToolbarElement::FolderChip, l.folder_chip_x, l.folder_chip_width},

@@ -22,7 +22,7 @@ struct ToolbarLayout {
   float folder_chip_x = 0, folder_chip_width = 0;
   float file_chip_x = 0, file_chip_width = 0;
   float hidden_chip_x = 0, hidden_chip_width = 0;
-  float placement_x = 0;  // always 22 wide
+  float placement_x = 0, placement_width = 22;
   float sort_x = 0, sort_width = 0;
   float group_x = 0, group_width = 0;
   float layout_x = 0, layout_width = 0;

@@ -128,6 +128,25 @@ TEST_F(PointerGeometry, ToolbarIsWideMediumOrNarrowAndPlacesFromTheRight) {
   EXPECT_TRUE(narrow.narrow);
   EXPECT_FLOAT_EQ(narrow.filter_box.width, 28);
   EXPECT_FLOAT_EQ(narrow.expand_all.x, 42);
+  EXPECT_FLOAT_EQ(narrow.folder_chip_width, 26) << "room for every button";
+
+  // Narrower than the narrow row: what would reach into the filter icon
+  // and the expand toggle (which end at 68) is left out, from the left;
+  // the view button stays.
+  const ToolbarLayout crowded = build_toolbar_layout(
+      ToolbarInputs{.width = 200, .bottom = 600, .reveal = 1, .details_progress = 1});
+  EXPECT_FLOAT_EQ(crowded.view_width, 44);
+  EXPECT_FLOAT_EQ(crowded.sort_width, 26);
+  EXPECT_FLOAT_EQ(crowded.group_width, 26);
+  EXPECT_FLOAT_EQ(crowded.placement_width, 0);
+  EXPECT_FLOAT_EQ(crowded.file_chip_width, 0);
+  EXPECT_FLOAT_EQ(crowded.folder_chip_width, 0);
+  EXPECT_FLOAT_EQ(crowded.details_width, 0);
+  EXPECT_EQ(toolbar_hit(crowded, 50, 576), ToolbarHit{ToolbarElement::ExpandAll}) << "not the file chip";
+  const ToolbarLayout tiny = build_toolbar_layout(ToolbarInputs{.width = 120, .bottom = 600, .reveal = 1});
+  EXPECT_FLOAT_EQ(tiny.view_width, 44);
+  EXPECT_FLOAT_EQ(tiny.sort_width, 0);
+  EXPECT_FLOAT_EQ(tiny.placement_width, 0);
 
   // The 22-px row sits 3 px below the 572 top; reveal 0 hides the bar
   // below the pane.
