@@ -88,6 +88,9 @@ struct FileTab {
   // A listing of the location that outlasted the wait for it, still on its
   // worker: the tab's window takes it in when it arrives.
   std::shared_ptr<ListingHandoff> listing_handoff;
+  // That listing refreshes the rows the tab shows: they stay, with the
+  // user's place, until it lands (the tab is not loading meanwhile).
+  bool listing_refreshes = false;
   std::uint8_t listing_status = 0;
   std::optional<std::string> pending_listing_path;
   // Where the cursor goes once the listing the tab is loading lands.

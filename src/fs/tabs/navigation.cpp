@@ -35,6 +35,7 @@ void start_new_generation(FileTab& tab) {
   tab.cancel_flag = base::CancelToken();
   tab.live_flag = std::make_shared<std::atomic<bool>>(true);
   tab.listing_handoff.reset();
+  tab.listing_refreshes = false;
 }
 
 void reset_column_stack(FileTab& tab) {

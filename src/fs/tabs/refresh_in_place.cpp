@@ -13,7 +13,9 @@
 #include "fs/listing/child_loads.h"
 #include "fs/listing/cwd_load.h"
 #include "fs/listing/dir_listing.h"
+#include "fs/listing/listing_handoff.h"
 #include "fs/locations/location.h"
+#include "fs/locations/volume_kind.h"
 #include "fs/locations/path_hash.h"
 #include "fs/tabs/tab_listing.h"
 #include "fs/tabs/tab_status.h"
@@ -179,8 +181,9 @@ std::uint64_t listing_signature(const FileTab& tab) {
   return sum ^ (n * kSpread);
 }
 
-std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
-  NewTabListing listed = list_for_new_tab(tab.location);
+namespace {
+
+std::vector<std::size_t> take_refresh(FileTab& tab, const TabContext& ctx, NewTabListing listed) {
   if (keeps_old_rows(tab, listed)) {
     update_listing_status(tab, listed.listing.status);
     return {};
@@ -218,6 +221,35 @@ std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
   refill_icon_keys(tab);
   rebuild_and_relabel(tab, ctx);
   return uncounted;
+}
+
+// A folder on disk, in a window that waits for its listings on a worker.
+bool refreshed_on_worker(const FileTab& tab, const TabContext& ctx) {
+  return ctx.listing_patience && location_kind(tab.location) == LocationKind::Path &&
+         !is_virtual_location(tab.location) && !is_network_path(tab.location);
+}
+
+}  // namespace
+
+std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx) {
+  // The folder's own listing is on its way already: it is as fresh.
+  if (tab.listing_handoff && !tab.listing_refreshes) return {};
+  if (!refreshed_on_worker(tab, ctx)) return take_refresh(tab, ctx, list_for_new_tab(tab.location));
+  // A big folder on a slow disk is listed while the window keeps drawing
+  // its old rows; a newer refresh replaces one still on its way.
+  auto handoff = start_listing_handoff(Location(tab.location), tab.load_generation, tab.cancel_flag,
+                                       ctx.background_list);
+  if (std::optional<CwdLoadResult> done = handoff->wait_for(*ctx.listing_patience)) {
+    return take_refresh(tab, ctx, NewTabListing{.listing = std::move(done->listing), .in_background = false});
+  }
+  tab.listing_handoff = std::move(handoff);
+  tab.listing_refreshes = true;
+  return {};
+}
+
+std::vector<std::size_t> finish_refresh(FileTab& tab, const TabContext& ctx, DirListing listing) {
+  tab.listing_refreshes = false;
+  return take_refresh(tab, ctx, NewTabListing{.listing = std::move(listing), .in_background = false});
 }
 
 }  // namespace quorin::fs

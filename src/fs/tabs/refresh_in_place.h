@@ -29,6 +29,14 @@ std::uint64_t listing_signature(const FileTab& tab);
 // from it on. A network folder returns at once, loading, and what it had
 // selected waits for its listing. Gives the ordinary folder entries whose
 // statistics were not carried over, for their sizes to be asked for.
+// A folder on disk is listed on a worker, waited for as long as the
+// context's patience: a listing that outlasts it is left in flight (the tab
+// keeps its rows and is not loading; `listing_refreshes` is set) and
+// nothing is given now; finish_refresh takes it in when it arrives.
 std::vector<std::size_t> refresh_in_place(FileTab& tab, const TabContext& ctx);
+
+// Takes in a refresh's listing that arrived later, as refresh_in_place
+// does with one made at once.
+std::vector<std::size_t> finish_refresh(FileTab& tab, const TabContext& ctx, DirListing listing);
 
 }  // namespace quorin::fs

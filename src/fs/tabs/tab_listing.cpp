@@ -37,6 +37,7 @@ void keep_listing_in_flight(FileTab& tab, TabListing& listed) {
   tab.loading_since_start = waiting;
   tab.listing_wanted = listed.in_background;
   tab.listing_handoff = std::move(listed.handoff);
+  tab.listing_refreshes = false;
 }
 
 }  // namespace quorin::fs

@@ -39,4 +39,8 @@ std::vector<std::size_t> refresh_in_place(Tab& tab, const TabContext& ctx) {
   return with_view_following(tab, ctx, [&] { return fs::refresh_in_place(tab, ctx); });
 }
 
+std::vector<std::size_t> finish_refresh(Tab& tab, const TabContext& ctx, fs::DirListing listing) {
+  return with_view_following(tab, ctx, [&] { return fs::finish_refresh(tab, ctx, std::move(listing)); });
+}
+
 }  // namespace quorin::ui

@@ -28,5 +28,6 @@ bool go_to_parent_folder(Tab& tab, const TabContext& ctx, const base::Clock& clo
 // The view keeps its scroll; the row cache starts over.
 void restart_listing(Tab& tab, const TabContext& ctx, const base::Clock& clock = base::system_clock());
 std::vector<std::size_t> refresh_in_place(Tab& tab, const TabContext& ctx);
+std::vector<std::size_t> finish_refresh(Tab& tab, const TabContext& ctx, fs::DirListing listing);
 
 }  // namespace quorin::ui

@@ -26,6 +26,7 @@
 #include "ui/views/panes/row_shaping.h"
 #include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
+#include "ui/views/panes/tab_navigation.h"
 #include "fs/tabs/tab_status.h"
 #include "base/profile_span.h"
 
@@ -108,7 +109,7 @@ void follow_handed_off_listings(const std::vector<Pane*>& panes, const UiState& 
       if (!tab.listing_handoff) continue;
       std::function<void()> wake;
       if (ui.wake) wake = [wake = ui.wake] { (*wake)(); };
-      if (!tab.listing_handoff->wake_with(std::move(wake))) continue;
+      if (!tab.listing_handoff->wake_with(std::move(wake)) || tab.listing_refreshes) continue;
       tab.loading_start = now;
       tab.loading_overlay = 0.0F;
     }
@@ -358,6 +359,13 @@ namespace {
 struct ListingFollowUps {
   std::vector<GenerationRequest> child_loads;
   std::vector<std::pair<std::uint32_t, std::size_t>> sized;  // (pane id, tab index)
+  // A refreshed tab's folders whose statistics were not carried over.
+  struct Uncounted {
+    std::uint32_t pane_id = 0;
+    std::size_t tab_index = 0;
+    std::vector<std::size_t> entries;
+  };
+  std::vector<Uncounted> resized;
 };
 
 // Takes a listing into its tab: the entries and their sort names, the
@@ -406,17 +414,25 @@ bool land_listing(UiState& ui, const ui::TabContext& ctx, const LoadStarters& st
     }
   }
   for (Pane* pane : visited_panes(window_panes(ui))) {
-    for (Tab& tab : pane->tabs) {
+    for (std::size_t i = 0; i < pane->tabs.size(); ++i) {
+      Tab& tab = pane->tabs[i];
       if (!tab.listing_handoff) continue;
       std::optional<fs::CwdLoadResult> result = tab.listing_handoff->take();
       if (!result) continue;
       tab.listing_handoff.reset();
+      const bool refresh = std::exchange(tab.listing_refreshes, false);
       if (tab.load_generation != result->generation || tab.location != result->location) continue;
-      take_in_listing(ui, ctx, tab, std::move(result->listing), follow_ups);
+      if (refresh) {
+        std::vector<std::size_t> uncounted = ui::finish_refresh(tab, ctx, std::move(result->listing));
+        if (!uncounted.empty()) follow_ups.resized.push_back({pane->id, i, std::move(uncounted)});
+      } else {
+        take_in_listing(ui, ctx, tab, std::move(result->listing), follow_ups);
+      }
       landed = true;
     }
   }
   for (const auto& [pane_id, index] : follow_ups.sized) request_tab_folder_sizes(window_panes(ui), pane_id, index, ctx);
+  for (const auto& r : follow_ups.resized) apply_folder_sizes(window_panes(ui), r.pane_id, r.tab_index, r.entries, ctx);
   if (start.child) start_child_requests(std::move(follow_ups.child_loads), start);
   return landed;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -212,6 +213,62 @@ TEST_F(TabLoads, AListingThatOutlastedTheWaitLandsWithItsCursor) {
   EXPECT_EQ(tab.loading_start, std::nullopt);
   EXPECT_EQ(tab.rows.size(), 4u);
   EXPECT_EQ(tab.cursor, sub0);
+}
+
+// A folder that changed is listed again while the window keeps drawing the
+// rows it had: no loading state, the user's place kept, the new rows when
+// the listing lands.
+TEST_F(TabLoads, ARefreshThatOutlastsTheWaitKeepsTheRowsUntilItLands) {
+  std::atomic<int> wakes{0};
+  ui.wake = std::make_shared<const std::function<void()>>([&wakes] { ++wakes; });
+  quorin::testing::HeldLister held;
+  ui::TabContext slow = ctx;
+  slow.listing_patience = std::chrono::milliseconds(0);
+  slow.background_list = held.lister();
+  Tab& tab = front();
+  const std::string file = dir.path().string() + "/file.txt";
+  tab.cursor = file;
+  tab.selection = {file};
+  dir.write("new.txt", "y");
+
+  EXPECT_TRUE(ui::refresh_in_place(tab, slow).empty());
+  ASSERT_TRUE(tab.listing_handoff);
+  EXPECT_TRUE(tab.listing_refreshes);
+  EXPECT_FALSE(tab.loading);
+  EXPECT_EQ(tab.rows.size(), 4u) << "the old rows stay meanwhile";
+  EXPECT_EQ(tab.cursor, file);
+
+  base::FakeClock clock;
+  start_tab_loads(ui, LoadStarters{}, clock);
+  EXPECT_EQ(tab.loading_start, std::nullopt) << "a refresh shows no loading overlay";
+  EXPECT_FALSE(land_listing(ui, ctx, LoadStarters{})) << "nothing arrived yet";
+
+  held.release();
+  for (int i = 0; i < 60'000 && wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(wakes, 0);
+  ASSERT_TRUE(land_listing(ui, ctx, LoadStarters{}));
+  EXPECT_FALSE(tab.listing_handoff);
+  EXPECT_FALSE(tab.listing_refreshes);
+  EXPECT_EQ(tab.rows.size(), 5u);
+  EXPECT_EQ(tab.cursor, file);
+  EXPECT_EQ(tab.selection, (std::set<std::string, std::less<>>{file}));
+}
+
+// A refresh asked while the folder's own listing is still on its way adds
+// nothing: that listing lands as it would have.
+TEST_F(TabLoads, ARefreshWaitsForTheListingAlreadyOnItsWay) {
+  quorin::testing::HeldLister held;
+  ui::TabContext slow = ctx;
+  slow.listing_patience = std::chrono::milliseconds(0);
+  slow.background_list = held.lister();
+  Tab& tab = front();
+  ui::enter_folder(tab, slow, dir.path().string() + "/sub0");
+  const std::shared_ptr<fs::ListingHandoff> in_flight = tab.listing_handoff;
+  ASSERT_TRUE(in_flight);
+  EXPECT_TRUE(ui::refresh_in_place(tab, slow).empty());
+  EXPECT_EQ(tab.listing_handoff, in_flight);
+  EXPECT_FALSE(tab.listing_refreshes);
+  EXPECT_TRUE(tab.loading);
 }
 
 TEST_F(TabLoads, SubFolderLoadsLandInTheirTab) {
