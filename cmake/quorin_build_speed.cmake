@@ -14,14 +14,12 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(QUORIN_PCH OFF)
 endif()
 
-# The compiler cache stores files built with a precompiled header only when it
-# may ignore the header's time stamps and __DATE__/__TIME__ (the header has
-# neither); -fpch-preprocess keeps the header named in the preprocessed text so
-# the cache hashes it.
+# The compiler cache runs through cmake/compile_launcher.sh, which says how
+# precompiled headers are cached; -fpch-preprocess keeps the header named in
+# the preprocessed text so the cache hashes it into every file using it.
 if(QUORIN_PCH AND CCACHE_PROGRAM)
-  find_program(QUORIN_ENV_PROGRAM env REQUIRED)
-  set(CMAKE_C_COMPILER_LAUNCHER ${QUORIN_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${QUORIN_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile_launcher.sh ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/compile_launcher.sh ${CCACHE_PROGRAM})
   target_compile_options(quorin_options INTERFACE -fpch-preprocess)
 endif()
 
