@@ -1,9 +1,8 @@
 #include "gpu/ui_renderer.h"
 
-#include <cstring>
-
 #include "base/fatal.h"
 #include "gpu/glyph_shader.h"
+#include "shaders/flat_frag.h"
 #include "shaders/preview_frag.h"
 #include "shaders/preview_vert.h"
 #include "shaders/rect_frag.h"
@@ -48,7 +47,7 @@ void UiRenderer::mark(std::string_view label) const {
 }
 
 const UiPipeline* UiRenderer::pipeline(std::string_view name) const {
-  for (const auto* p : {&rect_, &glyph_, &color_glyph_, &icon_, &preview_}) {
+  for (const auto* p : {&rect_, &flat_, &glyph_, &color_glyph_, &icon_, &preview_}) {
     if (*p && (*p)->name == name) return &**p;
   }
   return nullptr;
@@ -69,6 +68,16 @@ std::expected<void, Error> UiRenderer::ensure(TextureFormat format) {
     desc.initial_capacity = 1024;
     desc.color_format = format;
     if (auto r = set(rect_, create_ui_pipeline(device_, desc)); !r) return r;
+  }
+  if (!flat_) {
+    UiPipelineDesc desc;
+    desc.name = "flat-rect";
+    desc.vertex_spirv = shaders::kRectVert;
+    desc.fragment_spirv = shaders::kFlatFrag;
+    desc.initial_capacity = 256;
+    desc.color_format = format;
+    desc.blend = BlendMode::None;
+    if (auto r = set(flat_, create_ui_pipeline(device_, desc)); !r) return r;
     mark("rect_renderer: build done");
   }
   if (!glyph_atlas_) {
@@ -249,9 +258,9 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
   auto encoder = device_.create_command_encoder("ui-encoder");
   const std::uint32_t w = target.width(), h = target.height();
 
-  rect_records_.resize(frame.rects.size());
-  for (std::size_t i = 0; i < frame.rects.size(); ++i) std::memcpy(rect_records_[i].data(), &frame.rects[i], 48);
-  if (auto r = upload(*rect_, bytes_of(rect_records_), rect_records_.size(), w, h); !r) return r;
+  build_rect_records(frame, rect_records_);
+  if (auto r = upload(*rect_, bytes_of(rect_records_.shaped), rect_records_.shaped.size(), w, h); !r) return r;
+  if (auto r = upload(*flat_, bytes_of(rect_records_.flat), rect_records_.flat.size(), w, h); !r) return r;
 
   build_icon_records(frame, icon_atlas_->entries(), static_cast<float>(IconAtlas::kSide), icon_records_, icon_ranges_);
   if (auto r = upload(*icon_, bytes_of(icon_records_), icon_records_.size(), w, h); !r) return r;
@@ -265,17 +274,16 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
   if (auto r = upload(*glyph_, bytes_of(glyphs_.grey), glyphs_.grey.size(), w, h); !r) return r;
   if (auto r = upload(*color_glyph_, bytes_of(glyphs_.color), glyphs_.color.size(), w, h); !r) return r;
 
-  if (frame.segments.empty()) {
-    encoder->begin_render_pass({"ui-clear-only", &target, LoadOp::Clear, settings.clear})->end();
-  }
+  // One pass for the whole frame: each pass ends in a barrier, which makes a
+  // software rasteriser finish all binned work before going on.
+  auto pass = encoder->begin_render_pass({"ui-frame-pass", &target, LoadOp::Clear, settings.clear});
   std::size_t preview_draw = 0;
   for (std::size_t i = 0; i < frame.segments.size(); ++i) {
     const DrawSegment& segment = frame.segments[i];
-    auto pass = encoder->begin_render_pass(
-        {"ui-segment-pass", &target, i == 0 ? LoadOp::Clear : LoadOp::Load, settings.clear});
-    if (segment.rects_start < segment.rects_end) {
-      bind_pipeline(*rect_, *pass, nullptr);
-      draw_range(*pass, segment.clip, segment.rects_start, segment.rects_end);
+    for (std::uint32_t run = rect_records_.segment_runs[i]; run < rect_records_.segment_runs[i + 1]; ++run) {
+      const RectRun& r = rect_records_.runs[run];
+      bind_pipeline(r.flat ? *flat_ : *rect_, *pass, nullptr);
+      draw_range(*pass, segment.clip, r.first, r.end);
     }
     // The runs of previews of this segment, one per texture.
     for (; preview_draw < preview_draws_.size() && preview_draws_[preview_draw].segment == i; ++preview_draw) {
@@ -299,8 +307,8 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
     draw_quads(*icon_, *icon_atlas_->atlas().gpu.group, icon_ranges_);
     draw_quads(*glyph_, *glyph_atlas_->gpu.group, glyphs_.grey_ranges);
     draw_quads(*color_glyph_, *color_atlas_->gpu.group, glyphs_.color_ranges);
-    pass->end();
   }
+  pass->end();
   device_.queue().submit(std::move(encoder));
   return {};
 }

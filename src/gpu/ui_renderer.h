@@ -1,7 +1,7 @@
 #pragma once
 
-// The GPU renderer shared by every window: five instanced-quad pipelines
-// (rect, glyph, color-glyph, icon, preview), the glyph, colour-glyph and
+// The GPU renderer shared by every window: six instanced-quad pipelines
+// (flat and shaped rects, glyph, color-glyph, icon, preview), the glyph, colour-glyph and
 // icon atlases and the preview textures. Built piece by piece on the first
 // frame; it lives as long as the device it was made for.
 
@@ -22,6 +22,7 @@
 #include "gpu/glyph_resolver.h"
 #include "gpu/icon_atlas.h"
 #include "gpu/post_composition.h"
+#include "gpu/rect_runs.h"
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
 #include "gpu/texture_cache.h"
@@ -126,7 +127,7 @@ class UiRenderer {
 
   Device& device_;
   RendererConfig config_;
-  std::optional<UiPipeline> rect_, glyph_, color_glyph_, icon_, preview_;
+  std::optional<UiPipeline> rect_, flat_, glyph_, color_glyph_, icon_, preview_;
   std::optional<GlyphAtlas> glyph_atlas_, color_atlas_;
   std::optional<IconAtlas> icon_atlas_;
   std::shared_ptr<BindGroupLayout> preview_layout_;
@@ -137,7 +138,7 @@ class UiRenderer {
   GlyphResolver resolver_;
 
   // Rebuilt every frame; kept to reuse their memory.
-  std::vector<std::array<float, 12>> rect_records_;
+  RectRecords rect_records_;
   std::vector<TexturedQuad> icon_records_;
   std::vector<QuadRange> icon_ranges_;
   std::vector<PreviewInstance> preview_records_;
