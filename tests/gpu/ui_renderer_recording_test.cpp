@@ -232,6 +232,8 @@ class ScriptedSurface final : public Surface {
  public:
   std::deque<SurfaceStatus> statuses;
   int configures = 0, presents = 0;
+  bool takes_copies = false;
+  std::vector<std::vector<PixelRect>> changed;  // what each present named
   std::unique_ptr<Texture> texture =
       fake::make_recording_texture({"surface", 64, 64, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
 
@@ -244,10 +246,11 @@ class ScriptedSurface final : public Surface {
     const SurfaceStatus s = statuses.empty() ? SurfaceStatus::Success : statuses.front();
     if (!statuses.empty()) statuses.pop_front();
     const bool ok = s == SurfaceStatus::Success || s == SurfaceStatus::Suboptimal;
-    return {s, ok ? texture.get() : nullptr};
+    return {s, ok ? texture.get() : nullptr, takes_copies};
   }
-  SurfaceStatus present() override {
+  SurfaceStatus present(std::span<const PixelRect> rects) override {
     ++presents;
+    changed.emplace_back(rects.begin(), rects.end());
     return SurfaceStatus::Success;
   }
 };
@@ -293,6 +296,59 @@ TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingD
   ASSERT_TRUE(f.renderer.render(FrameDrawData{}, f.settings, window));
   EXPECT_EQ(retry.interval, 16ms);
   EXPECT_EQ(surface.presents, 2);
+}
+
+// A window that keeps its picture draws the first frame whole into it,
+// then only the boxes that changed (each cleared to the background first),
+// and shows the picture by copying it to the surface, naming the changed
+// pixels.
+TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
+  Fixture f;
+  ScriptedSurface surface;
+  surface.takes_copies = true;
+  const SurfaceConfiguration config{TextureFormat::Bgra8Unorm, 64, 64};
+  RedrawRetry retry;
+  FrameHistory history;
+  WindowTarget window{surface, config, retry, false, {}, &history};
+  const auto frame_with_box_at = [](float x) {
+    FrameDrawData frame;
+    frame.rects = {rect(0, 0, 10, 10), rect(x, 20, 10, 10)};
+    frame.segments = {{{0, 0, 64, 64}, 0, 2, 0, 0, 0, 0, 0, 0}};
+    return frame;
+  };
+  const auto render = [&](FrameDrawData frame) {
+    const std::size_t before = f.device.recording()->passes.size();
+    EXPECT_TRUE(f.renderer.render(std::move(frame), f.settings, window));
+    const auto& passes = f.device.recording()->passes;
+    EXPECT_EQ(passes.size(), before + 1);
+    EXPECT_EQ(f.device.recording()->copies.back().to, "surface");
+    EXPECT_EQ(f.device.recording()->copies.back().after_passes, before + 1) << "copied after drawing";
+    return passes.back();
+  };
+
+  const RecordedPass first = render(frame_with_box_at(20));
+  EXPECT_EQ(first.target, "window-canvas");
+  EXPECT_EQ(first.load, LoadOp::Clear);
+  EXPECT_EQ(draws(first), (std::vector<Draw>{{"flat-rect", "", {0, 0, 64, 64}, 0, 2}}));
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{}) << "all of it";
+
+  const RecordedPass same = render(frame_with_box_at(20));
+  EXPECT_EQ(same.load, LoadOp::Load);
+  EXPECT_TRUE(same.draws.empty());
+  EXPECT_EQ(surface.changed.back(), (std::vector<PixelRect>{{0, 0, 1, 1}})) << "one pixel stands for none";
+
+  const RecordedPass moved = render(frame_with_box_at(22));
+  const PixelRect box{20, 20, 12, 10};
+  EXPECT_EQ(moved.load, LoadOp::Load);
+  EXPECT_EQ(draws(moved), (std::vector<Draw>{{"flat-rect", "", box, 2, 1}, {"flat-rect", "", box, 0, 2}}))
+      << "the background, then the frame under the changed box";
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{box});
+
+  surface.texture = fake::make_recording_texture(
+      {"surface", 80, 64, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+  const RecordedPass resized = render(frame_with_box_at(22));
+  EXPECT_EQ(resized.load, LoadOp::Clear) << "a new size draws everything";
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{});
 }
 
 TEST(RedrawRetry, DeadlinesDoubleUpTo500MsAndAPendingOneIsKept) {
