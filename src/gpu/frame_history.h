@@ -36,6 +36,9 @@ struct FrameHistory {
   std::vector<DrawnQuad> quads;     // what it drew
   FrameBasis basis;
   bool valid = false;
+  // The window system lost pixels of the window (it was uncovered): the next
+  // presentation names all of them, not only the changed ones.
+  bool show_whole = false;
 };
 
 // How many boxes one frame's changes are drawn in at most.

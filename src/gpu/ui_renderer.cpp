@@ -1,6 +1,7 @@
 #include "gpu/ui_renderer.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "base/fatal.h"
 #include "gpu/glyph_shader.h"
@@ -294,7 +295,7 @@ std::expected<std::vector<PixelRect>, Error> UiRenderer::draw_retained(const Fra
   history.quads.swap(quads_);
   history.basis = basis;
   history.valid = true;
-  if (damage.full) return std::vector<PixelRect>{};
+  if (damage.full || std::exchange(history.show_whole, false)) return std::vector<PixelRect>{};
   // Nothing changed: one pixel stands for "none", as an empty list means all.
   if (damage.rects.empty()) return std::vector<PixelRect>{{0, 0, 1, 1}};
   return damage.rects;

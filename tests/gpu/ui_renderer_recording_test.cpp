@@ -337,6 +337,12 @@ TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
   EXPECT_TRUE(same.draws.empty());
   EXPECT_EQ(surface.changed.back(), (std::vector<PixelRect>{{0, 0, 1, 1}})) << "one pixel stands for none";
 
+  history.show_whole = true;  // the window was uncovered
+  EXPECT_TRUE(render(frame_with_box_at(20)).draws.empty());
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{}) << "shown whole, though nothing changed";
+  render(frame_with_box_at(20));
+  EXPECT_EQ(surface.changed.back(), (std::vector<PixelRect>{{0, 0, 1, 1}})) << "once";
+
   const RecordedPass moved = render(frame_with_box_at(22));
   const PixelRect box{20, 20, 12, 10};
   EXPECT_EQ(moved.load, LoadOp::Load);
