@@ -20,8 +20,8 @@ const float kCurves[36] = float[](
 void main() {
   float a = texture(sampler2D(atlas_tex, atlas_samp), v_uv).r;
   if (a <= 0.0) discard;
-  // The piece a falls in (a point between two pieces takes the upper one,
-  // and a = 1 the last); a × 8 is exact, so no piece is missed.
+  // The eighth of the curve a falls in (a point between two eighths takes
+  // the upper one, and a = 1 the last); a × 8 is exact, so none is missed.
   int i = min(int(floor(a * 8.0)), 7);
   float x0 = float(i) * 0.125;
   float x1 = float(i + 1) * 0.125;
