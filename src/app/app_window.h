@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "gpu/frame_history.h"
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
 #include "gpu/surface_format.h"
@@ -23,6 +24,7 @@ struct AppWindow {
   ui::UiState ui;
   std::shared_ptr<platform::Window> window;
   std::unique_ptr<gpu::Surface> surface;
+  gpu::FrameHistory frame_history;  // kept between frames to draw only what changed
   gpu::SurfaceSetup setup;
   std::size_t device_index = 0;
 

@@ -78,6 +78,8 @@ void move_window(App& app, platform::EventLoop& loop, AppWindow& w) {
   // The old surface goes before the old window it was made for.
   w.surface = std::move(*surface);
   w.window = std::move(window);
+  // The kept picture belongs to the old device.
+  w.frame_history = {};
   w.device_index = attached->device_index;
   w.setup = attached->setup;
   w.width = width;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Recording a frame: an encoder opens render passes into a texture; a pass
-// binds pipelines, bind groups and instance buffers and draws under a
-// scissor.
+// Recording a frame: an encoder opens render passes into a texture and
+// copies textures; a pass binds pipelines, bind groups and instance buffers
+// and draws under a scissor.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,9 @@ class CommandEncoder {
   virtual ~CommandEncoder() = default;
   // One pass at a time: the previous pass must have ended.
   virtual std::unique_ptr<RenderPass> begin_render_pass(const RenderPassDesc& desc) = 0;
+  // Copies all of `from` (CopySrc usage) into `to` (a texture of the same
+  // size and format that takes copies); no pass may be open.
+  virtual void copy_texture(Texture& from, Texture& to) = 0;
 };
 
 }  // namespace quorin::gpu

@@ -39,7 +39,7 @@ SurfaceFrame FakeSurface::acquire() {
   return {status, usable ? texture_.get() : nullptr};
 }
 
-SurfaceStatus FakeSurface::present() {
+SurfaceStatus FakeSurface::present(std::span<const PixelRect>) {
   ++presents;
   return SurfaceStatus::Success;
 }

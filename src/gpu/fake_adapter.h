@@ -62,7 +62,7 @@ class FakeSurface final : public Surface {
   std::expected<void, Error> configure(Device& device, const SurfaceConfiguration& config) override;
   // Answers from `acquire_script` while it lasts, then Success.
   SurfaceFrame acquire() override;
-  SurfaceStatus present() override;
+  SurfaceStatus present(std::span<const PixelRect> changed) override;
 
   std::deque<SurfaceStatus> acquire_script;
   std::vector<SurfaceConfiguration> configurations;  // every configure, in order

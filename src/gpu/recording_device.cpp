@@ -54,6 +54,7 @@ class FakePipeline final : public Pipeline {
 // Shared by an encoder and its passes, so either may be dropped first.
 struct EncoderState {
   std::deque<RecordedPass> passes;  // elements never move
+  std::vector<RecordedCopy> copies;
   bool open = false;
 };
 
@@ -103,7 +104,12 @@ class FakeEncoder final : public CommandEncoder {
     state_->passes.push_back({desc.label, desc.target->label(), desc.load, desc.clear, {}, {}});
     return std::make_unique<FakePass>(state_, *desc.target);
   }
+  void copy_texture(Texture& from, Texture& to) override {
+    if (state_->open) base::fatal("texture copied while a pass is open");
+    state_->copies.push_back({from.label(), to.label(), state_->passes.size()});
+  }
   std::vector<RecordedPass> take() const { return {state_->passes.begin(), state_->passes.end()}; }
+  const std::vector<RecordedCopy>& copies() const { return state_->copies; }
 
  private:
   std::shared_ptr<EncoderState> state_ = std::make_shared<EncoderState>();
@@ -163,6 +169,10 @@ void RecordingDevice::write_texture(Texture& texture, const PixelRect& region, s
 void RecordingDevice::submit(std::unique_ptr<CommandEncoder> encoder) {
   auto* e = dynamic_cast<FakeEncoder*>(encoder.get());
   if (!e) return;
+  for (RecordedCopy copy : e->copies()) {
+    copy.after_passes += recording_->passes.size();
+    recording_->copies.push_back(std::move(copy));
+  }
   for (auto& pass : e->take()) recording_->passes.push_back(std::move(pass));
   ++recording_->submits;
 }

@@ -33,6 +33,11 @@ struct RecordedPass {
   std::vector<RecordedDraw> draws;
 };
 
+struct RecordedCopy {
+  std::string from, to;
+  std::size_t after_passes = 0;  // how many passes were recorded before it
+};
+
 struct RecordedBuffer {
   std::string label;
   std::uint64_t size = 0;
@@ -53,6 +58,7 @@ struct Recording {
   std::vector<std::string> bind_groups;
   std::vector<RecordedWrite> writes;
   std::vector<RecordedPass> passes;  // in submission order
+  std::vector<RecordedCopy> copies;  // in submission order
   std::size_t submits = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <vector>
 
 #include "gpu/resources.h"
@@ -30,6 +31,7 @@ struct SurfaceConfiguration {
 struct SurfaceFrame {
   SurfaceStatus status = SurfaceStatus::Other;
   Texture* texture = nullptr;
+  bool takes_copies = false;  // the texture can be the target of a texture copy
 };
 
 class Surface {
@@ -40,8 +42,10 @@ class Surface {
   virtual std::vector<TextureFormat> formats(const Adapter& adapter) const = 0;
   virtual std::expected<void, Error> configure(Device& device, const SurfaceConfiguration& config) = 0;
   virtual SurfaceFrame acquire() = 0;
-  // Shows the acquired texture; the frame's commands must have been submitted.
-  virtual SurfaceStatus present() = 0;
+  // Shows the acquired texture; the frame's commands must have been
+  // submitted. `changed` names the only pixels that differ from the texture
+  // shown before, where the system can use that; empty means all of them.
+  virtual SurfaceStatus present(std::span<const PixelRect> changed) = 0;
 };
 
 }  // namespace quorin::gpu

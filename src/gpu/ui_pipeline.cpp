@@ -49,7 +49,7 @@ std::expected<UiPipeline, Error> create_ui_pipeline(Device& device, const UiPipe
   pd.instance_stride = static_cast<std::uint32_t>(desc.stride);
   pd.attributes = {{0, 0, VertexFormat::Float32x4}, {1, 16, VertexFormat::Float32x4}, {2, 32, VertexFormat::Float32x4}};
   pd.color_format = desc.color_format;
-  pd.blend = BlendMode::Alpha;
+  pd.blend = desc.blend;
   auto pipeline = device.create_pipeline(pd);
   if (!pipeline) return std::unexpected(pipeline.error());
   out.pipeline = *pipeline;

@@ -2,7 +2,8 @@
 
 // The scheme every UI pipeline shares: a 16-byte uniform block with the
 // target size, one vertex buffer of 48-byte records stepped per instance,
-// six vertices per instance, standard alpha blending.
+// six vertices per instance, standard alpha blending unless a pipeline asks
+// for none.
 
 #include <cstdint>
 #include <expected>
@@ -33,6 +34,7 @@ struct UiPipelineDesc {
   std::uint64_t stride = kInstanceStride;
   std::uint64_t initial_capacity = 0;
   TextureFormat color_format = TextureFormat::Bgra8Unorm;
+  BlendMode blend = BlendMode::Alpha;
 };
 
 struct UiPipeline {

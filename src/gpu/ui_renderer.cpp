@@ -1,9 +1,11 @@
 #include "gpu/ui_renderer.h"
 
-#include <cstring>
+#include <cstddef>
+#include <utility>
 
 #include "base/fatal.h"
 #include "gpu/glyph_shader.h"
+#include "shaders/flat_frag.h"
 #include "shaders/preview_frag.h"
 #include "shaders/preview_vert.h"
 #include "shaders/rect_frag.h"
@@ -48,7 +50,7 @@ void UiRenderer::mark(std::string_view label) const {
 }
 
 const UiPipeline* UiRenderer::pipeline(std::string_view name) const {
-  for (const auto* p : {&rect_, &glyph_, &color_glyph_, &icon_, &preview_}) {
+  for (const auto* p : {&rect_, &flat_, &glyph_, &color_glyph_, &icon_, &preview_}) {
     if (*p && (*p)->name == name) return &**p;
   }
   return nullptr;
@@ -69,6 +71,16 @@ std::expected<void, Error> UiRenderer::ensure(TextureFormat format) {
     desc.initial_capacity = 1024;
     desc.color_format = format;
     if (auto r = set(rect_, create_ui_pipeline(device_, desc)); !r) return r;
+  }
+  if (!flat_) {
+    UiPipelineDesc desc;
+    desc.name = "flat-rect";
+    desc.vertex_spirv = shaders::kRectVert;
+    desc.fragment_spirv = shaders::kFlatFrag;
+    desc.initial_capacity = 256;
+    desc.color_format = format;
+    desc.blend = BlendMode::None;
+    if (auto r = set(flat_, create_ui_pipeline(device_, desc)); !r) return r;
     mark("rect_renderer: build done");
   }
   if (!glyph_atlas_) {
@@ -125,7 +137,10 @@ std::expected<void, Error> UiRenderer::ensure(TextureFormat format) {
 
 void UiRenderer::release_previews(const std::vector<std::uint64_t>& keys) {
   // Dropping the bind group releases the texture once no frame uses it.
-  for (std::uint64_t key : keys) preview_groups_.erase(key);
+  for (std::uint64_t key : keys) {
+    preview_groups_.erase(key);
+    texture_uploads_.erase(key);
+  }
 }
 
 std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_texture(
@@ -144,6 +159,7 @@ std::expected<std::vector<std::uint64_t>, Error> UiRenderer::upload_preview_text
       {"preview", preview_layout_, {{0, {}, *texture, {}}, {1, {}, {}, preview_sampler_}}});
   if (!group) return std::unexpected(group.error());
   preview_groups_[key] = *group;
+  texture_uploads_[key] = ++upload_serial_;
   auto evicted = texture_cache_->insert(key, std::uint64_t{width} * height * 4);
   release_previews(evicted);
   return evicted;
@@ -174,11 +190,15 @@ std::expected<void, Error> UiRenderer::upload_playback_texture(std::uint64_t key
     found = playback_.insert_or_assign(key, PlaybackTexture{*group, *texture, width, height}).first;
   }
   device_.queue().write_texture(*found->second.texture, {0, 0, width, height}, std::as_bytes(rgba), width * 4);
+  texture_uploads_[key] = ++upload_serial_;
   return {};
 }
 
 void UiRenderer::release_playback_textures(std::span<const std::uint64_t> keys) {
-  for (const std::uint64_t key : keys) playback_.erase(key);
+  for (const std::uint64_t key : keys) {
+    playback_.erase(key);
+    texture_uploads_.erase(key);
+  }
 }
 
 void UiRenderer::ensure_icons(std::span<const IconPictureKey> needed, std::uint32_t size, bool flat_folder_icons) {
@@ -202,7 +222,10 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
                                                       Texture& target) {
   auto outcome = prepare(frame, settings, target.format());
   if (!outcome) return outcome;
-  if (auto done = encode(frame, settings, target, *outcome); !done) return std::unexpected(done.error());
+  build_records(frame, *outcome);
+  if (auto done = encode(frame, settings, target, Damage{.full = true, .rects = {}}, nullptr); !done) {
+    return std::unexpected(done.error());
+  }
   outcome->drawn = true;
   device_.poll();
   return outcome;
@@ -228,12 +251,54 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
     return outcome;
   }
   reset_redraw_retry(window.retry);
-  if (auto done = encode(frame, settings, *acquired.texture, *outcome); !done) return std::unexpected(done.error());
+  build_records(frame, *outcome);
+  std::vector<PixelRect> changed;  // empty: all of it
+  if (window.history && acquired.takes_copies) {
+    auto drawn = draw_retained(frame, settings, *window.history, *acquired.texture);
+    if (!drawn) return std::unexpected(drawn.error());
+    changed = std::move(*drawn);
+  } else if (auto done = encode(frame, settings, *acquired.texture, Damage{.full = true, .rects = {}}, nullptr); !done) {
+    return std::unexpected(done.error());
+  }
   if (window.pre_present) window.pre_present();
-  window.surface.present();
+  window.surface.present(changed);
   outcome->drawn = true;
   device_.poll();
   return outcome;
+}
+
+std::expected<std::vector<PixelRect>, Error> UiRenderer::draw_retained(const FrameDrawData& frame,
+                                                                      const FrameSettings& settings,
+                                                                      FrameHistory& history, Texture& shown) {
+  const FrameBasis basis{.clear = settings.clear,
+                         .width = shown.width(),
+                         .height = shown.height(),
+                         .format = shown.format(),
+                         .glyphs = settings.glyphs,
+                         .grey_resets = glyph_atlas_->resets,
+                         .color_resets = color_atlas_->resets,
+                         .icon_generation = icon_atlas_->generation()};
+  if (!history.canvas || history.device != &device_ || history.canvas->width() != basis.width || history.canvas->height() != basis.height ||
+      history.canvas->format() != basis.format) {
+    history.valid = false;
+    auto canvas = device_.create_texture({"window-canvas", basis.width, basis.height, basis.format,
+                                          TextureUsage::RenderAttachment | TextureUsage::CopySrc});
+    if (!canvas) return std::unexpected(canvas.error());
+    history.canvas = std::move(*canvas);
+    history.device = &device_;
+  }
+  collect_quads(frame);
+  const Damage damage = frame_damage(history, basis, quads_);
+  // A failed frame leaves the canvas in an unknown state.
+  history.valid = false;
+  if (auto done = encode(frame, settings, *history.canvas, damage, &shown); !done) return std::unexpected(done.error());
+  history.quads.swap(quads_);
+  history.basis = basis;
+  history.valid = true;
+  if (damage.full || std::exchange(history.show_whole, false)) return std::vector<PixelRect>{};
+  // Nothing changed: one pixel stands for "none", as an empty list means all.
+  if (damage.rects.empty()) return std::vector<PixelRect>{{0, 0, 1, 1}};
+  return damage.rects;
 }
 
 std::expected<void, Error> UiRenderer::upload(UiPipeline& pipeline, std::span<const std::byte> bytes,
@@ -244,38 +309,104 @@ std::expected<void, Error> UiRenderer::upload(UiPipeline& pipeline, std::span<co
   return {};
 }
 
-std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const FrameSettings& settings,
-                                              Texture& target, FrameOutcome& outcome) {
-  auto encoder = device_.create_command_encoder("ui-encoder");
-  const std::uint32_t w = target.width(), h = target.height();
-
-  rect_records_.resize(frame.rects.size());
-  for (std::size_t i = 0; i < frame.rects.size(); ++i) std::memcpy(rect_records_[i].data(), &frame.rects[i], 48);
-  if (auto r = upload(*rect_, bytes_of(rect_records_), rect_records_.size(), w, h); !r) return r;
-
+void UiRenderer::build_records(const FrameDrawData& frame, FrameOutcome& outcome) {
+  build_rect_records(frame, rect_records_);
   build_icon_records(frame, icon_atlas_->entries(), static_cast<float>(IconAtlas::kSide), icon_records_, icon_ranges_);
-  if (auto r = upload(*icon_, bytes_of(icon_records_), icon_records_.size(), w, h); !r) return r;
-
   texture_cache_->next_frame();
   build_preview_records(frame, *texture_cache_, preview_records_, preview_draws_);
-  if (auto r = upload(*preview_, bytes_of(preview_records_), preview_records_.size(), w, h); !r) return r;
   outcome.evicted_keys = texture_cache_->evict();
   release_previews(outcome.evicted_keys);
+}
 
-  if (auto r = upload(*glyph_, bytes_of(glyphs_.grey), glyphs_.grey.size(), w, h); !r) return r;
-  if (auto r = upload(*color_glyph_, bytes_of(glyphs_.color), glyphs_.color.size(), w, h); !r) return r;
+std::uint64_t UiRenderer::texture_fingerprint(std::uint64_t key) const {
+  const auto found = texture_uploads_.find(key);
+  return found == texture_uploads_.end() ? 0 : (key * 0x9E3779B97F4A7C15ull) ^ found->second;
+}
 
-  if (frame.segments.empty()) {
-    encoder->begin_render_pass({"ui-clear-only", &target, LoadOp::Clear, settings.clear})->end();
-  }
+void UiRenderer::collect_quads(const FrameDrawData& frame) {
+  // The same walk as the drawing, so the quads come in draw order.
+  enum : std::uint64_t { kFlat = 1, kShaped, kPreview, kIcon, kGlyph, kColorGlyph };
+  quads_.clear();
   std::size_t preview_draw = 0;
   for (std::size_t i = 0; i < frame.segments.size(); ++i) {
     const DrawSegment& segment = frame.segments[i];
+    for (std::uint32_t run = rect_records_.segment_runs[i]; run < rect_records_.segment_runs[i + 1]; ++run) {
+      const RectRun& r = rect_records_.runs[run];
+      add_drawn_quads(quads_, bytes_of(r.flat ? rect_records_.flat : rect_records_.shaped), r.first, r.end,
+                      segment.clip, {r.flat ? kFlat : kShaped, 0});
+    }
+    for (; preview_draw < preview_draws_.size() && preview_draws_[preview_draw].segment == i; ++preview_draw) {
+      const PreviewDrawRecord& d = preview_draws_[preview_draw];
+      add_drawn_quads(quads_, bytes_of(preview_records_), d.first, d.end, d.clip,
+                      {kPreview, texture_fingerprint(d.texture_key)}, offsetof(PreviewInstance, rot));
+    }
+    const auto add = [&](const std::vector<TexturedQuad>& records, const std::vector<QuadRange>& ranges,
+                         std::uint64_t pipeline) {
+      if (i < ranges.size()) add_drawn_quads(quads_, bytes_of(records), ranges[i].first, ranges[i].end, ranges[i].clip, {pipeline, 0});
+    };
+    add(icon_records_, icon_ranges_, kIcon);
+    add(glyphs_.grey, glyphs_.grey_ranges, kGlyph);
+    add(glyphs_.color, glyphs_.color_ranges, kColorGlyph);
+  }
+}
+
+std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const FrameSettings& settings,
+                                              Texture& target, const Damage& damage, Texture* shown) {
+  const std::uint32_t w = target.width(), h = target.height();
+  // A changed box starts from the background, drawn as a flat box.
+  const auto first_clear = static_cast<std::uint32_t>(rect_records_.flat.size());
+  if (!damage.full) {
+    for (const PixelRect& box : damage.rects) {
+      rect_records_.flat.push_back({static_cast<float>(box.x), static_cast<float>(box.y),
+                                    static_cast<float>(box.width), static_cast<float>(box.height),
+                                    static_cast<float>(settings.clear.r), static_cast<float>(settings.clear.g),
+                                    static_cast<float>(settings.clear.b), static_cast<float>(settings.clear.a), 0, 0,
+                                    0, 0});
+    }
+  }
+  if (auto r = upload(*rect_, bytes_of(rect_records_.shaped), rect_records_.shaped.size(), w, h); !r) return r;
+  if (auto r = upload(*flat_, bytes_of(rect_records_.flat), rect_records_.flat.size(), w, h); !r) return r;
+  if (auto r = upload(*icon_, bytes_of(icon_records_), icon_records_.size(), w, h); !r) return r;
+  if (auto r = upload(*preview_, bytes_of(preview_records_), preview_records_.size(), w, h); !r) return r;
+  if (auto r = upload(*glyph_, bytes_of(glyphs_.grey), glyphs_.grey.size(), w, h); !r) return r;
+  if (auto r = upload(*color_glyph_, bytes_of(glyphs_.color), glyphs_.color.size(), w, h); !r) return r;
+
+  auto encoder = device_.create_command_encoder("ui-encoder");
+  {
+    // One pass for the whole frame: each pass ends in a barrier, which makes
+    // a software rasteriser finish all binned work before going on.
     auto pass = encoder->begin_render_pass(
-        {"ui-segment-pass", &target, i == 0 ? LoadOp::Clear : LoadOp::Load, settings.clear});
-    if (segment.rects_start < segment.rects_end) {
-      bind_pipeline(*rect_, *pass, nullptr);
-      draw_range(*pass, segment.clip, segment.rects_start, segment.rects_end);
+        {"ui-frame-pass", &target, damage.full ? LoadOp::Clear : LoadOp::Load, settings.clear});
+    if (damage.full) {
+      draw_segments(*pass, frame, {0, 0, w, h});
+    } else {
+      for (std::uint32_t k = 0; k < damage.rects.size(); ++k) {
+        const PixelRect& box = damage.rects[k];
+        bind_pipeline(*flat_, *pass, nullptr);
+        draw_range(*pass, {box.x, box.y, box.width, box.height}, first_clear + k, first_clear + k + 1);
+        draw_segments(*pass, frame, box);
+      }
+    }
+    pass->end();
+  }
+  if (shown) encoder->copy_texture(target, *shown);
+  device_.queue().submit(std::move(encoder));
+  return {};
+}
+
+void UiRenderer::draw_segments(RenderPass& pass, const FrameDrawData& frame, const PixelRect& box) {
+  const auto cut = [&](const ClipRect& clip) {
+    const PixelRect inside = intersection({clip.x, clip.y, clip.width, clip.height}, box);
+    return ClipRect{inside.x, inside.y, inside.width, inside.height};
+  };
+  std::size_t preview_draw = 0;
+  for (std::size_t i = 0; i < frame.segments.size(); ++i) {
+    const ClipRect clip = cut(frame.segments[i].clip);
+    for (std::uint32_t run = rect_records_.segment_runs[i]; run < rect_records_.segment_runs[i + 1]; ++run) {
+      const RectRun& r = rect_records_.runs[run];
+      if (clip.width == 0 || clip.height == 0 || r.first >= r.end) continue;
+      bind_pipeline(r.flat ? *flat_ : *rect_, pass, nullptr);
+      draw_range(pass, clip, r.first, r.end);
     }
     // The runs of previews of this segment, one per texture.
     for (; preview_draw < preview_draws_.size() && preview_draws_[preview_draw].segment == i; ++preview_draw) {
@@ -287,22 +418,22 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
         group = found->second.get();
       }
       // Not uploaded yet: shown once its texture arrives.
-      if (group == nullptr || d.first >= d.end) continue;
-      bind_pipeline(*preview_, *pass, group);
-      draw_range(*pass, d.clip, d.first, d.end);
+      const ClipRect preview_clip = cut(d.clip);
+      if (group == nullptr || d.first >= d.end || preview_clip.width == 0 || preview_clip.height == 0) continue;
+      bind_pipeline(*preview_, pass, group);
+      draw_range(pass, preview_clip, d.first, d.end);
     }
     const auto draw_quads = [&](const UiPipeline& pipeline, const BindGroup& group, const std::vector<QuadRange>& ranges) {
       if (i >= ranges.size() || ranges[i].first >= ranges[i].end) return;
-      bind_pipeline(pipeline, *pass, &group);
-      draw_range(*pass, ranges[i].clip, ranges[i].first, ranges[i].end);
+      const ClipRect quads_clip = cut(ranges[i].clip);
+      if (quads_clip.width == 0 || quads_clip.height == 0) return;
+      bind_pipeline(pipeline, pass, &group);
+      draw_range(pass, quads_clip, ranges[i].first, ranges[i].end);
     };
     draw_quads(*icon_, *icon_atlas_->atlas().gpu.group, icon_ranges_);
     draw_quads(*glyph_, *glyph_atlas_->gpu.group, glyphs_.grey_ranges);
     draw_quads(*color_glyph_, *color_atlas_->gpu.group, glyphs_.color_ranges);
-    pass->end();
   }
-  device_.queue().submit(std::move(encoder));
-  return {};
 }
 
 }  // namespace quorin::gpu

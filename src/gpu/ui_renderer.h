@@ -1,7 +1,7 @@
 #pragma once
 
-// The GPU renderer shared by every window: five instanced-quad pipelines
-// (rect, glyph, color-glyph, icon, preview), the glyph, colour-glyph and
+// The GPU renderer shared by every window: six instanced-quad pipelines
+// (flat and shaped rects, glyph, color-glyph, icon, preview), the glyph, colour-glyph and
 // icon atlases and the preview textures. Built piece by piece on the first
 // frame; it lives as long as the device it was made for.
 
@@ -17,11 +17,14 @@
 
 #include "gpu/device.h"
 #include "gpu/draw_list.h"
+#include "gpu/frame_damage.h"
+#include "gpu/frame_history.h"
 #include "gpu/frame_records.h"
 #include "gpu/glyph_atlas.h"
 #include "gpu/glyph_resolver.h"
 #include "gpu/icon_atlas.h"
 #include "gpu/post_composition.h"
+#include "gpu/rect_runs.h"
 #include "gpu/redraw_retry.h"
 #include "gpu/surface.h"
 #include "gpu/texture_cache.h"
@@ -52,6 +55,9 @@ struct WindowTarget {
   RedrawRetry& retry;
   bool occluded = false;
   std::function<void()> pre_present;  // the window system's notice before presenting
+  // The window's last frame: with one (and a surface that takes copies),
+  // only what changed is drawn, into the kept picture, which is then shown.
+  FrameHistory* history = nullptr;
 };
 
 struct FrameOutcome {
@@ -117,8 +123,20 @@ class UiRenderer {
  private:
   std::expected<FrameOutcome, Error> prepare(FrameDrawData& frame, const FrameSettings& settings,
                                              TextureFormat format);
+  // The frame's records for every pipeline; previews past the budget go.
+  void build_records(const FrameDrawData& frame, FrameOutcome& outcome);
+  // What the records draw, in draw order, into `quads_`.
+  void collect_quads(const FrameDrawData& frame);
+  std::uint64_t texture_fingerprint(std::uint64_t key) const;
+  // Draws the damage into `target` (everything when full), then copies it
+  // to `shown` when given.
   std::expected<void, Error> encode(const FrameDrawData& frame, const FrameSettings& settings, Texture& target,
-                                    FrameOutcome& outcome);
+                                    const Damage& damage, Texture* shown);
+  void draw_segments(RenderPass& pass, const FrameDrawData& frame, const PixelRect& box);
+  // Draws what changed into the window's kept picture and shows it; returns
+  // the changed pixels for the presentation.
+  std::expected<std::vector<PixelRect>, Error> draw_retained(const FrameDrawData& frame, const FrameSettings& settings,
+                                                             FrameHistory& history, Texture& shown);
   std::expected<void, Error> upload(UiPipeline& pipeline, std::span<const std::byte> bytes, std::uint64_t count,
                                     std::uint32_t width, std::uint32_t height);
   void release_previews(const std::vector<std::uint64_t>& keys);
@@ -126,7 +144,7 @@ class UiRenderer {
 
   Device& device_;
   RendererConfig config_;
-  std::optional<UiPipeline> rect_, glyph_, color_glyph_, icon_, preview_;
+  std::optional<UiPipeline> rect_, flat_, glyph_, color_glyph_, icon_, preview_;
   std::optional<GlyphAtlas> glyph_atlas_, color_atlas_;
   std::optional<IconAtlas> icon_atlas_;
   std::shared_ptr<BindGroupLayout> preview_layout_;
@@ -137,12 +155,17 @@ class UiRenderer {
   GlyphResolver resolver_;
 
   // Rebuilt every frame; kept to reuse their memory.
-  std::vector<std::array<float, 12>> rect_records_;
+  RectRecords rect_records_;
   std::vector<TexturedQuad> icon_records_;
   std::vector<QuadRange> icon_ranges_;
   std::vector<PreviewInstance> preview_records_;
   std::vector<PreviewDrawRecord> preview_draws_;
   ResolvedGlyphs glyphs_;
+  std::vector<DrawnQuad> quads_;
+  // The upload of each preview or playback texture key, so a quad drawn with
+  // new pixels under an old key counts as changed.
+  std::unordered_map<std::uint64_t, std::uint64_t> texture_uploads_;
+  std::uint64_t upload_serial_ = 0;
 };
 
 }  // namespace quorin::gpu

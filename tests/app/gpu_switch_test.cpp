@@ -37,7 +37,7 @@ class ForeignSurface final : public gpu::Surface {
   std::vector<gpu::TextureFormat> formats(const gpu::Adapter&) const override { return {}; }
   std::expected<void, gpu::Error> configure(gpu::Device&, const gpu::SurfaceConfiguration&) override { return {}; }
   gpu::SurfaceFrame acquire() override { return {}; }
-  gpu::SurfaceStatus present() override { return gpu::SurfaceStatus::Other; }
+  gpu::SurfaceStatus present(std::span<const gpu::PixelRect>) override { return gpu::SurfaceStatus::Other; }
 };
 
 // Two windows on the integrated "Alpha GPU", the first maximised at

@@ -23,6 +23,11 @@ RectInstance rect(float x, float y, float w, float h) {
   return r;
 }
 
+RectInstance rounded(RectInstance r) {
+  r.radius = 0.5f;
+  return r;
+}
+
 ImageInstance image(std::uint64_t key, float x) {
   ImageInstance i;
   i.texture_key = key;
@@ -111,35 +116,57 @@ TEST(UiRendererRecording, PlaybackPicturesReuseTheirTextureUntilTheSizeChanges) 
   EXPECT_TRUE(f.renderer.playback_textures().empty());
 }
 
-TEST(UiRendererRecording, OnePassPerSegmentInPipelineOrderOnlyTheFirstClears) {
+TEST(UiRendererRecording, OnePassDrawsTheSegmentsInOrderEachUnderItsClip) {
   Fixture f;
   ASSERT_TRUE(f.renderer.upload_preview_texture(7, 2, 2, std::vector<std::uint8_t>(16, 255)));
   ASSERT_TRUE(f.renderer.upload_preview_texture(8, 2, 2, std::vector<std::uint8_t>(16, 255)));
 
   FrameDrawData frame;
-  frame.rects = {rect(0, 0, 10, 10), rect(5, 5, 10, 10), rect(0, 0, 200, 100), rect(1, 1, 1, 1)};
+  frame.rects = {rect(0, 0, 10, 10), rounded(rect(5, 5, 10, 10)), rect(0, 0, 200, 100), rounded(rect(1, 1, 1, 1)),
+                 rect(1, 1, 1, 1)};
   frame.images = {image(7, 0), image(8, 20), image(8, 40), image(99, 60)};
   frame.segments = {
-      {{0, 0, 200, 100}, 0, 2, 0, 0, 0, 0, 0, 3},   // two textures in one clip
-      {{10, 20, 30, 40}, 2, 3, 0, 0, 0, 0, 3, 4},  // a texture never uploaded
-      {{10, 20, 0, 40}, 3, 4, 0, 0, 0, 0, 4, 4},   // an empty clip
+      {{0, 0, 200, 100}, 0, 3, 0, 0, 0, 0, 0, 3},   // two textures in one clip
+      {{10, 20, 30, 40}, 3, 4, 0, 0, 0, 0, 3, 4},  // a texture never uploaded
+      {{10, 20, 0, 40}, 4, 5, 0, 0, 0, 0, 4, 4},   // an empty clip
   };
   const auto passes = f.render(std::move(frame));
 
-  ASSERT_EQ(passes.size(), 3u);
-  for (std::size_t i = 0; i < passes.size(); ++i) {
-    EXPECT_EQ(passes[i].label, "ui-segment-pass");
-    EXPECT_EQ(passes[i].target, "frame");
-    EXPECT_EQ(passes[i].load, i == 0 ? LoadOp::Clear : LoadOp::Load);
-  }
+  ASSERT_EQ(passes.size(), 1u);
+  EXPECT_EQ(passes[0].label, "ui-frame-pass");
+  EXPECT_EQ(passes[0].target, "frame");
+  EXPECT_EQ(passes[0].load, LoadOp::Clear);
   EXPECT_EQ(passes[0].clear, (ClearColor{0.1, 0.2, 0.3, 1}));
   const PixelRect all{0, 0, 200, 100}, box{10, 20, 30, 40};
-  EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"rect", "", all, 0, 2},
+  EXPECT_EQ(draws(passes[0]), (std::vector<Draw>{{"flat-rect", "", all, 0, 1},
+                                                 {"rect", "", all, 0, 1},
+                                                 {"flat-rect", "", all, 1, 1},
                                                  {"preview", "preview", all, 0, 1},
-                                                 {"preview", "preview", all, 1, 2}}))
-      << "the previews are split where the texture changes";
-  EXPECT_EQ(draws(passes[1]), (std::vector<Draw>{{"rect", "", box, 2, 1}}));
-  EXPECT_TRUE(passes[2].draws.empty()) << "an empty clip draws nothing, though its pass is recorded";
+                                                 {"preview", "preview", all, 1, 2},
+                                                 // group 1 stays bound from the previews; rects read none
+                                                 {"rect", "preview", box, 1, 1}}))
+      << "rects keep their order across the two pipelines; the previews are split where the texture changes; "
+         "an empty clip draws nothing";
+}
+
+// Only boxes whose every touched pixel is covered fully and opaquely go to
+// the flat pipeline; anything with a soft edge or a see-through colour keeps
+// the shaped one.
+TEST(UiRendererRecording, FlatFillsAreOpaqueSquareBoxesOnWholePixels) {
+  const RectInstance plain = rect(3, 4, 10, 2);
+  EXPECT_TRUE(is_flat_fill(plain));
+  const auto with = [&](auto change) {
+    RectInstance r = plain;
+    change(r);
+    return is_flat_fill(r);
+  };
+  EXPECT_FALSE(with([](RectInstance& r) { r.a = 0.99f; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.radius = 1; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.stroke = 1; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.arc_half = -1; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.x = 3.5f; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.height = 2.25f; }));
+  EXPECT_FALSE(with([](RectInstance& r) { r.width = 0; }));
 }
 
 // The lazy build puts a start and a done mark around each pipeline it
@@ -158,7 +185,7 @@ TEST(UiRendererRecording, LazyBuildMarksEachPipelineItMakes) {
   ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
   ASSERT_TRUE(renderer.ensure(TextureFormat::Bgra8Unorm));
   EXPECT_EQ(events, (std::vector<std::string>{
-                        "rect_renderer: build start", "made rect", "rect_renderer: build done",
+                        "rect_renderer: build start", "made rect", "made flat-rect", "rect_renderer: build done",
                         "glyph_renderer: build start", "made glyph", "glyph_renderer: build done",
                         "color_glyph_renderer: build start", "made color-glyph", "color_glyph_renderer: build done",
                         "icon_renderer: build start", "made icon", "icon_renderer: build done"}));
@@ -168,7 +195,7 @@ TEST(UiRendererRecording, FrameWithoutSegmentsOnlyClears) {
   Fixture f;
   const auto passes = f.render(FrameDrawData{});
   ASSERT_EQ(passes.size(), 1u);
-  EXPECT_EQ(passes[0].label, "ui-clear-only");
+  EXPECT_EQ(passes[0].label, "ui-frame-pass");
   EXPECT_EQ(passes[0].load, LoadOp::Clear);
   EXPECT_TRUE(passes[0].draws.empty());
 }
@@ -179,7 +206,7 @@ TEST(UiRendererRecording, InstanceBuffersGrowByDoublingToAPowerOfTwoAndNeverShri
   EXPECT_EQ(f.buffer_size("preview-instances"), 8 * 48u);
   const auto frame_of = [](std::size_t n) {
     FrameDrawData frame;
-    frame.rects.assign(n, rect(0, 0, 1, 1));
+    frame.rects.assign(n, rounded(rect(0, 0, 1, 1)));
     frame.segments = {{{0, 0, 200, 100}, 0, static_cast<std::uint32_t>(n), 0, 0, 0, 0, 0, 0}};
     return frame;
   };
@@ -205,6 +232,8 @@ class ScriptedSurface final : public Surface {
  public:
   std::deque<SurfaceStatus> statuses;
   int configures = 0, presents = 0;
+  bool takes_copies = false;
+  std::vector<std::vector<PixelRect>> changed;  // what each present named
   std::unique_ptr<Texture> texture =
       fake::make_recording_texture({"surface", 64, 64, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
 
@@ -217,10 +246,11 @@ class ScriptedSurface final : public Surface {
     const SurfaceStatus s = statuses.empty() ? SurfaceStatus::Success : statuses.front();
     if (!statuses.empty()) statuses.pop_front();
     const bool ok = s == SurfaceStatus::Success || s == SurfaceStatus::Suboptimal;
-    return {s, ok ? texture.get() : nullptr};
+    return {s, ok ? texture.get() : nullptr, takes_copies};
   }
-  SurfaceStatus present() override {
+  SurfaceStatus present(std::span<const PixelRect> rects) override {
     ++presents;
+    changed.emplace_back(rects.begin(), rects.end());
     return SurfaceStatus::Success;
   }
 };
@@ -266,6 +296,65 @@ TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingD
   ASSERT_TRUE(f.renderer.render(FrameDrawData{}, f.settings, window));
   EXPECT_EQ(retry.interval, 16ms);
   EXPECT_EQ(surface.presents, 2);
+}
+
+// A window that keeps its picture draws the first frame whole into it,
+// then only the boxes that changed (each cleared to the background first),
+// and shows the picture by copying it to the surface, naming the changed
+// pixels.
+TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
+  Fixture f;
+  ScriptedSurface surface;
+  surface.takes_copies = true;
+  const SurfaceConfiguration config{TextureFormat::Bgra8Unorm, 64, 64};
+  RedrawRetry retry;
+  FrameHistory history;
+  WindowTarget window{surface, config, retry, false, {}, &history};
+  const auto frame_with_box_at = [](float x) {
+    FrameDrawData frame;
+    frame.rects = {rect(0, 0, 10, 10), rect(x, 20, 10, 10)};
+    frame.segments = {{{0, 0, 64, 64}, 0, 2, 0, 0, 0, 0, 0, 0}};
+    return frame;
+  };
+  const auto render = [&](FrameDrawData frame) {
+    const std::size_t before = f.device.recording()->passes.size();
+    EXPECT_TRUE(f.renderer.render(std::move(frame), f.settings, window));
+    const auto& passes = f.device.recording()->passes;
+    EXPECT_EQ(passes.size(), before + 1);
+    EXPECT_EQ(f.device.recording()->copies.back().to, "surface");
+    EXPECT_EQ(f.device.recording()->copies.back().after_passes, before + 1) << "copied after drawing";
+    return passes.back();
+  };
+
+  const RecordedPass first = render(frame_with_box_at(20));
+  EXPECT_EQ(first.target, "window-canvas");
+  EXPECT_EQ(first.load, LoadOp::Clear);
+  EXPECT_EQ(draws(first), (std::vector<Draw>{{"flat-rect", "", {0, 0, 64, 64}, 0, 2}}));
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{}) << "all of it";
+
+  const RecordedPass same = render(frame_with_box_at(20));
+  EXPECT_EQ(same.load, LoadOp::Load);
+  EXPECT_TRUE(same.draws.empty());
+  EXPECT_EQ(surface.changed.back(), (std::vector<PixelRect>{{0, 0, 1, 1}})) << "one pixel stands for none";
+
+  history.show_whole = true;  // the window was uncovered
+  EXPECT_TRUE(render(frame_with_box_at(20)).draws.empty());
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{}) << "shown whole, though nothing changed";
+  render(frame_with_box_at(20));
+  EXPECT_EQ(surface.changed.back(), (std::vector<PixelRect>{{0, 0, 1, 1}})) << "once";
+
+  const RecordedPass moved = render(frame_with_box_at(22));
+  const PixelRect box{20, 20, 12, 10};
+  EXPECT_EQ(moved.load, LoadOp::Load);
+  EXPECT_EQ(draws(moved), (std::vector<Draw>{{"flat-rect", "", box, 2, 1}, {"flat-rect", "", box, 0, 2}}))
+      << "the background, then the frame under the changed box";
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{box});
+
+  surface.texture = fake::make_recording_texture(
+      {"surface", 80, 64, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+  const RecordedPass resized = render(frame_with_box_at(22));
+  EXPECT_EQ(resized.load, LoadOp::Clear) << "a new size draws everything";
+  EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{});
 }
 
 TEST(RedrawRetry, DeadlinesDoubleUpTo500MsAndAPendingOneIsKept) {

@@ -43,6 +43,8 @@ void handle_event(App& app, AppWindow& w, platform::WindowEvent& event) {
         } else if constexpr (std::is_same_v<E, platform::ev::Resized>) {
           window_resized(app, w, e.width, e.height);
         } else if constexpr (std::is_same_v<E, platform::ev::RedrawRequested>) {
+          // The next picture is shown whole, whatever changed in it.
+          if (e.exposed) w.frame_history.show_whole = true;
           on_redraw_requested(app, w);
         } else if constexpr (std::is_same_v<E, platform::ev::Focused>) {
           w.focused = e.gained;

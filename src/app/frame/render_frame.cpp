@@ -76,7 +76,8 @@ void render_ui_frame(App& app, AppWindow& w) {
                              const auto now = std::chrono::steady_clock::now();
                              app.bench.add_phase(kRenderPhase, render_start, now);
                              app.bench.mark_mid_frame(now);
-                           }};
+                           },
+                           &w.frame_history};
   auto outcome = run.renderer->render(std::move(*run.drawn), frame_settings(app, w, run.theme), target);
   if (!outcome) {
     base::exit_log("[gpu] frame: " + outcome.error().message);

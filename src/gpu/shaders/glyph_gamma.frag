@@ -20,14 +20,12 @@ const float kCurves[36] = float[](
 void main() {
   float a = texture(sampler2D(atlas_tex, atlas_samp), v_uv).r;
   if (a <= 0.0) discard;
-  float o = a;
-  for (int i = 0; i < 8; ++i) {
-    float x0 = float(i) * 0.125;
-    float x1 = float(i + 1) * 0.125;
-    if (x0 <= a && a <= x1) {
-      float t = (a - x0) / (x1 - x0);
-      o = kCurves[v_row + i] + (kCurves[v_row + i + 1] - kCurves[v_row + i]) * t;
-    }
-  }
+  // The eighth of the curve a falls in (a point between two eighths takes
+  // the upper one, and a = 1 the last); a × 8 is exact, so none is missed.
+  int i = min(int(floor(a * 8.0)), 7);
+  float x0 = float(i) * 0.125;
+  float x1 = float(i + 1) * 0.125;
+  float t = (a - x0) / (x1 - x0);
+  float o = kCurves[v_row + i] + (kCurves[v_row + i + 1] - kCurves[v_row + i]) * t;
   out_color = vec4(v_color.rgb, v_color.a * o);
 }

@@ -23,16 +23,6 @@ std::optional<std::uint32_t> graphics_family(VkPhysicalDevice physical) {
   return std::nullopt;
 }
 
-bool has_device_extension(VkPhysicalDevice physical, std::string_view name) {
-  std::uint32_t count = 0;
-  vkEnumerateDeviceExtensionProperties(physical, nullptr, &count, nullptr);
-  std::vector<VkExtensionProperties> props(count);
-  vkEnumerateDeviceExtensionProperties(physical, nullptr, &count, props.data());
-  for (const auto& p : props) {
-    if (name == p.extensionName) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -114,6 +104,7 @@ std::expected<std::shared_ptr<Device>, Error> VulkanAdapter::request_device(cons
   const bool swapchain =
       instance_->presentation && has_device_extension(physical_, VK_KHR_SWAPCHAIN_EXTENSION_NAME);
   if (swapchain) extensions.push_back(VK_KHR_SWAPCHAIN_EXTENSION_NAME);
+  if (swapchain && offers_incremental_present(physical_)) extensions.push_back(VK_KHR_INCREMENTAL_PRESENT_EXTENSION_NAME);
 
   auto info = vk_struct<VkDeviceCreateInfo>(VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO);
   info.pNext = &features;

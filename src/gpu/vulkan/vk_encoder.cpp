@@ -46,15 +46,42 @@ std::unique_ptr<RenderPass> VulkanCommandEncoder::begin_render_pass(const Render
   const VkRect2D whole{{0, 0}, extent};
   vkCmdSetScissor(commands_, 0, 1, &whole);
 
-  if (auto* surface_texture = dynamic_cast<VulkanSurfaceTexture*>(target)) {
-    if (std::ranges::find(surface_targets_, surface_texture) == surface_targets_.end()) {
-      surface_targets_.push_back(surface_texture);
-    }
-  }
+  note_target(*target);
   pass_open_ = true;
   auto pass = std::make_unique<VulkanRenderPass>(*this, commands_, *target);
   open_pass_ = pass.get();
   return pass;
+}
+
+void VulkanCommandEncoder::note_target(VulkanTexture& target) {
+  if (auto* surface_texture = dynamic_cast<VulkanSurfaceTexture*>(&target)) {
+    if (std::ranges::find(surface_targets_, surface_texture) == surface_targets_.end()) {
+      surface_targets_.push_back(surface_texture);
+    }
+  }
+}
+
+void VulkanCommandEncoder::copy_texture(Texture& from, Texture& to) {
+  if (pass_open_) base::fatal("texture copied while a pass is open");
+  auto* src = dynamic_cast<VulkanTexture*>(&from);
+  auto* dst = dynamic_cast<VulkanTexture*>(&to);
+  if (!src || !dst) base::fatal("texture copy between foreign textures");
+  transition(commands_, src->image(), src->current_layout(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
+  // Every texel is written, so what the target held does not matter.
+  transition(commands_, dst->image(), VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL);
+  VkImageCopy region{};
+  region.srcSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.extent = {std::min(src->width(), dst->width()), std::min(src->height(), dst->height()), 1};
+  vkCmdCopyImage(commands_, src->image(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, dst->image(),
+                 VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
+  if (src->rest_layout() != VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL) {
+    transition(commands_, src->image(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, src->rest_layout());
+  }
+  transition(commands_, dst->image(), VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, dst->rest_layout());
+  src->mark_initialized();
+  dst->mark_initialized();
+  note_target(*dst);
 }
 
 VkCommandBuffer VulkanCommandEncoder::finish() {

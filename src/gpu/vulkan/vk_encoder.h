@@ -23,6 +23,7 @@ class VulkanCommandEncoder final : public CommandEncoder {
   ~VulkanCommandEncoder() override;
 
   std::unique_ptr<RenderPass> begin_render_pass(const RenderPassDesc& desc) override;
+  void copy_texture(Texture& from, Texture& to) override;
 
   // For the submit: ends an open pass, then gives the command buffer and the
   // semaphores of the surface textures drawn into.
@@ -30,6 +31,8 @@ class VulkanCommandEncoder final : public CommandEncoder {
   DeviceCore::SubmitSync sync() const;
   void submitted();
 
+  // Remembers a surface texture written to, for the frame's semaphores.
+  void note_target(VulkanTexture& target);
   void pass_ended() {
     pass_open_ = false;
     open_pass_ = nullptr;

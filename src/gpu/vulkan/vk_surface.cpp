@@ -135,7 +135,9 @@ std::expected<void, Error> VulkanSurface::configure(Device& device, const Surfac
   info.imageColorSpace = VK_COLOR_SPACE_SRGB_NONLINEAR_KHR;
   info.imageExtent = extent;
   info.imageArrayLayers = 1;
-  info.imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
+  // Taking copies lets a window show a picture it keeps between frames.
+  takes_copies_ = (caps.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_DST_BIT) != 0;
+  info.imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | (takes_copies_ ? VK_IMAGE_USAGE_TRANSFER_DST_BIT : 0);
   info.imageSharingMode = VK_SHARING_MODE_EXCLUSIVE;
   info.preTransform = caps.currentTransform;
   info.compositeAlpha = alpha;
@@ -169,9 +171,13 @@ std::expected<void, Error> VulkanSurface::configure(Device& device, const Surfac
       return std::unexpected(error("vkCreateSemaphore", sr));
     }
     present_semaphores_.push_back(present);
-    TextureDesc desc{"surface", extent.width, extent.height, config.format, TextureUsage::RenderAttachment};
+    TextureDesc desc{"surface", extent.width, extent.height, config.format,
+                     takes_copies_ ? TextureUsage::RenderAttachment | TextureUsage::CopyDst
+                                   : TextureUsage::RenderAttachment};
     textures_.push_back(std::make_unique<VulkanSurfaceTexture>(core_, desc, vk_images[i], view, present));
   }
+  incremental_ = offers_incremental_present(physical);
+  presented_since_configure_ = false;
   return {};
 }
 
@@ -199,10 +205,10 @@ SurfaceFrame VulkanSurface::acquire() {
   }
   acquired_ = index;
   textures_[index]->set_acquire_semaphore(semaphore);
-  return {status, textures_[index].get()};
+  return {status, textures_[index].get(), takes_copies_};
 }
 
-SurfaceStatus VulkanSurface::present() {
+SurfaceStatus VulkanSurface::present(std::span<const PixelRect> changed) {
   if (acquired_ == UINT32_MAX) return SurfaceStatus::Other;
   VulkanSurfaceTexture& texture = *textures_[acquired_];
   if (!texture.submitted()) {
@@ -221,7 +227,22 @@ SurfaceStatus VulkanSurface::present() {
   info.swapchainCount = 1;
   info.pSwapchains = &swapchain_;
   info.pImageIndices = &acquired_;
+  // The first picture after a (re)configuration is new everywhere.
+  std::vector<VkRectLayerKHR> rects;
+  VkPresentRegionKHR region{};
+  auto regions = vk_struct<VkPresentRegionsKHR>(VK_STRUCTURE_TYPE_PRESENT_REGIONS_KHR);
+  if (incremental_ && presented_since_configure_ && !changed.empty()) {
+    for (const PixelRect& r : changed) {
+      rects.push_back({{static_cast<std::int32_t>(r.x), static_cast<std::int32_t>(r.y)}, {r.width, r.height}, 0});
+    }
+    region.rectangleCount = static_cast<std::uint32_t>(rects.size());
+    region.pRectangles = rects.data();
+    regions.swapchainCount = 1;
+    regions.pRegions = &region;
+    info.pNext = &regions;
+  }
   const VkResult r = vkQueuePresentKHR(core_->queue(), &info);
+  presented_since_configure_ = true;
   core_->defer([pool = acquire_pool_, s = texture.acquire_semaphore()] { pool->free.push_back(s); });
   acquired_ = UINT32_MAX;
   if (r == VK_ERROR_DEVICE_LOST) core_->check(r, "vkQueuePresentKHR");

@@ -44,7 +44,7 @@ class VulkanSurface final : public Surface {
   std::vector<TextureFormat> formats(const Adapter& adapter) const override;
   std::expected<void, Error> configure(Device& device, const SurfaceConfiguration& config) override;
   SurfaceFrame acquire() override;
-  SurfaceStatus present() override;
+  SurfaceStatus present(std::span<const PixelRect> changed) override;
 
   VkSurfaceKHR handle() const { return surface_; }
 
@@ -68,6 +68,9 @@ class VulkanSurface final : public Surface {
   std::shared_ptr<SemaphorePool> acquire_pool_;
   SurfaceConfiguration config_;
   std::uint32_t acquired_ = UINT32_MAX;
+  bool takes_copies_ = false;
+  bool incremental_ = false;  // the device tells the system which pixels changed
+  bool presented_since_configure_ = false;
 };
 
 }  // namespace quorin::gpu::vk

@@ -1,5 +1,7 @@
 #include "gpu/vulkan/vk_util.h"
 
+#include <vector>
+
 namespace quorin::gpu::vk {
 
 std::string_view result_text(VkResult result) {
@@ -78,6 +80,22 @@ VkPresentModeKHR to_vk(PresentMode mode) {
     case PresentMode::Fifo: break;
   }
   return VK_PRESENT_MODE_FIFO_KHR;
+}
+
+bool has_device_extension(VkPhysicalDevice physical, std::string_view name) {
+  std::uint32_t count = 0;
+  vkEnumerateDeviceExtensionProperties(physical, nullptr, &count, nullptr);
+  std::vector<VkExtensionProperties> props(count);
+  vkEnumerateDeviceExtensionProperties(physical, nullptr, &count, props.data());
+  for (const auto& p : props) {
+    if (name == p.extensionName) return true;
+  }
+  return false;
+}
+
+bool offers_incremental_present(VkPhysicalDevice physical) {
+  return has_device_extension(physical, VK_KHR_SWAPCHAIN_EXTENSION_NAME) &&
+         has_device_extension(physical, VK_KHR_INCREMENTAL_PRESENT_EXTENSION_NAME);
 }
 
 }  // namespace quorin::gpu::vk

@@ -28,4 +28,9 @@ TextureFormat from_vk(VkFormat format);
 DeviceType from_vk(VkPhysicalDeviceType type);
 VkPresentModeKHR to_vk(PresentMode mode);
 
+bool has_device_extension(VkPhysicalDevice physical, std::string_view name);
+// Whether a presenting device made on `physical` enables
+// VK_KHR_incremental_present (it does whenever the driver offers it).
+bool offers_incremental_present(VkPhysicalDevice physical);
+
 }  // namespace quorin::gpu::vk

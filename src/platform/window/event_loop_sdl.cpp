@@ -420,7 +420,7 @@ class SdlEventLoop final : public EventLoop {
       case SDL_WINDOWEVENT_FOCUS_LOST: to_window(handler, w.windowID, ev::Focused{false}); return;
       case SDL_WINDOWEVENT_ENTER: to_window(handler, w.windowID, ev::CursorEntered{}); return;
       case SDL_WINDOWEVENT_LEAVE: to_window(handler, w.windowID, ev::CursorLeft{}); return;
-      case SDL_WINDOWEVENT_EXPOSED: to_window(handler, w.windowID, ev::RedrawRequested{}); return;
+      case SDL_WINDOWEVENT_EXPOSED: to_window(handler, w.windowID, ev::RedrawRequested{.exposed = true}); return;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN: to_window(handler, w.windowID, ev::Occluded{true}); return;
       case SDL_WINDOWEVENT_RESTORED:

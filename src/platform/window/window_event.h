@@ -76,7 +76,8 @@ struct MouseInput {
 };
 struct ScaleFactorChanged { double scale = 1.0; };
 struct Occluded { bool occluded = false; };
-struct RedrawRequested {};
+// `exposed`: the window system lost some of the window's pixels.
+struct RedrawRequested { bool exposed = false; };
 }  // namespace ev
 
 using WindowEvent = std::variant<ev::Resized, ev::Moved, ev::CloseRequested, ev::Destroyed, ev::DropBegin, ev::DroppedFile, ev::DropComplete,

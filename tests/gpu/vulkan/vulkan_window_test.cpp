@@ -50,13 +50,13 @@ TEST(VulkanWindow, ConfiguresAcquiresClearsAndPresents) {
       auto encoder = got->device->create_command_encoder("ui-encoder");
       encoder->begin_render_pass({"ui-clear-only", next.texture, LoadOp::Clear, {0.2, 0.4, 0.6, 1}})->end();
       got->device->queue().submit(std::move(encoder));
-      const SurfaceStatus shown = (*surface)->present();
+      const SurfaceStatus shown = (*surface)->present({});
       EXPECT_TRUE(shown == SurfaceStatus::Success || shown == SurfaceStatus::Suboptimal)
           << surface_status_name(shown);
     }
     // A frame acquired but never drawn to still presents cleanly.
     ASSERT_NE((*surface)->acquire().texture, nullptr);
-    (*surface)->present();
+    (*surface)->present({});
     got->device->wait_idle();
   }
   EXPECT_EQ((*instance)->validation_error_count(), 0u);

@@ -1,0 +1,175 @@
+#include "gpu/frame_damage.h"
+
+#include "gpu/frame_history.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
+namespace quorin::gpu {
+
+namespace {
+
+constexpr std::size_t kRecordBytes = 48;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+  h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 32);
+}
+
+std::uint64_t fingerprint(const std::byte* record, const ClipRect& clip, const QuadSource& source) {
+  std::uint64_t h = mix(mix(0x51ED270B27A3C1F5ull, source.pipeline), source.texture);
+  for (std::size_t at = 0; at < kRecordBytes; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, record + at, 8);
+    h = mix(h, word);
+  }
+  h = mix(h, (std::uint64_t{clip.x} << 32) | clip.y);
+  return mix(h, (std::uint64_t{clip.width} << 32) | clip.height);
+}
+
+std::uint64_t area(const PixelRect& r) { return std::uint64_t{r.width} * r.height; }
+
+PixelRect hull(const PixelRect& a, const PixelRect& b) {
+  const std::uint32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const std::uint32_t x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels whose centres a quad from (x0, y0) to (x1, y1) may reach,
+// within the clip.
+PixelRect pixel_bounds(float x0, float y0, float x1, float y1, const ClipRect& clip) {
+  const auto at_least_zero = [](float v) { return std::max(v, 0.0f); };
+  const float limit = static_cast<float>(std::numeric_limits<std::uint32_t>::max() / 2);
+  const float left = std::min(at_least_zero(std::floor(x0)), limit), top = std::min(at_least_zero(std::floor(y0)), limit);
+  const float right = std::min(at_least_zero(std::ceil(x1)), limit), bottom = std::min(at_least_zero(std::ceil(y1)), limit);
+  if (!(right > left && bottom > top)) return {};
+  const PixelRect quad{static_cast<std::uint32_t>(left), static_cast<std::uint32_t>(top),
+                       static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)};
+  return intersection(quad, {clip.x, clip.y, clip.width, clip.height});
+}
+
+}  // namespace
+
+bool intersects(const PixelRect& a, const PixelRect& b) {
+  return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
+         a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+  if (!intersects(a, b)) return {};
+  const std::uint32_t x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const std::uint32_t x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void add_drawn_quads(std::vector<DrawnQuad>& out, std::span<const std::byte> records, std::uint32_t first,
+                     std::uint32_t end, const ClipRect& clip, QuadSource source, std::size_t turn) {
+  end = std::min<std::uint32_t>(end, static_cast<std::uint32_t>(records.size() / kRecordBytes));
+  for (std::uint32_t i = first; i < end; ++i) {
+    const std::byte* record = records.data() + std::size_t{i} * kRecordBytes;
+    float rect[4];
+    std::memcpy(rect, record, sizeof rect);
+    float half_w = rect[2] / 2, half_h = rect[3] / 2;
+    const float cx = rect[0] + half_w, cy = rect[1] + half_h;
+    if (turn != 0) {
+      float angle = 0;
+      std::memcpy(&angle, record + turn, sizeof angle);
+      const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+      // One more pixel each way for the rounding of the turned corners.
+      const float w = half_w * c + half_h * s + 1, h = half_w * s + half_h * c + 1;
+      half_w = w, half_h = h;
+    }
+    const PixelRect bounds = pixel_bounds(cx - half_w, cy - half_h, cx + half_w, cy + half_h, clip);
+    if (bounds.width == 0 || bounds.height == 0) continue;
+    out.push_back({bounds, fingerprint(record, clip, source)});
+  }
+}
+
+std::vector<PixelRect> changed_rects(std::span<const DrawnQuad> before, std::span<const DrawnQuad> after) {
+  // The earlier frame's quads by fingerprint, each run in draw order.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+  sorted.reserve(before.size());
+  for (std::uint32_t i = 0; i < before.size(); ++i) sorted.emplace_back(before[i].fingerprint, i);
+  std::ranges::sort(sorted);
+  std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> runs;
+  runs.reserve(sorted.size());
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i;
+    while (j < sorted.size() && sorted[j].first == sorted[i].first) ++j;
+    runs.emplace(sorted[i].first, std::pair{i, j});
+    i = j;
+  }
+
+  // Matches are taken in draw order in both frames, so the quads kept keep
+  // their order among themselves.
+  std::vector<bool> kept(before.size(), false);
+  std::vector<PixelRect> changed;
+  std::int64_t last = -1;
+  for (const DrawnQuad& quad : after) {
+    auto run = runs.find(quad.fingerprint);
+    bool matched = false;
+    if (run != runs.end()) {
+      auto& [next, end] = run->second;
+      while (next < end && static_cast<std::int64_t>(sorted[next].second) <= last) ++next;
+      if (next < end) {
+        kept[sorted[next].second] = true;
+        last = sorted[next].second;
+        ++next;
+        matched = true;
+      }
+    }
+    if (!matched) changed.push_back(quad.bounds);
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!kept[i]) changed.push_back(before[i].bounds);
+  }
+  return changed;
+}
+
+std::vector<PixelRect> gather_rects(std::span<const PixelRect> rects, std::size_t limit) {
+  std::vector<PixelRect> boxes;
+  if (limit == 0) return boxes;
+  for (const PixelRect& r : rects) {
+    if (r.width == 0 || r.height == 0) continue;
+    // Inside a box already: nothing to add.
+    if (std::ranges::any_of(boxes, [&](const PixelRect& b) { return area(hull(b, r)) == area(b); })) continue;
+    boxes.push_back(r);
+    if (boxes.size() <= limit) continue;
+    // One box too many: join the two whose hull adds the least area.
+    std::size_t join_a = 0, join_b = 1;
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const std::uint64_t growth = area(hull(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]) +
+                                     area(intersection(boxes[i], boxes[j]));
+        if (growth < least) least = growth, join_a = i, join_b = j;
+      }
+    }
+    boxes[join_a] = hull(boxes[join_a], boxes[join_b]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(join_b));
+  }
+  // Overlapping boxes would draw their common pixels twice.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+        if (!intersects(boxes[i], boxes[j])) continue;
+        boxes[i] = hull(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
+  }
+  return boxes;
+}
+
+Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::span<const DrawnQuad> quads) {
+  if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}};
+  return {.full = false, .rects = gather_rects(changed_rects(history.quads, quads), kDamageBoxes)};
+}
+
+}  // namespace quorin::gpu

@@ -1,0 +1,167 @@
+// What a window redraws after a frame: the quads that differ between two
+// frames, and the boxes their changes are drawn in.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gpu/frame_damage.h"
+#include "gpu/frame_history.h"
+#include "gpu/recording_device.h"
+
+namespace quorin::gpu {
+namespace {
+
+using Record = std::array<float, 12>;
+
+Record box(float x, float y, float w, float h, float red = 1) { return {x, y, w, h, red, 0, 0, 1, 0, 0, 0, 0}; }
+
+// One run of records under one clip, as a frame draws it.
+struct DrawRun {
+  std::vector<Record> records;
+  ClipRect clip{0, 0, 200, 100};
+  std::uint64_t pipeline = 1;
+};
+
+std::vector<DrawnQuad> quads_of(const std::vector<DrawRun>& runs) {
+  std::vector<DrawnQuad> quads;
+  for (const DrawRun& run : runs) {
+    add_drawn_quads(quads, std::as_bytes(std::span(run.records)), 0, static_cast<std::uint32_t>(run.records.size()),
+                    run.clip, {run.pipeline, 0});
+  }
+  return quads;
+}
+
+bool covers(const std::vector<PixelRect>& boxes, const PixelRect& r) {
+  for (const PixelRect& b : boxes) {
+    if (r.x >= b.x && r.y >= b.y && r.x + r.width <= b.x + b.width && r.y + r.height <= b.y + b.height) return true;
+  }
+  return false;
+}
+
+TEST(FrameDamage, ChangedQuadsDamageTheirPixelsInBothFrames) {
+  const Record a = box(10, 10, 20, 10), b = box(50, 10, 20, 10), c = box(0, 60, 200, 20);
+  const PixelRect at_a{10, 10, 20, 10}, at_b{50, 10, 20, 10};
+  struct Case {
+    std::string name;
+    std::vector<DrawRun> before, after;
+    std::vector<PixelRect> changed;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged frame", {{{a, b, c}}}, {{{a, b, c}}}, {}},
+      {"one quad moved", {{{a, b, c}}}, {{{a, box(12, 40, 20, 10), c}}}, {{12, 40, 20, 10}, at_b}},
+      {"one quad recoloured", {{{a, b}}}, {{{a, box(50, 10, 20, 10, 0.5f)}}}, {{50, 10, 20, 10}, at_b}},
+      {"quad added", {{{a}}}, {{{a, b}}}, {at_b}},
+      {"quad removed", {{{a, b}}}, {{{b}}}, {at_a}},
+      {"clip changed", {{{a, b}}}, {{{a}}, {{b}, {0, 0, 60, 100}}}, {{50, 10, 10, 10}, at_b}},
+      {"same record, other pipeline", {{{a}}}, {{{a}, {0, 0, 200, 100}, 2}}, {at_a, at_a}},
+      // The one now on top covers all the pixels whose order changed.
+      {"overlapping quads drawn in the other order", {{{a, box(15, 12, 20, 10)}}}, {{{box(15, 12, 20, 10), a}}},
+       {at_a, at_a}},
+      {"overlay layer added on top", {{{a, b, c}}}, {{{a, b, c}}, {{box(40, 5, 100, 50)}}}, {{40, 5, 100, 50}}},
+  };
+  for (const Case& c : cases) {
+    const auto changed = changed_rects(quads_of(c.before), quads_of(c.after));
+    auto sorted = [](std::vector<PixelRect> v) {
+      std::ranges::sort(v, {}, [](const PixelRect& r) { return std::array{r.x, r.y, r.width, r.height}; });
+      return v;
+    };
+    EXPECT_EQ(sorted(changed), sorted(c.changed)) << c.name;
+  }
+}
+
+TEST(FrameDamage, QuadBoundsAreThePixelsTheyReachWithinTheirClip) {
+  struct Case {
+    std::string name;
+    Record record;
+    ClipRect clip;
+    std::vector<PixelRect> bounds;  // none: the quad is left out
+  };
+  const std::vector<Case> cases = {
+      {"whole pixels", box(3, 4, 5, 6), {0, 0, 200, 100}, {{3, 4, 5, 6}}},
+      {"fractions round outward", box(2.5f, 4.25f, 5, 6), {0, 0, 200, 100}, {{2, 4, 6, 7}}},
+      {"cut by the clip", box(3, 4, 50, 6), {10, 0, 20, 100}, {{10, 4, 20, 6}}},
+      {"outside the clip", box(3, 4, 5, 6), {100, 0, 20, 100}, {}},
+      {"empty clip", box(3, 4, 5, 6), {0, 0, 0, 100}, {}},
+      {"partly left of the surface", box(-5, 2, 10, 2), {0, 0, 200, 100}, {{0, 2, 5, 2}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DrawnQuad> quads;
+    add_drawn_quads(quads, std::as_bytes(std::span(&c.record, 1)), 0, 1, c.clip, {1, 0});
+    std::vector<PixelRect> bounds;
+    for (const DrawnQuad& q : quads) bounds.push_back(q.bounds);
+    EXPECT_EQ(bounds, c.bounds) << c.name;
+  }
+
+  // A quad turned by a quarter turn about its centre (50, 45) stands 10
+  // wide and 20 high, plus a pixel of rounding each way.
+  Record quarter = box(40, 40, 20, 10);
+  quarter[4] = static_cast<float>(M_PI / 2);
+  std::vector<DrawnQuad> quads;
+  add_drawn_quads(quads, std::as_bytes(std::span(&quarter, 1)), 0, 1, {0, 0, 200, 100}, {3, 0}, 16);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_TRUE(covers({quads[0].bounds}, {45, 35, 10, 20}));
+  EXPECT_LE(quads[0].bounds.width, 13u);
+}
+
+TEST(FrameDamage, QuadsOfAnotherTextureUploadDiffer) {
+  const Record a = box(10, 10, 20, 10);
+  std::vector<DrawnQuad> first, second;
+  add_drawn_quads(first, std::as_bytes(std::span(&a, 1)), 0, 1, {0, 0, 200, 100}, {3, 7});
+  add_drawn_quads(second, std::as_bytes(std::span(&a, 1)), 0, 1, {0, 0, 200, 100}, {3, 8});
+  EXPECT_EQ(changed_rects(first, second).size(), 2u);
+}
+
+TEST(FrameDamage, ChangesGatherIntoFewBoxesHoldingEveryOne) {
+  std::vector<PixelRect> rects;
+  for (std::uint32_t i = 0; i < 40; ++i) rects.push_back({(i % 8) * 30, (i / 8) * 20 + (i % 3), 7, 9});
+  rects.push_back({500, 500, 4, 4});
+  const auto boxes = gather_rects(rects, 4);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_LE(boxes.size(), 4u);
+  for (const PixelRect& r : rects) EXPECT_TRUE(covers(boxes, r)) << r.x << "," << r.y;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(intersects(boxes[i], boxes[j]));
+  }
+  EXPECT_TRUE(covers(boxes, {500, 500, 4, 4}));
+  EXPECT_FALSE(covers(boxes, {300, 300, 1, 1})) << "a far change keeps a box of its own";
+  EXPECT_TRUE(gather_rects({}, 4).empty());
+}
+
+TEST(FrameDamage, AWholeRedrawWhenTheHistoryCannotBeTrusted) {
+  const std::vector<DrawnQuad> quads = quads_of({{{box(1, 1, 2, 2)}}});
+  FrameBasis basis;
+  basis.width = 200, basis.height = 100;
+  FrameHistory history;
+  history.quads = quads;
+  history.basis = basis;
+  EXPECT_TRUE(frame_damage(history, basis, quads).full) << "no picture kept yet";
+
+  history.valid = true;
+  EXPECT_TRUE(frame_damage(history, basis, quads).full) << "no canvas";
+
+  history.canvas = fake::make_recording_texture(
+      {"window-canvas", 200, 100, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+  EXPECT_TRUE(frame_damage(history, basis, quads).empty()) << "nothing changed";
+  const std::vector<DrawnQuad> moved = quads_of({{{box(1, 2, 2, 2)}}});
+  const Damage some = frame_damage(history, basis, moved);
+  EXPECT_FALSE(some.full);
+  EXPECT_EQ(some.rects, (std::vector<PixelRect>{{1, 1, 2, 3}}));
+
+  const auto with = [&](auto change) {
+    FrameBasis other = basis;
+    change(other);
+    return frame_damage(history, other, quads).full;
+  };
+  EXPECT_TRUE(with([](FrameBasis& b) { b.clear.g = 0.5; })) << "theme background";
+  EXPECT_TRUE(with([](FrameBasis& b) { b.width = 201; })) << "resize";
+  EXPECT_TRUE(with([](FrameBasis& b) { b.glyphs.text_gamma = 1.4f; })) << "glyph look";
+  EXPECT_TRUE(with([](FrameBasis& b) { ++b.grey_resets; })) << "glyph atlas emptied";
+  EXPECT_TRUE(with([](FrameBasis& b) { ++b.icon_generation; })) << "icon atlas refilled";
+}
+
+}  // namespace
+}  // namespace quorin::gpu
