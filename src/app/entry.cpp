@@ -85,24 +85,11 @@ int run_main(int argc, char** argv) {
   preview::connect_archive_browser_reader();
   i18n::detect_system_language();
 
-  base::install_log_facade(base::LogLevel::Warn);
-  LaunchOptions options = read_launch_options(args);
-  options.launch_entry = std::move(*entry);
-  if (options.trace_startup) base::set_startup_tracing(true);
-
-  StartupTrace trace(options.trace_startup, options.startup_bench());
-  startup_mark(trace, "main: enter");
-
-  auto loop = platform::create_event_loop();
-  if (!loop) end_without_display(loop.error());
-  startup_mark(trace, "main: EventLoop::new");
   // Set on this thread before the GPU thread starts: the loader reads the
   // driver list from the environment, and setting it there would race.
   gpu::vk::narrow_vulkan_drivers();
   // The GPU instance and device are made on their own thread while the
-  // fonts and the window start here. Not before the window system: loading
-  // the driver holds the dynamic loader's lock for tens of milliseconds,
-  // and the window system loads its own libraries as it starts.
+  // window system and the fonts start here.
   auto handover = gpu::make_gpu_handover();
   gpu::WarmupConfig warmup{
       [] { return gpu::vk::create_vulkan_instance(gpu::vk::instance_options_from_env()); },
@@ -115,6 +102,17 @@ int run_main(int argc, char** argv) {
   };
   if (!gpu::start_gpu_warmup(handover, std::move(warmup))) base::fatal("spawn gpu-warmup thread");
 
+  base::install_log_facade(base::LogLevel::Warn);
+  LaunchOptions options = read_launch_options(args);
+  options.launch_entry = std::move(*entry);
+  if (options.trace_startup) base::set_startup_tracing(true);
+
+  StartupTrace trace(options.trace_startup, options.startup_bench());
+  startup_mark(trace, "main: enter");
+
+  auto loop = platform::create_event_loop();
+  if (!loop) end_without_display(loop.error());
+  startup_mark(trace, "main: EventLoop::new");
   base::set_startup_stage(1);
 
   auto fonts = text::FontContext::create({.locale = std::string(i18n::current_language_code()),
