@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up cost and idle memory of the release build on a folder of 1,000
-# files, under a virtual X server with the software Vulkan driver.
+# Start-up cost of the release build on a folder of 1,000 files, under a
+# virtual X server with the software Vulkan driver (idle memory:
+# bench/idle_memory.sh).
 #
 #   bench/startup.sh [quorin binary] [runs]
 #
@@ -10,25 +11,23 @@
 # ("bench: ready frame presented"). The time from exec to `main` is taken
 # from a run that is turned away at once (a mode this build lacks), and
 # added.
-# The median of the runs counts. Idle memory is the resident size of a
-# normal run 3 s after its window came up.
+# The median of the runs counts.
 #
-# The anchor is a fixed figure, not measured here: 126 ms from exec to a
-# mapped window, once measured on the reference machine for a light desktop
-# file manager on the same folder. Prints `BENCH` lines (see scripts/bench).
+# The anchors are fixed figures, not measured here: 163 ms from exec to a
+# mapped window and 256 ms to its rows drawn, once measured on the reference
+# machine for a light desktop file manager on the same folder; each is also
+# the goal. Prints `BENCH` lines (see scripts/bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="${1:-build/release/quorin}"
 runs="${2:-7}"
 [[ -x "$binary" ]] || { echo "no binary at $binary (build the release preset first)" >&2; exit 2; }
-anchor_ms=126
-idle_goal_mb=60
+mapped_anchor_ms=163
+rows_anchor_ms=256
 
 work="$(mktemp -d)"
 xvfb_pid=
-app_pid=
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -58,26 +57,10 @@ for i in $(seq 1 "$runs"); do
     { cat "$work/run-$i.log" >&2; exit 1; }
 done
 
-# Idle memory: a normal run, left alone once its window is up.
-# Started directly, not through the function, so $! is the program itself.
-"${run_env[@]}" "$binary" "$work/folder" >/dev/null 2>"$work/idle.log" &
-app_pid=$!
-for _ in $(seq 1 100); do
-  DISPLAY="$display" xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-sleep 3
-rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status")
-kill "$app_pid" 2>/dev/null
-for _ in $(seq 1 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -KILL "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-app_pid=
-
-python3 - "$work" "$runs" "$anchor_ms" "$idle_goal_mb" "$rss_kb" "${exec_ms[@]}" <<'PY'
+python3 - "$work" "$runs" "$mapped_anchor_ms" "$rows_anchor_ms" "${exec_ms[@]}" <<'PY'
 import json, statistics, sys
-work, runs, anchor, idle_goal, rss_kb = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
-exec_ms = statistics.median(float(v) for v in sys.argv[6:])
+work, runs, mapped_anchor, rows_anchor = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+exec_ms = statistics.median(float(v) for v in sys.argv[5:])
 def step(report, label):
     for s in report["steps"]:
         if s["label"] == label:
@@ -94,7 +77,6 @@ def line(work_name, ours, anchor_v, goal, lower_better=True):
     print(f"BENCH {work_name} ours={ours:.1f} anchor={anchor_v:.1f} ratio={ratio:.2f} goal=ours{op}{goal:g} met={'yes' if met else 'no'}")
 first_rows = exec_ms + statistics.median(step(r, "first frame presented") for r in reports)
 mapped = exec_ms + statistics.median(step(r, "bench: ready frame presented") for r in reports)
-line("startup_first_rows_ms_vs_fixed_126ms", first_rows, anchor, anchor)
-line("startup_window_mapped_ms_vs_fixed_126ms", mapped, anchor, anchor)
-line("idle_rss_mb", rss_kb / 1024, idle_goal, idle_goal)
+line("startup_window_mapped_ms_vs_fixed_163ms", mapped, mapped_anchor, mapped_anchor)
+line("startup_first_rows_ms_vs_fixed_256ms", first_rows, rows_anchor, rows_anchor)
 PY

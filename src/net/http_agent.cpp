@@ -1,10 +1,8 @@
 #include "net/http_agent.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
+#include "net/curl_library.h"
 
 namespace quorin::net {
 
@@ -12,12 +10,8 @@ namespace {
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 
-void global_init_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Body {
+  const CurlLibrary* curl = nullptr;
   CURL* easy = nullptr;
   const HttpAgent::Sink* sink = nullptr;
   const HttpRequest* request = nullptr;
@@ -28,11 +22,11 @@ struct Body {
   bool stopped_at_head = false;
 };
 
-HttpResponse response_head(CURL* easy) {
+HttpResponse response_head(const CurlLibrary& curl, CURL* easy) {
   HttpResponse head;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
+  curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
   curl_off_t length = -1;
-  if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+  if (curl.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
     head.content_length = static_cast<std::uint64_t>(length);
   }
   return head;
@@ -43,7 +37,7 @@ bool pass_head(Body& body) {
   if (body.head_passed) return true;
   body.head_passed = true;
   if (!body.request->on_head) return true;
-  if (body.request->on_head(response_head(body.easy))) return true;
+  if (body.request->on_head(response_head(*body.curl, body.easy))) return true;
   body.stopped_at_head = true;
   return false;
 }
@@ -61,11 +55,13 @@ std::size_t pass_body(char* data, std::size_t size, std::size_t count, void* use
 }
 
 struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  const CurlLibrary* curl;
+  void operator()(CURL* c) const { curl->easy_cleanup(c); }
 };
 
 struct HeaderListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  const CurlLibrary* curl;
+  void operator()(curl_slist* list) const { curl->slist_free_all(list); }
 };
 
 std::string ca_file_from(const char* ssl_cert_file) {
@@ -85,7 +81,7 @@ bool is_https_url(std::string_view url) {
   return true;
 }
 
-HttpAgent::HttpAgent(HttpAgentConfig config) : config_(config) { global_init_once(); }
+HttpAgent::HttpAgent(HttpAgentConfig config) : config_(config) {}
 
 std::expected<HttpResponse, std::string> HttpAgent::get(std::string_view url) const {
   std::string text;
@@ -100,57 +96,61 @@ std::expected<HttpResponse, std::string> HttpAgent::get(std::string_view url) co
 std::expected<HttpResponse, std::string> HttpAgent::get_to(std::string_view url, const Sink& sink,
                                                           const HttpRequest& request) const {
   if (!is_https_url(url)) return std::unexpected(std::string(kNotHttps));
-  std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+  const auto loaded = curl_library();
+  if (!loaded) return std::unexpected(loaded.error());
+  const CurlLibrary& curl = **loaded;
+  std::unique_ptr<CURL, EasyDeleter> easy(curl.easy_init(), EasyDeleter{&curl});
   if (!easy) return std::unexpected(std::string("cannot start an HTTP request"));
   CURL* c = easy.get();
   const std::string address(url);
   Body body;
+  body.curl = &curl;
   body.easy = c;
   body.sink = &sink;
   body.request = &request;
   body.cap = config_.max_body_bytes;
   char error[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  curl.easy_setopt(c, CURLOPT_URL, address.c_str());
+  curl.easy_setopt(c, CURLOPT_ERRORBUFFER, error);
   // The scheme check above is repeated by the client for every redirect.
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(config_.connect_timeout.count()));
+  curl.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  curl.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  curl.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(config_.connect_timeout.count()));
   if (config_.whole_request) {
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(config_.transfer_timeout.count()));
+    curl.easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(config_.transfer_timeout.count()));
   } else {
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config_.transfer_timeout.count()));
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(config_.transfer_timeout.count()));
   }
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.max_body_bytes));
-  if (!config_.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, config_.ca_file.c_str());
-  std::unique_ptr<curl_slist, HeaderListDeleter> headers;
+  curl.easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.max_body_bytes));
+  if (!config_.ca_file.empty()) curl.easy_setopt(c, CURLOPT_CAINFO, config_.ca_file.c_str());
+  std::unique_ptr<curl_slist, HeaderListDeleter> headers(nullptr, HeaderListDeleter{&curl});
   if (request.post_body) {
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.post_body->data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.post_body->size()));
+    curl.easy_setopt(c, CURLOPT_POST, 1L);
+    curl.easy_setopt(c, CURLOPT_POSTFIELDS, request.post_body->data());
+    curl.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.post_body->size()));
     const std::string type = "Content-Type: " + request.content_type;
-    headers.reset(curl_slist_append(nullptr, type.c_str()));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    headers.reset(curl.slist_append(nullptr, type.c_str()));
+    curl.easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   }
   std::string range;
   if (request.range_from) {
     range = std::to_string(*request.range_from) + "-";
-    curl_easy_setopt(c, CURLOPT_RANGE, range.c_str());
+    curl.easy_setopt(c, CURLOPT_RANGE, range.c_str());
   }
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, pass_body);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
-  const CURLcode code = curl_easy_perform(c);
+  curl.easy_setopt(c, CURLOPT_WRITEFUNCTION, pass_body);
+  curl.easy_setopt(c, CURLOPT_WRITEDATA, &body);
+  const CURLcode code = curl.easy_perform(c);
   if (body.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
     return std::unexpected("response larger than " + std::to_string(config_.max_body_bytes) + " bytes");
   }
   if (body.stopped_at_head) return std::unexpected(std::string("stopped after the response head"));
-  if (code != CURLE_OK) return std::unexpected(std::string(error[0] ? error : curl_easy_strerror(code)));
+  if (code != CURLE_OK) return std::unexpected(std::string(error[0] ? error : curl.easy_strerror(code)));
   if (!pass_head(body)) return std::unexpected(std::string("stopped after the response head"));
-  return response_head(c);
+  return response_head(curl, c);
 }
 
 std::expected<HttpResponse, std::string> HttpAgent::post_json(std::string_view url, std::string body) const {

@@ -1,8 +1,5 @@
 #include "preview/svg_render.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +7,7 @@
 
 #include <string>
 
+#include "platform/desktop/svg_library.h"
 #include "preview/bounded_read.h"
 #include "preview/straight_alpha.h"
 #include "preview/svg_budget.h"
@@ -25,12 +23,12 @@ std::uint32_t scaled_side(double units, double scale, std::uint32_t target) {
 
 // The drawing's size in user units: its width and height, else (when they
 // are relative, as when left out) its view box.
-bool drawing_size(RsvgHandle* handle, double& w, double& h) {
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return true;
+bool drawing_size(const platform::SvgLibrary& svg, RsvgHandle* handle, double& w, double& h) {
+  if (svg.intrinsic_size_in_pixels(handle, &w, &h)) return true;
   gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
   RsvgLength width{}, height{};
   RsvgRectangle viewbox{};
-  rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_viewbox, &viewbox);
+  svg.intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_viewbox, &viewbox);
   if (!has_viewbox) return false;
   w = viewbox.width;
   h = viewbox.height;
@@ -73,29 +71,32 @@ std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std:
   // builds anything.
   const auto markup = svg_markup(bytes);
   if (!markup || !svg_within_budget(*markup)) return std::nullopt;
+  const auto loaded = platform::svg_library();
+  if (!loaded) return std::nullopt;
+  const platform::SvgLibrary& svg = **loaded;
   GError* error = nullptr;
-  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup->data()), markup->size(), &error);
+  RsvgHandle* handle = svg.new_from_data(reinterpret_cast<const guint8*>(markup->data()), markup->size(), &error);
   if (!handle) {
     if (error) g_error_free(error);
     return std::nullopt;
   }
   std::optional<DecodedImage> out;
   double w = 0.0, h = 0.0;
-  if (drawing_size(handle, w, h) && w > 0.0 && h > 0.0 && std::isfinite(w) &&
+  if (drawing_size(svg, handle, w, h) && w > 0.0 && h > 0.0 && std::isfinite(w) &&
       std::isfinite(h)) {
     const double scale = target / std::max(w, h);
     const std::uint32_t pw = scaled_side(w, scale, target);
     const std::uint32_t ph = scaled_side(h, scale, target);
     cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pw), static_cast<int>(ph));
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-      cairo_t* cr = cairo_create(surface);
-      cairo_scale(cr, scale, scale);
+        svg.image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pw), static_cast<int>(ph));
+    if (svg.surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* cr = svg.create(surface);
+      svg.scale(cr, scale, scale);
       const RsvgRectangle viewport{0.0, 0.0, w, h};
-      if (rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+      if (svg.render_document(handle, cr, &viewport, &error)) {
+        svg.surface_flush(surface);
+        const unsigned char* data = svg.image_surface_get_data(surface);
+        const int stride = svg.image_surface_get_stride(surface);
         DecodedImage image{std::vector<std::uint8_t>(std::size_t{pw} * ph * 4), pw, ph};
         for (std::uint32_t y = 0; y < ph; ++y) {
           // Cairo keeps each pixel as one native-endian 32-bit ARGB word.
@@ -113,9 +114,9 @@ std::optional<DecodedImage> render_svg(std::span<const std::uint8_t> bytes, std:
         out = std::move(image);
       }
       if (error) g_error_free(error);
-      cairo_destroy(cr);
+      svg.destroy(cr);
     }
-    cairo_surface_destroy(surface);
+    svg.surface_destroy(surface);
   }
   g_object_unref(handle);
   return out;

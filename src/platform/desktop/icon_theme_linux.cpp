@@ -1,6 +1,5 @@
 #include "platform/desktop/icon_theme.h"
 
-#include <librsvg/rsvg.h>
 #include <png.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "platform/desktop/gobject_unref.h"
 #include "platform/desktop/icon_theme_name.h"
+#include "platform/desktop/svg_library.h"
 #include "platform/desktop/user_dirs.h"
 
 namespace quorin::platform {
@@ -69,31 +69,37 @@ struct GObjectUnref {
   void operator()(void* p) const { g_object_unref(p); }
 };
 struct SurfaceDestroy {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  const SvgLibrary* svg;
+  void operator()(cairo_surface_t* s) const { svg->surface_destroy(s); }
 };
 struct CairoDestroy {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
+  const SvgLibrary* svg;
+  void operator()(cairo_t* c) const { svg->destroy(c); }
 };
 
 std::optional<RgbaImage> load_svg(const std::string& path, std::uint32_t size) {
   if (size == 0 || size > 4096) return std::nullopt;
+  const auto loaded = svg_library();
+  if (!loaded) return std::nullopt;
+  const SvgLibrary& svg = **loaded;
   GError* error = nullptr;
-  std::unique_ptr<RsvgHandle, GObjectUnref> handle(rsvg_handle_new_from_file(path.c_str(), &error));
+  std::unique_ptr<RsvgHandle, GObjectUnref> handle(svg.new_from_file(path.c_str(), &error));
   if (!handle) {
     if (error) g_error_free(error);
     return std::nullopt;
   }
   std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size), static_cast<int>(size)));
-  std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
+      svg.image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size), static_cast<int>(size)),
+      SurfaceDestroy{&svg});
+  std::unique_ptr<cairo_t, CairoDestroy> cr(svg.create(surface.get()), CairoDestroy{&svg});
   const RsvgRectangle viewport{0, 0, static_cast<double>(size), static_cast<double>(size)};
-  if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error)) {
+  if (!svg.render_document(handle.get(), cr.get(), &viewport, &error)) {
     if (error) g_error_free(error);
     return std::nullopt;
   }
-  cairo_surface_flush(surface.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
+  svg.surface_flush(surface.get());
+  const unsigned char* data = svg.image_surface_get_data(surface.get());
+  const int stride = svg.image_surface_get_stride(surface.get());
   RgbaImage out{std::vector<std::uint8_t>(std::size_t{size} * size * 4), size, size};
   for (std::uint32_t y = 0; y < size; ++y) {
     for (std::uint32_t x = 0; x < size; ++x) {
