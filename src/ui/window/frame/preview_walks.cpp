@@ -68,7 +68,7 @@ std::vector<PinnedPreviewState> fixed_path_preview_states(PaneNode& root, std::c
                                                           const FileExists& exists) {
   std::vector<PinnedPreviewState> states;
   walk_tabs(root, [&](Tab& tab) {
-    if (!tab.preview || tab.preview->follow.kind != Kind::Pin || tab.preview->follow.path.empty()) return;
+    if (!tab.preview || tab.preview->follow.kind != FollowKind::Pin || tab.preview->follow.path.empty()) return;
     const std::string& path = tab.preview->follow.path;
     std::optional<fs::PinnedFileCheck>& check = tab.preview->pin_check;
     if (!check || check->path != path || now - check->tested >= std::chrono::seconds(1)) {
