@@ -31,6 +31,20 @@ function(quorin_test_area area)
   add_executable(quorin_${area}_tests ${sources})
   target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   quorin_precompile(quorin_${area}_tests FROM quorin_test_support)
+  # Test files are compiled in batches too: GoogleTest's macros and the
+  # fixtures' headers are the bulk of each file's compile. Helpers two test
+  # files share live in tests/support (or the area's own header); file-local
+  # ones need names of their own (scripts/check_unity).
+  quorin_unity(quorin_${area}_tests)
+  # Files that include Xlib compile on their own: its macros (None, Success,
+  # Status, Bool…) would reach the files after them in a batch and break the
+  # headers those include.
+  foreach(source ${sources})
+    file(STRINGS ${source} x11_includes REGEX "^#include <X11/")
+    if(x11_includes)
+      quorin_unity_skip(${source})
+    endif()
+  endforeach()
   # Home, config folder, time zone and locale are set by the test main
   # (support/test_main.cpp); this carries one extra variable at most, since
   # discovered tests cannot take a list here.

@@ -45,11 +45,12 @@ function(quorin_precompile target)
   endif()
 endfunction()
 
-# Unity builds: a library's files are compiled in batches, each batch one
-# compiler run, so the headers they share are parsed and their inline code
-# generated once per batch rather than once per file. A batch of 8 keeps the
-# rebuild after editing one file short. Files of one library therefore may
-# not define two helpers of one name in their anonymous namespaces.
+# Unity builds: a library's or test program's files are compiled in batches,
+# each batch one compiler run, so the headers they share are parsed and their
+# inline code generated once per batch rather than once per file. A batch of 8
+# keeps the rebuild after editing one file short. Files of one target
+# therefore may not define two helpers of one name in their anonymous
+# namespaces; scripts/check_unity finds such names before a build does.
 option(QUORIN_UNITY "Compile each library's files in batches" ON)
 set(QUORIN_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
 

@@ -19,7 +19,7 @@
 namespace quorin::i18n {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 constexpr std::array<std::string_view, kBuiltinLanguageCount> kBuiltinCodes = {"en", "de", "ja", "zh"};
 constexpr std::size_t kMaxTagBytes = 35;
@@ -27,14 +27,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The "*.toml" entries of the folder, sorted by the bytes of their names. The
 // kind of entry is not looked at: a folder named x.toml fails when read.
-std::vector<fs::path> toml_paths(const fs::path& folder) {
-  std::vector<fs::path> paths;
+std::vector<stdfs::path> toml_paths(const stdfs::path& folder) {
+  std::vector<stdfs::path> paths;
   std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  stdfs::directory_iterator it(folder, ec);
+  for (; !ec && it != stdfs::directory_iterator(); it.increment(ec)) {
     if (it->path().extension() == ".toml") paths.push_back(it->path());
   }
-  std::ranges::sort(paths, {}, [](const fs::path& p) { return p.native(); });
+  std::ranges::sort(paths, {}, [](const stdfs::path& p) { return p.native(); });
   return paths;
 }
 
@@ -80,7 +80,7 @@ void add_pack(LanguageFiles& files, const std::string& tag, const std::vector<La
   files.packs.push_back(LanguagePack{std::move(table), tag, std::move(own_name), std::move(english_name)});
 }
 
-void read_one_file(LanguageFiles& files, const fs::path& path) {
+void read_one_file(LanguageFiles& files, const stdfs::path& path) {
   const std::string stem = path.stem().native();
   if (!base::is_valid_utf8(stem) || stem.ends_with(".template")) return;
   const std::string shown = path.string();
@@ -109,15 +109,15 @@ void read_one_file(LanguageFiles& files, const fs::path& path) {
 
 }  // namespace
 
-LanguageFiles read_language_files(const std::optional<fs::path>& folder) {
+LanguageFiles read_language_files(const std::optional<stdfs::path>& folder) {
   LanguageFiles files;
   files.overrides.resize(kBuiltinLanguageCount);
   if (!folder) return files;
-  for (const fs::path& path : toml_paths(*folder)) read_one_file(files, path);
+  for (const stdfs::path& path : toml_paths(*folder)) read_one_file(files, path);
   return files;
 }
 
-void load_language_files(const std::optional<fs::path>& app_data_dir) {
+void load_language_files(const std::optional<stdfs::path>& app_data_dir) {
   LanguageFiles files = read_language_files(locales_dir(app_data_dir));
   for (const std::string& warning : files.warnings) base::log_warn(warning);
   if (!files.packs.empty()) install_language_packs(std::move(files.packs));

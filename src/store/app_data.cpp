@@ -19,18 +19,18 @@
 
 namespace quorin::store {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 namespace {
 
-std::string errno_text(const char* what, const fs::path& path, int err) {
+std::string errno_text(const char* what, const stdfs::path& path, int err) {
   return fmt::format("{} {}: {}", what, path.string(), std::strerror(err));
 }
 
-std::expected<void, std::string> create_private_dirs(const fs::path& folder) {
+std::expected<void, std::string> create_private_dirs(const stdfs::path& folder) {
   // Walk down from the root so every missing folder we make is 0700; folders
   // that already exist keep their modes.
-  fs::path partial;
+  stdfs::path partial;
   for (const auto& part : folder) {
     partial /= part;
     if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return std::unexpected(errno_text("mkdir", partial, errno));
@@ -40,7 +40,7 @@ std::expected<void, std::string> create_private_dirs(const fs::path& folder) {
   return {};
 }
 
-std::expected<void, std::string> write_all(int fd, std::string_view bytes, const fs::path& path) {
+std::expected<void, std::string> write_all(int fd, std::string_view bytes, const stdfs::path& path) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -54,7 +54,7 @@ std::expected<void, std::string> write_all(int fd, std::string_view bytes, const
 
 // The bytes of a store file; none when there is no file (a dangling link
 // counts as none). An error says why a file that is there cannot be read.
-std::expected<std::optional<std::string>, std::string> read_store_bytes(const fs::path& file) {
+std::expected<std::optional<std::string>, std::string> read_store_bytes(const stdfs::path& file) {
   // O_NONBLOCK: a pipe put in a store's place must not hold the start.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -83,7 +83,7 @@ std::expected<std::optional<std::string>, std::string> read_store_bytes(const fs
 
 enum class TextCheck : std::uint8_t { WholeFile, ByLine };
 
-std::optional<std::string> read_checked(const fs::path& named, std::string_view name, TextCheck check) {
+std::optional<std::string> read_checked(const stdfs::path& named, std::string_view name, TextCheck check) {
   // A link is read through only under the rule every write follows.
   const auto file = base::resolve_write_target(named);
   if (!file) {
@@ -112,8 +112,8 @@ std::optional<std::string> read_checked(const fs::path& named, std::string_view 
   return text;
 }
 
-std::optional<std::string> read_guarded(const fs::path& folder, std::string_view name, TextCheck check) {
-  const fs::path file = folder / fs::path(name);
+std::optional<std::string> read_guarded(const stdfs::path& folder, std::string_view name, TextCheck check) {
+  const stdfs::path file = folder / stdfs::path(name);
   // No stored file, whatever its state, may stop the start: this is the
   // edge every store's read goes through.
   try {
@@ -128,20 +128,20 @@ std::optional<std::string> read_guarded(const fs::path& folder, std::string_view
 
 }  // namespace
 
-std::optional<fs::path> app_data_dir() {
+std::optional<stdfs::path> app_data_dir() {
   auto base = platform::config_home();
   if (!base) return std::nullopt;
   return *base / "quorin";
 }
 
-std::expected<fs::path, std::string> ensure_app_data_dir() {
+std::expected<stdfs::path, std::string> ensure_app_data_dir() {
   auto dir = app_data_dir();
   if (!dir) return std::unexpected(std::string("no home folder"));
   if (auto made = create_private_dirs(*dir); !made) return std::unexpected(made.error());
   return *dir;
 }
 
-std::optional<std::string> read_store_file(const fs::path& folder, std::string_view name) {
+std::optional<std::string> read_store_file(const stdfs::path& folder, std::string_view name) {
   return read_guarded(folder, name, TextCheck::WholeFile);
 }
 
@@ -151,7 +151,7 @@ std::optional<std::string> read_app_file(std::string_view name) {
   return read_store_file(*dir, name);
 }
 
-std::optional<std::string> read_store_file_by_lines(const fs::path& folder, std::string_view name) {
+std::optional<std::string> read_store_file_by_lines(const stdfs::path& folder, std::string_view name) {
   return read_guarded(folder, name, TextCheck::ByLine);
 }
 
@@ -161,10 +161,10 @@ std::optional<std::string> read_app_file_by_lines(std::string_view name) {
   return read_store_file_by_lines(*dir, name);
 }
 
-std::expected<void, std::string> write_file_atomically(const fs::path& folder, std::string_view name,
+std::expected<void, std::string> write_file_atomically(const stdfs::path& folder, std::string_view name,
                                                        std::string_view bytes) {
   if (auto made = create_private_dirs(folder); !made) return made;
-  const fs::path named = folder / fs::path(name);
+  const stdfs::path named = folder / stdfs::path(name);
   if (is_kept_unreadable(named)) {
     return std::unexpected(fmt::format("{} could not be read nor kept aside; left as it is", named.string()));
   }
@@ -172,14 +172,14 @@ std::expected<void, std::string> write_file_atomically(const fs::path& folder, s
   // any other link is refused.
   const auto resolved = base::resolve_write_target(named);
   if (!resolved) return std::unexpected(resolved.error());
-  const fs::path& target = *resolved;
-  const fs::path target_folder = target.parent_path();
+  const stdfs::path& target = *resolved;
+  const stdfs::path target_folder = target.parent_path();
   // A name unique to this write, so two processes saving the same store never
   // mix their bytes in one temporary file.
   std::string tmpl = (target_folder / fmt::format(".{}.XXXXXX", target.filename().string())).string();
   const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return std::unexpected(errno_text("create temporary for", target, errno));
-  const fs::path tmp(tmpl);
+  const stdfs::path tmp(tmpl);
   auto fail = [&](std::string why) -> std::expected<void, std::string> {
     ::close(fd);
     ::unlink(tmp.c_str());

@@ -15,7 +15,7 @@
 
 namespace quorin::store {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kMaxKeptCopies = 9;
 
 struct KeptFiles {
   std::mutex mutex;
-  std::set<fs::path> paths;
+  std::set<stdfs::path> paths;
 };
 
 KeptFiles& kept_files() {
@@ -32,18 +32,18 @@ KeptFiles& kept_files() {
   return *kept;
 }
 
-fs::path copy_name(const fs::path& file, int n) {
-  fs::path name = file;
+stdfs::path copy_name(const stdfs::path& file, int n) {
+  stdfs::path name = file;
   name += n == 1 ? std::string(".unreadable") : fmt::format(".unreadable.{}", n);
   return name;
 }
 
 }  // namespace
 
-void keep_unreadable_beside(const fs::path& file, std::string_view why) {
+void keep_unreadable_beside(const stdfs::path& file, std::string_view why) {
   int err = 0;
   for (int n = 1; n <= kMaxKeptCopies; ++n) {
-    const fs::path copy = copy_name(file, n);
+    const stdfs::path copy = copy_name(file, n);
     // Never replace an earlier kept copy.
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE) == 0) {
       base::exit_log(fmt::format("store {}: {}; kept as {}, using defaults", file.filename().string(), why,
@@ -62,7 +62,7 @@ void keep_unreadable_beside(const fs::path& file, std::string_view why) {
                              file.filename().string(), why, std::strerror(err)));
 }
 
-bool is_kept_unreadable(const fs::path& file) {
+bool is_kept_unreadable(const stdfs::path& file) {
   std::lock_guard lock(kept_files().mutex);
   return kept_files().paths.contains(file);
 }

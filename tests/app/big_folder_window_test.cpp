@@ -24,7 +24,7 @@ using quorin::testing::xdotool;
 // A pixel row through the first row of a details list at the default
 // metrics (see the pointer-click tests), across the name column of a pane
 // right of the open sidebar, and of a pane filling the window.
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowY;
 constexpr int kBesideSidebar = quorin::testing::kSidebarRoom + 40;
 constexpr int kWindowLeft = 40;
 constexpr int kProbeWidth = 260;

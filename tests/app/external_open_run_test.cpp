@@ -13,31 +13,16 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
+#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
 
 using quorin::testing::read_file;
-using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-bool windowed_tools_missing() {
-  return std::getenv("DISPLAY") == nullptr || run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0;
-}
-
-quorin::testing::ProgramResult xdotool(const std::vector<std::string>& args, int seconds = 10) {
-  std::vector<std::string> full = {std::to_string(seconds), "/usr/bin/xdotool"};
-  full.insert(full.end(), args.begin(), args.end());
-  return run_program("/usr/bin/timeout", full);
-}
-
-// The first mapped window of the process; empty when none appeared in time.
-std::string window_of(int pid) {
-  std::istringstream lines(xdotool({"search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)}, 30).out);
-  std::string id;
-  std::getline(lines, id);
-  return id;
-}
+using quorin::testing::window_of;
+using quorin::testing::xdotool;
 
 // Waits (bounded) until the file holds the text.
 bool file_comes_to_hold(const std::filesystem::path& file, const std::string& text) {
@@ -95,7 +80,7 @@ std::vector<std::string> locations_of(const store::SnapshotLeaf& leaf) {
 // With no session, the reveal makes a window on the item's folder with the
 // item selected: copying then copies that item alone.
 TEST(ExternalOpenRun, RevealWindowShowsTheItemSelected) {
-  if (windowed_tools_missing()) GTEST_SKIP() << "no display or no xdotool";
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
   Files home;
   const std::string item = home.at("A/beta.txt");
   auto run = run_and_close(home, {"--reveal-window=" + item}, "ctrl+c", "k = copy");
@@ -112,7 +97,7 @@ TEST(ExternalOpenRun, RevealWindowShowsTheItemSelected) {
 // A restored window whose background tab shows the folder: the request
 // (written with a trailing slash) activates that tab and adds none.
 TEST(ExternalOpenRun, ARestoredTabShowingTheFolderIsActivated) {
-  if (windowed_tools_missing()) GTEST_SKIP() << "no display or no xdotool";
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
   Files home;
   store::SnapshotLeaf saved;
   for (const char* folder : {"B", "A"}) {

@@ -8,6 +8,8 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/dirstats_counts.h"
+#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
@@ -16,28 +18,9 @@ using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-std::string window_of(int pid) {
-  const auto found = run_program("/usr/bin/timeout", {"30", "/usr/bin/xdotool", "search", "--sync", "--onlyvisible",
-                                                      "--pid", std::to_string(pid)});
-  std::istringstream lines(found.out);
-  std::string id;
-  std::getline(lines, id);
-  return id;
-}
+using quorin::testing::window_of;
 
-// The "d = ..." line dirstats.ini holds for a path, from its third field on
-// ("<stored> <folders> <files> <size> <path>" less the stored time).
-std::string counts_line(const std::string& file, const std::string& path) {
-  std::istringstream lines(file);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("d = ") || !line.ends_with(" " + path)) continue;
-    std::istringstream fields(line.substr(4));
-    std::string modified, stored, folders, files, size;
-    fields >> modified >> stored >> folders >> files >> size;
-    return folders + " " + files + " " + size;
-  }
-  return {};
-}
+using quorin::testing::counts_line;
 
 // A folder opened in a window has its sub-folders walked in the
 // background; the results that reached the rows go into the cache, and

@@ -9,7 +9,7 @@
 namespace quorin::app {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // What `cmake --install` puts under a prefix is what the desktop needs to list
 // the program in its menus and to offer it for folders: the program, a valid
@@ -21,12 +21,12 @@ TEST(InstallTree, PutsTheProgramItsDesktopEntryAndIconWhereTheDesktopFindsThem) 
       quorin::testing::run_program(QUORIN_CMAKE, {"--install", QUORIN_BUILD_DIR, "--prefix", prefix.path().string()});
   ASSERT_EQ(install.status, 0) << install.out << install.err;
 
-  const fs::path program = prefix.path() / "bin/quorin";
-  ASSERT_TRUE(fs::is_regular_file(program));
-  EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
+  const stdfs::path program = prefix.path() / "bin/quorin";
+  ASSERT_TRUE(stdfs::is_regular_file(program));
+  EXPECT_NE(stdfs::status(program).permissions() & stdfs::perms::owner_exec, stdfs::perms::none);
 
-  const fs::path entry = prefix.path() / "share/applications/quorin.desktop";
-  ASSERT_TRUE(fs::is_regular_file(entry));
+  const stdfs::path entry = prefix.path() / "share/applications/quorin.desktop";
+  ASSERT_TRUE(stdfs::is_regular_file(entry));
   const std::string text = quorin::testing::read_file(entry);
   for (const char* line : {"Exec=quorin %U\n", "Icon=quorin\n", "Categories=System;FileTools;FileManager;\n",
                            "MimeType=inode/directory;\n", "Name=quorin\n"}) {
@@ -35,8 +35,8 @@ TEST(InstallTree, PutsTheProgramItsDesktopEntryAndIconWhereTheDesktopFindsThem) 
   const auto valid = quorin::testing::run_program("/usr/bin/desktop-file-validate", {entry.string()});
   EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
 
-  const fs::path icon = prefix.path() / "share/icons/hicolor/64x64/apps/quorin.png";
-  ASSERT_TRUE(fs::is_regular_file(icon));
+  const stdfs::path icon = prefix.path() / "share/icons/hicolor/64x64/apps/quorin.png";
+  ASSERT_TRUE(stdfs::is_regular_file(icon));
   EXPECT_EQ(quorin::testing::read_file(icon).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 

@@ -16,6 +16,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/x11_window_close.h"
+#include "support/xdotool.h"
 
 namespace quorin::app {
 namespace {
@@ -24,18 +25,9 @@ using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-std::vector<std::string> home_env(const TempDir& home) { return quorin::testing::program_home_env(home.path().string()); }
+using quorin::testing::home_env;
 
-// The first mapped window of the process; empty when none appeared in time.
-std::string window_of(int pid) {
-  const auto found = run_program("/usr/bin/timeout",
-                                 {"30", "/usr/bin/xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                  std::to_string(pid)});
-  std::istringstream lines(found.out);
-  std::string id;
-  std::getline(lines, id);
-  return id;
-}
+using quorin::testing::window_of;
 
 // Starts the program, types the keys (chords separated by blanks) into its
 // window, then closes it the way the window manager's close button does.

@@ -13,7 +13,7 @@ using quorin::testing::read_file;
 using quorin::testing::run_program;
 using quorin::testing::TempDir;
 
-std::vector<std::string> home_env(const TempDir& home) { return quorin::testing::program_home_env(home.path().string()); }
+using quorin::testing::home_env;
 
 // Starts the program, waits for its window and closes it the way the
 // window manager's close button does.

@@ -47,9 +47,7 @@ void make_home(const TempDir& home) {
   home.mkdir("dir/sub");
 }
 
-std::vector<std::string> home_env(const TempDir& home) {
-  return quorin::testing::program_home_env(home.path().string());
-}
+using quorin::testing::home_env;
 
 // The labels of the trace lines on standard error, each line checked for
 // the trace layout on the way.

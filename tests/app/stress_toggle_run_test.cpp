@@ -11,7 +11,7 @@ namespace {
 
 using quorin::testing::TempDir;
 
-quorin::testing::ProgramResult run_and_close_once(const TempDir& home) {
+quorin::testing::ProgramResult run_toggling_and_close(const TempDir& home) {
   const std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   auto running = quorin::testing::start_program(QUORIN_BINARY, {"--stress-toggle-ms=1", (home.path() / "d").string()},
                                                 home.path().string(), env);
@@ -29,8 +29,8 @@ TEST(StressToggleRun, TheArmedProgramTogglesAndEndsCleanly) {
   home.mkdir("d/a/inner");
   home.mkdir("d/b");
   home.write("d/a/file.txt", "x");
-  auto r = run_and_close_once(home);
-  for (int retry = 0; retry < 3 && quorin::testing::missed_the_display(r); ++retry) r = run_and_close_once(home);
+  auto r = run_toggling_and_close(home);
+  for (int retry = 0; retry < 3 && quorin::testing::missed_the_display(r); ++retry) r = run_toggling_and_close(home);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("[stress-toggle] thread armed, interval=1ms\n"), std::string::npos) << r.err;
 }

@@ -26,7 +26,7 @@ TEST(DecodeUtf16Be, DecodesPairsAndReplacesBrokenSurrogates) {
       {std::string("\x00\x00\x00\x41", 4), std::string("\0A", 2)},  // U+0000 is kept
       {std::string("\x00\xE9\x4E\x2D", 4), "\xC3\xA9\xE4\xB8\xAD"},
   };
-  for (const Case& c : cases) EXPECT_EQ(decode_utf16_be(c.bytes), c.text) << testing::PrintToString(c.bytes);
+  for (const Case& c : cases) EXPECT_EQ(decode_utf16_be(c.bytes), c.text) << ::testing::PrintToString(c.bytes);
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ ImageInstance image(std::uint64_t key, float x) {
   return i;
 }
 
-struct Fixture {
+struct RecordingFixture {
   fake::RecordingDevice device;
   UiRenderer renderer{device, {}};
   std::unique_ptr<Texture> target = fake::make_recording_texture(
       {"frame", 200, 100, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
   FrameSettings settings;
 
-  Fixture() {
+  RecordingFixture() {
     settings.scale.surface_width = 200;
     settings.scale.surface_height = 100;
     settings.clear = {0.1, 0.2, 0.3, 1};
@@ -83,7 +83,7 @@ std::vector<Draw> draws(const RecordedPass& pass) {
 }
 
 TEST(UiRendererRecording, PreviewUploadTakesOnlyExactlySizedPictures) {
-  Fixture f;
+  RecordingFixture f;
   // A buffer shorter or longer than width × height × 4 is some other
   // picture: no texture, nothing entered in the cache.
   EXPECT_FALSE(f.renderer.upload_preview_texture(1, 2, 2, std::vector<std::uint8_t>(15, 255)));
@@ -97,7 +97,7 @@ TEST(UiRendererRecording, PreviewUploadTakesOnlyExactlySizedPictures) {
 // A playing video writes a picture every frame: its texture is made once
 // per size, written in place otherwise, and freed on release.
 TEST(UiRendererRecording, PlaybackPicturesReuseTheirTextureUntilTheSizeChanges) {
-  Fixture f;
+  RecordingFixture f;
   const auto made = [&] {
     return std::count(f.device.recording()->textures.begin(), f.device.recording()->textures.end(),
                       "preview-playback-tex");
@@ -117,7 +117,7 @@ TEST(UiRendererRecording, PlaybackPicturesReuseTheirTextureUntilTheSizeChanges) 
 }
 
 TEST(UiRendererRecording, OnePassDrawsTheSegmentsInOrderEachUnderItsClip) {
-  Fixture f;
+  RecordingFixture f;
   ASSERT_TRUE(f.renderer.upload_preview_texture(7, 2, 2, std::vector<std::uint8_t>(16, 255)));
   ASSERT_TRUE(f.renderer.upload_preview_texture(8, 2, 2, std::vector<std::uint8_t>(16, 255)));
 
@@ -192,7 +192,7 @@ TEST(UiRendererRecording, LazyBuildMarksEachPipelineItMakes) {
 }
 
 TEST(UiRendererRecording, FrameWithoutSegmentsOnlyClears) {
-  Fixture f;
+  RecordingFixture f;
   const auto passes = f.render(FrameDrawData{});
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_EQ(passes[0].label, "ui-frame-pass");
@@ -201,7 +201,7 @@ TEST(UiRendererRecording, FrameWithoutSegmentsOnlyClears) {
 }
 
 TEST(UiRendererRecording, InstanceBuffersGrowByDoublingToAPowerOfTwoAndNeverShrink) {
-  Fixture f;
+  RecordingFixture f;
   EXPECT_EQ(f.buffer_size("rect-instances"), 1024 * 48u);
   EXPECT_EQ(f.buffer_size("preview-instances"), 8 * 48u);
   const auto frame_of = [](std::size_t n) {
@@ -256,7 +256,7 @@ class ScriptedSurface final : public Surface {
 };
 
 TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingDeadlines) {
-  Fixture f;
+  RecordingFixture f;
   ScriptedSurface surface;
   const SurfaceConfiguration config{TextureFormat::Bgra8Unorm, 64, 64};
   RedrawRetry retry;
@@ -303,7 +303,7 @@ TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingD
 // and shows the picture by copying it to the surface, naming the changed
 // pixels.
 TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
-  Fixture f;
+  RecordingFixture f;
   ScriptedSurface surface;
   surface.takes_copies = true;
   const SurfaceConfiguration config{TextureFormat::Bgra8Unorm, 64, 64};

@@ -14,9 +14,9 @@ namespace {
 using testing::pack;
 
 constexpr Language kEn{LanguageKind::En, 0};
-constexpr Language kDe{LanguageKind::De, 0};
+constexpr Language kGerman{LanguageKind::De, 0};
 constexpr Language kJa{LanguageKind::Ja, 0};
-constexpr Language kZh{LanguageKind::Zh, 0};
+constexpr Language kChinese{LanguageKind::Zh, 0};
 constexpr Language custom(std::uint16_t n) { return {LanguageKind::Custom, n}; }
 
 TEST(I18nSystemLanguage, NormalizesLocaleTags) {
@@ -41,17 +41,17 @@ TEST(I18nSystemLanguage, ChoosesFromPreferredTags) {
   };
   const TextSources none;
   const Case cases[] = {
-      {{"de-CH", "en-US"}, &none, kDe},
+      {{"de-CH", "en-US"}, &none, kGerman},
       {{"fr-FR", "ja_JP.UTF-8"}, &none, kJa},  // no French: the next tag
       {{"C", "POSIX"}, &none, kEn},
       {{}, &none, kEn},
-      {{"DE"}, &none, kDe},
-      {{"zh-Hans-CN"}, &with_packs, kZh},  // script subtag beats a whole-tag pack match
+      {{"DE"}, &none, kGerman},
+      {{"zh-Hans-CN"}, &with_packs, kChinese},  // script subtag beats a whole-tag pack match
       {{"zh-Hans"}, &with_packs, custom(0)},
       {{"pt-BR"}, &with_packs, custom(1)},  // primary subtag
-      {{"zh-Hant-HK"}, &none, kZh},
+      {{"zh-Hant-HK"}, &none, kChinese},
       {{"zh_TW"}, &with_hant, custom(0)},
-      {{"zh-Hans-TW"}, &with_hant, kZh},  // Hans wins over the region
+      {{"zh-Hans-TW"}, &with_hant, kChinese},  // Hans wins over the region
       {{"zh-Hant-TW"}, &with_hant, custom(0)},
   };
   for (const Case& c : cases) {
@@ -65,10 +65,10 @@ TEST(I18nSystemLanguage, DetectsFromTheEnvironment) {
     Language expected;
   };
   const Case cases[] = {
-      {"fr:de_AT", "", "", "C.UTF-8", kDe},
+      {"fr:de_AT", "", "", "C.UTF-8", kGerman},
       {"", "", "", "ja_JP.UTF-8", kJa},
       {"", "", "", "C.UTF-8", kEn},
-      {"", "", "zh_CN.UTF-8", "de_DE.UTF-8", kZh},        // LC_MESSAGES before LANG
+      {"", "", "zh_CN.UTF-8", "de_DE.UTF-8", kChinese},        // LC_MESSAGES before LANG
       {"", "C", "de_DE.UTF-8", "de_DE.UTF-8", kEn},       // LC_ALL decides the locale
       {"::", "", "", "", kEn},
   };

@@ -192,7 +192,7 @@ TEST(ColourText, StateCrossesChunkBoundaries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + (" " + c.opener));
-    testing::TempDir dir;
+    quorin::testing::TempDir dir;
     std::string content;
     for (int i = 0; i < 499; ++i) content += "plain\n";
     content += c.opener + "\n" + c.inside + "\n" + c.closer + "\n" + c.after + "\n";

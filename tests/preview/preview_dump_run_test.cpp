@@ -10,15 +10,15 @@ namespace {
 using fixtures::xlsx_members;
 using fixtures::zip_bytes;
 
-testing::ProgramResult dump(const std::vector<std::string>& args) {
-  return testing::finish_program(*std::make_unique<testing::RunningProgram>(
-      testing::start_program(QUORIN_PREVIEW_DUMP, args)));
+quorin::testing::ProgramResult dump(const std::vector<std::string>& args) {
+  return quorin::testing::finish_program(*std::make_unique<quorin::testing::RunningProgram>(
+      quorin::testing::start_program(QUORIN_PREVIEW_DUMP, args)));
 }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 TEST(PreviewDumpRun, TextAndSheetsBecomePlainText) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   std::string many;
   for (int i = 0; i < 600; ++i) many += "x\n";
   const std::string rows = R"(<row><c><v>1</v></c><c t="inlineStr"><is><t>b</t></is></c></row>)"
@@ -43,10 +43,10 @@ TEST(PreviewDumpRun, TextAndSheetsBecomePlainText) {
     const std::string out = (dir.path() / (c.name + ".out")).string();
     std::vector<std::string> args{file, "256", out};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
-    const testing::ProgramResult result = dump(args);
+    const quorin::testing::ProgramResult result = dump(args);
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(first_line(result.out), c.header);
-    const std::string written = testing::read_file(out);
+    const std::string written = quorin::testing::read_file(out);
     EXPECT_EQ(first_line(written), c.header);
     const std::string rest = written.substr(written.find('\n') + 1);
     EXPECT_EQ(first_line(rest), c.second);
@@ -54,7 +54,7 @@ TEST(PreviewDumpRun, TextAndSheetsBecomePlainText) {
 }
 
 TEST(PreviewDumpRun, UnreadableWorkbookHasNoContentAndBadSheetIsAUsageError) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string broken = dir.write("broken.xlsx", "nope");
   const std::string out = (dir.path() / "o").string();
   EXPECT_EQ(dump({broken, "256", out}).status, 1);

@@ -33,7 +33,7 @@ std::vector<std::vector<std::string>> texts(const SheetPreview& sheet) {
 }
 
 TEST(SheetReader, XlsxCellsOfEveryKind) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string data =
       R"(<row r="2"><c r="B2" t="s"><v>0</v></c><c r="C2"><v>2.5</v></c><c r="D2" s="1"><v>25569.5</v></c></row>)"
       R"(<row r="3"><c r="B3" t="b"><v>1</v></c><c r="C3" t="e"><v>#N/A</v></c>)"
@@ -68,7 +68,7 @@ TEST(SheetReader, XlsxTextKeepsEntitiesSectionsAndDeclaredNamesApart) {
 }
 
 TEST(SheetReader, BigSheetsAreCutAndIndexesClamped) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   std::string big;
   for (int r = 1; r <= 1000; ++r) {
     big += fmt::format(R"(<row r="{}">)", r);
@@ -95,7 +95,7 @@ TEST(SheetReader, BigSheetsAreCutAndIndexesClamped) {
 }
 
 TEST(SheetReader, DamagedWorkbooksGiveNoSheet) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   Members missing_sheet = xlsx_members({{"A", ""}});
   std::erase_if(missing_sheet, [](const auto& m) { return m.first.starts_with("xl/worksheets/"); });
   Members bad_xml = xlsx_members({{"A", "<row><c><v>1</v></row>"}});
@@ -225,7 +225,7 @@ TEST(SheetReader, ArchiveItemsAreToldByTheirContent) {
 }
 
 TEST(SheetReader, XlsbRecordsOfEveryKind) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string workbook =
       record(153, le<std::uint32_t>(0)) + record(156, le<std::uint64_t>(0) + wide("rId1") + wide("Bin"));
   const std::string styles = record(44, le<std::uint16_t>(170) + wide("[h]:mm")) + record(617, "") +

@@ -15,14 +15,14 @@ std::string numbered_lines(int count) {
   return text;
 }
 
-TextPreviewResult read_file(const testing::TempDir& dir, std::string_view name, std::string_view content,
+TextPreviewResult read_file(const quorin::testing::TempDir& dir, std::string_view name, std::string_view content,
                             std::uint64_t offset = 0, std::optional<TextEncoding> encoding = std::nullopt) {
   const auto path = dir.write(name, content);
   return read_text_chunk(TextDecodeJob{.path = path.string(), .key = 7, .start_offset = offset, .encoding = encoding});
 }
 
 TEST(TextChunkReader, ChunksStopAtTheirLimits) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   struct Case {
     const char* name;
     std::string content;
@@ -55,7 +55,7 @@ TEST(TextChunkReader, ChunksStopAtTheirLimits) {
 }
 
 TEST(TextChunkReader, ContinuationsReadTheRestWithoutGapsOrDoubles) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string content = numbered_lines(1'234);
   const auto path = dir.write("long.txt", content).string();
   std::vector<std::string> lines;
@@ -77,7 +77,7 @@ TEST(TextChunkReader, ContinuationsReadTheRestWithoutGapsOrDoubles) {
 }
 
 TEST(TextChunkReader, FailuresGiveNoContent) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   EXPECT_EQ(read_text_chunk(TextDecodeJob{.path = (dir.path() / "missing.txt").string()}).status, kTextFailed);
   EXPECT_EQ(read_file(dir, "empty.txt", "").status, kTextFailed);
   EXPECT_EQ(read_file(dir, "bom-only.txt", "\xEF\xBB\xBF").status, kTextFailed);
@@ -93,7 +93,7 @@ TEST(TextChunkReader, FailuresGiveNoContent) {
 }
 
 TEST(TextChunkReader, EncodingsAreDetectedAndDecoded) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   struct Case {
     const char* name;
     std::string bytes;
@@ -125,7 +125,7 @@ TEST(TextChunkReader, EncodingsAreDetectedAndDecoded) {
 }
 
 TEST(TextChunkReader, Utf16ContinuationsStartOnEvenOffsets) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   // 600 lines of UTF-16LE "ab\n" after the mark: the cut after the 500th
   // newline byte falls between the two bytes of its unit.
   std::string bytes = "\xFF\xFE";

@@ -50,13 +50,13 @@ void take_until(PreviewState& state, std::size_t texts, std::size_t sheets) {
 }
 
 // Decodes that are recorded, not started; the test answers them.
-struct Recorder {
+struct SheetRecorder {
   PreviewState state;
   std::vector<TextDecodeJob> texts;
   std::vector<DecodeJob> sheets;
   bool refuse = false;
 
-  Recorder() {
+  SheetRecorder() {
     state.launch_text = [this](TextDecodeJob job) {
       if (refuse) return false;
       texts.push_back(std::move(job));
@@ -76,10 +76,10 @@ TEST(TextSheetSchedule, StatesOfTextAndSheetKeys) {
     PreviewKind kind;
     PreviewRequest (*request)(std::uint64_t size);
     // Answers the last recorded decode: content or a failure.
-    void (*answer)(Recorder&, bool ok);
+    void (*answer)(SheetRecorder&, bool ok);
   } cases[] = {
       {PreviewKind::Text, [](std::uint64_t size) { return text_request("/n.txt", size); },
-       [](Recorder& r, bool ok) {
+       [](SheetRecorder& r, bool ok) {
          TextPreviewResult result;
          result.status = ok ? kTextComplete : kTextFailed;
          result.path = r.texts.back().path;
@@ -92,7 +92,7 @@ TEST(TextSheetSchedule, StatesOfTextAndSheetKeys) {
          apply_pending_texts(r.state);
        }},
       {PreviewKind::Sheet, [](std::uint64_t size) { return sheet_request("/b.xlsx", 2, size); },
-       [](Recorder& r, bool ok) {
+       [](SheetRecorder& r, bool ok) {
          SheetPreviewResult result{.path = r.sheets.back().path, .sheet = std::nullopt, .key = r.sheets.back().key};
          if (ok) {
            result.sheet.emplace();
@@ -103,7 +103,7 @@ TEST(TextSheetSchedule, StatesOfTextAndSheetKeys) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    Recorder r;
+    SheetRecorder r;
     const PreviewRequest first = c.request(10);
     EXPECT_EQ(schedule_preview_decode(r.state, first), O::Started);
     EXPECT_TRUE(is_preview_in_flight(r.state, first.key, c.kind));
@@ -125,7 +125,7 @@ TEST(TextSheetSchedule, StatesOfTextAndSheetKeys) {
 }
 
 TEST(TextSheetSchedule, JobsCarryWhatTheirReadersNeed) {
-  Recorder r;
+  SheetRecorder r;
   schedule_preview_decode(r.state, text_request("/n.txt"));
   schedule_preview_decode(r.state, sheet_request("/b.xlsx", 2));
   ASSERT_EQ(r.texts.size(), 1U);
@@ -151,7 +151,7 @@ TEST(TextSheetSchedule, ForgettingFailuresRetriesTextsButNotSheets) {
 
 // Real files through real threads, the intake and the frame's apply step.
 TEST(TextSheetIntake, SeventeenTextFilesKeepSixteen) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   PreviewState state;
   std::vector<PreviewRequest> requests;
   for (int i = 0; i < 17; ++i) {
@@ -180,7 +180,7 @@ TEST(TextSheetIntake, SeventeenTextFilesKeepSixteen) {
 }
 
 TEST(TextSheetIntake, LongTextLoadsChunkAfterChunkAndFailuresAreRecorded) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   std::string body;
   for (int i = 0; i < 10'000; ++i) body += "row " + std::to_string(i) + "\n";
   const std::string path = dir.write("long.log", body);
@@ -212,7 +212,7 @@ TEST(TextSheetIntake, LongTextLoadsChunkAfterChunkAndFailuresAreRecorded) {
 }
 
 TEST(TextSheetIntake, ContinuationThatCannotStartEndsLoading) {
-  Recorder r;
+  SheetRecorder r;
   const std::uint64_t key = main_preview_key("/n.txt");
   TextPreview& entry = r.state.text_cache[key];
   entry.more = 1;
@@ -226,7 +226,7 @@ TEST(TextSheetIntake, ContinuationThatCannotStartEndsLoading) {
 }
 
 TEST(TextSheetIntake, WorkbookSheetsAreStoredAtOnce) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string book = dir.write(
       "book.xlsx", zip_bytes(xlsx_members({{"One", "<row><c><v>1</v></c></row>"},
                                            {"Two", R"(<row><c t="inlineStr"><is><t>wide cell text</t></is></c></row>)"}})));
@@ -248,7 +248,7 @@ TEST(TextSheetIntake, WorkbookSheetsAreStoredAtOnce) {
 // The archive browser reads members for every kind; a member over the
 // kind's cap or a missing one gives nothing.
 TEST(TextSheetIntake, ArchiveMembersPreviewThroughTheArchiveBrowser) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string zip = dir.write(
       "bundle.zip", zip_bytes({{"docs/readme.md", "# Title\nbody\n"},
                                {"book.xlsx", zip_bytes(xlsx_members({{"S", "<row><c><v>42</v></c></row>"}}))}}));

@@ -31,6 +31,11 @@ inline SnapshotNode leaf_of(std::vector<TabSnapshot> tabs, std::uint64_t active 
   return SnapshotNode{SnapshotLeaf{.tabs = std::move(tabs), .columns = std::nullopt, .active = active}};
 }
 
+// A window of one tab on `location`.
+inline WindowSnapshot one_tab(std::string location) {
+  return WindowSnapshot{.root = leaf_of({tab_at(std::move(location))}), .focused = 0};
+}
+
 // The lines of a text without their line feeds (the last line feed ends the
 // last line).
 inline std::vector<std::string_view> lines_of(std::string_view text) {

@@ -14,7 +14,7 @@
 namespace quorin::store {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using quorin::testing::TempDir;
 
 TEST(StaleTemporaries, OnlyOurOwnTemporaryNamesMatch) {
@@ -32,7 +32,7 @@ TEST(StaleTemporaries, OnlyOurOwnTemporaryNamesMatch) {
 TEST(StaleTemporaries, RemovesOnlyOldRegularFilesWithOurNames) {
   TempDir dir;
   const auto now = std::chrono::system_clock::now();
-  const auto make_old = [](const fs::path& file) {
+  const auto make_old = [](const stdfs::path& file) {
     const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};  // 2001
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
   };
@@ -40,17 +40,17 @@ TEST(StaleTemporaries, RemovesOnlyOldRegularFilesWithOurNames) {
   make_old(dir.write(".quorin-copy-7-0.part", "dead"));
   make_old(dir.write("config.ini", "a store"));
   make_old(dir.mkdir(".tags.ini.bbbbbb"));
-  const fs::path outside = dir.write("outside", "not ours");
+  const stdfs::path outside = dir.write("outside", "not ours");
   make_old(outside);
-  fs::create_symlink(outside, dir.path() / ".layouts.ini.cccccc");
+  stdfs::create_symlink(outside, dir.path() / ".layouts.ini.cccccc");
   make_old(dir.path() / ".layouts.ini.cccccc");
   dir.write(".config.ini.dddddd", "written by a live instance just now");
 
   EXPECT_EQ(remove_stale_temporaries(dir.path(), now + std::chrono::seconds(-2)), 2u);
-  EXPECT_FALSE(fs::exists(dir.path() / ".session.ini.aaaaaa"));
-  EXPECT_FALSE(fs::exists(dir.path() / ".quorin-copy-7-0.part"));
+  EXPECT_FALSE(stdfs::exists(dir.path() / ".session.ini.aaaaaa"));
+  EXPECT_FALSE(stdfs::exists(dir.path() / ".quorin-copy-7-0.part"));
   for (const char* kept : {"config.ini", ".tags.ini.bbbbbb", ".layouts.ini.cccccc", ".config.ini.dddddd", "outside"}) {
-    EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() / kept))) << kept;
+    EXPECT_TRUE(stdfs::exists(stdfs::symlink_status(dir.path() / kept))) << kept;
   }
 }
 
@@ -71,9 +71,9 @@ TEST(InstanceLock, AFolderALinkOrAPipeInItsPlaceIsRefusedNotIgnored) {
 
   TempDir link_case;
   link_case.write("elsewhere", "");
-  fs::create_symlink(link_case.path() / "elsewhere", link_case.path() / "instance.lock");
+  stdfs::create_symlink(link_case.path() / "elsewhere", link_case.path() / "instance.lock");
   EXPECT_FALSE(try_instance_lock(link_case.path()));
-  fs::remove(link_case.path() / "elsewhere");  // a dangling link too
+  stdfs::remove(link_case.path() / "elsewhere");  // a dangling link too
   EXPECT_FALSE(try_instance_lock(link_case.path()));
 
   TempDir pipe_case;

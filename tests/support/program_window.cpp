@@ -14,10 +14,6 @@
 
 namespace quorin::testing {
 
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
-
 std::optional<store::Session> run_on_window(const std::string& binary, const TempDir& home, const std::string& folder,
                                             const std::function<void(const std::string&)>& drive) {
   const std::vector<std::string> env = program_home_env(home.path().string());

@@ -7,13 +7,11 @@
 
 #include "store/session/session_file.h"
 #include "support/temp_dir.h"
+#include "support/xdotool.h"
 
 struct _XDisplay;
 
 namespace quorin::testing {
-
-// Whether windows can be driven here: a display and xdotool.
-bool windowed();
 
 // Starts `binary` on `folder` with `home` as its home, lets `drive` work
 // its window (given the window id), closes it as the window manager does

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace quorin::testing {
 
 struct ProgramResult {
@@ -39,6 +41,8 @@ bool missed_the_display(const ProgramResult& result);
 // The environment entries that give a started program its own home in the
 // folder: HOME is the folder, the data folder lies under "cfg".
 std::vector<std::string> program_home_env(const std::string& folder);
+// The same for a temporary folder.
+inline std::vector<std::string> home_env(const TempDir& home) { return program_home_env(home.path().string()); }
 
 // The same, with a config.ini that hides the quick bar, for tests that
 // point at panes whose tab strips share the window's top band.
@@ -47,6 +51,13 @@ std::vector<std::string> program_home_env_without_quick_bar(const std::string& f
 // What the open sidebar takes at a new window's left at its default width
 // (240 px and a 2-px gap): the panes start right of it.
 inline constexpr int kSidebarRoom = 242;
+
+// A point in the first row of a details list at the default metrics and
+// scale 1, in a pane right of the open sidebar: the panes start 2 px in; tab
+// strip 30, navigation band 28, 4 px and the 22-px column header put the row
+// at y 86..108; its name starts 54 px in.
+inline constexpr int kFirstRowX = kSidebarRoom + 80;
+inline constexpr int kFirstRowY = 97;
 
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = {},
                           const std::vector<std::string>& extra_env = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ inline ProgramResult xdotool(const std::vector<std::string>& args, int seconds =
   std::vector<std::string> full = {std::to_string(seconds), "/usr/bin/xdotool"};
   full.insert(full.end(), args.begin(), args.end());
   return run_program("/usr/bin/timeout", full);
+}
+
+// Whether windows can be driven here: a display and xdotool.
+inline bool windowed() {
+  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
 }
 
 // The visible windows of a process; with `wait`, once there is one (30 s at
@@ -31,6 +37,11 @@ inline std::vector<std::string> windows_of(int pid, bool wait) {
 inline std::string window_of(int pid) {
   const auto ids = windows_of(pid, true);
   return ids.empty() ? std::string() : ids.front();
+}
+
+// A click of the first button at a point of the window.
+inline void click_at(const std::string& window, int x, int y) {
+  xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 // Asks the program to quit as a user does (Control+Q on its focused

@@ -14,7 +14,7 @@
 namespace quorin::text {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // A font database of four DejaVu Sans faces: upright 400, 700 and a second
 // 400 (the condensed face also lists the family), and an oblique face that a
@@ -23,13 +23,13 @@ class FontWeight : public ::testing::Test {
  protected:
   void SetUp() override {
     store::reset_all_settings_for_tests();
-    const fs::path fonts = dir_.mkdir("fonts");
-    const fs::path source = "/usr/share/fonts/truetype/dejavu";
+    const stdfs::path fonts = dir_.mkdir("fonts");
+    const stdfs::path source = "/usr/share/fonts/truetype/dejavu";
     for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
                              "DejaVuSans-Oblique.ttf"}) {
-      fs::create_symlink(source / name, fonts / name);
+      stdfs::create_symlink(source / name, fonts / name);
     }
-    const fs::path conf = dir_.write("fonts.conf", R"(<?xml version="1.0"?>
+    const stdfs::path conf = dir_.write("fonts.conf", R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>)" + fonts.string() + R"(</dir>

@@ -11,7 +11,7 @@ namespace quorin::gpu::vk {
 
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 // The software driver's library, as its manifest names it.
 constexpr std::string_view kSoftwareDriverLibrary = "libvulkan_lvp";
@@ -33,24 +33,26 @@ std::vector<std::string> split_dirs(const char* value, std::string_view fallback
 }
 
 // The manifest folders in the loader's search order.
-std::vector<fs::path> manifest_dirs() {
-  std::vector<fs::path> dirs;
-  for (const auto& d : split_dirs(std::getenv("XDG_CONFIG_DIRS"), "/etc/xdg")) dirs.emplace_back(fs::path(d) / "vulkan/icd.d");
+std::vector<stdfs::path> manifest_dirs() {
+  std::vector<stdfs::path> dirs;
+  for (const auto& d : split_dirs(std::getenv("XDG_CONFIG_DIRS"), "/etc/xdg")) {
+    dirs.emplace_back(stdfs::path(d) / "vulkan/icd.d");
+  }
   dirs.emplace_back("/etc/vulkan/icd.d");
   if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home != nullptr && *data_home != '\0') {
-    dirs.emplace_back(fs::path(data_home) / "vulkan/icd.d");
+    dirs.emplace_back(stdfs::path(data_home) / "vulkan/icd.d");
   } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    dirs.emplace_back(fs::path(home) / ".local/share/vulkan/icd.d");
+    dirs.emplace_back(stdfs::path(home) / ".local/share/vulkan/icd.d");
   }
   for (const auto& d : split_dirs(std::getenv("XDG_DATA_DIRS"), "/usr/local/share:/usr/share")) {
-    dirs.emplace_back(fs::path(d) / "vulkan/icd.d");
+    dirs.emplace_back(stdfs::path(d) / "vulkan/icd.d");
   }
   return dirs;
 }
 
-bool any_entry(const fs::path& dir, std::string_view prefix) {
+bool any_entry(const stdfs::path& dir, std::string_view prefix) {
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+  for (stdfs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().filename().string().starts_with(prefix)) return true;
   }
   return false;
@@ -58,7 +60,7 @@ bool any_entry(const fs::path& dir, std::string_view prefix) {
 
 bool gpu_device_node_present() {
   std::error_code ec;
-  return any_entry("/dev/dri", "") || fs::exists("/dev/nvidiactl", ec) || fs::exists("/dev/dxg", ec);
+  return any_entry("/dev/dri", "") || stdfs::exists("/dev/nvidiactl", ec) || stdfs::exists("/dev/dxg", ec);
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ DriverProbe probe_vulkan_drivers() {
   if (probe.user_chose_drivers || probe.gpu_device_node) return probe;
   for (const auto& dir : manifest_dirs()) {
     std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::vector<stdfs::path> files;
+    for (stdfs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
       if (it->path().extension() == ".json") files.push_back(it->path());
     }
     std::ranges::sort(files);

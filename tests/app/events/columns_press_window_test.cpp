@@ -36,16 +36,15 @@ using quorin::testing::run_program;
 using quorin::testing::settled;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
+using quorin::testing::click_at;
 
 // With the sidebar closed the first column's rows start at y 66, 26 px
 // each; the column's first 200 px hold its rows' icons, names and marks.
-constexpr int kFirstRowY = 79;
-constexpr int kSecondRowY = 105;
+constexpr int kColumnFirstRowY = 79;
+constexpr int kColumnSecondRowY = 105;
 constexpr int kColumnEnd = 200;
 
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
+using quorin::testing::windowed;
 
 using RowReader = std::function<std::vector<unsigned long>(int y, int x0, int x1)>;
 
@@ -64,10 +63,6 @@ void run_columns(const TempDir& home, const std::string& folder, bool grouped,
           w.settle();
         });
       });
-}
-
-void click_at(const std::string& window, int x, int y) {
-  xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 // The most common colour of a row, and how many pixels differ from it.
@@ -120,9 +115,9 @@ TEST(ColumnsPressWindow, APressOnTheChipAfterAnArchivesNameEntersIt) {
                                               {quorin::testing::made_file("inside.txt", "in")}));
     run_columns(home, archive.parent_path().string(), false,
                 [&](const std::string& window, const RowReader& row_at, const std::function<void()>& wait) {
-                  const std::optional<int> chip = rightmost_mark_middle(row_at(kFirstRowY, 2, kColumnEnd), 2);
+                  const std::optional<int> chip = rightmost_mark_middle(row_at(kColumnFirstRowY, 2, kColumnEnd), 2);
                   ASSERT_TRUE(chip) << "the row shows its name and chip";
-                  click_at(window, *chip + (on_chip ? 0 : 12), kFirstRowY);
+                  click_at(window, *chip + (on_chip ? 0 : 12), kColumnFirstRowY);
                   wait();
                 });
     EXPECT_EQ(saved_history_size(home), on_chip ? 2U : 1U) << (on_chip ? "on the chip" : "beside it");
@@ -143,18 +138,18 @@ TEST(ColumnsPressWindow, APressOnAGroupHeaderFoldsAndOpensTheGroup) {
                 // across the column; a folded group shows the header there.
                 const auto second_row = [&] {
                   std::vector<unsigned long> band;
-                  for (int y = kSecondRowY - 8; y <= kSecondRowY + 8; ++y) {
+                  for (int y = kColumnSecondRowY - 8; y <= kColumnSecondRowY + 8; ++y) {
                     const std::vector<unsigned long> row = row_at(y, 4, kColumnEnd);
                     band.insert(band.end(), row.begin(), row.end());
                   }
                   return band;
                 };
                 const std::vector<unsigned long> open = second_row();
-                click_at(window, 120, kFirstRowY);
+                click_at(window, 120, kColumnFirstRowY);
                 wait();
                 const std::vector<unsigned long> folded = second_row();
                 EXPECT_NE(folded, open) << "the group's item row gave way";
-                click_at(window, 120, kFirstRowY);
+                click_at(window, 120, kColumnFirstRowY);
                 wait();
                 EXPECT_EQ(second_row(), open) << "the group opened again";
               });
@@ -168,10 +163,10 @@ TEST(ColumnsPressWindow, TheGroupHeadersCheckBoxSelectsItsItems) {
   for (const char* name : {"files/a.txt", "files/b.txt", "files/c.png"}) home.write(name, "x");
   run_columns(home, (home.path() / "files").string(), true,
               [&](const std::string& window, const RowReader& row_at, const std::function<void()>& wait) {
-                const RowLook before = look_of(row_at(kSecondRowY + 8, 40, kColumnEnd));
-                click_at(window, 29, kFirstRowY);
+                const RowLook before = look_of(row_at(kColumnSecondRowY + 8, 40, kColumnEnd));
+                click_at(window, 29, kColumnFirstRowY);
                 wait();
-                const RowLook after = look_of(row_at(kSecondRowY + 8, 40, kColumnEnd));
+                const RowLook after = look_of(row_at(kColumnSecondRowY + 8, 40, kColumnEnd));
                 EXPECT_NE(after.common, before.common) << "the item's row is filled as selected";
               });
 }
@@ -184,10 +179,11 @@ TEST(ColumnsPressWindow, APressOnAFolderOpensItInTheNextColumn) {
   home.write("files/sub/inner.txt", "x");
   run_columns(home, (home.path() / "files").string(), false,
               [&](const std::string& window, const RowReader& row_at, const std::function<void()>& wait) {
-                EXPECT_EQ(look_of(row_at(kFirstRowY, 240, 420)).marked, 0U) << "no second column yet";
-                click_at(window, 80, kFirstRowY);
+                EXPECT_EQ(look_of(row_at(kColumnFirstRowY, 240, 420)).marked, 0U) << "no second column yet";
+                click_at(window, 80, kColumnFirstRowY);
                 wait();
-                EXPECT_GT(look_of(row_at(kFirstRowY, 240, 420)).marked, 10U) << "the folder's item in the next column";
+                EXPECT_GT(look_of(row_at(kColumnFirstRowY, 240, 420)).marked, 10U)
+                    << "the folder's item in the next column";
               });
 }
 

@@ -9,6 +9,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/picture_compare.h"
 
 namespace quorin::app {
 namespace {
@@ -25,14 +26,7 @@ std::string band(const std::string& window, const std::filesystem::path& file, i
   return shot.status == 0 ? file.string() : std::string();
 }
 
-long differing_pixels(const std::string& a, const std::string& b) {
-  const auto result = run_program("/usr/bin/compare", {"-metric", "AE", a, b, "null:"});
-  try {
-    return std::stol(result.err);
-  } catch (...) {
-    return -1;
-  }
-}
+using quorin::testing::differing_pixels;
 
 class FolderWatchWindow : public ::testing::Test {
  protected:
@@ -75,7 +69,7 @@ class FolderWatchWindow : public ::testing::Test {
 };
 
 // Rows of the details view: the first at y 86, 22 px each.
-constexpr int kFirstRowY = 86;
+constexpr int kFirstRowTop = 86;
 constexpr int kRowHeight = 22;
 
 TEST_F(FolderWatchWindow, AFileCreatedOutsideAppearsWithTheCursorRowKept) {
@@ -84,14 +78,14 @@ TEST_F(FolderWatchWindow, AFileCreatedOutsideAppearsWithTheCursorRowKept) {
   ASSERT_FALSE(window.empty());
   xdotool({"key", "Down"});  // the cursor goes onto apple.txt
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // bounded
-  const std::string first_row = band(window, home.path() / "first.png", kFirstRowY, kRowHeight);
-  const std::string rows = band(window, home.path() / "rows.png", kFirstRowY + kRowHeight, 5 * kRowHeight);
+  const std::string first_row = band(window, home.path() / "first.png", kFirstRowTop, kRowHeight);
+  const std::string rows = band(window, home.path() / "rows.png", kFirstRowTop + kRowHeight, 5 * kRowHeight);
   ASSERT_FALSE(first_row.empty());
 
   home.write("files/date.txt", "new");
-  EXPECT_GE(changed_within_3s(window, rows, kFirstRowY + kRowHeight, 5 * kRowHeight), 200)
+  EXPECT_GE(changed_within_3s(window, rows, kFirstRowTop + kRowHeight, 5 * kRowHeight), 200)
       << "the new file did not appear";
-  const std::string first_after = band(window, home.path() / "first-after.png", kFirstRowY, kRowHeight);
+  const std::string first_after = band(window, home.path() / "first-after.png", kFirstRowTop, kRowHeight);
   EXPECT_LT(differing_pixels(first_row, first_after), 50) << "the highlighted first row changed";
 }
 

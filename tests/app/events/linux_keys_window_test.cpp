@@ -30,13 +30,13 @@ bool exists_within(const std::filesystem::path& file, bool wanted, std::chrono::
 }
 
 // The program on `folder`, focused; empty when no window came.
-struct Started {
+struct StartedOn {
   quorin::testing::RunningProgram running;
   std::string window;
 };
 
-Started start_on(const TempDir& home, const std::filesystem::path& folder) {
-  Started s;
+StartedOn start_on(const TempDir& home, const std::filesystem::path& folder) {
+  StartedOn s;
   s.running = quorin::testing::start_program(QUORIN_BINARY, {folder.string()}, home.path().string(),
                                              quorin::testing::program_home_env(home.path().string()));
   s.window = window_of(s.running.pid);
@@ -51,7 +51,7 @@ TEST(LinuxKeys, DeleteTrashesTheCursorItemAndUndoBringsItBack) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
   const auto a = home.write("files/a.txt", "a");
-  Started s = start_on(home, home.path() / "files");
+  StartedOn s = start_on(home, home.path() / "files");
   ASSERT_FALSE(s.window.empty()) << quorin::testing::finish_program(s.running).err;
 
   xdotool({"key", "--delay", "100", "Down", "Delete"});
@@ -74,7 +74,7 @@ TEST(LinuxKeys, ControlHShowsHiddenItemsAndAltArrowsWalkTheHistory) {
   TempDir home;
   home.mkdir("files/.secret/deep");
   home.mkdir("files/visible");
-  Started s = start_on(home, home.path() / "files");
+  StartedOn s = start_on(home, home.path() / "files");
   ASSERT_FALSE(s.window.empty()) << quorin::testing::finish_program(s.running).err;
 
   xdotool({"key", "--delay", "300", "ctrl+h", "Home", "Return", "Home", "Return", "alt+Left", "alt+Left",
@@ -95,7 +95,7 @@ TEST(LinuxKeys, ShiftF10OpensTheCursorItemsMenu) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   TempDir home;
   const auto b = home.write("files/b.txt", "b");
-  Started s = start_on(home, home.path() / "files");
+  StartedOn s = start_on(home, home.path() / "files");
   ASSERT_FALSE(s.window.empty()) << quorin::testing::finish_program(s.running).err;
 
   xdotool({"key", "--delay", "200", "Down", "shift+F10"});

@@ -27,8 +27,8 @@ using quorin::testing::xdotool;
 
 // The first row of a details list at the default metrics and scale 1 (see
 // the pointer click test): y 86..108, its name 54 px in.
-constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowX;
+using quorin::testing::kFirstRowY;
 
 std::optional<std::string> clipboard_text() {
   const auto read = run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-selection", "clipboard", "-o"});

@@ -22,6 +22,7 @@
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -34,23 +35,13 @@ using quorin::testing::xdotool;
 // With the sidebar closed the pane starts 2 px in; the first details row
 // spans y 86..108 and each next one 22 px lower; 80 px into the pane lies
 // on a short name.
-constexpr int kNameX = 82;
-constexpr int kFirstRowY = 97;
+constexpr int kShortNameX = 82;
+using quorin::testing::kFirstRowY;
 constexpr int kSecondRowY = 119;
 
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
+using quorin::testing::windowed;
 
-// Polls (bounded: the program runs in its own time) until `holds`.
-bool within(std::chrono::milliseconds limit, const std::function<bool()>& holds) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (holds()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return holds();
-}
+using quorin::testing::within;
 
 // Waits, a bounded time, for the file to leave its folder.
 bool gone_within(const std::filesystem::path& file) {
@@ -78,14 +69,14 @@ Running start_on(const TempDir& home, const std::string& folder) {
   return r;
 }
 
-// Drags the item whose name lies at (kNameX, from_y) onto the row at to_y,
+// Drags the item whose name lies at (kShortNameX, from_y) onto the row at to_y,
 // in steps, as a hand would.
 void drag_row(const std::string& window, int from_y, int to_y) {
-  const std::string x = std::to_string(kNameX);
+  const std::string x = std::to_string(kShortNameX);
   xdotool({"mousemove", "--window", window, x, std::to_string(from_y), "mousedown", "1"});
   for (int step = 1; step <= 6; ++step) {
     const int y = from_y + (to_y - from_y) * step / 6;
-    xdotool({"mousemove", "--window", window, std::to_string(kNameX + step), std::to_string(y)});
+    xdotool({"mousemove", "--window", window, std::to_string(kShortNameX + step), std::to_string(y)});
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
   xdotool({"mouseup", "1"});
@@ -137,7 +128,7 @@ TEST(NewItemsWindow, ATabShowingTheDropFolderSelectsTheDroppedCopy) {
   ASSERT_FALSE(r.window.empty()) << quorin::testing::finish_program(r.program).err;
 
   // The middle button opens "box" (the first row) in a tab behind this one.
-  xdotool({"mousemove", "--window", r.window, std::to_string(kNameX), std::to_string(kFirstRowY), "click", "2"});
+  xdotool({"mousemove", "--window", r.window, std::to_string(kShortNameX), std::to_string(kFirstRowY), "click", "2"});
   settle();
   drag_row(r.window, kSecondRowY, kFirstRowY);
   const bool copied = within(std::chrono::seconds(5), [&] { return std::filesystem::exists(files / "box/note.txt"); });

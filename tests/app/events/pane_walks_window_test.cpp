@@ -29,9 +29,7 @@ using quorin::testing::settled;
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
+using quorin::testing::windowed;
 
 // The program on a session of the given tab lines ("T …" each, the last
 // one active), its sidebar closed, drawn and still.

@@ -23,8 +23,8 @@ using quorin::testing::TempDir;
 // The first row of a details list at the default metrics and scale 1: the
 // panes start 2 px in; tab strip 30, navigation band 28, 4 px and the
 // 22-px column header put it at y 86..108; its name starts 54 px in.
-constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowX;
+using quorin::testing::kFirstRowY;
 
 // Starts the program on `folder`, double-clicks the first row, presses the
 // keys (if any), closes the window as the window manager does, and gives

@@ -30,8 +30,8 @@ using quorin::testing::xdotool;
 // The first row of the left pane's details list at the default metrics
 // (see the pointer click test); the right pane's middle and a point low in
 // its left part, far from the pointer and its count badge.
-constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowX;
+using quorin::testing::kFirstRowY;
 constexpr int kPreviewX = 736;
 constexpr int kPreviewY = 330;
 constexpr int kFarX = 600;

@@ -10,6 +10,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -18,15 +19,7 @@ using quorin::testing::TempDir;
 using quorin::testing::window_of;
 using quorin::testing::xdotool;
 
-// Waits, a bounded time, for the file to leave its folder.
-bool left_within(const std::filesystem::path& file, std::chrono::seconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (std::filesystem::exists(file)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using quorin::testing::left_within;
 
 // Two of three files are selected, the folder is refreshed with Control+R,
 // and Delete then moves exactly those two to the Trash: the

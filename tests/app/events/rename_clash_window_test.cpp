@@ -11,6 +11,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -18,15 +19,7 @@ namespace {
 using quorin::testing::TempDir;
 using quorin::testing::xdotool;
 
-// Polls (bounded: the program works in its own time) until `holds`.
-bool within(std::chrono::milliseconds limit, const std::function<bool()>& holds) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (holds()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return holds();
-}
+using quorin::testing::within;
 
 // F2 on a.txt, "b" over the selected stem and Enter: b.txt is taken, so
 // the window asks whether to rename to "b (2).txt". Nothing is renamed

@@ -24,6 +24,7 @@
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/dirstats_counts.h"
 
 namespace quorin::app {
 namespace {
@@ -37,12 +38,10 @@ using quorin::testing::xdotool;
 
 // With the sidebar closed the first details row spans y 86..108; its name
 // cell starts 2 px in, and a name no wider than 200 px ends within 260 px.
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowY;
 constexpr int kNameCellEnd = 260;
 
-bool windowed() {
-  return std::getenv("DISPLAY") != nullptr && run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status == 0;
-}
+using quorin::testing::windowed;
 
 // The program on the folder, its quick bar off and its sidebar closed,
 // drawn and still; `press` gets the window and its picture's row reader.
@@ -86,9 +85,7 @@ std::optional<Mark> rightmost_mark(const RowReader& row_at, int y, int x0, int x
   return Mark{left, right};
 }
 
-void click_at(const std::string& window, int x, int y) {
-  xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
-}
+using quorin::testing::click_at;
 
 // The history of the only tab of the session its exit wrote (a place
 // inside an archive is kept as the folder holding the archive).
@@ -121,19 +118,7 @@ TEST(RowPressWindow, APressOnTheChipAfterAnArchivesNameEntersIt) {
   }
 }
 
-// dirstats.ini's "<folders> <files> <size>" for a path ("d = <modified>
-// <stored> <folders> <files> <size> <path>").
-std::string counts_line(const std::string& file, const std::string& path) {
-  std::istringstream lines(file);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("d = ") || !line.ends_with(" " + path)) continue;
-    std::istringstream fields(line.substr(4));
-    std::string modified, stored, folders, files, size;
-    fields >> modified >> stored >> folders >> files >> size;
-    return folders + " " + files + " " + size;
-  }
-  return {};
-}
+using quorin::testing::counts_line;
 
 // A folder's size counted when the window opened goes stale when a file
 // lands deeper inside (its own time does not change). A press on its Size

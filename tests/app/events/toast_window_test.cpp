@@ -15,6 +15,7 @@
 #include "support/x11_pixels.h"
 #include "support/x11_window_close.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -26,18 +27,10 @@ using quorin::testing::xdotool;
 
 // The first row of a details list at the default metrics and scale 1 (see
 // the pointer click test).
-constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowX;
+using quorin::testing::kFirstRowY;
 
-// Polls (bounded: the program runs in its own time) until `holds`.
-bool within(std::chrono::milliseconds limit, const std::function<bool()>& holds) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (holds()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return holds();
-}
+using quorin::testing::within;
 
 // Copying a file twice stacks two toasts at the bottom centre, the newer
 // below. With the pointer resting on one, neither expires; once it leaves

@@ -11,6 +11,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/wait_until.h"
 
 namespace quorin::app {
 namespace {
@@ -19,14 +20,7 @@ using quorin::testing::TempDir;
 using quorin::testing::window_of;
 using quorin::testing::xdotool;
 
-bool left_within(const std::filesystem::path& file, std::chrono::seconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (std::filesystem::exists(file)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using quorin::testing::left_within;
 
 void keys_then_settle(const std::string& window, std::vector<std::string> keys) {
   std::vector<std::string> args = {"key", "--window", window, "--delay", "100"};

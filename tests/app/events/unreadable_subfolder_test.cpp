@@ -12,6 +12,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xdotool.h"
+#include "support/picture_compare.h"
 
 namespace quorin::app {
 namespace {
@@ -28,15 +29,7 @@ std::string toast_band(const std::string& window, const std::filesystem::path& f
   return shot.status == 0 ? file.string() : std::string();
 }
 
-// How many pixels differ between two pictures of the same size.
-long differing_pixels(const std::string& a, const std::string& b) {
-  const auto result = run_program("/usr/bin/compare", {"-metric", "AE", a, b, "null:"});
-  try {
-    return std::stol(result.err);
-  } catch (...) {
-    return -1;
-  }
-}
+using quorin::testing::differing_pixels;
 
 // Expanding a sub-folder that cannot be read brings up a toast (and the
 // folder closes again) instead of showing it as an empty folder.

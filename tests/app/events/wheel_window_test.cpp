@@ -29,8 +29,8 @@ using quorin::testing::xdotool;
 
 // A point in the first row of a details list at the default metrics (see
 // the pointer-click tests).
-constexpr int kFirstRowX = quorin::testing::kSidebarRoom + 80;
-constexpr int kFirstRowY = 97;
+using quorin::testing::kFirstRowX;
+using quorin::testing::kFirstRowY;
 // A point in the last row of a list scrolled to its end: just above the
 // toolbar band at the pane's bottom.
 constexpr int kAboveBottom = 50;

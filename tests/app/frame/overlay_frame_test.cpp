@@ -26,7 +26,7 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::uint32_t kW = 900, kH = 560;
+constexpr std::uint32_t kOverlayW = 900, kOverlayH = 560;
 
 int channel_gap(const std::array<int, 3>& a, const std::array<int, 3>& b) {
   return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -37,7 +37,7 @@ int redness(const std::vector<std::uint8_t>& image, const ui::Rect& r) {
   int most = -255;
   for (float y = r.y; y < r.y + r.height; ++y) {
     for (float x = r.x; x < r.x + r.width; ++x) {
-      const auto p = quorin::testing::pixel_at(image, kW, x, y);
+      const auto p = quorin::testing::pixel_at(image, kOverlayW, x, y);
       most = std::max(most, p[0] - std::max(p[1], p[2]));
     }
   }
@@ -56,15 +56,15 @@ TEST(OverlayFrame, TheContextMenuCoversAPermanentDeleteConfirmation) {
   tabs.shape_label = [&fonts](std::string_view s) {
     return std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, s));
   };
-  ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kW));
+  ui::UiState ui = ui::new_ui_state(tabs, (dir.path() / "files").string(), [] {}, static_cast<float>(kOverlayW));
   ui::Tab& tab = ui::active_tab(ui::focused_pane(ui));
   ui::ensure_rows_shaped(tab, tabs, 0, tab.rows.size());
 
   ui::open_confirm_dialog(ui, ui::ConfirmKind::delete_permanently, "Permanently delete these 3 items?", "", nullptr);
   ui::shape_confirm_dialog(ui.confirm_dialog, fonts);
   ui.confirm_dialog.fade = 1;
-  const ui::Rect dialog = ui::confirm_dialog_rect(ui.confirm_dialog, kW, kH);
-  const auto buttons = ui::confirm_dialog_button_rects(ui.confirm_dialog, kW, kH);
+  const ui::Rect dialog = ui::confirm_dialog_rect(ui.confirm_dialog, kOverlayW, kOverlayH);
+  const auto buttons = ui::confirm_dialog_button_rects(ui.confirm_dialog, kOverlayW, kOverlayH);
 
   // A menu over the dialog's top-left part, its submenu open beside it and
   // ending above the buttons.
@@ -79,24 +79,25 @@ TEST(OverlayFrame, TheContextMenuCoversAPermanentDeleteConfirmation) {
   ui.context_menu.texts = ui::shape_context_menu_texts(fonts);
   ui.context_menu.open_path = {2};
   ui.context_menu.open_anim = 1;
-  const std::vector<ui::MenuPanel> panels = ui::layout_menu_panels(ui.context_menu, kW, kH);
+  const std::vector<ui::MenuPanel> panels = ui::layout_menu_panels(ui.context_menu, kOverlayW, kOverlayH);
   ASSERT_EQ(panels.size(), 2u);
   for (const ui::MenuPanel& p : panels) ASSERT_LT(p.y + p.height, buttons[0].y) << "the menu must leave the buttons free";
 
-  const auto both = frames.render(ui, kW, kH);
+  const auto both = frames.render(ui, kOverlayW, kOverlayH);
   ASSERT_TRUE(both);
-  EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "overlay_frame.png", *both, kW, kH));
+  EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "overlay_frame.png", *both, kOverlayW,
+                                              kOverlayH));
   ui::UiState menu_only_state = std::move(ui);
   menu_only_state.confirm_dialog.open = false;
   menu_only_state.confirm_dialog.fade = 0;
-  const auto menu_only = frames.render(menu_only_state, kW, kH);
+  const auto menu_only = frames.render(menu_only_state, kOverlayW, kOverlayH);
   ASSERT_TRUE(menu_only);
   ui::UiState dialog_only_state = std::move(menu_only_state);
   dialog_only_state.confirm_dialog.open = true;
   dialog_only_state.confirm_dialog.fade = 1;
   dialog_only_state.context_menu.open = false;
   dialog_only_state.context_menu.open_anim = 0;
-  const auto dialog_only = frames.render(dialog_only_state, kW, kH);
+  const auto dialog_only = frames.render(dialog_only_state, kOverlayW, kOverlayH);
   ASSERT_TRUE(dialog_only);
 
   // Where a panel lies over the dialog, the frame is the menu's alone,
@@ -107,11 +108,11 @@ TEST(OverlayFrame, TheContextMenuCoversAPermanentDeleteConfirmation) {
     const float y0 = std::max(p.y, dialog.y) + 3, y1 = std::min(p.y + p.height, dialog.y + dialog.height) - 3;
     for (float y = y0; y < y1; y += 2) {
       for (float x = x0; x < x1; x += 2) {
-        const auto seen = quorin::testing::pixel_at(*both, kW, x, y);
-        const auto menu = quorin::testing::pixel_at(*menu_only, kW, x, y);
+        const auto seen = quorin::testing::pixel_at(*both, kOverlayW, x, y);
+        const auto menu = quorin::testing::pixel_at(*menu_only, kOverlayW, x, y);
         EXPECT_LE(channel_gap(seen, menu), 3) << "at " << x << "," << y;
         ++overlap_points;
-        dialog_showed += channel_gap(quorin::testing::pixel_at(*dialog_only, kW, x, y), menu) > 30;
+        dialog_showed += channel_gap(quorin::testing::pixel_at(*dialog_only, kOverlayW, x, y), menu) > 30;
       }
     }
   }

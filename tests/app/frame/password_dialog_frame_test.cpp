@@ -19,7 +19,7 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::uint32_t kW = 800, kH = 520;
+constexpr std::uint32_t kDialogW = 800, kDialogH = 520;
 
 using i18n::TextId;
 
@@ -42,7 +42,7 @@ std::vector<std::array<int, 3>> field_pixels(const std::vector<std::uint8_t>& im
   std::vector<std::array<int, 3>> out;
   for (float y = field.y + 2; y < field.y + field.height - 2; ++y) {
     for (float x = field.x + 2; x < field.x + field.width - 2; ++x) {
-      out.push_back(quorin::testing::pixel_at(image, kW, x, y));
+      out.push_back(quorin::testing::pixel_at(image, kDialogW, x, y));
     }
   }
   return out;
@@ -54,24 +54,24 @@ TEST(PasswordDialogFrame, TheTypedPasswordShowsAsBulletsOnly) {
   quorin::testing::OffscreenFrames frames(fonts);
   ASSERT_TRUE(frames.ready());
   ui::TabContext tabs;
-  ui::UiState ui = ui::new_ui_state(tabs, "/nowhere", [] {}, static_cast<float>(kW));
+  ui::UiState ui = ui::new_ui_state(tabs, "/nowhere", [] {}, static_cast<float>(kDialogW));
   ui::ArchivePasswordDialog& dialog = ui.archive_password_dialog;
   dialog.open = true;
   dialog.appear = 1;
   dialog.texts = password_texts(fonts);
-  const ui::Rect field = ui::archive_password_field_rect(dialog, kW, kH);
+  const ui::Rect field = ui::archive_password_field_rect(dialog, kDialogW, kDialogH);
 
   const auto render_typed = [&](std::string_view typed, bool secret) {
     ui::close_archive_password_dialog(dialog);
     dialog.open = true;
     dialog.password.secret = secret;
     text::insert_text(dialog.password, typed, fonts);
-    return frames.render(ui, kW, kH);
+    return frames.render(ui, kDialogW, kDialogH);
   };
   const auto typed = render_typed("hunter2", true);
   ASSERT_TRUE(typed);
   EXPECT_TRUE(quorin::testing::write_rgba_png(std::filesystem::current_path() / "password_dialog_frame.png", *typed,
-                                              kW, kH));
+                                              kDialogW, kDialogH));
   // Another password of the same length looks the same: nothing of the
   // typed characters reaches the screen. The same text in a plain field
   // shows, and looks different.

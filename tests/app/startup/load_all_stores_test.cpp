@@ -30,7 +30,7 @@
 namespace quorin::app {
 namespace {
 
-constexpr std::int64_t kNow = 1'700'000'000;
+constexpr std::int64_t kLoadTime = 1'700'000'000;
 // The identity the fixed random bytes give.
 constexpr std::string_view kIdentity = "abababababababababababababababab";
 // config.ini in its current form, so applying it leaves the settings clean.
@@ -46,7 +46,7 @@ struct World {
 
   StartupServices services() {
     return {
-        .unix_now = [] { return kNow; },
+        .unix_now = [] { return kLoadTime; },
         .env = [this](std::string_view name) -> std::optional<std::string> {
           auto it = env.find(name);
           if (it == env.end()) return std::nullopt;
@@ -240,7 +240,7 @@ TEST_F(LoadAllStores, TheTermsAndDoNotTrackDecideWhatStarts) {
     load(world);
     const std::string label = std::string(config) + " DO_NOT_TRACK=" + do_not_track.value_or("<unset>");
     EXPECT_EQ(world.threads_started, threads) << label;
-    EXPECT_EQ(store::last_update_check(), checked ? kNow : 0) << label;
+    EXPECT_EQ(store::last_update_check(), checked ? kLoadTime : 0) << label;
     EXPECT_EQ(store::telemetry_id(), identity ? kIdentity : "") << label;
     // What the checks decided reaches config.ini on the next save.
     EXPECT_EQ(store::settings_dirty(), checked || identity) << label;

@@ -10,17 +10,17 @@
 namespace quorin::app {
 namespace {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 using quorin::testing::TempDir;
 
 TEST(AppBundle, IsFoundByTheThreeFolderNamesAboveTheExecutable) {
   struct Row {
     const char* executable;
-    std::optional<fs::path> bundle;
+    std::optional<stdfs::path> bundle;
   };
   for (const auto& [executable, bundle] : {
-           Row{"/Apps/quorin.app/Contents/MacOS/quorin", fs::path("/Apps/quorin.app")},
-           Row{"/x.app/Contents/MacOS/quorin", fs::path("/x.app")},
+           Row{"/Apps/quorin.app/Contents/MacOS/quorin", stdfs::path("/Apps/quorin.app")},
+           Row{"/x.app/Contents/MacOS/quorin", stdfs::path("/x.app")},
            Row{"/usr/bin/quorin", std::nullopt},
            Row{"/Apps/quorin/Contents/MacOS/quorin", std::nullopt},  // no extension
            Row{"/Apps/quorin.App/Contents/MacOS/quorin", std::nullopt},
@@ -34,30 +34,30 @@ TEST(AppBundle, IsFoundByTheThreeFolderNamesAboveTheExecutable) {
 
 TEST(AppBundle, LeftoversBesideABundleGoAndNothingElseDoes) {
   TempDir root;
-  const fs::path apps = root.path() / "Apps";
+  const stdfs::path apps = root.path() / "Apps";
   root.write("Apps/quorin.app/Contents/MacOS/quorin", "x");
   root.write("Apps/.quorin.old.app/Contents/MacOS/quorin", "old");
   root.write("Apps/.quorin-update/update.dmg", "image");
   root.write("Apps/keep.txt", "mine");
   remove_update_leftovers(apps / "quorin.app/Contents/MacOS/quorin");
-  EXPECT_FALSE(fs::exists(apps / ".quorin.old.app"));
-  EXPECT_FALSE(fs::exists(apps / ".quorin-update"));
-  EXPECT_TRUE(fs::exists(apps / "quorin.app/Contents/MacOS/quorin"));
-  EXPECT_TRUE(fs::exists(apps / "keep.txt"));
+  EXPECT_FALSE(stdfs::exists(apps / ".quorin.old.app"));
+  EXPECT_FALSE(stdfs::exists(apps / ".quorin-update"));
+  EXPECT_TRUE(stdfs::exists(apps / "quorin.app/Contents/MacOS/quorin"));
+  EXPECT_TRUE(stdfs::exists(apps / "keep.txt"));
 
   // Nothing left to remove is not an error either.
   remove_update_leftovers(apps / "quorin.app/Contents/MacOS/quorin");
-  EXPECT_TRUE(fs::exists(apps / "keep.txt"));
+  EXPECT_TRUE(stdfs::exists(apps / "keep.txt"));
 }
 
 TEST(AppBundle, ALinkInPlaceOfALeftoverIsRemovedNotFollowed) {
   TempDir root;
-  const fs::path precious = root.write("precious/file.txt", "keep");
+  const stdfs::path precious = root.write("precious/file.txt", "keep");
   root.write("Apps/quorin.app/Contents/MacOS/quorin", "x");
-  fs::create_directory_symlink(precious.parent_path(), root.path() / "Apps/.quorin-update");
+  stdfs::create_directory_symlink(precious.parent_path(), root.path() / "Apps/.quorin-update");
   remove_update_leftovers(root.path() / "Apps/quorin.app/Contents/MacOS/quorin");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(root.path() / "Apps/.quorin-update")));
-  EXPECT_TRUE(fs::exists(precious));
+  EXPECT_FALSE(stdfs::exists(stdfs::symlink_status(root.path() / "Apps/.quorin-update")));
+  EXPECT_TRUE(stdfs::exists(precious));
 }
 
 TEST(AppBundle, AnExecutableOutsideABundleRemovesNothing) {
@@ -66,8 +66,8 @@ TEST(AppBundle, AnExecutableOutsideABundleRemovesNothing) {
   root.write("bin/.quorin-update/update.dmg", "image");
   root.write(".quorin.old.app/file", "old");
   remove_update_leftovers(root.path() / "bin/quorin");
-  EXPECT_TRUE(fs::exists(root.path() / "bin/.quorin-update/update.dmg"));
-  EXPECT_TRUE(fs::exists(root.path() / ".quorin.old.app/file"));
+  EXPECT_TRUE(stdfs::exists(root.path() / "bin/.quorin-update/update.dmg"));
+  EXPECT_TRUE(stdfs::exists(root.path() / ".quorin.old.app/file"));
 }
 
 }  // namespace

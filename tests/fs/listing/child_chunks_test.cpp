@@ -71,7 +71,7 @@ ChildLoadResult run_job(const std::string& path) {
 }
 
 TEST(DirLoadJob, AResultCarriesHowItsListingEnded) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("open/file.txt", "x");
   dir.mkdir("locked/inside");
   const ChildLoadResult listed = run_job((dir.path() / "open").string());

@@ -27,7 +27,7 @@ struct Harness {
 };
 
 TEST(CwdLoad, SendsTheListingWithItsGenerationThenWakes) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("a.txt", "x");
   dir.mkdir("sub");
   Harness h;
@@ -43,7 +43,7 @@ TEST(CwdLoad, SendsTheListingWithItsGenerationThenWakes) {
 }
 
 TEST(CwdLoad, AFailedListingArrivesAsItsStatus) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   Harness h;
   cwd_load_main(h.job((dir.path() / "gone").string(), 7));
   const auto result = h.channel->try_recv();
@@ -124,7 +124,7 @@ TEST(ListForNewTab, NetworkPathsAreLeftToTheBackground) {
   EXPECT_EQ(slow.listing.status, kListed);
   EXPECT_TRUE(slow.listing.entries.empty());
 
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("a.txt", "x");
   const auto local = list_for_new_tab(dir.path().string());
   EXPECT_FALSE(local.in_background);

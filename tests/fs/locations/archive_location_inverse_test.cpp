@@ -49,7 +49,7 @@ TEST(ArchiveLocationInverse, BuildingAndParsingUndoEachOther) {
     if (const auto location = archive_location(archive, inner)) {
       ++buildable;
       EXPECT_EQ(parse_archive_location(*location), (ArchiveParts{.archive = archive, .inner = inner}))
-          << testing::PrintToString(archive) << " " << testing::PrintToString(inner);
+          << ::testing::PrintToString(archive) << " " << ::testing::PrintToString(inner);
       if (built.size() < 64) built.push_back(*location);
     }
     // build(parse(text)) == text for every text the parser takes.
@@ -57,7 +57,7 @@ TEST(ArchiveLocationInverse, BuildingAndParsingUndoEachOther) {
                              (random() % 8 == 0 ? "" : "\x02") + random_text(random, 4);
     if (const auto parts = parse_archive_location(text)) {
       ++parsed;
-      EXPECT_EQ(archive_location(parts->archive, parts->inner), text) << testing::PrintToString(text);
+      EXPECT_EQ(archive_location(parts->archive, parts->inner), text) << ::testing::PrintToString(text);
     }
   }
   // The generator reaches both sides often enough to mean something.
@@ -67,9 +67,9 @@ TEST(ArchiveLocationInverse, BuildingAndParsingUndoEachOther) {
 
 TEST(ArchiveLocationInverse, WhatOneSideRefusesTheOtherRefusesToo) {
   for (const std::string& archive : {"/x/a\0.zip"s, "/x/\xFF.zip"s, "/x/\xC3"s, ""s}) {
-    EXPECT_EQ(archive_location(archive, "docs"), std::nullopt) << testing::PrintToString(archive);
+    EXPECT_EQ(archive_location(archive, "docs"), std::nullopt) << ::testing::PrintToString(archive);
     EXPECT_EQ(parse_archive_location("\x01" "ar:" + archive + "\x02" "docs"), std::nullopt)
-        << testing::PrintToString(archive);
+        << ::testing::PrintToString(archive);
   }
   EXPECT_EQ(archive_location("/x/a.zip", "d\xFF"), std::nullopt);
 }

@@ -43,7 +43,7 @@ class ThisPcTest : public ::testing::Test {
     return it == entries.end() ? nullptr : &*it;
   }
 
-  testing::EnglishTexts english_;
+  quorin::testing::EnglishTexts english_;
   std::uint8_t saved_mode_ = store::visibility_mode();
 };
 

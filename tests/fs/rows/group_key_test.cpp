@@ -21,7 +21,7 @@ class LocalZone {
   ~LocalZone() { tzset(); }
 
  private:
-  testing::EnvGuard env_;
+  quorin::testing::EnvGuard env_;
 };
 
 std::int64_t local_time(int year, int month, int day, int hour, int minute) {

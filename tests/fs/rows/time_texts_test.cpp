@@ -22,7 +22,7 @@ class ZoneGuard {
     ~Reread() { tzset(); }
   };
   Reread reread_;  // destroyed after env_ has restored TZ
-  testing::EnvGuard env_;
+  quorin::testing::EnvGuard env_;
 };
 
 // Central European time as a POSIX rule, so no zone database is needed:

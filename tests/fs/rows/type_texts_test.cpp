@@ -13,7 +13,7 @@
 namespace quorin::fs {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 TEST(FileTypeLabel, LastExtensionUpperCased) {
   EnglishTexts english;

@@ -9,7 +9,7 @@
 namespace quorin::fs {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 DirEntry entry(const std::string& folder, std::string name, bool is_folder, std::uint64_t size = 1) {
   DirEntry e;

@@ -89,7 +89,7 @@ class ParentFolderTest : public ::testing::Test {
     dir.write("top/other.txt", "x");
   }
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   quorin::testing::TempDir dir;
   TabContext ctx;
 };

@@ -18,9 +18,9 @@
 namespace quorin::fs {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
-DirEntry entry(std::string name, bool folder) {
+DirEntry entry_in_d(std::string name, bool folder) {
   DirEntry e;
   e.path = "/d/" + name;
   e.name = std::move(name);
@@ -44,7 +44,8 @@ TEST(FileTab, IdsAndGenerationsAreConsecutiveSerials) {
 TEST(FileTab, AFolderTabsDefaults) {
   EnglishTexts english;
   const TabContext ctx;
-  const FileTab tab = build_file_tab(ctx, "/d", {entry("b.txt", false), entry("a", true), entry("C.txt", false)});
+  const FileTab tab =
+      build_file_tab(ctx, "/d", {entry_in_d("b.txt", false), entry_in_d("a", true), entry_in_d("C.txt", false)});
   EXPECT_EQ(tab.sort_key, SortKey::Name);
   EXPECT_EQ(tab.history, std::vector<Location>{"/d"});
   EXPECT_EQ(tab.history_index, 0U);
@@ -171,7 +172,7 @@ TEST(TabStatus, AnArchiveListingCutShortCountsAsALowerBound) {
 
 TEST(TabStatus, AFailedListingStopsTheTrailAtTheLastFolderThatExists) {
   EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string gone = dir.mkdir("gone").string();
   const TabContext ctx;
   FileTab tab = build_file_tab(ctx, gone, {});
@@ -189,7 +190,7 @@ TEST(TabStatus, AFailedListingStopsTheTrailAtTheLastFolderThatExists) {
 
 TEST(FileTabFromSession, ListsAFolderAtOnce) {
   EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("a.txt", "x");
   dir.mkdir("sub");
   const TabContext ctx;
@@ -205,7 +206,7 @@ TEST(FileTabFromSession, ListsAFolderAtOnce) {
 
 TEST(FileTabFromSession, AMissingFolderShowsItsStatus) {
   EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const TabContext ctx;
   const FileTab tab = file_tab_from_session(ctx, (dir.path() / "gone").string());
   EXPECT_EQ(tab.listing_status, kListingNotFound);
@@ -225,14 +226,14 @@ TEST(FileTabFromSession, ANetworkPathLoadsInTheBackground) {
 TEST(FileTab, SetEntriesReplacesTheListingAndDropsTheSelection) {
   EnglishTexts english;
   const TabContext ctx;
-  FileTab tab = build_file_tab(ctx, "/d", {entry("a", false)});
+  FileTab tab = build_file_tab(ctx, "/d", {entry_in_d("a", false)});
   tab.selection = {"/d/a"};
   tab.cursor = "/d/a";
   tab.range_anchor = "/d/a";
   tab.changes.clear();
   ListingExtra extra;
   extra.hidden_count = 2;
-  set_entries(tab, {entry("X", false), entry("y", true)}, extra);
+  set_entries(tab, {entry_in_d("X", false), entry_in_d("y", true)}, extra);
   EXPECT_EQ(tab.sort_names, (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(tab.children.at("/d"), (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(tab.listing_extra.hidden_count, 2U);
@@ -247,7 +248,7 @@ TEST(FileTab, SetEntriesReplacesTheListingAndDropsTheSelection) {
 // entries must not sort by the old names' keys, and appended entries sort in.
 TEST(FileTab, SortsByTheCurrentNamesAfterTheListingChanges) {
   const TabContext ctx;
-  FileTab tab = build_file_tab(ctx, "/d", {entry("b", false), entry("a", false)});
+  FileTab tab = build_file_tab(ctx, "/d", {entry_in_d("b", false), entry_in_d("a", false)});
   const auto order = [&] {
     std::vector<std::uint32_t> out;
     for (const ViewRow& row : tab.rows) out.push_back(row.entry);
@@ -255,10 +256,10 @@ TEST(FileTab, SortsByTheCurrentNamesAfterTheListingChanges) {
   };
   rebuild_view(tab);
   EXPECT_EQ(order(), (std::vector<std::uint32_t>{1, 0}));
-  set_entries(tab, {entry("a", false), entry("z", false)}, {});
+  set_entries(tab, {entry_in_d("a", false), entry_in_d("z", false)}, {});
   rebuild_view(tab);
   EXPECT_EQ(order(), (std::vector<std::uint32_t>{0, 1}));
-  tab.entries.push_back(entry("m", false));
+  tab.entries.push_back(entry_in_d("m", false));
   tab.sort_names.push_back("m");
   tab.children.at("/d").push_back(2);
   rebuild_view(tab);

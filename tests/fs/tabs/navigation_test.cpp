@@ -15,7 +15,7 @@
 namespace quorin::fs {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 class NavigationTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class NavigationTest : public ::testing::Test {
   }
 
   EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   TabContext ctx;
 };
 

@@ -19,7 +19,7 @@
 namespace quorin::fs {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 class RefreshInPlace : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 namespace quorin::fs {
 namespace {
 
-DirEntry entry(const std::string& name, bool folder = false) {
+DirEntry entry_in_f(const std::string& name, bool folder = false) {
   DirEntry e;
   e.name = name;
   e.path = "/f/" + name;
@@ -21,7 +21,7 @@ DirEntry entry(const std::string& name, bool folder = false) {
 // A tab on "/f" with one row per name, in the order given.
 FileTab tab_of(std::initializer_list<const char*> names) {
   std::vector<DirEntry> entries;
-  for (const char* name : names) entries.push_back(entry(name));
+  for (const char* name : names) entries.push_back(entry_in_f(name));
   return build_file_tab(TabContext{}, "/f", std::move(entries));
 }
 
@@ -33,7 +33,8 @@ std::string selected(const FileTab& tab) {
 
 // Entries a b c d; the rows show them sorted by name; "d" is filtered out.
 FileTab tab_of_four() {
-  FileTab tab = build_file_tab(TabContext{}, "/f", {entry("c"), entry("a"), entry("d"), entry("b")});
+  FileTab tab =
+      build_file_tab(TabContext{}, "/f", {entry_in_f("c"), entry_in_f("a"), entry_in_f("d"), entry_in_f("b")});
   std::erase_if(tab.rows, [&](const ViewRow& r) { return tab.entries[r.entry].name == "d"; });
   return tab;
 }
@@ -79,7 +80,7 @@ TEST(Selection, ExtendingWithoutAnchorOrFocusSelectsTheItemAlone) {
 }
 
 TEST(Selection, AFolderIsSelectedWithItsLoadedDescendants) {
-  std::vector<DirEntry> entries = {entry("top", true), entry("x")};
+  std::vector<DirEntry> entries = {entry_in_f("top", true), entry_in_f("x")};
   FileTab tab = build_file_tab(TabContext{}, "/f", std::move(entries));
   DirEntry child;
   child.path = "/f/top/child";
@@ -111,7 +112,7 @@ TEST(Selection, MoveCursorClampsToTheRows) {
 
 TEST(Selection, GroupStateLooksAtTheFirst2048Rows) {
   std::vector<DirEntry> entries;
-  for (int i = 0; i < 3000; ++i) entries.push_back(entry("n" + std::to_string(10000 + i)));
+  for (int i = 0; i < 3000; ++i) entries.push_back(entry_in_f("n" + std::to_string(10000 + i)));
   FileTab tab = build_file_tab(TabContext{}, "/f", std::move(entries));
   tab.groups = {RowGroup{.key = GroupKey::other(), .first_row = 0, .row_count = 3000, .member_count = 3000}};
   EXPECT_EQ(group_selection_state(tab, 0), 0);

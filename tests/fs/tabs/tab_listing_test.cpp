@@ -21,8 +21,8 @@ namespace quorin::fs {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::EnglishTexts;
-using testing::HeldLister;
+using quorin::testing::EnglishTexts;
+using quorin::testing::HeldLister;
 
 class TabListingTest : public ::testing::Test {
  protected:
@@ -36,7 +36,7 @@ class TabListingTest : public ::testing::Test {
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
 
   EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   HeldLister held;
   TabContext slow;   // nothing lands while the navigation waits
   TabContext quick;  // everything does
@@ -115,7 +115,7 @@ TEST_F(TabListingTest, TheRememberedCursorWaitsForTheListing) {
 // A handoff given a wake-up after its listing arrived wakes at once; one
 // given it before wakes on arrival.
 TEST(ListingHandoff, TheWakeUpComesWhicheverIsFirst) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("x.txt", "x");
   for (const bool wake_first : {true, false}) {
     HeldLister held;

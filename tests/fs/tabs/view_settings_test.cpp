@@ -21,7 +21,7 @@ class ViewSettingsTest : public ::testing::Test {
     store::view_ownership.reset();
     store::reset_folder_views_for_tests();
   }
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   FileTab tab = build_file_tab(TabContext{}, "/d", {});
 };
 

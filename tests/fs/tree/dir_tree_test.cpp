@@ -28,7 +28,7 @@ struct TreeFixture {
                false};
 };
 
-void make_folders(const testing::TempDir& dir, std::string_view parent, std::size_t count) {
+void make_folders(const quorin::testing::TempDir& dir, std::string_view parent, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) dir.mkdir(std::string(parent) + "/d" + std::to_string(i));
 }
 
@@ -40,9 +40,9 @@ TEST(DirTree, KeepsTheFirstHundredByNaturalOrderAndCountsTheRest) {
   for (const Case c : {Case{150, 50}, Case{5000, 4900}}) {
     SCOPED_TRACE(c.folders);
     // Thousands of folders are made and removed far faster in memory.
-    testing::EnvGuard env;
+    quorin::testing::EnvGuard env;
     if (std::filesystem::is_directory("/dev/shm")) env.set("TMPDIR", "/dev/shm");
-    testing::TempDir dir;
+    quorin::testing::TempDir dir;
     make_folders(dir, "top", c.folders);
     dir.write("top/file.txt", "x");
     dir.mkdir("top/d7/inner");
@@ -73,7 +73,7 @@ TEST(DirTree, KeepsTheFirstHundredByNaturalOrderAndCountsTheRest) {
 }
 
 TEST(DirTree, HiddenFoldersCountOnlyWhenHiddenItemsShow) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.mkdir("repo/.git");
   dir.write("repo/readme", "x");
   const std::string repo = (dir.path() / "repo").string();
@@ -91,7 +91,7 @@ TEST(DirTree, HiddenFoldersCountOnlyWhenHiddenItemsShow) {
 }
 
 TEST(DirTree, AskingTwiceListsOnce) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   make_folders(dir, "top", 2);
   TreeFixture f;
   const TreeNodeId id = *f.tree.node_id((dir.path() / "top").string());
@@ -106,7 +106,7 @@ TEST(DirTree, AskingTwiceListsOnce) {
 }
 
 TEST(DirTree, ProbesAnswerInOneBatchAndInvalidationForgets) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.mkdir("a/sub");
   dir.mkdir("b");
   dir.mkdir("locked/sub");
@@ -137,7 +137,7 @@ TEST(DirTree, ProbesAnswerInOneBatchAndInvalidationForgets) {
 }
 
 TEST(DirTree, StoringPastTheNodeLimitForgetsEarlierChildren) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   TreeFixture f;
   std::vector<TreeNodeId> ids;
   for (std::size_t i = 0; i <= kTreeNodesWithChildren; ++i) {
@@ -151,7 +151,7 @@ TEST(DirTree, StoringPastTheNodeLimitForgetsEarlierChildren) {
 }
 
 TEST(DirTree, TheReaderThreadAnswersAndWakes) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   make_folders(dir, "top", 3);
   std::mutex m;
   std::condition_variable cv;

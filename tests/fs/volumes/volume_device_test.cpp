@@ -13,7 +13,7 @@ namespace {
 // sdb), a card reader disk flagged removable (8:33, partition of sdc), an
 // internal disk (8:1, partition of sda) and a whole-disk stick (8:48).
 struct FakeSysfs {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
 
   void device(std::string_view number, std::string_view folder, std::string_view removable, bool partition) {
     const std::string disk_folder =

@@ -36,7 +36,7 @@ class DirPollerTest : public ::testing::Test {
     return record(folder(), generation, *scan_folder_fingerprint(folder(), HiddenRules{}));
   }
 
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   base::FakeClock clock;
   DirPoller poller;
 };
@@ -80,7 +80,7 @@ TEST_F(DirPollerTest, AVanishedFolderIsReportedAsAChangedListing) {
 }
 
 TEST_F(DirPollerTest, FoldersLeftOutOfAPassLoseTheirState) {
-  testing::TempDir other;
+  quorin::testing::TempDir other;
   (void)poller.run_pass({listed_record(), record(other.path().string())});
   EXPECT_EQ(poller.states().size(), 2U);
   (void)poller.run_pass({listed_record()});
@@ -89,7 +89,7 @@ TEST_F(DirPollerTest, FoldersLeftOutOfAPassLoseTheirState) {
 }
 
 TEST(ListingFingerprint, TheFolderScanAgreesWithWhatTheListingShows) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("file", "");
   dir.write(".hidden", "");
   dir.mkdir("sub");
@@ -116,7 +116,7 @@ TEST(CoalesceWatchRequests, TheNewerListWinsButKeepsOlderPrompts) {
 }
 
 TEST(DirWatchMain, QueuedRequestsAreCoalescedAndOnePassWakesOnce) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("x", "");
   base::FakeClock clock;
   auto requests = base::make_channel<WatchRecords>();

@@ -30,7 +30,7 @@ TEST(EventRoots, AnOverflowNamesEveryRootOnce) {
 }
 
 TEST(EventRoots, EventsUnderTheResolvedPathMatchAFolderShownThroughALink) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.mkdir("real");
   std::filesystem::create_directory_symlink(dir.path() / "real", dir.path() / "via");
   const std::string shown = (dir.path() / "via").string();

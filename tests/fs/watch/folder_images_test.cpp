@@ -11,7 +11,7 @@ namespace quorin::fs {
 namespace {
 
 TEST(FolderImages, TwoThousandPicturesGiveTheFirstFiveHundredByBytes) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   for (int i = 0; i < 2000; ++i) dir.write(fmt::format("a{:04}.png", i), "");
   dir.write("B.jpg", "");  // upper case sorts before lower case
   dir.write("notes.txt", "");
@@ -24,7 +24,7 @@ TEST(FolderImages, TwoThousandPicturesGiveTheFirstFiveHundredByBytes) {
 }
 
 TEST(FolderImages, LinksCountByTheirOwnNameAndUnreadableFoldersAreEmpty) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.write("real.png", "12345");
   dir.mkdir("sub");
   std::filesystem::create_symlink(dir.path() / "real.png", dir.path() / "link.gif");
@@ -51,8 +51,8 @@ TEST(FolderImages, MergedRequestsKeepEachFolderOnceWithItsPrompt) {
 }
 
 TEST(FolderImages, AScannedFolderWaitsUntilPromptedOrDueAndFullRequestsPrune) {
-  testing::TempDir dir;
-  testing::TempDir other;
+  quorin::testing::TempDir dir;
+  quorin::testing::TempDir other;
   dir.write("p.png", "");
   base::FakeClock clock;
   FolderImageScanner scanner(clock);

@@ -34,7 +34,7 @@ TEST(ArchiverProgress, PercentagesBecomeDoneBytes) {
       progress.feed(p);
       all += p;
     }
-    EXPECT_EQ(job.done_bytes.load(), 7 + c.done) << testing::PrintToString(c.pieces);
+    EXPECT_EQ(job.done_bytes.load(), 7 + c.done) << ::testing::PrintToString(c.pieces);
     EXPECT_EQ(progress.finish(), all) << "the kept text is the whole output";
   }
 }

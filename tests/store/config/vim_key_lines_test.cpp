@@ -28,7 +28,7 @@ class VimKeyLines : public VimKeysTest {
   }
 };
 
-constexpr std::string_view kGolden =
+constexpr std::string_view kVimKeysGolden =
     "\n"
     "# Vim 键位覆盖（仅列与默认不同者；none = 已解绑）\n"
     "vimkey_file = CursorDown n\n"
@@ -40,14 +40,14 @@ constexpr std::string_view kGolden =
     "vimkey_pal = Activate ?\n";
 
 TEST_F(VimKeyLines, AFileWithOverridesIsWrittenBackByteForByte) {
-  load(std::string(kGolden));
+  load(std::string(kVimKeysGolden));
   EXPECT_EQ(file_vim_key(vim_entry(F::CursorDown)), (VimKeyPair{'n', kNoVimKey}));
   EXPECT_EQ(file_vim_key(vim_entry(F::ToggleCheckAdvance)), (VimKeyPair{' ', 'x'}));
   EXPECT_FALSE(file_vim_key(vim_entry(F::Undo)).bound());
   EXPECT_EQ(scope_vim_key(VimScope::Palette, vim_entry(PaletteVimEntry::Activate)), (VimKeyPair{'?', kNoVimKey}));
 
   const std::string text = format_config();
-  EXPECT_TRUE(text.ends_with(kGolden)) << text;
+  EXPECT_TRUE(text.ends_with(kVimKeysGolden)) << text;
   load(text);
   EXPECT_EQ(format_config(), text);
 }

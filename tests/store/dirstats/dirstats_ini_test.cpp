@@ -26,7 +26,7 @@ DirStatsRecord record(std::string path, std::int64_t stored, std::optional<base:
           .stored = {.seconds = stored, .nanoseconds = 0}};
 }
 
-DirStats walk(std::string path, std::uint64_t count, bool complete = true) {
+DirStats walk_of_count(std::string path, std::uint64_t count, bool complete = true) {
   return {.path = std::move(path), .folders = count, .files = count, .size = count, .complete = complete,
           .modified = std::nullopt};
 }
@@ -147,10 +147,10 @@ class DirStatsFile : public SettingsTest {
 // before the load stays as computed.
 TEST_F(DirStatsFile, CarriesTheCacheToTheNextRun) {
   const DirStats walks[] = {
-      walk("/home/u/a b", 4),
-      walk("/home/u/x\nv = 2 0", 1),
-      walk(" /lead", 2),
-      walk("/home/u/cancelled", 9, false),
+      walk_of_count("/home/u/a b", 4),
+      walk_of_count("/home/u/x\nv = 2 0", 1),
+      walk_of_count(" /lead", 2),
+      walk_of_count("/home/u/cancelled", 9, false),
   };
   store_dir_stats(walks);
   ASSERT_TRUE(write_dir_stats());
@@ -159,7 +159,7 @@ TEST_F(DirStatsFile, CarriesTheCacheToTheNextRun) {
 
   reset_dir_stats_cache_for_tests();
   ASSERT_TRUE(write_app_file(kDirStatsFileName, written + "d = - 1 7 7 7 /home/u/a b\n"));
-  const DirStats computed[] = {walk(" /lead", 8)};
+  const DirStats computed[] = {walk_of_count(" /lead", 8)};
   store_dir_stats(computed);
   read_dir_stats();
 
@@ -175,7 +175,7 @@ TEST_F(DirStatsFile, CarriesTheCacheToTheNextRun) {
 // Changing what counts as hidden between two runs changes the fingerprint:
 // the next start loads nothing, yet aligns the cache's policy key.
 TEST_F(DirStatsFile, AFileOfOtherVisibilitySettingsLoadsNothing) {
-  const DirStats walked[] = {walk("/p", 1)};
+  const DirStats walked[] = {walk_of_count("/p", 1)};
   store_dir_stats(walked);
   ASSERT_TRUE(write_dir_stats());
   reset_dir_stats_cache_for_tests();

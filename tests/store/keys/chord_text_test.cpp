@@ -6,16 +6,17 @@
 #include "platform/window/window_event.h"
 #include "store/keys/chord_text.h"
 #include "store/keys/key_map.h"
+#include "support/test_keys.h"
 
 namespace quorin::store {
 namespace {
 
 using platform::KeyCode;
 
-constexpr std::uint32_t kCtrl = platform::kModControl;
-constexpr std::uint32_t kShift = platform::kModShift;
-constexpr std::uint32_t kAlt = platform::kModOption;
-constexpr std::uint32_t kSuper = platform::kModCommand;
+using quorin::testing::kCtrl;
+using quorin::testing::kShift;
+using quorin::testing::kAlt;
+using quorin::testing::kSuper;
 
 TEST(ChordLabel, ModifiersInDisplayOrderThenTheKeyLabel) {
   const testing::EnglishTexts english;

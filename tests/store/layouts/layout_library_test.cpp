@@ -12,10 +12,6 @@
 namespace quorin::store {
 namespace {
 
-WindowSnapshot one_tab(std::string location) {
-  return WindowSnapshot{.root = leaf_of({tab_at(std::move(location))}), .focused = 0};
-}
-
 // Two named layouts, the first locked, and the unnamed slot.
 LayoutLibrary library_with_slot() {
   LayoutLibrary library;

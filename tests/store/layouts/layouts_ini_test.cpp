@@ -9,14 +9,10 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kLayoutsHeader =
     "# quorin 布局库（自动生成）：命名的工作区快照，格式同 session.ini 正文。\n"
     "# 「哪个窗口正活跃在哪个布局」是窗口状态，存在 session.ini 的窗口块里。\n"
     "schema 1\n";
-
-WindowSnapshot one_tab(std::string location) {
-  return WindowSnapshot{.root = leaf_of({tab_at(std::move(location))}), .focused = 0};
-}
 
 std::string tree(std::string_view location) { return "focused 0\nL 0 1\nT list name asc mixed " + std::string(location) + "\n"; }
 
@@ -28,7 +24,7 @@ TEST(LayoutsIni, WritesEveryEntryAndReadsItBack) {
       {.name = "", .snapshot = one_tab("/before"), .id = 12, .unnamed = true, .locked = false},
   };
   const std::string text = format_layouts(library, kPlainCodec);
-  EXPECT_EQ(text, std::string(kHeader) + "layout Work\n" + tree("/work") + "locked\n" + "layout 100%25 done\n" +
+  EXPECT_EQ(text, std::string(kLayoutsHeader) + "layout Work\n" + tree("/work") + "locked\n" + "layout 100%25 done\n" +
                       tree("/done") + "unnamed-slot\n" + tree("/before"));
 
   const LayoutLibrary read = parse_layouts(text, kPlainCodec);
@@ -79,7 +75,7 @@ TEST(LayoutsIni, BadBlocksAreDroppedAndTheRestKeepTheirOrder) {
 
 TEST(LayoutsIni, AMissingOrEmptyFileIsAnEmptyLibrary) {
   EXPECT_EQ(parse_layouts("", kPlainCodec), LayoutLibrary{});
-  EXPECT_EQ(format_layouts(LayoutLibrary{}, kPlainCodec), kHeader);
+  EXPECT_EQ(format_layouts(LayoutLibrary{}, kPlainCodec), kLayoutsHeader);
 }
 
 TEST(LayoutsIni, ANameCannotAddALine) {

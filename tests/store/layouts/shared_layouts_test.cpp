@@ -18,10 +18,6 @@ using quorin::testing::EnvGuard;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
 
-WindowSnapshot one_tab(std::string location) {
-  return WindowSnapshot{.root = leaf_of({tab_at(std::move(location))}), .focused = 0};
-}
-
 class SharedLayoutsTest : public ::testing::Test {
  protected:
   SharedLayoutsTest() {

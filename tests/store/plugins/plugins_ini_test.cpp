@@ -10,7 +10,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kPluginsHeader =
     "# quorin 预览插件表（每插件启用态 + 装失败记名）\n"
     "# p = <enabled 0|1> <failed_version|-> <插件 id>\n";
 
@@ -33,12 +33,12 @@ TEST(PluginId, AcceptsOnlyNamesThatStayInTheirFolder) {
 TEST(PluginsIni, WritesOnlyWhatDepartsFromTheDefault) {
   PluginStateTable table;
   table.states["zeta"] = state(true);
-  EXPECT_EQ(plugin_states_text(table), kHeader);
+  EXPECT_EQ(plugin_states_text(table), kPluginsHeader);
   table.states["beta"] = state(false);
   table.states["alpha"] = state(true, "1.2.0");
   table.states["gamma"] = state(false, "2.0");
   const std::string text = plugin_states_text(table);
-  EXPECT_EQ(text, std::string(kHeader) + "p = 1 1.2.0 alpha\np = 0 - beta\np = 0 2.0 gamma\n");
+  EXPECT_EQ(text, std::string(kPluginsHeader) + "p = 1 1.2.0 alpha\np = 0 - beta\np = 0 2.0 gamma\n");
   PluginStateTable expected = table;
   expected.states.erase("zeta");
   EXPECT_EQ(read_plugin_states(text), expected);
@@ -106,7 +106,7 @@ TEST_F(SharedPluginStates, LoadsAndSavesOnlyWhenChanged) {
   EXPECT_TRUE(plugin_states_dirty());
   ASSERT_TRUE(save_plugin_states());
   EXPECT_FALSE(plugin_states_dirty());
-  EXPECT_EQ(read_app_file(kPluginsFileName), std::string(kHeader) + "p = 0 - sheets\np = 0 - viewer\n");
+  EXPECT_EQ(read_app_file(kPluginsFileName), std::string(kPluginsHeader) + "p = 0 - sheets\np = 0 - viewer\n");
 }
 
 TEST_F(SharedPluginStates, AFailedWriteStaysOwedAndIsLogged) {
@@ -121,7 +121,7 @@ TEST_F(SharedPluginStates, AFailedWriteStaysOwedAndIsLogged) {
   env_.set("XDG_CONFIG_HOME", home_.path().string());
   ASSERT_TRUE(save_plugin_states());
   EXPECT_FALSE(plugin_states_dirty());
-  EXPECT_EQ(read_app_file(kPluginsFileName), std::string(kHeader) + "p = 0 - viewer\n");
+  EXPECT_EQ(read_app_file(kPluginsFileName), std::string(kPluginsHeader) + "p = 0 - viewer\n");
 }
 
 }  // namespace

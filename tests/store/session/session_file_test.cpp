@@ -17,14 +17,10 @@ using quorin::testing::EnvGuard;
 using quorin::testing::read_file;
 using quorin::testing::TempDir;
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kSessionHeader =
     "# quorin 会话快照（自动生成）：每个窗口的几何 + 分栏树 + 每标签 目录/视图/排序。\n"
     "# 退出时写入，下次启动恢复成完全一样的工作区。可手编辑，坏行将被忽略。\n"
     "schema 2\n";
-
-WindowSnapshot one_tab(std::string location) {
-  return WindowSnapshot{.root = leaf_of({tab_at(std::move(location))}), .focused = 0};
-}
 
 // Three windows: one with every envelope line, one whose position the window
 // system did not tell, one minimised.
@@ -81,7 +77,7 @@ constexpr std::string_view kThreeWindowBlocks =
 TEST(SessionFile, WritesTheGoldenFileAndReadsItBack) {
   Session session = three_windows();
   const std::string text = format_session(session, kPlainCodec);
-  EXPECT_EQ(text, std::string(kHeader) + std::string(kThreeWindowBlocks));
+  EXPECT_EQ(text, std::string(kSessionHeader) + std::string(kThreeWindowBlocks));
   EXPECT_EQ(parse_session(text, kPlainCodec), session);
 }
 
@@ -102,7 +98,7 @@ TEST(SessionFile, LinesAreTrimmedAndCommentsSkippedBeforeAnythingElse) {
 }
 
 TEST(SessionFile, ALastLineCutShortIsDropped) {
-  const std::string whole = std::string(kHeader) + std::string(kThreeWindowBlocks);
+  const std::string whole = std::string(kSessionHeader) + std::string(kThreeWindowBlocks);
   const std::string cut = whole.substr(0, whole.size() - 3);  // "... mixed /t"
   const std::string before_cut = whole.substr(0, cut.rfind('\n') + 1);
   EXPECT_EQ(parse_session(cut, kPlainCodec), parse_session(before_cut, kPlainCodec));

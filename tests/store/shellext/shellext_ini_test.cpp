@@ -10,7 +10,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kShellExtHeader =
     "# quorin 第三方右键插件表（三态 + 上次实测 + 菜单文案缓存）\n"
     "# p = <resident|reload|off|-> <耗时ms|-> <内存KB|-> <插件身份>\n"
     "# l = <CLSID> <它在菜单里显示出来的文案>\n";
@@ -31,7 +31,7 @@ TEST(ShellExtIni, WritesTheFormat) {
   // Text another program reports cannot add lines of its own.
   table.entries["{F}"] = entry(ShellExtState::resident, 1, 1, "x\np = off - - {victim}");
   table.entries["{H}\nl = {A} Injected"] = entry(ShellExtState::resident, 2, 2);
-  EXPECT_EQ(shellext_table_text(table), std::string(kHeader) +
+  EXPECT_EQ(shellext_table_text(table), std::string(kShellExtHeader) +
                                             "p = off - - a b\n"
                                             "p = resident 12 345 {A}\n"
                                             "p = - - - {B}\n"
@@ -42,7 +42,7 @@ TEST(ShellExtIni, WritesTheFormat) {
                                             "l = {B} Only a label\n"
                                             "l = {D} Off\n"
                                             "l = {F} x%0Ap = off - - {victim}\n");
-  EXPECT_EQ(shellext_table_text({}), kHeader);
+  EXPECT_EQ(shellext_table_text({}), kShellExtHeader);
 }
 
 // Written and read back, the table is the same, except that an identity with
@@ -127,7 +127,7 @@ TEST_F(SharedShellExt, LoadsAndSavesOnlyWhenChanged) {
   EXPECT_TRUE(shell_extensions_dirty());
   ASSERT_TRUE(save_shell_extensions());
   EXPECT_FALSE(shell_extensions_dirty());
-  EXPECT_EQ(read_app_file(kShellExtFileName), std::string(kHeader) + "p = off 1 2 {A}\nl = {A} Archive\n");
+  EXPECT_EQ(read_app_file(kShellExtFileName), std::string(kShellExtHeader) + "p = off 1 2 {A}\nl = {A} Archive\n");
 
   std::filesystem::remove(home_.path() / "quorin" / kShellExtFileName);
   load_shell_extensions();
@@ -146,7 +146,7 @@ TEST_F(SharedShellExt, AFailedWriteStaysOwedAndIsLogged) {
   env_.set("XDG_CONFIG_HOME", home_.path().string());
   ASSERT_TRUE(save_shell_extensions());
   EXPECT_FALSE(shell_extensions_dirty());
-  EXPECT_EQ(read_app_file(kShellExtFileName), std::string(kHeader) + "p = - 1 2 {A}\n");
+  EXPECT_EQ(read_app_file(kShellExtFileName), std::string(kShellExtHeader) + "p = - 1 2 {A}\n");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace quorin::store {
 namespace {
 
-constexpr std::string_view kHeader =
+constexpr std::string_view kTagsHeader =
     "# quorin 标签数据（自动维护，可手编辑，坏行将被忽略）。\n"
     "# tag = <id> <颜色 0-6|7=无色|#rrggbb> <排序> [名字；空 = 跟随界面语言的色名]\n"
     "# parent = <子标签id> <上级标签id>（层级；旧版本忽略此行，安全降级为平铺）\n"
@@ -22,8 +22,8 @@ constexpr std::string_view kDefaultTags =
 // What a store read from `text` writes back, without the comment lines.
 std::string written_back(std::string_view text) {
   const std::string out = format_tags_ini(read_tags_ini(text));
-  EXPECT_TRUE(out.starts_with(kHeader));
-  return out.substr(kHeader.size());
+  EXPECT_TRUE(out.starts_with(kTagsHeader));
+  return out.substr(kTagsHeader.size());
 }
 
 struct ReadCase {
@@ -100,7 +100,7 @@ TEST(TagsIni, WritesTheHeaderNamesParentsAndNoColour) {
   store.collapsed = {id, 99};
   add_tag_to_path(store, "/home/u/doc", id);
   add_tag_to_path(store, "/home/u/doc", 1);
-  EXPECT_EQ(format_tags_ini(store), std::string(kHeader) + std::string(kDefaultTags) +
+  EXPECT_EQ(format_tags_ini(store), std::string(kTagsHeader) + std::string(kDefaultTags) +
                                         "tag = 8 7 7 Work\nparent = 8 2\ncollapsed = 8\nf = 8,1 /home/u/doc\n");
 }
 

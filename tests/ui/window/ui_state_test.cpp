@@ -18,8 +18,8 @@ namespace {
 using testing::make_pane;
 
 // A folder holding report.txt and notes.md.
-struct TwoFiles : quorin::testing::TempDir {
-  TwoFiles() {
+struct TwoFilesHome : quorin::testing::TempDir {
+  TwoFilesHome() {
     write("report.txt", "x");
     write("notes.md", "x");
   }
@@ -27,7 +27,7 @@ struct TwoFiles : quorin::testing::TempDir {
 
 class UiStateTest : public ::testing::Test {
  protected:
-  TwoFiles dir;
+  TwoFilesHome dir;
   ui::TabContext ctx;
   text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 804.0F);

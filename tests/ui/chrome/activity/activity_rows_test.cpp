@@ -25,7 +25,7 @@ class CentralEurope {
     ~Reread() { tzset(); }
   };
   Reread reread_;
-  testing::EnvGuard env_;
+  quorin::testing::EnvGuard env_;
 };
 
 // 2024-01-10 00:00 in that zone.
@@ -50,7 +50,7 @@ std::vector<std::string> labels(const ActivityList& list) {
 
 class ActivityRows : public ::testing::Test {
  protected:
-  testing::EnglishTexts english_;
+  quorin::testing::EnglishTexts english_;
   CentralEurope zone_;
 };
 

@@ -24,7 +24,7 @@ store::ActivityEntry with_extra(store::ActivityEntry e, std::uint64_t extra) {
 }
 
 TEST(ActivityTexts, EntrySentenceFollowsKindAndOutcome) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   const struct {
     store::ActivityEntry e;
     const char* text;

@@ -32,7 +32,7 @@ TEST(FooterRow, MatchToggles) {
   };
   for (const Case& c : cases) {
     const ToggleLook look = match_toggle_look(p, c.mode, c.index, c.hovered);
-    SCOPED_TRACE(testing::Message() << int(c.mode) << " " << int(c.index));
+    SCOPED_TRACE(::testing::Message() << int(c.mode) << " " << int(c.index));
     EXPECT_EQ(look.face.has_value(), c.face.has_value());
     if (c.face && look.face) {
       EXPECT_EQ(*look.face, p[*c.face]);

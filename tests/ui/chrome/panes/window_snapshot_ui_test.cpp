@@ -24,7 +24,7 @@ namespace {
 // A window with three panes (1 | (2 / 4)), the second pane focused, its
 // first tab moved on to a sub-folder and sorted by size descending.
 struct ThreePanes {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   std::string a, b;
   UiState ui;
 
@@ -162,7 +162,7 @@ TEST(WindowSnapshotUi, BadRecordsRestoreSoundly) {
 // The deepest tree a session file may hold becomes panes, is laid out, and
 // is recorded and written back as a tree that reads again.
 TEST(WindowSnapshotUi, TheDeepestReadableTreeRestoresLaysOutAndSavesBack) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   store::WindowSnapshot snap;
   snap.root = store::nested_splits(store::kSnapshotDepthLimit, dir.path().string());
   const UiState ui = ui_state_from_snapshot(ui::TabContext{}, snap, [] {}, 800.0F);

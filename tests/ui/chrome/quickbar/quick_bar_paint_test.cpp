@@ -15,9 +15,9 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 700.0F;
-constexpr float kH = 500.0F;
-constexpr QuickBarMetrics kM{14.0F, 1.0F};
+constexpr float kBarW = 700.0F;
+constexpr float kBarH = 500.0F;
+constexpr QuickBarMetrics kPaintMetrics{14.0F, 1.0F};
 
 bool has_rect(const gpu::DrawList& list, const Rect& r) {
   return std::ranges::any_of(list.rects, [&](const gpu::RectInstance& i) {
@@ -38,13 +38,13 @@ class QuickBarPaint : public ::testing::Test {
     s.labels = store::QuickBarLabels::icon_text;
     s.items.clear();
     for (int i = 0; i < 40; ++i) s.items.push_back(store::Action::Refresh);
-    rebuild_quick_bar(ui.quick_bar, QuickBarSources{s, {}, {}, {}}, fonts, kM);
+    rebuild_quick_bar(ui.quick_bar, QuickBarSources{s, {}, {}, {}}, fonts, kPaintMetrics);
   }
 
   gpu::FrameLayers paint() const {
-    gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kBarW), static_cast<std::uint32_t>(kBarH));
     // Every action can run.
-    const QuickBarPaintContext ctx{store::theme_palette(), ellipsis, kW, 0.0F, kM, ~std::uint64_t{0},
+    const QuickBarPaintContext ctx{store::theme_palette(), ellipsis, kBarW, 0.0F, kPaintMetrics, ~std::uint64_t{0},
                                    ui.pointer.capture, static_cast<float>(ui.pointer_x),
                                    static_cast<float>(ui.pointer_y), ui.shared_labels.cache};
     draw_quick_bar(frame, ui.quick_bar, ctx);
@@ -52,7 +52,7 @@ class QuickBarPaint : public ::testing::Test {
     return frame;
   }
 
-  QuickBarLayout layout() const { return layout_item_strip(ui.quick_bar, kW, 0.0F, kM); }
+  QuickBarLayout layout() const { return layout_item_strip(ui.quick_bar, kBarW, 0.0F, kPaintMetrics); }
 };
 
 TEST_F(QuickBarPaint, OpenOverflowListShowsItsRowsAboveThePanes) {
@@ -69,10 +69,10 @@ TEST_F(QuickBarPaint, OpenOverflowListShowsItsRowsAboveThePanes) {
   EXPECT_FALSE(bar.glyphs.empty());
 
   const gpu::DrawList& popups = frame.layers[1];
-  const auto list = quick_bar_overflow_rect(true, l, kW, kM);
+  const auto list = quick_bar_overflow_rect(true, l, kBarW, kPaintMetrics);
   ASSERT_TRUE(list.has_value());
   EXPECT_TRUE(has_rect(popups, *list));
-  const float rh = quick_bar_popup_row_height(kM);
+  const float rh = quick_bar_popup_row_height(kPaintMetrics);
   EXPECT_TRUE(has_rect(popups, Rect{list->x, list->y + 4 + rh, list->width, rh})) << "the hovered second row";
   EXPECT_FALSE(popups.glyphs.empty());
   EXPECT_TRUE(std::ranges::all_of(popups.glyphs, [&](const gpu::GlyphInstance& g) { return g.y > list->y; }));

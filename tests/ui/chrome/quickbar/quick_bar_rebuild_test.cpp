@@ -9,7 +9,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr QuickBarMetrics kM{14.0F, 1.0F};
+constexpr QuickBarMetrics kRebuildMetrics{14.0F, 1.0F};
 
 class QuickBarRebuild : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class QuickBarRebuild : public ::testing::Test {
   QuickBar build(const store::QuickBarSettings& settings, std::span<const QuickBarFavourite> favourites) {
     QuickBar bar;
     bar.slide.emplace();
-    rebuild_quick_bar(bar, QuickBarSources{settings, favourites, {}, {1, 2, 3}}, fonts, kM);
+    rebuild_quick_bar(bar, QuickBarSources{settings, favourites, {}, {1, 2, 3}}, fonts, kRebuildMetrics);
     return bar;
   }
 };
@@ -73,12 +73,12 @@ TEST_F(QuickBarRebuild, TwoHundredItemsGoBehindTheOverflowButton) {
   s.items.assign(200, store::Action::Refresh);
   s.favorites = false;
   QuickBar bar = build(s, {});
-  const QuickBarLayout layout = layout_quick_bar(bar, 700, 2, kM);
+  const QuickBarLayout layout = layout_quick_bar(bar, 700, 2, kRebuildMetrics);
   ASSERT_EQ(layout.overflow_buttons.size(), 1U);
   EXPECT_EQ(layout.items.size() + layout.hidden.size(), 200U);
   EXPECT_LE(layout.items.back().rect.x + layout.items.back().rect.width, layout.overflow_buttons[0].x);
   bar.overflow_open = true;
-  const auto menu = quick_bar_overflow_rect(bar.overflow_open, layout, 700, kM);
+  const auto menu = quick_bar_overflow_rect(bar.overflow_open, layout, 700, kRebuildMetrics);
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->height, 12 * 22 + 8);
 }

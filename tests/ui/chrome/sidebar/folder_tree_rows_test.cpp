@@ -12,7 +12,7 @@ namespace {
 
 // A folder tree read step by step by the test, over real folders.
 struct TreeFixture {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   fs::DirTree tree{fs::DirTreeHooks{.include_hidden = [] { return false; },
                                     .wake = [] {},
                                     .run_parallel =

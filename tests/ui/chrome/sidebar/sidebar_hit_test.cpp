@@ -12,16 +12,16 @@ using enum SidebarSectionKind;
 using testing::index_of;
 using testing::plain_sidebar;
 
-constexpr float kW = 1000;
-constexpr float kH = 800;
-const SidebarMetrics kMetrics{.font_size = 14, .scale = 1, .top_inset = 40};
+constexpr float kSidebarHitW = 1000;
+constexpr float kSidebarHitH = 800;
+const SidebarMetrics kHitMetrics{.font_size = 14, .scale = 1, .top_inset = 40};
 
 // A sidebar of 240 px showing one section per panel, with only the panel of
 // `kind` expanded: its rows start at a known y.
 struct OnePanel {
   Sidebar s;
-  SidebarHitInput in{kMetrics, kW, kH, {}};
-  SidebarFrame frame() const { return sidebar_frame(s, kMetrics, kW, kH); }
+  SidebarHitInput in{kHitMetrics, kSidebarHitW, kSidebarHitH, {}};
+  SidebarFrame frame() const { return sidebar_frame(s, kHitMetrics, kSidebarHitW, kSidebarHitH); }
   std::size_t section = 0;
 
   explicit OnePanel(SidebarSectionKind kind, std::size_t rows = 4) : s(plain_sidebar(rows)) {
@@ -110,8 +110,8 @@ TEST(SidebarHitTest, BandsEdgesAndHeaders) {
   };
   const SidebarFrame f = p.frame();
   const PanelSpan span = f.spans.front();
-  const Rect field = sidebar_filter_rect(p.s, kMetrics, kW);
-  const Rect toggle = sidebar_toggle_rect(kMetrics.top_inset);
+  const Rect field = sidebar_filter_rect(p.s, kHitMetrics, kSidebarHitW);
+  const Rect toggle = sidebar_toggle_rect(kHitMetrics.top_inset);
   const Case cases[] = {
       {"toggle button", toggle.x + 20, 10, SidebarHit::ToggleButton},
       {"above the top inset", 30, 2 + 20, SidebarHit::Nothing},
@@ -140,8 +140,8 @@ TEST(SidebarHitTest, BandsEdgesAndHeaders) {
 
 TEST(SidebarHitTest, GripOnlyAfterTheGapWasHovered) {
   Sidebar s = plain_sidebar(10);  // rows reach the bottom of every panel
-  const SidebarHitInput in{kMetrics, kW, kH, {}};
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarHitInput in{kHitMetrics, kSidebarHitW, kSidebarHitH, {}};
+  const SidebarFrame f = sidebar_frame(s, kHitMetrics, kSidebarHitW, kSidebarHitH);
   const PanelSpan a = f.spans[0];
   const PanelSpan b = f.spans[1];
   const float mid = f.rect.y + (a.bottom + b.top) / 2;
@@ -169,7 +169,7 @@ TEST(SidebarHitTest, RowMenuTakesThePointer) {
   EXPECT_EQ(item.first, 1U);
   EXPECT_EQ(p.at(r.x + 10, r.y + 2).kind, SidebarHit::PopupOutside);       // the top padding
   EXPECT_EQ(p.at(20, p.row_y(3)).kind, SidebarHit::PopupOutside);           // a row
-  const Rect toggle = sidebar_toggle_rect(kMetrics.top_inset);
+  const Rect toggle = sidebar_toggle_rect(kHitMetrics.top_inset);
   EXPECT_EQ(p.at(toggle.x + 20, 10).kind, SidebarHit::ToggleButton);  // not the sidebar
 }
 
@@ -226,7 +226,7 @@ TEST(SidebarHitTest, FilterHitsAndScrollbars) {
 TEST(SidebarHitTest, HostedPanel) {
   Sidebar s = plain_sidebar(5);
   s.hosted.push_back({.kind = Bookmarks, .pane = Rect{400, 100, 300, 400}});
-  const SidebarHitInput in{kMetrics, kW, kH, {}};
+  const SidebarHitInput in{kHitMetrics, kSidebarHitW, kSidebarHitH, {}};
   const SidebarHit h = hit_test_sidebar(s, in, 450, 100 + 22 + 11);
   EXPECT_EQ(h.kind, SidebarHit::Row);
   EXPECT_EQ(h.first, index_of(s, Bookmarks));

@@ -11,7 +11,7 @@ namespace {
 using enum SidebarSectionKind;
 using testing::index_of;
 using testing::plain_sidebar;
-using K = SectionDropTarget::Kind;
+using DropKind = SectionDropTarget::Kind;
 
 TEST(SidebarTable, SlotsKindsAndBits) {
   struct Case {
@@ -106,7 +106,7 @@ TEST(SidebarPanels, Normalising) {
   Sidebar s = plain_sidebar();
   // Dragging the only section of panel 0 into a new panel below panel 3
   // empties panel 0; normalising drops it and the weights sum to 1 again.
-  ASSERT_TRUE(drop_section_tab(s, Recents, {K::NewBelow, 3, 0}));
+  ASSERT_TRUE(drop_section_tab(s, Recents, {DropKind::NewBelow, 3, 0}));
   ASSERT_EQ(s.panels.size(), 7U);
   EXPECT_EQ(s.sections[3].kind, Recents);
   EXPECT_EQ(s.panels[3].selected_kind, Recents);
@@ -133,19 +133,19 @@ TEST(SidebarPanels, Normalising) {
 
 TEST(SidebarPanels, DropsIntoTabStripsAndMerges) {
   Sidebar s = plain_sidebar();
-  ASSERT_TRUE(drop_section_tab(s, Storage, {K::Merge, 1, 0}));  // into Bookmarks' panel
+  ASSERT_TRUE(drop_section_tab(s, Storage, {DropKind::Merge, 1, 0}));  // into Bookmarks' panel
   EXPECT_EQ(panel_section_range(s, 1), (SectionRange{1, 3}));
   EXPECT_EQ(s.panels[1].selected_kind, Storage);
   // Merging onto the panel that already holds it changes nothing.
   s.session_dirty = false;
-  EXPECT_FALSE(drop_section_tab(s, Storage, {K::Merge, 1, 0}));
+  EXPECT_FALSE(drop_section_tab(s, Storage, {DropKind::Merge, 1, 0}));
   EXPECT_FALSE(s.session_dirty);
   // Position 0 of the tab strip, counted without the dragged tab.
-  ASSERT_TRUE(drop_section_tab(s, Storage, {K::TabStrip, 1, 0}));
+  ASSERT_TRUE(drop_section_tab(s, Storage, {DropKind::TabStrip, 1, 0}));
   EXPECT_EQ(s.sections[1].kind, Storage);
   EXPECT_EQ(s.sections[2].kind, Bookmarks);
   // Past the tabs: at the end of another panel.
-  ASSERT_TRUE(drop_section_tab(s, Recents, {K::TabStrip, 1, 9}));
+  ASSERT_TRUE(drop_section_tab(s, Recents, {DropKind::TabStrip, 1, 9}));
   EXPECT_EQ(s.sections[2].kind, Recents);
   EXPECT_EQ(panel_section_range(s, 0), (SectionRange{0, 3}));
 }
@@ -160,14 +160,14 @@ TEST(SidebarPanels, DropTargetFractions) {
   const auto at = [&](SidebarSectionKind kind, float fraction) {
     return section_drop_target(f, kind, 50, f.rect.y + span.header_bottom + fraction * body);
   };
-  EXPECT_EQ(at(Bookmarks, 0.27F)->kind, K::NewAbove);
-  EXPECT_EQ(at(Bookmarks, 0.29F)->kind, K::Merge);
-  EXPECT_EQ(at(Bookmarks, 0.71F)->kind, K::Merge);
-  EXPECT_EQ(at(Bookmarks, 0.73F)->kind, K::NewBelow);
+  EXPECT_EQ(at(Bookmarks, 0.27F)->kind, DropKind::NewAbove);
+  EXPECT_EQ(at(Bookmarks, 0.29F)->kind, DropKind::Merge);
+  EXPECT_EQ(at(Bookmarks, 0.71F)->kind, DropKind::Merge);
+  EXPECT_EQ(at(Bookmarks, 0.73F)->kind, DropKind::NewBelow);
   // Panel 0 holds only Recents: dropping Recents onto it merges.
-  EXPECT_EQ(at(Recents, 0.1F)->kind, K::Merge);
+  EXPECT_EQ(at(Recents, 0.1F)->kind, DropKind::Merge);
   EXPECT_EQ(at(Bookmarks, 0.1F)->panel, 0U);
-  EXPECT_EQ(section_drop_target(f, Bookmarks, 50, f.rect.y + span.top + 5)->kind, K::TabStrip);
+  EXPECT_EQ(section_drop_target(f, Bookmarks, 50, f.rect.y + span.top + 5)->kind, DropKind::TabStrip);
   EXPECT_FALSE(section_drop_target(f, Bookmarks, 900, f.rect.y + span.header_bottom + 5));
 }
 
@@ -258,7 +258,7 @@ TEST(SidebarSteps, ShowHideAndWidthAnimations) {
 
 TEST(SidebarSession, CaptureAndRestoreKeepPanels) {
   Sidebar s = plain_sidebar();
-  ASSERT_TRUE(drop_section_tab(s, Storage, {K::TabStrip, 0, 0}));  // Storage first in panel 0
+  ASSERT_TRUE(drop_section_tab(s, Storage, {DropKind::TabStrip, 0, 0}));  // Storage first in panel 0
   set_panel_collapsed(s, 2, true);
   s.width = 333;
   s.width_set = true;

@@ -24,11 +24,11 @@ using enum SidebarSectionKind;
 using testing::index_of;
 using testing::plain_sidebar;
 
-constexpr float kW = 1280;
-constexpr float kH = 800;
-const SidebarMetrics kMetrics{.font_size = 14, .scale = 1, .top_inset = 40};
+constexpr float kSidebarPaintW = 1280;
+constexpr float kSidebarPaintH = 800;
+const SidebarMetrics kSidebarPaintMetrics{.font_size = 14, .scale = 1, .top_inset = 40};
 
-bool same_colour(const gpu::RectInstance& r, gpu::Color c) {
+bool near_colour(const gpu::RectInstance& r, gpu::Color c) {
   const auto want = gpu::unpack_rgba(c);
   return std::abs(r.r - want[0]) < 1e-3F && std::abs(r.g - want[1]) < 1e-3F && std::abs(r.b - want[2]) < 1e-3F &&
          std::abs(r.a - want[3]) < 1e-3F;
@@ -37,13 +37,13 @@ bool same_colour(const gpu::RectInstance& r, gpu::Color c) {
 bool near(float a, float b) { return std::abs(a - b) < 0.01F; }
 
 // Paints the sidebar as the window would and keeps the layers.
-struct Painted {
-  gpu::FrameLayers layers{static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH)};
+struct SidebarPainted {
+  gpu::FrameLayers layers{static_cast<std::uint32_t>(kSidebarPaintW), static_cast<std::uint32_t>(kSidebarPaintH)};
   SidebarColours colours = sidebar_colours(store::theme_palette());
   text::TextLayout ellipsis;
 
-  explicit Painted(const Sidebar& s, text::TextLayout dots = {}) : ellipsis(std::move(dots)) {
-    const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  explicit SidebarPainted(const Sidebar& s, text::TextLayout dots = {}) : ellipsis(std::move(dots)) {
+    const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
     const SidebarPaintContext ctx{.frame = f, .colours = colours, .icons = nullptr, .ellipsis = &ellipsis};
     draw_sidebar(layers, ctx, store::theme_palette(), {});
   }
@@ -51,7 +51,7 @@ struct Painted {
   std::size_t count(gpu::Color c, float x, float y, float w, float h, std::size_t layer = 0) const {
     std::size_t n = 0;
     for (const gpu::RectInstance& r : layers.layers[layer].rects) {
-      n += same_colour(r, c) && near(r.x, x) && near(r.y, y) && near(r.width, w) && near(r.height, h);
+      n += near_colour(r, c) && near(r.x, x) && near(r.y, y) && near(r.width, w) && near(r.height, h);
     }
     return n;
   }
@@ -74,8 +74,8 @@ TEST(SidebarPaint, RowFillsFollowHoverAndTheCurrentFolder) {
     const std::size_t recents = index_of(s, Recents);
     if (c.hovered) s.hover = SidebarHit{SidebarHit::Row, 0, recents, 1};
     if (c.current) s.current_folder = "/row/1";
-    const Painted p(s);
-    const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), recents, 1);
+    const SidebarPainted p(s);
+    const Rect row = *row_rect(sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH), recents, 1);
     const gpu::Color fills[] = {p.colours.hover, p.colours.selected, p.colours.selected_hover};
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(p.count(fills[k], row.x, row.y + 2, row.width, row.height - 4), c.expected == k + 1 ? 1u : 0u)
@@ -85,8 +85,9 @@ TEST(SidebarPaint, RowFillsFollowHoverAndTheCurrentFolder) {
   // A hovered row of another section lights nothing here.
   Sidebar s = plain_sidebar(3);
   s.hover = SidebarHit{SidebarHit::Row, 0, index_of(s, Places), 1};
-  const Painted p(s);
-  const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), index_of(s, Recents), 1);
+  const SidebarPainted p(s);
+  const Rect row =
+      *row_rect(sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH), index_of(s, Recents), 1);
   EXPECT_EQ(p.count(p.colours.hover, row.x, row.y + 2, row.width, row.height - 4), 0u);
 }
 
@@ -125,8 +126,8 @@ TEST(SidebarPaint, RowsArePaintedWhereTheHitTestFindsThem) {
     }
     if (c.kind == Tags) s.tag_editor = SidebarTagEditor{.row = 1, .tag_id = 1, .hex_active = false};
     s.current_folder = rows[c.lit].path;
-    const Painted p(s);
-    const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), i, c.lit);
+    const SidebarPainted p(s);
+    const Rect row = *row_rect(sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH), i, c.lit);
     EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 1u);
   }
 }
@@ -144,14 +145,14 @@ TEST(SidebarPaint, ALayoutRowsButtonsAreLitWhereTheHitTestFindsThem) {
     s.sections[i].rows[1].lock = kRowLockUnlocked;
     s.active_layout_row = 1;
     s.hover = SidebarHit{kind, 0, i, 1};
-    const Painted p(s);
+    const SidebarPainted p(s);
     std::vector<gpu::RectInstance> lit;
     for (const gpu::RectInstance& r : p.layers.layers[0].rects) {
-      if (same_colour(r, p.colours.hover) && near(r.width, 18)) lit.push_back(r);
+      if (near_colour(r, p.colours.hover) && near(r.width, 18)) lit.push_back(r);
     }
     ASSERT_EQ(lit.size(), 1u);
-    const SidebarHit at = hit_test_sidebar(s, SidebarHitInput{kMetrics, kW, kH, {}}, lit[0].x + lit[0].width / 2,
-                                           lit[0].y + lit[0].height / 2);
+    const SidebarHit at = hit_test_sidebar(s, SidebarHitInput{kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH, {}},
+                                           lit[0].x + lit[0].width / 2, lit[0].y + lit[0].height / 2);
     EXPECT_EQ(at.kind, kind);
     EXPECT_EQ(at.first, i);
     EXPECT_EQ(at.second, 1u);
@@ -169,11 +170,12 @@ TEST(SidebarPaint, TheTagEditorIsPaintedWhereItsHitTestFindsItsParts) {
                                   .hue = 180,
                                   .saturation = 0.5F,
                                   .value = 0.25F};
-  const Painted p(s);
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarPainted p(s);
+  const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   const auto at = tag_editor_place(f);
   ASSERT_TRUE(at);
-  const SidebarHitInput in{.metrics = kMetrics, .window_width = kW, .window_height = kH};
+  const SidebarHitInput in{
+      .metrics = kSidebarPaintMetrics, .window_width = kSidebarPaintW, .window_height = kSidebarPaintH};
   const float side = std::max(at->content_width - 36, 20.0F);
   const gpu::Color white = gpu::Color::from_bytes(255, 255, 255, 255);
 
@@ -201,12 +203,12 @@ TEST(SidebarPaint, ACollapsedPanelShowsItsHeaderButNoRows) {
   Sidebar s = plain_sidebar(3);
   const std::size_t recents = index_of(s, Recents);
   s.current_folder = "/row/0";
-  const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), recents, 0);
+  const Rect row = *row_rect(sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH), recents, 0);
   const std::size_t panel = panel_holding_index(s.panels, recents);
   set_panel_collapsed(s, panel, true);
   s.collapse_anim.reset();
-  const Painted p(s);
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarPainted p(s);
+  const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   const PanelRect collapsed = *panel_rect(f, panel);
   EXPECT_FLOAT_EQ(collapsed.bottom - collapsed.top, kPanelHeader);
   // Every section has a "/row/0": rows of the open panels are lit, the
@@ -214,7 +216,7 @@ TEST(SidebarPaint, ACollapsedPanelShowsItsHeaderButNoRows) {
   std::size_t lit = 0;
   std::size_t in_body = 0;
   for (const gpu::RectInstance& r : p.layers.layers[0].rects) {
-    if (!same_colour(r, p.colours.selected) || !near(r.height, row.height - 4)) continue;
+    if (!near_colour(r, p.colours.selected) || !near(r.height, row.height - 4)) continue;
     ++lit;
     const float body_top = f.rect.y + collapsed.header_bottom;
     in_body += r.y >= body_top && r.y < body_top + row.height;
@@ -267,19 +269,19 @@ TEST(SidebarPaint, ABlankFilterPaintsThePanelsAndResultsStartBelowTheSearchingLi
   Sidebar s = plain_sidebar(3);
   const std::size_t recents = index_of(s, Recents);
   s.current_folder = "/row/0";
-  const Rect row = *row_rect(sidebar_frame(s, kMetrics, kW, kH), recents, 0);
+  const Rect row = *row_rect(sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH), recents, 0);
   s.filter.query = "   ";
   {
-    const Painted p(s);
+    const SidebarPainted p(s);
     EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 1u);
   }
   s.filter.query = "a";
   s.filter.hit_count = 2;
   s.filter.search_running = true;
   s.hover = SidebarHit{SidebarHit::FilterHit, 0, 0, 0};
-  const Painted p(s);
+  const SidebarPainted p(s);
   EXPECT_EQ(p.count(p.colours.selected, row.x, row.y + 2, row.width, row.height - 4), 0u);
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   const float body_top = f.rect.y + f.spans.front().header_bottom;
   EXPECT_EQ(p.count(p.colours.hover, f.rect.x + 8, body_top + 22 + 2, panel_content_width(f, f.spans.front().panel),
                     28),
@@ -295,8 +297,8 @@ TEST(SidebarPaint, RowsAreCutToTheirPanelBody) {
     s.sections[recents].rows.push_back(std::move(row));
   }
   s.sections[recents].scroll_y = 1000;
-  const Painted p(s);
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarPainted p(s);
+  const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   const PanelRect panel = *panel_rect(f, panel_holding_index(s.panels, recents));
   const float body = panel.bottom - panel.header_bottom;
   // Only the rows in view are drawn: one glyph each, a row cut at either
@@ -304,8 +306,8 @@ TEST(SidebarPaint, RowsAreCutToTheirPanelBody) {
   const std::size_t glyphs = p.layers.layers[0].glyphs.size();
   EXPECT_GT(glyphs, 0u);
   EXPECT_LE(glyphs, static_cast<std::size_t>(body / 22) + 2 + 7 * 2);  // and a title per tab
-  const gpu::ClipRect body_clip = gpu::clip_from_float_rect(static_cast<std::uint32_t>(kW),
-                                                            static_cast<std::uint32_t>(kH), f.rect.x + 8,
+  const gpu::ClipRect body_clip = gpu::clip_from_float_rect(static_cast<std::uint32_t>(kSidebarPaintW),
+                                                            static_cast<std::uint32_t>(kSidebarPaintH), f.rect.x + 8,
                                                             f.rect.y + panel.header_bottom + 2,
                                                             panel_content_width(f, panel.panel), body);
   bool clipped = false;
@@ -323,7 +325,7 @@ TEST(SidebarPaint, ANarrowPanelShowsTheShorterUsageText) {
     SidebarRow row{.label = {}, .usage = shape_storage_usage(fonts, usage, 14), .path = "/"};
     const SidebarStorageUsage texts = *row.usage;
     s.sections[index_of(s, Storage)].rows.push_back(std::move(row));
-    const Painted p(s);
+    const SidebarPainted p(s);
     const std::size_t small = p.layers.layers[0].glyphs.size();
     // Titles are unshaped here, so the usage line is all the text: the
     // whole "used / total" where it fits, else a shorter one.
@@ -335,16 +337,16 @@ TEST(SidebarPaint, ANarrowPanelShowsTheShorterUsageText) {
 TEST(SidebarPaint, TheCarriedTabIsDrawnOnlyAsTheMarkerAndStaysInTheSidebar) {
   Sidebar s = plain_sidebar(3);
   const std::size_t recents = index_of(s, Recents);
-  const SidebarFrame f0 = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarFrame f0 = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   s.tab_drag = SectionTabDrag{.kind = Recents, .pointer_x = 5000, .grab = 0, .pointer_y = -50, .target = {}};
-  const Painted p(s);
-  const SidebarFrame f = sidebar_frame(s, kMetrics, kW, kH);
+  const SidebarPainted p(s);
+  const SidebarFrame f = sidebar_frame(s, kSidebarPaintMetrics, kSidebarPaintW, kSidebarPaintH);
   const Rect tab = dragged_tab_rect(f);
   // Held far right and above: clamped to the sidebar's right end and top.
   EXPECT_EQ(p.count(p.colours.bg_float, f.rect.x + f.rect.width - tab.width, f.rect.y, tab.width, 21, 1), 1u);
   // Over its own panel's header it snaps there.
   s.tab_drag->target = SectionDropTarget{SectionDropTarget::Kind::TabStrip, panel_holding_index(s.panels, recents), 0};
-  const Painted snapped(s);
+  const SidebarPainted snapped(s);
   const float header = *panel_header_top(f0, panel_holding_index(s.panels, recents));
   EXPECT_EQ(snapped.count(p.colours.bg_float, tab.x, header, tab.width, 21, 1), 1u);
 }

@@ -393,13 +393,13 @@ TEST_F(SidebarScrollbarDrag, TheThumbFollowsThePointerAndPinsAtEitherEnd) {
 }
 
 // The tag menu of tag A's row, its entries pressed through the sidebar.
-class SidebarMenuRowDrag : public SidebarPressDrag {
+class SidebarTagMenuDrag : public SidebarPressDrag {
  protected:
-  SidebarMenuRowDrag() {
+  SidebarTagMenuDrag() {
     EXPECT_TRUE(open_tag_menu(s(), 0, fonts));
     rect = open_row_menu_rect(frame())->rect;
   }
-  ~SidebarMenuRowDrag() override {
+  ~SidebarTagMenuDrag() override {
     store::update_customized_menu(store::MenuKind::sidebar_tag, [](store::CustomizedMenu& m) {
       m.order.clear();
       return true;
@@ -420,7 +420,7 @@ class SidebarMenuRowDrag : public SidebarPressDrag {
   Rect rect{};
 };
 
-TEST_F(SidebarMenuRowDrag, ADraggedEntryMovesAndItsOrderIsKeptForTheNextOpening) {
+TEST_F(SidebarTagMenuDrag, ADraggedEntryMovesAndItsOrderIsKeptForTheNextOpening) {
   const std::vector<std::string> before = keys();
   ASSERT_GE(before.size(), 3U);
   const float x = rect.x + 20;
@@ -436,7 +436,7 @@ TEST_F(SidebarMenuRowDrag, ADraggedEntryMovesAndItsOrderIsKeptForTheNextOpening)
   EXPECT_EQ(keys(), after);
 }
 
-TEST_F(SidebarMenuRowDrag, WithTheDragLockOnOrALetGoOffTheRowNothingMovesOrRuns) {
+TEST_F(SidebarTagMenuDrag, WithTheDragLockOnOrALetGoOffTheRowNothingMovesOrRuns) {
   const std::vector<std::string> before = keys();
   const float x = rect.x + 20;
   store::menu_drag_lock.set(true);
@@ -452,7 +452,7 @@ TEST_F(SidebarMenuRowDrag, WithTheDragLockOnOrALetGoOffTheRowNothingMovesOrRuns)
   EXPECT_FALSE(s().tag_rename);
 }
 
-TEST_F(SidebarMenuRowDrag, AnEntryPressedAndLetGoOnItselfRuns) {
+TEST_F(SidebarTagMenuDrag, AnEntryPressedAndLetGoOnItselfRuns) {
   std::size_t entry = 0;
   for (; entry < s().tag_menu->entries.size(); ++entry) {
     if (s().tag_menu->entries[entry].action == static_cast<std::uint8_t>(TagMenuAction::Rename)) break;

@@ -11,7 +11,7 @@ namespace {
 using fs::VolumeUsage;
 
 TEST(StorageRows, UsageTextsAndFraction) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   constexpr std::uint64_t kGiB = 1ull << 30;
   struct Case {
     VolumeUsage usage;
@@ -54,7 +54,7 @@ TEST(StorageRows, SmallTypeIsRoundedAndAtLeastNine) {
 }
 
 TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
   const std::string odd = "/media/u/My Disk\xff";
   std::vector<std::string> probed;
@@ -87,7 +87,7 @@ TEST(StorageRows, OneRowPerShownRootWithItsUsageAndEveryRootProbed) {
 }
 
 TEST(StorageRows, RelayoutFollowsTheLanguageAndTheFontSize) {
-  testing::EnglishTexts english;  // puts the language back afterwards
+  quorin::testing::EnglishTexts english;  // puts the language back afterwards
   text::FontContext fonts = text::testing::pinned_fonts();
   SidebarStorageUsage block =
       shape_storage_usage(fonts, VolumeUsage{.free_bytes = 2048, .total_bytes = 4096, .available_bytes = 2048}, 14);

@@ -30,9 +30,9 @@ class NewTabLocationTest : public ::testing::Test {
   ~NewTabLocationTest() override { store::reset_all_settings_for_tests(); }
   std::string at(std::string_view relative) const { return (dir.path() / relative).string(); }
 
-  testing::EnglishTexts english;
-  testing::TempDir dir;
-  testing::EnvGuard env;
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
+  quorin::testing::EnvGuard env;
   ui::TabContext ctx;
 };
 
@@ -80,7 +80,7 @@ TEST_F(NewTabLocationTest, ATerminalTabOpensTheFolderItsShellIsIn) {
 }
 
 TEST(ExpandHomePrefix, OnlyATildeAloneOrBeforeASlashIsTheHomeFolder) {
-  testing::EnvGuard env;
+  quorin::testing::EnvGuard env;
   env.set("HOME", "/home/u/");
   EXPECT_EQ(expand_home_prefix("~"), "/home/u");
   EXPECT_EQ(expand_home_prefix("~/docs"), "/home/u/docs");

@@ -11,8 +11,8 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 1000.0F;
-constexpr float kH = 800.0F;
+constexpr float kPillW = 1000.0F;
+constexpr float kPillH = 800.0F;
 constexpr FrameStep kFrame{.dt = 1.0F / 30, .animation_step = 1.0F / 30};
 
 class TransferPillStep : public ::testing::Test {
@@ -34,9 +34,9 @@ class TransferPillStep : public ::testing::Test {
   }
   // The middle of a rectangle, where a press lands.
   TransferPillPress press_at(const Rect& r) {
-    return transfer_pill_press(pill, kW, kH, r.x + r.width / 2, r.y + r.height / 2);
+    return transfer_pill_press(pill, kPillW, kPillH, r.x + r.width / 2, r.y + r.height / 2);
   }
-  Rect pill_rect() const { return transfer_pill_rect(pill, kW, kH); }
+  Rect pill_rect() const { return transfer_pill_rect(pill, kPillW, kPillH); }
 
   TransferPill pill;
 };
@@ -99,7 +99,7 @@ TEST_F(TransferPillStep, SevenJobsShowTheLastFiveRows) {
   std::vector<std::size_t> hit_rows;
   for (float y = r.y; y < r.y + r.height; y += 2.0F) {
     for (float x = r.x; x < r.x + r.width; x += 2.0F) {
-      const auto hit = transfer_pill_hit(pill, kW, kH, x, y);
+      const auto hit = transfer_pill_hit(pill, kPillW, kPillH, x, y);
       if (hit && hit->part == TransferPillPart::Cancel) hit_rows.push_back(hit->row);
     }
   }
@@ -154,19 +154,20 @@ TEST_F(TransferPillStep, FinishedRowsGoByTheirCancelOrClearFinished) {
 TEST_F(TransferPillStep, PressOnTheCapsuleExpandsAndElsewhereCollapses) {
   running_job();
   step_transfer_pill(pill, kFrame);
-  EXPECT_EQ(transfer_pill_press(pill, kW, kH, 500, 780), TransferPillPress::Missed);  // not shown yet
+  EXPECT_EQ(transfer_pill_press(pill, kPillW, kPillH, 500, 780), TransferPillPress::Missed);  // not shown yet
   pill.appear.position = 1.0F;
   const Rect capsule = pill_rect();
   EXPECT_EQ(press_at(capsule), TransferPillPress::Taken);
   EXPECT_EQ(pill.expansion.target, 1.0F);
   pill.expansion.position = 1.0F;
   // Inside, away from the buttons: taken, nothing changes.
-  EXPECT_EQ(transfer_pill_press(pill, kW, kH, pill_rect().x + 20, pill_rect().y + 10), TransferPillPress::Taken);
+  EXPECT_EQ(transfer_pill_press(pill, kPillW, kPillH, pill_rect().x + 20, pill_rect().y + 10),
+            TransferPillPress::Taken);
   EXPECT_EQ(pill.expansion.target, 1.0F);
-  EXPECT_EQ(transfer_pill_press(pill, kW, kH, 10, 10), TransferPillPress::Collapsed);
+  EXPECT_EQ(transfer_pill_press(pill, kPillW, kPillH, 10, 10), TransferPillPress::Collapsed);
   EXPECT_EQ(pill.expansion.target, 0.0F);
   pill.expansion.position = 0.0F;
-  EXPECT_EQ(transfer_pill_press(pill, kW, kH, 10, 10), TransferPillPress::Missed);
+  EXPECT_EQ(transfer_pill_press(pill, kPillW, kPillH, 10, 10), TransferPillPress::Missed);
 }
 
 }  // namespace

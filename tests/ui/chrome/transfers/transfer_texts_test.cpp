@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint64_t kMB = 1'000'000;
 
 class TransferTexts : public ::testing::Test {
-  testing::EnglishTexts english_;
+  quorin::testing::EnglishTexts english_;
 };
 
 TEST_F(TransferTexts, TimeLeft) {

@@ -13,16 +13,16 @@ namespace {
 
 using store::PaletteEntry;
 
-gpu::Color color_of(const gpu::RectInstance& r) { return gpu::pack_rgba(r.r, r.g, r.b, r.a); }
+gpu::Color rect_color(const gpu::RectInstance& r) { return gpu::pack_rgba(r.r, r.g, r.b, r.a); }
 
 TEST(OverlayWidgets, ModalPanelLeavesAOnePixelRing) {
   const store::ThemePalette& p = store::theme_palette();
   std::vector<gpu::RectInstance> rects;
   draw_modal_panel(rects, p, Rect{10, 20, 100, 50}, 1);
   ASSERT_EQ(rects.size(), 2u);
-  EXPECT_EQ(color_of(rects[0]), p[PaletteEntry::border]);
+  EXPECT_EQ(rect_color(rects[0]), p[PaletteEntry::border]);
   EXPECT_FLOAT_EQ(rects[0].radius, 8);
-  EXPECT_EQ(color_of(rects[1]), p[PaletteEntry::bg_float]);
+  EXPECT_EQ(rect_color(rects[1]), p[PaletteEntry::bg_float]);
   EXPECT_FLOAT_EQ(rects[1].x, 11);
   EXPECT_FLOAT_EQ(rects[1].width, 98);
   EXPECT_FLOAT_EQ(rects[1].radius, 7);
@@ -55,7 +55,7 @@ TEST(OverlayWidgets, DialogButtonFillsAndLabels) {
     const std::string name = std::to_string(c.primary) + std::to_string(c.focused) + std::to_string(c.enabled);
     ASSERT_EQ(list.rects.size(), c.fill ? 1u : 0u) << name;
     if (c.fill) {
-      EXPECT_EQ(color_of(list.rects[0]), *c.fill) << name;
+      EXPECT_EQ(rect_color(list.rects[0]), *c.fill) << name;
     }
     ASSERT_FALSE(list.glyphs.empty());
     const auto& g = list.glyphs.front();

@@ -26,7 +26,7 @@ struct CountingShaper {
 };
 
 TEST(MemoryOverlay, LinesInMiBAndReshapedOnlyWhenTheTextChanges) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   CountingShaper shaper;
   MemoryFigures figures{.preview_used = 12ULL << 20,
                         .preview_budget = 160ULL << 20,

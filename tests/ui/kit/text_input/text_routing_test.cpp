@@ -21,15 +21,16 @@
 #include "ui/window/input/text_input_keys.h"
 #include "ui/kit/text_input/text_owners_stub.h"
 #include "ui/views/panes/tab_context.h"
+#include "support/test_keys.h"
 
 namespace quorin::ui {
 namespace {
 
-using K = TextFocusKind;
+using FocusKind = TextFocusKind;
 using E = TextEdit::Kind;
 using platform::KeyCode;
 
-constexpr std::uint32_t kCtrl = platform::kModControl;
+using quorin::testing::kCtrl;
 
 // Owners whose inputs a case opens; their insert handlers insert into their
 // field as the real owners do, and every follow-up is recorded.
@@ -37,50 +38,49 @@ class RecordingOwners : public quorin::testing::TextOwnersStub {
  public:
   explicit RecordingOwners(text::FontContext& fonts) : fonts_(fonts) {}
 
-  std::set<K> open;
-  std::map<K, text::TextField> fields;
+  std::set<FocusKind> open;
+  std::map<FocusKind, text::TextField> fields;
   std::optional<InlineEditor> rename;
   std::optional<TagColorEditor> tag;
   bool sub_page = false;
   std::vector<std::string> calls;
 
-  bool takes_text(K kind) const override {
-    return open.contains(kind) || (kind == K::RenameEditor && rename.has_value());
+  bool takes_text(FocusKind kind) const override {
+    return open.contains(kind) || (kind == FocusKind::RenameEditor && rename.has_value());
   }
-  text::TextField* field(K kind) override {
+  text::TextField* field(FocusKind kind) override {
     const auto it = fields.find(kind);
     return it == fields.end() ? nullptr : &it->second;
   }
   InlineEditor* rename_editor() override { return rename ? &*rename : nullptr; }
   TagColorEditor* tag_color_editor() override { return tag ? &*tag : nullptr; }
   bool palette_sub_page_field() const override { return sub_page; }
-  std::optional<float> field_text_x(K, float, float) const override { return 10.0F; }
+  std::optional<float> field_text_x(FocusKind, float, float) const override { return 10.0F; }
 
   void batch_rename_recompute() override { log("recompute"); }
-  bool palette_query_input(std::string_view s) override { return handle("palette input", K::PaletteQuery, s); }
+  bool palette_query_input(std::string_view s) override { return handle("palette input", FocusKind::PaletteQuery, s); }
   void palette_reset_scroll_target() override { log("reset scroll"); }
   void palette_query_changed() override { log("query changed"); }
-  bool sidebar_input_insert(std::string_view s) override { return handle("sidebar input", K::SidebarEditor, s); }
-  bool sidebar_filter_insert(std::string_view s) override { return handle("sidebar filter", K::SidebarFilter, s); }
+  bool sidebar_input_insert(std::string_view s) override {
+    return handle("sidebar input", FocusKind::SidebarEditor, s);
+  }
+  bool sidebar_filter_insert(std::string_view s) override {
+    return handle("sidebar filter", FocusKind::SidebarFilter, s);
+  }
   void sidebar_refilter() override { log("refilter"); }
-  bool find_bar_input(std::string_view s) override { return handle("find", K::FindBar, s); }
-  bool activity_search_input(std::string_view s) override { return handle("activity", K::ActivitySearch, s); }
+  bool find_bar_input(std::string_view s) override { return handle("find", FocusKind::FindBar, s); }
+  bool activity_search_input(std::string_view s) override { return handle("activity", FocusKind::ActivitySearch, s); }
 
  private:
   void log(std::string call) { calls.push_back(std::move(call)); }
-  bool handle(const std::string& name, K kind, std::string_view s) {
+  bool handle(const std::string& name, FocusKind kind, std::string_view s) {
     log(name + " '" + std::string(s) + "'");
     return text::insert_text(*field(kind), s, fonts_);
   }
   text::FontContext& fonts_;
 };
 
-platform::KeyInput press(KeyCode code, std::string text = {}) {
-  platform::KeyInput key;
-  key.physical_key = platform::PhysicalKey::of(code);
-  if (!text.empty()) key.text = std::move(text);
-  return key;
-}
+using quorin::testing::press;
 
 class TextRoutingTest : public ::testing::Test {
  protected:
@@ -89,8 +89,8 @@ class TextRoutingTest : public ::testing::Test {
     text::insert_text(f, s, fonts);
     return f;
   }
-  bool route(K kind, const TextEdit& edit) { return route_text_edit(routing, kind, edit); }
-  bool key(K kind, const platform::KeyInput& k, std::uint32_t modifiers = 0) {
+  bool route(FocusKind kind, const TextEdit& edit) { return route_text_edit(routing, kind, edit); }
+  bool key(FocusKind kind, const platform::KeyInput& k, std::uint32_t modifiers = 0) {
     return edit_text_input(routing, kind, k, modifiers, pasteboard);
   }
   void open_menu() {
@@ -116,31 +116,31 @@ class TextRoutingTest : public ::testing::Test {
 // Pairs of open inputs: the first of the fixed order takes the text.
 TEST_F(TextRoutingTest, TheFirstOpenInputInTheFixedOrderTakesTheText) {
   struct Case {
-    std::set<K> open;
+    std::set<FocusKind> open;
     bool filter_focus;
-    K expected;
+    FocusKind expected;
   };
   const std::vector<Case> cases = {
-      {{K::BatchRenameField, K::RenameEditor}, false, K::BatchRenameField},
-      {{K::RenameEditor, K::ArchivePassword}, false, K::RenameEditor},
-      {{K::ArchivePassword, K::HidePattern}, false, K::ArchivePassword},
-      {{K::HidePattern, K::BookmarkFormField}, false, K::HidePattern},
-      {{K::BookmarkFormField, K::BookmarksPopupSearch}, false, K::BookmarkFormField},
-      {{K::BookmarksPopupSearch, K::PaletteQuery}, false, K::BookmarksPopupSearch},
-      {{K::PaletteQuery}, true, K::PaletteQuery},
-      {{K::SidebarEditor}, true, K::PaneFilter},
-      {{K::SidebarEditor, K::SidebarFilter}, false, K::SidebarEditor},
-      {{K::SidebarFilter, K::ActivitySearch}, false, K::SidebarFilter},
-      {{K::ActivitySearch, K::FindBar}, false, K::ActivitySearch},
-      {{K::FindBar, K::PreviewPassword}, false, K::FindBar},
-      {{K::PreviewPassword, K::PageJump}, false, K::PreviewPassword},
-      {{K::PageJump}, false, K::PageJump},
-      {{}, false, K::None},
+      {{FocusKind::BatchRenameField, FocusKind::RenameEditor}, false, FocusKind::BatchRenameField},
+      {{FocusKind::RenameEditor, FocusKind::ArchivePassword}, false, FocusKind::RenameEditor},
+      {{FocusKind::ArchivePassword, FocusKind::HidePattern}, false, FocusKind::ArchivePassword},
+      {{FocusKind::HidePattern, FocusKind::BookmarkFormField}, false, FocusKind::HidePattern},
+      {{FocusKind::BookmarkFormField, FocusKind::BookmarksPopupSearch}, false, FocusKind::BookmarkFormField},
+      {{FocusKind::BookmarksPopupSearch, FocusKind::PaletteQuery}, false, FocusKind::BookmarksPopupSearch},
+      {{FocusKind::PaletteQuery}, true, FocusKind::PaletteQuery},
+      {{FocusKind::SidebarEditor}, true, FocusKind::PaneFilter},
+      {{FocusKind::SidebarEditor, FocusKind::SidebarFilter}, false, FocusKind::SidebarEditor},
+      {{FocusKind::SidebarFilter, FocusKind::ActivitySearch}, false, FocusKind::SidebarFilter},
+      {{FocusKind::ActivitySearch, FocusKind::FindBar}, false, FocusKind::ActivitySearch},
+      {{FocusKind::FindBar, FocusKind::PreviewPassword}, false, FocusKind::FindBar},
+      {{FocusKind::PreviewPassword, FocusKind::PageJump}, false, FocusKind::PreviewPassword},
+      {{FocusKind::PageJump}, false, FocusKind::PageJump},
+      {{}, false, FocusKind::None},
   };
   for (const Case& c : cases) {
     owners.open = c.open;
-    ui.archive_password_dialog.open = c.open.contains(K::ArchivePassword);
-    ui.hide_pattern_dialog.open = c.open.contains(K::HidePattern);
+    ui.archive_password_dialog.open = c.open.contains(FocusKind::ArchivePassword);
+    ui.hide_pattern_dialog.open = c.open.contains(FocusKind::HidePattern);
     set_filter_focus_pane(ui, c.filter_focus, 1);
     EXPECT_EQ(text_focus_kind(ui, owners), c.expected) << static_cast<int>(c.expected);
   }
@@ -150,18 +150,18 @@ TEST_F(TextRoutingTest, TheFirstOpenInputInTheFixedOrderTakesTheText) {
 // an open context menu comes before the palette too, and with its
 // type-to-search off nothing takes the text.
 TEST_F(TextRoutingTest, ThePickerAndTheMenuShutOutTheInputsBelowThem) {
-  owners.open = {K::PaletteQuery, K::SidebarFilter};
+  owners.open = {FocusKind::PaletteQuery, FocusKind::SidebarFilter};
   ui.picker = PickerPane{.pane = testing::make_pane(7), .view_rect = Rect{0, 0, 300, 200}};
-  EXPECT_EQ(text_focus_kind(ui, owners), K::None);
+  EXPECT_EQ(text_focus_kind(ui, owners), FocusKind::None);
   set_filter_focus_pane(ui, true, 7);
-  EXPECT_EQ(text_focus_kind(ui, owners), K::PaneFilter);
+  EXPECT_EQ(text_focus_kind(ui, owners), FocusKind::PaneFilter);
   ui.picker.reset();
 
   open_menu();
-  EXPECT_EQ(text_focus_kind(ui, owners), K::MenuSearch);
+  EXPECT_EQ(text_focus_kind(ui, owners), FocusKind::MenuSearch);
   ui.context_menu.no_search_row = true;
-  EXPECT_EQ(text_focus_kind(ui, owners), K::None);
-  EXPECT_FALSE(route(K::MenuSearch, TextEdit::insert("a")));
+  EXPECT_EQ(text_focus_kind(ui, owners), FocusKind::None);
+  EXPECT_FALSE(route(FocusKind::MenuSearch, TextEdit::insert("a")));
   EXPECT_EQ(focused_text_input(ui, owners), TextInputOwner{});
 }
 
@@ -169,30 +169,30 @@ TEST_F(TextRoutingTest, ThePickerAndTheMenuShutOutTheInputsBelowThem) {
 // only then.
 TEST_F(TextRoutingTest, FollowUpsRunPerEditAndKind) {
   struct Case {
-    K kind;
+    FocusKind kind;
     TextEdit edit;
     std::string text;  // the field afterwards (it starts as "ab", nothing selected)
     std::vector<std::string> calls;
     bool sub_page = false;
   };
   const std::vector<Case> cases = {
-      {K::BatchRenameField, TextEdit::insert("x"), "abx", {"recompute"}},
-      {K::BatchRenameField, TextEdit::of(E::delete_forward), "ab", {}},  // at the end: no change
-      {K::BatchRenameField, TextEdit::move(text::CaretMove::left, false), "ab", {}},
-      {K::PaletteQuery, TextEdit::insert("x"), "abx", {"palette input 'x'"}},
-      {K::PaletteQuery, TextEdit::of(E::backspace), "a", {"reset scroll", "query changed"}},
-      {K::PaletteQuery, TextEdit::of(E::backspace), "a", {}, true},
-      {K::PaletteQuery, TextEdit::preedit("n"), "ab", {"reset scroll"}},
-      {K::PaletteQuery, TextEdit::preedit("n"), "ab", {}, true},
-      {K::SidebarEditor, TextEdit::insert("x"), "abx", {"sidebar input 'x'"}},
-      {K::SidebarEditor, TextEdit::of(E::backspace), "a", {}},
-      {K::SidebarFilter, TextEdit::insert("x"), "abx", {"sidebar filter 'x'"}},
-      {K::SidebarFilter, TextEdit::of(E::backspace), "a", {"refilter"}},
-      {K::FindBar, TextEdit::insert("x"), "abx", {"find 'x'"}},
-      {K::ActivitySearch, TextEdit::insert("x"), "abx", {"activity 'x'"}},
-      {K::ActivitySearch, TextEdit::of(E::backspace), "a", {}},
-      {K::BookmarksPopupSearch, TextEdit::insert("x"), "abx", {}},
-      {K::BookmarkFormField, TextEdit::of(E::select_all), "ab", {}},
+      {FocusKind::BatchRenameField, TextEdit::insert("x"), "abx", {"recompute"}},
+      {FocusKind::BatchRenameField, TextEdit::of(E::delete_forward), "ab", {}},  // at the end: no change
+      {FocusKind::BatchRenameField, TextEdit::move(text::CaretMove::left, false), "ab", {}},
+      {FocusKind::PaletteQuery, TextEdit::insert("x"), "abx", {"palette input 'x'"}},
+      {FocusKind::PaletteQuery, TextEdit::of(E::backspace), "a", {"reset scroll", "query changed"}},
+      {FocusKind::PaletteQuery, TextEdit::of(E::backspace), "a", {}, true},
+      {FocusKind::PaletteQuery, TextEdit::preedit("n"), "ab", {"reset scroll"}},
+      {FocusKind::PaletteQuery, TextEdit::preedit("n"), "ab", {}, true},
+      {FocusKind::SidebarEditor, TextEdit::insert("x"), "abx", {"sidebar input 'x'"}},
+      {FocusKind::SidebarEditor, TextEdit::of(E::backspace), "a", {}},
+      {FocusKind::SidebarFilter, TextEdit::insert("x"), "abx", {"sidebar filter 'x'"}},
+      {FocusKind::SidebarFilter, TextEdit::of(E::backspace), "a", {"refilter"}},
+      {FocusKind::FindBar, TextEdit::insert("x"), "abx", {"find 'x'"}},
+      {FocusKind::ActivitySearch, TextEdit::insert("x"), "abx", {"activity 'x'"}},
+      {FocusKind::ActivitySearch, TextEdit::of(E::backspace), "a", {}},
+      {FocusKind::BookmarksPopupSearch, TextEdit::insert("x"), "abx", {}},
+      {FocusKind::BookmarkFormField, TextEdit::of(E::select_all), "ab", {}},
   };
   for (const Case& c : cases) {
     owners.fields.clear();
@@ -208,23 +208,23 @@ TEST_F(TextRoutingTest, FollowUpsRunPerEditAndKind) {
 // A cut takes the selection through the owner's insert handler with an
 // empty text; with nothing selected it takes nothing.
 TEST_F(TextRoutingTest, DeletingTheSelectionGoesThroughTheInsertHandlers) {
-  owners.fields.emplace(K::SidebarFilter, field_with("abc"));
-  EXPECT_FALSE(route(K::SidebarFilter, TextEdit::of(E::delete_selection)));
-  EXPECT_EQ(owners.fields.at(K::SidebarFilter).text, "abc");
+  owners.fields.emplace(FocusKind::SidebarFilter, field_with("abc"));
+  EXPECT_FALSE(route(FocusKind::SidebarFilter, TextEdit::of(E::delete_selection)));
+  EXPECT_EQ(owners.fields.at(FocusKind::SidebarFilter).text, "abc");
   EXPECT_TRUE(owners.calls.empty());
-  route(K::SidebarFilter, TextEdit::of(E::select_all));
-  EXPECT_TRUE(route(K::SidebarFilter, TextEdit::of(E::delete_selection)));
-  EXPECT_EQ(owners.fields.at(K::SidebarFilter).text, "");
+  route(FocusKind::SidebarFilter, TextEdit::of(E::select_all));
+  EXPECT_TRUE(route(FocusKind::SidebarFilter, TextEdit::of(E::delete_selection)));
+  EXPECT_EQ(owners.fields.at(FocusKind::SidebarFilter).text, "");
   EXPECT_EQ(owners.calls, std::vector<std::string>{"sidebar filter ''"});
 }
 
 TEST_F(TextRoutingTest, ThePageFieldTakesDigitsOnlyAndNoComposition) {
-  owners.fields.emplace(K::PageJump, text::new_text_field(fonts));
-  for (const char* typed : {"a", "1", "b", "2"}) route(K::PageJump, TextEdit::insert(typed));
-  EXPECT_EQ(owners.fields.at(K::PageJump).text, "12");
-  EXPECT_FALSE(route(K::PageJump, TextEdit::insert("x")));
-  EXPECT_FALSE(route(K::PageJump, TextEdit::preedit("san")));
-  EXPECT_TRUE(owners.fields.at(K::PageJump).preedit.empty());
+  owners.fields.emplace(FocusKind::PageJump, text::new_text_field(fonts));
+  for (const char* typed : {"a", "1", "b", "2"}) route(FocusKind::PageJump, TextEdit::insert(typed));
+  EXPECT_EQ(owners.fields.at(FocusKind::PageJump).text, "12");
+  EXPECT_FALSE(route(FocusKind::PageJump, TextEdit::insert("x")));
+  EXPECT_FALSE(route(FocusKind::PageJump, TextEdit::preedit("san")));
+  EXPECT_TRUE(owners.fields.at(FocusKind::PageJump).preedit.empty());
 }
 
 // Typing into a focused filter box filters its tab; Backspace in an empty
@@ -232,13 +232,13 @@ TEST_F(TextRoutingTest, ThePageFieldTakesDigitsOnlyAndNoComposition) {
 TEST_F(TextRoutingTest, ThePaneFilterFiltersItsTab) {
   set_filter_focus_pane(ui, true, 1);
   const Tab& tab = active_tab(focused_pane_ro(ui));
-  EXPECT_TRUE(key(K::PaneFilter, press(KeyCode::KeyQ, "q")));
+  EXPECT_TRUE(key(FocusKind::PaneFilter, press(KeyCode::KeyQ, "q")));
   EXPECT_EQ(tab.filter_field.text, "q");
   EXPECT_EQ(tab.filter_text, "q");
-  EXPECT_TRUE(key(K::PaneFilter, press(KeyCode::Backspace)));
+  EXPECT_TRUE(key(FocusKind::PaneFilter, press(KeyCode::Backspace)));
   EXPECT_EQ(tab.filter_text, "");
-  EXPECT_FALSE(key(K::PaneFilter, press(KeyCode::Backspace)));
-  EXPECT_FALSE(route(K::PaneFilter, TextEdit::of(E::delete_forward)));
+  EXPECT_FALSE(key(FocusKind::PaneFilter, press(KeyCode::Backspace)));
+  EXPECT_FALSE(route(FocusKind::PaneFilter, TextEdit::of(E::delete_forward)));
 }
 
 // Type "co" into a menu's search: the list narrows to the matches, the best
@@ -246,8 +246,8 @@ TEST_F(TextRoutingTest, ThePaneFilterFiltersItsTab) {
 // take nothing from it: the pasteboard and the search stay as they are.
 TEST_F(TextRoutingTest, TheMenuSearchNarrowsTheListAndCutTakesNothing) {
   open_menu();
-  const K kind = text_focus_kind(ui, owners);
-  ASSERT_EQ(kind, K::MenuSearch);
+  const FocusKind kind = text_focus_kind(ui, owners);
+  ASSERT_EQ(kind, FocusKind::MenuSearch);
   key(kind, press(KeyCode::KeyC, "c"));
   key(kind, press(KeyCode::KeyO, "o"));
   const ContextMenu& menu = ui.context_menu;
@@ -277,10 +277,10 @@ TEST_F(TextRoutingTest, PasswordsGiveNothingAwayAndPastesAreMadeUtf8) {
   ArchivePasswordDialog& dialog = ui.archive_password_dialog;
   dialog.open = true;
   text::insert_text(dialog.password, "hunter2", fonts);
-  EXPECT_TRUE(key(K::ArchivePassword, press(KeyCode::KeyA), kCtrl));
-  EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyC), kCtrl));
-  EXPECT_FALSE(key(K::ArchivePassword, press(KeyCode::KeyX), kCtrl));
-  EXPECT_FALSE(route(K::ArchivePassword, TextEdit::of(E::delete_selection)));
+  EXPECT_TRUE(key(FocusKind::ArchivePassword, press(KeyCode::KeyA), kCtrl));
+  EXPECT_FALSE(key(FocusKind::ArchivePassword, press(KeyCode::KeyC), kCtrl));
+  EXPECT_FALSE(key(FocusKind::ArchivePassword, press(KeyCode::KeyX), kCtrl));
+  EXPECT_FALSE(route(FocusKind::ArchivePassword, TextEdit::of(E::delete_selection)));
   EXPECT_TRUE(copied.empty());
   EXPECT_EQ(dialog.password.text, "hunter2");
   EXPECT_FALSE(ime_wanted(routing));
@@ -290,39 +290,39 @@ TEST_F(TextRoutingTest, PasswordsGiveNothingAwayAndPastesAreMadeUtf8) {
   hide.open = true;
   hide.pattern = field_with("ab");
   EXPECT_TRUE(ime_wanted(routing));
-  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyA), kCtrl));
-  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyX), kCtrl));
+  EXPECT_TRUE(key(FocusKind::HidePattern, press(KeyCode::KeyA), kCtrl));
+  EXPECT_TRUE(key(FocusKind::HidePattern, press(KeyCode::KeyX), kCtrl));
   EXPECT_EQ(copied, std::vector<std::string>{"ab"});
   clipboard = std::string("a\xff" "b");
-  EXPECT_TRUE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
+  EXPECT_TRUE(key(FocusKind::HidePattern, press(KeyCode::KeyV), kCtrl));
   EXPECT_EQ(hide.pattern.text, "a\xEF\xBF\xBD" "b");
   clipboard.reset();
-  EXPECT_FALSE(key(K::HidePattern, press(KeyCode::KeyV), kCtrl));
+  EXPECT_FALSE(key(FocusKind::HidePattern, press(KeyCode::KeyV), kCtrl));
 }
 
 // A preview's password field gives nothing away either, even when its owner
 // hands over a field that is not marked secret.
 TEST_F(TextRoutingTest, APreviewPasswordIsNeverCopiedCutOrComposed) {
-  owners.open = {K::PreviewPassword};
-  owners.fields.emplace(K::PreviewPassword, field_with("s3cret"));
-  const text::TextField& field = owners.fields.at(K::PreviewPassword);
-  EXPECT_TRUE(key(K::PreviewPassword, press(KeyCode::KeyA), kCtrl));
-  EXPECT_FALSE(key(K::PreviewPassword, press(KeyCode::KeyC), kCtrl));
-  EXPECT_FALSE(key(K::PreviewPassword, press(KeyCode::KeyX), kCtrl));
-  EXPECT_FALSE(route(K::PreviewPassword, TextEdit::of(E::delete_selection)));
-  EXPECT_FALSE(route(K::PreviewPassword, TextEdit::preedit("ni")));
+  owners.open = {FocusKind::PreviewPassword};
+  owners.fields.emplace(FocusKind::PreviewPassword, field_with("s3cret"));
+  const text::TextField& field = owners.fields.at(FocusKind::PreviewPassword);
+  EXPECT_TRUE(key(FocusKind::PreviewPassword, press(KeyCode::KeyA), kCtrl));
+  EXPECT_FALSE(key(FocusKind::PreviewPassword, press(KeyCode::KeyC), kCtrl));
+  EXPECT_FALSE(key(FocusKind::PreviewPassword, press(KeyCode::KeyX), kCtrl));
+  EXPECT_FALSE(route(FocusKind::PreviewPassword, TextEdit::of(E::delete_selection)));
+  EXPECT_FALSE(route(FocusKind::PreviewPassword, TextEdit::preedit("ni")));
   EXPECT_TRUE(copied.empty());
   EXPECT_EQ(field.text, "s3cret");
   EXPECT_TRUE(field.preedit.empty());
-  EXPECT_TRUE(key(K::PreviewPassword, press(KeyCode::Backspace)));
+  EXPECT_TRUE(key(FocusKind::PreviewPassword, press(KeyCode::Backspace)));
   EXPECT_EQ(field.text, "");
 }
 
 // The input method is on for every input that takes text but the two
 // password fields, and for the focused tab's terminal while its shell runs.
 TEST_F(TextRoutingTest, TheInputMethodIsOnForEveryInputButThePasswords) {
-  for (int code = 0; code <= static_cast<int>(K::BookmarkFormField); ++code) {
-    const auto kind = static_cast<K>(code);
+  for (int code = 0; code <= static_cast<int>(FocusKind::BookmarkFormField); ++code) {
+    const auto kind = static_cast<FocusKind>(code);
     owners.open.clear();
     owners.fields.clear();
     owners.rename.reset();
@@ -330,17 +330,17 @@ TEST_F(TextRoutingTest, TheInputMethodIsOnForEveryInputButThePasswords) {
     ui.archive_password_dialog.open = ui.hide_pattern_dialog.open = false;
     set_filter_focus_pane(ui, false, 1);
     switch (kind) {
-      case K::RenameEditor: owners.rename = new_inline_editor({1, 2, 3}, "a", fonts); break;
-      case K::MenuSearch: open_menu(); break;
-      case K::PaneFilter: set_filter_focus_pane(ui, true, 1); break;
-      case K::ArchivePassword: ui.archive_password_dialog.open = true; break;
-      case K::HidePattern: ui.hide_pattern_dialog.open = true; break;
+      case FocusKind::RenameEditor: owners.rename = new_inline_editor({1, 2, 3}, "a", fonts); break;
+      case FocusKind::MenuSearch: open_menu(); break;
+      case FocusKind::PaneFilter: set_filter_focus_pane(ui, true, 1); break;
+      case FocusKind::ArchivePassword: ui.archive_password_dialog.open = true; break;
+      case FocusKind::HidePattern: ui.hide_pattern_dialog.open = true; break;
       default:
         owners.open = {kind};
         owners.fields.emplace(kind, field_with("a"));
     }
     ASSERT_EQ(text_focus_kind(ui, owners), kind);
-    EXPECT_EQ(ime_wanted(routing), kind != K::ArchivePassword && kind != K::PreviewPassword) << code;
+    EXPECT_EQ(ime_wanted(routing), kind != FocusKind::ArchivePassword && kind != FocusKind::PreviewPassword) << code;
   }
   owners.open.clear();
   EXPECT_FALSE(ime_wanted(routing));
@@ -360,11 +360,11 @@ TEST_F(TextRoutingTest, TheRenameEditorSelectsItsWholeNameAndEditsClearItsError)
   owners.rename = new_inline_editor({1, 2, 3}, "report.txt", fonts);
   owners.rename->error = true;
   text::move_caret(owners.rename->field, text::CaretMove::left, false);
-  EXPECT_TRUE(route(K::RenameEditor, TextEdit::of(E::select_all)));
+  EXPECT_TRUE(route(FocusKind::RenameEditor, TextEdit::of(E::select_all)));
   EXPECT_EQ(text::selection(owners.rename->field), (std::pair<std::size_t, std::size_t>{0, 10}));
   EXPECT_TRUE(owners.rename->field.view_at_start);
   EXPECT_TRUE(owners.rename->error);
-  EXPECT_TRUE(route(K::RenameEditor, TextEdit::insert("notes")));
+  EXPECT_TRUE(route(FocusKind::RenameEditor, TextEdit::insert("notes")));
   EXPECT_EQ(owners.rename->field.text, "notes");
   EXPECT_FALSE(owners.rename->error);
 }
@@ -383,12 +383,12 @@ TEST_F(TextRoutingTest, TheTagColourFieldRecoloursItsTag) {
     return store::read_tags([&](const store::TagStore& s) { return store::find_tag(s.tags, id)->color; });
   };
 
-  route(K::SidebarEditor, TextEdit::insert("#abcd"));
+  route(FocusKind::SidebarEditor, TextEdit::insert("#abcd"));
   EXPECT_EQ(color_of_tag(), store::TagColor{});
   EXPECT_FALSE(store::tags_dirty());
 
-  route(K::SidebarEditor, TextEdit::of(E::select_all));
-  route(K::SidebarEditor, TextEdit::insert("#ff8000"));
+  route(FocusKind::SidebarEditor, TextEdit::of(E::select_all));
+  route(FocusKind::SidebarEditor, TextEdit::insert("#ff8000"));
   const store::TagColor orange{.kind = store::TagColor::Kind::rgb, .payload = {0xff, 0x80, 0x00}};
   EXPECT_EQ(color_of_tag(), orange);
   EXPECT_EQ(owners.tag->color, orange);
@@ -401,32 +401,32 @@ TEST_F(TextRoutingTest, TheTagColourFieldRecoloursItsTag) {
 // click while the input method composes keeps the caret but still makes
 // the field the clicked one.
 TEST_F(TextRoutingTest, ClicksPlaceTheCaretUnlessTheFieldComposes) {
-  owners.fields.emplace(K::BookmarkFormField, field_with("hello"));
-  text::TextField& f = owners.fields.at(K::BookmarkFormField);
+  owners.fields.emplace(FocusKind::BookmarkFormField, field_with("hello"));
+  text::TextField& f = owners.fields.at(FocusKind::BookmarkFormField);
   const PaneArea area{Rect{0, 0, 800, 600}, 800, 600};
-  text_field_click(routing, K::BookmarkFormField, area, 10 + text::x_of_index(f.layout, 1) + 1, 0);
+  text_field_click(routing, FocusKind::BookmarkFormField, area, 10 + text::x_of_index(f.layout, 1) + 1, 0);
   EXPECT_EQ(f.caret, 1u);
   EXPECT_EQ(f.anchor, 1u);
   EXPECT_TRUE(f.pointer_selecting);
-  EXPECT_EQ(ui.keyboard.last_clicked_input, K::BookmarkFormField);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, FocusKind::BookmarkFormField);
   EXPECT_TRUE(text_field_drag(routing, area, 500, 0));
   EXPECT_EQ(text::selection(f), (std::pair<std::size_t, std::size_t>{1, 5}));
   EXPECT_TRUE(end_text_field_drag(routing));
-  EXPECT_EQ(ui.keyboard.last_clicked_input, K::None);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, FocusKind::None);
   EXPECT_FALSE(text_field_drag(routing, area, 10, 0));
 
-  owners.fields.emplace(K::FindBar, field_with("hello"));
-  text::TextField& composing = owners.fields.at(K::FindBar);
+  owners.fields.emplace(FocusKind::FindBar, field_with("hello"));
+  text::TextField& composing = owners.fields.at(FocusKind::FindBar);
   text::set_preedit(composing, "ni", fonts);
-  text_field_click(routing, K::FindBar, area, 10, 0);
+  text_field_click(routing, FocusKind::FindBar, area, 10, 0);
   EXPECT_EQ(composing.caret, 5u);
   EXPECT_FALSE(composing.pointer_selecting);
-  EXPECT_EQ(ui.keyboard.last_clicked_input, K::FindBar);
+  EXPECT_EQ(ui.keyboard.last_clicked_input, FocusKind::FindBar);
   // Only the fields the key handler asks about count as composing.
-  EXPECT_FALSE(focused_field_composing(routing, K::FindBar));
-  owners.fields.emplace(K::SidebarEditor, field_with(""));
-  text::set_preedit(owners.fields.at(K::SidebarEditor), "ni", fonts);
-  EXPECT_TRUE(focused_field_composing(routing, K::SidebarEditor));
+  EXPECT_FALSE(focused_field_composing(routing, FocusKind::FindBar));
+  owners.fields.emplace(FocusKind::SidebarEditor, field_with(""));
+  text::set_preedit(owners.fields.at(FocusKind::SidebarEditor), "ni", fonts);
+  EXPECT_TRUE(focused_field_composing(routing, FocusKind::SidebarEditor));
 }
 
 }  // namespace

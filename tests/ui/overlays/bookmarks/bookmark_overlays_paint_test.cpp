@@ -17,7 +17,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr std::uint32_t kW = 1000, kH = 800;
+constexpr std::uint32_t kFormsW = 1000, kFormsH = 800;
 
 class BookmarkOverlaysPaint : public ::testing::Test {
  protected:
@@ -40,8 +40,8 @@ class BookmarkOverlaysPaint : public ::testing::Test {
   }
   template <class Draw>
   gpu::FrameLayers paint(Draw draw) {
-    gpu::FrameLayers frame(kW, kH);
-    const OverlayCanvas c{.layers = frame, .width = kW, .height = kH, .palette = store::theme_palette(),
+    gpu::FrameLayers frame(kFormsW, kFormsH);
+    const OverlayCanvas c{.layers = frame, .width = kFormsW, .height = kFormsH, .palette = store::theme_palette(),
                           .pixel_size = 14, .ui_font_size = 14};
     draw(c);
     return frame;
@@ -62,7 +62,7 @@ TEST_F(BookmarkOverlaysPaint, FormShowsAThumbOnlyBeyondSixRows) {
     BookmarkForm form;
     ASSERT_TRUE(open_bookmark_form(form, fonts, "/srv/x", Rect{40, 40, 20, 20}));
     form.progress = 1;
-    const Rect tree = bookmark_form_tree_rect(bookmark_form_rect(form, kW, kH));
+    const Rect tree = bookmark_form_tree_rect(bookmark_form_rect(form, kFormsW, kFormsH));
     const gpu::FrameLayers frame = paint([&](const OverlayCanvas& canvas) { draw_bookmark_form(form, canvas); });
     EXPECT_EQ(bars_at(frame, tree.x + tree.width - 6, 4), c.thumbs) << c.folders << " folders";
   }
@@ -81,7 +81,7 @@ TEST_F(BookmarkOverlaysPaint, PopupShowsTrackAndThumbOnlyBeyondElevenRows) {
     BookmarksPopup popup;
     open_bookmarks_popup(popup, fonts, 1, Rect{40, 40, 20, 20});
     popup.progress = 1;
-    const Rect p = bookmarks_popup_rect(popup, kW, kH);
+    const Rect p = bookmarks_popup_rect(popup, kFormsW, kFormsH);
     const gpu::FrameLayers frame =
         paint([&](const OverlayCanvas& canvas) { draw_bookmarks_popup(popup, gpu::WindowIcons{}, canvas); });
     const std::vector<float> bars = bars_at(frame, p.x + p.width - 9, 6);
@@ -100,7 +100,7 @@ TEST_F(BookmarkOverlaysPaint, ADraggedPopupRowShowsItsDropLineAndAFloatingLabelI
   BookmarksPopup popup;
   open_bookmarks_popup(popup, fonts, 1, Rect{40, 40, 20, 20});
   popup.progress = 1;
-  const Rect p = bookmarks_popup_rect(popup, kW, kH);
+  const Rect p = bookmarks_popup_rect(popup, kFormsW, kFormsH);
   const gpu::Color accent = store::theme_palette()[store::PaletteEntry::accent];
   const gpu::Color floating = store::theme_palette()[store::PaletteEntry::bg_float];
   const auto found = [](const gpu::FrameLayers& frame, gpu::Color c, float x, float y, float w, float h) {

@@ -13,8 +13,8 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 1000;
-constexpr float kH = 800;
+constexpr float kPopupW = 1000;
+constexpr float kPopupH = 800;
 
 class BookmarksPopupTest : public ::testing::Test {
  protected:
@@ -42,7 +42,7 @@ class BookmarksPopupTest : public ::testing::Test {
   }
   // The middle of visible row v, and of its remove button.
   std::pair<float, float> row_point(std::size_t v) const {
-    const Rect r = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kW, kH), v);
+    const Rect r = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kPopupW, kPopupH), v);
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
 
@@ -134,7 +134,7 @@ TEST_F(BookmarksPopupTest, PressesOpenRemoveCloseAndFoldWithTheRowsKeptUntilShut
 
   // Folding keeps the folder's rows on screen until the animation ends.
   const auto [fx, fy] = row_point(0);
-  EXPECT_EQ(bookmarks_popup_press(popup, fonts, kW, kH, fx, fy, false).kind, BookmarksPopupAction::None);
+  EXPECT_EQ(bookmarks_popup_press(popup, fonts, kPopupW, kPopupH, fx, fy, false).kind, BookmarksPopupAction::None);
   EXPECT_TRUE(store::copy_bookmark_store().collapsed.contains(work));
   EXPECT_EQ(popup.rows.size(), 3u);
   while (step_bookmarks_popup_expansion(popup, fonts, 0.05F)) {
@@ -142,28 +142,29 @@ TEST_F(BookmarksPopupTest, PressesOpenRemoveCloseAndFoldWithTheRowsKeptUntilShut
   EXPECT_EQ(names(), (std::vector<std::string>{"[Work]", "B"}));
 
   // The button at a bookmark row's end removes it; the row opens it.
-  const Rect row1 = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kW, kH), 1);
+  const Rect row1 = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kPopupW, kPopupH), 1);
   const Rect button = bookmarks_popup_row_button_rect(row1);
   const BookmarksPopupAction remove =
-      bookmarks_popup_press(popup, fonts, kW, kH, button.x + 9, button.y + 9, false);
+      bookmarks_popup_press(popup, fonts, kPopupW, kPopupH, button.x + 9, button.y + 9, false);
   EXPECT_EQ(remove.kind, BookmarksPopupAction::Remove);
   EXPECT_EQ(remove.path, "/srv/b");
   const auto [bx, by] = row_point(1);
-  const BookmarksPopupAction opened = bookmarks_popup_press(popup, fonts, kW, kH, bx, by, true);
+  const BookmarksPopupAction opened = bookmarks_popup_press(popup, fonts, kPopupW, kPopupH, bx, by, true);
   EXPECT_EQ(opened.kind, BookmarksPopupAction::OpenInNewTab);
   EXPECT_EQ(opened.path, "/srv/b");
   EXPECT_FALSE(popup.open);
 
   open();
-  EXPECT_EQ(bookmarks_popup_press(popup, fonts, kW, kH, kW - 2, kH - 2, false).kind, BookmarksPopupAction::Close);
-  EXPECT_EQ(bookmarks_popup_hit_test(popup, kW, kH, fx, fy).part, BookmarksPopupPart::Row);
-  const Rect s = bookmarks_popup_search_rect(bookmarks_popup_rect(popup, kW, kH));
-  EXPECT_EQ(bookmarks_popup_hit_test(popup, kW, kH, s.x + 1, s.y + 1).part, BookmarksPopupPart::Search);
+  EXPECT_EQ(bookmarks_popup_press(popup, fonts, kPopupW, kPopupH, kPopupW - 2, kPopupH - 2, false).kind,
+            BookmarksPopupAction::Close);
+  EXPECT_EQ(bookmarks_popup_hit_test(popup, kPopupW, kPopupH, fx, fy).part, BookmarksPopupPart::Row);
+  const Rect s = bookmarks_popup_search_rect(bookmarks_popup_rect(popup, kPopupW, kPopupH));
+  EXPECT_EQ(bookmarks_popup_hit_test(popup, kPopupW, kPopupH, s.x + 1, s.y + 1).part, BookmarksPopupPart::Search);
 }
 
 // The point at `fraction` of visible row v's height.
 std::pair<float, float> at_fraction(const BookmarksPopup& popup, std::size_t v, float fraction) {
-  const Rect r = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kW, kH), v);
+  const Rect r = bookmarks_popup_row_rect(popup, bookmarks_popup_rect(popup, kPopupW, kPopupH), v);
   return {r.x + 30, r.y + fraction * r.height};
 }
 
@@ -176,29 +177,29 @@ TEST_F(BookmarksPopupTest, AHeldRowDragsFromFivePixelsAndDropsAtItsSlot) {
   ASSERT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "B", "C"}));
 
   const auto [cx, cy] = row_point(3);
-  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, cx, cy));
-  EXPECT_EQ(bookmarks_popup_drag_move(popup, kW, kH, cx + 3, cy - 3), std::optional(false));
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kPopupW, kPopupH, cx, cy));
+  EXPECT_EQ(bookmarks_popup_drag_move(popup, kPopupW, kPopupH, cx + 3, cy - 3), std::optional(false));
   EXPECT_FALSE(popup.dragging);
   const auto [bx, by] = at_fraction(popup, 2, 0.2F);  // the top of B
-  EXPECT_EQ(bookmarks_popup_drag_move(popup, kW, kH, bx, by), std::optional(true));
+  EXPECT_EQ(bookmarks_popup_drag_move(popup, kPopupW, kPopupH, bx, by), std::optional(true));
   EXPECT_TRUE(popup.dragging);
   EXPECT_EQ(popup.row_drag->slot, (BookmarksPopupDropSlot{BookmarksPopupDropSlot::Before, 2}));
 
-  const auto action = bookmarks_popup_release(popup, fonts, kW, kH, false);
+  const auto action = bookmarks_popup_release(popup, fonts, kPopupW, kPopupH, false);
   ASSERT_TRUE(action);
   EXPECT_EQ(action->kind, BookmarksPopupAction::None);
   EXPECT_TRUE(popup.open);
   EXPECT_FALSE(popup.row_drag);
   EXPECT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "C", "B"}));
-  EXPECT_FALSE(bookmarks_popup_release(popup, fonts, kW, kH, false));  // nothing held now
+  EXPECT_FALSE(bookmarks_popup_release(popup, fonts, kPopupW, kPopupH, false));  // nothing held now
 
   // Dropped into the folder, the bookmark moves there.
   const auto [bx2, by2] = row_point(3);
-  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, bx2, by2));
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kPopupW, kPopupH, bx2, by2));
   const auto [wx, wy] = at_fraction(popup, 0, 0.5F);
-  bookmarks_popup_drag_move(popup, kW, kH, wx, wy);
+  bookmarks_popup_drag_move(popup, kPopupW, kPopupH, wx, wy);
   EXPECT_EQ(popup.row_drag->slot, (BookmarksPopupDropSlot{BookmarksPopupDropSlot::Into, 0}));
-  bookmarks_popup_release(popup, fonts, kW, kH, false);
+  bookmarks_popup_release(popup, fonts, kPopupW, kPopupH, false);
   EXPECT_EQ(names(), (std::vector<std::string>{"[Work]", "A", "B", "C"}));
   EXPECT_EQ(popup.rows[2].depth, 1);
 }
@@ -209,7 +210,7 @@ TEST_F(BookmarksPopupTest, DropSlotsRefuseWhatCannotMoveThere) {
   bookmark("/srv/b", "B");
   open();
   ASSERT_EQ(names(), (std::vector<std::string>{"[Work]", "[Inner]", "B"}));
-  const Rect p = bookmarks_popup_rect(popup, kW, kH);
+  const Rect p = bookmarks_popup_rect(popup, kPopupW, kPopupH);
   const Rect last = bookmarks_popup_row_rect(popup, p, 2);
   using Slot = std::optional<BookmarksPopupDropSlot>;
   struct Case {
@@ -232,24 +233,24 @@ TEST_F(BookmarksPopupTest, DropSlotsRefuseWhatCannotMoveThere) {
   };
   for (const Case& c : cases) {
     const auto [hx, hy] = row_point(c.held);
-    ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, hx, hy)) << c.what;
-    EXPECT_EQ(bookmarks_popup_drop_slot(popup, kW, kH, c.x, c.y), c.slot) << c.what;
+    ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kPopupW, kPopupH, hx, hy)) << c.what;
+    EXPECT_EQ(bookmarks_popup_drop_slot(popup, kPopupW, kPopupH, c.x, c.y), c.slot) << c.what;
     popup.row_drag.reset();
     popup.pressed.reset();
   }
   // While a search narrows the list no row is held: a press acts at once.
   search("B");
   const auto [sx, sy] = row_point(0);
-  EXPECT_FALSE(bookmarks_popup_arm_row_drag(popup, kW, kH, sx, sy));
+  EXPECT_FALSE(bookmarks_popup_arm_row_drag(popup, kPopupW, kPopupH, sx, sy));
 }
 
 TEST_F(BookmarksPopupTest, AHeldRowReleasedInPlaceIsAClick) {
   bookmark("/srv/b", "B");
   open();
   const auto [x, y] = row_point(0);
-  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kW, kH, x, y));
-  bookmarks_popup_drag_move(popup, kW, kH, x + 2, y + 2);
-  const auto action = bookmarks_popup_release(popup, fonts, kW, kH, true);
+  ASSERT_TRUE(bookmarks_popup_arm_row_drag(popup, kPopupW, kPopupH, x, y));
+  bookmarks_popup_drag_move(popup, kPopupW, kPopupH, x + 2, y + 2);
+  const auto action = bookmarks_popup_release(popup, fonts, kPopupW, kPopupH, true);
   ASSERT_TRUE(action);
   EXPECT_EQ(action->kind, BookmarksPopupAction::OpenInNewTab);
   EXPECT_EQ(action->path, "/srv/b");

@@ -16,8 +16,8 @@ namespace {
 
 TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages) {
   store::reset_all_settings_for_tests();
-  testing::EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
   dir.mkdir("a/sub");
   dir.write("a/Pack.ZIP", "x");
   dir.write("a/notes.txt", "x");

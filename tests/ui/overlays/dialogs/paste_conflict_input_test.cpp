@@ -21,7 +21,7 @@ namespace {
 using ops::ConflictChoice;
 using platform::KeyCode;
 
-constexpr float kW = 1000, kH = 800;
+constexpr float kConflictW = 1000, kConflictH = 800;
 
 ops::FileJobRef make_job(std::uint64_t id) {
   return std::make_shared<ops::FileJob>(id, ops::FileJobKind::Copy, "src", "dst", 3);
@@ -61,7 +61,7 @@ platform::KeyInput key(KeyCode code) {
 
 class PasteConflictInput : public ::testing::Test {
  protected:
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
   PasteConflictDialog dialog;
   ops::FileJobRef job = make_job(1);
@@ -164,7 +164,7 @@ TEST_F(PasteConflictInput, KeysMoveTheHighlightAnswerAndFlipTheBox) {
 
 TEST_F(PasteConflictInput, LastItemOffersNoApplyAllAndEnterNeedsAHighlight) {
   show(question(false, false, false));
-  EXPECT_FALSE(conflict_apply_all_rect(dialog, kW, kH));
+  EXPECT_FALSE(conflict_apply_all_rect(dialog, kConflictW, kConflictH));
   paste_conflict_key(dialog, key(KeyCode::KeyA), 0);
   paste_conflict_key(dialog, key(KeyCode::Space), 0);
   EXPECT_FALSE(dialog.apply_to_all);
@@ -186,31 +186,31 @@ TEST_F(PasteConflictInput, EscapeCancelsTheWholeJob) {
 TEST_F(PasteConflictInput, PressesByPart) {
   show(question(false, false, true));
   const auto centre = [](const Rect& r) { return std::pair{r.x + r.width / 2, r.y + r.height / 2}; };
-  const Rect frame = modal_rect(kW, kH, dialog.content_height);
+  const Rect frame = modal_rect(kConflictW, kConflictH, dialog.content_height);
 
   // Outside: the dialog stays and shakes. Inside away from the parts:
   // nothing.
-  EXPECT_TRUE(paste_conflict_press(dialog, kW, kH, frame.x - 5, frame.y + 10));
+  EXPECT_TRUE(paste_conflict_press(dialog, kConflictW, kConflictH, frame.x - 5, frame.y + 10));
   EXPECT_TRUE(dialog.open);
   EXPECT_FLOAT_EQ(dialog.attention, 0.22F);
   dialog.attention = 0;
-  EXPECT_FALSE(paste_conflict_press(dialog, kW, kH, frame.x + 30, frame.y + 10));
+  EXPECT_FALSE(paste_conflict_press(dialog, kConflictW, kConflictH, frame.x + 30, frame.y + 10));
   EXPECT_TRUE(dialog.open);
 
-  const auto [bx, by] = centre(*conflict_apply_all_rect(dialog, kW, kH));
-  EXPECT_EQ(paste_conflict_hit(dialog, kW, kH, bx, by), PasteConflictHit::apply_all);
-  EXPECT_TRUE(paste_conflict_press(dialog, kW, kH, bx, by));
+  const auto [bx, by] = centre(*conflict_apply_all_rect(dialog, kConflictW, kConflictH));
+  EXPECT_EQ(paste_conflict_hit(dialog, kConflictW, kConflictH, bx, by), PasteConflictHit::apply_all);
+  EXPECT_TRUE(paste_conflict_press(dialog, kConflictW, kConflictH, bx, by));
   EXPECT_TRUE(dialog.apply_to_all);
 
   // The hover names the card under the pointer, and nothing inside else.
-  const auto [ox, oy] = centre(conflict_option_rect(dialog, kW, kH, 2));
-  EXPECT_TRUE(paste_conflict_hover(dialog, kW, kH, ox, oy));
+  const auto [ox, oy] = centre(conflict_option_rect(dialog, kConflictW, kConflictH, 2));
+  EXPECT_TRUE(paste_conflict_hover(dialog, kConflictW, kConflictH, ox, oy));
   EXPECT_EQ(dialog.hover, PasteConflictHover::option_2);
-  EXPECT_FALSE(paste_conflict_hover(dialog, kW, kH, ox + 1, oy));
-  EXPECT_TRUE(paste_conflict_hover(dialog, kW, kH, frame.x + 30, frame.y + 10));
+  EXPECT_FALSE(paste_conflict_hover(dialog, kConflictW, kConflictH, ox + 1, oy));
+  EXPECT_TRUE(paste_conflict_hover(dialog, kConflictW, kConflictH, frame.x + 30, frame.y + 10));
   EXPECT_FALSE(dialog.hover);
 
-  EXPECT_TRUE(paste_conflict_press(dialog, kW, kH, ox, oy));
+  EXPECT_TRUE(paste_conflict_press(dialog, kConflictW, kConflictH, ox, oy));
   EXPECT_FALSE(dialog.open);
   const auto answer = answer_of(*job);
   ASSERT_TRUE(answer);
@@ -218,8 +218,8 @@ TEST_F(PasteConflictInput, PressesByPart) {
   EXPECT_TRUE(answer->apply_to_all);
 
   show(question(false, false, true));
-  const auto [cx, cy] = centre(conflict_cancel_batch_rect(dialog, kW, kH));
-  EXPECT_TRUE(paste_conflict_press(dialog, kW, kH, cx, cy));
+  const auto [cx, cy] = centre(conflict_cancel_batch_rect(dialog, kConflictW, kConflictH));
+  EXPECT_TRUE(paste_conflict_press(dialog, kConflictW, kConflictH, cx, cy));
   EXPECT_FALSE(dialog.open);
   EXPECT_TRUE(job->cancelled());
 }
@@ -269,8 +269,9 @@ TEST_F(PasteConflictInput, TwoAskingJobsInTurn) {
   // While it is open nothing else is shown.
   EXPECT_EQ(sync_paste_conflict_dialogs(dialogs, 0, jobs, fonts), (std::vector<bool>{false, false}));
 
-  EXPECT_TRUE(paste_conflict_press(dialog, kW, kH, conflict_option_rect(dialog, kW, kH, 0).x + 5,
-                                   conflict_option_rect(dialog, kW, kH, 0).y + 5));
+  EXPECT_TRUE(paste_conflict_press(dialog, kConflictW, kConflictH,
+                                   conflict_option_rect(dialog, kConflictW, kConflictH, 0).x + 5,
+                                   conflict_option_rect(dialog, kConflictW, kConflictH, 0).y + 5));
   sync_paste_conflict_dialogs(dialogs, 1, jobs, fonts);
   ASSERT_TRUE(dialog.open);
   EXPECT_EQ(dialog.job, jobs[1]);

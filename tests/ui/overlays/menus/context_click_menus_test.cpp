@@ -32,7 +32,7 @@ std::vector<Row> rows_of(const std::vector<MenuItem>& items) {
 
 class ContextClickMenus : public ::testing::Test {
  protected:
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
 };
 

@@ -8,6 +8,7 @@
 #include "text/pinned_fonts.h"
 #include "ui/overlays/menus/context_menu_layout.h"
 #include "ui/overlays/menus/context_menu_open.h"
+#include "support/test_keys.h"
 
 namespace quorin::ui {
 namespace {
@@ -15,12 +16,7 @@ namespace {
 using platform::KeyCode;
 using Path = std::vector<std::size_t>;
 
-platform::KeyInput press(KeyCode code, std::string text = {}) {
-  platform::KeyInput key;
-  key.physical_key = platform::PhysicalKey::of(code);
-  if (!text.empty()) key.text = std::move(text);
-  return key;
-}
+using quorin::testing::press;
 
 // Alpha, -, Beta (disabled), Cherry > [One, -, Two], Delta.
 class ContextMenuNav : public ::testing::Test {

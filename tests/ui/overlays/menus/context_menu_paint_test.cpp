@@ -20,7 +20,7 @@ namespace {
 
 using store::PaletteEntry;
 
-constexpr float kW = 800, kH = 600;
+constexpr float kMenuW = 800, kMenuH = 600;
 
 class MenuPaint : public ::testing::Test {
  protected:
@@ -58,8 +58,8 @@ class MenuPaint : public ::testing::Test {
   }
 
   gpu::FrameLayers paint(const ContextMenu& m) {
-    gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
-    draw_context_menu(m, OverlayCanvas{frame, kW, kH, palette, 14, 14}, no_icons);
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kMenuW), static_cast<std::uint32_t>(kMenuH));
+    draw_context_menu(m, OverlayCanvas{frame, kMenuW, kMenuH, palette, 14, 14}, no_icons);
     return frame;
   }
 

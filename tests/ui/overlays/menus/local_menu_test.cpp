@@ -37,7 +37,7 @@ class LocalMenus : public ::testing::Test {
     return rows(local_menu_items(fonts, "T", paths, kind, std::move(facts)));
   }
 
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
 };
 
@@ -172,7 +172,7 @@ namespace quorin::ui {
 namespace {
 
 TEST(BookmarkFolderTitle, NamedUnnamedAndGone) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   const std::vector<store::BookmarkFolder> folders = {{.name = "Work", .parent = std::nullopt, .id = 1, .order = 0},
                                                       {.name = "", .parent = std::nullopt, .id = 2, .order = 1}};
   EXPECT_EQ(bookmark_folder_title(folders, 1), "Work");
@@ -187,7 +187,7 @@ namespace quorin::ui {
 namespace {
 
 TEST(TagMenuTitle, OneNameOrACount) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   const ui::TabContext ctx;
   EXPECT_EQ(tag_menu_title({"/srv/a/notes.txt"}, ctx), "notes.txt");
   EXPECT_EQ(tag_menu_title({"/srv/a/x", "/srv/a/y", "/srv/a/z"}, ctx), "3 items");

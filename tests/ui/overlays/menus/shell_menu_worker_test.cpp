@@ -19,7 +19,7 @@ namespace quorin::ui {
 namespace {
 
 namespace stdfs = std::filesystem;
-using testing::TempDir;
+using quorin::testing::TempDir;
 
 struct Launch {
   std::vector<std::string> argv;
@@ -280,7 +280,7 @@ TEST(ShellMenuNames, DuplicateAndAliasWorkOnDisk) {
     run_shell_action(MacShellAction::Duplicate, target, none);
     run_shell_action(MacShellAction::MakeAlias, target, none);
   }
-  EXPECT_EQ(testing::read_file(dir.path() / "notes copy 2.txt"), "n");
+  EXPECT_EQ(quorin::testing::read_file(dir.path() / "notes copy 2.txt"), "n");
   EXPECT_EQ(stdfs::read_symlink(dir.path() / "notes.txt alias"), "notes.txt");
   EXPECT_EQ(stdfs::read_symlink(dir.path() / "notes.txt alias 2"), "notes.txt");
 }

@@ -11,7 +11,7 @@
 namespace quorin::ui {
 namespace {
 
-class SmallMenus : public ::testing::Test {
+class SmallMenusTest : public ::testing::Test {
  protected:
   quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
@@ -28,7 +28,7 @@ class SmallMenus : public ::testing::Test {
   }
 };
 
-TEST_F(SmallMenus, ListsInTheirLanguage) {
+TEST_F(SmallMenusTest, ListsInTheirLanguage) {
   const SmallMenuLists drop = drop_menu_items(fonts);
   ASSERT_EQ(drop.first.size(), 3u);
   EXPECT_EQ(text::layout_text(drop.first[1]), "Move here");
@@ -42,7 +42,7 @@ TEST_F(SmallMenus, ListsInTheirLanguage) {
   EXPECT_EQ(text::layout_text(main[1]), "Plugins");
 }
 
-TEST_F(SmallMenus, PanelsStayInsideTheWindow) {
+TEST_F(SmallMenusTest, PanelsStayInsideTheWindow) {
   struct Case {
     float anchor_x, anchor_y, window_w, window_h;
     Rect expected;
@@ -63,7 +63,7 @@ TEST_F(SmallMenus, PanelsStayInsideTheWindow) {
   EXPECT_EQ(text_context_menu_rect(two, 800, 600), (Rect{648, 532, 148, 64}));
 }
 
-TEST_F(SmallMenus, PressesOnItemsMarginsAndOutside) {
+TEST_F(SmallMenusTest, PressesOnItemsMarginsAndOutside) {
   const SmallMenu m = drop_menu(100, 100);
   using K = SmallMenuHit::Kind;
   EXPECT_EQ(drop_menu_hit(m, 800, 600, 150, 102), (SmallMenuHit{K::Panel, -1}));  // the top margin
@@ -76,7 +76,7 @@ TEST_F(SmallMenus, PressesOnItemsMarginsAndOutside) {
   EXPECT_EQ(text_menu_hit(closed, 800, 600, 150, 110).kind, K::Outside);
 }
 
-TEST_F(SmallMenus, MainMenuButtonThenItems) {
+TEST_F(SmallMenusTest, MainMenuButtonThenItems) {
   SmallMenu m;
   m.items = main_menu_items(fonts);
   const float row = 30;

@@ -18,18 +18,18 @@
 namespace quorin::ui {
 namespace {
 
-constexpr std::uint32_t kW = 1280;
-constexpr std::uint32_t kH = 800;
+constexpr std::uint32_t kPaletteW = 1280;
+constexpr std::uint32_t kPaletteH = 800;
 
 class PalettePaint : public testing::PaletteWindow {
  protected:
   PalettePaint() {
     open_palette(palette(), fonts);
-    step_palette_frame(palette(), fonts, {0, static_cast<float>(kW), static_cast<float>(kH)});
+    step_palette_frame(palette(), fonts, {0, static_cast<float>(kPaletteW), static_cast<float>(kPaletteH)});
     prepare_palette_paint(palette(), fonts, 0);
   }
 
-  gpu::DrawList draw(float progress, std::uint32_t w = kW, std::uint32_t h = kH) {
+  gpu::DrawList draw(float progress, std::uint32_t w = kPaletteW, std::uint32_t h = kPaletteH) {
     palette().open_position = progress;
     gpu::DrawList list = gpu::new_draw_list({0, 0, w, h});
     const PalettePaintContext context{.palette = theme(), .icons = nullptr, .ellipsis = palette().values.ellipsis};
@@ -66,12 +66,12 @@ TEST_F(PalettePaint, ProgressDecidesWhetherAndHowOpaqueTheOverlayIs) {
 }
 
 TEST_F(PalettePaint, HalfOpenPanelSitsSixPixelsHighAtHalfAlpha) {
-  const Rect resting = palette_rect(palette(), kW, kH);
+  const Rect resting = palette_rect(palette(), kPaletteW, kPaletteH);
   const gpu::DrawList full = draw(1.0F);
   const gpu::DrawList half = draw(0.5F);
   ASSERT_EQ(full.rects.size(), half.rects.size());
   // The backdrop covers the window; then the panel's border and fill.
-  EXPECT_FLOAT_EQ(half.rects[0].width, static_cast<float>(kW));
+  EXPECT_FLOAT_EQ(half.rects[0].width, static_cast<float>(kPaletteW));
   EXPECT_FLOAT_EQ(full.rects[1].y, resting.y);
   EXPECT_FLOAT_EQ(half.rects[1].y, resting.y - 6);
   EXPECT_FLOAT_EQ(half.rects[2].y, resting.y - 5);
@@ -88,10 +88,11 @@ TEST_F(PalettePaint, HalfOpenPanelSitsSixPixelsHighAtHalfAlpha) {
 TEST_F(PalettePaint, AChoicePopUpGrowsOpenOverTheFramesAfterItOpens) {
   palette().open_position = 1;
   open_choice_popup(palette().choice, 2, ChoiceContext::current(palette().window_size));
-  const Rect list = choice_popup_rect(palette(), 2, kW, kH, palette_rect(palette(), kW, kH)).rect;
+  const Rect list =
+      choice_popup_rect(palette(), 2, kPaletteW, kPaletteH, palette_rect(palette(), kPaletteW, kPaletteH)).rect;
   const auto popup_frame = [&] {
-    gpu::DrawList dl = gpu::new_draw_list({0, 0, kW, kH});
-    draw_palette_choice_popup(palette(), dl, kW, kH, 14);
+    gpu::DrawList dl = gpu::new_draw_list({0, 0, kPaletteW, kPaletteH});
+    draw_palette_choice_popup(palette(), dl, kPaletteW, kPaletteH, 14);
     return dl.rects.at(0);  // the frame's border
   };
   const gpu::RectInstance opening = popup_frame();
@@ -99,7 +100,7 @@ TEST_F(PalettePaint, AChoicePopUpGrowsOpenOverTheFramesAfterItOpens) {
   EXPECT_FLOAT_EQ(opening.x + opening.width, list.x + list.width);
   EXPECT_FLOAT_EQ(opening.a, 0);  // the contents fade in later
 
-  const PaletteFrame frame{.dt = 0.016F, .window_width = kW, .window_height = kH};
+  const PaletteFrame frame{.dt = 0.016F, .window_width = kPaletteW, .window_height = kPaletteH};
   EXPECT_TRUE(step_palette_frame(palette(), fonts, frame));
   const float early = popup_frame().width;
   EXPECT_GT(early, opening.width);
@@ -165,7 +166,7 @@ TEST_F(PalettePaint, TheRailShowsTheUpdateNoticeOnlyWhileAVersionIsKnown) {
   ASSERT_TRUE(palette().update_hint.label);
   EXPECT_EQ(palette().update_hint.label->text, "Update: v9.9.9");
   const gpu::DrawList with = draw(1.0F);
-  ASSERT_TRUE(update_link_line(palette(), kW, kH, palette_rect(palette(), kW, kH).y));
+  ASSERT_TRUE(update_link_line(palette(), kPaletteW, kPaletteH, palette_rect(palette(), kPaletteW, kPaletteH).y));
   EXPECT_EQ(with.glyphs.size(), without + palette().update_hint.label->glyphs.size());
   set_update_check_record(std::nullopt);
   prepare_palette_paint(palette(), fonts, 0);

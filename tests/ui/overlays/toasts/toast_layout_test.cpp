@@ -8,8 +8,8 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 1000.0F;
-constexpr float kH = 700.0F;
+constexpr float kToastsW = 1000.0F;
+constexpr float kToastsH = 700.0F;
 
 // Toasts that were never shaped measure as one empty line.
 ToastList toasts(std::size_t count) {
@@ -20,26 +20,26 @@ ToastList toasts(std::size_t count) {
 
 TEST(ToastLayout, TheNewestSitsLowestAndEachOlderOne8PxAbove) {
   const ToastList list = toasts(3);
-  EXPECT_EQ(toast_rect(list, 2, kW, kH), (Rect{440, kH - 62, 120, 34}));
-  EXPECT_EQ(toast_rect(list, 1, kW, kH).y, kH - 104);
-  EXPECT_EQ(toast_rect(list, 0, kW, kH).y, kH - 146);
+  EXPECT_EQ(toast_rect(list, 2, kToastsW, kToastsH), (Rect{440, kToastsH - 62, 120, 34}));
+  EXPECT_EQ(toast_rect(list, 1, kToastsW, kToastsH).y, kToastsH - 104);
+  EXPECT_EQ(toast_rect(list, 0, kToastsW, kToastsH).y, kToastsH - 146);
 }
 
 TEST(ToastLayout, OnlyTheFourNewestAnswerHitsButtonsBeforeTheBody) {
   ToastList list = toasts(5);
   build_toast(list, ToastKind::Error, "x", ToastButton{7, "A"}, ToastButton{9, "B"});
-  const Rect newest = toast_rect(list, 5, kW, kH);
-  const auto [b0, b1] = toast_button_rects(list, 5, kW, kH);
+  const Rect newest = toast_rect(list, 5, kToastsW, kToastsH);
+  const auto [b0, b1] = toast_button_rects(list, 5, kToastsW, kToastsH);
   ASSERT_TRUE(b0 && b1);
   EXPECT_EQ(b0->x + b0->width, newest.x + newest.width);
   EXPECT_EQ(b1->x + b1->width, b0->x - 18);
-  EXPECT_EQ(toast_hit_test(list, kW, kH, b0->x + 1, b0->y + 1), (ToastHit{5, 7}));
-  EXPECT_EQ(toast_hit_test(list, kW, kH, b1->x, b1->y + b1->height), (ToastHit{5, 9}));
-  EXPECT_EQ(toast_hit_test(list, kW, kH, newest.x, newest.y), (ToastHit{5, std::nullopt}));
-  const Rect second = toast_rect(list, 2, kW, kH);
-  EXPECT_TRUE(toast_hit(list, kW, kH, second.x + 2, second.y + 2));
-  const Rect hidden = toast_rect(list, 1, kW, kH);
-  EXPECT_FALSE(toast_hit(list, kW, kH, hidden.x + 2, hidden.y + 2));
+  EXPECT_EQ(toast_hit_test(list, kToastsW, kToastsH, b0->x + 1, b0->y + 1), (ToastHit{5, 7}));
+  EXPECT_EQ(toast_hit_test(list, kToastsW, kToastsH, b1->x, b1->y + b1->height), (ToastHit{5, 9}));
+  EXPECT_EQ(toast_hit_test(list, kToastsW, kToastsH, newest.x, newest.y), (ToastHit{5, std::nullopt}));
+  const Rect second = toast_rect(list, 2, kToastsW, kToastsH);
+  EXPECT_TRUE(toast_hit(list, kToastsW, kToastsH, second.x + 2, second.y + 2));
+  const Rect hidden = toast_rect(list, 1, kToastsW, kToastsH);
+  EXPECT_FALSE(toast_hit(list, kToastsW, kToastsH, hidden.x + 2, hidden.y + 2));
 }
 
 TEST(ToastPaint, AToastFadesInThenOutAfterItsDuration) {
@@ -64,10 +64,10 @@ TEST(ToastFrame, ThePointerOnAToastHoldsThemAndTheLastOneEndsTheFrames) {
   base::FakeClock clock;
   ToastList list;
   push_toast(list, ToastKind::Neutral, "Copied 1 item");
-  ToastFrameArea area{kW, kH, std::nullopt};
+  ToastFrameArea area{kToastsW, kToastsH, std::nullopt};
   EXPECT_TRUE(step_toasts(list, *fonts, clock, area));
   ASSERT_TRUE(list.toasts[0].shapes);
-  const Rect r = toast_rect(list, 0, kW, kH);
+  const Rect r = toast_rect(list, 0, kToastsW, kToastsH);
   EXPECT_GT(r.width, 120.0F);
 
   area.pointer = std::pair{r.x + 5, r.y + 5};

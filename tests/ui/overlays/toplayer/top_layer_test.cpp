@@ -15,8 +15,8 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 1000.0F;
-constexpr float kH = 700.0F;
+constexpr float kLayerW = 1000.0F;
+constexpr float kLayerH = 700.0F;
 
 text::FontContext& fonts() {
   static auto context = text::FontContext::create();
@@ -39,7 +39,7 @@ void add_jobs(TransferPill& pill, std::size_t count) {
 }
 
 gpu::FrameLayers paint(const UiState& ui) {
-  gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+  gpu::FrameLayers frame(static_cast<std::uint32_t>(kLayerW), static_cast<std::uint32_t>(kLayerH));
   draw_top_layer(frame, ui, store::ThemePalette{}, 14);
   return frame;
 }
@@ -64,7 +64,7 @@ TEST(TopLayerToasts, OnlyTheFourNewestAreDrawnNewestLowest) {
   UiState ui;
   add_shown_toasts(ui, 6);
   const std::vector<float> tops = toast_frame_tops(paint(ui));
-  EXPECT_EQ(tops, (std::vector<float>{kH - 188, kH - 146, kH - 104, kH - 62}));
+  EXPECT_EQ(tops, (std::vector<float>{kLayerH - 188, kLayerH - 146, kLayerH - 104, kLayerH - 62}));
 }
 
 TEST(TopLayerToasts, TheTransferPillLiftsTheToastsAboveIt) {
@@ -73,18 +73,19 @@ TEST(TopLayerToasts, TheTransferPillLiftsTheToastsAboveIt) {
   add_jobs(ui.transfer_pill, 1);
   ui.transfer_pill.appear.position = 1.0F;
   // Collapsed, the pill is 34 px high; toasts keep 20 px more above it.
-  EXPECT_EQ(toast_area(ui.transfer_pill, kW, kH).height, kH - 54);
+  EXPECT_EQ(toast_area(ui.transfer_pill, kLayerW, kLayerH).height, kLayerH - 54);
   const std::vector<float> tops = toast_frame_tops(paint(ui));
   ASSERT_EQ(tops.size(), 1u);
-  EXPECT_EQ(tops[0], kH - 54 - 62);
-  const Rect drawn = toast_rect(ui.toasts, 0, kW, kH - 54);
-  EXPECT_TRUE(toast_hit(ui.toasts, kW, toast_area(ui.transfer_pill, kW, kH).height, drawn.x + 2, drawn.y + 2));
+  EXPECT_EQ(tops[0], kLayerH - 54 - 62);
+  const Rect drawn = toast_rect(ui.toasts, 0, kLayerW, kLayerH - 54);
+  EXPECT_TRUE(
+      toast_hit(ui.toasts, kLayerW, toast_area(ui.transfer_pill, kLayerW, kLayerH).height, drawn.x + 2, drawn.y + 2));
 }
 
 TEST(TopLayerToasts, AToastUnderThePointerTakesTheTooltipFromTheLabelBeneath) {
   UiState ui;
   add_shown_toasts(ui, 1);
-  const Rect r = toast_rect(ui.toasts, 0, kW, kH);
+  const Rect r = toast_rect(ui.toasts, 0, kLayerW, kLayerH);
   LabelHoverState& hover = label_hover_state();
   hover = LabelHoverState{};
   hover.pointer_inside = true;
@@ -113,7 +114,7 @@ TEST(TransferPillPaint, ExpandedItListsTheLastFiveJobs) {
   add_jobs(ui.transfer_pill, 7);
   ui.transfer_pill.appear.position = 1.0F;
   ui.transfer_pill.expansion.position = 1.0F;
-  const Rect pill = transfer_pill_rect(ui.transfer_pill, kW, kH);
+  const Rect pill = transfer_pill_rect(ui.transfer_pill, kLayerW, kLayerH);
   EXPECT_EQ(pill.height, 34 + 56 * 5 + 6);
   const gpu::FrameLayers frame = paint(ui);
   // The frame, then one progress track per listed row (jobs still counting

@@ -12,10 +12,10 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kW = 800.0F;
-constexpr float kH = 600.0F;
+constexpr float kPanelsW = 800.0F;
+constexpr float kPanelsH = 600.0F;
 
-text::FontContext& fonts() {
+text::FontContext& panel_fonts() {
   static auto context = text::FontContext::create();
   if (!context) base::fatal(context.error());
   return *context;
@@ -34,7 +34,7 @@ Tooltip tooltip(std::initializer_list<const char*> lines) {
   t.kind = TooltipKind::Plain;
   t.visible = true;
   t.progress = 1;
-  for (const char* line : lines) t.lines.push_back(text::shape_ui_label(fonts(), line));
+  for (const char* line : lines) t.lines.push_back(text::shape_ui_label(panel_fonts(), line));
   return t;
 }
 
@@ -48,7 +48,7 @@ struct Placement {
 TEST(Tooltip, GoesBelowItsAnchorUnlessItMustOrPrefersToGoAbove) {
   const Placement cases[] = {
       {"room below", 100, false, true},
-      {"near the bottom edge", kH - 30, false, false},
+      {"near the bottom edge", kPanelsH - 30, false, false},
       {"prefers above", 300, true, false},
       {"prefers above but no room there", 10, true, true},
   };
@@ -58,7 +58,7 @@ TEST(Tooltip, GoesBelowItsAnchorUnlessItMustOrPrefersToGoAbove) {
     t.anchor_y = c.anchor_y;
     t.anchor_height = 20;
     t.prefer_above = c.prefer_above;
-    const auto placed = place_tooltip(t, kW, kH);
+    const auto placed = place_tooltip(t, kPanelsW, kPanelsH);
     ASSERT_TRUE(placed) << c.name;
     EXPECT_EQ(placed->rect.height, 34.0F) << c.name;
     const float expected = c.expect_below ? c.anchor_y + 20 + 6 : c.anchor_y - 6 - 34;
@@ -68,12 +68,12 @@ TEST(Tooltip, GoesBelowItsAnchorUnlessItMustOrPrefersToGoAbove) {
 
 TEST(Tooltip, StaysSixPixelsInsideTheRightEdgeAndIsHiddenWithoutProgress) {
   Tooltip t = tooltip({"A rather long tooltip line"});
-  t.anchor_x = kW - 10;
-  const auto placed = place_tooltip(t, kW, kH);
+  t.anchor_x = kPanelsW - 10;
+  const auto placed = place_tooltip(t, kPanelsW, kPanelsH);
   ASSERT_TRUE(placed);
-  EXPECT_FLOAT_EQ(placed->rect.x + placed->rect.width, kW - 6);
+  EXPECT_FLOAT_EQ(placed->rect.x + placed->rect.width, kPanelsW - 6);
   t.progress = 0;
-  EXPECT_FALSE(place_tooltip(t, kW, kH));
+  EXPECT_FALSE(place_tooltip(t, kPanelsW, kPanelsH));
 }
 
 // Three lines with a separator before the second: 83 px high, the first two
@@ -85,14 +85,14 @@ TEST(Tooltip, ASeparatedTooltipDrawsItsSeparatorAndDimsTheLinesThatStartEachPart
   t.anchor_x = 100;
   t.anchor_y = 100;
   t.anchor_height = 20;
-  const auto placed = place_tooltip(t, kW, kH);
+  const auto placed = place_tooltip(t, kPanelsW, kPanelsH);
   ASSERT_TRUE(placed);
   const float y = placed->rect.y;
   EXPECT_EQ(placed->rect.height, 83.0F);
 
-  gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+  gpu::FrameLayers frame(static_cast<std::uint32_t>(kPanelsW), static_cast<std::uint32_t>(kPanelsH));
   const store::ThemePalette palette = test_palette();
-  draw_tooltip(TopLayerPaint{frame.layers[3], kW, kH, palette, 14}, t);
+  draw_tooltip(TopLayerPaint{frame.layers[3], kPanelsW, kPanelsH, palette, 14}, t);
   const auto& rects = frame.layers[3].rects;
   ASSERT_EQ(rects.size(), 3u);
   EXPECT_FLOAT_EQ(rects[2].y, std::round(y + 31.5F));
@@ -114,30 +114,30 @@ TEST(Tooltip, ASeparatedTooltipDrawsItsSeparatorAndDimsTheLinesThatStartEachPart
 
 TEST(StatusLine, SitsRightOfTheFrameRateReadoutWhileThatIsOn) {
   TopLayer top;
-  set_status_line(top.status_line, true, "NOR", "", fonts());
-  auto box = status_line_rect(top, kH);
+  set_status_line(top.status_line, true, "NOR", "", panel_fonts());
+  auto box = status_line_rect(top, kPanelsH);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->x, 12.0F);
-  EXPECT_EQ(box->y, kH - 34);
+  EXPECT_EQ(box->y, kPanelsH - 34);
   EXPECT_FLOAT_EQ(box->width, top.status_line.label_width + 20);
 
-  top.frame_rate.text = text::shape_ui_label(fonts(), "60");
+  top.frame_rate.text = text::shape_ui_label(panel_fonts(), "60");
   top.frame_rate.width = 30;
-  box = status_line_rect(top, kH);
+  box = status_line_rect(top, kPanelsH);
   ASSERT_TRUE(box);
   EXPECT_EQ(box->x, 76.0F);
 }
 
 TEST(StatusLine, AnEmptyDetailShowsNoneAndHidingDropsBothTexts) {
   StatusLine s;
-  set_status_line(s, true, "NOR", "12", fonts());
+  set_status_line(s, true, "NOR", "12", panel_fonts());
   ASSERT_TRUE(s.label && s.detail);
   EXPECT_GT(s.detail_width, 0.0F);
-  set_status_line(s, true, "VIS", "", fonts());
+  set_status_line(s, true, "VIS", "", panel_fonts());
   EXPECT_EQ(s.label_text, "VIS");
   EXPECT_FALSE(s.detail);
   EXPECT_EQ(s.detail_width, 0.0F);
-  set_status_line(s, false, "VIS", "", fonts());
+  set_status_line(s, false, "VIS", "", panel_fonts());
   EXPECT_FALSE(s.label);
   EXPECT_TRUE(s.label_text.empty());
 }
@@ -147,12 +147,12 @@ TEST(TopPanels, APanelUnderThePointerTakesTheTooltipAway) {
   LabelHoverState& hover = label_hover_state();
   hover.pointer_inside = true;
   hover.pointer_x = 20;
-  hover.pointer_y = kH - 20;
+  hover.pointer_y = kPanelsH - 20;
   hover.record = TruncatedLabelHover{};
-  gpu::FrameLayers frame(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
+  gpu::FrameLayers frame(static_cast<std::uint32_t>(kPanelsW), static_cast<std::uint32_t>(kPanelsH));
   const store::ThemePalette palette = test_palette();
-  FrameRateReadout readout{text::shape_ui_label(fonts(), "idle"), 20, false};
-  draw_frame_rate(TopLayerPaint{frame.layers[3], kW, kH, palette, 14}, readout);
+  FrameRateReadout readout{text::shape_ui_label(panel_fonts(), "idle"), 20, false};
+  draw_frame_rate(TopLayerPaint{frame.layers[3], kPanelsW, kPanelsH, palette, 14}, readout);
   EXPECT_FALSE(hover.record);
   hover = LabelHoverState{};
 }

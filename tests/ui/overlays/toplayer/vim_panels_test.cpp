@@ -24,7 +24,7 @@ class VimPanelsTest : public ::testing::Test {
 
   UiState fresh() { return new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F); }
 
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   text::FontContext fonts = text::testing::pinned_fonts();
   ui::TabContext ctx;
 };

@@ -20,7 +20,7 @@ using store::ColumnKind;
 using store::SortKey;
 
 TEST(ColumnTitles, TitleFollowsTheContextAndTheSortKeyFollowsTheKind) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   struct Case {
     ColumnKind kind;
     ColumnTitleContext context;
@@ -52,7 +52,7 @@ TEST(ColumnTitles, TitleFollowsTheContextAndTheSortKeyFollowsTheKind) {
 
 TEST(ColumnChooser, TheLastShownColumnCannotBeHidden) {
   store::reset_all_settings_for_tests();
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   const std::uint32_t pane = focused_pane(ui).id;

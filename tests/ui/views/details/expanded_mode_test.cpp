@@ -31,7 +31,7 @@ struct Folders : quorin::testing::TempDir {
 };
 
 // Keeps what was asked to start instead of running it.
-struct Recorder {
+struct ExpandRecorder {
   std::vector<std::pair<std::uint64_t, fs::ChildLoadRequest>> started;
   LoadStarters starters() {
     return LoadStarters{.child = [this](std::uint64_t generation,
@@ -60,7 +60,7 @@ class ExpandedMode : public ::testing::Test {
   Folders dir;
   ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
-  Recorder recorder;
+  ExpandRecorder recorder;
 };
 
 TEST_F(ExpandedMode, OnStartsEverySubFolderLoadAndOffStopsThemAndRestoresTheRows) {
@@ -113,7 +113,7 @@ TEST(ExpandedModeElsewhere, ATabThatIsNoBrowsableFolderIsLeftAlone) {
   for (const fs::Location& location : {fs::Location(), fs::welcome_location()}) {
     UiState ui = new_ui_state(ctx, location, [] {}, 800.0F);
     Tab& tab = active_tab(focused_pane(ui));
-    Recorder recorder;
+    ExpandRecorder recorder;
     EXPECT_FALSE(toggle_expanded_mode(focused_pane(ui), ctx, recorder.starters().child));
     EXPECT_FALSE(tab.expanded_view);
     EXPECT_FALSE(tab.expand_all_pending);

@@ -24,7 +24,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 900.0F, kHeight = 600.0F;
+constexpr float kIconPaintWidth = 900.0F, kIconPaintHeight = 600.0F;
 constexpr std::uint32_t kAtlasEntry = 5;
 
 // A gallery of two text files, which have no picture of their own: the
@@ -33,7 +33,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
     for (const char* name : {"a.txt", "b.txt"}) dir.write(name, "x");
-    open_window(dir.path().string(), kWidth);
+    open_window(dir.path().string(), kIconPaintWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     Tab& t = tab();
     ui::switch_view_mode(t, fs::ViewMode::Gallery);
@@ -45,7 +45,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
     ui.frame.icons.entries[gpu::IconPictureKey::of(txt)] = kAtlasEntry;
   }
 
-  Rect pane_rect() { return layout_panes(ui, Rect{0, 0, kWidth, kHeight}).rects.front().rect; }
+  Rect pane_rect() { return layout_panes(ui, Rect{0, 0, kIconPaintWidth, kIconPaintHeight}).rects.front().rect; }
   Rect stage() {
     const Rect r = pane_rect();
     const GalleryPaneArea local = gallery_pane_area(focused_pane_ro(ui), r.width, r.height);
@@ -53,7 +53,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
     return gallery_split(tab(), area, local.bottom).image;
   }
   gpu::FrameLayers paint() {
-    gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kIconPaintWidth), static_cast<std::uint32_t>(kIconPaintHeight));
     draw_gallery_view(view_paint_facts(ui, focused_pane_ro(ui)), frame, 0, focused_pane_ro(ui), pane_rect(), 14);
     return frame;
   }

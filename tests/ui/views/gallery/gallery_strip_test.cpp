@@ -7,31 +7,31 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kFont = 14.0F;
+constexpr float kStripFont = 14.0F;
 // A bottom strip of an 800 x 600 area: 64-px thumbnails every 74 px,
 // their centre line at y 524.
 const Rect kStrip{0, 478, 800, 122};
-const StripFrame kFrame{.placement = {.side = 0, .floating = false, .reveal = 1.0F},
+const StripFrame kStripFrame{.placement = {.side = 0, .floating = false, .reveal = 1.0F},
                         .area = {0, 0, 800, 600},
                         .bottom = 0,
                         .top_offset = 0,
                         .thumb = 64,
-                        .font_size = kFont};
+                        .font_size = kStripFont};
 
 TEST(GalleryStrip, ThumbnailsCentreOnTheCurrentItemAndShrinkWithDistance) {
-  EXPECT_EQ(strip_item_center(kStrip, false, 3, 3.0F, kFont), (StripPoint{400, 524}));
-  EXPECT_EQ(strip_item_center(kStrip, false, 5, 3.0F, kFont), (StripPoint{548, 524}));
-  EXPECT_EQ(strip_item_center(Rect{0, 0, 92, 600}, true, 2, 3.0F, kFont), (StripPoint{46, 300 - 104}));
-  EXPECT_EQ(strip_item_origin(kStrip, false, 3, 3.0F, kFont), (StripPoint{371, 495}));
+  EXPECT_EQ(strip_item_center(kStrip, false, 3, 3.0F, kStripFont), (StripPoint{400, 524}));
+  EXPECT_EQ(strip_item_center(kStrip, false, 5, 3.0F, kStripFont), (StripPoint{548, 524}));
+  EXPECT_EQ(strip_item_center(Rect{0, 0, 92, 600}, true, 2, 3.0F, kStripFont), (StripPoint{46, 300 - 104}));
+  EXPECT_EQ(strip_item_origin(kStrip, false, 3, 3.0F, kStripFont), (StripPoint{371, 495}));
   const StripItemScale far = strip_item_scale(9, 3.0F);
   EXPECT_FLOAT_EQ(far.size, 0.7F);
   EXPECT_FLOAT_EQ(far.opacity, 0.45F);
   const StripItemScale near = strip_item_scale(3, 3.0F);
   EXPECT_FLOAT_EQ(near.size, 1.0F);
   EXPECT_FLOAT_EQ(near.opacity, 1.0F);
-  EXPECT_EQ(strip_visible_range(kStrip, false, 100, 3.0F, kFont), (StripRange{0, 12}));
-  EXPECT_EQ(strip_visible_range(kStrip, false, 100, 50.0F, kFont), (StripRange{42, 59}));
-  EXPECT_EQ(strip_visible_range(kStrip, false, 5, 3.0F, kFont), (StripRange{0, 5}));
+  EXPECT_EQ(strip_visible_range(kStrip, false, 100, 3.0F, kStripFont), (StripRange{0, 12}));
+  EXPECT_EQ(strip_visible_range(kStrip, false, 100, 50.0F, kStripFont), (StripRange{42, 59}));
+  EXPECT_EQ(strip_visible_range(kStrip, false, 5, 3.0F, kStripFont), (StripRange{0, 5}));
 }
 
 TEST(GalleryStrip, APointHitsTheNearestThumbnailOrItsLabels) {
@@ -46,29 +46,29 @@ TEST(GalleryStrip, APointHitsTheNearestThumbnailOrItsLabels) {
       {400, 491, std::nullopt},  // above the thumbnails
       {437, 524, std::nullopt},  // between two thumbnails
   };
-  for (const Case& c : cases) EXPECT_EQ(gallery_item_at(kFrame, 100, c.x, c.y, 3.0F), c.item) << c.x << "," << c.y;
-  EXPECT_EQ(gallery_item_at(kFrame, 0, 400, 524, 0.0F), std::nullopt);
-  StripFrame hidden = kFrame;
+  for (const Case& c : cases) EXPECT_EQ(gallery_item_at(kStripFrame, 100, c.x, c.y, 3.0F), c.item) << c.x << "," << c.y;
+  EXPECT_EQ(gallery_item_at(kStripFrame, 0, 400, 524, 0.0F), std::nullopt);
+  StripFrame hidden = kStripFrame;
   hidden.placement = {.side = 0, .floating = true, .reveal = 0.0F};
   for (float y = 0; y < 800; y += 4) EXPECT_EQ(gallery_item_at(hidden, 100, 400, y, 3.0F), std::nullopt) << y;
 }
 
 TEST(GalleryStrip, TheScrollbarRunsAlongTheOuterEdge) {
-  const auto bar = strip_scrollbar(kStrip, 0, 100, 99.0F, kFont);
+  const auto bar = strip_scrollbar(kStrip, 0, 100, 99.0F, kStripFont);
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->track, (Rect{8, 592, 784, 5}));
   EXPECT_NEAR(bar->thumb.width, 784.0F * 11.0F / 100.0F, 1e-3);
   EXPECT_NEAR(bar->thumb.x + bar->thumb.width, 792.0F, 1e-3);
-  EXPECT_EQ(strip_scrollbar(kStrip, 0, 1, 0.0F, kFont), std::nullopt);
-  EXPECT_EQ(strip_scrollbar(Rect{0, 0, 44, 122}, 0, 100, 0.0F, kFont), std::nullopt);  // a 28-px track
-  const auto right = strip_scrollbar(Rect{708, 0, 92, 600}, 3, 2, 0.0F, kFont);
+  EXPECT_EQ(strip_scrollbar(kStrip, 0, 1, 0.0F, kStripFont), std::nullopt);
+  EXPECT_EQ(strip_scrollbar(Rect{0, 0, 44, 122}, 0, 100, 0.0F, kStripFont), std::nullopt);  // a 28-px track
+  const auto right = strip_scrollbar(Rect{708, 0, 92, 600}, 3, 2, 0.0F, kStripFont);
   ASSERT_TRUE(right);
   EXPECT_EQ(right->track, (Rect{792, 8, 5, 584}));
 
   const float free = 784.0F - bar->thumb.width;
-  EXPECT_NEAR(*strip_position_from_drag(kFrame, 100, 8.0F + free / 2.0F + 10.0F, 10.0F), 49.5F, 1e-3);
-  EXPECT_FLOAT_EQ(*strip_position_from_drag(kFrame, 100, -50.0F, 0.0F), 0.0F);
-  EXPECT_EQ(strip_position_from_drag(kFrame, 1, 100.0F, 0.0F), std::nullopt);
+  EXPECT_NEAR(*strip_position_from_drag(kStripFrame, 100, 8.0F + free / 2.0F + 10.0F, 10.0F), 49.5F, 1e-3);
+  EXPECT_FLOAT_EQ(*strip_position_from_drag(kStripFrame, 100, -50.0F, 0.0F), 0.0F);
+  EXPECT_EQ(strip_position_from_drag(kStripFrame, 1, 100.0F, 0.0F), std::nullopt);
 }
 
 TEST(GalleryStrip, TheWheelMovesTheTargetWithinTheItems) {

@@ -48,7 +48,7 @@ TEST(StageControls, HoverAndHitOnButtonAndFan) {
       {0.04F, 549, 300, false, kNoSide},  // barely started: not yet hovered
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.progress << " at " << c.x << "," << c.y);
+    SCOPED_TRACE(::testing::Message() << c.progress << " at " << c.x << "," << c.y);
     EXPECT_EQ(gallery_side_button_hover(button, c.progress, c.x, c.y), c.hover);
     EXPECT_EQ(gallery_side_fan_hit(button, c.progress, c.x, c.y), c.side);
   }

@@ -18,7 +18,7 @@ namespace {
 
 // A header of 30 + 28 px, so the body starts at 62 with the spacing of 1.
 constexpr PaneHeaderMetrics kHeader{30.0F, 28.0F, 22.0F};
-constexpr float kTop = 62.0F;
+constexpr float kPanelTop = 62.0F;
 
 Tab tab_with_panel(std::uint8_t preview_side, float size) {
   Tab tab = ui::build_file_tab(ui::TabContext{}, "/nowhere", {});
@@ -38,14 +38,14 @@ TEST(SplitPreviewPanel, ThePanelIsKeptToWhatLeavesTheListRoom) {
     ListArea list;
   };
   const std::vector<Case> cases = {
-      {"right, 500 wanted of 600", 1, 500, 600, 400, 0, Rect{240, kTop, 360, 338}, {0, kTop, 240, 400, 0}},
-      {"left", 0, 200, 600, 400, 10, Rect{0, kTop, 200, 328}, {200, kTop, 400, 400, 10}},
-      {"beside in 300 px: no room", 1, 500, 300, 400, 0, std::nullopt, {0, kTop, 300, 400, 0}},
-      {"beside, too small asked", 0, 20, 600, 400, 0, Rect{0, kTop, 140, 338}, {140, kTop, 460, 400, 0}},
-      {"bottom", 3, 150, 500, 500, 20, Rect{0, 330, 500, 150}, {0, kTop, 500, 500, 170}},
-      {"bottom keeps the list 160 high", 3, 900, 500, 500, 0, Rect{0, 222, 500, 278}, {0, kTop, 500, 500, 278}},
-      {"top", 2, 120, 500, 500, 0, Rect{0, kTop, 500, 120}, {0, kTop + 120, 500, 500, 0}},
-      {"below, no room for 110", 3, 150, 500, 320, 0, std::nullopt, {0, kTop, 500, 320, 0}},
+      {"right, 500 wanted of 600", 1, 500, 600, 400, 0, Rect{240, kPanelTop, 360, 338}, {0, kPanelTop, 240, 400, 0}},
+      {"left", 0, 200, 600, 400, 10, Rect{0, kPanelTop, 200, 328}, {200, kPanelTop, 400, 400, 10}},
+      {"beside in 300 px: no room", 1, 500, 300, 400, 0, std::nullopt, {0, kPanelTop, 300, 400, 0}},
+      {"beside, too small asked", 0, 20, 600, 400, 0, Rect{0, kPanelTop, 140, 338}, {140, kPanelTop, 460, 400, 0}},
+      {"bottom", 3, 150, 500, 500, 20, Rect{0, 330, 500, 150}, {0, kPanelTop, 500, 500, 170}},
+      {"bottom keeps the list 160 high", 3, 900, 500, 500, 0, Rect{0, 222, 500, 278}, {0, kPanelTop, 500, 500, 278}},
+      {"top", 2, 120, 500, 500, 0, Rect{0, kPanelTop, 500, 120}, {0, kPanelTop + 120, 500, 500, 0}},
+      {"below, no room for 110", 3, 150, 500, 320, 0, std::nullopt, {0, kPanelTop, 500, 320, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -14,7 +14,7 @@ namespace quorin::ui {
 namespace {
 
 // A tab over generated entries, one row each.
-Tab tab_with(std::size_t n) {
+Tab tab_in_home(std::size_t n) {
   Tab tab;
   tab.location = "/home/u";
   for (std::size_t i = 0; i < n; ++i) {
@@ -29,7 +29,7 @@ Tab tab_with(std::size_t n) {
 }
 
 // Labels are "shaped" into empty layouts that remember their metrics.
-struct CountingShaper {
+struct CountingRowShaper {
   int shaped = 0;
   std::vector<ItemMetrics> metrics;
   TabContext context() {
@@ -52,8 +52,8 @@ class RowShaping : public ::testing::Test {
 };
 
 TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
-  Tab tab = tab_with(5000);
-  CountingShaper shaper;
+  Tab tab = tab_in_home(5000);
+  CountingRowShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 10);
   EXPECT_TRUE(tab.row_cache[9]);
@@ -84,8 +84,8 @@ TEST_F(RowShaping, ScrollingThroughFiveThousandRowsKeepsTheLast4096Shaped) {
 }
 
 TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
-  Tab tab = tab_with(20);
-  CountingShaper shaper;
+  Tab tab = tab_in_home(20);
+  CountingRowShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 5);
   ASSERT_TRUE(tab.ellipsis_label);
@@ -110,9 +110,9 @@ TEST_F(RowShaping, RowsAndTheEllipsisFollowTheItemFontSize) {
 }
 
 TEST_F(RowShaping, AnUncachedRowGivesTheEmptyDefaultLabels) {
-  Tab tab = tab_with(3);
+  Tab tab = tab_in_home(3);
   tab.entries[1].kind_text = "Text";
-  CountingShaper shaper;
+  CountingRowShaper shaper;
   ensure_rows_shaped(tab, shaper.context(), 1, 2);
 
   const auto cached = entry_row_refs(tab, 1);
@@ -131,7 +131,7 @@ TEST_F(RowShaping, AnUncachedRowGivesTheEmptyDefaultLabels) {
 }
 
 TEST_F(RowShaping, SecondLineIsTheFolderBelowTheTabsOrTheTrashItemsOrigin) {
-  Tab tab = tab_with(0);
+  Tab tab = tab_in_home(0);
   const auto entry = [](std::string path) {
     fs::DirEntry e;
     e.path = std::move(path);
@@ -149,10 +149,10 @@ TEST_F(RowShaping, SecondLineIsTheFolderBelowTheTabsOrTheTrashItemsOrigin) {
 }
 
 TEST_F(RowShaping, GroupLabelsAreReshapedOnlyWhenGroupsOrTheFontSizeChange) {
-  Tab tab = tab_with(3);
+  Tab tab = tab_in_home(3);
   tab.groups = {fs::RowGroup{}, fs::RowGroup{}};
   tab.groups_revision += 1;
-  CountingShaper shaper;
+  CountingRowShaper shaper;
   const TabContext ctx = shaper.context();
   reshape_item_labels(tab, ctx);
   EXPECT_EQ(tab.group_labels.size(), 2U);
@@ -175,7 +175,7 @@ TEST(RowShapingBudget, FourScreensUpToTheDefaultCapacityWithAMarginOf256) {
 }
 
 TEST_F(RowShaping, OnlyARowWithAnExtraTextGetsAnExtraLabel) {
-  CountingShaper shaper;
+  CountingRowShaper shaper;
   const TabContext ctx = shaper.context();
   const ItemMetrics metrics{.font_size = 13.0F, .line_height = 20.0F, .max_width = 4096.0F};
   fs::DirEntry file;
@@ -195,8 +195,8 @@ TEST_F(RowShaping, OnlyARowWithAnExtraTextGetsAnExtraLabel) {
 }
 
 TEST_F(RowShaping, ALowerCapacityDropsTheOldestShapedRows) {
-  Tab tab = tab_with(600);
-  CountingShaper shaper;
+  Tab tab = tab_in_home(600);
+  CountingRowShaper shaper;
   const TabContext ctx = shaper.context();
   ensure_rows_shaped(tab, ctx, 0, 600);
   set_shaped_row_limit(tab, 266);

@@ -14,7 +14,7 @@
 namespace quorin::ui {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 fs::DirEntry entry(std::string name, bool folder) {
   fs::DirEntry e;

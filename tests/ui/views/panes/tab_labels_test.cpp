@@ -15,7 +15,7 @@
 namespace quorin::ui {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 TEST(TabLabels, CountsAndTheHiddenNote) {
   EnglishTexts english;

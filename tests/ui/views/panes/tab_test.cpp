@@ -13,7 +13,7 @@
 namespace quorin::ui {
 namespace {
 
-using testing::EnglishTexts;
+using quorin::testing::EnglishTexts;
 
 TEST(TerminalTab, StartsAnIdleSessionTitledByShellAndFolder) {
   EnglishTexts english;

@@ -10,7 +10,7 @@ namespace quorin::ui {
 namespace {
 
 TEST(TabViewSettings, ZoomKeepsTheSameRowsAtTheTop) {
-  testing::EnglishTexts english;
+  quorin::testing::EnglishTexts english;
   Tab tab = build_file_tab(TabContext{}, "/d", {});
   tab.list_scroll = 120.0F;
   set_zoom_percent(tab, fs::kDetailsZoomSlot, 200);

@@ -8,7 +8,7 @@ namespace quorin::ui {
 namespace {
 
 using Status = PlaceholderStatus;
-using Kind = fs::PreviewFollow::Kind;
+using FollowKind = fs::PreviewFollow::Kind;
 
 // The texts are read in English.
 class PreviewTabTexts : public ::testing::Test {
@@ -59,7 +59,8 @@ TEST_F(PreviewTabTexts, KeysChangeWithTheFontSizeAndEveryText) {
   EXPECT_EQ(chip_key(13.5F, "◈ Pinned"), "13.5|◈ Pinned");
 }
 
-ChipFacts chip(Status status, Kind follow, std::optional<std::uint64_t> window, bool window_open, std::uint64_t group) {
+ChipFacts chip(Status status, FollowKind follow, std::optional<std::uint64_t> window, bool window_open,
+               std::uint64_t group) {
   return ChipFacts{
       .status = status, .follow = follow, .remote_window = window, .remote_window_open = window_open, .group = group};
 }
@@ -70,13 +71,13 @@ TEST_F(PreviewTabTexts, ChipTextByWhatThePreviewFollows) {
     const char* text;
   };
   const Case cases[] = {
-      {chip(Status::None, Kind::Group, std::nullopt, true, 2), "◈ Following group 2"},
-      {chip(Status::None, Kind::Group, 3, true, 1), "◈ Following window 3 · group 1"},
-      {chip(Status::None, Kind::Group, 3, false, 1), "Source tab group was closed"},
-      {chip(Status::SourceGone, Kind::Focus, std::nullopt, true, 0), "Source tab group was closed"},
-      {chip(Status::None, Kind::Tab, std::nullopt, true, 0), "◈ Following a tab"},
-      {chip(Status::None, Kind::Focus, std::nullopt, true, 0), "◈ Following focus"},
-      {chip(Status::None, Kind::Pin, std::nullopt, true, 0), "◈ Pinned"},
+      {chip(Status::None, FollowKind::Group, std::nullopt, true, 2), "◈ Following group 2"},
+      {chip(Status::None, FollowKind::Group, 3, true, 1), "◈ Following window 3 · group 1"},
+      {chip(Status::None, FollowKind::Group, 3, false, 1), "Source tab group was closed"},
+      {chip(Status::SourceGone, FollowKind::Focus, std::nullopt, true, 0), "Source tab group was closed"},
+      {chip(Status::None, FollowKind::Tab, std::nullopt, true, 0), "◈ Following a tab"},
+      {chip(Status::None, FollowKind::Focus, std::nullopt, true, 0), "◈ Following focus"},
+      {chip(Status::None, FollowKind::Pin, std::nullopt, true, 0), "◈ Pinned"},
   };
   for (const Case& c : cases) EXPECT_EQ(preview_chip_text(c.facts), c.text);
 }

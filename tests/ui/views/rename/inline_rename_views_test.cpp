@@ -54,7 +54,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 900.0F, kHeight = 600.0F;
+constexpr float kRenameWidth = 900.0F, kRenameHeight = 600.0F;
 
 // A folder of three files shown in one pane, names shaped as the frame
 // would, in any of the views.
@@ -62,7 +62,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
  protected:
   void SetUp() override {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) dir.write(name, "x");
-    open_window(dir.path().string(), kWidth);
+    open_window(dir.path().string(), kRenameWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
     Tab& t = tab();
     for (std::size_t i = 0; i < t.entries.size(); ++i) {
@@ -87,7 +87,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
       t.column_preview_hidden = true;
     }
   }
-  PaneLayout layout() { return layout_panes(ui, Rect{0, 0, kWidth, kHeight}); }
+  PaneLayout layout() { return layout_panes(ui, Rect{0, 0, kRenameWidth, kRenameHeight}); }
   Rect pane_rect() { return layout().rects.front().rect; }
 
   // The editor's box after the frame placed it, pane-local.
@@ -102,7 +102,7 @@ class RenameInViews : public quorin::testing::UiWindowTest {
   // A frame: the shown previews are shaped, then the view is painted.
   gpu::FrameLayers paint() {
     shape_shown_batch_previews(ui, layout(), fonts);
-    gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    gpu::FrameLayers frame(static_cast<std::uint32_t>(kRenameWidth), static_cast<std::uint32_t>(kRenameHeight));
     const Rect r = pane_rect();
     const float band = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
     const Rect view{r.x, r.y, r.width, r.height - band};
@@ -462,7 +462,8 @@ TEST_F(RenameInViews, TheBarsRowsFollowItsTabsSelection) {
   const Rect stage = gallery_split(tab(), local.area, local.bottom).image;
   ui.pointer_x = p.x + stage.x + 8.0F;
   ui.pointer_y = p.y + stage.y + 8.0F;
-  const PaneArea area{Rect{0, 0, kWidth, kHeight}, static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight)};
+  const PaneArea area{Rect{0, 0, kRenameWidth, kRenameHeight}, static_cast<std::uint32_t>(kRenameWidth),
+                      static_cast<std::uint32_t>(kRenameHeight)};
   pane_pointer_pressed(ui, ctx, area, false, false, PanePressServices{});
   drag_finish(ui, ctx, area, ReleaseServices{});
   ASSERT_TRUE(tab().selection.empty());
@@ -536,14 +537,14 @@ TEST(BatchRenamePreviews, OnlyTheShownRowsAreShaped) {
   quorin::testing::TempDir dir;
   ui::TabContext ctx;
   for (int i = 0; i < 400; ++i) dir.write("f" + std::to_string(i), "x");
-  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
+  UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, kRenameWidth);
   Tab& t = active_tab(focused_pane(ui));
   for (const fs::DirEntry& entry : t.entries) t.selection.insert(entry.path);
   ASSERT_TRUE(open_batch_rename(ui, std::nullopt, fonts));
   ui.batch_rename->pattern.text = "^f";
   ui.batch_rename->replacement.text = "g";
   batch_rename_recompute(*ui.batch_rename, fonts);
-  prepare_batch_rename_frame(ui, layout_panes(ui, Rect{0, 0, kWidth, kHeight}), fonts);
+  prepare_batch_rename_frame(ui, layout_panes(ui, Rect{0, 0, kRenameWidth, kRenameHeight}), fonts);
   const auto shaped = std::ranges::count_if(ui.batch_rename->previews, [](const text::TextLayout& l) { return !l.text.empty(); });
   EXPECT_GT(shaped, 10);
   EXPECT_LT(shaped, 100);

@@ -43,7 +43,7 @@ TEST(FolderOnTerminalLine, PrintableNonAsciiPathsAreKept) {
 }
 
 TEST(IsExistingFolder, OnlyAbsolutePathsOfFolders) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   dir.mkdir("f");
   dir.write("file", "x");
   EXPECT_TRUE(is_existing_folder((dir.path() / "f").string()));
@@ -60,7 +60,7 @@ namespace quorin::ui {
 namespace {
 
 TEST(TerminalCurrentFolder, ReportedFolderThenCursorLineThenStartFolder) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const std::string start = dir.mkdir("start").string();
   const std::string named = dir.mkdir("named").string();
   const std::string reported = dir.mkdir("reported").string();

@@ -21,15 +21,15 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 900.0F;
-constexpr float kHeight = 600.0F;
+constexpr float kTerminalWidth = 900.0F;
+constexpr float kTerminalHeight = 600.0F;
 
 // A window whose only pane shows a terminal that has not started: its
 // notice ("Click or press any key to start") sits in the middle.
 class TerminalHoverTest : public quorin::testing::UiWindowTest {
  protected:
   TerminalHoverTest() {
-    open_window(fs::welcome_location(), kWidth);
+    open_window(fs::welcome_location(), kTerminalWidth);
     Pane& pane = focused_pane(ui);
     pane.tabs.push_back(new_terminal_tab(ctx, ShellProfile{}, "/tmp"));
     pane.active = pane.tabs.size() - 1;
@@ -49,7 +49,7 @@ class TerminalHoverTest : public quorin::testing::UiWindowTest {
   bool notice_lit() {
     const auto box = terminal_restart_rect(pane(), pane_rect());
     if (!box) return false;
-    gpu::FrameLayers layers(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    gpu::FrameLayers layers(static_cast<std::uint32_t>(kTerminalWidth), static_cast<std::uint32_t>(kTerminalHeight));
     draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, 0, pane(), pane_rect(), 0);
     for (const gpu::RectInstance& r : layers.layers[0].rects) {
       if (r.x == box->x && r.y == box->y && r.width == box->width && r.height == box->height) return true;
@@ -58,9 +58,9 @@ class TerminalHoverTest : public quorin::testing::UiWindowTest {
   }
 
   text::FontContext fonts = text::testing::pinned_fonts();
-  PaneArea area{.content = Rect{0, 0, kWidth, kHeight},
-                .window_width = static_cast<std::uint32_t>(kWidth),
-                .window_height = static_cast<std::uint32_t>(kHeight)};
+  PaneArea area{.content = Rect{0, 0, kTerminalWidth, kTerminalHeight},
+                .window_width = static_cast<std::uint32_t>(kTerminalWidth),
+                .window_height = static_cast<std::uint32_t>(kTerminalHeight)};
 };
 
 TEST_F(TerminalHoverTest, TheNoticeIsLitAndTakesAHandOnlyWhileThePointerIsOnIt) {
@@ -128,7 +128,7 @@ TEST_F(TerminalHoverTest, ATitleTheProgramSetsIsNeverDrawnInTheGrid) {
   term::feed_terminal(s.grid, s.parser, "$ ", "host");
   prepare();
   const auto glyphs = [&] {
-    gpu::FrameLayers layers(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
+    gpu::FrameLayers layers(static_cast<std::uint32_t>(kTerminalWidth), static_cast<std::uint32_t>(kTerminalHeight));
     draw_terminal_tab(ui.hover.terminal_restart, ui.pointer.capture, layers, 0, pane(), pane_rect(), 0);
     return layers.layers[0].glyphs.size();
   };

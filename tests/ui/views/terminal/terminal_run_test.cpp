@@ -38,7 +38,7 @@ bool pump_until(TerminalSession& s, const std::function<bool()>& done, std::chro
 
 bool process_gone(int pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-std::filesystem::path write_program(const testing::TempDir& dir, std::string_view relative) {
+std::filesystem::path write_program(const quorin::testing::TempDir& dir, std::string_view relative) {
   const auto path = dir.write(relative, "#!/bin/sh\nexit 0\n");
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   return path;
@@ -48,8 +48,8 @@ class TerminalRunTest : public ::testing::Test {
  protected:
   TerminalSession session(const std::string& folder) { return new_terminal_session(ShellProfile{}, folder); }
   ShellEnvironment sh{.path = "/usr/bin:/bin", .shell = "/bin/sh"};
-  testing::EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
 };
 
 TEST_F(TerminalRunTest, ProfilesResolveOnTheSearchPath) {
@@ -180,7 +180,7 @@ TEST_F(TerminalRunTest, LargeWritesNeverBlockAndArriveIntact) {
   ASSERT_TRUE(s.child);
   EXPECT_GT(s.child->writes_waiting(), 0U);
   ASSERT_TRUE(pump_until(s, [&] { return screen_text(s).find("done") != std::string::npos; }));
-  EXPECT_EQ(testing::read_file(dir.path() / "f"), data);
+  EXPECT_EQ(quorin::testing::read_file(dir.path() / "f"), data);
 }
 
 TEST_F(TerminalRunTest, FloodingOutputStaysBounded) {

@@ -58,8 +58,8 @@ TEST(DragAutoScrollTest, ZonesAndSpeeds) {
 // time resets.
 TEST(DragAutoScrollTest, ABandAtTheEdgeScrollsAndKeepsItsAnchor) {
   store::reset_all_settings_for_tests();
-  testing::EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
   for (int i = 0; i < 200; ++i) dir.write("a/f" + std::to_string(1000 + i), "x");
   ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, (dir.path() / "a").string(), [] {}, 800.0F);

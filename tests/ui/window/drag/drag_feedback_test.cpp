@@ -44,7 +44,7 @@ using store::PaletteEntry;
 
 // A label as wide as asked, with one glyph at its start so a test sees
 // where it was drawn.
-std::shared_ptr<const text::TextLayout> label_of_width(float width) {
+std::shared_ptr<const text::TextLayout> layout_of_width(float width) {
   auto layout = std::make_shared<text::TextLayout>();
   layout->glyphs.push_back(text::PlacedGlyph{});
   layout->runs.push_back(text::LayoutRun{.glyph_begin = 0, .glyph_end = 1, .width = width});
@@ -55,7 +55,7 @@ gpu::Color colour_of(const gpu::RectInstance& r) { return gpu::pack_rgba(r.r, r.
 
 constexpr gpu::Color kAccent = gpu::Color::from_bytes(0x20, 0x60, 0xe0, 0xff);
 constexpr gpu::Color kFloat = gpu::Color::from_bytes(0x30, 0x30, 0x30, 0xff);
-constexpr gpu::Color kText = gpu::Color::from_bytes(0x10, 0x10, 0x10, 0xff);
+constexpr gpu::Color kLabelText = gpu::Color::from_bytes(0x10, 0x10, 0x10, 0xff);
 constexpr gpu::Color kWhite{0xFFFFFFFFu};
 
 // Two panes side by side on folder "a" (rows: sub, f1).
@@ -74,7 +74,7 @@ class DragFeedbackTest : public quorin::testing::UiWindowTest {
     layout = layout_panes(ui, content);
     palette.entries[static_cast<std::size_t>(PaletteEntry::accent)] = kAccent;
     palette.entries[static_cast<std::size_t>(PaletteEntry::bg_float)] = kFloat;
-    palette.entries[static_cast<std::size_t>(PaletteEntry::text)] = kText;
+    palette.entries[static_cast<std::size_t>(PaletteEntry::text)] = kLabelText;
   }
 
   static void settle(PaneNode& node) {
@@ -111,8 +111,8 @@ class DragFeedbackTest : public quorin::testing::UiWindowTest {
 TEST_F(DragFeedbackTest, ATabOverItsOwnStripShowsTheInsertMarkerOfTheSlotItWouldTakeAndItsTitle) {
   Pane& own = pane(left);
   own.tabs.push_back(ui::build_file_tab(ctx, (dir.path() / "a" / "sub").string(), {}));
-  own.tabs[0].display_name_label.layout = label_of_width(30);
-  own.tabs[1].display_name_label.layout = label_of_width(40);
+  own.tabs[0].display_name_label.layout = layout_of_width(30);
+  own.tabs[1].display_name_label.layout = layout_of_width(40);
   ui.pointer.capture = capture::TabMove{.tab_index = 0, .pane_id = left, .started = true};
   const Rect r = rect_of(left);
   const TabStripInsets insets = pane_strip_insets(layout, PaneRect{left, r}, 800);
@@ -217,12 +217,12 @@ TEST_F(DragFeedbackTest, TheDragLabelBoxIsAtLeast80WideAndCentredOnThePointer) {
   };
   for (const Case& c : {Case{0, 80}, Case{30, 80}, Case{56, 80}, Case{57, 81}, Case{120, 144}}) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(drag_label_box(*label_of_width(c.text), 300, 200), (Rect{300 - c.box / 2, 189, c.box, 22}));
+    EXPECT_EQ(drag_label_box(*layout_of_width(c.text), 300, 200), (Rect{300 - c.box / 2, 189, c.box, 22}));
   }
 }
 
 TEST_F(DragFeedbackTest, TheCountBadgeGrowsWithItsDigitsAndTurnsRedWhereNothingCanDrop) {
-  for (auto& digit : ui.shared_labels.digits) digit = *label_of_width(5);
+  for (auto& digit : ui.shared_labels.digits) digit = *layout_of_width(5);
   point(100, 100);
   const gpu::Color red = gpu::Color::from_bytes(0xc0, 0x3a, 0x3a, 0xd0);
   struct Case {
@@ -255,7 +255,7 @@ TEST_F(DragFeedbackTest, TheCountBadgeGrowsWithItsDigitsAndTurnsRedWhereNothingC
   gpu::DrawList light;
   draw_drag_count_badge(light, ui, palette, 14, false);
   EXPECT_EQ(gpu::pack_rgba(light.glyphs[0].r, light.glyphs[0].g, light.glyphs[0].b, light.glyphs[0].a),
-            kText.with_alpha(0xd9));
+            kLabelText.with_alpha(0xd9));
 
   ui.pointer.companions.dragged_paths.clear();
   gpu::DrawList none;
@@ -302,7 +302,7 @@ TEST_F(DragFeedbackTest, OneFileOverAPreviewTabShowsTheDashedFrameAndPillAndTwoF
   const float header = pane_header_height(pane_header_metrics(pane(right).tab_strip_height), false);
   ui.pointer.capture = capture::FileDrag{.tab_index = 0, .pane_id = left, .started = true};
   ui.pointer.companions.dragged_paths = {(dir.path() / "a" / "f1").string()};
-  ui.drag_label = ui::TabLabel{.text = "Release to pin f1", .layout = label_of_width(100)};
+  ui.drag_label = ui::TabLabel{.text = "Release to pin f1", .layout = layout_of_width(100)};
   point(r.x + r.width / 2, r.y + r.height / 2);
   const std::vector<Rect> rects = drawn();
   const Rect zone{r.x, r.y + header, r.width, r.height - header};
@@ -369,7 +369,7 @@ TEST_F(DragFeedbackTest, AFileDragHighlightsTheFolderRowWithItsCountBadge) {
 TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTitle) {
   Pane& p = pane(right);
   const Rect r = rect_of(right);
-  for (auto& label : ui.shared_labels.column_labels) label = *label_of_width(30);
+  for (auto& label : ui.shared_labels.column_labels) label = *layout_of_width(30);
   const PaneHeaderMetrics metrics = pane_header_metrics(p.tab_strip_height);
   const float header_top = r.y + details_header_top(0, metrics);
   const float pointer = 320;  // from the pane's left, where no column is held back

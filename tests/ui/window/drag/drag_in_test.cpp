@@ -57,7 +57,7 @@ TEST(DragInActionTest, ForcedActionBeatsModifiersAndDefaultBeatsSetting) {
 }
 
 TEST(DragInActionTest, SameVolumeNeedsEveryPathExamined) {
-  const testing::TempDir dir;
+  const quorin::testing::TempDir dir;
   const std::string a = dir.write("a", "x").string();
   const std::string folder = dir.mkdir("to").string();
   EXPECT_TRUE(same_volume(std::vector{a}, folder));
@@ -151,7 +151,7 @@ TEST(DroppedItemTest, OnlyLocalFilesPassAndFileUrisAreDecodedByteForByte) {
 }
 
 TEST(CancelPendingDropTest, ClosesTheOpenMenuAndRemovesTheStagingFolder) {
-  const testing::TempDir dir;
+  const quorin::testing::TempDir dir;
   const std::filesystem::path staging = dir.mkdir("staging");
   dir.write("staging/inner/file", "x");
 

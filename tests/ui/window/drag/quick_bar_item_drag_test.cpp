@@ -26,7 +26,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 900.0F;
+constexpr float kBarDragWidth = 900.0F;
 
 store::QuickBarItem command(const char* id) { return store::QuickBarCommand{id}; }
 
@@ -38,7 +38,7 @@ class QuickBarItemDrag : public store::SettingsTest {
   text::FontContext fonts = text::testing::pinned_fonts();
   UiState ui;
   std::vector<std::size_t> clicked;
-  QuickBarReleaseServices services{.window_width = kWidth,
+  QuickBarReleaseServices services{.window_width = kBarDragWidth,
                                    .activate = [this](QuickBarHitKind, std::size_t cell) {
                                      clicked.push_back(cell);
                                      return true;
@@ -61,7 +61,7 @@ class QuickBarItemDrag : public store::SettingsTest {
   }
 
   Rect rect_of(std::size_t cell) const {
-    for (const auto& item : window_quick_bar_layout(ui, kWidth).items) {
+    for (const auto& item : window_quick_bar_layout(ui, kBarDragWidth).items) {
       if (item.cell == cell) return item.rect;
     }
     ADD_FAILURE() << "cell " << cell << " not laid out";
@@ -71,13 +71,13 @@ class QuickBarItemDrag : public store::SettingsTest {
   void move_to(float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    drag_update(ui, Rect{0, 0, kWidth, 600});
+    drag_update(ui, Rect{0, 0, kBarDragWidth, 600});
   }
 
   bool release() {
     ReleaseServices release;
     release.quick_bar = services;
-    return drag_finish(ui, ui::TabContext{}, PaneArea{.content = Rect{0, 0, kWidth, 600}}, release);
+    return drag_finish(ui, ui::TabContext{}, PaneArea{.content = Rect{0, 0, kBarDragWidth, 600}}, release);
   }
 
   std::vector<store::QuickBarItem> stored() const { return store::quick_bar_settings().items; }
@@ -86,12 +86,12 @@ class QuickBarItemDrag : public store::SettingsTest {
 TEST_F(QuickBarItemDrag, DraggedPastTheLastToolItMovesThereAndIsSaved) {
   const Rect a = rect_of(1);
   const Rect last = rect_of(3);
-  press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 1, a.x + 3, a.y + 4);
+  press_quick_bar_item(ui, window_quick_bar_layout(ui, kBarDragWidth), 1, a.x + 3, a.y + 4);
   move_to(a.x + 5, a.y + 4);
   EXPECT_FALSE(std::get<capture::QuickBarItemDrag>(ui.pointer.capture).started) << "within the drag distance";
   move_to(last.x + last.width - 1, a.y + 4);
   EXPECT_TRUE(std::get<capture::QuickBarItemDrag>(ui.pointer.capture).started);
-  EXPECT_TRUE(animate_quick_bar_slides(ui, kWidth, 0.016F));
+  EXPECT_TRUE(animate_quick_bar_slides(ui, kBarDragWidth, 0.016F));
   ASSERT_TRUE(ui.quick_bar.slide.has_value()) << "the others start sliding";
 
   EXPECT_TRUE(release());
@@ -110,7 +110,7 @@ TEST_F(QuickBarItemDrag, DraggedPastTheLastToolItMovesThereAndIsSaved) {
   EXPECT_FLOAT_EQ(home->x, last.x + last.width - a.width) << "held within the tools";
 
   rebuild();
-  for (int frame = 0; frame < 200 && animate_quick_bar_slides(ui, kWidth, 0.016F); ++frame) {
+  for (int frame = 0; frame < 200 && animate_quick_bar_slides(ui, kBarDragWidth, 0.016F); ++frame) {
   }
   EXPECT_FALSE(ui.quick_bar.slide.has_value()) << "the slides end once everything arrived";
 }
@@ -129,7 +129,7 @@ TEST_F(QuickBarItemDrag, ReleasesThatMoveNothing) {
                         Case{"dropped on the slot right after it", b.x + b.width / 2 - 1, a.y + 4, {}},
                         Case{"dropped far below the bar", a.x + 3, 400, {}}}) {
     clicked.clear();
-    press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 1, a.x + 3, a.y + 4);
+    press_quick_bar_item(ui, window_quick_bar_layout(ui, kBarDragWidth), 1, a.x + 3, a.y + 4);
     move_to(a.x + 3, 300);  // far enough to start, except for the click
     if (c.clicked.empty()) {
       move_to(c.x, c.y);
@@ -174,11 +174,11 @@ TEST_F(QuickBarItemDrag, AFolderItemOpensItsDropDownUnderADrag) {
   const auto drag_to = [&](float x, float y) {
     ui.pointer_x = x;
     ui.pointer_y = y;
-    return drag_update(ui, Rect{0, 0, kWidth, 600}, shape);
+    return drag_update(ui, Rect{0, 0, kBarDragWidth, 600}, shape);
   };
   const Rect a = rect_of(0);
   const Rect work = rect_of(1);
-  press_quick_bar_item(ui, window_quick_bar_layout(ui, kWidth), 0, a.x + 3, a.y + 4);
+  press_quick_bar_item(ui, window_quick_bar_layout(ui, kBarDragWidth), 0, a.x + 3, a.y + 4);
   drag_to(a.x + 3, a.y + 40);
   EXPECT_FALSE(ui.quick_bar.dropdown);
   drag_to(work.x + work.width / 2, work.y + work.height / 2);
@@ -189,8 +189,8 @@ TEST_F(QuickBarItemDrag, AFolderItemOpensItsDropDownUnderADrag) {
   EXPECT_TRUE(ui.shared_labels.cache.contains(quick_bar_entry_label_key(ui.quick_bar.dropdown->entries[0])));
   drag_to(work.x + work.width / 2 + 1, work.y + work.height / 2);
   EXPECT_EQ(shaped, 1) << "opened once, not again on each move";
-  const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, window_quick_bar_layout(ui, kWidth), kWidth,
-                                                           current_quick_bar_metrics());
+  const std::optional<Rect> list = quick_bar_dropdown_rect(ui.quick_bar, window_quick_bar_layout(ui, kBarDragWidth),
+                                                           kBarDragWidth, current_quick_bar_metrics());
   ASSERT_TRUE(list);
   drag_to(list->x + 5, list->y - 1);
   EXPECT_TRUE(ui.quick_bar.dropdown) << "kept open in the gap above its list";

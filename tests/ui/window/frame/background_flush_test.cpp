@@ -39,8 +39,8 @@ class SteppingClock final : public base::Clock {
   mutable base::SteadyTime at_{};
 };
 
-struct Folders : quorin::testing::TempDir {
-  Folders() {
+struct FlushFolders : quorin::testing::TempDir {
+  FlushFolders() {
     mkdir("a");
     mkdir("b");
     write("file.txt", "x");
@@ -102,7 +102,7 @@ class BackgroundFlush : public ::testing::Test {
   }
   bool flush(const base::Clock& clock) { return flush_background_results(ui, ctx, LoadStarters{}, clock); }
 
-  Folders dir;
+  FlushFolders dir;
   ui::TabContext ctx;
   quorin::testing::TempDir config_;
   quorin::testing::EnvGuard env_;

@@ -8,7 +8,7 @@
 namespace quorin::ui {
 namespace {
 
-struct Recorder {
+struct RequestRecorder {
   std::vector<std::string> calls;
   DeferredHandlers handlers() {
     return {
@@ -28,7 +28,7 @@ TEST(DeferredRequests, RunInTheirOrderOnceAndAQuitHoldsBackTheRelaunch) {
   ui.request_window_size = std::pair{640.0F, 480.0F};
   ui.request_gpu_adapter = GpuAdapterChoice{"Radeon"};
   ui.request_drag_out = std::vector<std::string>{"/a", "/b"};
-  Recorder rec;
+  RequestRecorder rec;
   EXPECT_TRUE(run_deferred_requests(ui, rec.handlers()));
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"size 640x480", "quit"}));
   EXPECT_FALSE(ui.request_quit);

@@ -21,7 +21,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr std::uint32_t kW = 800, kH = 600;
+constexpr std::uint32_t kSurfaceW = 800, kSurfaceH = 600;
 
 class OverlaySurfaces : public ::testing::Test {
  protected:
@@ -35,7 +35,9 @@ class OverlaySurfaces : public ::testing::Test {
   UiState ui;
   PaneLayout layout;  // no panes: only what floats above them
 
-  gpu::FrameDrawData paint() { return paint_frame({.ui = ui, .fonts = fonts, .layout = layout, .width = kW, .height = kH}); }
+  gpu::FrameDrawData paint() {
+    return paint_frame({.ui = ui, .fonts = fonts, .layout = layout, .width = kSurfaceW, .height = kSurfaceH});
+  }
 
   void open_confirm() {
     open_confirm_dialog(ui, ConfirmKind::delete_permanently, "Permanently delete these 2 items?", "", nullptr);
@@ -61,8 +63,8 @@ TEST_F(OverlaySurfaces, TheContextMenuCoversTheConfirmDialog) {
   ui.context_menu.open_anim = 1;
   const gpu::FrameDrawData data = paint();
   const auto& rects = data.rects;
-  const Rect dialog = confirm_dialog_rect(ui.confirm_dialog, kW, kH);
-  const MenuPanel menu = layout_menu_panels(ui.context_menu, kW, kH).front();
+  const Rect dialog = confirm_dialog_rect(ui.confirm_dialog, kSurfaceW, kSurfaceH);
+  const MenuPanel menu = layout_menu_panels(ui.context_menu, kSurfaceW, kSurfaceH).front();
   std::size_t dialog_at = rects.size(), menu_at = rects.size();
   for (std::size_t i = 0; i < rects.size(); ++i) {
     if (rects[i].x == dialog.x && rects[i].width == dialog.width && dialog_at == rects.size()) dialog_at = i;
@@ -78,7 +80,7 @@ TEST_F(OverlaySurfaces, TheContextMenuCoversTheConfirmDialog) {
 
 TEST_F(OverlaySurfaces, OnlyAShownDialogTakesTheTooltip) {
   open_confirm();
-  const Rect dialog = confirm_dialog_rect(ui.confirm_dialog, kW, kH);
+  const Rect dialog = confirm_dialog_rect(ui.confirm_dialog, kSurfaceW, kSurfaceH);
   LabelHoverState& hover = label_hover_state();
   hover.tracking = true;
   hover.pointer_inside = true;
@@ -86,10 +88,10 @@ TEST_F(OverlaySurfaces, OnlyAShownDialogTakesTheTooltip) {
   hover.pointer_y = dialog.y + dialog.height - 5;
   const TruncatedLabelHover beneath{"beneath", 1, 0, 0, 0, 0};
   const auto draw = [&] {
-    gpu::FrameLayers frame(kW, kH);
+    gpu::FrameLayers frame(kSurfaceW, kSurfaceH);
     draw_confirm_dialog(ui.confirm_dialog, OverlayCanvas{.layers = frame,
-                                                         .width = static_cast<float>(kW),
-                                                         .height = static_cast<float>(kH),
+                                                         .width = static_cast<float>(kSurfaceW),
+                                                         .height = static_cast<float>(kSurfaceH),
                                                          .palette = store::theme_palette(),
                                                          .pixel_size = 14,
                                                          .ui_font_size = 14});

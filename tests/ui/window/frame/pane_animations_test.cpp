@@ -13,7 +13,7 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kAnimationsOff = 1.0e6F;
-constexpr float kFrame = 1.0F / 60.0F;
+constexpr float kFrameTime = 1.0F / 60.0F;
 
 TEST(PaneAnimations, WithAnimationsOffEveryValueLandsInOneFrame) {
   PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
@@ -82,12 +82,12 @@ TEST(PaneAnimations, AToolbarRevealMovesOverFramesAndSnapsWithoutAnotherFrame) {
   PaneNode root = testing::leaf(1);
   Pane& pane = *find_pane(root, 1);
   pane.toolbar_reveal = 0.0F;
-  EXPECT_TRUE(animate_toolbars(root, 1, std::nullopt, kFrame));
+  EXPECT_TRUE(animate_toolbars(root, 1, std::nullopt, kFrameTime));
   EXPECT_GT(pane.toolbar_reveal, 0.0F);
   EXPECT_LT(pane.toolbar_reveal, 1.0F);
 
   pane.toolbar_reveal = 0.9995F;
-  EXPECT_FALSE(animate_toolbars(root, 1, std::nullopt, kFrame));
+  EXPECT_FALSE(animate_toolbars(root, 1, std::nullopt, kFrameTime));
   EXPECT_EQ(pane.toolbar_reveal, 1.0F);
 }
 
@@ -106,7 +106,7 @@ TEST(PaneAnimations, DetailColumnsGlideToTheirLayoutAndStayWhileAColumnIsDragged
   pane.column_motion->widths[0] = 0.0F;
   pane.column_motion->target_widths[0] = detail_column_width(pane.column_widths, ColumnKind::Date);
 
-  EXPECT_TRUE(animate_detail_columns(root, std::nullopt, kFrame));
+  EXPECT_TRUE(animate_detail_columns(root, std::nullopt, kFrameTime));
   const float first = *pane.column_motion->widths[0];
   EXPECT_GT(first, 0.0F);
   EXPECT_LT(first, date_width);
@@ -115,7 +115,7 @@ TEST(PaneAnimations, DetailColumnsGlideToTheirLayoutAndStayWhileAColumnIsDragged
   EXPECT_FALSE(animate_detail_columns(root, 1, kAnimationsOff));
   ASSERT_TRUE(pane.column_motion.has_value());
   EXPECT_EQ(*pane.column_motion->widths[0], date_width);
-  EXPECT_FALSE(animate_detail_columns(root, std::nullopt, kFrame));
+  EXPECT_FALSE(animate_detail_columns(root, std::nullopt, kFrameTime));
   EXPECT_FALSE(pane.column_motion.has_value());
 }
 
@@ -123,7 +123,7 @@ TEST(PaneBadges, ABadgeTakesItsNumberAndFlashesWhenAShownNumberChanges) {
   PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
   const std::vector<PaneRect> rects{{1, Rect{0, 0, 100, 100}}, {2, Rect{100, 0, 100, 100}}};
   // Numbers appear: no flash, since nothing was shown before.
-  update_pane_badges(root, rects, true, kFrame);
+  update_pane_badges(root, rects, true, kFrameTime);
   EXPECT_EQ(find_pane(root, 2)->badge_key, (std::array<std::uint64_t, 2>{1, 2}));
   EXPECT_EQ(find_pane(root, 2)->badge_flash, 0.0F);
 
@@ -156,8 +156,8 @@ TEST(PaneBadges, OnlyANumberReplacedByAnotherFlashes) {
     PaneNode root = testing::split(testing::leaf(1), testing::leaf(2));
     const std::vector<PaneRect> rects{{1, Rect{0, 0, 100, 100}}, {2, Rect{100, 0, 100, 100}}};
     const std::vector<PaneRect> swapped{{1, Rect{100, 0, 100, 100}}, {2, Rect{0, 0, 100, 100}}};
-    update_pane_badges(root, rects, c.shown_before, kFrame);
-    update_pane_badges(root, c.swapped ? swapped : rects, c.shown_after, kFrame);
+    update_pane_badges(root, rects, c.shown_before, kFrameTime);
+    update_pane_badges(root, c.swapped ? swapped : rects, c.shown_after, kFrameTime);
     EXPECT_EQ(find_pane(root, 2)->badge_flash > 0.0F, c.flashes) << c.what;
   }
 }

@@ -11,12 +11,12 @@
 namespace quorin::ui {
 namespace {
 
-using Kind = fs::PreviewFollow::Kind;
+using WalkFollowKind = fs::PreviewFollow::Kind;
 
 Tab following(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
 fs::PreviewFollow remote(std::uint64_t window, std::uint64_t pane) {
-  return {.kind = Kind::Group, .pane_id = pane, .tab_id = 0, .remote_window = window, .path = {}};
+  return {.kind = WalkFollowKind::Group, .pane_id = pane, .tab_id = 0, .remote_window = window, .path = {}};
 }
 
 // Previews "show" text or cells when the test says so.
@@ -36,7 +36,7 @@ class FakeContent : public PreviewContent {
 };
 
 fs::PreviewFollow pinned(std::string path) {
-  return {.kind = Kind::Pin, .pane_id = 0, .tab_id = 0, .remote_window = {}, .path = std::move(path)};
+  return {.kind = WalkFollowKind::Pin, .pane_id = 0, .tab_id = 0, .remote_window = {}, .path = std::move(path)};
 }
 
 TEST(PreviewWalks, RemoteFollowersTakeTheSourcesCurrentItemOnlyWhenItChanged) {
@@ -68,11 +68,11 @@ TEST(PreviewWalks, FrameRecordsResolveEachWayOfFollowing) {
   active_tab(source).cursor = "/a/f";
   const std::uint64_t source_tab = active_tab(source).tab_id;
   Pane& previews = *find_pane(root, 2);
-  previews.tabs.push_back(following({.kind = Kind::Tab, .pane_id = 0, .tab_id = source_tab, .remote_window = {},
+  previews.tabs.push_back(
+      following({.kind = WalkFollowKind::Tab, .pane_id = 0, .tab_id = source_tab, .remote_window = {}, .path = {}}));
+  previews.tabs.push_back(following({.kind = WalkFollowKind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {},
                                      .path = {}}));
-  previews.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {},
-                                     .path = {}}));
-  previews.tabs.push_back(following({.kind = Kind::Group, .pane_id = 9, .tab_id = 0, .remote_window = {},
+  previews.tabs.push_back(following({.kind = WalkFollowKind::Group, .pane_id = 9, .tab_id = 0, .remote_window = {},
                                      .path = {}}));
   previews.tabs.push_back(following(pinned("/p.png")));
   previews.active = 4;
@@ -104,12 +104,12 @@ TEST(PreviewWalks, TheFirstPaneWithTheFollowButtonHoveredDecides) {
   find_pane(root, 3)->header_hover.code = kFollowButtonHover;
   find_pane(root, 4)->header_hover.code = kFollowButtonHover;
   EXPECT_EQ(hovered_follow_source(root), (FollowSource{7, 4}));
-  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{Kind::Group, std::nullopt}));
+  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{WalkFollowKind::Group, std::nullopt}));
 
   // A pinned preview earlier in tree order follows no source.
   find_pane(root, 2)->header_hover.code = kFollowButtonHover;
   EXPECT_FALSE(hovered_follow_source(root).has_value());
-  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{Kind::Pin, std::nullopt}));
+  EXPECT_EQ(hovered_preview_follow(root), (HoveredPreviewFollow{WalkFollowKind::Pin, std::nullopt}));
 }
 
 TEST(PreviewWalks, CopySourcesPreferSelectionsAndTheFocusedPreviewsContent) {

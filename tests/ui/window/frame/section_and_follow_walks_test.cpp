@@ -11,7 +11,7 @@
 namespace quorin::ui {
 namespace {
 
-Tab following(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
+Tab following_tab(fs::PreviewFollow follow) { return ui::new_preview_tab(ui::TabContext{}, std::move(follow)); }
 
 TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTreeOrder) {
   PaneNode root = testing::split(testing::leaf(1, "/a"), testing::leaf(2, "/b"));
@@ -23,9 +23,12 @@ TEST(SectionAndFollowWalks, SectionsFollowersAndSearchPlacesAreCollectedOnceInTr
   second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, "/a", {}));
   second.tabs.push_back(ui::build_file_tab(ui::TabContext{}, fs::tag_location(2), {}));
   using Kind = fs::PreviewFollow::Kind;
-  second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}}));
-  second.tabs.push_back(following({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = 7, .path = {}}));
-  first.tabs.push_back(following({.kind = Kind::Group, .pane_id = 2, .tab_id = 0, .remote_window = {}, .path = {}}));
+  second.tabs.push_back(
+      following_tab({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = {}, .path = {}}));
+  second.tabs.push_back(
+      following_tab({.kind = Kind::Group, .pane_id = 1, .tab_id = 0, .remote_window = 7, .path = {}}));
+  first.tabs.push_back(
+      following_tab({.kind = Kind::Group, .pane_id = 2, .tab_id = 0, .remote_window = {}, .path = {}}));
 
   EXPECT_EQ(hosted_section_kinds(root), (std::vector<std::uint8_t>{3, 1}));
   EXPECT_EQ(changed_section_tabs(root, 1U << 4), (std::vector<TabRef>{{1, 1}, {2, 2}}));

@@ -31,8 +31,8 @@ namespace {
 // Budgets never run out on it: every result lands in one call.
 const base::FakeClock frozen_clock;
 
-struct Folders : quorin::testing::TempDir {
-  Folders() {
+struct LoadFolders : quorin::testing::TempDir {
+  LoadFolders() {
     for (int i = 0; i < 3; ++i) mkdir("sub" + std::to_string(i));
     write("file.txt", "x");
   }
@@ -61,7 +61,7 @@ class TabLoads : public ::testing::Test {
   Tab& front() { return focused_pane(ui).tabs[0]; }
   Tab& back() { return focused_pane(ui).tabs[1]; }
 
-  Folders dir;
+  LoadFolders dir;
   ui::TabContext ctx;
   UiState ui = new_ui_state(ctx, dir.path().string(), [] {}, 800.0F);
 };

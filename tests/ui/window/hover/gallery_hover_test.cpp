@@ -19,16 +19,17 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 1000.0F;
-constexpr float kHeight = 700.0F;
+constexpr float kGalleryWidth = 1000.0F;
+constexpr float kGalleryHeight = 700.0F;
 
 class GalleryHoverTest : public quorin::testing::UiWindowTest {
  protected:
   GalleryHoverTest() {
     for (int i = 0; i < 12; ++i) dir.write("f" + std::to_string(i) + ".txt", "x");
     dir.mkdir("sub");
-    open_window(dir.path().string(), kWidth);
-    second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kWidth, ctx);
+    open_window(dir.path().string(), kGalleryWidth);
+    second =
+        *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kGalleryWidth, ctx);
   }
 
   Pane& pane(std::uint32_t id) { return *find_pane(ui.pane_root, id); }
@@ -47,9 +48,9 @@ class GalleryHoverTest : public quorin::testing::UiWindowTest {
 
   std::uint32_t first = 1;
   std::uint32_t second = 0;
-  PaneArea area{.content = Rect{0, 0, kWidth, kHeight},
-                .window_width = static_cast<std::uint32_t>(kWidth),
-                .window_height = static_cast<std::uint32_t>(kHeight)};
+  PaneArea area{.content = Rect{0, 0, kGalleryWidth, kGalleryHeight},
+                .window_width = static_cast<std::uint32_t>(kGalleryWidth),
+                .window_height = static_cast<std::uint32_t>(kGalleryHeight)};
 };
 
 TEST_F(GalleryHoverTest, ATabHoverFlagIsOnInOnePaneOnly) {

@@ -16,15 +16,16 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 1000.0F;
-constexpr float kHeight = 600.0F;
+constexpr float kHoverWidth = 1000.0F;
+constexpr float kHoverHeight = 600.0F;
 
 class HoverTest : public quorin::testing::UiWindowTest {
  protected:
   HoverTest() {
     for (int i = 0; i < 40; ++i) dir.write("f" + std::to_string(i), "x");
-    open_window(dir.path().string(), kWidth);
-    second = *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kWidth, ctx);
+    open_window(dir.path().string(), kHoverWidth);
+    second =
+        *split_pane(ui.pane_root, ui.focused_pane_id, SplitDirection::SideBySide, ui.next_pane_id, kHoverWidth, ctx);
   }
 
   bool move_to(float x, float y) {
@@ -46,9 +47,9 @@ class HoverTest : public quorin::testing::UiWindowTest {
 
   std::uint32_t first = 1;
   std::uint32_t second = 0;
-  PaneArea area{.content = Rect{0, 0, kWidth, kHeight},
-                .window_width = static_cast<std::uint32_t>(kWidth),
-                .window_height = static_cast<std::uint32_t>(kHeight)};
+  PaneArea area{.content = Rect{0, 0, kHoverWidth, kHoverHeight},
+                .window_width = static_cast<std::uint32_t>(kHoverWidth),
+                .window_height = static_cast<std::uint32_t>(kHoverHeight)};
 };
 
 TEST_F(HoverTest, MovingFromOnePaneToTheOtherMovesTheRowHoverInOneCall) {
@@ -203,10 +204,10 @@ TEST_F(HoverTest, EachCursorRuleGivesItsShape) {
        CursorIcon::Text},
   };
   for (const Case& c : cases) {
-    UiState u = new_ui_state(ctx, dir.path().string(), [] {}, kWidth);
-    split_pane(u.pane_root, u.focused_pane_id, SplitDirection::SideBySide, u.next_pane_id, kWidth, ctx);
+    UiState u = new_ui_state(ctx, dir.path().string(), [] {}, kHoverWidth);
+    split_pane(u.pane_root, u.focused_pane_id, SplitDirection::SideBySide, u.next_pane_id, kHoverWidth, ctx);
     u.pointer_x = c.on_divider ? dx : 5.0F;
-    u.pointer_y = c.on_divider ? dy : kHeight - 5.0F;
+    u.pointer_y = c.on_divider ? dy : kHoverHeight - 5.0F;
     c.arrange(u);
     EXPECT_EQ(cursor_icon_for(u, area), c.want) << c.name;
   }

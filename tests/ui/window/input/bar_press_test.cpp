@@ -170,7 +170,7 @@ TEST_F(BarPressTest, AChevronTogglesItsSubfolderDropDownAndItsRowsNavigate) {
 }
 
 TEST(SubfolderRows, AFolderWithSixHundredSubfoldersListsFiveHundred) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   for (int i = 0; i < 600; ++i) dir.mkdir("d" + std::to_string(i));
   dir.write("file", "x");
   EXPECT_EQ(list_subfolder_rows(dir.path().string(), ui::TabContext{}).size(), 500U);

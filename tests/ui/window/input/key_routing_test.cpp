@@ -16,6 +16,7 @@
 #include "ui/views/terminal/terminal_tab.h"
 #include "ui/window/input/key_services_stub.h"
 #include "ui/views/panes/tab_context.h"
+#include "support/test_keys.h"
 
 namespace quorin::ui {
 namespace {
@@ -25,8 +26,8 @@ using platform::KeyInput;
 using platform::PhysicalKey;
 using store::Action;
 
-constexpr std::uint32_t kCtrl = platform::kModControl;
-constexpr std::uint32_t kShift = platform::kModShift;
+using quorin::testing::kCtrl;
+using quorin::testing::kShift;
 
 // Opens the layers a case names, says what the takers do, and records every
 // call the routing makes.
@@ -74,12 +75,7 @@ class FakeServices : public quorin::testing::KeyServicesStub {
   void log(std::string call) { calls.push_back(std::move(call)); }
 };
 
-KeyInput press(KeyCode code, std::string text = {}) {
-  KeyInput key;
-  key.physical_key = PhysicalKey::of(code);
-  if (!text.empty()) key.text = std::move(text);
-  return key;
-}
+using quorin::testing::press;
 KeyInput repeat(KeyCode code) {
   KeyInput key = press(code);
   key.repeat = true;

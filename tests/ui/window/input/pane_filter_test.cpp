@@ -11,18 +11,14 @@
 #include "ui/views/panes/pane.h"
 #include "ui/kit/text_input/text_owners_stub.h"
 #include "ui/views/panes/tab_context.h"
+#include "support/test_keys.h"
 
 namespace quorin::ui {
 namespace {
 
 using platform::KeyCode;
 
-platform::KeyInput press(KeyCode code, std::string text = {}) {
-  platform::KeyInput key;
-  key.physical_key = platform::PhysicalKey::of(code);
-  if (!text.empty()) key.text = std::move(text);
-  return key;
-}
+using quorin::testing::press;
 
 // A folder holding report.txt and notes.md.
 struct TwoFiles : quorin::testing::TempDir {

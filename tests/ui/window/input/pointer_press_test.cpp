@@ -31,14 +31,15 @@
 #include "ui/views/panes/tab_navigation.h"
 #include "ui/views/panes/tab_view_settings.h"
 #include "ui/views/panes/tab_rows.h"
+#include "support/test_keys.h"
 
 namespace quorin::ui {
 namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::uint32_t kShift = platform::kModShift;
-constexpr std::uint32_t kCtrl = platform::kModControl;
+using quorin::testing::kShift;
+using quorin::testing::kCtrl;
 
 // A window on folder "a" whose rows are: sub, f1, f2, f3, f4. Presses go
 // through the whole chain with a clock moved by hand and a 500 ms

@@ -16,7 +16,7 @@
 namespace quorin::ui {
 namespace {
 
-using K = TabDropTarget::Kind;
+using TabDropKind = TabDropTarget::Kind;
 
 // A window whose panes fill (100, 0) … (900, 600) of a 1000 x 700 window,
 // so the point (50, 300) lies inside the window but off the panes.
@@ -67,18 +67,18 @@ TEST_F(TabDropTest, EachPlaceOfTheWindowGivesItsKindOfTarget) {
   };
   const std::vector<Case> cases{
       {"right of the last tab of the strip appends", l.x + l.width - 40, l.y + strip / 2,
-       {.kind = K::Strip, .pane_id = left, .index = 2}},
+       {.kind = TabDropKind::Strip, .pane_id = left, .index = 2}},
       {"the strip's lower edge still counts as the strip", r.x + r.width - 40, r.y + strip,
-       {.kind = K::Strip, .pane_id = right, .index = 1}},
+       {.kind = TabDropKind::Strip, .pane_id = right, .index = 1}},
       {"the top band beats the left band", l.x + 0.1F * l.width, l.y + 0.2F * l.height,
-       {.kind = K::Split, .pane_id = left, .direction = SplitDirection::Stacked, .after = false}},
+       {.kind = TabDropKind::Split, .pane_id = left, .direction = SplitDirection::Stacked, .after = false}},
       {"the bottom band splits below", r.x + 0.5F * r.width, r.y + 0.9F * r.height,
-       {.kind = K::Split, .pane_id = right, .direction = SplitDirection::Stacked, .after = true}},
+       {.kind = TabDropKind::Split, .pane_id = right, .direction = SplitDirection::Stacked, .after = true}},
       {"the right band splits beside", r.x + 0.9F * r.width, r.y + 0.5F * r.height,
-       {.kind = K::Split, .pane_id = right, .direction = SplitDirection::SideBySide, .after = true}},
+       {.kind = TabDropKind::Split, .pane_id = right, .direction = SplitDirection::SideBySide, .after = true}},
       {"the middle joins the pane", r.x + 0.5F * r.width, r.y + 0.5F * r.height,
-       {.kind = K::Pane, .pane_id = right}},
-      {"off the panes the focused pane takes it", 50, 300, {.kind = K::Pane, .pane_id = left}},
+       {.kind = TabDropKind::Pane, .pane_id = right}},
+      {"off the panes the focused pane takes it", 50, 300, {.kind = TabDropKind::Pane, .pane_id = left}},
       {"outside the window nothing does", 1200, 300, {}},
   };
   for (const Case& c : cases) {
@@ -86,7 +86,7 @@ TEST_F(TabDropTest, EachPlaceOfTheWindowGivesItsKindOfTarget) {
     EXPECT_EQ(tab_drop_target(ui, area, c.x, c.y), c.want);
   }
   const TabDropTarget divider = tab_drop_target(ui, area, l.x + l.width + 1, l.y + l.height / 2);
-  EXPECT_EQ(divider.kind, K::Chain);
+  EXPECT_EQ(divider.kind, TabDropKind::Chain);
   EXPECT_EQ(divider.direction, SplitDirection::SideBySide);
   EXPECT_EQ(divider.divider.split_id, ui.pane_root.split()->split_id);
 }
@@ -99,7 +99,7 @@ TEST_F(TabDropTest, ADividerDropJoinsTheRowAndEvensItOut) {
   ASSERT_EQ(pane_ids().size(), 3U);
   const Rect first = rect_of(pane_ids()[0]);
   const TabDropTarget target = tab_drop_target(ui, area, first.x + first.width + 1, first.y + first.height / 2);
-  ASSERT_EQ(target.kind, K::Chain);
+  ASSERT_EQ(target.kind, TabDropKind::Chain);
   const std::uint32_t id = place_dropped_tab(ui, target, tab_at("a"), area);
   settle_splits(ui.pane_root);
   ASSERT_EQ(pane_ids().size(), 4U);
@@ -112,14 +112,15 @@ TEST_F(TabDropTest, ADividerDropJoinsTheRowAndEvensItOut) {
 TEST_F(TabDropTest, AStartPageGivesWayAndAGoneTargetFallsBackToTheFocusedPane) {
   ui = new_ui_state(ctx, fs::welcome_location(), [] {}, 800.0F);
   const std::uint32_t pane = ui.focused_pane_id;
-  EXPECT_EQ(place_dropped_tab(ui, {.kind = K::Strip, .pane_id = pane, .index = 5}, tab_at("a"), area), pane);
+  EXPECT_EQ(place_dropped_tab(ui, {.kind = TabDropKind::Strip, .pane_id = pane, .index = 5}, tab_at("a"), area), pane);
   const Pane& p = *find_pane(ui.pane_root, pane);
   ASSERT_EQ(p.tabs.size(), 1U);
   EXPECT_EQ(p.tabs[0].location, at("a"));
 
-  for (const TabDropTarget& gone : {TabDropTarget{.kind = K::Split, .pane_id = 99},
-                                    TabDropTarget{.kind = K::Chain, .divider = {.split_id = 99, .rect = {}, .stacked = false}},
-                                    TabDropTarget{.kind = K::Pane, .pane_id = 99}}) {
+  for (const TabDropTarget& gone :
+       {TabDropTarget{.kind = TabDropKind::Split, .pane_id = 99},
+        TabDropTarget{.kind = TabDropKind::Chain, .divider = {.split_id = 99, .rect = {}, .stacked = false}},
+        TabDropTarget{.kind = TabDropKind::Pane, .pane_id = 99}}) {
     EXPECT_EQ(place_dropped_tab(ui, gone, tab_at("a"), area), pane);
   }
   EXPECT_EQ(find_pane(ui.pane_root, pane)->tabs.size(), 4U);

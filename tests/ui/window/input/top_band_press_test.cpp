@@ -20,8 +20,8 @@ namespace quorin::ui {
 namespace {
 
 constexpr float kRow = 30.0F;
-constexpr float kWidth = 700.0F;
-constexpr TopBandGeometry kBand{kWidth, kRow};
+constexpr float kBandWidth = 700.0F;
+constexpr TopBandGeometry kBand{kBandWidth, kRow};
 
 // Notes the actions the bar hands on; the rest is not reached here.
 class NotingServices final : public QuickBarServices {
@@ -66,7 +66,7 @@ class TopBandPress : public ::testing::Test {
   }
 
   // Where the window lays the bar out: right of its open sidebar.
-  QuickBarLayout layout() const { return window_quick_bar_layout(ui, kWidth); }
+  QuickBarLayout layout() const { return window_quick_bar_layout(ui, kBandWidth); }
 };
 
 TEST_F(TopBandPress, MainMenuButtonRowsAndPressesElsewhere) {
@@ -106,14 +106,14 @@ TEST_F(TopBandPress, SidebarToggleSitsRightOfTheMenuButton) {
 }
 
 TEST_F(TopBandPress, ActivityButtonAtTheRightEdgeFlipsThePanel) {
-  const Rect button = activity_button_rect(kWidth, kRow);
-  EXPECT_EQ(button, (Rect{kWidth - 42, 2, 40, kRow}));
+  const Rect button = activity_button_rect(kBandWidth, kRow);
+  EXPECT_EQ(button, (Rect{kBandWidth - 42, 2, 40, kRow}));
   struct Case {
     float x, y;
     std::uint64_t hover;
   };
-  for (const Case c : {Case{kWidth - 42, 2, 3}, Case{kWidth - 2.5F, 2 + kRow - 0.5F, 3}, Case{kWidth - 43, 10, 0},
-                       Case{kWidth - 20, 2 + kRow, 0}, Case{kWidth - 1, 10, 0}}) {
+  for (const Case c : {Case{kBandWidth - 42, 2, 3}, Case{kBandWidth - 2.5F, 2 + kRow - 0.5F, 3},
+                       Case{kBandWidth - 43, 10, 0}, Case{kBandWidth - 20, 2 + kRow, 0}, Case{kBandWidth - 1, 10, 0}}) {
     EXPECT_EQ(top_band_hover_key(ui, kBand, c.x, c.y), c.hover) << c.x << "," << c.y;
     const bool was_open = ui.activity_panel_open;
     const std::optional<bool> taken = press_activity_button(ui, kBand, c.x, c.y);
@@ -132,9 +132,9 @@ TEST_F(TopBandPress, OverflowButtonOpensItsListWhoseRowsAct) {
 
   EXPECT_EQ(press_quick_bar(ui, kBand, button.x + 2, button.y + 2, services), true);
   ASSERT_TRUE(ui.quick_bar.overflow_open);
-  const auto list = quick_bar_overflow_rect(true, layout(), kWidth, current_quick_bar_metrics());
+  const auto list = quick_bar_overflow_rect(true, layout(), kBandWidth, current_quick_bar_metrics());
   ASSERT_TRUE(list.has_value());
-  EXPECT_LE(list->x + list->width, kWidth - 2) << "kept inside the window";
+  EXPECT_LE(list->x + list->width, kBandWidth - 2) << "kept inside the window";
 
   // The first row is the first hidden item; choosing it closes the list.
   const std::size_t first_hidden = before.hidden.front();
@@ -193,10 +193,10 @@ TEST_F(TopBandPress, ControlOpensABookmarkInANewTabAndAPlainPressWaitsForTheRele
   EXPECT_EQ(new_tabs.size(), 1U);
   EXPECT_FALSE(capture_active(ui.pointer.capture));
 
-  EXPECT_FALSE(on_empty_quick_bar(ui, kWidth, bookmark.x + 2, bookmark.y + 2));
-  EXPECT_TRUE(on_empty_quick_bar(ui, kWidth, bookmark.x + bookmark.width + 40, bookmark.y + 2))
+  EXPECT_FALSE(on_empty_quick_bar(ui, kBandWidth, bookmark.x + 2, bookmark.y + 2));
+  EXPECT_TRUE(on_empty_quick_bar(ui, kBandWidth, bookmark.x + bookmark.width + 40, bookmark.y + 2))
       << "the bar's empty part moves the window";
-  EXPECT_FALSE(on_empty_quick_bar(ui, kWidth, 400, bar.bar.y + bar.bar.height + 5));
+  EXPECT_FALSE(on_empty_quick_bar(ui, kBandWidth, 400, bar.bar.y + bar.bar.height + 5));
 }
 
 }  // namespace

@@ -16,14 +16,14 @@
 namespace quorin::ui {
 namespace {
 
-constexpr float kWidth = 900.0F;
-constexpr float kHeight = 600.0F;
+constexpr float kDragWidth = 900.0F;
+constexpr float kDragHeight = 600.0F;
 
 class ValueDragTest : public quorin::testing::UiWindowTest {
  protected:
   ValueDragTest() {
     for (int i = 0; i < 200; ++i) dir.write("f" + std::to_string(i), "x");
-    open_window(dir.path().string(), kWidth);
+    open_window(dir.path().string(), kDragWidth);
   }
 
   bool move(float x, float y) {
@@ -32,7 +32,7 @@ class ValueDragTest : public quorin::testing::UiWindowTest {
     return drag_update(ui, content);
   }
 
-  Rect content{0, 0, kWidth, kHeight};
+  Rect content{0, 0, kDragWidth, kDragHeight};
 };
 
 TEST_F(ValueDragTest, ThePreviewPanelEdgeFollowsThePointerWithinItsBounds) {
@@ -43,7 +43,7 @@ TEST_F(ValueDragTest, ThePreviewPanelEdgeFollowsThePointerWithinItsBounds) {
     float x, y;
     float size;
   };
-  const float beside_max = kWidth - 240.0F;
+  const float beside_max = kDragWidth - 240.0F;
   const Case cases[] = {
       {0, 300.0F, 300.0F, 300.0F},     // left: the edge is the size
       {0, 20.0F, 300.0F, 140.0F},      // never narrower than 140
@@ -62,8 +62,8 @@ TEST_F(ValueDragTest, ThePreviewPanelEdgeFollowsThePointerWithinItsBounds) {
   tab().preview_side = 3;
   move(450.0F, 5.0F);
   const float tallest = tab().preview_size;
-  EXPECT_LT(tallest, kHeight - 160.0F);
-  move(450.0F, kHeight - 5.0F);
+  EXPECT_LT(tallest, kDragHeight - 160.0F);
+  move(450.0F, kDragHeight - 5.0F);
   EXPECT_FLOAT_EQ(tab().preview_size, 110.0F);
 }
 
@@ -78,16 +78,16 @@ TEST_F(ValueDragTest, AMoveBelowTheThresholdStoresNothing) {
 
 TEST_F(ValueDragTest, TheListScrollbarThumbScrollsTheListAndAGonePaneDoesNothing) {
   ui.pointer.capture = capture::ViewScrollbar{.variant = 0, .column = 0, .pane_id = ui.focused_pane_id, .grab = 0.0F};
-  EXPECT_TRUE(move(kWidth - 4.0F, kHeight / 2.0F));
+  EXPECT_TRUE(move(kDragWidth - 4.0F, kDragHeight / 2.0F));
   const float middle = tab().list_scroll;
   EXPECT_GT(middle, 0.0F);
-  move(kWidth - 4.0F, kHeight);
+  move(kDragWidth - 4.0F, kDragHeight);
   EXPECT_GT(tab().list_scroll, middle);
-  move(kWidth - 4.0F, 0.0F);
+  move(kDragWidth - 4.0F, 0.0F);
   EXPECT_FLOAT_EQ(tab().list_scroll, 0.0F);
 
   ui.pointer.capture = capture::ViewScrollbar{.variant = 0, .column = 0, .pane_id = 999, .grab = 0.0F};
-  EXPECT_FALSE(move(kWidth - 4.0F, kHeight / 2.0F));
+  EXPECT_FALSE(move(kDragWidth - 4.0F, kDragHeight / 2.0F));
 }
 
 TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
@@ -102,7 +102,7 @@ TEST_F(ValueDragTest, AColumnsViewColumnWidthStaysBetween100And600) {
   EXPECT_NEAR(tab().column_widths[0].width, 270.0F, 0.01F);
   move(0.0F, 300.0F);
   EXPECT_FLOAT_EQ(tab().column_widths[0].width, 100.0F);
-  move(kWidth, 300.0F);
+  move(kDragWidth, 300.0F);
   EXPECT_LE(tab().column_widths[0].width, 600.0F);
   // A column the tab no longer has is left alone.
   ui.pointer.capture =

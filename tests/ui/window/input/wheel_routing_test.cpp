@@ -32,7 +32,7 @@ using platform::ev::GesturePhase;
 
 // Records what the routing asks of the window's other parts; a list of
 // another layer can be put in place.
-class RecordingServices : public quorin::testing::WheelServicesStub {
+class RecordingWheelServices : public quorin::testing::WheelServicesStub {
  public:
   std::optional<ScrolledList> bookmarks;
   std::vector<std::int32_t> terminal_moves;
@@ -85,7 +85,7 @@ class WheelTest : public quorin::testing::UiWindowTest {
   }
 
   PaneArea area{Rect{2, 2, 800, 600}, 804, 604};
-  RecordingServices services;
+  RecordingWheelServices services;
 };
 
 class ShortListWheel : public WheelTest {
@@ -150,8 +150,8 @@ TEST_F(WheelTest, TheWheelOverTheOpenViewPopupStepsTheViewNotTheList) {
 // rebuild the rows once, at the frame's commit, and slide from the old key.
 TEST(WheelSortCommit, TwentyNotchesOnALargeFolderRebuildOnce) {
   store::reset_all_settings_for_tests();
-  testing::EnglishTexts english;
-  testing::TempDir dir;
+  quorin::testing::EnglishTexts english;
+  quorin::testing::TempDir dir;
   dir.mkdir("big");
   for (int i = 0; i < 10000; ++i) dir.write("big/n" + std::to_string(i), "");
   ui::TabContext ctx;
@@ -162,7 +162,7 @@ TEST(WheelSortCommit, TwentyNotchesOnALargeFolderRebuildOnce) {
   ui.pointer_x = rect.rect.x + bar.sort_x + 4.0;
   ui.pointer_y = rect.rect.y + bar.button_y + 4.0;
   ASSERT_EQ(active_tab(focused_pane(ui)).entries.size(), 10000U);
-  RecordingServices services;
+  RecordingWheelServices services;
   WheelRouting routing{.ui = ui, .area = area, .services = services};
   for (int i = 0; i < 20; ++i) route_wheel(routing, WheelEvent{.dy = -1});
   EXPECT_EQ(active_tab(focused_pane(ui)).sort_key, fs::SortKey::Type) << "20 steps over six keys end two on";

@@ -23,7 +23,7 @@
 namespace quorin::ui {
 namespace {
 
-using K = ElementKind;
+using ClickKind = ElementKind;
 using testing::geometry_entry;
 using testing::geometry_header;
 
@@ -52,19 +52,19 @@ class PaletteClicks : public testing::PaletteWindow {
 
 TEST_F(PaletteClicks, PathRowsOpenOnASecondPressWithinTheInterval) {
   path_rows(true);
-  EXPECT_TRUE(press(element(K::ListRow, 0), 10.0));
+  EXPECT_TRUE(press(element(ClickKind::ListRow, 0), 10.0));
   EXPECT_TRUE(palette().shown);  // one press only selects
-  EXPECT_TRUE(press(element(K::ListRow, 0), 10.5));
+  EXPECT_TRUE(press(element(ClickKind::ListRow, 0), 10.5));
   EXPECT_TRUE(palette().shown);  // too late: remembered again
-  EXPECT_TRUE(press(element(K::ListRow, 0), 10.8));
+  EXPECT_TRUE(press(element(ClickKind::ListRow, 0), 10.8));
   EXPECT_FALSE(palette().shown);  // the folder opened and the palette closed
   EXPECT_FALSE(palette().path_double_click);
 }
 
 TEST_F(PaletteClicks, ADoublePressOnAFileClosesWithoutOpening) {
   path_rows(false);
-  press(element(K::ListRow, 0), 1.0);
-  press(element(K::ListRow, 0), 1.1);
+  press(element(ClickKind::ListRow, 0), 1.0);
+  press(element(ClickKind::ListRow, 0), 1.1);
   EXPECT_FALSE(palette().shown);
   EXPECT_TRUE(opened.empty());
 }
@@ -74,10 +74,10 @@ TEST_F(PaletteClicks, TheSpecificFolderFieldTakesItsRowsPressesAndCommitsOnOther
   open_new_tab_folder_field(ui, fonts);
   text::clear_text_field(*palette().folder_field);
   text::insert_text(*palette().folder_field, (dir.path() / "missing").string(), fonts);
-  press(element(K::ListRow, 1));  // row 31
+  press(element(ClickKind::ListRow, 1));  // row 31
   EXPECT_EQ(carets, 1);
   EXPECT_TRUE(palette().folder_field);
-  press(element(K::Panel));
+  press(element(ClickKind::Panel));
   EXPECT_FALSE(palette().folder_field);
   EXPECT_EQ(last_toast(), "That folder does not exist — not saved");
   EXPECT_EQ(store::custom_new_tab_dir(), dir.path().string());
@@ -88,7 +88,7 @@ TEST_F(PaletteClicks, TheSpecificFolderButtonOpensThePickerAndTheRestOfTheRowThe
   const std::optional<Rect> button = custom_folder_button_rect(palette(), 1000, 700);
   ASSERT_TRUE(button);
   const float y = button->y + button->height / 2;
-  handle_palette_click(ui, {element(K::ListRow, 1), false, button->x + 2, y, 1000, 700, 0, 0.4, {}}, services);
+  handle_palette_click(ui, {element(ClickKind::ListRow, 1), false, button->x + 2, y, 1000, 700, 0, 0.4, {}}, services);
   ASSERT_TRUE(ui.folder_picker.open);
   EXPECT_EQ(ui.folder_picker.purpose, FolderPickerPurpose::new_tab);
   ASSERT_TRUE(ui.picker);
@@ -96,7 +96,7 @@ TEST_F(PaletteClicks, TheSpecificFolderButtonOpensThePickerAndTheRestOfTheRowThe
   EXPECT_FALSE(palette().folder_field);
 
   close_folder_picker(ui);
-  handle_palette_click(ui, {element(K::ListRow, 1), false, button->x - 4, y, 1000, 700, 0, 0.4, {}}, services);
+  handle_palette_click(ui, {element(ClickKind::ListRow, 1), false, button->x - 4, y, 1000, 700, 0, 0.4, {}}, services);
   EXPECT_FALSE(ui.folder_picker.open);
   EXPECT_TRUE(palette().folder_field);  // left of the button the row opens its field
 }
@@ -136,39 +136,39 @@ TEST_F(PaletteClicks, TheUpdateNoticeOpensOnlyAnHttpsDownloadThroughTheWindowsOp
                         Case{"file:///tmp/q-9.0.tar", false}}) {
     opened.clear();
     set_update_check_record(UpdateRecord{"9.0.0", c.url, std::nullopt});
-    EXPECT_TRUE(press(element(K::UpdateLink)));
+    EXPECT_TRUE(press(element(ClickKind::UpdateLink)));
     EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{}) << c.url;
   }
   set_update_check_record(std::nullopt);
   opened.clear();
-  press(element(K::UpdateLink));  // no newer version and no product page: nothing
+  press(element(ClickKind::UpdateLink));  // no newer version and no product page: nothing
   EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(PaletteClicks, SwitchesCategoriesAndPopUps) {
   const bool zebra = store::zebra_stripes();
-  press(element(K::ToggleZebraStripes));
+  press(element(ClickKind::ToggleZebraStripes));
   EXPECT_NE(store::zebra_stripes(), zebra);
 
   palette().query.text = "x";
   palette().choice.kind = 2;
-  press(element(K::CategoryRow, 1));
+  press(element(ClickKind::CategoryRow, 1));
   EXPECT_EQ(palette().current_section, 1);
   EXPECT_TRUE(palette().query.text.empty());
   EXPECT_EQ(palette().choice.kind, kNoChoicePopup);
-  press(element(K::CategoryRow, 7));  // past the rail: nothing
+  press(element(ClickKind::CategoryRow, 7));  // past the rail: nothing
   EXPECT_EQ(palette().current_section, 1);
 
   palette().choice.kind = 2;
-  press(element_a(K::ChoiceOutside, 2));
+  press(element_a(ClickKind::ChoiceOutside, 2));
   EXPECT_EQ(palette().choice.kind, kNoChoicePopup);
 
-  EXPECT_FALSE(press(element(K::Panel)));  // nothing to cancel
+  EXPECT_FALSE(press(element(ClickKind::Panel)));  // nothing to cancel
   palette().key_capture.active = true;
-  EXPECT_TRUE(press(element(K::Panel)));
+  EXPECT_TRUE(press(element(ClickKind::Panel)));
   EXPECT_FALSE(palette().key_capture.active);
 
-  press(element(K::Close));
+  press(element(ClickKind::Close));
   EXPECT_FALSE(palette().shown);
 }
 
@@ -182,7 +182,7 @@ TEST_F(PaletteClicks, TrackPressesPageTheListAndOneVisibleRowCannotMove) {
   ASSERT_EQ(palette_visible_rows(palette(), 1000, 150), 1U);
   const auto bar = list_scrollbar_rect(palette(), 1000, 150);
   ASSERT_TRUE(bar);
-  EXPECT_FALSE(press(element(K::ListTrack), 0, 1000, 150, bar->track.y + bar->track.height));
+  EXPECT_FALSE(press(element(ClickKind::ListTrack), 0, 1000, 150, bar->track.y + bar->track.height));
   EXPECT_EQ(palette().first_visible, 0U);
 
   // A taller list pages by its shown rows less one.
@@ -190,12 +190,12 @@ TEST_F(PaletteClicks, TrackPressesPageTheListAndOneVisibleRowCannotMove) {
   ASSERT_TRUE(tall);
   const std::size_t shown = palette_visible_rows(palette(), 1000, 300);
   ASSERT_GT(shown, 1U);
-  EXPECT_TRUE(press(element(K::ListTrack), 0, 1000, 300, tall->track.y + tall->track.height));
+  EXPECT_TRUE(press(element(ClickKind::ListTrack), 0, 1000, 300, tall->track.y + tall->track.height));
   EXPECT_EQ(palette().first_visible, shown - 1);
-  EXPECT_TRUE(press(element(K::ListTrack), 0, 1000, 300, tall->track.y));
+  EXPECT_TRUE(press(element(ClickKind::ListTrack), 0, 1000, 300, tall->track.y));
   EXPECT_EQ(palette().first_visible, 0U);
 
-  press(element(K::ListThumb), 0, 1000, 300, tall->thumb.y + 5);
+  press(element(ClickKind::ListThumb), 0, 1000, 300, tall->thumb.y + 5);
   EXPECT_EQ(palette().scrollbar_drag.which, 0);
   EXPECT_FLOAT_EQ(palette().scrollbar_drag.grab_offset, 5);
 }
@@ -206,11 +206,11 @@ TEST_F(PaletteClicks, ASliderDragFollowsThePointerAndStoresOnRelease) {
   const auto row = list_slider_row(palette(), 1000, 700, ListSlider::frame_rate);
   ASSERT_TRUE(row);
   const Rect& track = row->track;
-  PaletteClick click{element(K::FrameRateKnob), false, track.x, row->centre_y, 1000, 700, 0, 0.4, {}};
+  PaletteClick click{element(ClickKind::FrameRateKnob), false, track.x, row->centre_y, 1000, 700, 0, 0.4, {}};
   handle_palette_click(ui, click, services);
   EXPECT_EQ(palette().frame_rate_drag, 10U);
   EXPECT_TRUE(palette_slider_dragging(palette()));
-  EXPECT_EQ(palette_hit_test(palette(), 1000, 700, 5, 5).kind, K::Outside);  // outside the panel stays outside
+  EXPECT_EQ(palette_hit_test(palette(), 1000, 700, 5, 5).kind, ClickKind::Outside);  // outside the panel stays outside
   EXPECT_TRUE(drag_list_slider(palette(), fonts, track.x + track.width + 50, 1000, 700));
   EXPECT_EQ(palette().frame_rate_drag, 360U);
   EXPECT_EQ(store::frame_rate_custom(), 60U);  // not stored while dragged
