@@ -40,7 +40,7 @@ TEST(ProfileReport, TheTimingsJoinAnObjectAsItsLastMemberOrReplaceAnythingElse) 
 }
 
 TEST(ProfileReport, TheBenchOutFileGetsTheTimingsAndAnUnwritableOneIsLeftAlone) {
-  testing::TempDir dir;
+  quorin::testing::TempDir dir;
   const auto file = dir.path() / "r.json";
   {
     std::FILE* f = std::fopen(file.c_str(), "w");

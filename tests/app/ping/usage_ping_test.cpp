@@ -68,14 +68,14 @@ class UsagePingServer : public ::testing::Test {
   void TearDown() override { store::reset_all_settings_for_tests(); }
   net::HttpAgent agent() const { return net::HttpAgent(net::api_agent_config(server.ca_file().c_str())); }
 
-  testing::HttpsTestServer server;
+  quorin::testing::HttpsTestServer server;
 };
 
 TEST_F(UsagePingServer, ASuccessfulPostRecordsTheTimeAndVersion) {
-  server.serve("/v1/ping", testing::ServedFile("", 204));
+  server.serve("/v1/ping", quorin::testing::ServedFile("", 204));
   const std::string body = R"({"v":1,"id":"ab"})";
   ASSERT_TRUE(send_usage_ping(agent(), server.url(""), body, 1'700'000'123));
-  const std::vector<testing::ReceivedRequest> seen = server.requests();
+  const std::vector<quorin::testing::ReceivedRequest> seen = server.requests();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].method, "POST");
   EXPECT_EQ(seen[0].path, "/v1/ping");
@@ -87,7 +87,7 @@ TEST_F(UsagePingServer, ASuccessfulPostRecordsTheTimeAndVersion) {
 }
 
 TEST_F(UsagePingServer, AnErrorStatusARefusedConnectionOrNoEndpointRecordNothing) {
-  server.serve("/v1/ping", testing::ServedFile("busy", 500));
+  server.serve("/v1/ping", quorin::testing::ServedFile("busy", 500));
   store::set_telemetry_last_version("0.24.1");
   const std::string endpoints[] = {server.url(""), "https://127.0.0.1:1", ""};
   for (const std::string& endpoint : endpoints) {
@@ -101,16 +101,16 @@ TEST_F(UsagePingServer, AnErrorStatusARefusedConnectionOrNoEndpointRecordNothing
 // The ping thread's body against the configured statistics endpoint, with
 // the process's API agent trusting the certificate SSL_CERT_FILE names.
 TEST_F(UsagePingServer, ThePingThreadPostsTheBodyToTheConfiguredEndpoint) {
-  testing::EnvGuard env;
+  quorin::testing::EnvGuard env;
   env.set("SSL_CERT_FILE", server.ca_file().string());
-  server.serve("/v1/ping", testing::ServedFile("", 200));
+  server.serve("/v1/ping", quorin::testing::ServedFile("", 200));
   const UsagePing ping{"0123456789abcdef0123456789abcdef", "0.24.1", false, "en"};
   usage_ping_main(ping);
   EXPECT_EQ(server.request_count(), 0u) << "no endpoint: nothing is sent";
 
   store::set_telemetry_endpoint(server.url(""));
   usage_ping_main(ping);
-  const std::vector<testing::ReceivedRequest> seen = server.requests();
+  const std::vector<quorin::testing::ReceivedRequest> seen = server.requests();
   ASSERT_EQ(seen.size(), 1u);
   const std::string os_version = os_release_version(base::read_whole_file("/etc/os-release").value_or(""));
   EXPECT_EQ(seen[0].body, usage_ping_body(ping, os_version));

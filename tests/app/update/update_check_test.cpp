@@ -88,7 +88,7 @@ class UpdateCheckServer : public ::testing::Test {
   }
   std::string endpoint() const { return server.url(""); }
 
-  testing::HttpsTestServer server;
+  quorin::testing::HttpsTestServer server;
 };
 
 TEST_F(UpdateCheckServer, ManualChecksReportEveryOutcomeAndAutomaticOnesOnlyANewerVersion) {
@@ -97,18 +97,18 @@ TEST_F(UpdateCheckServer, ManualChecksReportEveryOutcomeAndAutomaticOnesOnlyANew
   const ui::UpdateCheckResult up_to_date{Kind::UpToDate, {}, false};
   struct Case {
     const char* what;
-    testing::ServedFile manifest;
+    quorin::testing::ServedFile manifest;
     std::optional<ui::UpdateCheckResult> manual, automatic;
   };
   const Case cases[] = {
       {"newer", newer, available, available},
-      {"no url", testing::ServedFile(R"({"version":"1.0","platforms":[{"asset":"linux-x86_64"}]})"),
+      {"no url", quorin::testing::ServedFile(R"({"version":"1.0","platforms":[{"asset":"linux-x86_64"}]})"),
        ui::UpdateCheckResult{Kind::Available, {"1.0", std::string(kSite), std::nullopt}, false},
        ui::UpdateCheckResult{Kind::Available, {"1.0", std::string(kSite), std::nullopt}, false}},
-      {"up to date", testing::ServedFile(R"({"version":"v0.24.2-beta"})"), up_to_date, std::nullopt},
-      {"bad json", testing::ServedFile("{\"version\":"), kFailed, std::nullopt},
-      {"server error", testing::ServedFile(newer, 500), kFailed, std::nullopt},
-      {"9 MiB", testing::ServedFile(std::string(9 * 1024 * 1024, ' ') + newer), kFailed, std::nullopt},
+      {"up to date", quorin::testing::ServedFile(R"({"version":"v0.24.2-beta"})"), up_to_date, std::nullopt},
+      {"bad json", quorin::testing::ServedFile("{\"version\":"), kFailed, std::nullopt},
+      {"server error", quorin::testing::ServedFile(newer, 500), kFailed, std::nullopt},
+      {"9 MiB", quorin::testing::ServedFile(std::string(9 * 1024 * 1024, ' ') + newer), kFailed, std::nullopt},
   };
   for (const Case& c : cases) {
     server.serve("/quorin/latest.json", c.manifest);

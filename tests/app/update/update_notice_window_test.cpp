@@ -61,9 +61,9 @@ std::optional<std::pair<int, int>> download_button_centre(int width, int height)
 // the manifest's address to the desktop's opener (a stub first on PATH).
 TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   if (!testing::windowed()) GTEST_SKIP() << "no display or xdotool";
-  testing::HttpsTestServer server;
+  quorin::testing::HttpsTestServer server;
   server.serve("/quorin/latest.json",
-               testing::ServedFile(R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
+               quorin::testing::ServedFile(R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
                                    R"("url":"https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst"}]})"));
   TempDir home;
   home.mkdir("files");
