@@ -34,6 +34,7 @@
 #include "app/startup/claim_data_folder.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
+#include "app/tab_drag/tab_drag_across.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/config/config_ini.h"
@@ -253,7 +254,7 @@ bool AppHandler::restore_session(const std::optional<std::string>& start) {
     request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
                                      i == session->focused ? start : std::nullopt, record.layout_index,
                                      std::move(record.sidebar)};
-    if (!spawn_window(app_, loop_, request) && i == 0) {
+    if (!spawn_window(app_, loop_, std::move(request)) && i == 0) {
       first_window_failed();
       return false;
     }
@@ -273,6 +274,10 @@ void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& eve
   AppWindow* w = find_window(app_, id);
   if (w == nullptr) return;
   handle_window_event(app_, loop_, *w, event);
+  // A tab dragged across the window's border is the App's: it sees every
+  // window.
+  const auto index = std::ranges::find_if(app_.windows, [w](const auto& p) { return p.get() == w; });
+  if (index != app_.windows.end()) follow_tab_drag(app_, loop_, static_cast<std::size_t>(index - app_.windows.begin()));
   // Closing and making windows happens between events, never inside one.
   drain_pending(app_, loop_);
 }

@@ -197,10 +197,19 @@ struct UiState {
   RenameBarHover rename_hover{};
   // A tab dragged out of the window; the application places it. At most
   // one: a newer one replaces it.
-  std::optional<PendingTabTransfer> pending_tab_transfer{};
+  std::optional<PendingTabTransfer> torn_tab{};
   // Set by the application while a tab drag hovers another of its windows:
   // this window's hover stays as it was.
   bool pointer_over_other_window = false;
+  // Set by the application while one of this window's tabs is dragged
+  // where letting it go takes it out of the window.
+  bool drag_out_hint = false;
+  // A tab of another window is dragged over this one: the drag label shows
+  // its name where it would land.
+  bool foreign_tab_hover = false;
+  // Unique in the process and never reused: what follow targets name a
+  // window by, so they survive changes of the window list.
+  std::uint64_t window_serial = 0;
   // Files dragged in from other programs: the hover, the refusals logged
   // and a drop waiting for the confirmation menu.
   DragInState drag_in{};
