@@ -34,6 +34,7 @@
 #include "app/startup/claim_data_folder.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
+#include "app/follow/follow_across_windows.h"
 #include "app/tab_drag/tab_drag_across.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
@@ -188,6 +189,7 @@ void AppHandler::resumed() {
   if (auto entry = std::exchange(app_.options.launch_entry, std::nullopt)) request = external_open_request(*entry);
 
   if (!restore_session(start)) return;
+  resolve_remote_follows(app_);
   std::size_t target = focused_window_index(app_);
   if (request) {
     // The folder asked for goes where it is already shown, else into the
@@ -317,6 +319,10 @@ void AppHandler::about_to_wait() {
   store::save_custom_commands();
   store::save_layouts(fs::kSnapshotCodec);
   (void)store::save_activity();
+  // Previews that follow groups of other windows, and the follow menus
+  // asked for: only the App sees every window.
+  update_follow_state(app_);
+  build_follow_menu(app_);
   flush_every_window();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }
