@@ -46,6 +46,11 @@ struct App {
   std::shared_ptr<gpu::GpuHandover> gpu_handover;  // taken by the first window
   std::optional<GpuState> gpu;
   std::vector<std::unique_ptr<AppWindow>> windows;
+  // The serial the next window's state gets: windows are named by it where
+  // a name must outlive changes of the window list.
+  std::uint64_t next_window_serial = 1;
+  // The pointer is held for a tab drag that may leave its window.
+  bool pointer_captured = false;
   // Window work queued during events, carried out between them.
   std::vector<AppCommand> commands{};
   DrainMarks drain{};

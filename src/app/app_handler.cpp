@@ -34,6 +34,8 @@
 #include "app/startup/claim_data_folder.h"
 #include "app/shell_location.h"
 #include "app/spawn_window.h"
+#include "app/follow/follow_across_windows.h"
+#include "app/tab_drag/tab_drag_across.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/config/config_ini.h"
@@ -187,6 +189,7 @@ void AppHandler::resumed() {
   if (auto entry = std::exchange(app_.options.launch_entry, std::nullopt)) request = external_open_request(*entry);
 
   if (!restore_session(start)) return;
+  resolve_remote_follows(app_);
   std::size_t target = focused_window_index(app_);
   if (request) {
     // The folder asked for goes where it is already shown, else into the
@@ -253,7 +256,7 @@ bool AppHandler::restore_session(const std::optional<std::string>& start) {
     request.restore = RestoreRequest{std::move(record.snapshot), record.geometry,
                                      i == session->focused ? start : std::nullopt, record.layout_index,
                                      std::move(record.sidebar)};
-    if (!spawn_window(app_, loop_, request) && i == 0) {
+    if (!spawn_window(app_, loop_, std::move(request)) && i == 0) {
       first_window_failed();
       return false;
     }
@@ -273,6 +276,10 @@ void AppHandler::window_event(platform::WindowId id, platform::WindowEvent&& eve
   AppWindow* w = find_window(app_, id);
   if (w == nullptr) return;
   handle_window_event(app_, loop_, *w, event);
+  // A tab dragged across the window's border is the App's: it sees every
+  // window.
+  const auto index = std::ranges::find_if(app_.windows, [w](const auto& p) { return p.get() == w; });
+  if (index != app_.windows.end()) follow_tab_drag(app_, loop_, static_cast<std::size_t>(index - app_.windows.begin()));
   // Closing and making windows happens between events, never inside one.
   drain_pending(app_, loop_);
 }
@@ -312,6 +319,10 @@ void AppHandler::about_to_wait() {
   store::save_custom_commands();
   store::save_layouts(fs::kSnapshotCodec);
   (void)store::save_activity();
+  // Previews that follow groups of other windows, and the follow menus
+  // asked for: only the App sees every window.
+  update_follow_state(app_);
+  build_follow_menu(app_);
   flush_every_window();
   loop_.wait_until(earliest_wake_deadline(app_.windows));
 }

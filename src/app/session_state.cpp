@@ -1,6 +1,11 @@
 #include "app/session_state.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/app_command.h"
+#include "ui/window/follow/follow_walks.h"
 #include "ui/window/ui_state_snapshot.h"
 
 namespace quorin::app {
@@ -25,8 +30,21 @@ store::WindowGeometry window_geometry(const AppWindow& window) {
 
 store::Session session_of(const App& app) {
   store::Session session;
+  // A follow of another window's group is kept by that window's place in
+  // the list and the group's place in its tree.
+  const ui::RemoteGroupNamer name_remote = [&app](std::uint64_t serial,
+                                                  std::uint32_t pane_id) -> std::optional<ui::RemoteGroupName> {
+    for (std::size_t i = 0; i < app.windows.size(); ++i) {
+      if (app.windows[i]->ui.window_serial != serial) continue;
+      const std::vector<std::uint32_t> ids = ui::window_group_ids(app.windows[i]->ui);
+      const auto at = std::ranges::find(ids, pane_id);
+      if (at == ids.end()) return std::nullopt;
+      return ui::RemoteGroupName{i, static_cast<std::uint64_t>(at - ids.begin())};
+    }
+    return std::nullopt;
+  };
   for (const auto& w : app.windows) {
-    store::SessionWindow record = ui::session_window(w->ui);
+    store::SessionWindow record = ui::session_window(w->ui, name_remote);
     record.geometry = window_geometry(*w);
     session.windows.push_back(std::move(record));
   }

@@ -26,6 +26,8 @@
 #include "store/settings/display_scale.h"
 #include "store/settings/look_settings.h"
 #include "ui/window/actions/external_open.h"
+#include "ui/window/drag/dragged_tab_arrival.h"
+#include "ui/window/frame/tab_loads.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/ui_state_from_snapshot.h"
 #include "ui/window/window_start.h"
@@ -126,6 +128,15 @@ void apply_saved_geometry(platform::EventLoop& loop, AppWindow& w, const store::
   w.maximize_on_show = geometry.maximised;
 }
 
+// A torn-off window is made where it goes, at the size of the window its
+// tab left.
+void place_torn_off_window(platform::WindowAttributes& attrs, const store::WindowGeometry& geometry) {
+  if (geometry.kind == store::GeometryKind::None) return;
+  attrs.width = std::max(geometry.width, 1u);
+  attrs.height = std::max(geometry.height, 1u);
+  if (geometry.kind == store::GeometryKind::PositionAndSize) attrs.position = std::pair{geometry.x, geometry.y};
+}
+
 }  // namespace
 
 platform::WindowAttributes new_window_attributes() {
@@ -149,10 +160,12 @@ void make_display_current(const AppWindow& w) {
   store::set_current_display(store::DisplayKey::of(d.known ? d.width : 0, d.known ? d.height : 0, percent));
 }
 
-bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request) {
+bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
   const bool first = is_first_window(app);
 
-  auto created = loop.create_window(new_window_attributes());
+  platform::WindowAttributes attributes = new_window_attributes();
+  if (request.tear_off) place_torn_off_window(attributes, request.tear_off->geometry);
+  auto created = loop.create_window(attributes);
   if (!created) {
     std::fprintf(stderr, "[app] 建窗口失败：%s\n", created.error().c_str());
     // The window is made for Vulkan drawing; the window system refuses it
@@ -216,7 +229,14 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
   const float content_width = static_cast<float>(logical.width) - 24.0f * store::look_settings().spacing;
   auto proxy = app.proxy;
   auto wake = [proxy] { proxy->send(static_cast<std::uint8_t>(UserEvent::Wake)); };
-  if (request.restore) {
+  std::optional<store::SidebarRecord> sidebar = request.restore ? request.restore->sidebar : std::nullopt;
+  if (request.tear_off) {
+    w->ui = ui::new_ui_state(tab_context(app), fs::welcome_location(), wake, content_width);
+    w->ui.window_serial = app.next_window_serial++;
+    w->ui.window_columns = std::move(request.tear_off->columns);
+    ui::adopt_torn_tab(w->ui, std::move(request.tear_off->tab), ui::window_load_starters(w->ui));
+    sidebar = std::move(request.tear_off->sidebar);
+  } else if (request.restore) {
     w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
     if (request.restore->extra_location)
@@ -227,8 +247,8 @@ bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& requ
     if (request.location && request.item) ui::reveal_in_focused_tab(w->ui, tab_context(app), *request.item);
     ui::record_start_visit(w->ui);
   }
-  ui::prepare_new_window(w->ui, tab_context(app), app.fonts,
-                         request.restore ? request.restore->sidebar : std::optional<store::SidebarRecord>{});
+  if (w->ui.window_serial == 0) w->ui.window_serial = app.next_window_serial++;
+  ui::prepare_new_window(w->ui, tab_context(app), app.fonts, sidebar);
   w->window->set_title("quorin");
   if (first) {
     const std::size_t entries = ui::focused_tab_entry_count(w->ui);

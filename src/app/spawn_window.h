@@ -8,6 +8,8 @@
 #include "store/session/window_geometry.h"
 #include "store/session/window_snapshot.h"
 #include "store/settings/sidebar_record.h"
+#include "store/settings/columns_book.h"
+#include "ui/window/ui_state.h"
 
 namespace quorin::app {
 
@@ -22,20 +24,33 @@ struct RestoreRequest {
   std::optional<store::SidebarRecord> sidebar{};
 };
 
+// A tab dragged out of a window and let go outside every window: the tab,
+// the sidebar and the window's own column sets of the window it left, and
+// where the new window goes and how large it is.
+struct TearOffRequest {
+  ui::PendingTabTransfer tab;
+  std::optional<store::SidebarRecord> sidebar{};
+  std::optional<store::ColumnsBook> columns{};
+  store::WindowGeometry geometry{};
+};
+
 // What a new window shows: a location (the start page when none) and,
 // optionally, an item in it to select; or, with `restore`, a saved window.
 struct WindowRequest {
   std::optional<std::string> location;
   std::optional<std::string> item;
   std::optional<RestoreRequest> restore{};
+  // A window of its own for a torn-off tab.
+  std::optional<TearOffRequest> tear_off{};
 };
 
-// Makes one window: hidden at first, on the warmed-up GPU device or one of
+// Makes one window (the request is used up: a torn-off tab moves into it):
+// hidden at first, on the warmed-up GPU device or one of
 // its own, with its UI state and its first frame, then shown (a restored
 // window stays hidden: the caller shows the session's windows once all
 // exist). False when the
 // window or its GPU surface could not be made (nothing is added then).
-bool spawn_window(App& app, platform::EventLoop& loop, const WindowRequest& request);
+bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request);
 
 // What every new window starts from: the title, the default and minimum
 // sizes at the desktop's scale, hidden.

@@ -58,12 +58,16 @@ class FakeLoop final : public platform::EventLoop {
   std::expected<std::shared_ptr<platform::Window>, std::string> create_window(
       const platform::WindowAttributes& attributes) override;
   std::vector<platform::DisplayInfo> displays() const override { return {}; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> pointer_screen_position() const override { return pointer; }
+  void capture_pointer(bool on) override { captured = on; }
   void run(platform::EventHandler&) override {}
   void wait_until(std::optional<std::chrono::steady_clock::time_point>) override {}
   void exit() override { exited = true; }
 
   bool exited = false;
   bool makes_windows = false;
+  std::optional<std::pair<std::int32_t, std::int32_t>> pointer;  // none: the window system does not tell
+  bool captured = false;
   // Each entry makes one window creation fail with that text, first first.
   std::deque<std::string> refusals;
   platform::WindowId next_id = 100;

@@ -60,8 +60,11 @@ struct PreviewView {
   TextPreviewSelection text_selection{};
   SheetSelection sheet_selection{};
   // For a preview following a pane of another window: the item last taken
-  // from that pane (none until one is taken).
+  // from that pane (none until one is taken), and that window's and that
+  // group's numbers as its chip shows them (0 while the group is gone).
   std::optional<std::string> taken_item{};
+  std::uint32_t remote_window_number = 0;
+  std::uint32_t remote_group_number = 0;
   // A pinned preview's last look at its file (none before the first).
   std::optional<PinnedFileCheck> pin_check{};
 };

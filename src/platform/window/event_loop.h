@@ -98,6 +98,12 @@ class EventLoop {
   virtual std::shared_ptr<EventLoopProxy> create_proxy() = 0;
   virtual std::expected<std::shared_ptr<Window>, std::string> create_window(const WindowAttributes& attributes) = 0;
   virtual std::vector<DisplayInfo> displays() const = 0;
+  // Where the pointer is on the screen (physical pixels), wherever it is;
+  // none where the window system does not tell (Wayland).
+  virtual std::optional<std::pair<std::int32_t, std::int32_t>> pointer_screen_position() const = 0;
+  // Keeps the pointer's events coming to the window that has them while
+  // it is outside every window (a tab dragged out), or lets it go.
+  virtual void capture_pointer(bool on) = 0;
   // Runs until `exit`; then calls loop_exiting once.
   virtual void run(EventHandler& handler) = 0;
   // The sleep after the next about-to-wait step: until the instant, or

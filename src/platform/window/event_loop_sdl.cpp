@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <mutex>
 
@@ -228,6 +229,17 @@ class SdlEventLoop final : public EventLoop {
     for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) out.push_back(display_info(i, scale));
     return out;
   }
+
+  std::optional<std::pair<std::int32_t, std::int32_t>> pointer_screen_position() const override {
+    // Wayland never tells a client where the pointer is outside its
+    // surfaces; what SDL would give there is made up.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11") return std::nullopt;
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return std::pair{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+  }
+  void capture_pointer(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
   void wait_until(std::optional<std::chrono::steady_clock::time_point> deadline) override { deadline_ = deadline; }
   void exit() override { exiting_ = true; }

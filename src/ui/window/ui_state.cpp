@@ -93,7 +93,14 @@ PaneLayout layout_panes(const UiState& ui, const Rect& content) {
     only.rects.push_back(PaneRect{ui.picker->pane.id, ui.picker->view_rect});
     return only;
   }
-  return build_pane_layout(ui.pane_root, content);
+  PaneLayout layout = build_pane_layout(ui.pane_root, content);
+  mark_window_follows(layout, ui.follow_state);
+  return layout;
+}
+
+void mark_window_follows(PaneLayout& layout, const FollowState& follow) {
+  if (follow.window_number != 0) layout.window_number = follow.window_number;
+  layout.followed_elsewhere = !follow.followed_groups.empty();
 }
 
 void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id) {

@@ -26,6 +26,7 @@
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/follow_menu.h"
+#include "ui/window/follow/follow_state.h"
 #include "ui/overlays/menus/small_menus.h"
 #include "ui/window/frame/window_frame_facts.h"
 #include "ui/window/input/wheel_state.h"
@@ -124,8 +125,14 @@ struct UiState {
   ArchivePasswordDialog archive_password_dialog{};
   HidePatternDialog hide_pattern_dialog{};
   PasteConflictDialog paste_conflict_dialog{};
-  // The menu of what a preview tab can follow, opened from its follow button.
+  // The menu of what a preview tab can follow, opened from its follow button;
+  // the pane whose follow button asked for it, until the application builds
+  // it; what this window shows of follows across windows; and the restored
+  // follows of groups of other windows, until those windows exist.
   FollowMenu follow_menu{};
+  std::optional<std::uint32_t> follow_menu_request{};
+  FollowState follow_state{};
+  std::vector<PendingRemoteFollow> pending_remote_follows{};
   // The bookmark form and the bookmarks popup, open or fading out.
   BookmarkForm bookmark_form{};
   BookmarksPopup bookmarks_popup{};
@@ -197,10 +204,19 @@ struct UiState {
   RenameBarHover rename_hover{};
   // A tab dragged out of the window; the application places it. At most
   // one: a newer one replaces it.
-  std::optional<PendingTabTransfer> pending_tab_transfer{};
+  std::optional<PendingTabTransfer> torn_tab{};
   // Set by the application while a tab drag hovers another of its windows:
   // this window's hover stays as it was.
   bool pointer_over_other_window = false;
+  // Set by the application while one of this window's tabs is dragged
+  // where letting it go takes it out of the window.
+  bool drag_out_hint = false;
+  // A tab of another window is dragged over this one: the drag label shows
+  // its name where it would land.
+  bool foreign_tab_hover = false;
+  // Unique in the process and never reused: what follow targets name a
+  // window by, so they survive changes of the window list.
+  std::uint64_t window_serial = 0;
   // Files dragged in from other programs: the hover, the refusals logged
   // and a drop waiting for the confirmation menu.
   DragInState drag_in{};
@@ -249,6 +265,8 @@ Tab* focused_tab_if_any(UiState& ui);
 // The window's pane rectangles inside the content rectangle; while the
 // folder picker shows its view, that pane alone.
 PaneLayout layout_panes(const UiState& ui, const Rect& content);
+// Gives the layout what the window's badges show of follows across windows.
+void mark_window_follows(PaneLayout& layout, const FollowState& follow);
 
 // Gives the filter focus to the pane (or, with `some` false, to none).
 void set_filter_focus_pane(UiState& ui, bool some, std::uint32_t pane_id);

@@ -17,6 +17,7 @@ UiState ui_state_from_snapshot(const ui::TabContext& ctx, const store::WindowSna
   ui.pane_root = std::move(panes.root);
   ui.next_pane_id = panes.next_pane_id;
   ui.focused_pane_id = panes.focused_pane_id;
+  ui.pending_remote_follows = std::move(panes.remote_follows);
   return ui;
 }
 

@@ -9,11 +9,11 @@ namespace quorin::ui {
 
 store::WindowSnapshot window_snapshot(const UiState& ui) { return snapshot_window(ui.pane_root, ui.focused_pane_id); }
 
-store::SessionWindow session_window(const UiState& ui) {
+store::SessionWindow session_window(const UiState& ui, const RemoteGroupNamer& name_remote) {
   store::SessionWindow record;
   if (ui.active_layout) record.layout_index = store::layout_index_of(*ui.active_layout);
   record.sidebar = capture_sidebar_state(*ui.sidebar);
-  record.snapshot = window_snapshot(ui);
+  record.snapshot = snapshot_window(ui.pane_root, ui.focused_pane_id, name_remote);
   return record;
 }
 

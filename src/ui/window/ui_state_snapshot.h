@@ -11,7 +11,8 @@ store::WindowSnapshot window_snapshot(const UiState& ui);
 
 // The window as the session keeps it, but for where it lies on screen: the
 // position in the layout library of the saved layout it shows, its sidebar
-// and its pane tree.
-store::SessionWindow session_window(const UiState& ui);
+// and its pane tree (with the follows of other windows' groups that
+// `name_remote` names).
+store::SessionWindow session_window(const UiState& ui, const RemoteGroupNamer& name_remote = {});
 
 }  // namespace quorin::ui

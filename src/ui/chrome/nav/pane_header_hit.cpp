@@ -12,6 +12,7 @@
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/panes/pane_dropdowns.h"
 #include "ui/kit/geometry/rect.h"
+#include "ui/kit/paint/label_text.h"
 #include "ui/views/panes/pane_header_metrics.h"
 
 namespace quorin::ui {
@@ -34,9 +35,20 @@ Rect subfolder_dropdown_rect(const SubfolderDropdown& dropdown, float band_botto
   return Rect{dropdown.x, band_bottom, 260.0F, shown * 24.0F + 8.0F};
 }
 
+std::optional<Rect> preview_tab_button_rect(const Tab& tab, float band_top) {
+  if (!tab.preview || !tab.preview_chip_label.layout) return std::nullopt;
+  constexpr float kChipPadding = 18.0F + 3.0F + 12.0F;
+  return Rect{12.0F, band_button_y(band_top).y, label_width(tab.preview_chip_label) + kChipPadding, 22.0F};
+}
+
 HeaderHit pane_header_hit(const Pane& pane, float x, float y, float width) {
   const Tab& tab = active_tab(pane);
-  if (tab.preview || tab.terminal || fs::is_sidebar_section_location(tab.location)) return {};
+  if (tab.preview) {
+    const auto button = preview_tab_button_rect(tab, pane_header_metrics(pane.tab_strip_height).tab_strip);
+    if (button && holds_point(*button, x, y)) return HeaderHit{.element = HeaderElement::PreviewButton};
+    return {};
+  }
+  if (tab.terminal || fs::is_sidebar_section_location(tab.location)) return {};
   const PaneHeaderMetrics metrics = pane_header_metrics(pane.tab_strip_height);
   const float top = metrics.tab_strip;
   const float bottom = top + metrics.toolbar_row;

@@ -46,6 +46,11 @@ Rect history_dropdown_rect(std::size_t rows, float band_top, const std::array<bo
 // most 12 rows of 24 px high.
 Rect subfolder_dropdown_rect(const SubfolderDropdown& dropdown, float band_bottom);
 
+// A preview tab's follow button in its header band (pane-local): 12 px in,
+// on the band's button row, as wide as its chip label + 33, 22 px high;
+// none before the chip is shaped.
+std::optional<Rect> preview_tab_button_rect(const Tab& tab, float band_top);
+
 // The navigation band's element under the pane-local point: an open
 // drop-down first (history rows, subfolder rows; elsewhere in it nothing),
 // then the back,

@@ -18,6 +18,7 @@
 #include "ui/views/icons/icons_view.h"
 #include "ui/views/columns/columns_view_paint.h"
 #include "ui/chrome/nav/nav_band_layout.h"
+#include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
@@ -226,6 +227,24 @@ std::vector<DrawnSlot> drawn_item_slots(Pane& pane, const Rect& pane_rect) {
   return icons_view_drawn_slots(tab, *list, pane_header_metrics(pane.tab_strip_height));
 }
 
+namespace {
+
+// A preview tab's follow button: its chip on a pill, washed while the
+// pointer is on it.
+void draw_preview_follow_button(gpu::DrawList& list, const Pane& pane, const Tab& tab, const Rect& r,
+                                const PaneHeaderMetrics& metrics, std::uint16_t glyph_key) {
+  const auto button = preview_tab_button_rect(tab, metrics.tab_strip);
+  if (!button || !tab.preview_chip_label.layout) return;
+  const store::ThemePalette& p = store::theme_palette();
+  const bool hovered = pane.header_hover.code == static_cast<std::int64_t>(HeaderElement::PreviewButton);
+  list.rects.push_back(gpu::rect_instance(p[hovered ? PaletteRole::accent_tint : PaletteRole::accent_wash],
+                                          r.x + button->x, r.y + button->y, button->width, button->height, 11));
+  draw_text_buffer(list, *tab.preview_chip_label.layout, p[PaletteRole::text], glyph_key, r.x + button->x + 18.0F,
+                   r.y + button->y + 15.5F);
+}
+
+}  // namespace
+
 void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std::size_t layer,
                          const Pane& pane, const PaneRect& pane_rect, const PaneHeaderMetrics& header_metrics,
                          std::uint16_t glyph_key) {
@@ -236,8 +255,12 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     return;
   }
   // Sidebar-section tabs and preview tabs are painted by their own
-  // painters, which are not built yet.
-  if (fs::is_sidebar_section_location(tab.location) || tab.preview) {
+  // painters, which are not built yet; a preview shows its follow button.
+  if (tab.preview) {
+    draw_preview_follow_button(layers.layers[layer], pane, tab, r, header_metrics, glyph_key);
+    return;
+  }
+  if (fs::is_sidebar_section_location(tab.location)) {
     return;
   }
   gpu::DrawList& list = layers.layers[layer];

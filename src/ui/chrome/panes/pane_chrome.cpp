@@ -33,6 +33,18 @@ gpu::Color outline_colour(const store::ThemePalette& p) {
   return border.with_alpha(gpu::to_byte(alpha * 255.0F));
 }
 
+// The window's number before a badge's own: its digits at 62 % of the
+// digits' alpha and a small dot after them; nothing without a number.
+void draw_badge_prefix(gpu::DrawList& list, const std::string& prefix, float x, float baseline, float prefix_width,
+                       const Rect& badge, gpu::Color digit_colour, const PaneChromeContext& ctx) {
+  if (prefix.empty()) return;
+  const gpu::Color dimmed = gpu::scale_alpha(digit_colour, 0.62F);
+  const SharedLabels& labels = ctx.view.labels;
+  paint_digit_string(list, prefix, labels.digits, labels.slash, dimmed, ctx.glyph_size, x, baseline);
+  list.rects.push_back(gpu::rect_instance(dimmed, x + prefix_width + 3.0F - 1.2F,
+                                          badge.y + badge.height / 2.0F - 1.2F, 2.4F, 2.4F, 1.2F));
+}
+
 void draw_badge(const PaneChromeContext& ctx, gpu::DrawList& list, const Rect& badge, std::uint32_t number) {
   const store::ThemePalette& p = ctx.palette;
   const bool linked = std::find(ctx.badges.begin(), ctx.badges.end(), ctx.pane.id) != ctx.badges.end();
@@ -44,15 +56,21 @@ void draw_badge(const PaneChromeContext& ctx, gpu::DrawList& list, const Rect& b
     gpu::outline_into(linked ? p[PaletteRole::accent] : p[PaletteRole::border], list.rects, badge.x, badge.y,
                       badge.width, badge.height, 1, 4);
   }
-  // The number comes from the pre-shaped digit labels, centred; a window
-  // carries no window number yet, so there is no prefix.
+  // The number comes from the pre-shaped digit labels, centred; while
+  // previews follow groups across windows the window's number comes first,
+  // dimmed, with a dot.
   const SharedLabels& labels = ctx.view.labels;
   const std::string digits = std::to_string(number);
   const float width = digit_string_width(digits, labels.digits, labels.slash);
-  const float x = badge.x + (badge.width - width) / 2.0F;
+  const std::string prefix = ctx.layout.window_number ? std::to_string(*ctx.layout.window_number) : std::string();
+  const float prefix_width = prefix.empty() ? 0.0F : digit_string_width(prefix, labels.digits, labels.slash);
+  const float gap = prefix.empty() ? 0.0F : 6.0F;
+  const float x = badge.x + (badge.width - (prefix_width + gap + width)) / 2.0F;
   const float baseline = std::round((0.7F * text::ui_font_size() + badge.height) / 2.0F + badge.y);
   const gpu::Color colour = style == 0 || linked ? p[PaletteRole::text] : p[PaletteRole::text_2];
-  paint_digit_string(list, digits, labels.digits, labels.slash, colour, ctx.glyph_size, x, baseline);
+  draw_badge_prefix(list, prefix, x, baseline, prefix_width, badge, colour, ctx);
+  paint_digit_string(list, digits, labels.digits, labels.slash, colour, ctx.glyph_size, x + prefix_width + gap,
+                     baseline);
 }
 
 void draw_pane_tabs(const PaneChromeContext& ctx, gpu::DrawList& list, const TabStripLayout& strip) {

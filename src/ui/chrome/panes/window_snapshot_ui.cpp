@@ -24,7 +24,8 @@ namespace {
 // Pane positions count the window's panes in tree order; the follow link
 // of a preview tab names panes and tabs by position, since ids do not
 // survive a restart.
-std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follow, const PaneNode& root) {
+std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follow, const PaneNode& root,
+                                                 const RemoteGroupNamer& name_remote) {
   std::vector<std::uint32_t> ids;
   collect_pane_ids(root, ids);
   const auto position_of = [&](std::uint64_t pane_id) -> std::optional<std::uint64_t> {
@@ -38,9 +39,14 @@ std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follo
     case fs::PreviewFollow::Kind::Pin:
       return store::PreviewFollow{store::FollowPin{follow.path}};
     case fs::PreviewFollow::Kind::Group: {
-      // A pane of another window needs the whole session's window list,
-      // which one window's record does not know.
-      if (follow.remote_window) return std::nullopt;
+      // A pane of another window is named by the session's window list,
+      // which only the caller knows.
+      if (follow.remote_window) {
+        if (!name_remote) return std::nullopt;
+        const auto named = name_remote(*follow.remote_window, static_cast<std::uint32_t>(follow.pane_id));
+        if (!named) return std::nullopt;
+        return store::PreviewFollow{store::FollowRemoteGroup{named->window, named->group}};
+      }
       const auto position = position_of(follow.pane_id);
       if (!position) return std::nullopt;
       return store::PreviewFollow{store::FollowGroup{*position}};
@@ -58,14 +64,14 @@ std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follo
   return std::nullopt;
 }
 
-store::TabSnapshot tab_record(const Tab& tab, const PaneNode& root) {
+store::TabSnapshot tab_record(const Tab& tab, const PaneNode& root, const RemoteGroupNamer& name_remote) {
   store::TabSnapshot record;
   record.location = tab.location;
   if (tab.terminal) {
     record.terminal = store::TerminalSnapshot{.shell_id = shell_profile_id(tab.terminal->profile),
                                               .working_folder = tab.terminal->working_folder};
   }
-  if (tab.preview) record.follow = follow_record(tab.preview->follow, root);
+  if (tab.preview) record.follow = follow_record(tab.preview->follow, root, name_remote);
   record.history.assign(tab.history.begin(), tab.history.end());
   record.history_index = tab.history_index;
   record.ascending = tab.sort_ascending;
@@ -84,17 +90,18 @@ store::TabSnapshot tab_record(const Tab& tab, const PaneNode& root) {
   return record;
 }
 
-store::SnapshotNode node_record(const PaneNode& node, const PaneNode& root) {
+store::SnapshotNode node_record(const PaneNode& node, const PaneNode& root, const RemoteGroupNamer& name_remote) {
   if (const Pane* pane = node.leaf()) {
     store::SnapshotLeaf leaf;
-    for (const Tab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root));
+    for (const Tab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root, name_remote));
     leaf.active = pane->active;
     return store::SnapshotNode{std::move(leaf)};
   }
   const PaneSplit& split = *node.split();
   const auto direction = split.direction == SplitDirection::SideBySide ? store::SplitDirection::Horizontal
                                                                        : store::SplitDirection::Vertical;
-  return store::SnapshotNode{store::SnapshotSplit(node_record(*split.first, root), node_record(*split.second, root),
+  return store::SnapshotNode{store::SnapshotSplit(node_record(*split.first, root, name_remote),
+                                                  node_record(*split.second, root, name_remote),
                                                   split.ratio, direction)};
 }
 
@@ -209,9 +216,10 @@ fs::PreviewFollow resolve_follow(const store::PreviewFollow& link, PaneNode& roo
 
 }  // namespace
 
-store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focused_pane_id) {
+store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focused_pane_id,
+                                      const RemoteGroupNamer& name_remote) {
   store::WindowSnapshot snapshot;
-  snapshot.root = node_record(root, root);
+  snapshot.root = node_record(root, root, name_remote);
   std::vector<std::uint32_t> ids;
   collect_pane_ids(root, ids);
   const auto it = std::find(ids.begin(), ids.end(), focused_pane_id);
@@ -227,6 +235,12 @@ SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::Window
   std::vector<std::uint32_t> ids;
   collect_pane_ids(panes.root, ids);
   for (const PendingFollow& pending : follows) {
+    if (const auto* remote = std::get_if<store::FollowRemoteGroup>(&pending.link)) {
+      panes.remote_follows.push_back(PendingRemoteFollow{.tab_index = pending.tab_index,
+                                                         .pane_id = pending.pane_id,
+                                                         .window_index = remote->window,
+                                                         .group_index = remote->group});
+    }
     const fs::PreviewFollow follow = resolve_follow(pending.link, panes.root, ids);
     Pane* pane = find_pane(panes.root, pending.pane_id);
     if (pane != nullptr && pending.tab_index < pane->tabs.size() && pane->tabs[pending.tab_index].preview) {

@@ -27,7 +27,6 @@ TabStripLayout shifted_layout(std::span<const Tab> tabs, float width, float left
 
 // The window's pane count and number are not part of the layout yet: a
 // window shows no number of its own.
-constexpr std::optional<std::uint32_t> kNoWindowNumber = std::nullopt;
 
 }  // namespace
 
@@ -173,7 +172,7 @@ bool pane_meets_top_band(float pane_y) {
 float tab_strip_left_inset(const PaneLayout& layout, float pane_x, float pane_y) {
   float inset = 0.0F;
   if (pane_badge_shown(layout)) {
-    inset += pane_badge_width(layout.rects.size(), kNoWindowNumber) + 7.0F;
+    inset += pane_badge_width(layout.rects.size(), layout.window_number) + 7.0F;
   }
   if (pane_meets_top_band(pane_y)) {
     const float clearance = top_band_left_clearance();
@@ -194,9 +193,7 @@ TabStripInsets pane_strip_insets(const PaneLayout& layout, const PaneRect& pane,
 }
 
 bool pane_badge_shown(const PaneLayout& layout) {
-  // The second link flag (a pane followed from another window) is not
-  // carried by the layout yet.
-  return layout.rects.size() >= 2 || layout.has_preview_tab;
+  return layout.rects.size() >= 2 || layout.has_preview_tab || layout.followed_elsewhere;
 }
 
 float pane_badge_width(std::size_t pane_count, std::optional<std::uint32_t> window_number) {
@@ -216,7 +213,7 @@ std::optional<Rect> pane_badge_rect(const PaneLayout& layout, float left_inset) 
     return std::nullopt;
   }
   const float h = std::min(22.0F, std::max(16.0F, store::font_size() + 5.0F));
-  const float w = pane_badge_width(layout.rects.size(), kNoWindowNumber);
+  const float w = pane_badge_width(layout.rects.size(), layout.window_number);
   return Rect{left_inset + 12.0F * store::spacing() - w - 7.0F, (tab_strip_metrics().height - h) / 2.0F, w, h};
 }
 

@@ -21,13 +21,13 @@ std::size_t max_scroll(const FollowMenu& menu) {
 
 Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_height) {
   float widest = 0.0F;
-  for (const ui::TabLabel& item : menu.items) widest = std::max(widest, label_width(item));
+  for (const FollowMenuItem& item : menu.items) widest = std::max(widest, label_width(item.label));
   float width = widest + 20.0F;
   if (menu.items.size() > kFollowMenuRows) width += 12.0F;
   width = std::max(width, 180.0F);
   const float height = static_cast<float>(shown_rows(menu)) * kFollowMenuRowHeight + 8.0F;
   const float x = std::min(menu.anchor_x, window_width - kFollowInset - width);
-  const float y = std::min(menu.anchor_y + 4.0F, window_height - kFollowInset - height);
+  const float y = std::min(menu.anchor_y + menu.anchor_height + 4.0F, window_height - kFollowInset - height);
   return Rect{x, y, width, height};
 }
 
@@ -44,6 +44,7 @@ void close_follow_menu(FollowMenu& menu) {
   menu.open = false;
   menu.items.clear();
   menu.scroll = 0;
+  menu.hovered.reset();
 }
 
 bool close_follow_menu_if_open(FollowMenu& menu) {

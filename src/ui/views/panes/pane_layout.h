@@ -53,6 +53,11 @@ struct PaneLayout {
   std::vector<PaneLift> lifts;
   std::vector<SwapGhost> ghosts;
   bool has_preview_tab = false;
+  // While previews follow groups across windows: the window's number, shown
+  // before each badge's, and whether a preview of another window follows
+  // one of this window's groups.
+  std::optional<std::uint32_t> window_number{};
+  bool followed_elsewhere = false;
 };
 
 // The layout as shown this frame: animated ratios and running swaps.

@@ -58,6 +58,9 @@ struct Tab : fs::FileTab {
   // Labels: the title, the breadcrumb parts, the footer's counts and the
   // listing's status, each shaped from the model's text.
   TabLabel display_name_label;
+  // A preview tab's chip: what it follows ("◈ Following window 2 · group
+  // 1"); its button opens the follow menu.
+  TabLabel preview_chip_label;
   std::vector<TabLabel> breadcrumb_labels;
   TabLabel folder_count_label;
   TabLabel file_count_label;

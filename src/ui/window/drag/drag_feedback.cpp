@@ -54,9 +54,7 @@ Rect content_of(const PaneLayout& layout) {
 // title at the pointer.
 void draw_panel_tab_target(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout,
                            std::uint32_t window_width, std::uint32_t window_height, const store::ThemePalette& p,
-                           std::uint16_t pixel_size) {
-  const auto x = static_cast<float>(ui.pointer_x);
-  const auto y = static_cast<float>(ui.pointer_y);
+                           std::uint16_t pixel_size, float x, float y) {
   const PaneArea area{content_of(layout), window_width, window_height};
   const TabDropTarget target = tab_drop_target(ui, area, x, y);
   const Pane* pane = find_pane_cached(ui, target.pane_id);
@@ -69,6 +67,20 @@ void draw_panel_tab_target(gpu::DrawList& list, const UiState& ui, const PaneLay
     draw_tab_drop_zone(list, ui, layout, area, target, x, y, p);
   }
   draw_drag_label_box(list, *ui.drag_label->layout, x, y, p, pixel_size);
+}
+
+// One of the window's tabs is dragged where letting it go takes it out of
+// the window: an accent frame round the window says so.
+void draw_drag_out_hint(gpu::DrawList& list, std::uint32_t window_width, std::uint32_t window_height,
+                        const store::ThemePalette& p) {
+  constexpr float kFrame = 3.0F;
+  const auto w = static_cast<float>(window_width);
+  const auto h = static_cast<float>(window_height);
+  const gpu::Color colour = p[PaletteRole::accent];
+  fill_rect(list, colour, Rect{0.0F, 0.0F, w, kFrame}, 0.0F);
+  fill_rect(list, colour, Rect{0.0F, h - kFrame, w, kFrame}, 0.0F);
+  fill_rect(list, colour, Rect{0.0F, 0.0F, kFrame, h}, 0.0F);
+  fill_rect(list, colour, Rect{w - kFrame, 0.0F, kFrame, h}, 0.0F);
 }
 
 void draw_band(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, const capture::RubberBand& band,
@@ -243,8 +255,14 @@ void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout
   } else if (const auto* drag = std::get_if<capture::FileDrag>(&capture); drag && drag->started) {
     draw_file_target(list, ui, layout, *drag, window_width, window_height, palette, pixel_size);
   } else if (ui.sidebar->tab_drag && ui.drag_label && ui.drag_label->layout) {
-    draw_panel_tab_target(list, ui, layout, window_width, window_height, palette, pixel_size);
+    draw_panel_tab_target(list, ui, layout, window_width, window_height, palette, pixel_size,
+                          static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  } else if (ui.foreign_tab_hover && ui.drag_label && ui.drag_label->layout) {
+    // A tab of another window: where it would land, at its label.
+    draw_panel_tab_target(list, ui, layout, window_width, window_height, palette, pixel_size, ui.drag_label_x,
+                          ui.drag_label_y);
   }
+  if (ui.drag_out_hint) draw_drag_out_hint(list, window_width, window_height, palette);
   draw_menu_column_highlight(list, ui, layout, palette);
 }
 

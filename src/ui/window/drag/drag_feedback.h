@@ -25,7 +25,9 @@ std::optional<Rect> drop_target_rect(const UiState& ui, const PaneLayout& layout
 // dragged items beside the pointer (red when there is nowhere to drop);
 // then the columns-view column an open context menu acts on. Files dragged
 // in from other programs show nothing: the window is told of them only at
-// the drop.
+// the drop. A tab of another window dragged over this one shows where it
+// would land, at its drag label; while one of this window's tabs would
+// leave it, an accent frame runs round the window.
 // The window size is logical.
 void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout& layout, std::uint32_t window_width,
                         std::uint32_t window_height,

@@ -13,6 +13,7 @@ namespace quorin::ui {
 
 PaneLayout drawn_pane_layout(const UiState& ui, const Rect& content) {
   PaneLayout layout = build_pane_layout(ui.pane_root, content);
+  mark_window_follows(layout, ui.follow_state);
   if (ui.picker) layout.rects.push_back(PaneRect{ui.picker->pane.id, ui.picker->view_rect});
   return layout;
 }

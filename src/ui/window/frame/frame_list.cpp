@@ -76,6 +76,7 @@ constexpr auto make_frame_list() {
     {Menus, Paint, main_menu_paint},
     {Palette, Paint, palette_paint},
     {Menus, Paint, drop_confirm_menu_paint},
+    {Menus, Paint, follow_menu_paint},
     {Dialogs, Paint, confirm_dialog_paint},
     {Dialogs, Paint, archive_password_dialog_paint},
     {Dialogs, Paint, hide_pattern_dialog_paint},

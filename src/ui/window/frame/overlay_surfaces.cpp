@@ -1,3 +1,4 @@
+#include "ui/overlays/menus/follow_menu_paint.h"
 #include "ui/window/frame/overlay_surfaces.h"
 
 #include <optional>
@@ -153,6 +154,8 @@ void main_menu_paint(FrameRun& run) {
 }
 
 void drop_confirm_menu_paint(FrameRun& run) { draw_drop_confirm_menu(run.ui, overlay_canvas(run)); }
+
+void follow_menu_paint(FrameRun& run) { draw_follow_menu(run.ui.follow_menu, overlay_canvas(run)); }
 
 void context_menu_paint(FrameRun& run) {
   const UiState& ui = run.ui;

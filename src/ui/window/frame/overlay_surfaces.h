@@ -40,6 +40,8 @@ void palette_paint(FrameRun& run);
 
 void main_menu_paint(FrameRun& run);
 void drop_confirm_menu_paint(FrameRun& run);
+// The preview follow menu while it is open.
+void follow_menu_paint(FrameRun& run);
 void context_menu_paint(FrameRun& run);
 
 // The item rename and batch rename editors placed over their names.

@@ -139,7 +139,10 @@ void panes_paint_chrome(FrameRun& run) {
   gpu::FrameLayers& frame = run.frame();
   const PaneLayout& layout = run.layout;
   const std::uint16_t glyph_size = frame_glyph_size(text::ui_font_size());
-  const std::vector<std::uint32_t> badges;  // panes followed from other windows: none yet
+  // Panes followed from other windows, and the one a hovered follow button
+  // or menu row points at, show the linked badge.
+  std::vector<std::uint32_t> badges = run.ui.follow_state.followed_groups;
+  if (const auto pointed = run.ui.follow_state.highlight_group) badges.push_back(*pointed);
   paint_each_pane_faded(frame, layout, [&](const PaneRect& r) {
     const Pane* pane = find_pane_cached(run.ui, r.pane_id);
     if (pane == nullptr) base::fatal("id from layout");

@@ -105,9 +105,14 @@ bool update_following_previews(PaneNode& root, std::span<const SourceItem> curre
     if (preview.follow.kind != FollowKind::Group || !preview.follow.remote_window) return;
     const FollowSource source{*preview.follow.remote_window, preview.follow.pane_id};
     for (const SourceItem& record : current) {
-      if (record.source != source || record.item == preview.taken_item) continue;
-      preview.taken_item = record.item;
-      changed = true;
+      if (record.source != source) continue;
+      if (record.item != preview.taken_item || record.window_number != preview.remote_window_number ||
+          record.group_number != preview.remote_group_number) {
+        preview.taken_item = record.item;
+        preview.remote_window_number = record.window_number;
+        preview.remote_group_number = record.group_number;
+        changed = true;
+      }
       break;
     }
   });

@@ -48,13 +48,17 @@ struct PreviewFrameRecord {
 };
 std::vector<PreviewFrameRecord> preview_frame_data(const PaneNode& root, std::uint32_t focused_pane_id);
 
-// The item now current in a followed pane of another window.
+// The item now current in a followed pane of another window, with that
+// window's number and the pane's group number (0 when it is gone).
 struct SourceItem {
   FollowSource source;
-  std::optional<std::string> item;
+  std::optional<std::string> item{};
+  std::uint32_t window_number = 0;
+  std::uint32_t group_number = 0;
 };
 // Every preview following a pane of another window takes that pane's
-// current item when it differs from the one it shows; true when one did.
+// current item and numbers when they differ from those it has; true when
+// one did.
 bool update_following_previews(PaneNode& root, std::span<const SourceItem> current);
 
 // The source in another window followed by the preview whose follow button

@@ -31,6 +31,9 @@ namespace quorin::ui {
 
 namespace {
 
+// Follow-menu labels are shaped without wrapping.
+constexpr float kFollowLabelWidth = 4096.0F;
+
 // The open choice pop-up of the settings view keeps the width of its
 // widest option (its labels are shaped with the palette's values).
 void relayout_settings_popup_menus(UiState& ui, text::FontContext& fonts) {
@@ -60,6 +63,13 @@ void relayout_main_menu(UiState& ui, text::FontContext& fonts) {
   shape_drop_menu(ui.small_menus.drop_confirm, fonts);
 }
 void relayout_context_menu(UiState& ui, text::FontContext& fonts) { relayout_context_menu(ui.context_menu, fonts); }
+// An open follow menu keeps its rows; their labels take the new font.
+void relayout_follow_menu(UiState& ui, text::FontContext& fonts) {
+  for (FollowMenuItem& item : ui.follow_menu.items) {
+    item.label.layout =
+        std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, item.label.text, kFollowLabelWidth));
+  }
+}
 void relayout_folder_picker(UiState& ui, text::FontContext& fonts) {
   if (ui.folder_picker.texts) folder_picker_reshape(ui.folder_picker, fonts);
 }
@@ -134,6 +144,7 @@ void relayout_overlays(UiState& ui, text::FontContext& fonts) {
   relayout_text_area_menu(ui, fonts);
   relayout_main_menu(ui, fonts);
   relayout_context_menu(ui, fonts);
+  relayout_follow_menu(ui, fonts);
   relayout_folder_picker(ui, fonts);
   relayout_paste_conflict_dialog(ui, fonts);
   relayout_archive_password_dialog(ui, fonts);

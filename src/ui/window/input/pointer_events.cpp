@@ -8,6 +8,7 @@
 #include "store/page_reset/visibility_undo_slot.h"
 #include "store/settings/display_scale.h"
 #include "ui/chrome/activity/activity_panel_input.h"
+#include "ui/window/follow/follow_menu_input.h"
 #include "ui/chrome/panes/pane_hit.h"
 #include "ui/chrome/panes/welcome_page.h"
 #include "ui/chrome/quickbar/quick_bar_style.h"
@@ -110,10 +111,12 @@ void open_palette_for_pane(const WindowContext& w, PalettePage page, std::uint32
   sync_ime_area(w);
 }
 
-// The batch-rename bar and the preview follow menu are not in this window
-// yet: their presses are taken and do nothing.
+// The batch-rename bar is not in this window yet: its presses are taken and
+// do nothing. A preview's follow button leaves its request for the
+// application, which alone sees the groups of every window.
 PanePressServices pane_press_services(const WindowContext& w) {
   PanePressServices services;
+  services.request_preview_follow = [w](std::uint32_t pane_id) { w.ui.follow_menu_request = pane_id; };
   services.open_palette = [w](PalettePage page, std::uint32_t pane_id) { open_palette_for_pane(w, page, pane_id); };
   services.filter_field_click = [w](float x, float y) {
     WindowTextInput input(w.ui, w.fonts, w.tabs);
@@ -311,6 +314,13 @@ void window_mouse_input(const WindowContext& w, const platform::ev::MouseInput& 
     w.host.repaint();
     return;
   }
+  if (e.pressed && e.button == 0 && w.ui.follow_menu.open) {
+    const PaneArea area = window_pane_area(w);
+    press_follow_menu(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py);
+    update_hover(w.ui, area, enabled_actions(w.ui));
+    w.host.repaint();
+    return;
+  }
   if (e.pressed && w.ui.confirm_dialog.open) {
     const PaneArea area = window_pane_area(w);
     confirm_dialog_press(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py);
@@ -420,6 +430,9 @@ void window_pointer_moved(const WindowContext& w) {
   if (title_press_moved(w.ui, [&] { return w.host.begin_move_drag(); })) return;
   // A file drag that leaves the window goes on as a drag to other programs.
   const PaneArea area = window_pane_area(w);
+  if (follow_menu_hover(w.ui, static_cast<float>(area.window_width), static_cast<float>(area.window_height), px, py)) {
+    w.host.repaint();
+  }
   if (outside_window(w.ui.pointer_x, w.ui.pointer_y, area.window_width, area.window_height) &&
       begin_drag_out(w.ui)) {
     w.host.repaint();

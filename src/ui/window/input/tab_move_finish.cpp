@@ -49,7 +49,7 @@ void transfer_out(UiState& ui, const ui::TabContext& ctx, Pane& source, std::siz
     tab.listing_wanted = true;
   }
   const bool reset = settle_pane_if_empty(window_panes(ui), source.id, ctx);
-  ui.pending_tab_transfer = PendingTabTransfer{std::move(tab), std::move(folders), reset};
+  ui.torn_tab = PendingTabTransfer{std::move(tab), std::move(folders), reset};
 }
 
 // Lifts the tab, lands it at the target, settles the source pane (gone

@@ -20,7 +20,7 @@ ui::TabLabel tab_label_of_width(float width) {
 
 FollowMenu menu_with(std::size_t items, float widest) {
   FollowMenu menu{.open = true, .items = {}, .anchor_x = 100.0F, .anchor_y = 50.0F, .scroll = 0};
-  for (std::size_t i = 0; i < items; ++i) menu.items.push_back(tab_label_of_width(i == 0 ? widest : 40.0F));
+  for (std::size_t i = 0; i < items; ++i) menu.items.push_back(FollowMenuItem{.label = tab_label_of_width(i == 0 ? widest : 40.0F)});
   return menu;
 }
 

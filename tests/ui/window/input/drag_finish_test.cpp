@@ -137,10 +137,10 @@ TEST_F(DragFinishTest, ATabReordersWithinItsOwnStripAndLeavesTheWindowIntoThePen
   point(-20.0, 100.0);
   const std::uint64_t generation = pane.tabs[2].load_generation;
   release_tab(pane.id, 2);
-  ASSERT_TRUE(ui.pending_tab_transfer);
-  EXPECT_EQ(ui.pending_tab_transfer->tab.location, at("a/sub"));
-  EXPECT_NE(ui.pending_tab_transfer->tab.load_generation, generation);
-  EXPECT_FALSE(ui.pending_tab_transfer->pane_reset);
+  ASSERT_TRUE(ui.torn_tab);
+  EXPECT_EQ(ui.torn_tab->tab.location, at("a/sub"));
+  EXPECT_NE(ui.torn_tab->tab.load_generation, generation);
+  EXPECT_FALSE(ui.torn_tab->close_source);
   EXPECT_EQ(focused_pane(ui).tabs.size(), 2U);
 
   point(100.0, 100.0);
@@ -148,8 +148,8 @@ TEST_F(DragFinishTest, ATabReordersWithinItsOwnStripAndLeavesTheWindowIntoThePen
     ui.pointer_over_other_window = true;
     release_tab(focused_pane(ui).id, 0);
   }
-  ASSERT_TRUE(ui.pending_tab_transfer);
-  EXPECT_TRUE(ui.pending_tab_transfer->pane_reset);
+  ASSERT_TRUE(ui.torn_tab);
+  EXPECT_TRUE(ui.torn_tab->close_source);
   EXPECT_FALSE(ui.pointer_over_other_window);
   EXPECT_TRUE(is_welcome_only(focused_pane(ui).tabs));
 }

@@ -1,0 +1,132 @@
+#include "app/follow/follow_across_windows.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/spawn_window.h"
+#include "store/settings/display_scale.h"
+#include "ui/window/follow/follow_menu_open.h"
+#include "ui/window/follow/follow_walks.h"
+#include "ui/window/follow/preview_chips.h"
+#include "ui/window/frame/preview_walks.h"
+
+namespace quorin::app {
+
+namespace {
+
+using ui::WindowGroup;
+
+std::vector<WindowGroup> remote_targets(const App& app) {
+  std::vector<WindowGroup> targets;
+  for (const auto& w : app.windows) ui::add_remote_follow_targets(w->ui, targets);
+  return targets;
+}
+
+std::optional<WindowGroup> highlighted_group(const App& app) {
+  for (const auto& w : app.windows) {
+    if (auto group = ui::pointed_remote_group(w->ui)) return group;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> window_of_serial(const App& app, std::uint64_t serial) {
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    if (app.windows[i]->ui.window_serial == serial) return i;
+  }
+  return std::nullopt;
+}
+
+// What each followed group offers now, with its window's and its own
+// number; nothing, numbered 0, for a group or window that is gone.
+std::vector<ui::SourceItem> sources_of(const App& app, const std::vector<WindowGroup>& targets) {
+  std::vector<ui::SourceItem> sources;
+  sources.reserve(targets.size());
+  for (const WindowGroup& t : targets) {
+    ui::SourceItem source{.source = ui::FollowSource{t.window_serial, t.pane_id}};
+    if (const auto index = window_of_serial(app, t.window_serial)) {
+      const ui::UiState& ui = app.windows[*index]->ui;
+      const std::vector<std::uint32_t> ids = ui::window_group_ids(ui);
+      if (const auto at = std::ranges::find(ids, t.pane_id); at != ids.end()) {
+        source.window_number = static_cast<std::uint32_t>(*index + 1);
+        source.group_number = static_cast<std::uint32_t>(at - ids.begin() + 1);
+        source.item = ui::group_offered_item(ui, t.pane_id);
+      }
+    }
+    sources.push_back(std::move(source));
+  }
+  return sources;
+}
+
+ui::FollowState follow_state_of(const ui::UiState& ui, std::size_t index, const std::vector<WindowGroup>& targets,
+                                const std::optional<WindowGroup>& highlight) {
+  ui::FollowState state;
+  for (const WindowGroup& t : targets) {
+    if (t.window_serial == ui.window_serial) state.followed_groups.push_back(t.pane_id);
+  }
+  if (highlight && highlight->window_serial == ui.window_serial) state.highlight_group = highlight->pane_id;
+  state.any_remote = !targets.empty();
+  state.window_number = state.any_remote ? static_cast<std::uint32_t>(index + 1) : 0;
+  return state;
+}
+
+}  // namespace
+
+void update_follow_state(App& app) {
+  const std::vector<WindowGroup> targets = remote_targets(app);
+  const std::optional<WindowGroup> highlight = highlighted_group(app);
+  const std::vector<ui::SourceItem> sources = targets.empty() ? std::vector<ui::SourceItem>{} : sources_of(app, targets);
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    AppWindow& w = *app.windows[i];
+    bool changed = false;
+    if (ui::FollowState next = follow_state_of(w.ui, i, targets, highlight); next != w.ui.follow_state) {
+      w.ui.follow_state = std::move(next);
+      changed = true;
+    }
+    if (!sources.empty() && ui::update_following_previews(w.ui.pane_root, sources)) changed = true;
+    if (ui::refresh_preview_chips(w.ui, app.tab_context)) changed = true;
+    if (changed) w.window->request_redraw();
+  }
+}
+
+void build_follow_menu(App& app) {
+  std::vector<std::pair<std::size_t, std::uint32_t>> requests;
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    if (auto pane = std::exchange(app.windows[i]->ui.follow_menu_request, std::nullopt)) requests.emplace_back(i, *pane);
+  }
+  for (const auto& [index, pane_id] : requests) {
+    std::vector<ui::OtherWindowGroups> others;
+    for (std::size_t other = 0; other < app.windows.size(); ++other) {
+      if (other == index) continue;
+      others.push_back(ui::OtherWindowGroups{.serial = app.windows[other]->ui.window_serial,
+                                             .number = static_cast<std::uint32_t>(other + 1),
+                                             .groups = ui::window_group_ids(app.windows[other]->ui)});
+    }
+    AppWindow& w = *app.windows[index];
+    make_display_current(w);
+    const auto logical = store::to_logical_size(w.width, w.height);
+    ui::open_follow_menu(w.ui, pane_id, static_cast<float>(logical.width), static_cast<float>(logical.height), others,
+                         app.tab_context);
+    w.window->request_redraw();
+  }
+}
+
+void resolve_remote_follows(App& app) {
+  for (std::size_t i = 0; i < app.windows.size(); ++i) {
+    ui::UiState& ui = app.windows[i]->ui;
+    for (const ui::PendingRemoteFollow& p : std::exchange(ui.pending_remote_follows, {})) {
+      if (p.window_index >= app.windows.size()) continue;
+      const ui::UiState& followed = app.windows[static_cast<std::size_t>(p.window_index)]->ui;
+      const std::vector<std::uint32_t> ids = ui::window_group_ids(followed);
+      if (p.group_index >= ids.size()) continue;
+      fs::PreviewFollow target;
+      target.kind = fs::PreviewFollow::Kind::Group;
+      target.pane_id = ids[static_cast<std::size_t>(p.group_index)];
+      if (p.window_index != i) target.remote_window = followed.window_serial;
+      ui::set_restored_follow(ui, p.pane_id, p.tab_index, std::move(target));
+    }
+  }
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,60 @@
+#include "ui/window/follow/follow_walks.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/views/panes/pane_tree.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/follow_target.h"
+#include "ui/window/frame/preview_walks.h"
+
+namespace quorin::ui {
+
+std::vector<std::uint32_t> window_group_ids(const UiState& ui) {
+  std::vector<std::uint32_t> ids;
+  collect_pane_ids(ui.pane_root, ids);
+  return ids;
+}
+
+std::optional<WindowGroup> remote_group_followed(const fs::PreviewView& preview) {
+  const fs::PreviewFollow& f = preview.follow;
+  if (f.kind != fs::PreviewFollow::Kind::Group || !f.remote_window) return std::nullopt;
+  return WindowGroup{*f.remote_window, static_cast<std::uint32_t>(f.pane_id)};
+}
+
+void add_remote_follow_targets(const UiState& ui, std::vector<WindowGroup>& targets) {
+  walk_tabs(ui.pane_root, [&](const Tab& tab) {
+    if (!tab.preview) return;
+    const auto group = remote_group_followed(*tab.preview);
+    if (group && std::ranges::find(targets, *group) == targets.end()) targets.push_back(*group);
+  });
+}
+
+std::optional<std::string> group_offered_item(const UiState& ui, std::uint32_t pane_id) {
+  FollowTarget target = follow_target(ui.pane_root, pane_id);
+  using K = FollowTarget::Kind;
+  if (target.kind == K::Item || target.kind == K::Summary) return std::move(target.item);
+  if (target.kind == K::Folder) return std::move(target.folder);
+  return std::nullopt;
+}
+
+std::optional<WindowGroup> pointed_remote_group(const UiState& ui) {
+  const FollowMenu& menu = ui.follow_menu;
+  if (!menu.open) {
+    const auto source = hovered_follow_source(ui.pane_root);
+    if (!source) return std::nullopt;
+    return WindowGroup{source->window, static_cast<std::uint32_t>(source->pane_id)};
+  }
+  if (!menu.hovered || *menu.hovered >= menu.items.size()) return std::nullopt;
+  const FollowMenuItem& item = menu.items[*menu.hovered];
+  if (item.kind != FollowMenuItem::Kind::RemoteGroup) return std::nullopt;
+  return WindowGroup{item.window_serial, item.pane_id};
+}
+
+void set_restored_follow(UiState& ui, std::uint32_t pane_id, std::size_t tab_index, fs::PreviewFollow target) {
+  Pane* pane = find_pane(ui.pane_root, pane_id);
+  if (pane == nullptr || tab_index >= pane->tabs.size() || !pane->tabs[tab_index].preview) return;
+  fs::set_preview_tab_target(*pane->tabs[tab_index].preview, std::move(target));
+}
+
+}  // namespace quorin::ui
