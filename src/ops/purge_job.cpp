@@ -1,12 +1,12 @@
 #include "ops/purge_job.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/fatal.h"
 #include "fs/locations/location.h"
 #include "fs/places/merged_trash.h"
+#include "fs/places/trash_item_info.h"
 #include "ops/activity_payload.h"
 #include "ops/file_job_list.h"
 #include "ops/job_thread.h"
@@ -26,14 +26,16 @@ base::UniqueFd open_trash_part(const sfs::path& root, const char* sub) {
   return base::UniqueFd(::openat(dir.get(), sub, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// True when nothing is left at files/<name> (removed now or gone before).
+// True when nothing is left at files/<name> (removed now or gone since it
+// was examined). What was no folder then is only unlinked: a link to a
+// folder goes, the folder it points to stays.
 bool purge_one(const PurgeTarget& target) {
   const base::UniqueFd files = open_trash_part(target.trash_root, "files");
   if (!files.valid()) return errno == ENOENT;
-  struct stat st {};
-  if (::fstatat(files.get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!remove_at(files.get(), target.name)) return false;
-  } else if (errno != ENOENT) {
+  if (target.is_folder) {
+    const OpResult removed = remove_at(files.get(), target.name);
+    if (!removed && removed.error() != std::errc::no_such_file_or_directory) return false;
+  } else if (::unlinkat(files.get(), target.name.c_str(), 0) != 0 && errno != ENOENT) {
     return false;
   }
   if (const base::UniqueFd info = open_trash_part(target.trash_root, "info"); info.valid()) {
@@ -46,16 +48,19 @@ bool purge_one(const PurgeTarget& target) {
 
 std::optional<PurgeTarget> resolve_purge_target(std::string_view location,
                                                 const std::vector<platform::TrashFolder>& trashes) {
-  const std::optional<fs::TrashItemParts> parts = fs::parse_trash_item_location(location);
-  if (!parts) return std::nullopt;
-  const sfs::path item(parts->item);
+  const std::optional<fs::TrashItemInfo> info = fs::trash_item_info(location);
+  if (!info) return std::nullopt;
+  const sfs::path item(info->path);
   if (!item.is_absolute()) return std::nullopt;
   const sfs::path normal = item.lexically_normal();
   const std::string name = normal.filename().string();
   if (name.empty() || name == "." || name == ".." || normal != item) return std::nullopt;
   for (const platform::TrashFolder& trash : trashes) {
     if (normal.parent_path() != (trash.root / "files").lexically_normal()) continue;
-    return PurgeTarget{.trash_root = trash.root, .name = name, .former_location = parts->origin.value_or(parts->item)};
+    return PurgeTarget{.trash_root = trash.root,
+                       .name = name,
+                       .former_location = info->put_back_path.value_or(info->path),
+                       .is_folder = info->is_folder};
   }
   return std::nullopt;
 }

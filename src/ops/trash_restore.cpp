@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "fs/locations/location.h"
 #include "fs/places/merged_trash.h"
+#include "fs/places/trash_item_info.h"
 #include "ops/copy_item.h"
 #include "ops/op_result.h"
 #include "ops/record_activity.h"
@@ -107,8 +107,10 @@ std::vector<sfs::path> restore_trash_items(const std::vector<std::string>& locat
   std::vector<sfs::path> restored;
   std::uint64_t failed = 0;
   for (const std::string& location : locations) {
-    const std::optional<fs::TrashItemParts> parts = fs::parse_trash_item_location(location);
-    auto done = parts ? restore_trash_path(parts->item) : restore_error(EINVAL);
+    // An item gone since it was listed, or one with nowhere recorded to go
+    // back to, fails without a look at its record.
+    const std::optional<fs::TrashItemInfo> info = fs::trash_item_info(location);
+    auto done = info && info->put_back_path ? restore_trash_path(info->path) : restore_error(EINVAL);
     if (done) {
       restored.push_back(*done);
     } else {

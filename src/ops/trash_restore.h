@@ -27,7 +27,8 @@ std::expected<std::filesystem::path, std::error_code> restore_trash_path(const s
 
 // Puts back each merged-Trash item (a Trash item location) in order and
 // records one "trash_back" activity with the places they went. Gives those
-// places; a target that is no Trash item, or fails, counts as failed.
+// places; a target that is no Trash item, is gone, has no put-back path or
+// fails counts as failed.
 std::vector<std::filesystem::path> restore_trash_items(const std::vector<std::string>& locations);
 
 }  // namespace quorin::ops

@@ -27,6 +27,7 @@ constexpr Harness kHarnesses[] = {
     {"pdf", fuzz_pdf},                   {"audio_cover", fuzz_audio_cover},
     {"workbook_zip", fuzz_workbook_zip}, {"xls", fuzz_xls},
     {"desktop_exec", fuzz_desktop_exec}, {"file_url", fuzz_file_url},
+    {"binary_plist", fuzz_binary_plist}, {"ds_store", fuzz_ds_store},
 };
 
 // Every corpus file through its harness, so the inputs that once found a

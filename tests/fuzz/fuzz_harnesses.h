@@ -27,3 +27,5 @@ bool fuzz_workbook_zip(std::string_view input);
 bool fuzz_xls(std::string_view input);
 bool fuzz_desktop_exec(std::string_view input);
 bool fuzz_file_url(std::string_view input);
+bool fuzz_binary_plist(std::string_view input);
+bool fuzz_ds_store(std::string_view input);

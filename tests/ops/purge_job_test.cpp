@@ -29,7 +29,8 @@ class TrashPurge : public OpsTest {
   }
 };
 
-TEST_F(TrashPurge, AnItemAndItsRecordGoAndAVanishedItemStillCounts) {
+// A vanished item can no longer be examined: it counts as failed.
+TEST_F(TrashPurge, AnItemAndItsRecordGoAndAVanishedItemFails) {
   write("Trash/files/doc.txt", "d");
   write("Trash/files/dir/in.txt", "i");
   write("Trash/info/doc.txt.trashinfo", "[Trash Info]\nPath=/home/u/doc.txt\n");
@@ -38,15 +39,15 @@ TEST_F(TrashPurge, AnItemAndItsRecordGoAndAVanishedItemStillCounts) {
   const PurgeOutcome out = purge({location("/home/u/doc.txt", trash() / "files/doc.txt"),
                                   location("/home/u/dir", trash() / "files/dir"),
                                   location("/home/u/gone.txt", trash() / "files/gone.txt")});
-  EXPECT_EQ(out.purged, 3u);
-  EXPECT_EQ(out.failed, 0u);
-  EXPECT_EQ(trash_generation(), generation + 3);
+  EXPECT_EQ(out.purged, 2u);
+  EXPECT_EQ(out.failed, 1u);
+  EXPECT_EQ(trash_generation(), generation + 2);
   EXPECT_TRUE(sfs::is_empty(trash() / "files"));
   EXPECT_TRUE(sfs::is_empty(trash() / "info"));
   const auto entries = store::activity_entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].kind, store::ActivityKind::del_perm);
-  EXPECT_EQ(entries[0].succeeded, 3u);
+  EXPECT_EQ(entries[0].succeeded, 2u);
 }
 
 TEST_F(TrashPurge, HostileItemsDeleteNothingOutsideTheTrash) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fs/locations/location.h"
+#include "support/env_guard.h"
 #include "support/temp_dir.h"
 
 namespace quorin::ops {
@@ -84,6 +86,26 @@ TEST_F(TrashRestore, TheRecordComesFromTheTrashFolderAndTheItemsName) {
   EXPECT_TRUE(sfs::exists(home_trash() / "info/x.txt.trashinfo"));
   // A path outside any of this user's Trash folders is refused.
   EXPECT_FALSE(restore_trash_path(dir.path() / "files/x.txt"));
+}
+
+// Put back goes by what the listed location says: an item listed with no
+// put-back path (its record had none then) and an item gone since it was
+// listed both fail, and nothing moves.
+TEST_F(TrashRestore, AnItemListedWithoutAPutBackPathOrGoneFails) {
+  quorin::testing::EnvGuard env;
+  env.set("XDG_DATA_HOME", (dir.path() / "home").string());
+  const sfs::path origin = dir.path() / "docs/a.txt";
+  trash(home_trash(), "a.txt", origin.string());
+  trash(home_trash(), "b.txt", (dir.path() / "docs/b.txt").string());
+  const auto listed = [&](std::string_view put_back, const char* name) {
+    return fs::trash_item_location(put_back, (home_trash() / "files" / name).string()).value_or(std::string());
+  };
+  EXPECT_TRUE(restore_trash_items({listed("", "a.txt"), listed(origin.string(), "gone.txt")}).empty());
+  EXPECT_TRUE(sfs::exists(home_trash() / "files/a.txt"));
+  EXPECT_FALSE(sfs::exists(origin));
+
+  const std::vector<sfs::path> restored = restore_trash_items({listed((dir.path() / "docs/b.txt").string(), "b.txt")});
+  EXPECT_EQ(restored, std::vector<sfs::path>{dir.path() / "docs/b.txt"});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "fs/listing/hidden_rules.h"
+#include "fs/listing/dot_name.h"
 
 #include <map>
 #include <mutex>
@@ -107,7 +108,7 @@ HiddenRules hidden_rules_for(std::string_view folder) {
 
 bool is_hidden(const HiddenRules& rules, std::string_view name) {
   if (rules.mode == 2) return false;
-  if ((rules.mode == 1 || !name.starts_with('.')) && !any_hide_matches(rules, name)) return false;
+  if ((rules.mode == 1 || !is_dot_name(name)) && !any_hide_matches(rules, name)) return false;
   return !any_show_matches(rules, name);
 }
 

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace quorin::platform {
 struct MountEntry;
 }
@@ -47,8 +49,11 @@ struct IconKey {
     return key;
   }
 
+  // The key's bytes as text; empty when the cut at 16 bytes split a
+  // character (nothing can be looked up under half a character).
   std::string_view extension_text() const {
-    return {reinterpret_cast<const char*>(ext.data()), ext_length};
+    const std::string_view bytes(reinterpret_cast<const char*>(ext.data()), ext_length);
+    return base::is_valid_utf8(bytes) ? bytes : std::string_view();
   }
   bool operator==(const IconKey&) const = default;
 };

@@ -160,6 +160,12 @@ TEST(Listing, FolderScopedRulesApplyByScope) {
   const HiddenRules keep = hidden_rules_from(set, 1, "/src/app/keep");
   EXPECT_FALSE(is_hidden(keep, "main.o"));
   EXPECT_TRUE(is_hidden(keep, "gen"));
+  // Showing everything lists the item, yet a rule still hides it (what
+  // "Unhide" asks).
+  const HiddenRules everything = hidden_rules_from(set, 2, "/src/app");
+  EXPECT_FALSE(is_hidden(everything, "main.o"));
+  EXPECT_TRUE(is_rule_hidden(everything, "main.o"));
+  EXPECT_FALSE(is_rule_hidden(everything, "main.c"));
   // The same mask under the same set shares its compiled matchers.
   EXPECT_EQ(hidden_rules_from(set, 0, "/src/app").folder, app.folder);
 }

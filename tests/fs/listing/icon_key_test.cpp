@@ -22,6 +22,10 @@ TEST(IconKey, FilesShareTheirExtensionsKey) {
   EXPECT_EQ(key("/d/.bashrc").ext_length, 0);
   EXPECT_EQ(key("/d/x.ABCDEFGHIJKLMNOPQRST").extension_text(), "abcdefghijklmnop");
   EXPECT_EQ(key("/d/x.\xff").ext_length, 0);
+  // Its 16th and 17th bytes are one character: the cut leaves half of it.
+  const IconKey split = key("/d/x.aaaaaaaaaaaaaaa\xc3\xa9");
+  EXPECT_EQ(split.ext_length, 16);
+  EXPECT_EQ(split.extension_text(), "");
 }
 
 TEST(IconKey, VolumeRootsGetTheirOwnPathKey) {

@@ -37,6 +37,11 @@ TEST(EventRoots, EventsUnderTheResolvedPathMatchAFolderShownThroughALink) {
   auto ctx = context_for({shown});
   const std::string resolved = canonical_or_self((dir.path() / "real").string());
   EXPECT_EQ(ctx.match(std::vector<FsEvent>{{resolved + "/f", false}}), (std::vector<std::string>{shown}));
+  // A root that is gone is its own canonical path: its events still match.
+  const std::string gone = (dir.path() / "gone").string();
+  EXPECT_EQ(canonical_or_self(gone), gone);
+  auto gone_ctx = context_for({gone});
+  EXPECT_EQ(gone_ctx.match(std::vector<FsEvent>{{gone + "/f", false}}), (std::vector<std::string>{gone}));
 }
 
 TEST(EventRoots, ABatchSendsOneNoticePerRootAndWakesOnce) {

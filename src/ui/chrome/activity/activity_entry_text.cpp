@@ -7,6 +7,7 @@
 #include "i18n/message_formatters.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
+#include "store/activity/activity_entry_places.h"
 #include "store/page_reset/settings_page.h"
 
 namespace quorin::ui {
@@ -38,7 +39,7 @@ std::string activity_entry_text(const store::ActivityEntry& e) {
   const std::uint64_t n = e.succeeded;
   const std::uint64_t f = e.failed;
   const std::uint64_t x = e.extra;
-  const std::string name = e.detail.value_or(std::string());
+  const std::string name(store::activity_entry_label(e));
   switch (e.kind) {
     case ActivityKind::copy: return i18n::msg_toast_copied(n);
     case ActivityKind::cut: return i18n::msg_toast_cut(n);

@@ -7,6 +7,7 @@
 #include "fs/rows/unicode_lower.h"
 #include "i18n/text_lookup.h"
 #include "ops/failure_reason.h"
+#include "store/activity/activity_entry_places.h"
 #include "ui/chrome/activity/activity_entry_text.h"
 
 namespace quorin::ui {
@@ -24,18 +25,11 @@ std::string_view path_last_component(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The folder holding a path; none for a path without one.
-std::optional<std::string> parent_folder(std::string_view path) {
-  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
-}
-
 bool search_finds(const store::ActivityEntry& e, std::string_view needle, const std::string& text,
                   const std::string& reason) {
   if (activity_filter_matches(needle, false, text)) return true;
-  if (e.folder && activity_filter_matches(needle, false, *e.folder)) return true;
+  const std::optional<std::string_view> folder = store::activity_entry_folder(e);
+  if (folder && activity_filter_matches(needle, false, *folder)) return true;
   if (!reason.empty() && activity_filter_matches(needle, false, reason)) return true;
   // A name matches as a whole path, which holds its last component too.
   return std::any_of(e.names.begin(), e.names.end(),
@@ -70,11 +64,10 @@ ActivityListRow entry_row(const store::ActivityEntry& e, std::string text, std::
     const auto link = std::find(undo_links.begin(), undo_links.end(), e.id);
     if (link != undo_links.end()) row.undo_depth = static_cast<std::size_t>(link - undo_links.begin()) + 1;
   }
-  if (e.folder && !e.folder->empty()) {
-    row.location = *e.folder;
-  } else if (!e.names.empty()) {
-    row.location = parent_folder(e.names.front());
-  }
+  // Go to opens the folder of an operation whose items are still there to
+  // look at; an undone one has nothing left to show.
+  const std::optional<std::string_view> subject = store::activity_entry_subject(e);
+  if (subject && !e.undone) row.location = std::string(*subject);
   if (row.location && !e.names.empty()) row.reveal = e.names.front();
   row.settings_page = activity_settings_target(e.kind).has_value();
   return row;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "store/bookmarks/bookmark_lookups.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/commands/shared_commands.h"
 #include "store/keys/action.h"
@@ -50,19 +51,14 @@ std::vector<QuickBarFavourite> quick_bar_favourites(const store::BookmarkStore& 
                                                     std::optional<std::uint32_t> root) {
   // A root that was deleted falls back to the top level.
   if (root && store::find_bookmark_folder(bookmarks.folders, *root) == nullptr) root.reset();
-  std::vector<const store::BookmarkFolder*> folders;
-  for (const auto& f : bookmarks.folders) {
-    if (f.parent == root) folders.push_back(&f);
-  }
-  std::vector<const store::Bookmark*> marks;
-  for (const auto& b : bookmarks.bookmarks) {
-    if (b.folder == root) marks.push_back(&b);
-  }
-  std::stable_sort(folders.begin(), folders.end(), [](auto* a, auto* b) { return a->order < b->order; });
-  std::stable_sort(marks.begin(), marks.end(), [](auto* a, auto* b) { return a->order < b->order; });
   std::vector<QuickBarFavourite> out;
-  for (const auto* f : folders) out.push_back(QuickBarFavourite{true, f->id, {}, f->name});
-  for (const auto* b : marks) out.push_back(QuickBarFavourite{false, 0, b->path, b->name});
+  for (store::BookmarkTreeRow& row : store::bookmark_rows_in_folder(bookmarks, root)) {
+    if (row.kind == store::BookmarkRowKind::folder) {
+      out.push_back(QuickBarFavourite{true, row.id, {}, std::move(row.name)});
+    } else {
+      out.push_back(QuickBarFavourite{false, 0, std::move(row.path), std::move(row.name)});
+    }
+  }
   return out;
 }
 

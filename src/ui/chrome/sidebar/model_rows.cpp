@@ -12,6 +12,7 @@
 #include "i18n/text_lookup.h"
 #include "platform/files/mounts.h"
 #include "store/bookmarks/shared_bookmarks.h"
+#include "store/layouts/layout_entry_label.h"
 #include "store/layouts/shared_layouts.h"
 #include "store/tags/shared_tags.h"
 #include "store/settings/settings_table.h"
@@ -213,10 +214,9 @@ LayoutRows layout_section_rows(text::FontContext& fonts, std::span<const store::
   for (const store::LayoutEntry& entry : entries) {
     const std::size_t index = out.rows.size();
     std::uint8_t lock = entry.locked ? kRowLockLocked : kRowLockUnlocked;
-    std::string label = entry.name;
+    const std::string_view label = store::layout_entry_label(entry);
     if (entry.unnamed) {
       lock = kRowNoLock;
-      label = std::string(i18n::tr(i18n::TextId::layout_unnamed_slot));
       if (!out.scene_row) out.scene_row = index;
     }
     if (active && entry.id == *active && !out.active_row) out.active_row = index;

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
+#include "store/bookmarks/bookmark_lookups.h"
 #include "store/bookmarks/bookmark_tree_rows.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
@@ -69,8 +70,8 @@ void confirm(const BookmarkForm& form) {
     const std::uint64_t before = store->revision;
     if (form.edit) {
       store::rename_bookmark(*store, form.path, name);
-      const auto it = std::ranges::find(store->bookmarks, form.path, &store::Bookmark::path);
-      if (it != store->bookmarks.end() && it->folder != folder) {
+      const auto filed = store::bookmark_folder_of_path(store->bookmarks, form.path);
+      if (filed && *filed != folder) {
         store::move_bookmark(*store, form.path, folder, std::nullopt);
       }
     } else {
@@ -136,21 +137,22 @@ bool open_bookmark_form(BookmarkForm& form, text::FontContext& fonts, std::strin
   form.path = std::string(path);
   form.anchor = anchor;
   form.name = text::new_text_field(fonts);
-  std::optional<store::Bookmark> existing;
+  std::optional<std::string> existing_name;
+  std::optional<std::optional<std::uint32_t>> existing_folder;
   bool last_exists = false;
   const std::uint32_t last = store::bookmark_last_folder();
   {
     store::LockedBookmarkStore store = store::lock_bookmark_store();
-    const auto it = std::ranges::find(store->bookmarks, form.path, &store::Bookmark::path);
-    if (it != store->bookmarks.end()) existing = *it;
+    existing_name = store::bookmark_name_for_path(store->bookmarks, form.path);
+    existing_folder = store::bookmark_folder_of_path(store->bookmarks, form.path);
     last_exists = last != 0 && store::find_bookmark_folder(store->folders, last) != nullptr;
   }
-  form.edit = existing.has_value();
-  if (existing) {
-    text::insert_text(form.name, existing->name, fonts);
+  form.edit = existing_folder.has_value();
+  if (existing_folder) {
+    text::insert_text(form.name, existing_name.value_or(std::string()), fonts);
     form.name.anchor = 0;  // the whole name selected, the caret at its end
-    form.folder_selected = existing->folder.has_value();
-    form.selected_folder = existing->folder.value_or(0);
+    form.folder_selected = existing_folder->has_value();
+    form.selected_folder = existing_folder->value_or(0);
   } else {
     form.folder_selected = last_exists;
     form.selected_folder = last_exists ? last : 0;

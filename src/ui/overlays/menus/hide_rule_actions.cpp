@@ -10,6 +10,7 @@
 #include "ops/record_activity.h"
 #include "store/config/path_lists.h"
 #include "store/settings/hide_rules.h"
+#include "store/settings/settings_signals.h"
 
 namespace quorin::ui {
 
@@ -93,8 +94,10 @@ bool unhide(const std::vector<std::string>& targets) {
 }  // namespace
 
 bool run_hide_rule_action(std::string_view id, const std::vector<std::string>& targets) {
-  if (id == "unhide") return unhide(targets);
-  return add_hide_rules(id, targets);
+  const bool changed = id == "unhide" ? unhide(targets) : add_hide_rules(id, targets);
+  // The rules live in config.ini: without this the change is lost at exit.
+  if (changed) store::mark_settings_changed();
+  return changed;
 }
 
 bool run_hidden_storage_action(std::string_view id, const std::vector<std::string>& targets) {
@@ -109,7 +112,9 @@ bool run_hidden_storage_action(std::string_view id, const std::vector<std::strin
     if (id == "hide_storage" && at == list.end()) list.push_back(target);
     if (id == "unhide_storage" && at != list.end()) list.erase(at);
   }
-  return store::set_hidden_storage(list);
+  const bool changed = store::set_hidden_storage(list);
+  if (changed) store::mark_settings_changed();
+  return changed;
 }
 
 }  // namespace quorin::ui

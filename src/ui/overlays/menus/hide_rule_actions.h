@@ -11,11 +11,13 @@ namespace quorin::ui {
 // extension for "hide_ext"); "unhide" drops the plain rules that hide the
 // first target's name there and, when it is still hidden, adds a rule
 // showing it in its folder. Whether the rules changed (the activity log has
-// a "rule_hide" or "rule_show" entry then).
+// a "rule_hide" or "rule_show" entry then, and config.ini is due to be
+// written).
 bool run_hide_rule_action(std::string_view id, const std::vector<std::string>& targets);
 
 // "hide_storage" adds the storage roots among the targets to the hidden
-// storage list, "unhide_storage" takes them off; whether the list changed.
+// storage list, "unhide_storage" takes them off; whether the list changed
+// (config.ini is due to be written then).
 bool run_hidden_storage_action(std::string_view id, const std::vector<std::string>& targets);
 
 }  // namespace quorin::ui

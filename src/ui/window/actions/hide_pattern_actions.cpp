@@ -12,6 +12,7 @@
 #include "i18n/text_lookup.h"
 #include "ops/record_activity.h"
 #include "store/settings/hide_rules.h"
+#include "store/settings/settings_signals.h"
 #include "text/shape_text.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
@@ -130,6 +131,7 @@ bool apply_hide_pattern(UiState& ui, const ui::TabContext& ctx) {
   std::vector<store::HideRule> rules = store::hide_rules();
   rules.push_back(store::HideRule{.scope = scope, .folder = folder, .pattern = pattern, .show = false, .regex = false});
   if (!store::set_hide_rules(rules)) return true;
+  store::mark_settings_changed();
   ops::ActivityPayload payload;
   payload.names = {pattern};
   payload.detail = pattern;

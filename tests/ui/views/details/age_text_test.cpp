@@ -39,6 +39,7 @@ TEST(AgeText, Measuring) {
   const SharedLabels l = fixed_labels();
   EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Hours, 23, 59), true), 14 + 8 + 1 + 2.8F + 14 + 10 + 1);
   EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Hours, 23, 59), false), 14 + 8 + 1 + 14 + 10 + 1);
+  EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Hours, 3, 0), true), 7 + 8 + 1);  // no "0m" part
   EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Now, 0), true), 25);
   EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Months, 11, 3), true), 14 + 18 + 1);
   EXPECT_FLOAT_EQ(measure_age_text(l, age(AgeUnit::Years, 4294967295U), true), 70 + 7 + 1);  // ten digits
