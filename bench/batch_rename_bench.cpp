@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_line.h"
-#include "ops/batch_rename_plan.h"
+#include "ops/naming/batch_rename_plan.h"
 
 namespace {
 

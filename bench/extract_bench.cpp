@@ -20,7 +20,7 @@
 
 #include "bench_line.h"
 #include "ops/extract/extract_job.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "store/activity/activity_retain.h"
 #include "time_in_turns.h"
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "ops/file_job_list.h"
-#include "ops/transfer_batch.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/transfer/transfer_batch.h"
 #include "time_in_turns.h"
 
 namespace {

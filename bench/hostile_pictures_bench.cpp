@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench_goals.h"
-#include "preview/decode_threads.h"
+#include "preview/requests/decode_threads.h"
 
 namespace {
 

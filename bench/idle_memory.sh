@@ -40,13 +40,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/home" "$work/config" "$work/folder"
-for i in $(seq -w 1 1000); do : >"$work/folder/file-$i.txt"; done
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-display=":$(tr -d '[:space:]' <"$work/display")"
+# shellcheck source=bench/folder_display.sh
+source "$(dirname "$0")/folder_display.sh"
+start_folder_display
 
 for i in $(seq 1 "$runs"); do
   # Started directly, so $! is the program itself.

@@ -15,7 +15,7 @@
 
 #include "bench_line.h"
 #include "platform/process/process.h"
-#include "preview/decode_threads.h"
+#include "preview/requests/decode_threads.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench_goals.h"
-#include "preview/text_chunk_reader.h"
+#include "preview/text/text_chunk_reader.h"
 
 namespace {
 

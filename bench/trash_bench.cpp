@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "ops/file_job_list.h"
-#include "ops/trash_items.h"
-#include "ops/trash_job.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/trash/trash_items.h"
+#include "ops/trash/trash_job.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <string>
 #include <string_view>
 
-#include "preview/archive_browser_reader.h"
-#include "preview/decode_threads.h"
-#include "preview/file_kinds.h"
+#include "preview/requests/archive_browser_reader.h"
+#include "preview/requests/decode_threads.h"
+#include "preview/requests/file_kinds.h"
 
 // The font configuration that SVG text loads is kept for the life of the
 // process; the leak checker of sanitized builds is told so.

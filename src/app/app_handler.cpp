@@ -24,7 +24,7 @@
 #include "file_clipboard/file_url.h"
 #include "fs/locations/location.h"
 #include "fs/locations/location_token.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "platform/process/pty_process.h"
 #include "platform/process/quit_signals.h"
 #include "app/frame/redraw_pacing.h"

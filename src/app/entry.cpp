@@ -26,7 +26,7 @@
 #include "i18n/system_language.h"
 #include "platform/window/display_lost.h"
 #include "platform/window/event_loop.h"
-#include "preview/archive_browser_reader.h"
+#include "preview/requests/archive_browser_reader.h"
 #include "app/settings_load.h"
 #include "store/config/config_ini.h"
 #include "text/ui_fonts.h"

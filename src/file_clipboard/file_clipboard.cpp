@@ -9,7 +9,7 @@
 #include "file_clipboard/paste_choice.h"
 #include "file_clipboard/pasteboard_lock.h"
 #include "base/log.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "platform/process/pty_process.h"
 #include "platform/transfer/pasteboard.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/named_thread.h"
 #include "base/utf8.h"
-#include "ops/ui_wake.h"
+#include "ops/jobs/ui_wake.h"
 #include "plugins/playback_region.h"
 #include "plugins/plugin_breaker.h"
 #include "plugins/plugin_clock.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/exit_log.h"
-#include "ops/ui_wake.h"
+#include "ops/jobs/ui_wake.h"
 #include "plugins/plugin_registry.h"
 #include "store/settings/settings_signals.h"
 

@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_picture.h"
-#include "preview/cover_art.h"
-#include "preview/file_kinds.h"
+#include "preview/raster/cover_art.h"
+#include "preview/requests/file_kinds.h"
 
 // Any bytes read as an audio file of each kind with a cover reader: a
 // cover found is always a picture.

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "preview/decoded_image.h"
+#include "preview/raster/decoded_image.h"
 
 // The bytes a picture decoder is handed for these fuzz bytes.
 inline std::span<const std::uint8_t> picture_bytes(std::string_view input) {

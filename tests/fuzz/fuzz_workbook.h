@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "preview/sheet_preview.h"
+#include "preview/sheets/sheet_preview.h"
 
 // What any sheet a reader gives must be: the sheet shown is one of the
 // workbook's, and no more rows and columns than a preview holds.

@@ -2,7 +2,7 @@
 
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_picture.h"
-#include "preview/pdf_render.h"
+#include "preview/raster/pdf_render.h"
 
 // Any bytes opened as a PDF: its first page drawn at a thumbnail's size, a
 // password tried when it is locked. A page is never larger than the scale

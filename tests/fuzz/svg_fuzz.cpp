@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_picture.h"
-#include "preview/svg_render.h"
+#include "preview/raster/svg_render.h"
 
 // Any bytes drawn as an SVG drawing (compressed too) at a thumbnail's size.
 QUORIN_FUZZ_HARNESS(svg) {

@@ -1,6 +1,6 @@
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_picture.h"
-#include "preview/image_decode.h"
+#include "preview/raster/image_decode.h"
 
 // Any bytes decoded as a Tiff picture, at a thumbnail's size and at the
 // stored size of a small picture.

@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_workbook.h"
-#include "preview/sheet_reader.h"
+#include "preview/sheets/sheet_reader.h"
 
 namespace {
 

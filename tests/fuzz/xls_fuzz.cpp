@@ -2,7 +2,7 @@
 
 #include "fuzz/fuzz_entry.h"
 #include "fuzz/fuzz_workbook.h"
-#include "preview/sheet_reader.h"
+#include "preview/sheets/sheet_reader.h"
 
 // Any bytes read as a legacy workbook (xls) held in memory.
 QUORIN_FUZZ_HARNESS(xls) {

@@ -1,4 +1,4 @@
-#include "ops/copy_item.h"
+#include "ops/transfer/copy_item.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_utils.h"
-#include "ops/count_transfer.h"
-#include "ops/remove_path.h"
+#include "ops/transfer/count_transfer.h"
+#include "ops/transfer/remove_path.h"
 #include "ops/ops_fixture.h"
 
 namespace quorin::ops {

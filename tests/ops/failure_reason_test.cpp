@@ -1,4 +1,4 @@
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 
 #include <cerrno>
 #include <string_view>

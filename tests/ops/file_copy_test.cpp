@@ -1,4 +1,4 @@
-#include "ops/file_copy.h"
+#include "ops/transfer/file_copy.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

@@ -1,11 +1,11 @@
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "ops/file_job_list.h"
-#include "ops/job_thread.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/jobs/job_thread.h"
 #include "ops/ops_fixture.h"
 
 namespace quorin::ops {

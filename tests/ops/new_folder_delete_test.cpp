@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/delete_job.h"
-#include "ops/new_folder.h"
-#include "ops/retry_slot.h"
+#include "ops/transfer/delete_job.h"
+#include "ops/items/new_folder.h"
+#include "ops/jobs/retry_slot.h"
 #include "ops/ops_fixture.h"
 #include "store/activity/activity_log.h"
 

@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/file_job_list.h"
-#include "ops/transfer_target.h"
-#include "ops/undo_stack.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/transfer/transfer_target.h"
+#include "ops/undo/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "store/activity/activity_retain.h"
 #include "support/temp_dir.h"

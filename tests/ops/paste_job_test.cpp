@@ -1,4 +1,4 @@
-#include "ops/paste_job.h"
+#include "ops/transfer/paste_job.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,14 +9,14 @@
 
 #include "i18n/text_lookup.h"
 
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 #include "ops/ops_fixture.h"
-#include "ops/remove_path.h"
+#include "ops/transfer/remove_path.h"
 #include "base/unique_fd.h"
-#include "ops/trash_items.h"
-#include "ops/finished_transfers.h"
-#include "ops/job_question.h"
-#include "ops/retry_slot.h"
+#include "ops/trash/trash_items.h"
+#include "ops/jobs/finished_transfers.h"
+#include "ops/jobs/job_question.h"
+#include "ops/jobs/retry_slot.h"
 #include "store/activity/activity_log.h"
 #include "support/env_guard.h"
 

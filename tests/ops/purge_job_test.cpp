@@ -1,11 +1,11 @@
-#include "ops/purge_job.h"
+#include "ops/trash/purge_job.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "ops/ops_fixture.h"
 #include "store/activity/activity_log.h"
 

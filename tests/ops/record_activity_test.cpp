@@ -1,9 +1,9 @@
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 
 #include <gtest/gtest.h>
 
-#include "ops/activity_notice.h"
-#include "ops/ui_wake.h"
+#include "ops/jobs/activity_notice.h"
+#include "ops/jobs/ui_wake.h"
 #include "ops/ops_fixture.h"
 
 namespace quorin::ops {

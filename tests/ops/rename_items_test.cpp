@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/batch_rename_plan.h"
-#include "ops/rename_items.h"
-#include "ops/rename_no_replace.h"
-#include "ops/undo_stack.h"
+#include "ops/naming/batch_rename_plan.h"
+#include "ops/naming/rename_items.h"
+#include "ops/naming/rename_no_replace.h"
+#include "ops/undo/undo_stack.h"
 #include "ops_fixture.h"
 
 namespace quorin::ops {

@@ -1,4 +1,4 @@
-#include "ops/settings_reset_record.h"
+#include "ops/jobs/settings_reset_record.h"
 
 #include <functional>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/activity_notice.h"
+#include "ops/jobs/activity_notice.h"
 #include "ops/ops_fixture.h"
 #include "store/app_data.h"
 #include "store/keys/key_map.h"

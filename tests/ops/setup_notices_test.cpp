@@ -1,4 +1,4 @@
-#include "ops/setup_notices.h"
+#include "ops/jobs/setup_notices.h"
 
 #include <gtest/gtest.h>
 

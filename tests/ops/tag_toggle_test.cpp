@@ -1,8 +1,8 @@
-#include "ops/tag_toggle.h"
+#include "ops/items/tag_toggle.h"
 
 #include <gtest/gtest.h>
 
-#include "ops/activity_notice.h"
+#include "ops/jobs/activity_notice.h"
 #include "ops_fixture.h"
 #include "store/tags/shared_tags.h"
 #include "store/tags/tag_paths.h"

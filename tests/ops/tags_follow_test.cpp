@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/apply_renames.h"
-#include "ops/delete_job.h"
+#include "ops/naming/apply_renames.h"
+#include "ops/transfer/delete_job.h"
 #include "ops/ops_fixture.h"
-#include "ops/paste_job.h"
+#include "ops/transfer/paste_job.h"
 #include "store/tags/shared_tags.h"
 
 namespace quorin::ops {

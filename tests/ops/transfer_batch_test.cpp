@@ -1,4 +1,4 @@
-#include "ops/transfer_batch.h"
+#include "ops/transfer/transfer_batch.h"
 
 #include <gtest/gtest.h>
 

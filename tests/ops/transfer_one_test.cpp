@@ -1,11 +1,11 @@
-#include "ops/transfer_one.h"
+#include "ops/transfer/transfer_one.h"
 
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "ops/failure_reason.h"
-#include "ops/sibling_name.h"
+#include "ops/jobs/failure_reason.h"
+#include "ops/naming/sibling_name.h"
 #include "ops/ops_fixture.h"
 
 namespace quorin::ops {

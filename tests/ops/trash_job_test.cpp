@@ -1,13 +1,13 @@
-#include "ops/trash_job.h"
+#include "ops/trash/trash_job.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "ops/file_job_list.h"
-#include "ops/trash_items.h"
-#include "ops/undo_job.h"
-#include "ops/undo_stack.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/trash/trash_items.h"
+#include "ops/undo/undo_job.h"
+#include "ops/undo/undo_stack.h"
 #include "ops/ops_fixture.h"
 #include "store/activity/activity_log.h"
 #include "support/env_guard.h"

@@ -1,4 +1,4 @@
-#include "ops/trash_restore.h"
+#include "ops/trash/trash_restore.h"
 
 #include <filesystem>
 #include <string>

@@ -1,15 +1,15 @@
-#include "ops/undo_job.h"
+#include "ops/undo/undo_job.h"
 
 #include <gtest/gtest.h>
 
 #include "i18n/text_lookup.h"
 
 #include "fs/locations/path_utils.h"
-#include "ops/activity_notice.h"
-#include "ops/apply_renames.h"
-#include "ops/record_activity.h"
-#include "ops/transfer_batch.h"
-#include "ops/undo_stack.h"
+#include "ops/jobs/activity_notice.h"
+#include "ops/naming/apply_renames.h"
+#include "ops/jobs/record_activity.h"
+#include "ops/transfer/transfer_batch.h"
+#include "ops/undo/undo_stack.h"
 #include "ops/ops_fixture.h"
 #include "store/settings/path_tags.h"
 

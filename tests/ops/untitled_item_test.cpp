@@ -1,4 +1,4 @@
-#include "ops/untitled_item.h"
+#include "ops/items/untitled_item.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin_host_fixture.h"
-#include "preview/decode_threads.h"
+#include "preview/requests/decode_threads.h"
 
 namespace quorin::plugins {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "plugin_host_fixture.h"
-#include "preview/file_kinds.h"
-#include "preview/frame_requests.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/frame_requests.h"
+#include "preview/requests/preview_keys.h"
 
 namespace quorin::plugins {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "preview/archive_item.h"
-#include "preview/bounded_read.h"
-#include "preview/decode_threads.h"
+#include "preview/requests/archive_item.h"
+#include "preview/requests/bounded_read.h"
+#include "preview/requests/decode_threads.h"
 #include "preview/picture_fixtures.h"
 
 namespace quorin::preview {

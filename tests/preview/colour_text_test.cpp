@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "preview/syntax/syntax_kind.h"
-#include "preview/text_chunk_reader.h"
+#include "preview/text/text_chunk_reader.h"
 #include "support/temp_dir.h"
 
 namespace quorin::preview {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "preview/cover_art.h"
-#include "preview/file_kinds.h"
+#include "preview/raster/cover_art.h"
+#include "preview/requests/file_kinds.h"
 #include "preview/picture_fixtures.h"
 #include "support/temp_dir.h"
 

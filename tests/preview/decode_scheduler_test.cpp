@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_hash.h"
-#include "preview/decode_scheduler.h"
-#include "preview/decode_slots.h"
-#include "preview/image_records.h"
-#include "preview/key_owners.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/decode_scheduler.h"
+#include "preview/requests/decode_slots.h"
+#include "preview/requests/image_records.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
 
 namespace quorin::preview {
 namespace {

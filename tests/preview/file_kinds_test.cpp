@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/location.h"
-#include "preview/file_kinds.h"
+#include "preview/requests/file_kinds.h"
 
 namespace quorin::preview {
 namespace {

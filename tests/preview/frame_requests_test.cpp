@@ -3,8 +3,8 @@
 #include "fs/listing/icon_key.h"
 #include "fs/locations/location.h"
 #include "fs/locations/path_hash.h"
-#include "preview/frame_requests.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/frame_requests.h"
+#include "preview/requests/preview_keys.h"
 
 namespace quorin::preview {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "preview/sheet_reader.h"
-#include "preview/sheet_zip.h"
+#include "preview/sheets/sheet_reader.h"
+#include "preview/sheets/sheet_zip.h"
 #include "preview/syntax/colour_text.h"
-#include "preview/text_encoding.h"
+#include "preview/text/text_encoding.h"
 #include "workbook_fixtures.h"
 
 namespace quorin::preview {

@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "preview/area_scale.h"
-#include "preview/image_decode.h"
+#include "preview/raster/area_scale.h"
+#include "preview/raster/image_decode.h"
 #include "preview/picture_fixtures.h"
-#include "preview/straight_alpha.h"
+#include "preview/raster/straight_alpha.h"
 #include "support/temp_dir.h"
 
 namespace quorin::preview {

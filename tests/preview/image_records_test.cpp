@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_hash.h"
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 
 namespace quorin::preview {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "preview/decode_scheduler.h"
-#include "preview/image_records.h"
-#include "preview/key_owners.h"
-#include "preview/text_sheet_records.h"
+#include "preview/requests/decode_scheduler.h"
+#include "preview/requests/image_records.h"
+#include "preview/requests/key_owners.h"
+#include "preview/text/text_sheet_records.h"
 
 namespace quorin::preview {
 namespace {

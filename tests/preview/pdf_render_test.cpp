@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "preview/decode_threads.h"
-#include "preview/pdf_render.h"
+#include "preview/requests/decode_threads.h"
+#include "preview/raster/pdf_render.h"
 #include "preview/picture_fixtures.h"
 #include "support/temp_dir.h"
 

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixtures.h"
-#include "preview/area_scale.h"
-#include "preview/image_decode.h"
-#include "preview/raster_decoders.h"
-#include "preview/row_area_reducer.h"
+#include "preview/raster/area_scale.h"
+#include "preview/raster/image_decode.h"
+#include "preview/raster/raster_decoders.h"
+#include "preview/raster/row_area_reducer.h"
 
 namespace quorin::preview {
 namespace {

@@ -1,4 +1,4 @@
-#include "preview/sheet_cell_text.h"
+#include "preview/sheets/sheet_cell_text.h"
 
 #include <cmath>
 #include <limits>

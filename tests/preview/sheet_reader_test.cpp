@@ -1,4 +1,4 @@
-#include "preview/sheet_reader.h"
+#include "preview/sheets/sheet_reader.h"
 
 #include <cstring>
 #include <filesystem>
@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "base/read_whole_file.h"
-#include "preview/sheet_cache.h"
-#include "preview/sheet_cell_text.h"
-#include "preview/sheet_preview_wire.h"
-#include "preview/xls_bool_cells.h"
+#include "preview/sheets/sheet_cache.h"
+#include "preview/sheets/sheet_cell_text.h"
+#include "preview/sheets/sheet_preview_wire.h"
+#include "preview/sheets/xls_bool_cells.h"
 #include "support/temp_dir.h"
 #include "workbook_fixtures.h"
 

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixtures.h"
-#include "preview/decode_threads.h"
-#include "preview/file_kinds.h"
-#include "preview/regular_file.h"
+#include "preview/requests/decode_threads.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/regular_file.h"
 #include "support/temp_dir.h"
 
 namespace quorin::preview {

@@ -2,9 +2,9 @@
 
 #include <zlib.h>
 
-#include "preview/bounded_read.h"
+#include "preview/requests/bounded_read.h"
 #include "preview/picture_fixtures.h"
-#include "preview/svg_render.h"
+#include "preview/raster/svg_render.h"
 
 namespace quorin::preview {
 namespace {

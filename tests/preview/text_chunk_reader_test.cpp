@@ -1,4 +1,4 @@
-#include "preview/text_chunk_reader.h"
+#include "preview/text/text_chunk_reader.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "preview/text_preview_cache.h"
+#include "preview/text/text_preview_cache.h"
 
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "preview/text_view_rows.h"
+#include "preview/text/text_view_rows.h"
 
 namespace quorin::preview {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/log.h"
-#include "ops/paste_job.h"
+#include "ops/transfer/paste_job.h"
 #include "ui/window/drag/drag_in.h"
 #include "ui/window/ui_state.h"
 

@@ -13,7 +13,7 @@
 #include "store/settings/display_scale.h"
 #include "base/log.h"
 #include "fs/locations/location.h"
-#include "ops/paste_job.h"
+#include "ops/transfer/paste_job.h"
 #include "ui/window/drag/file_drop.h"
 #include "ui/window/pane_geometry.h"
 

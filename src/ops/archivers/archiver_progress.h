@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 #include "platform/process/piped_process.h"
 
 namespace quorin::ops {

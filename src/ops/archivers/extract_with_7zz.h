@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ops/archivers/external_archiver.h"
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 
 namespace quorin::ops {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ops/commands/command_start.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "platform/process/process.h"
 #include "store/activity/activity_entry.h"
 

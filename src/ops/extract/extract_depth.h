@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 
 namespace quorin::ops {
 

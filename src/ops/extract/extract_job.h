@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "ops/extract/extract_target.h"
-#include "ops/file_job.h"
-#include "ops/transfer_target.h"
+#include "ops/jobs/file_job.h"
+#include "ops/transfer/transfer_target.h"
 #include "store/activity/activity_entry.h"
 
 namespace quorin::ops {

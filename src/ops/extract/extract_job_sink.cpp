@@ -10,9 +10,9 @@
 #include "fs/archives/sanitize_entry_path.h"
 #include "fs/rows/time_texts.h"
 #include "ops/extract/extract_depth.h"
-#include "ops/open_folder_at.h"
-#include "ops/place_file.h"
-#include "ops/transfer_one.h"
+#include "ops/items/open_folder_at.h"
+#include "ops/transfer/place_file.h"
+#include "ops/transfer/transfer_one.h"
 
 namespace quorin::ops {
 namespace {

@@ -11,7 +11,7 @@
 #include <sys/types.h>
 
 #include "fs/archives/archive_entry_sink.h"
-#include "ops/transfer_target.h"
+#include "ops/transfer/transfer_target.h"
 #include "base/unique_fd.h"
 #include "store/activity/activity_entry.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/unique_fd.h"
-#include "ops/failure_reason.h"
-#include "ops/folder_names.h"
-#include "ops/open_folder_at.h"
+#include "ops/jobs/failure_reason.h"
+#include "ops/items/folder_names.h"
+#include "ops/items/open_folder_at.h"
 
 namespace quorin::ops {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/named_thread.h"
 #include "fs/locations/volume_roots.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "platform/process/process.h"
 
 namespace quorin::ops {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/named_thread.h"
-#include "ops/ui_wake.h"
+#include "ops/jobs/ui_wake.h"
 
 namespace quorin::ops {
 

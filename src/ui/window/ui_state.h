@@ -14,7 +14,7 @@
 #include "ui/kit/labels/tab_label.h"
 #include "fs/watch/dir_watcher.h"
 #include "fs/watch/folder_images.h"
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "store/settings/columns_book.h"
 #include "text/font_context.h"
 #include "ui/chrome/activity/activity_panel.h"

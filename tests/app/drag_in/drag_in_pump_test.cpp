@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/activity_notice.h"
-#include "ops/file_job_list.h"
-#include "ops/undo_stack.h"
+#include "ops/jobs/activity_notice.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/undo/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "support/temp_dir.h"
 

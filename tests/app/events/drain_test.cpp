@@ -3,7 +3,7 @@
 #include "app/app_command.h"
 #include "app/fake_window_system.h"
 #include "fs/english_texts.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "store/settings/settings_reset.h"
 #include "store/themes/theme_settings.h"
 #include "ui/kit/paint/relayout_requests.h"

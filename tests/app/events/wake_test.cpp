@@ -7,8 +7,8 @@
 #include "app/events/wake.h"
 #include "app/fake_window_system.h"
 #include "i18n/language.h"
-#include "ops/activity_notice.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/activity_notice.h"
+#include "ops/jobs/file_job_list.h"
 
 namespace quorin::app {
 namespace {

@@ -10,9 +10,9 @@
 #include "fs/archives/archive_listing.h"
 #include "fs/archives/archive_passwords.h"
 #include "ops/extract/extract_job_sink.h"
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 #include "ops/ops_fixture.h"
-#include "ops/remove_path.h"
+#include "ops/transfer/remove_path.h"
 #include "support/archive_maker.h"
 #include "support/env_guard.h"
 

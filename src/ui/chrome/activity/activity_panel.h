@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/chrome/activity/activity_rows.h"

@@ -6,7 +6,7 @@
 #include "fs/rows/time_texts.h"
 #include "fs/rows/unicode_lower.h"
 #include "i18n/text_lookup.h"
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 #include "store/activity/activity_entry_places.h"
 #include "ui/chrome/activity/activity_entry_text.h"
 

@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "fs/locations/location.h"
 #include "i18n/text_lookup.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/layouts/shared_layouts.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 
 namespace quorin::ui {
 

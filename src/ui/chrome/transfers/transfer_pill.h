@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 

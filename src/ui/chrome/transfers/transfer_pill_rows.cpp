@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 
 namespace quorin::ui {
 

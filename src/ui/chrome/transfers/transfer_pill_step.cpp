@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "ui/kit/paint/animation.h"
 #include "ui/chrome/transfers/transfer_pill_rows.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 
 namespace quorin::ui {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "preview/text_preview.h"
-#include "preview/text_view_rows.h"
+#include "preview/text/text_preview.h"
+#include "preview/text/text_view_rows.h"
 #include "text/text_layout.h"
 
 namespace quorin::ui {

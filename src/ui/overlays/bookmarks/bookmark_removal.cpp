@@ -1,7 +1,7 @@
 #include "ui/overlays/bookmarks/bookmark_removal.h"
 
 #include "fs/locations/location.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "ops/conflict_question.h"
-#include "ops/file_job.h"
+#include "ops/jobs/conflict_question.h"
+#include "ops/jobs/file_job.h"
 #include "text/text_layout.h"
 #include "ui/kit/geometry/rect.h"
 

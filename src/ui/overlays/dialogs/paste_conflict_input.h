@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "ops/conflict_question.h"
-#include "ops/file_job.h"
+#include "ops/jobs/conflict_question.h"
+#include "ops/jobs/file_job.h"
 #include "platform/window/key_input.h"
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "i18n/text_id.h"
-#include "ops/conflict_question.h"
+#include "ops/jobs/conflict_question.h"
 #include "ui/overlays/dialogs/paste_conflict_dialog.h"
 
 namespace quorin::text {

@@ -7,7 +7,7 @@
 #include "fs/listing/hidden_rules.h"
 #include "fs/locations/volume_roots.h"
 #include "fs/tabs/navigation.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/config/path_lists.h"
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"

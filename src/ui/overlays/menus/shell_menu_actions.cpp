@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
-#include "ops/copy_item.h"
-#include "ops/file_job_list.h"
+#include "ops/transfer/copy_item.h"
+#include "ops/jobs/file_job_list.h"
 
 namespace quorin::ui {
 namespace {

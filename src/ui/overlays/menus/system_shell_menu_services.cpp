@@ -2,10 +2,10 @@
 
 #include "file_clipboard/file_clipboard.h"
 #include "i18n/text_accessors.h"
-#include "ops/file_job_list.h"
-#include "ops/new_folder.h"
-#include "ops/paste_job.h"
-#include "ops/trash_job.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/items/new_folder.h"
+#include "ops/transfer/paste_job.h"
+#include "ops/trash/trash_job.h"
 #include "ui/overlays/menus/shell_menu_services.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "ops/ui_wake.h"
+#include "ops/jobs/ui_wake.h"
 #include "ui/overlays/palette/staged_update.h"
 
 namespace quorin::ui {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/labels/shared_labels.h"

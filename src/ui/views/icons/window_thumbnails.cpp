@@ -1,8 +1,8 @@
 #include "ui/views/icons/window_thumbnails.h"
 
-#include "preview/file_kinds.h"
-#include "preview/key_owners.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 
 #include "fs/listing/icon_key.h"
 #include "ui/views/panes/tab.h"
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "ui/views/icons/icon_cells.h"
 
 namespace quorin::ui {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "gpu/icon_atlas.h"
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/kit/input/drag_capture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "preview/sheet_cache.h"
-#include "preview/text_preview_cache.h"
+#include "preview/sheets/sheet_cache.h"
+#include "preview/text/text_preview_cache.h"
 #include "ui/views/preview/preview_selections.h"
 
 namespace quorin::ui {

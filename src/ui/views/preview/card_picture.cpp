@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "preview/file_kinds.h"
-#include "preview/image_records.h"
-#include "preview/key_owners.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/image_records.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
 #include "ui/views/gallery/gallery_position.h"
 
 namespace quorin::ui {

@@ -1,6 +1,6 @@
 #include "ui/views/preview/cell_reference.h"
 
-#include "preview/sheet_cell_text.h"
+#include "preview/sheets/sheet_cell_text.h"
 
 namespace quorin::ui {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "preview/file_kinds.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane_header_metrics.h"

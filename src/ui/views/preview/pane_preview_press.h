@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/labels/shared_labels.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "preview/file_kinds.h"
+#include "preview/requests/file_kinds.h"
 
 namespace quorin::ui {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/views/panes/tab.h"
-#include "preview/sheet_preview.h"
+#include "preview/sheets/sheet_preview.h"
 #include "ui/views/panes/pane_node.h"
 
 namespace quorin::ui {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "preview/file_kinds.h"
+#include "preview/requests/file_kinds.h"
 
 namespace quorin::ui {
 

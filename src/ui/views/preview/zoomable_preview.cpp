@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"

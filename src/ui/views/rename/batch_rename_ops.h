@@ -8,7 +8,7 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
-#include "ops/batch_rename_plan.h"
+#include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_session.h"
 

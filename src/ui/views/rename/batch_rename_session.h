@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ops/batch_rename_plan.h"
+#include "ops/naming/batch_rename_plan.h"
 #include "text/editing/text_field.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "text/text_layout.h"

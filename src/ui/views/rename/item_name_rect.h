@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "preview/preview_state.h"
+#include "preview/requests/preview_state.h"
 #include "text/font_context.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/panes/pane.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ops/undo_stack.h"
+#include "ops/undo/undo_stack.h"
 #include "store/keys/key_map.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/views/panes/pane.h"

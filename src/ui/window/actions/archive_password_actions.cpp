@@ -9,7 +9,7 @@
 #include "ops/archivers/find_archiver.h"
 #include "ops/archivers/list_with_7zz.h"
 #include "ops/extract/extract_job.h"
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/window/actions/archive_password_browse.h"
 #include "ui/window/actions/pdf_password_actions.h"

@@ -4,7 +4,7 @@
 #include "fs/archives/archive_passwords.h"
 #include "fs/locations/location.h"
 #include "ops/archivers/check_archive_password.h"
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 #include "ui/window/actions/archive_password_actions.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/overlays/palette/palette_state.h"

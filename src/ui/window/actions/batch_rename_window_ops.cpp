@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fs/tabs/selection.h"
-#include "ops/rename_items.h"
+#include "ops/naming/rename_items.h"
 #include "ui/views/panes/pane.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/ui_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/views/panes/tab_context.h"
-#include "ops/batch_rename_plan.h"
+#include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/rename/batch_rename_ops.h"
 

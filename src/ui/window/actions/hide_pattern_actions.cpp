@@ -10,7 +10,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/settings/hide_rules.h"
 #include "store/settings/settings_signals.h"
 #include "text/shape_text.h"

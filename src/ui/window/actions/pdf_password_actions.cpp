@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "fs/locations/path_hash.h"
-#include "preview/file_kinds.h"
+#include "preview/requests/file_kinds.h"
 #include "ui/window/actions/archive_password_actions.h"
 #include "ui/views/panes/pane.h"
 #include "ui/window/ui_state.h"

@@ -6,7 +6,7 @@
 #include "file_clipboard/file_clipboard.h"
 #include "fs/locations/location.h"
 #include "fs/locations/volume_roots.h"
-#include "ops/undo_stack.h"
+#include "ops/undo/undo_stack.h"
 #include "ui/views/panes/pane.h"
 
 namespace quorin::ui {

@@ -6,7 +6,7 @@
 #include "ui/views/panes/tab_title.h"
 #include "ui/views/terminal/terminal_run.h"
 #include "ui/views/terminal/terminal_tab.h"
-#include "ops/ui_wake.h"
+#include "ops/jobs/ui_wake.h"
 #include "platform/transfer/pasteboard.h"
 #include "term/terminal_selection.h"
 #include "ui/views/panes/pane.h"

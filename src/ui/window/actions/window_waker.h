@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ops/file_job.h"
+#include "ops/jobs/file_job.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

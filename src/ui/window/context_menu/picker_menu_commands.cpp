@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "i18n/text_lookup.h"
-#include "ops/new_folder.h"
+#include "ops/items/new_folder.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/actions/created_item.h"
 #include "ui/window/actions/file_job_starters.h"

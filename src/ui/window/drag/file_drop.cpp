@@ -18,7 +18,7 @@
 #include "ui/window/drag/file_drop_marks.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_drop.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
-#include "ops/tag_toggle.h"
+#include "ops/items/tag_toggle.h"
 #include "ui/chrome/sidebar/sidebar_panels.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/drag/pin_paths.h"

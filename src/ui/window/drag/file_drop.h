@@ -10,7 +10,7 @@
 
 #include "ui/views/panes/tab_context.h"
 #include "ui/kit/labels/tab_label.h"
-#include "ops/paste_job.h"
+#include "ops/transfer/paste_job.h"
 #include "ui/window/drag/drag_in_state.h"
 #include "ui/kit/input/drag_capture.h"
 

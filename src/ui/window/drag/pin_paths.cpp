@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "i18n/text_lookup.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/settings/settings_signals.h"
 #include "ui/window/ui_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ops/batch_rename_plan.h"
+#include "ops/naming/batch_rename_plan.h"
 #include "text/font_context.h"
 #include "ui/views/panes/pane_layout.h"
 

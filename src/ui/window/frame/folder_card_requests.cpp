@@ -7,9 +7,9 @@
 
 #include "fs/tabs/selection.h"
 #include "fs/watch/dir_watcher.h"
-#include "preview/decode_scheduler.h"
-#include "preview/file_kinds.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/decode_scheduler.h"
+#include "preview/requests/file_kinds.h"
+#include "preview/requests/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/view_levels.h"
 #include "ui/views/gallery/gallery_position.h"

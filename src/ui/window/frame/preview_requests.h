@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "preview/preview_request.h"
+#include "preview/requests/preview_request.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/ui_state.h"

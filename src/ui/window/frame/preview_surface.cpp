@@ -5,8 +5,8 @@
 
 #include "gpu/icon_crop.h"
 #include "plugins/texture_releases.h"
-#include "preview/image_records.h"
-#include "preview/text_sheet_records.h"
+#include "preview/requests/image_records.h"
+#include "preview/text/text_sheet_records.h"
 #include "ui/window/frame/folder_card_requests.h"
 #include "ui/window/frame/preview_requests.h"
 #include "ui/window/frame/preview_view_steps.h"

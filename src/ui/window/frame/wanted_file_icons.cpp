@@ -5,7 +5,7 @@
 
 #include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_position.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/preview_keys.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/views/panes/pane_header_metrics.h"

@@ -1,6 +1,6 @@
 #include "ui/window/frame/window_relayout.h"
 
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 #include "text/shape_text.h"
 #include "text/ui_fonts.h"
 #include "ui/chrome/activity/activity_panel_prep.h"

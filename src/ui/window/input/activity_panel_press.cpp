@@ -1,6 +1,6 @@
 #include "ui/window/input/activity_panel_press.h"
 
-#include "ops/undo_stack.h"
+#include "ops/undo/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "ui/chrome/activity/activity_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"

@@ -3,7 +3,7 @@
 #include "fs/locations/location.h"
 #include "fs/rows/entry_filter.h"
 #include "fs/tree/dir_tree.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/bookmarks/shared_bookmarks.h"
 #include "store/config/path_lists.h"
 #include "store/settings/setting_path.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "ops/retry_slot.h"
+#include "ops/jobs/retry_slot.h"
 #include "ui/window/intake/notice_toast.h"
 #include "ui/window/intake/paste_completions.h"
 

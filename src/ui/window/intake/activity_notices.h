@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ops/activity_notice.h"
+#include "ops/jobs/activity_notice.h"
 #include "ui/window/ui_state.h"
 
 namespace quorin::ui {

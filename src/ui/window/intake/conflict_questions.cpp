@@ -1,6 +1,6 @@
 #include "ui/window/intake/conflict_questions.h"
 
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "ui/overlays/dialogs/paste_conflict_input.h"
 
 namespace quorin::ui {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "ui/chrome/tabs/pane_reloads.h"
 #include "ui/window/frame/tab_changes.h"
 

@@ -4,7 +4,7 @@
 #include "i18n/placeholders.h"
 #include "i18n/plural.h"
 #include "i18n/text_lookup.h"
-#include "ops/failure_reason.h"
+#include "ops/jobs/failure_reason.h"
 #include "store/page_reset/settings_page.h"
 #include "store/page_reset/settings_reset_slot.h"
 

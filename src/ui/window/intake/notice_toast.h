@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ops/activity_notice.h"
+#include "ops/jobs/activity_notice.h"
 #include "ui/overlays/palette/update_hint.h"
 #include "ui/overlays/toasts/toast.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "ops/finished_transfers.h"
+#include "ops/jobs/finished_transfers.h"
 #include "ui/overlays/toasts/toast.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/ui_state.h"

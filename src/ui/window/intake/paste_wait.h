@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ops/finished_transfers.h"
+#include "ops/jobs/finished_transfers.h"
 
 namespace quorin::ui {
 

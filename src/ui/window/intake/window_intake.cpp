@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fs/archives/archive_passwords.h"
-#include "preview/image_records.h"
-#include "preview/text_sheet_records.h"
+#include "preview/requests/image_records.h"
+#include "preview/text/text_sheet_records.h"
 #include "ui/window/actions/pdf_password_actions.h"
 #include "ui/overlays/menus/context_menu_open.h"
 #include "ui/chrome/tabs/archive_tab_relist.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "fs/locations/volume_kind.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "platform/desktop/open_with_default_app.h"
 #include "text/shape_text.h"
 #include "store/app_data.h"

@@ -4,7 +4,7 @@
 
 #include "fs/search/index_availability.h"
 #include "i18n/text_lookup.h"
-#include "ops/record_activity.h"
+#include "ops/jobs/record_activity.h"
 #include "store/recents/recent_folders.h"
 #include "store/settings/settings_signals.h"
 #include "store/settings/settings_table.h"

@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "ops/undo_stack.h"
+#include "ops/undo/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "store/settings/settings_table.h"
 #include "support/ui_window_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "ui/chrome/transfers/transfer_pill_hit.h"
 #include "ui/chrome/transfers/transfer_pill_press.h"
 

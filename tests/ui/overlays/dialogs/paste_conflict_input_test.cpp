@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/english_texts.h"
-#include "ops/job_question.h"
+#include "ops/jobs/job_question.h"
 #include "text/pinned_fonts.h"
 #include "ui/overlays/dialogs/modal_geometry.h"
 #include "ui/overlays/dialogs/paste_conflict_texts.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/tabs/view_mode_switch.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/preview_keys.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"

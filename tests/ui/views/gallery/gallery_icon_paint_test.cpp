@@ -8,7 +8,7 @@
 #include "ui/views/panes/shaped_row.h"
 #include "fs/tabs/view_mode_switch.h"
 #include "gpu/icon_atlas.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/preview_keys.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"

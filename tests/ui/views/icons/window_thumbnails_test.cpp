@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "preview/key_owners.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
 #include "ui/views/icons/window_thumbnails.h"
 
 namespace quorin::ui {

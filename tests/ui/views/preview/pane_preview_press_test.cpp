@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "ui/views/gallery/gallery_position.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/preview_keys.h"
 #include "support/ui_window_fixture.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/views/panes/info_panel_rects.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ops/sibling_name.h"
+#include "ops/naming/sibling_name.h"
 #include "support/temp_dir.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"

@@ -18,7 +18,7 @@
 #include "fs/tabs/navigation.h"
 #include "ops/archivers/find_archiver.h"
 #include "ops/archivers/sealed_seven_zip_listing.h"
-#include "ops/file_job_list.h"
+#include "ops/jobs/file_job_list.h"
 #include "platform/process/process.h"
 #include "support/archive_maker.h"
 #include "support/ui_window_fixture.h"

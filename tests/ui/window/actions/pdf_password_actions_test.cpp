@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fs/locations/path_hash.h"
-#include "preview/image_records.h"
+#include "preview/requests/image_records.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "ui/window/actions/archive_password_actions.h"

@@ -8,9 +8,9 @@
 
 #include "file_clipboard/file_clipboard.h"
 #include "ui/views/panes/row_shaping.h"
-#include "ops/file_job.h"
-#include "ops/file_job_list.h"
-#include "ops/undo_stack.h"
+#include "ops/jobs/file_job.h"
+#include "ops/jobs/file_job_list.h"
+#include "ops/undo/undo_stack.h"
 #include "store/activity/activity_log.h"
 #include "store/commands/shared_commands.h"
 #include "store/settings/settings_table.h"

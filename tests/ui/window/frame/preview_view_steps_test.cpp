@@ -8,8 +8,8 @@
 
 #include "fs/rows/view_rows.h"
 #include "fs/tabs/file_tab_build.h"
-#include "preview/key_owners.h"
-#include "preview/preview_keys.h"
+#include "preview/requests/key_owners.h"
+#include "preview/requests/preview_keys.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
 #include "store/settings/view_levels.h"

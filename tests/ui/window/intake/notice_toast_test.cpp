@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "i18n/language.h"
-#include "ops/activity_notice.h"
-#include "ops/retry_slot.h"
+#include "ops/jobs/activity_notice.h"
+#include "ops/jobs/retry_slot.h"
 #include "ui/window/intake/activity_notices.h"
 #include "ui/window/intake/notice_toast.h"
 
