@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "gpu/icon_atlas.h"
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/kit/input/drag_capture.h"
@@ -32,7 +32,8 @@ struct ViewPaintFacts {
   const InlineRename* rename = nullptr;
   // The batch-rename bar open on this pane's shown tab; none otherwise.
   const BatchRenameSession* batch = nullptr;
-  const preview::PreviewState& previews;
+  // What the window holds decoded, as the frame looks it up.
+  const PreviewLookup& previews;
   const DragCapture& capture;
   // The terminal pane whose restart button the pointer is over.
   std::optional<std::uint32_t> terminal_restart_hover;

@@ -153,7 +153,7 @@ void panes_paint_chrome(FrameRun& run) {
     }
     // The press code tests the strip against the same insets.
     const TabStripInsets insets = pane_strip_insets(layout, r, frame.surface_width);
-    const ViewPaintFacts view = view_paint_facts(run.ui, *pane);
+    const ViewPaintFacts view = view_paint_facts(run.ui, *pane, run.previews);
     draw_pane_chrome(PaneChromeContext{.rect = r,
                                        .surface_width = frame.surface_width,
                                        .surface_height = frame.surface_height,

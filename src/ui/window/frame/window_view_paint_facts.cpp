@@ -5,7 +5,7 @@
 
 namespace quorin::ui {
 
-ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane) {
+ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane, const PreviewLookup& previews) {
   const bool focused = ui.focused_pane_id == pane.id;
   return ViewPaintFacts{.focused = focused,
                         .labels = ui.shared_labels,
@@ -15,7 +15,7 @@ ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane) {
                         .utc_offset = ui.frame.utc_offset,
                         .rename = focused && ui.inline_rename ? &*ui.inline_rename : nullptr,
                         .batch = batch_rename_on(ui.batch_rename, pane),
-                        .previews = ui.preview,
+                        .previews = previews,
                         .capture = ui.pointer.capture,
                         .terminal_restart_hover = ui.hover.terminal_restart,
                         .pointer_x = static_cast<float>(ui.pointer_x),
