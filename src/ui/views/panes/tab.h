@@ -145,6 +145,18 @@ struct Tab : fs::FileTab {
   float preview_pan_y = 0.0F;
   float preview_rotation = 0.0F;
   std::uint16_t current_page = 0;
+  // How a paged preview lays its pages out (0 one page, 1 a continuous
+  // strip, 2 two pages side by side) and how far the strip is scrolled.
+  std::uint8_t page_layout = 0;
+  float page_scroll = 0.0F;
+  // A zoom step's short swell (pictures draw at zoom x (1 + 0.04 x bump)),
+  // how far the full picture has faded in over its thumbnail, how long the
+  // shown item has waited for its preview (seconds) and the loading
+  // spinner's angle (radians).
+  float zoom_bump = 0.0F;
+  float image_fade = 1.0F;
+  float pending_seconds = 0.0F;
+  float spinner_phase = 0.0F;
   std::map<std::string, float, std::less<>> item_zooms;
   std::map<std::string, float, std::less<>> item_rotations;
 

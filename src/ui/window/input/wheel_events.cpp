@@ -116,7 +116,7 @@ class WindowWheelServices : public WheelServices {
     Tab& tab = active_tab(*p->pane);
     const std::int64_t page = std::max<std::int64_t>(std::int64_t{tab.current_page} - notches(), 0);
     const std::uint16_t before = tab.current_page;
-    set_current_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
+    set_preview_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
     if (tab.current_page != before) repaint();
     return true;
   }
