@@ -26,6 +26,7 @@
 #include "ui/views/panes/tab_note.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/views/panes/welcome_hints.h"
+#include "ui/views/preview/shaped_text_key.h"
 #include "ui/views/terminal/terminal_session.h"
 
 namespace quorin::ui {
@@ -157,6 +158,17 @@ struct Tab : fs::FileTab {
   float image_fade = 1.0F;
   float pending_seconds = 0.0F;
   float spinner_phase = 0.0F;
+  // The shown item those waits and fades belong to; another item starts
+  // them over.
+  std::string preview_wait_item;
+  // How far the card's button row has slid out of its toggle (0..1).
+  float toolbar_reveal = 0.0F;
+  // The info panel's message as last shaped, and the one its painter asked
+  // for since: painters only read shaped text, so a new message is handed
+  // to the frame's shaping pass and shows one frame later. The painter of
+  // a const tab writes the request, hence mutable.
+  std::optional<ShapedStatusMessage> status_message;
+  mutable std::optional<PendingStatusText> pending_status_text;
   std::map<std::string, float, std::less<>> item_zooms;
   std::map<std::string, float, std::less<>> item_rotations;
 
