@@ -48,10 +48,7 @@ struct Panel {
   TabLabel modified{.text = "today", .layout = std::make_shared<text::TextLayout>(fixed_label(30, 203))};
 
   gpu::FrameLayers paint(const std::string& path, const Rect& panel, bool divider = false) {
-    gpu::FrameLayers frame;
-    frame.surface_width = 4000;
-    frame.surface_height = 4000;
-    for (auto& l : frame.layers) l = gpu::new_draw_list(gpu::ClipRect{0, 0, 4000, 4000});
+    gpu::FrameLayers frame{4000, 4000};
     const InfoPanelWindow window{.labels = labels, .icons = icons, .lookup = t.lookup, .font_size = 10};
     const InfoPanelItem item{.path = path, .key_path = path, .name = &name, .type = &type, .size = &size,
                              .modified = &modified};
@@ -89,7 +86,7 @@ TEST(InfoPanel, ContentKeeps96PxAndTheLabelLine) {
   const float top = std::round(info_label_top(content).baseline + 10);
   EXPECT_EQ(suggestion_button_rect(content, 20), (Rect{114, top, 72, 26}));
   EXPECT_EQ(suggestion_button_rect(content, 100)->width, 128.0F);
-  EXPECT_FALSE(suggestion_button_rect(Rect{0, 0, 300, top + 25}, 20));
+  EXPECT_FALSE(suggestion_button_rect(Rect{0, 0, 300, 100}, 20));  // its label line moves up with it
 }
 
 TEST(InfoPanel, APhotoIsDrawnFittedWithItsToolbar) {
@@ -157,7 +154,7 @@ TEST(InfoPanel, AFailureMessageAppearsOneFrameLateAndOnlyWhereItFits) {
 
 TEST(InfoPanel, DetailsLosePairsFromTheBottomAndTheDividerIsOnlyAsked) {
   Panel p;
-  p.tab.info_strip_height = 40.0F;
+  p.tab.info_strip_height = 300.0F;
   const auto pairs_in = [&](float height) {
     const auto ids = glyph_ids(p.paint("/d/blob.unknownkind", Rect{0, 0, 300, height}).layers[0]);
     return std::array<bool, 3>{has(ids, 111), has(ids, 114), has(ids, 110)};
