@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <thread>
@@ -23,17 +23,6 @@ using quorin::testing::TempDir;
 bool photo_red(unsigned long pixel) {
   const unsigned long r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
   return r > 180 && g < 80 && b < 80;
-}
-
-// The window's width and height as the X server has them.
-std::pair<int, int> window_size(const std::string& window) {
-  std::istringstream lines(quorin::testing::xdotool({"getwindowgeometry", "--shell", window}).out);
-  int width = 0, height = 0;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
-    if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
-  }
-  return {width, height};
 }
 
 // Red pixels over the body of the pane right of the open sidebar.
@@ -65,7 +54,9 @@ TEST(InfoPanelWindow, ThePanelShowsTheSelectedPhoto) {
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   quorin::testing::WindowPicture picture(window);
   picture.settled();
-  const std::pair<int, int> size = window_size(window);
+  const std::optional<std::pair<int, int>> measured = quorin::testing::window_size(window);
+  ASSERT_TRUE(measured);
+  const std::pair<int, int> size = *measured;
   ASSERT_GT(size.first, quorin::testing::kSidebarRoom + 100);
   EXPECT_EQ(red_pixels(picture, size), 0U) << "red before the panel opened";
 
