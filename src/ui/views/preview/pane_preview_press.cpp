@@ -47,7 +47,7 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
                           .media = nullptr,
                           .display_scale = store::effective_ui_scale(),
                           .time_label_width = time_label_width(window.labels),
-                          .strip_reveal = 0.0F,
+                          .strip_reveal = tab.toolbar_reveal,
                           .decoded_preview_shown = false,
                           .volume = store::preview_volume(),
                           .muted = store::preview_muted()};

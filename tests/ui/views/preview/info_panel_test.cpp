@@ -10,6 +10,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/card_palette.h"
 #include "ui/views/preview/card_test_support.h"
 #include "ui/views/preview/info_panel_geometry.h"
@@ -210,6 +211,21 @@ TEST(PreviewWaits, TheWaitStartsOverWithTheItemAndTheFadeFollowsThePicture) {
   step_preview_waits(tab, std::optional<std::string>("/d/b.png"), t.lookup, 0.1F);
   EXPECT_EQ(tab.image_fade, 0.0F);
   EXPECT_EQ(tab.pending_seconds, 0.0F);
+}
+
+TEST(PreviewWaits, TheToolbarSlidesOutUnderThePointerOnly) {
+  Tab tab;
+  const Rect card{0, 0, 400, 300};
+  const Rect toggle = media_bar_layout(card)[4];
+  const auto settle = [&](const std::optional<Rect>& on, float x, float y) {
+    for (int i = 0; i < 60; ++i) step_toolbar_reveal(tab, on, x, y, 1.0F / 30.0F);
+    return tab.toolbar_reveal;
+  };
+  EXPECT_EQ(settle(card, toggle.x + 5, toggle.y + 5), 1.0F);
+  // Out, the whole row keeps it out; off the row it slides back.
+  EXPECT_EQ(settle(card, media_bar_layout(card)[0].x + 5, toggle.y + 5), 1.0F);
+  EXPECT_EQ(settle(card, 10, 10), 0.0F);
+  EXPECT_EQ(settle(std::nullopt, toggle.x + 5, toggle.y + 5), 0.0F);
 }
 
 }  // namespace
