@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_goals.h"
+#include "median_time.h"
 #include "ui/views/layouts/grid_layout.h"
 #include "ui/views/panes/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
@@ -69,14 +70,7 @@ double median_compose_us(std::size_t count) {
   auto fonts = text::FontContext::create();
   if (!fonts) return 0.0;
   IconsFrame frame(std::move(*fonts), count);
-  std::vector<double> times;
-  for (int i = 0; i < 200; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    frame.compose();
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
-  return times[times.size() / 2];
+  return bench::median_us(200, [&] { frame.compose(); });
 }
 
 void BM_IconsViewFrames(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_group_badge.h"
 #include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_position.h"
@@ -23,6 +24,7 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls_paint.h"
 #include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/gallery/strip_separators.h"
 #include "ui/views/icons/item_picture.h"
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/shaped_row.h"
@@ -97,7 +99,7 @@ std::optional<ReadyThumbnail> gallery_thumbnail(const GalleryPaint& g, std::size
 }
 
 float cut_alpha(const GalleryPaint& g, const RowItem& item) {
-  return cut_fade(g.facts.cut_contains, item.dir_entry->path);
+  return cut_item_alpha(g.facts.cut_contains, item.dir_entry->path);
 }
 
 gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
@@ -162,12 +164,12 @@ void draw_card_picture(const GalleryPaint& g, const CardPicture& picture, const 
   gpu::pop_clip(g.layers, g.layer);
 }
 
-void draw_stage(const GalleryPaint& g, const Rect& stage) {
-  if (!has_size(stage) || g.tab.rows.empty()) return;
+// The current item: its picture, or its icon or tile, and its caption.
+void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
+  if (g.tab.rows.empty()) return;
   const std::size_t row = ui::gallery_row(g.tab);
   const std::optional<RowItem> item = row_item(g.tab, row);
   if (!item) return;
-  gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
   const float fade = cut_alpha(g, *item);
   const bool folder = item->dir_entry->is_folder;
   const std::optional<CardPicture> picture =
@@ -191,6 +193,14 @@ void draw_stage(const GalleryPaint& g, const Rect& stage) {
     const float room = std::max(stage.width - 32.0F, 0.0F);
     draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
   }
+}
+
+void draw_stage(const GalleryPaint& g, const Rect& stage) {
+  if (!has_size(stage)) return;
+  gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
+  draw_stage_item(g, stage);
+  const std::size_t row = g.tab.rows.empty() ? 0 : ui::gallery_row(g.tab);
+  draw_gallery_group_badge(g.list(), g.tab, stage, row, g.line, g.facts.labels.ellipsis);
   gpu::pop_clip(g.layers, g.layer);
 }
 
@@ -292,6 +302,9 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   fill_rect(g.list(), p[kDivider], facing_edge(band, tab.gallery_strip_side), 0);
 
   const float position = tab.gallery_index;
+  for (const Rect& line : strip_group_separators(band, vertical, tab.groups, position, font_size)) {
+    fill_rect(g.list(), p[kDivider], line, 1.0F);
+  }
   const StripRange range = strip_visible_range(band, vertical, tab.rows.size(), position, font_size);
   const StripCell cell = strip_cell(band, vertical, font_size);
   const std::size_t current = tab.rows.empty() ? 0 : ui::gallery_row(tab);

@@ -48,7 +48,7 @@ std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
                   .cursor = tab.cursor == entry.path,
                   .hovered = tab.hovered_row == i,
                   .renamed = !a.renaming.empty() && entry.path == a.renaming,
-                  .fade = cut_fade(a.cut, entry.path)};
+                  .fade = cut_item_alpha(a.cut, entry.path)};
 }
 
 std::optional<gpu::Color> cell_fill(const IconCellsArgs& a, const CellItem& item) {
@@ -162,7 +162,7 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
 
 }  // namespace
 
-float cut_fade(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
+float cut_item_alpha(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
 
 ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
   ui::GridPoint o = a.layout.item_origin(i);

@@ -30,7 +30,7 @@ using ThumbnailLookup = std::function<std::optional<ReadyThumbnail>(std::size_t 
 using CutQuery = std::function<bool(std::string_view path)>;
 
 // Cut items are drawn at 40 % of their alpha while a cut is pending.
-float cut_fade(const CutQuery& cut, std::string_view path);
+float cut_item_alpha(const CutQuery& cut, std::string_view path);
 
 // What the icons view hands its cell painters.
 struct IconCellsArgs {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fs/watch/folder_images.h"
 #include "gpu/icon_atlas.h"
 #include "preview/requests/preview_state.h"
 #include "ui/views/rename/batch_rename_session.h"
@@ -38,6 +39,9 @@ struct ViewPaintFacts {
   std::optional<std::uint32_t> terminal_restart_hover;
   float pointer_x = 0.0F;
   float pointer_y = 0.0F;
+  // The pictures the window found inside folders, for their peek tiles;
+  // none: folders show their icons.
+  const fs::FolderImageTable* folder_images = nullptr;
 };
 
 }  // namespace quorin::ui
