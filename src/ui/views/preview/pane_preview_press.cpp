@@ -4,7 +4,6 @@
 #include <string>
 
 #include "preview/requests/file_kinds.h"
-#include "preview/requests/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane_header_metrics.h"
@@ -33,10 +32,8 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-bool decoded_preview_shown(const preview::PreviewState& previews, const Tab& tab, const std::string& item) {
-  const auto& sizes = previews.image_sizes;
-  return sizes.contains(preview::main_preview_key(item)) ||
-         sizes.contains(preview::preview_page_key(item, tab.current_page, preview::is_pdf_file(item)));
+bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const std::string& item) {
+  return previews.preview_image(item) || previews.page_texture(item, tab.current_page);
 }
 
 }  // namespace

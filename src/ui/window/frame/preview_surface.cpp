@@ -12,6 +12,8 @@
 #include "ui/window/frame/preview_view_steps.h"
 #include "ui/window/frame/wanted_file_icons.h"
 #include "ui/window/frame/tab_media_frame.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/views/preview/preview_waits.h"
 
 namespace quorin::ui {
 
@@ -84,6 +86,12 @@ void previews_lay_out(FrameRun& run) {
   });
   renderer.release_playback_textures(plugins::take_texture_releases());
   moving |= render_file_icons(run);
+  // The cards' waits and fades follow what each shown tab's item has ready.
+  walk_panes(ui.pane_root, [&](Pane& pane) {
+    if (pane.tabs.empty()) return;
+    Tab& tab = active_tab(pane);
+    moving |= step_preview_waits(tab, shown_preview_item(ui, tab), run.previews, run.step.dt);
+  });
   run.unsettled |= moving;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "preview/requests/key_owners.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -164,7 +166,9 @@ class PanePreviewPressWindow : public quorin::testing::UiWindowTest {
 
 TEST_F(PanePreviewPressWindow, AZoomedDecodedPictureStartsAPanAndAnUnzoomedOneDoesNot) {
   ASSERT_TRUE(ui::current_item_path(tab()));
-  ui.preview.image_sizes[preview::main_preview_key(*ui::current_item_path(tab()))] = {400, 300};
+  const std::string shown = *ui::current_item_path(tab());
+  ui.preview.image_sizes[preview::main_preview_key(shown)] = {400, 300};
+  preview::set_key_owner(ui.preview, preview::main_preview_key(shown), shown);
   tab().zoom = 1.0F;
   click_middle();
   EXPECT_FALSE(std::holds_alternative<capture::PreviewPan>(ui.pointer.capture)) << "zoom 1 never pans";
