@@ -368,7 +368,7 @@ TEST(WheelWindow, APointerRestingOnAFolderOfPicturesFansThemOut) {
           return front.has_value();
         })) << "the folder's front shows its first picture";
         picture.settled();
-        EXPECT_FALSE(find_colour(picture, greenish, 60, 400, 700)) << "the others wait inside";
+        EXPECT_FALSE(find_colour(picture, greenish, 60, 400, 700).has_value()) << "the others wait inside";
         // Rest on the picture's middle: the fan opens around it.
         const int x = front->first + 20;
         const int y = front->second + 16;

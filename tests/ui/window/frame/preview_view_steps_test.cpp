@@ -58,6 +58,12 @@ class PreviewViewStepsTest : public ::testing::Test {
   Tab& tab() { return active_tab(focused_pane(ui)); }
   PaneLayout layout() { return layout_panes(ui, Rect{0, 0, 800, 600}); }
   TabPreviewMemory& kept() { return memory.tabs[tab().tab_id]; }
+  std::size_t row_of(const std::string& path) {
+    for (std::size_t row = 0; row < tab().rows.size(); ++row) {
+      if (tab().entries[tab().rows[row].entry].path == path) return row;
+    }
+    return tab().rows.size();
+  }
   // The rows the panel shows of a text at scroll 0.
   std::uint64_t visible_rows() {
     const std::optional<PaneViewGeometry> g =
@@ -157,13 +163,8 @@ TEST_F(PreviewViewStepsTest, AHoveredFolderLeadsWithItsCounterWhichTheWheelSteps
   tab().view_mode = fs::ViewMode::Icons;
   tab().icon_level = store::icon_step_for_class(2);
   memory.tabs[tab().tab_id].icon_range = std::pair<std::size_t, std::size_t>{0, tab().rows.size()};
-  std::size_t pics = 0;
-  std::size_t more = 0;
-  for (std::size_t row = 0; row < tab().rows.size(); ++row) {
-    const std::string& path = tab().entries[tab().rows[row].entry].path;
-    if (path == "/d/pics") pics = row;
-    if (path == "/d/more") more = row;
-  }
+  const std::size_t pics = row_of("/d/pics");
+  const std::size_t more = row_of("/d/more");
   const auto card = [&](const std::string& path) {
     for (const FolderCard& c : folder_cards(ui, memory, layout())) {
       if (c.path == path) return c;
@@ -205,13 +206,8 @@ TEST_F(PreviewViewStepsTest, AHoveredFolderLeadsWithItsCounterWhichTheWheelSteps
 
 TEST_F(PreviewViewStepsTest, AFolderUnderThePointerSpreadsWhileItRestsAndClosesOnceLeft) {
   tab().view_mode = fs::ViewMode::Icons;
-  std::size_t pics = 0;
-  std::size_t more = 0;
-  for (std::size_t row = 0; row < tab().rows.size(); ++row) {
-    const std::string& path = tab().entries[tab().rows[row].entry].path;
-    if (path == "/d/pics") pics = row;
-    if (path == "/d/more") more = row;
-  }
+  const std::size_t pics = row_of("/d/pics");
+  const std::size_t more = row_of("/d/more");
   ui.folder_images["/d/pics"] = std::vector<fs::FolderImage>(3);
   ui.folder_images["/d/more"] = std::vector<fs::FolderImage>(1);
   const std::uint32_t pane = focused_pane(ui).id;
@@ -222,7 +218,7 @@ TEST_F(PreviewViewStepsTest, AFolderUnderThePointerSpreadsWhileItRestsAndClosesO
   };
 
   tab().hovered_row = more;
-  EXPECT_EQ(folder_spread_candidate(ui, 2), std::nullopt) << "one picture does not spread";
+  EXPECT_FALSE(folder_spread_candidate(ui, 2).has_value()) << "one picture does not spread";
   tab().hovered_row = pics;
   EXPECT_EQ(folder_spread_candidate(ui, 2), (std::pair<std::uint32_t, std::size_t>{pane, 3}));
   EXPECT_TRUE(frames(1, 0.0F)) << "a first frame moves nothing but asks for the next";
@@ -252,9 +248,9 @@ TEST_F(PreviewViewStepsTest, AFolderUnderThePointerSpreadsWhileItRestsAndClosesO
   tab().view_mode = fs::ViewMode::Details;
   tab().cursor = "/d/pics";
   tab().hovered_row = 0;
-  ASSERT_TRUE(first_peek_folder(ui, 2, true));
+  ASSERT_TRUE(first_peek_folder(ui, 2, true).has_value());
   EXPECT_EQ(first_peek_folder(ui, 2, true)->target, kInfoPanelPeek);
-  EXPECT_FALSE(first_peek_folder(ui, 2, false)) << "the wheel over a list scrolls it";
+  EXPECT_FALSE(first_peek_folder(ui, 2, false).has_value()) << "the wheel over a list scrolls it";
 }
 
 TEST(PeekSpring, LandsWithinItsToleranceAndJumpsOnLongSteps) {
