@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench_goals.h"
+#include "file_view_frame.h"
+#include "median_time.h"
 #include "ui/views/layouts/grid_layout.h"
 #include "ui/views/panes/row_shaping.h"
 #include "fs/tabs/file_tab_build.h"
@@ -31,23 +32,9 @@ using namespace quorin;
 
 constexpr float kW = 1000.0F, kH = 700.0F;
 
-struct IconsFrame {
-  text::FontContext fonts;
-  ui::TabContext ctx;
-  ui::UiState ui = ui::new_ui_state(ctx, "/nowhere", [] {}, kW);
-
-  IconsFrame(text::FontContext f, std::size_t count) : fonts(std::move(f)) {
-    ctx.shape_item_label = [this](std::string_view s, const ui::ItemMetrics& m) {
-      return std::make_shared<const text::TextLayout>(text::shape_text(fonts, s, m.max_width, m.font_size, m.line_height));
-    };
-    std::vector<fs::DirEntry> entries(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      entries[i].name = "entry " + std::to_string(i) + (i % 3 == 0 ? ".png" : ".txt");
-      entries[i].path = "/bench/" + entries[i].name;
-    }
-    ui::Pane& pane = ui::focused_pane(ui);
-    pane.tabs[pane.active] = ui::build_file_tab(ctx, "/bench", std::move(entries));
-    ui::Tab& tab = ui::active_tab(pane);
+struct IconsFrame : bench::FileViewFrame {
+  IconsFrame(text::FontContext f, std::size_t count) : FileViewFrame(std::move(f), count, "entry", 3, kW) {
+    ui::Tab& tab = this->tab();
     tab.view_mode = fs::ViewMode::Icons;
     tab.shown_icon_level = 1.0F;
     const ui::GridLayout layout = ui::grid_layout(tab, kW);
@@ -69,29 +56,12 @@ double median_compose_us(std::size_t count) {
   auto fonts = text::FontContext::create();
   if (!fonts) return 0.0;
   IconsFrame frame(std::move(*fonts), count);
-  std::vector<double> times;
-  for (int i = 0; i < 200; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    frame.compose();
-    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
-  return times[times.size() / 2];
+  return bench::median_us(200, [&] { frame.compose(); });
 }
 
 void BM_IconsViewFrames(benchmark::State& state) {
   store::set_icon_view_levels({16, 64, 128});
-  double small = 0.0;
-  double large = 0.0;
-  for (auto _ : state) {
-    small = median_compose_us(1000);
-    large = median_compose_us(100000);
-  }
-  state.counters["us_1000"] = small;
-  state.counters["us_100000"] = large;
-  state.counters["ratio"] = small > 0.0 ? large / small : 0.0;
-  std::printf("icons view frame: 1,000 entries %.1f us, 100,000 entries %.1f us, ratio %.2f (goal <= 1.2)\n", small,
-              large, small > 0.0 ? large / small : 0.0);
+  bench::time_small_and_large(state, "icons view frame", median_compose_us);
 }
 BENCHMARK(BM_IconsViewFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

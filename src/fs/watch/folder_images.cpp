@@ -126,6 +126,22 @@ void thumb_scan_main(const ThumbRequestChannel& requests, const FolderImagesChan
   }
 }
 
+std::string folder_image_path(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+std::vector<std::string> folder_children_of(const FolderImageTable& table, const std::string& folder) {
+  std::vector<std::string> paths;
+  const auto found = table.find(folder);
+  if (found == table.end()) return paths;
+  paths.reserve(found->second.size());
+  for (const FolderImage& image : found->second) paths.push_back(folder_image_path(folder, image.name));
+  return paths;
+}
+
 bool store_folder_images(FolderImageTable& table, FolderImages result) {
   const auto held = table.find(result.path);
   if (held != table.end() && held->second == result.images) return false;

@@ -80,6 +80,13 @@ void thumb_scan_main(const ThumbRequestChannel& requests, const FolderImagesChan
 // scanned, an empty list for one without images.
 using FolderImageTable = std::unordered_map<std::string, std::vector<FolderImage>>;
 
+// The path of an image listed in a folder.
+std::string folder_image_path(std::string_view folder, std::string_view name);
+
+// The paths of a folder's listed images, in order; empty for a folder not
+// scanned or without images.
+std::vector<std::string> folder_children_of(const FolderImageTable& table, const std::string& folder);
+
 // Stores a result; true when the stored list changed.
 bool store_folder_images(FolderImageTable& table, FolderImages result);
 

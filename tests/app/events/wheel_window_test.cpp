@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/program_window.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 #include "support/xdotool.h"
 
 namespace quorin::app {
@@ -329,6 +331,62 @@ TEST(WheelWindow, TheWheelTurnsTheShownDocumentsPagesAndZoomsTheShownPicture) {
         EXPECT_FALSE(reddish(pixel_at(picture, kStageX, kAboveStageY))) << "zoomed out";
       },
       view_config(picture_home, picture_folder, "gallery"));
+}
+
+// Where a picture of a colour shows in a band of rows (every fourth row,
+// every second pixel): its first point, none when it shows nowhere.
+std::optional<std::pair<int, int>> find_colour(quorin::testing::WindowPicture& picture, bool (*colour)(unsigned long),
+                                               int y0, int y1, int x1) {
+  for (int y = y0; y < y1; y += 4) {
+    const Row row = picture.row(y, 0, x1);
+    for (std::size_t x = 0; x < row.size(); x += 2) {
+      if (colour(row[x])) return std::pair{static_cast<int>(x), y};
+    }
+  }
+  return std::nullopt;
+}
+
+// A folder of three pictures in the icons view shows the first on its
+// front; with the pointer resting on it the other two fan out beside it,
+// beyond the tile.
+TEST(WheelWindow, APointerRestingOnAFolderOfPicturesFansThemOut) {
+  if (!windowed()) GTEST_SKIP() << "no display or xdotool";
+  TempDir home;
+  write_picture(home.path() / "files/pics/1.png", 64, 64, 0xDC2828);
+  write_picture(home.path() / "files/pics/2.png", 64, 64, 0x28DC28);
+  write_picture(home.path() / "files/pics/3.png", 64, 64, 0x2828DC);
+  const std::string folder = (home.path() / "files").string();
+  run_on_window(
+      home, folder,
+      [](const std::string& w) {
+        quorin::testing::WindowPicture picture(w);
+        on_window(w, {"windowfocus", "--sync", "%W", "mousemove", "--window", "%W", "5", "5"});
+        std::optional<std::pair<int, int>> front;
+        ASSERT_TRUE(quorin::testing::within(std::chrono::seconds(20), [&] {
+          picture.settled();
+          front = find_colour(picture, reddish, 60, 400, 700);
+          return front.has_value();
+        })) << "the folder's front shows its first picture";
+        picture.settled();
+        EXPECT_FALSE(find_colour(picture, greenish, 60, 400, 700).has_value()) << "the others wait inside";
+        // Rest on the picture's middle: the fan opens around it.
+        const int x = front->first + 20;
+        const int y = front->second + 16;
+        on_window(w, {"mousemove", "--window", "%W", std::to_string(x), std::to_string(y)});
+        std::optional<std::pair<int, int>> green;
+        std::optional<std::pair<int, int>> blue;
+        EXPECT_TRUE(quorin::testing::within(std::chrono::seconds(10), [&] {
+          picture.settled();
+          green = find_colour(picture, greenish, 60, 400, 700);
+          blue = find_colour(picture, blueish, 60, 400, 700);
+          return green && blue;
+        })) << "the next and the last picture fan out";
+        if (green && blue) {
+          EXPECT_GT(green->first, x) << "the next one to the right";
+          EXPECT_LT(blue->first, front->first) << "the last one to the left, beyond the front";
+        }
+      },
+      view_config(home, folder, "icons ipx:100"));
 }
 
 // The wheel over the filter box's expand-all button shows every

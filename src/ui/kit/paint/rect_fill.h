@@ -2,6 +2,7 @@
 
 #include "gpu/color.h"
 #include "gpu/draw_list.h"
+#include "gpu/shapes.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {

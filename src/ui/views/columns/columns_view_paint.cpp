@@ -114,7 +114,7 @@ void draw_column_rows(gpu::DrawList& list, const ViewPaintFacts& facts, const Pa
     const ShownItemName shown = shown_item_name(batch, path, own, own_colour, own_colour);
     const text::TextLayout* name = path == renaming ? nullptr : shown.layout;
     if (name != nullptr) {
-      const float fade = cut_fade(facts.cut_contains, path);
+      const float fade = cut_item_alpha(facts.cut_contains, path);
       const gpu::Color colour = gpu::scale_alpha(shown.colour, fade);
       const bool archive = fs::archive_browsable(entry);
       const store::TagColors tags = store::path_tag_colors(path);

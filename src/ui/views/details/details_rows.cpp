@@ -220,7 +220,7 @@ void draw_details_rows(gpu::FrameLayers& layers, const DetailsRowsArgs& a, std::
                             std::max(0.0F, c.width - 4.0F), baseline);
       }
     }
-    if (a.cut != nullptr && path) fade_since(list, row_start, cut_fade(*a.cut, *path));
+    if (a.cut != nullptr && path) fade_since(list, row_start, cut_item_alpha(*a.cut, *path));
   }
   draw_group_headers(list, a, ellipsis);
 }

@@ -1,6 +1,7 @@
 #include "ui/views/gallery/gallery_details.h"
 
 #include <array>
+#include <vector>
 
 #include "ui/views/panes/shaped_row.h"
 #include "ui/views/gallery/gallery_position.h"
@@ -23,15 +24,25 @@ std::optional<GalleryDetails> gallery_details(const Tab& tab, const SharedLabels
   if (e >= tab.entries.size() || e >= tab.row_cache.size() || !tab.row_cache[e]) return std::nullopt;
   const ui::ShapedRow& row = *tab.row_cache[e];
   if (!row.name.layout) return std::nullopt;
-  GalleryDetails details{.name = row.name.layout.get(), .folder = tab.entries[e].is_folder, .pairs = {}};
-  const ColumnTitleContext context = location_class(tab.location);
+  return GalleryDetails{
+      .name = row.name.layout.get(), .folder = tab.entries[e].is_folder, .pairs = details_pairs(tab, labels, e)};
+}
+
+std::vector<DetailsPair> details_pairs(const Tab& tab, const SharedLabels& labels, std::size_t entry) {
+  std::vector<DetailsPair> pairs;
+  if (entry >= tab.entries.size()) return pairs;
   using store::ColumnKind;
-  for (const ColumnKind kind : std::array{ColumnKind::Type, ColumnKind::Size, ColumnKind::Date}) {
-    const ui::TabLabel& cell = row.cells[static_cast<std::size_t>(kind)];
-    details.pairs.push_back(DetailsPair{.caption = &column_label(labels.column_labels, context, kind),
-                                        .value = cell.layout ? cell.layout.get() : nullptr});
+  const bool folder = tab.entries[entry].is_folder;
+  const ui::ShapedRow* row = entry < tab.row_cache.size() ? tab.row_cache[entry].get() : nullptr;
+  const ColumnTitleContext context = location_class(tab.location);
+  for (const ColumnKind kind :
+       {ColumnKind::Type, ColumnKind::Folders, ColumnKind::Files, ColumnKind::Size, ColumnKind::Date}) {
+    if (!folder && (kind == ColumnKind::Folders || kind == ColumnKind::Files)) continue;
+    const ui::TabLabel* cell = row != nullptr ? &row->cells[static_cast<std::size_t>(kind)] : nullptr;
+    pairs.push_back(DetailsPair{.caption = &column_label(labels.column_labels, context, kind),
+                                .value = cell != nullptr && cell->layout ? cell->layout.get() : nullptr});
   }
-  return details;
+  return pairs;
 }
 
 bool details_panel_wide(std::uint8_t side) { return side == 0 || side == 1; }

@@ -12,7 +12,7 @@
 namespace quorin::ui {
 
 // What the gallery's details panel shows of the current item: its name
-// and caption/value pairs (type, size, date modified) from the row's
+// and caption/value pairs (see details_pairs) from the row's
 // shaped cells, and the panel's content size and scrollbars. None without
 // a current item or before its row is shaped.
 
@@ -26,6 +26,10 @@ struct GalleryDetails {
   std::vector<DetailsPair> pairs;
 };
 std::optional<GalleryDetails> gallery_details(const Tab& tab, const SharedLabels& labels);
+// The caption/value pairs of an entry's details, in order: type; for a
+// folder its folder and file counts; size; date modified. A value is
+// null while the row is not shaped.
+std::vector<DetailsPair> details_pairs(const Tab& tab, const SharedLabels& labels, std::size_t entry);
 
 // A top or bottom panel lays the pairs side by side.
 bool details_panel_wide(std::uint8_t side);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "fs/listing/dir_entry.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
 #include "store/settings/look_settings.h"
@@ -16,6 +19,7 @@
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/details/row_icons.h"
 #include "ui/views/gallery/gallery_details.h"
+#include "ui/views/gallery/gallery_group_badge.h"
 #include "ui/views/gallery/gallery_icon_px.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_position.h"
@@ -23,10 +27,12 @@
 #include "ui/views/gallery/gallery_strip.h"
 #include "ui/views/gallery/stage_controls_paint.h"
 #include "ui/views/gallery/stage_metrics.h"
+#include "ui/views/gallery/strip_separators.h"
 #include "ui/views/icons/item_picture.h"
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/shaped_row.h"
-#include "ui/views/preview/card_picture.h"
+#include "ui/views/peek/folder_peek_tile.h"
+#include "ui/views/preview/picture_card.h"
 #include "ui/views/preview/preview_texture_paint.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -47,6 +53,8 @@ constexpr std::size_t kDivider = 52;
 constexpr std::size_t kRule = 54;
 
 constexpr float kThumbnailShare = 0.9F;
+// A preview waited for this long shows the spinner.
+constexpr float kSpinnerWait = 0.3F;
 
 struct GalleryPaint {
   const ViewPaintFacts& facts;
@@ -98,7 +106,7 @@ std::optional<ReadyThumbnail> gallery_thumbnail(const GalleryPaint& g, std::size
 }
 
 float cut_alpha(const GalleryPaint& g, const RowItem& item) {
-  return cut_fade(g.facts.cut_contains, item.dir_entry->path);
+  return cut_item_alpha(g.facts.cut_contains, item.dir_entry->path);
 }
 
 gpu::Color name_colour(const GalleryPaint& g, const RowItem& item) {
@@ -140,46 +148,89 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
   }
 }
 
-// ---- The stage ----
-
-// The stage's picture as a card: fitted by its turned outline, zoomed and
-// panned as the tab holds them, and cut at the card's edges.
-void draw_card_picture(const GalleryPaint& g, const CardPicture& picture, const Rect& card, float fade) {
-  const FittedImage fitted = fit_rotated_image(card, picture.width, picture.height, g.tab.zoom,
-                                               quarter_turns_angle(g.tab.preview_rotation));
-  draw_preview_texture(g.layers, g.layer, card, fitted, picture.texture_key, g.tab.preview_pan_x, g.tab.preview_pan_y,
-                       fade);
+// A real folder is drawn as a tile of the pictures found inside it.
+bool shows_tile(const GalleryPaint& g, const RowItem& item) {
+  return g.facts.folder_images != nullptr && item.dir_entry->is_folder && fs::is_real_folder_entry(*item.dir_entry);
 }
 
-void draw_stage(const GalleryPaint& g, const Rect& stage) {
-  if (!has_size(stage) || g.tab.rows.empty()) return;
+constexpr float kNoFan = std::numeric_limits<float>::infinity();
+
+void draw_tile(const GalleryPaint& g, const RowItem& item, const FolderPeekState& state, const Rect& square,
+               float alpha, bool full, float bound_width, float bound_height) {
+  const std::vector<std::string> children = fs::folder_children_of(*g.facts.folder_images, item.dir_entry->path);
+  draw_folder_peek_tile(g.layers, g.layer,
+                        PeekTile{.children = children,
+                                 .state = state,
+                                 .force_full = full,
+                                 .tile = square,
+                                 .alpha = alpha,
+                                 .bound_width = bound_width,
+                                 .bound_height = bound_height},
+                        g.facts.previews,
+                        PeekDigits{.digits = g.facts.labels.digits,
+                                   .slash = g.facts.labels.slash,
+                                   .glyph_size = g.glyph_size,
+                                   .font_size = g.facts.labels.font_size});
+}
+
+// ---- The stage ----
+
+// The current item: its picture, or its icon or tile, and its caption.
+void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
+  if (g.tab.rows.empty()) return;
   const std::size_t row = ui::gallery_row(g.tab);
   const std::optional<RowItem> item = row_item(g.tab, row);
   if (!item) return;
-  gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
   const float fade = cut_alpha(g, *item);
   const bool folder = item->dir_entry->is_folder;
-  const std::optional<CardPicture> picture =
-      folder ? std::nullopt : card_picture(g.facts.previews, g.tab, item->dir_entry->path);
   const bool in_place = renamed(g, *item);
-  if (picture) {
-    draw_card_picture(g, *picture, stage_content_rect(stage, g.line), fade);
-  } else if (const auto square = stage_icon_rect(g.tab, stage, folder, in_place)) {
-    if (const auto key = icon_key_of(g.tab, row)) {
+  const PictureCardDrawn picture =
+      folder ? PictureCardDrawn{}
+             : draw_picture_card(g.layers, g.layer, stage_content_rect(stage, g.line), g.tab, item->dir_entry->path,
+                                 g.facts.previews,
+                                 CardNumberLabels{.digits = g.facts.labels.digits,
+                                                  .slash = g.facts.labels.slash,
+                                                  .text_size = g.facts.labels.font_size});
+  const std::optional<Rect> square = picture.kind == PictureCardKind::None
+                                        ? stage_icon_rect(g.tab, stage, folder, in_place)
+                                        : std::nullopt;
+  if (square) {
+    if (shows_tile(g, *item)) {
+      const bool hovered = !in_place && g.tab.hovered_row == row;
+      FolderPeekState state = hovered ? folder_peek_state(g.tab, row) : FolderPeekState{};
+      state.spread = 0.0F;
+      draw_tile(g, *item, state, *square, 1.0F, fan_needs_full_images(peek_style(), false, square->width).full,
+                kNoFan, kNoFan);
+    } else if (const auto key = icon_key_of(g.tab, row)) {
       const std::uint32_t px = stage_icon_px(g.tab, stage, folder);
       draw_type_icon(g.layers, g.layer, g.facts.icons, *key, icon_texture(g.facts.previews, *key, px), *square, fade);
     }
   }
   const StageItem shown{.folder = folder,
                         .hovered = folder && !in_place && g.tab.hovered_row == row,
-                        .card_preview = picture.has_value()};
+                        .card_preview = picture.kind != PictureCardKind::None};
   const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
+  // The wait's spinner under the caption, unless the pages drew their own.
+  if (baseline && !picture.spinner && g.tab.pending_seconds >= kSpinnerWait) {
+    const float y = *baseline + g.line - 0.32F * g.facts.labels.font_size;
+    if (stage.y + stage.height >= y + 14.0F) {
+      draw_spinner(g.list(), g.palette()[kFileName], stage.x + stage.width / 2.0F, y, g.tab.spinner_phase);
+    }
+  }
   // The editor covers the caption while the item is renamed in place.
   const ShownItemName name = shown_name(g, *item, name_colour(g, *item));
   if (baseline && !in_place && name.layout != nullptr) {
     const float room = std::max(stage.width - 32.0F, 0.0F);
     draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
   }
+}
+
+void draw_stage(const GalleryPaint& g, const Rect& stage) {
+  if (!has_size(stage)) return;
+  gpu::push_clip_rect(g.layers, g.layer, stage.x, stage.y, stage.width, stage.height);
+  draw_stage_item(g, stage);
+  const std::size_t row = g.tab.rows.empty() ? 0 : ui::gallery_row(g.tab);
+  draw_gallery_group_badge(g.list(), g.tab, stage, row, g.line, g.facts.labels.ellipsis);
   gpu::pop_clip(g.layers, g.layer);
 }
 
@@ -255,6 +306,7 @@ struct StripItem {
   std::optional<ReadyThumbnail> thumbnail;
   std::optional<fs::IconKey> icon;             // without a thumbnail only
   std::optional<ReadyThumbnail> icon_picture;  // the icon's large picture
+  bool tile = false;                           // a folder of pictures
 };
 
 // A strip item whose name the batch rename changes: a dot in a ring 3 px
@@ -281,6 +333,9 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
   fill_rect(g.list(), p[kDivider], facing_edge(band, tab.gallery_strip_side), 0);
 
   const float position = tab.gallery_index;
+  for (const Rect& line : strip_group_separators(band, vertical, tab.groups, position, font_size)) {
+    fill_rect(g.list(), p[kDivider], line, 1.0F);
+  }
   const StripRange range = strip_visible_range(band, vertical, tab.rows.size(), position, font_size);
   const StripCell cell = strip_cell(band, vertical, font_size);
   const std::size_t current = tab.rows.empty() ? 0 : ui::gallery_row(tab);
@@ -298,7 +353,8 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     s.box = Rect{c.x - b / 2.0F, c.y - b / 2.0F, b, b};
     s.alpha = falloff.opacity * cut_alpha(g, *item);
     s.thumbnail = gallery_thumbnail(g, item->entry);
-    if (!s.thumbnail) s.icon = icon_key_of(tab, i);
+    s.tile = shows_tile(g, *item);
+    if (!s.thumbnail && !s.tile) s.icon = icon_key_of(tab, i);
     if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon, strip_icon_px(cell));
     items.push_back(std::move(s));
   }
@@ -314,6 +370,14 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     }
     if (s.icon && !s.icon_picture) {
       draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kStripIconShare), s.alpha);
+    }
+  }
+  // Folders may fan out, within one pitch along the strip.
+  const float fan_width = vertical ? kNoFan : cell.pitch;
+  const float fan_height = vertical ? 2.0F * font_size + cell.thumb + 12.0F : kNoFan;
+  for (const StripItem& s : items) {
+    if (s.tile) {
+      draw_tile(g, s.item, folder_peek_state(tab, s.row), s.box, s.alpha, false, fan_width, fan_height);
     }
   }
   // Large type icons, then thumbnails, each in its own clip.

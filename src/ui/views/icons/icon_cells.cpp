@@ -17,6 +17,7 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 #include "ui/views/icons/item_picture.h"
+#include "ui/views/peek/folder_peek_tile.h"
 #include "ui/views/rename/batch_preview_name.h"
 
 namespace quorin::ui {
@@ -48,7 +49,7 @@ std::optional<CellItem> cell_item(const IconCellsArgs& a, std::size_t i) {
                   .cursor = tab.cursor == entry.path,
                   .hovered = tab.hovered_row == i,
                   .renamed = !a.renaming.empty() && entry.path == a.renaming,
-                  .fade = cut_fade(a.cut, entry.path)};
+                  .fade = cut_item_alpha(a.cut, entry.path)};
 }
 
 std::optional<gpu::Color> cell_fill(const IconCellsArgs& a, const CellItem& item) {
@@ -123,6 +124,31 @@ struct CellBox {
   float text_top = 0.0F;
 };
 
+// A folder cell is drawn as a peek tile when it is a real folder the
+// window found pictures in, from the grid's second level up.
+bool shows_peek(const IconCellsArgs& a, const CellItem& item) {
+  if (a.lookup == nullptr || a.folder_images == nullptr || a.tab.icon_level < 1) return false;
+  if (!item.entry->is_folder || !fs::is_real_folder_entry(*item.entry)) return false;
+  const auto found = a.folder_images->find(item.entry->path);
+  return found != a.folder_images->end() && !found->second.empty();
+}
+
+void draw_peek_tile(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t row, const CellItem& item,
+                    const std::vector<std::string>& children, const Rect& square) {
+  draw_folder_peek_tile(layers, a.layer,
+                        PeekTile{.children = children,
+                                 .state = folder_peek_state(a.tab, row),
+                                 .tile = square,
+                                 .alpha = item.fade,
+                                 .bound_width = a.fan_width,
+                                 .bound_height = a.fan_height},
+                        *a.lookup,
+                        PeekDigits{.digits = a.labels.digits,
+                                   .slash = a.labels.slash,
+                                   .glyph_size = a.pixel_size,
+                                   .font_size = a.labels.font_size});
+}
+
 void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t first, std::size_t end,
                 const std::function<CellBox(std::size_t)>& box_of, float background_inset) {
   gpu::DrawList& list = layers.layers[a.layer];
@@ -138,7 +164,7 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
       list.rects.push_back(
           gpu::rect_instance(*fill, b.cell.x + d, b.cell.y + d, b.cell.width - 2 * d, b.cell.height - 2 * d, 6));
     }
-    if (i - first < keys.size() && !thumbnail_of(a, *item)) {
+    if (i - first < keys.size() && !thumbnail_of(a, *item) && !shows_peek(a, *item)) {
       push_icon(list, a, keys[i - first], *item, b.icon);
     }
     if (!item->renamed) draw_cell_name(list, a, *item, b.cell.x, b.cell.width, b.text_top);
@@ -148,6 +174,14 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
     if (!item) continue;
     if (const auto t = thumbnail_of(a, *item)) {
       draw_thumbnail(layers, a.layer, *t, box_of(i).picture, item->fade);
+    }
+  }
+  // Folders as tiles of the pictures inside them, after every label.
+  for (std::size_t i = first; i < end; ++i) {
+    const std::optional<CellItem> item = cell_item(a, i);
+    if (item && shows_peek(a, *item)) {
+      draw_peek_tile(layers, a, i, *item, fs::folder_children_of(*a.folder_images, item->entry->path),
+                     box_of(i).icon);
     }
   }
   for (std::size_t i = first; i < end; ++i) {
@@ -162,7 +196,7 @@ void draw_cells(gpu::FrameLayers& layers, const IconCellsArgs& a, std::size_t fi
 
 }  // namespace
 
-float cut_fade(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
+float cut_item_alpha(const CutQuery& cut, std::string_view path) { return cut && cut(path) ? 0.4F : 1.0F; }
 
 ui::GridPoint grid_cell_origin(const IconCellsArgs& a, std::size_t i) {
   ui::GridPoint o = a.layout.item_origin(i);

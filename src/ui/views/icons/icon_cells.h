@@ -13,6 +13,8 @@
 #include "gpu/icon_atlas.h"
 #include "ui/views/details/row_decorations.h"
 #include "ui/views/labels/shared_labels.h"
+#include "ui/views/preview/preview_lookup.h"
+#include "fs/watch/folder_images.h"
 
 namespace quorin::ui {
 
@@ -30,7 +32,7 @@ using ThumbnailLookup = std::function<std::optional<ReadyThumbnail>(std::size_t 
 using CutQuery = std::function<bool(std::string_view path)>;
 
 // Cut items are drawn at 40 % of their alpha while a cut is pending.
-float cut_fade(const CutQuery& cut, std::string_view path);
+float cut_item_alpha(const CutQuery& cut, std::string_view path);
 
 // What the icons view hands its cell painters.
 struct IconCellsArgs {
@@ -57,6 +59,13 @@ struct IconCellsArgs {
   // Items gliding into new slots are drawn on their way. None: every item
   // in its slot.
   const ItemMoves* moves = nullptr;
+  // Folders the window found pictures in are drawn as peek tiles through
+  // these, a hovered one fanning out within the view's room. None: every
+  // folder shows its icon.
+  const PreviewLookup* lookup = nullptr;
+  const fs::FolderImageTable* folder_images = nullptr;
+  float fan_width = 0.0F;
+  float fan_height = 0.0F;
 };
 
 // The top-left corner of item i's cell on screen, where it is drawn on its

@@ -101,7 +101,11 @@ void draw_icons_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, std:
                            .spacing = spacing,
                            .renaming = renamed_item_in(facts),
                            .batch = facts.batch,
-                           .moves = &tab.item_moves};
+                           .moves = &tab.item_moves,
+                           .lookup = &facts.previews,
+                           .folder_images = facts.folder_images,
+                           .fan_width = area.width,
+                           .fan_height = area.height};
   const auto paint = [&](float band_top, float band_height, std::size_t first, std::size_t end) {
     if (!(band_height > 0.0F) || first >= end) {
       return;

@@ -19,6 +19,7 @@
 #include "ui/views/columns/column_widths.h"
 #include "ui/views/layouts/arrangement_cache.h"
 #include "ui/views/panes/cursor_pulse.h"
+#include "ui/views/panes/folder_peek.h"
 #include "ui/views/panes/group_fold_animation.h"
 #include "ui/views/panes/item_moves.h"
 #include "ui/kit/scrollbars/scroll_marks.h"
@@ -103,6 +104,7 @@ struct Tab : fs::FileTab {
   std::optional<std::size_t> pressed_row;
   // The pointer's markers beside the hovered row, kept by hover tracking.
   TabHoverMarks hover_marks;
+  FolderPeek peek;
   std::optional<GroupFoldAnimation> group_animation;
   // The level the icons view shows: glides between levels (a fraction lies
   // between two) and jumps where no transition is wanted.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "fs/watch/folder_images.h"
 #include "gpu/icon_atlas.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
@@ -45,6 +46,9 @@ struct ViewPaintFacts {
   std::optional<std::uint32_t> terminal_restart_hover;
   float pointer_x = 0.0F;
   float pointer_y = 0.0F;
+  // The pictures the window found inside folders, for their peek tiles;
+  // none: folders show their icons.
+  const fs::FolderImageTable* folder_images = nullptr;
 };
 
 }  // namespace quorin::ui

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "fs/listing/icon_key.h"
 #include "gpu/shapes.h"
@@ -24,11 +26,13 @@
 #include "ui/views/layouts/view_metrics.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/row_shaping.h"
+#include "ui/views/peek/folder_peek_tile.h"
 #include "ui/views/preview/card_palette.h"
 #include "ui/views/preview/card_picture.h"
 #include "ui/views/preview/card_toolbar_paint.h"
 #include "ui/views/preview/info_panel_geometry.h"
 #include "ui/views/preview/paged_card.h"
+#include "ui/views/preview/picture_card.h"
 #include "ui/views/preview/player_bar_paint.h"
 #include "ui/views/preview/preview_texture_paint.h"
 
@@ -76,35 +80,14 @@ void draw_toolbar(const PanelPaint& p) {
   gpu::pop_clip(p.layers, p.layer);
 }
 
-FittedImage fitted_picture(const PanelPaint& p, const PreviewTexture& texture) {
-  const float zoom = p.tab.zoom * (1.0F + 0.04F * p.tab.zoom_bump);
-  return fit_rotated_image(p.content, static_cast<float>(texture.width), static_cast<float>(texture.height), zoom,
-                           quarter_turns_angle(p.tab.preview_rotation));
-}
-
-// b, c and d: pages, the full picture over its thumbnail, the thumbnail.
+// b, c and d: pages, the full picture over its thumbnail, the thumbnail;
+// pages and full pictures get the toolbar.
 bool draw_picture(const PanelPaint& p, const InfoPanelItem& item) {
-  const PreviewLookup& lookup = p.w.lookup;
-  if (lookup.page_count(item.path).value_or(0) > 0) {
-    draw_paged_card(p.layers, p.layer, p.content, p.tab, item.path, lookup,
-                    CardNumberLabels{.digits = p.w.labels.digits, .slash = p.w.labels.slash, .text_size = p.w.font_size});
-    draw_toolbar(p);
-    return true;
-  }
-  const std::optional<PreviewTexture> thumbnail = lookup.thumbnail(item.path);
-  if (const std::optional<PreviewTexture> image = lookup.preview_image(item.path)) {
-    const std::optional<std::uint64_t> under = thumbnail ? std::optional(thumbnail->key) : std::nullopt;
-    draw_image_over_thumbnail(p.layers, p.layer, p.content, fitted_picture(p, *image), under, p.tab.preview_pan_x,
-                              p.tab.preview_pan_y, p.tab.image_fade, image->key);
-    draw_toolbar(p);
-    return true;
-  }
-  if (thumbnail) {
-    draw_preview_texture(p.layers, p.layer, p.content, fitted_picture(p, *thumbnail), thumbnail->key,
-                         p.tab.preview_pan_x, p.tab.preview_pan_y, 1.0F);
-    return true;
-  }
-  return false;
+  const PictureCardDrawn drawn = draw_picture_card(
+      p.layers, p.layer, p.content, p.tab, item.path, p.w.lookup,
+      CardNumberLabels{.digits = p.w.labels.digits, .slash = p.w.labels.slash, .text_size = p.w.font_size});
+  if (drawn.kind == PictureCardKind::Pages || drawn.kind == PictureCardKind::Picture) draw_toolbar(p);
+  return drawn.kind != PictureCardKind::None;
 }
 
 // The message of a status 4: the plug-in that was switched off, else why
@@ -153,14 +136,43 @@ void draw_status_label(const PanelPaint& p, const InfoPanelItem& item, std::uint
                    button->y + 26.0F * 0.68F);
 }
 
+// A folder the window has scanned for pictures: their tile, centred, larger
+// while the pointer rests on it; it never fans out here. False for any
+// other item.
+bool draw_folder_tile(const PanelPaint& p, const InfoPanelItem& item) {
+  if (!item.is_folder || p.w.folder_images == nullptr) return false;
+  const std::string folder(item.key_path);
+  if (!p.w.folder_images->contains(folder)) return false;
+  const FolderPeekState state = info_panel_peek_state(p.tab);
+  const float k =
+      std::clamp(std::min(p.content.width, p.content.height) * (state.hovered ? 0.96F : 0.82F), 48.0F, 240.0F);
+  const std::vector<std::string> children = fs::folder_children_of(*p.w.folder_images, folder);
+  constexpr float kNoRoom = std::numeric_limits<float>::infinity();
+  draw_folder_peek_tile(p.layers, p.layer,
+                        PeekTile{.children = children,
+                                 .state = state,
+                                 .tile = Rect{p.content.x + (p.content.width - k) / 2.0F,
+                                              p.content.y + (p.content.height - k) / 2.0F, k, k},
+                                 .bound_width = kNoRoom,
+                                 .bound_height = kNoRoom},
+                        p.w.lookup,
+                        PeekDigits{.digits = p.w.labels.digits,
+                                   .slash = p.w.labels.slash,
+                                   .glyph_size = p.glyph(),
+                                   .font_size = p.w.font_size});
+  return true;
+}
+
 // g. The item's icon, the spinner while it waits, and what the status says.
 void draw_icon_and_status(const PanelPaint& p, const InfoPanelItem& item) {
   const InfoLabelLine line = info_label_top(p.content);
   const float s = line.icon_size;
   const Rect box{std::round(p.content.x + (p.content.width - s) / 2.0F),
                  std::round(p.content.y + (p.content.height - s) / 2.0F), s, s};
-  const fs::IconKey key = fs::file_icon_key(item.path, item.is_folder);
-  draw_type_icon(p.layers, p.layer, p.w.icons, key, icon_texture(p.w.lookup, key, large_icon_px(s)), box, 1.0F);
+  if (!draw_folder_tile(p, item)) {
+    const fs::IconKey key = fs::file_icon_key(item.path, item.is_folder);
+    draw_type_icon(p.layers, p.layer, p.w.icons, key, icon_texture(p.w.lookup, key, large_icon_px(s)), box, 1.0F);
+  }
   const std::uint8_t status = preview_status(item.is_folder, p.w.lookup.no_preview(item.path), item.path);
   if (p.tab.pending_seconds >= kPanelSpinnerWait) {
     draw_spinner(p.list(), p.colour(kCardText), p.content.x + p.content.width / 2.0F,

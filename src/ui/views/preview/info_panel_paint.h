@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fs/listing/dir_entry.h"
+#include "fs/watch/folder_images.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
 #include "plugins/tab_media.h"
@@ -41,6 +42,9 @@ struct InfoPanelWindow {
   float font_size = 14.0F;
   float pointer_x = 0.0F;
   float pointer_y = 0.0F;
+  // The pictures the window found inside folders: a folder it scanned is
+  // shown as their tile. None: folders show their icon.
+  const fs::FolderImageTable* folder_images = nullptr;
 };
 
 // The info panel in `panel` (window pixels): the item's preview by the

@@ -32,24 +32,15 @@ struct SheetViewMemory {
   float scroll_y = 0.0F;
 };
 
-// The item the pointer rests on in a tab's view and the hover's counter,
-// which picks the leading picture of a hovered folder card; the counter
-// starts at 0 whenever the hover moves to another item.
-struct FolderHover {
-  std::optional<std::size_t> row;
-  std::uint32_t counter = 0;
-};
-
 // What the frame's preview steps keep of one tab from frame to frame: the
 // icon grid's visible rows last asked for (first, end), the paged file its
-// page view last showed, its text and sheet views, its hover, and what a
+// page view last showed, its text and sheet views, and what a
 // plug-in plays for it (none while nothing plays).
 struct TabPreviewMemory {
   std::optional<std::pair<std::size_t, std::size_t>> icon_range;
   std::string paged_item_path;
   TextViewMemory text_view;
   SheetViewMemory sheet_view;
-  FolderHover hover;
   std::unique_ptr<plugins::TabMedia> media;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <variant>
 
 #include "fs/tabs/selection.h"
@@ -16,8 +17,10 @@
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/panes/visible_item_ranges.h"
+#include "ui/window/frame/folder_spread.h"
 #include "ui/window/frame/gallery_request_timing.h"
 #include "ui/window/watch/watch_set.h"
 
@@ -28,54 +31,49 @@ namespace {
 // A gallery card this many device pixels wide shows several pictures.
 constexpr float kLargeCardPx = 320.0F;
 constexpr std::array<std::int64_t, 7> kLargeOffsets{0, 1, 2, 3, 4, -1, -2};
+// A hovered card may spread its leading picture with the ones either side.
+constexpr std::array<std::int64_t, 3> kFanOffsets{0, 1, -1};
 
-void add_card(std::vector<FolderCard>& cards, const Tab& tab, const TabPreviewMemory* kept, std::size_t row,
-              bool large) {
+void add_card(std::vector<FolderCard>& cards, const Tab& tab, std::size_t row, bool large) {
   if (row >= tab.rows.size() || tab.rows[row].entry >= tab.entries.size()) return;
   const fs::DirEntry& entry = tab.entries[tab.rows[row].entry];
   if (!entry.is_folder || !fs::is_real_folder_entry(entry)) return;
   const bool hovered = tab.hovered_row == row;
-  const std::uint32_t counter = hovered && kept != nullptr && kept->hover.row == row ? kept->hover.counter : 0;
+  const std::uint32_t counter =
+      hovered && tab.peek.row == std::uint64_t{row} ? static_cast<std::uint32_t>(tab.peek.current) : 0;
   cards.push_back(FolderCard{.path = entry.path, .counter = counter, .hovered = hovered, .large = large});
 }
 
 }  // namespace
 
-void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory) {
-  walk_panes(ui.pane_root, [&memory](const Pane& pane) {
-    if (pane.tabs.empty()) return;
-    const Tab& tab = active_tab(pane);
-    const auto found = memory.tabs.find(tab.tab_id);
-    if (found == memory.tabs.end() && !tab.hovered_row) return;
-    FolderHover& hover = found != memory.tabs.end() ? found->second.hover : memory.tabs[tab.tab_id].hover;
-    if (hover.row != tab.hovered_row) hover = FolderHover{.row = tab.hovered_row, .counter = 0};
+void follow_hovered_row(Tab& tab) {
+  const std::optional<std::uint64_t> row =
+      tab.hovered_row ? std::optional<std::uint64_t>(*tab.hovered_row) : std::nullopt;
+  if (tab.peek.row == row) return;
+  tab.peek.row = row;
+  tab.peek.current = 0;
+  tab.peek.previous = 0;
+  tab.peek.fade = 0.0F;
+}
+
+void track_folder_hovers(UiState& ui) {
+  walk_panes(ui.pane_root, [](Pane& pane) {
+    if (!pane.tabs.empty()) follow_hovered_row(active_tab(pane));
   });
 }
 
-bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std::function<std::int32_t()>& notches) {
-  const Tab* covered = nullptr;
-  std::size_t count = 0;
-  walk_panes(ui.pane_root, [&](const Pane& pane) {
-    if (covered != nullptr || pane.tabs.empty()) return;
-    const Tab& tab = active_tab(pane);
-    // The grids show the pointer's folder as a card; a list shows none.
-    if (tab.view_mode != fs::ViewMode::Icons && tab.view_mode != fs::ViewMode::Gallery) return;
-    if (!tab.hovered_row || *tab.hovered_row >= tab.rows.size()) return;
-    const std::size_t index = tab.rows[*tab.hovered_row].entry;
-    if (index >= tab.entries.size()) return;
-    const fs::DirEntry& entry = tab.entries[index];
-    if (!entry.is_folder || !fs::is_real_folder_entry(entry)) return;
-    const auto images = ui.folder_images.find(entry.path);
-    if (images == ui.folder_images.end() || images->second.size() < 2) return;
-    covered = &tab;
-    count = images->second.size();
-  });
-  if (covered == nullptr) return false;
-  FolderHover& hover = memory.tabs[covered->tab_id].hover;
-  if (hover.row != covered->hovered_row) hover = FolderHover{.row = covered->hovered_row, .counter = 0};
-  const auto n = static_cast<std::int64_t>(count);
-  const std::int64_t moved = (static_cast<std::int64_t>(hover.counter % count) - notches()) % n;
-  hover.counter = static_cast<std::uint32_t>((moved + n) % n);
+bool step_folder_cover(UiState& ui, const std::function<std::int32_t()>& notches) {
+  const std::optional<PeekFolder> found = first_peek_folder(ui, 2, false);
+  if (!found) return false;
+  Pane* pane = find_pane(ui.pane_root, found->pane_id);
+  if (pane == nullptr) return false;
+  Tab& tab = active_tab(*pane);
+  follow_hovered_row(tab);
+  const auto n = static_cast<std::int64_t>(found->count);
+  const std::int64_t moved = (static_cast<std::int64_t>(tab.peek.current % found->count) - notches()) % n;
+  tab.peek.previous = tab.peek.current;
+  tab.peek.current = static_cast<std::uint64_t>((moved + n) % n);
+  if (tab.peek.current != tab.peek.previous) tab.peek.fade = 1.0F;
   return true;
 }
 
@@ -90,18 +88,18 @@ std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory
     if (tab.view_mode == fs::ViewMode::Icons && tab.icon_level >= 1 && kept != nullptr && kept->icon_range) {
       const auto [first, end] = *kept->icon_range;
       const bool large = store::is_hd_icon_step(tab.icon_level) && end - first <= kLargeGridItems;
-      for (std::size_t row = first; row < end; ++row) add_card(cards, tab, kept, row, large);
+      for (std::size_t row = first; row < end; ++row) add_card(cards, tab, row, large);
     }
     if (tab.view_mode == fs::ViewMode::Gallery && !tab.rows.empty() &&
         std::abs(tab.gallery_index - tab.gallery_target) < kGallerySettled) {
       const std::size_t current = ui::gallery_row(tab);
-      add_card(cards, tab, kept, current,
+      add_card(cards, tab, current,
                gallery_thumbnail_size(tab) * 0.884F * store::effective_ui_scale() > kLargeCardPx);
       const VisibleItems items =
           visible_item_ranges(tab, r.rect.width, r.rect.height, 0.0F, pane_header_metrics(pane->tab_strip_height));
       if (const auto* strip = std::get_if<ui::SplitRange>(&items)) {
         for (std::size_t row = strip->start; row < strip->end; ++row) {
-          if (row != current) add_card(cards, tab, kept, row, false);
+          if (row != current) add_card(cards, tab, row, false);
         }
       }
     }
@@ -120,17 +118,17 @@ void request_folder_card(std::vector<preview::PreviewRequest>& out, const Folder
   if (images.empty()) return;
   const auto count = static_cast<std::int64_t>(images.size());
   const std::int64_t lead = card.hovered ? static_cast<std::int64_t>(card.counter % images.size()) : 0;
+  const std::span<const std::int64_t> offsets = card.large     ? std::span<const std::int64_t>(kLargeOffsets)
+                                                 : card.hovered ? std::span<const std::int64_t>(kFanOffsets)
+                                                                : std::span<const std::int64_t>(kLargeOffsets).first(1);
   std::vector<std::int64_t> picked;
-  for (const std::int64_t offset : kLargeOffsets) {
+  for (const std::int64_t offset : offsets) {
     const std::int64_t index = ((lead + offset) % count + count) % count;
     if (std::ranges::find(picked, index) == picked.end()) picked.push_back(index);
-    if (!card.large) break;
   }
   const auto request = [&](std::int64_t index, std::uint32_t px) {
     const fs::FolderImage& image = images[static_cast<std::size_t>(index)];
-    std::string path = card.path;
-    if (path.empty() || path.back() != '/') path += '/';
-    path += image.name;
+    std::string path = fs::folder_image_path(card.path, image.name);
     const std::uint64_t key = px == preview::kThumbnailPx ? preview::thumbnail_key(path) : preview::main_preview_key(path);
     preview::PreviewRequest r = preview::new_preview_request(
         key, path, preview::FileStamp::of(image.size, image.modified), preview::image_request(px));
@@ -142,7 +140,7 @@ void request_folder_card(std::vector<preview::PreviewRequest>& out, const Folder
 }
 
 void request_folder_cards(UiState& ui, PreviewFrameMemory& memory, const PaneLayout& layout) {
-  track_folder_hovers(ui, memory);
+  track_folder_hovers(ui);
   ui.previewed_folders.clear();
   std::vector<preview::PreviewRequest> requests;
   fs::ThumbRequest scan{.items = {}, .full = false};

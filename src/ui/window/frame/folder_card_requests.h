@@ -22,16 +22,19 @@ struct FolderCard {
   bool operator==(const FolderCard&) const = default;
 };
 
-// Each tab's hover as the frame finds it: the counter starts over at 0
-// when the hovered item is another than the one remembered.
-void track_folder_hovers(const UiState& ui, PreviewFrameMemory& memory);
+// A tab's peek follows its hovered row: its leading picture starts over
+// at the first when the hovered item is another than the one remembered.
+void follow_hovered_row(Tab& tab);
+// The same for every pane's active tab.
+void track_folder_hovers(UiState& ui);
 
 // The wheel over a hovered folder: in the first pane (tree order) whose
-// active icons or gallery view's hovered item is a real folder with at least two pictures,
-// each notch (`notches`, read only then; positive for wheel up) moves the
-// hover's counter one back for wheel up and on for wheel down, wrapping
-// over the pictures. False when no pane has such a folder.
-bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std::function<std::int32_t()>& notches);
+// active icons or gallery view's hovered item is a real folder with at
+// least two pictures, each notch (`notches`, read only then; positive for
+// wheel up) moves the leading picture one back for wheel up and on for
+// wheel down, wrapping over the pictures, and cross-fades from the one
+// before. False when no pane has such a folder.
+bool step_folder_cover(UiState& ui, const std::function<std::int32_t()>& notches);
 
 // The folder cards the panes show: an icon grid's visible folders (from
 // its second level up; large in a grid of few HD icons), the settled
@@ -40,9 +43,10 @@ bool step_folder_cover(const UiState& ui, PreviewFrameMemory& memory, const std:
 std::vector<FolderCard> folder_cards(const UiState& ui, const PreviewFrameMemory& memory, const PaneLayout& layout);
 
 // The thumbnails of one card's pictures (`images` of the folder, in
-// order): the leading one, and in a large card also the ones at offsets
-// 1, 2, 3, 4, -1 and -2 from it, each picture once; a hovered card also
-// asks for its leading picture at full size.
+// order): the leading one, in a large card also the ones at offsets
+// 1, 2, 3, 4, -1 and -2 from it, in a hovered one those at 1 and -1 (its
+// fan), each picture once; a hovered card also asks for its leading
+// picture at full size.
 void request_folder_card(std::vector<preview::PreviewRequest>& out, const FolderCard& card,
                          const std::vector<fs::FolderImage>& images);
 

@@ -5,6 +5,7 @@
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/chrome/sidebar/sidebar_filter.h"
 #include "ui/views/panes/pane_walk.h"
+#include "ui/window/frame/waiting_walks.h"
 
 namespace quorin::ui {
 namespace {
@@ -67,7 +68,8 @@ bool reveal_waiting_tooltip(UiState& ui, UiInstant now) {
 std::optional<UiInstant> ui_wake_deadline(const UiState& ui) {
   std::optional<UiInstant> earliest;
   for (const auto& at : {ui.frame.inbox.flush_again_at, tooltip_wake_time(ui), delayed_rename_due(ui),
-                         filter_search_due(ui.sidebar->filter), earliest_loading_deadline(ui)}) {
+                         filter_search_due(ui.sidebar->filter), earliest_loading_deadline(ui),
+                         next_hover_wake(ui.pane_root)}) {
     if (at && (!earliest || *at < *earliest)) earliest = at;
   }
   return earliest;

@@ -11,15 +11,10 @@ namespace quorin::ui {
 // not taken in yet: the window's wake-up then asks for a frame.
 bool any_terminal_output(const PaneNode& root);
 
-// Walks over records the window does not keep yet. Each gives the answer of
-// a window without those records and gains its body when the record
-// arrives.
-
-// The hover dwell belongs to the folder peek, which is not built: nothing
-// to wake for.
+// When the first rest on a peeked folder that is still counting reaches
+// half a second (its start + 0.5 s); none while no rest counts.
 std::optional<std::chrono::steady_clock::time_point> next_hover_wake(const PaneNode& root);
-// The hover dwell belongs to the folder peek, which is not built: nothing
-// to cancel.
+// Every active tab's counting rest is taken as done; true when one was.
 bool cancel_hover_dwells(PaneNode& root);
 
 }  // namespace quorin::ui

@@ -20,6 +20,7 @@
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/overlays/palette/palette_state.h"
 #include "ui/window/frame/content_area.h"
+#include "ui/window/frame/folder_peek_step.h"
 #include "ui/window/frame/icon_demand.h"
 #include "ui/window/frame/tab_loads.h"
 #include "ui/window/frame/tab_strip_phase.h"
@@ -53,7 +54,10 @@ void window_follow_tab_models(FrameRun& run) {
   walk_tabs(run.ui.pane_root, [&](Tab& tab) { follow_model_changes(tab, run.tab_context); });
 }
 
-void window_advance(FrameRun& run) { run.unsettled |= animate_window(run.ui, run.step, run.tab_context); }
+void window_advance(FrameRun& run) {
+  run.unsettled |= animate_window(run.ui, run.step, run.tab_context);
+  run.unsettled |= animate_folder_peeks(run.ui, run.step, run.start);
+}
 
 void window_commit_wheel_selectors(FrameRun& run) {
   commit_wheel_sort(run.ui);

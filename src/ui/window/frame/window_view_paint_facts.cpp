@@ -31,7 +31,8 @@ ViewPaintFacts view_paint_facts(const UiState& ui, const Pane& pane, const Previ
                         .capture = ui.pointer.capture,
                         .terminal_restart_hover = ui.hover.terminal_restart,
                         .pointer_x = static_cast<float>(ui.pointer_x),
-                        .pointer_y = static_cast<float>(ui.pointer_y)};
+                        .pointer_y = static_cast<float>(ui.pointer_y),
+                        .folder_images = &ui.folder_images};
 }
 
 }  // namespace quorin::ui

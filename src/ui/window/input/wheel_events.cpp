@@ -69,7 +69,7 @@ class WindowWheelServices : public WheelServices {
   }
   bool palette_open() const override { return palette_shown(w_.ui); }
   bool folder_covers_wheel(const WheelAt&, const NotchCounter& notches) override {
-    if (!step_folder_cover(w_.ui, w_.ui.preview_memory, notches)) return false;
+    if (!step_folder_cover(w_.ui, notches)) return false;
     repaint();
     return true;
   }

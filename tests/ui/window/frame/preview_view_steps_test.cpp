@@ -12,8 +12,11 @@
 #include "preview/requests/preview_keys.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_reset.h"
+#include "store/settings/settings_table.h"
 #include "store/settings/view_levels.h"
 #include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/folder_peek_step.h"
+#include "ui/window/frame/folder_spread.h"
 #include "ui/window/frame/preview_requests.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane.h"
@@ -55,6 +58,12 @@ class PreviewViewStepsTest : public ::testing::Test {
   Tab& tab() { return active_tab(focused_pane(ui)); }
   PaneLayout layout() { return layout_panes(ui, Rect{0, 0, 800, 600}); }
   TabPreviewMemory& kept() { return memory.tabs[tab().tab_id]; }
+  std::size_t row_of(const std::string& path) {
+    for (std::size_t row = 0; row < tab().rows.size(); ++row) {
+      if (tab().entries[tab().rows[row].entry].path == path) return row;
+    }
+    return tab().rows.size();
+  }
   // The rows the panel shows of a text at scroll 0.
   std::uint64_t visible_rows() {
     const std::optional<PaneViewGeometry> g =
@@ -154,27 +163,22 @@ TEST_F(PreviewViewStepsTest, AHoveredFolderLeadsWithItsCounterWhichTheWheelSteps
   tab().view_mode = fs::ViewMode::Icons;
   tab().icon_level = store::icon_step_for_class(2);
   memory.tabs[tab().tab_id].icon_range = std::pair<std::size_t, std::size_t>{0, tab().rows.size()};
-  std::size_t pics = 0;
-  std::size_t more = 0;
-  for (std::size_t row = 0; row < tab().rows.size(); ++row) {
-    const std::string& path = tab().entries[tab().rows[row].entry].path;
-    if (path == "/d/pics") pics = row;
-    if (path == "/d/more") more = row;
-  }
+  const std::size_t pics = row_of("/d/pics");
+  const std::size_t more = row_of("/d/more");
   const auto card = [&](const std::string& path) {
     for (const FolderCard& c : folder_cards(ui, memory, layout())) {
       if (c.path == path) return c;
     }
     return FolderCard{};
   };
-  const auto wheel = [&](std::int32_t notches) { return step_folder_cover(ui, memory, [=] { return notches; }); };
+  const auto wheel = [&](std::int32_t notches) { return step_folder_cover(ui, [=] { return notches; }); };
 
   EXPECT_FALSE(wheel(-1)) << "nothing hovered";
   tab().hovered_row = pics;
   EXPECT_FALSE(wheel(-1)) << "its pictures are not known yet";
   ui.folder_images["/d/pics"] = std::vector<fs::FolderImage>(3);
   ui.folder_images["/d/more"] = std::vector<fs::FolderImage>(1);
-  track_folder_hovers(ui, memory);
+  track_folder_hovers(ui);
   EXPECT_TRUE(card("/d/pics").hovered);
   EXPECT_EQ(card("/d/pics").counter, 0U);
   EXPECT_FALSE(card("/d/more").hovered);
@@ -190,14 +194,75 @@ TEST_F(PreviewViewStepsTest, AHoveredFolderLeadsWithItsCounterWhichTheWheelSteps
   // Moving to another folder restarts the counter; one with a single
   // picture leaves the wheel to the view.
   tab().hovered_row = more;
-  track_folder_hovers(ui, memory);
+  track_folder_hovers(ui);
   EXPECT_EQ(card("/d/more").counter, 0U);
   EXPECT_FALSE(card("/d/pics").hovered);
   EXPECT_EQ(card("/d/pics").counter, 0U);
   EXPECT_FALSE(wheel(-1));
   tab().hovered_row = pics;
-  track_folder_hovers(ui, memory);
+  track_folder_hovers(ui);
   EXPECT_EQ(card("/d/pics").counter, 0U) << "coming back starts over too";
+}
+
+TEST_F(PreviewViewStepsTest, AFolderUnderThePointerSpreadsWhileItRestsAndClosesOnceLeft) {
+  tab().view_mode = fs::ViewMode::Icons;
+  const std::size_t pics = row_of("/d/pics");
+  const std::size_t more = row_of("/d/more");
+  ui.folder_images["/d/pics"] = std::vector<fs::FolderImage>(3);
+  ui.folder_images["/d/more"] = std::vector<fs::FolderImage>(1);
+  const std::uint32_t pane = focused_pane(ui).id;
+  const auto frames = [&](int n, float dt) {
+    bool moving = false;
+    for (int i = 0; i < n; ++i) moving = animate_folder_peeks(ui, FrameStep{dt, dt}, {});
+    return moving;
+  };
+
+  tab().hovered_row = more;
+  EXPECT_FALSE(folder_spread_candidate(ui, 2).has_value()) << "one picture does not spread";
+  tab().hovered_row = pics;
+  EXPECT_EQ(folder_spread_candidate(ui, 2), (std::pair<std::uint32_t, std::size_t>{pane, 3}));
+  EXPECT_TRUE(frames(1, 0.0F)) << "a first frame moves nothing but asks for the next";
+  EXPECT_FLOAT_EQ(tab().peek.spread, 0.0F);
+  EXPECT_EQ(tab().peek.target, std::uint64_t{pics});
+  EXPECT_FALSE(frames(120, 1.0F / 60.0F)) << "two seconds: spread and rested";
+  EXPECT_FLOAT_EQ(tab().peek.spread, 1.0F);
+  EXPECT_FLOAT_EQ(tab().peek.dwell, 0.5F);
+
+  tab().hovered_row = more;
+  frames(1, 1.0F / 60.0F);
+  EXPECT_FLOAT_EQ(tab().peek.dwell, 0.0F);
+  EXPECT_GT(tab().peek.spread, 0.0F) << "the fan closes over a few frames";
+  frames(1, 0.2F);
+  EXPECT_FLOAT_EQ(tab().peek.spread, 0.0F) << "a long frame lands at once";
+  EXPECT_EQ(tab().peek.target, std::nullopt);
+
+  // Off: the rest still counts, the fan stays shut.
+  store::folder_peek_style.set(4);
+  tab().hovered_row = pics;
+  frames(60, 1.0F / 60.0F);
+  EXPECT_FLOAT_EQ(tab().peek.spread, 0.0F);
+  EXPECT_FLOAT_EQ(tab().peek.dwell, 0.5F);
+
+  // A details list peeks at its cursor folder in the panel while the
+  // pointer is over the list.
+  tab().view_mode = fs::ViewMode::Details;
+  tab().cursor = "/d/pics";
+  tab().hovered_row = 0;
+  ASSERT_TRUE(first_peek_folder(ui, 2, true).has_value());
+  EXPECT_EQ(first_peek_folder(ui, 2, true)->target, kInfoPanelPeek);
+  EXPECT_FALSE(first_peek_folder(ui, 2, false).has_value()) << "the wheel over a list scrolls it";
+}
+
+TEST(PeekSpring, LandsWithinItsToleranceAndJumpsOnLongSteps) {
+  float position = 0.0F;
+  float velocity = 0.0F;
+  EXPECT_TRUE(step_peek_spring(position, velocity, 1.0F, 0.0F));
+  EXPECT_FLOAT_EQ(position, 0.0F);
+  EXPECT_FALSE(step_peek_spring(position, velocity, 1.0F, 33.0F / 240.0F));
+  EXPECT_FLOAT_EQ(position, 1.0F);
+  EXPECT_TRUE(step_peek_spring(position, velocity, 0.0F, 32.0F / 240.0F));
+  EXPECT_GT(position, 0.0F);
+  EXPECT_LT(position, 1.0F);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/views/panes/tab.h"
+#include "ui/views/peek/peek_layout.h"
+
+namespace quorin::ui {
+
+// What one folder tile shows of its tab's peek this frame: the leading
+// picture, the one before it with its fade weight, how far the fan has
+// spread and whether the pointer rests on the item. All zero: at rest.
+struct FolderPeekState {
+  std::uint64_t current = 0;
+  std::uint64_t previous = 0;
+  float fade = 0.0F;
+  float spread = 0.0F;
+  bool hovered = false;
+  bool operator==(const FolderPeekState&) const = default;
+};
+
+// The state of row `row` of a list, grid or strip: a hovered row takes the
+// tab's pictures and fade, and its spread only when it is also the peeked
+// one; a peeked row the pointer has left keeps all four while it closes.
+FolderPeekState folder_peek_state(const Tab& tab, std::size_t row);
+// The same for the item the info panel shows.
+FolderPeekState info_panel_peek_state(const Tab& tab);
+
+// Whether the tab's peeked folder will want full-size pictures for its
+// fan: once the pointer has rested on it for half a second and the fan is
+// on; else (false, size).
+FanImages hovered_fan_needs_full_images(const Tab& tab, float size);
+
+}  // namespace quorin::ui
