@@ -66,24 +66,28 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelRect quad_pixels(const std::byte* record, const ClipRect& clip, std::size_t turn) {
+  float rect[4];
+  std::memcpy(rect, record, sizeof rect);
+  float half_w = rect[2] / 2, half_h = rect[3] / 2;
+  const float cx = rect[0] + half_w, cy = rect[1] + half_h;
+  if (turn != 0) {
+    float angle = 0;
+    std::memcpy(&angle, record + turn, sizeof angle);
+    const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    // One more pixel each way for the rounding of the turned corners.
+    const float w = half_w * c + half_h * s + 1, h = half_w * s + half_h * c + 1;
+    half_w = w, half_h = h;
+  }
+  return pixel_bounds(cx - half_w, cy - half_h, cx + half_w, cy + half_h, clip);
+}
+
 void add_drawn_quads(std::vector<DrawnQuad>& out, std::span<const std::byte> records, std::uint32_t first,
                      std::uint32_t end, const ClipRect& clip, QuadSource source, std::size_t turn) {
   end = std::min<std::uint32_t>(end, static_cast<std::uint32_t>(records.size() / kRecordBytes));
   for (std::uint32_t i = first; i < end; ++i) {
     const std::byte* record = records.data() + std::size_t{i} * kRecordBytes;
-    float rect[4];
-    std::memcpy(rect, record, sizeof rect);
-    float half_w = rect[2] / 2, half_h = rect[3] / 2;
-    const float cx = rect[0] + half_w, cy = rect[1] + half_h;
-    if (turn != 0) {
-      float angle = 0;
-      std::memcpy(&angle, record + turn, sizeof angle);
-      const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
-      // One more pixel each way for the rounding of the turned corners.
-      const float w = half_w * c + half_h * s + 1, h = half_w * s + half_h * c + 1;
-      half_w = w, half_h = h;
-    }
-    const PixelRect bounds = pixel_bounds(cx - half_w, cy - half_h, cx + half_w, cy + half_h, clip);
+    const PixelRect bounds = quad_pixels(record, clip, turn);
     if (bounds.width == 0 || bounds.height == 0) continue;
     out.push_back({bounds, fingerprint(record, clip, source)});
   }

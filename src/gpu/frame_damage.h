@@ -31,6 +31,11 @@ struct QuadSource {
   std::uint64_t texture = 0;  // the texture key and its upload, 0 for none
 };
 
+// The pixels a 48-byte record (x, y, width and height in surface pixels
+// first) may touch under `clip`; `turn` as for add_drawn_quads. Empty when
+// none.
+PixelRect quad_pixels(const std::byte* record, const ClipRect& clip, std::size_t turn = 0);
+
 // Adds records [first, end) of 48-byte records whose first four floats are
 // x, y, width and height in surface pixels, drawn under `clip`. `turn`
 // holds the offset of a rotation angle in radians within each record (the

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/fatal.h"
+#include "gpu/damage_cull.h"
 #include "gpu/glyph_shader.h"
 #include "shaders/flat_frag.h"
 #include "shaders/preview_frag.h"
@@ -289,6 +290,7 @@ std::expected<std::vector<PixelRect>, Error> UiRenderer::draw_retained(const Fra
   }
   collect_quads(frame);
   const Damage damage = frame_damage(history, basis, quads_);
+  if (!damage.full) cull_to(frame, damage.rects);
   // A failed frame leaves the canvas in an unknown state.
   history.valid = false;
   if (auto done = encode(frame, settings, *history.canvas, damage, &shown); !done) return std::unexpected(done.error());
@@ -348,6 +350,24 @@ void UiRenderer::collect_quads(const FrameDrawData& frame) {
     add(glyphs_.grey, glyphs_.grey_ranges, kGlyph);
     add(glyphs_.color, glyphs_.color_ranges, kColorGlyph);
   }
+}
+
+void UiRenderer::cull_to(const FrameDrawData& frame, std::span<const PixelRect> boxes) {
+  RectRecords& rects = rect_records_;
+  std::vector<std::array<float, 12>> flat, shaped;
+  for (std::size_t i = 0; i + 1 < rects.segment_runs.size(); ++i) {
+    for (std::uint32_t run = rects.segment_runs[i]; run < rects.segment_runs[i + 1]; ++run) {
+      RectRun& r = rects.runs[run];
+      keep_reaching(r.flat ? rects.flat : rects.shaped, r.first, r.end, frame.segments[i].clip, boxes,
+                    r.flat ? flat : shaped);
+    }
+  }
+  rects.flat.swap(flat);
+  rects.shaped.swap(shaped);
+  keep_reaching(icon_records_, icon_ranges_, boxes);
+  keep_reaching(preview_records_, preview_draws_, boxes, offsetof(PreviewInstance, rot));
+  keep_reaching(glyphs_.grey, glyphs_.grey_ranges, boxes);
+  keep_reaching(glyphs_.color, glyphs_.color_ranges, boxes);
 }
 
 std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const FrameSettings& settings,

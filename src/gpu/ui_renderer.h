@@ -128,6 +128,9 @@ class UiRenderer {
   // What the records draw, in draw order, into `quads_`.
   void collect_quads(const FrameDrawData& frame);
   std::uint64_t texture_fingerprint(std::uint64_t key) const;
+  // Keeps only the records that reach one of `boxes`, the rest being cut
+  // away by the scissor anyway.
+  void cull_to(const FrameDrawData& frame, std::span<const PixelRect> boxes);
   // Draws the damage into `target` (everything when full), then copies it
   // to `shown` when given.
   std::expected<void, Error> encode(const FrameDrawData& frame, const FrameSettings& settings, Texture& target,
