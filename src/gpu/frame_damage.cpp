@@ -1,9 +1,11 @@
 #include "gpu/frame_damage.h"
 
 #include "gpu/frame_history.h"
+#include "gpu/scroll_damage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -15,23 +17,18 @@ namespace {
 
 constexpr std::size_t kRecordBytes = 48;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
-  h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 32);
-}
-
-std::uint64_t fingerprint(const std::byte* record, const ClipRect& clip, const QuadSource& source) {
-  std::uint64_t h = mix(mix(0x51ED270B27A3C1F5ull, source.pipeline), source.texture);
+// Every byte of the record but its height (bytes 4 to 7), with the
+// pipeline and the texture.
+std::uint64_t shape_of(const std::byte* record, const QuadSource& source) {
+  std::uint64_t h = mix_hash(mix_hash(0x51ED270B27A3C1F5ull, source.pipeline), source.texture);
   for (std::size_t at = 0; at < kRecordBytes; at += 8) {
     std::uint64_t word = 0;
     std::memcpy(&word, record + at, 8);
-    h = mix(h, word);
+    if (at == 0) word &= 0xFFFFFFFFull;
+    h = mix_hash(h, word);
   }
-  h = mix(h, (std::uint64_t{clip.x} << 32) | clip.y);
-  return mix(h, (std::uint64_t{clip.width} << 32) | clip.height);
+  return h;
 }
-
-std::uint64_t area(const PixelRect& r) { return std::uint64_t{r.width} * r.height; }
 
 PixelRect hull(const PixelRect& a, const PixelRect& b) {
   const std::uint32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -53,6 +50,31 @@ PixelRect pixel_bounds(float x0, float y0, float x1, float y1, const ClipRect& c
 }
 
 }  // namespace
+
+std::uint64_t placed_fingerprint(std::uint64_t shape, float y, const ClipRect& clip, std::int64_t clip_shift) {
+  std::uint32_t y_bits = 0;
+  std::memcpy(&y_bits, &y, sizeof y_bits);
+  std::uint64_t h = mix_hash(shape, y_bits);
+  h = mix_hash(h, (std::uint64_t{clip.x} << 32) ^ static_cast<std::uint64_t>(std::int64_t{clip.y} + clip_shift));
+  return mix_hash(h, (std::uint64_t{clip.width} << 32) | clip.height);
+}
+
+std::uint64_t mix_hash(std::uint64_t h, std::uint64_t word) {
+  h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 32);
+}
+
+std::uint64_t area(const PixelRect& r) { return std::uint64_t{r.width} * r.height; }
+
+PixelRect ScrollCopy::to() const {
+  const auto shift = static_cast<std::uint32_t>(std::abs(dy));
+  return {clip.x, dy > 0 ? clip.y + shift : clip.y, clip.width, clip.height - shift};
+}
+
+PixelRect ScrollCopy::from() const {
+  const auto shift = static_cast<std::uint32_t>(std::abs(dy));
+  return {clip.x, dy > 0 ? clip.y : clip.y + shift, clip.width, clip.height - shift};
+}
 
 bool intersects(const PixelRect& a, const PixelRect& b) {
   return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
@@ -89,7 +111,10 @@ void add_drawn_quads(std::vector<DrawnQuad>& out, std::span<const std::byte> rec
     const std::byte* record = records.data() + std::size_t{i} * kRecordBytes;
     const PixelRect bounds = quad_pixels(record, clip, turn);
     if (bounds.width == 0 || bounds.height == 0) continue;
-    out.push_back({bounds, fingerprint(record, clip, source)});
+    float y = 0;
+    std::memcpy(&y, record + sizeof(float), sizeof y);
+    const std::uint64_t shape = shape_of(record, source);
+    out.push_back({bounds, placed_fingerprint(shape, y, clip), shape, y, clip});
   }
 }
 
@@ -172,8 +197,17 @@ std::vector<PixelRect> gather_rects(std::span<const PixelRect> rects, std::size_
 }
 
 Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::span<const DrawnQuad> quads) {
-  if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}};
-  return {.full = false, .rects = gather_rects(changed_rects(history.quads, quads), kDamageBoxes)};
+  if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}, .scroll = {}};
+  const std::vector<PixelRect> changed = changed_rects(history.quads, quads);
+  Damage damage{.full = false, .rects = gather_rects(changed, kDamageBoxes), .scroll = {}};
+  if (const auto scroll = find_scroll(history.quads, quads)) {
+    auto boxes = gather_rects(changes_after_scroll(history.quads, quads, changed, *scroll), kDamageBoxes);
+    if (scroll_pays(*scroll, boxes, damage.rects)) {
+      damage.rects = std::move(boxes);
+      damage.scroll = scroll;
+    }
+  }
+  return damage;
 }
 
 }  // namespace quorin::gpu
