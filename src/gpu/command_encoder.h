@@ -42,6 +42,10 @@ class CommandEncoder {
   // Copies all of `from` (CopySrc usage) into `to` (a texture of the same
   // size and format that takes copies); no pass may be open.
   virtual void copy_texture(Texture& from, Texture& to) = 0;
+  // Copies the pixels of `area` of `from` (CopySrc) to the same-sized area
+  // at (x, y) of `to` (CopyDst), which keeps its other pixels; the two are
+  // different textures of one format, and no pass may be open.
+  virtual void copy_area(Texture& from, const PixelRect& area, Texture& to, std::uint32_t x, std::uint32_t y) = 0;
 };
 
 }  // namespace quorin::gpu

@@ -1,9 +1,11 @@
 #include "gpu/frame_damage.h"
 
 #include "gpu/frame_history.h"
+#include "gpu/scroll_damage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
@@ -15,23 +17,18 @@ namespace {
 
 constexpr std::size_t kRecordBytes = 48;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
-  h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-  return h ^ (h >> 32);
-}
-
-std::uint64_t fingerprint(const std::byte* record, const ClipRect& clip, const QuadSource& source) {
-  std::uint64_t h = mix(mix(0x51ED270B27A3C1F5ull, source.pipeline), source.texture);
+// Every byte of the record but its height (bytes 4 to 7), with the
+// pipeline and the texture.
+std::uint64_t shape_of(const std::byte* record, const QuadSource& source) {
+  std::uint64_t h = mix_hash(mix_hash(0x51ED270B27A3C1F5ull, source.pipeline), source.texture);
   for (std::size_t at = 0; at < kRecordBytes; at += 8) {
     std::uint64_t word = 0;
     std::memcpy(&word, record + at, 8);
-    h = mix(h, word);
+    if (at == 0) word &= 0xFFFFFFFFull;
+    h = mix_hash(h, word);
   }
-  h = mix(h, (std::uint64_t{clip.x} << 32) | clip.y);
-  return mix(h, (std::uint64_t{clip.width} << 32) | clip.height);
+  return h;
 }
-
-std::uint64_t area(const PixelRect& r) { return std::uint64_t{r.width} * r.height; }
 
 PixelRect hull(const PixelRect& a, const PixelRect& b) {
   const std::uint32_t x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -54,6 +51,31 @@ PixelRect pixel_bounds(float x0, float y0, float x1, float y1, const ClipRect& c
 
 }  // namespace
 
+std::uint64_t placed_fingerprint(std::uint64_t shape, float y, const ClipRect& clip, std::int64_t clip_shift) {
+  std::uint32_t y_bits = 0;
+  std::memcpy(&y_bits, &y, sizeof y_bits);
+  std::uint64_t h = mix_hash(shape, y_bits);
+  h = mix_hash(h, (std::uint64_t{clip.x} << 32) ^ static_cast<std::uint64_t>(std::int64_t{clip.y} + clip_shift));
+  return mix_hash(h, (std::uint64_t{clip.width} << 32) | clip.height);
+}
+
+std::uint64_t mix_hash(std::uint64_t h, std::uint64_t word) {
+  h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 32);
+}
+
+std::uint64_t area(const PixelRect& r) { return std::uint64_t{r.width} * r.height; }
+
+PixelRect ScrollCopy::to() const {
+  const auto shift = static_cast<std::uint32_t>(std::abs(dy));
+  return {clip.x, dy > 0 ? clip.y + shift : clip.y, clip.width, clip.height - shift};
+}
+
+PixelRect ScrollCopy::from() const {
+  const auto shift = static_cast<std::uint32_t>(std::abs(dy));
+  return {clip.x, dy > 0 ? clip.y : clip.y + shift, clip.width, clip.height - shift};
+}
+
 bool intersects(const PixelRect& a, const PixelRect& b) {
   return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width && b.x < a.x + a.width &&
          a.y < b.y + b.height && b.y < a.y + a.height;
@@ -66,26 +88,33 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelRect quad_pixels(const std::byte* record, const ClipRect& clip, std::size_t turn) {
+  float rect[4];
+  std::memcpy(rect, record, sizeof rect);
+  float half_w = rect[2] / 2, half_h = rect[3] / 2;
+  const float cx = rect[0] + half_w, cy = rect[1] + half_h;
+  if (turn != 0) {
+    float angle = 0;
+    std::memcpy(&angle, record + turn, sizeof angle);
+    const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    // One more pixel each way for the rounding of the turned corners.
+    const float w = half_w * c + half_h * s + 1, h = half_w * s + half_h * c + 1;
+    half_w = w, half_h = h;
+  }
+  return pixel_bounds(cx - half_w, cy - half_h, cx + half_w, cy + half_h, clip);
+}
+
 void add_drawn_quads(std::vector<DrawnQuad>& out, std::span<const std::byte> records, std::uint32_t first,
                      std::uint32_t end, const ClipRect& clip, QuadSource source, std::size_t turn) {
   end = std::min<std::uint32_t>(end, static_cast<std::uint32_t>(records.size() / kRecordBytes));
   for (std::uint32_t i = first; i < end; ++i) {
     const std::byte* record = records.data() + std::size_t{i} * kRecordBytes;
-    float rect[4];
-    std::memcpy(rect, record, sizeof rect);
-    float half_w = rect[2] / 2, half_h = rect[3] / 2;
-    const float cx = rect[0] + half_w, cy = rect[1] + half_h;
-    if (turn != 0) {
-      float angle = 0;
-      std::memcpy(&angle, record + turn, sizeof angle);
-      const float c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
-      // One more pixel each way for the rounding of the turned corners.
-      const float w = half_w * c + half_h * s + 1, h = half_w * s + half_h * c + 1;
-      half_w = w, half_h = h;
-    }
-    const PixelRect bounds = pixel_bounds(cx - half_w, cy - half_h, cx + half_w, cy + half_h, clip);
+    const PixelRect bounds = quad_pixels(record, clip, turn);
     if (bounds.width == 0 || bounds.height == 0) continue;
-    out.push_back({bounds, fingerprint(record, clip, source)});
+    float y = 0;
+    std::memcpy(&y, record + sizeof(float), sizeof y);
+    const std::uint64_t shape = shape_of(record, source);
+    out.push_back({bounds, placed_fingerprint(shape, y, clip), shape, y, clip});
   }
 }
 
@@ -168,8 +197,17 @@ std::vector<PixelRect> gather_rects(std::span<const PixelRect> rects, std::size_
 }
 
 Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::span<const DrawnQuad> quads) {
-  if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}};
-  return {.full = false, .rects = gather_rects(changed_rects(history.quads, quads), kDamageBoxes)};
+  if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}, .scroll = {}};
+  const std::vector<PixelRect> changed = changed_rects(history.quads, quads);
+  Damage damage{.full = false, .rects = gather_rects(changed, kDamageBoxes), .scroll = {}};
+  if (const auto scroll = find_scroll(history.quads, quads)) {
+    auto boxes = gather_rects(changes_after_scroll(history.quads, quads, changed, *scroll), kDamageBoxes);
+    if (scroll_pays(*scroll, boxes, damage.rects)) {
+      damage.rects = std::move(boxes);
+      damage.scroll = scroll;
+    }
+  }
+  return damage;
 }
 
 }  // namespace quorin::gpu

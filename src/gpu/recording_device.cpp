@@ -105,8 +105,11 @@ class FakeEncoder final : public CommandEncoder {
     return std::make_unique<FakePass>(state_, *desc.target);
   }
   void copy_texture(Texture& from, Texture& to) override {
+    copy_area(from, {0, 0, from.width(), from.height()}, to, 0, 0);
+  }
+  void copy_area(Texture& from, const PixelRect& area, Texture& to, std::uint32_t x, std::uint32_t y) override {
     if (state_->open) base::fatal("texture copied while a pass is open");
-    state_->copies.push_back({from.label(), to.label(), state_->passes.size()});
+    state_->copies.push_back({from.label(), to.label(), state_->passes.size(), area, x, y});
   }
   std::vector<RecordedPass> take() const { return {state_->passes.begin(), state_->passes.end()}; }
   const std::vector<RecordedCopy>& copies() const { return state_->copies; }

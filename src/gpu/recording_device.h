@@ -36,6 +36,10 @@ struct RecordedPass {
 struct RecordedCopy {
   std::string from, to;
   std::size_t after_passes = 0;  // how many passes were recorded before it
+  // The pixels copied and where they went; a whole copy names all of
+  // `from` at (0, 0).
+  PixelRect area;
+  std::uint32_t x = 0, y = 0;
 };
 
 struct RecordedBuffer {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/fatal.h"
+#include "gpu/damage_cull.h"
 #include "gpu/glyph_shader.h"
 #include "shaders/flat_frag.h"
 #include "shaders/preview_frag.h"
@@ -223,7 +224,7 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
   auto outcome = prepare(frame, settings, target.format());
   if (!outcome) return outcome;
   build_records(frame, *outcome);
-  if (auto done = encode(frame, settings, target, Damage{.full = true, .rects = {}}, nullptr); !done) {
+  if (auto done = encode(frame, settings, target, Damage{.full = true, .rects = {}, .scroll = {}}, nullptr); !done) {
     return std::unexpected(done.error());
   }
   outcome->drawn = true;
@@ -254,10 +255,10 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
   build_records(frame, *outcome);
   std::vector<PixelRect> changed;  // empty: all of it
   if (window.history && acquired.takes_copies) {
-    auto drawn = draw_retained(frame, settings, *window.history, *acquired.texture);
+    auto drawn = draw_retained(frame, settings, *window.history, *acquired.texture, *outcome);
     if (!drawn) return std::unexpected(drawn.error());
     changed = std::move(*drawn);
-  } else if (auto done = encode(frame, settings, *acquired.texture, Damage{.full = true, .rects = {}}, nullptr); !done) {
+  } else if (auto done = encode(frame, settings, *acquired.texture, Damage{.full = true, .rects = {}, .scroll = {}}, nullptr); !done) {
     return std::unexpected(done.error());
   }
   if (window.pre_present) window.pre_present();
@@ -269,7 +270,8 @@ std::expected<FrameOutcome, Error> UiRenderer::render(FrameDrawData&& frame, con
 
 std::expected<std::vector<PixelRect>, Error> UiRenderer::draw_retained(const FrameDrawData& frame,
                                                                       const FrameSettings& settings,
-                                                                      FrameHistory& history, Texture& shown) {
+                                                                      FrameHistory& history, Texture& shown,
+                                                                      FrameOutcome& outcome) {
   const FrameBasis basis{.clear = settings.clear,
                          .width = shown.width(),
                          .height = shown.height(),
@@ -282,23 +284,36 @@ std::expected<std::vector<PixelRect>, Error> UiRenderer::draw_retained(const Fra
       history.canvas->format() != basis.format) {
     history.valid = false;
     auto canvas = device_.create_texture({"window-canvas", basis.width, basis.height, basis.format,
-                                          TextureUsage::RenderAttachment | TextureUsage::CopySrc});
+                                          TextureUsage::RenderAttachment | TextureUsage::CopySrc |
+                                              TextureUsage::CopyDst});
     if (!canvas) return std::unexpected(canvas.error());
     history.canvas = std::move(*canvas);
     history.device = &device_;
   }
   collect_quads(frame);
   const Damage damage = frame_damage(history, basis, quads_);
+  if (!damage.full) cull_to(frame, damage.rects);
+  Texture* scratch = nullptr;
+  if (damage.scroll) {
+    auto made = scroll_scratch(damage.scroll->to(), basis.format);
+    if (!made) return std::unexpected(made.error());
+    scratch = *made;
+    outcome.scrolled = true;
+  }
   // A failed frame leaves the canvas in an unknown state.
   history.valid = false;
-  if (auto done = encode(frame, settings, *history.canvas, damage, &shown); !done) return std::unexpected(done.error());
+  if (auto done = encode(frame, settings, *history.canvas, damage, &shown, scratch); !done) {
+    return std::unexpected(done.error());
+  }
   history.quads.swap(quads_);
   history.basis = basis;
   history.valid = true;
   if (damage.full || std::exchange(history.show_whole, false)) return std::vector<PixelRect>{};
+  std::vector<PixelRect> changed = damage.rects;
+  if (damage.scroll) changed.push_back(damage.scroll->to());
   // Nothing changed: one pixel stands for "none", as an empty list means all.
-  if (damage.rects.empty()) return std::vector<PixelRect>{{0, 0, 1, 1}};
-  return damage.rects;
+  if (changed.empty()) changed.push_back({0, 0, 1, 1});
+  return changed;
 }
 
 std::expected<void, Error> UiRenderer::upload(UiPipeline& pipeline, std::span<const std::byte> bytes,
@@ -350,8 +365,38 @@ void UiRenderer::collect_quads(const FrameDrawData& frame) {
   }
 }
 
+std::expected<Texture*, Error> UiRenderer::scroll_scratch(const PixelRect& area, TextureFormat format) {
+  Texture* kept = scroll_scratch_.get();
+  if (kept && kept->format() == format && kept->width() >= area.width && kept->height() >= area.height) return kept;
+  const std::uint32_t width = std::max(area.width, kept ? kept->width() : 0);
+  const std::uint32_t height = std::max(area.height, kept ? kept->height() : 0);
+  auto made = device_.create_texture({"scroll-scratch", width, height, format, TextureUsage::CopySrc | TextureUsage::CopyDst});
+  if (!made) return std::unexpected(made.error());
+  scroll_scratch_ = std::move(*made);
+  return scroll_scratch_.get();
+}
+
+void UiRenderer::cull_to(const FrameDrawData& frame, std::span<const PixelRect> boxes) {
+  RectRecords& rects = rect_records_;
+  std::vector<std::array<float, 12>> flat, shaped;
+  for (std::size_t i = 0; i + 1 < rects.segment_runs.size(); ++i) {
+    for (std::uint32_t run = rects.segment_runs[i]; run < rects.segment_runs[i + 1]; ++run) {
+      RectRun& r = rects.runs[run];
+      keep_reaching(r.flat ? rects.flat : rects.shaped, r.first, r.end, frame.segments[i].clip, boxes,
+                    r.flat ? flat : shaped);
+    }
+  }
+  rects.flat.swap(flat);
+  rects.shaped.swap(shaped);
+  keep_reaching(icon_records_, icon_ranges_, boxes);
+  keep_reaching(preview_records_, preview_draws_, boxes, offsetof(PreviewInstance, rot));
+  keep_reaching(glyphs_.grey, glyphs_.grey_ranges, boxes);
+  keep_reaching(glyphs_.color, glyphs_.color_ranges, boxes);
+}
+
 std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const FrameSettings& settings,
-                                              Texture& target, const Damage& damage, Texture* shown) {
+                                              Texture& target, const Damage& damage, Texture* shown,
+                                              Texture* scroll_scratch) {
   const std::uint32_t w = target.width(), h = target.height();
   // A changed box starts from the background, drawn as a flat box.
   const auto first_clear = static_cast<std::uint32_t>(rect_records_.flat.size());
@@ -372,6 +417,13 @@ std::expected<void, Error> UiRenderer::encode(const FrameDrawData& frame, const 
   if (auto r = upload(*color_glyph_, bytes_of(glyphs_.color), glyphs_.color.size(), w, h); !r) return r;
 
   auto encoder = device_.create_command_encoder("ui-encoder");
+  if (damage.scroll && scroll_scratch) {
+    // A texture cannot be copied onto itself where the two areas overlap,
+    // so the moved pixels wait in the scratch texture.
+    const PixelRect from = damage.scroll->from(), to = damage.scroll->to();
+    encoder->copy_area(target, from, *scroll_scratch, 0, 0);
+    encoder->copy_area(*scroll_scratch, {0, 0, from.width, from.height}, target, to.x, to.y);
+  }
   {
     // One pass for the whole frame: each pass ends in a barrier, which makes
     // a software rasteriser finish all binned work before going on.

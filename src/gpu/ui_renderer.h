@@ -70,6 +70,9 @@ struct FrameOutcome {
   std::optional<std::chrono::steady_clock::time_point> next_repaint;
   // How long the frame waited for the surface's texture.
   std::chrono::steady_clock::duration surface_wait{};
+  // The kept picture's pixels under a clip were moved, the clip's quads
+  // having all moved alike.
+  bool scrolled = false;
 };
 
 // A texture shown by media playback: outside the budget, looked up first.
@@ -128,15 +131,22 @@ class UiRenderer {
   // What the records draw, in draw order, into `quads_`.
   void collect_quads(const FrameDrawData& frame);
   std::uint64_t texture_fingerprint(std::uint64_t key) const;
-  // Draws the damage into `target` (everything when full), then copies it
-  // to `shown` when given.
+  // Keeps only the records that reach one of `boxes`, the rest being cut
+  // away by the scissor anyway.
+  void cull_to(const FrameDrawData& frame, std::span<const PixelRect> boxes);
+  // A texture of `format` that holds `area`, made or grown when needed.
+  std::expected<Texture*, Error> scroll_scratch(const PixelRect& area, TextureFormat format);
+  // Moves the damage's scrolled pixels of `target` (through the scratch
+  // texture), draws the damage into it (everything when full), then copies
+  // it to `shown` when given.
   std::expected<void, Error> encode(const FrameDrawData& frame, const FrameSettings& settings, Texture& target,
-                                    const Damage& damage, Texture* shown);
+                                    const Damage& damage, Texture* shown, Texture* scroll_scratch = nullptr);
   void draw_segments(RenderPass& pass, const FrameDrawData& frame, const PixelRect& box);
   // Draws what changed into the window's kept picture and shows it; returns
   // the changed pixels for the presentation.
   std::expected<std::vector<PixelRect>, Error> draw_retained(const FrameDrawData& frame, const FrameSettings& settings,
-                                                             FrameHistory& history, Texture& shown);
+                                                             FrameHistory& history, Texture& shown,
+                                                             FrameOutcome& outcome);
   std::expected<void, Error> upload(UiPipeline& pipeline, std::span<const std::byte> bytes, std::uint64_t count,
                                     std::uint32_t width, std::uint32_t height);
   void release_previews(const std::vector<std::uint64_t>& keys);
@@ -166,6 +176,9 @@ class UiRenderer {
   // new pixels under an old key counts as changed.
   std::unordered_map<std::uint64_t, std::uint64_t> texture_uploads_;
   std::uint64_t upload_serial_ = 0;
+  // Where the pixels of a scrolled area wait between their two copies; one
+  // for every window, as the windows draw one after another.
+  std::shared_ptr<Texture> scroll_scratch_;
 };
 
 }  // namespace quorin::gpu

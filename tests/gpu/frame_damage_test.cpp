@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,102 @@ TEST(FrameDamage, AWholeRedrawWhenTheHistoryCannotBeTrusted) {
   EXPECT_TRUE(with([](FrameBasis& b) { b.glyphs.text_gamma = 1.4f; })) << "glyph look";
   EXPECT_TRUE(with([](FrameBasis& b) { ++b.grey_resets; })) << "glyph atlas emptied";
   EXPECT_TRUE(with([](FrameBasis& b) { ++b.icon_generation; })) << "icon atlas refilled";
+}
+
+// A picture as a software rasteriser would draw the quads: each pixel of a
+// quad takes a value made from its shape and its place within the quad, so
+// a quad moved by whole pixels draws the same pixels moved.
+struct ModelPicture {
+  static constexpr std::uint32_t kW = 200, kH = 140;
+  std::vector<std::uint64_t> pixels = std::vector<std::uint64_t>(kW * kH, 0);
+
+  void draw(const DrawnQuad& q, const PixelRect& within = {0, 0, kW, kH}) {
+    const PixelRect b = intersection(q.bounds, within);
+    for (std::uint32_t y = b.y; y < b.y + b.height; ++y) {
+      for (std::uint32_t x = b.x; x < b.x + b.width; ++x) {
+        pixels[y * kW + x] = (q.shape * 31 + x) * 131 + static_cast<std::uint64_t>(static_cast<float>(y) - q.y + 64);
+      }
+    }
+  }
+  static ModelPicture of(std::span<const DrawnQuad> quads) {
+    ModelPicture p;
+    for (const DrawnQuad& q : quads) p.draw(q);
+    return p;
+  }
+  // What the kept picture shows after the damage of the next frame.
+  void redraw(const Damage& damage, std::span<const DrawnQuad> next) {
+    if (damage.scroll) {
+      const PixelRect from = damage.scroll->from(), to = damage.scroll->to();
+      const std::vector<std::uint64_t> before = pixels;
+      for (std::uint32_t y = 0; y < to.height; ++y) {
+        for (std::uint32_t x = 0; x < to.width; ++x) {
+          pixels[(to.y + y) * kW + to.x + x] = before[(from.y + y) * kW + from.x + x];
+        }
+      }
+    }
+    for (const PixelRect& box : damage.rects) {
+      for (std::uint32_t y = box.y; y < box.y + box.height; ++y) {
+        for (std::uint32_t x = box.x; x < box.x + box.width; ++x) pixels[y * kW + x] = 0;
+      }
+      for (const DrawnQuad& q : next) draw(q, box);
+    }
+  }
+};
+
+// A list under the clip {0, 20, 200, 100} scrolled `offset` pixels down:
+// rows of 10 pixels, every other one striped, each with a name of its own.
+DrawRun list_rows(std::uint32_t offset) {
+  DrawRun run{{}, {0, 20, 200, 100}};
+  for (std::uint32_t row = offset / 10; row <= (offset + 100) / 10; ++row) {
+    const float y = 20 + 10.0f * static_cast<float>(row) - static_cast<float>(offset);
+    if (row % 2 == 0) run.records.push_back(box(0, y, 200, 10, 0.2f));
+    run.records.push_back(box(4, y + 2, 6.0f + static_cast<float>(row % 9), 6, 0.5f + static_cast<float>(row) / 64));
+    run.records.push_back(box(30 + static_cast<float>(row % 4), y + 2, 40, 6, 0.7f));
+  }
+  return run;
+}
+
+TEST(FrameDamage, AScrolledListIsMovedAndOnlyWhatTheMoveMissesIsRedrawn) {
+  const DrawRun header{{box(0, 0, 200, 20, 0.1f)}, {0, 0, 200, 140}};
+  const DrawRun cursor{{box(0, 100, 200, 10, 0.9f)}, {0, 20, 200, 100}};
+  const DrawRun overlay{{box(150, 40, 30, 30, 0.3f)}, {140, 30, 50, 60}};
+  struct Case {
+    std::string name;
+    std::vector<DrawRun> before, after;
+    std::optional<std::int32_t> dy;  // none: drawn in place
+  };
+  const std::vector<Case> cases = {
+      {"scrolled up a row", {header, list_rows(30)}, {header, list_rows(40)}, -10},
+      {"scrolled down two rows", {header, list_rows(30)}, {header, list_rows(10)}, 20},
+      {"scrolled up three pixels", {header, list_rows(30)}, {header, list_rows(33)}, -3},
+      {"a cursor row that stays while the rows move", {header, list_rows(30), cursor}, {header, list_rows(40), cursor}, -10},
+      {"another clip drawn over the list", {list_rows(30), overlay}, {list_rows(40), overlay}, -10},
+      {"nothing moved", {header, list_rows(30)}, {header, list_rows(30)}, std::nullopt},
+      {"a few quads moved", {{{box(0, 30, 10, 10), box(20, 30, 10, 10)}}}, {{{box(0, 40, 10, 10), box(20, 40, 10, 10)}}},
+       std::nullopt},
+  };
+  FrameBasis basis;
+  basis.width = ModelPicture::kW, basis.height = ModelPicture::kH;
+  for (const Case& c : cases) {
+    FrameHistory history;
+    history.valid = true;
+    history.basis = basis;
+    history.canvas = fake::make_recording_texture(
+        {"window-canvas", basis.width, basis.height, TextureFormat::Bgra8Unorm, TextureUsage::RenderAttachment});
+    history.quads = quads_of(c.before);
+    const std::vector<DrawnQuad> after = quads_of(c.after);
+    const Damage damage = frame_damage(history, basis, after);
+    ASSERT_FALSE(damage.full) << c.name;
+    EXPECT_EQ(damage.scroll ? std::optional(damage.scroll->dy) : std::nullopt, c.dy) << c.name;
+    ModelPicture kept = ModelPicture::of(history.quads);
+    kept.redraw(damage, after);
+    EXPECT_TRUE(kept.pixels == ModelPicture::of(after).pixels) << c.name << ": the kept picture differs";
+    if (c.dy) {
+      std::uint64_t redrawn = 0;
+      for (const PixelRect& r : damage.rects) redrawn += area(r);
+      EXPECT_LE(redrawn, 200u * 45) << c.name << ": more than the rows that came into view and what lies over them";
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "gpu/adapter_order.h"
 #include "gpu/gpu_warmup.h"
@@ -25,6 +27,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::uint32_t kW = 256, kH = 160;
+constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 RectInstance shape(float x, float y, float w, float h, std::array<float, 4> c, float radius = 0, float stroke = 0,
                    float dir = 0, float arc_half = 0) {
@@ -60,7 +63,9 @@ class UiRendererOffscreen : public ::testing::Test {
     quorin::testing::use_software_vulkan(env_);
     env_.unset(kAdapterOverrideEnv);
   }
+  // The warm-up's own lines (the adapter chosen) stay off the test output.
   GpuContext warm_up() {
+    ::testing::internal::CaptureStderr();
     auto handover = make_gpu_handover();
     WarmupConfig config;
     config.create_instance = [] { return vk::create_vulkan_instance({.validation = true}); };
@@ -68,21 +73,20 @@ class UiRendererOffscreen : public ::testing::Test {
     config.alert = [](std::string_view message) { ADD_FAILURE() << message; };
     EXPECT_TRUE(start_gpu_warmup(handover, config));
     auto context = handover->recv_for(60s);
+    ::testing::internal::GetCapturedStderr();
     return context ? std::move(*context) : GpuContext{};
   }
   quorin::testing::EnvGuard env_;
 };
 
 TEST_F(UiRendererOffscreen, DrawsShapesTextIconAndPreviewUnderThreeClips) {
-  ::testing::internal::CaptureStderr();
   GpuContext context = warm_up();
-  ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(context.device);
   Device& device = *context.device->device;
   {
     auto faces = text::FaceTable::create();
     ASSERT_TRUE(faces);
-    const auto sans = faces->load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans");
+    const auto sans = faces->load(kSansFont, 0, "DejaVu Sans");
     const auto emoji = faces->load("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0, "Noto Color Emoji");
     ASSERT_TRUE(sans && emoji);
     ASSERT_TRUE(faces->face(*emoji).color);
@@ -207,6 +211,110 @@ TEST_F(UiRendererOffscreen, DrawsShapesTextIconAndPreviewUnderThreeClips) {
     const float c = std::cos(0.3f), s = std::sin(0.3f);
     const float cx = 210 + (-30 * c - -22 * s), cy = 88 + (-30 * s + -22 * c);
     EXPECT_EQ(px(static_cast<std::uint32_t>(cx + 0.5f), static_cast<std::uint32_t>(cy + 0.5f)), clear);
+  }
+  context.device.reset();
+  EXPECT_EQ(context.instance->validation_error_count(), 0u);
+}
+
+// A window surface whose texture is an ordinary offscreen one, so what a
+// window shows can be read back.
+class TextureSurface final : public Surface {
+ public:
+  explicit TextureSurface(Texture& texture) : texture_(texture) {}
+  std::vector<TextureFormat> formats(const Adapter&) const override { return {texture_.format()}; }
+  std::expected<void, Error> configure(Device&, const SurfaceConfiguration&) override { return {}; }
+  SurfaceFrame acquire() override { return {SurfaceStatus::Success, &texture_, true}; }
+  SurfaceStatus present(std::span<const PixelRect>) override { return SurfaceStatus::Success; }
+
+ private:
+  Texture& texture_;
+};
+
+// A header, a striped list of named rows scrolled `offset` pixels down with
+// a rounded cursor row, and a scroll thumb drawn over the list under a clip
+// of its own.
+FrameDrawData list_frame(const text::FaceTable& faces, text::FaceId face, std::uint32_t offset, std::uint32_t cursor) {
+  constexpr float kRow = 16, kTop = 20;
+  const std::array<float, 4> header{0.15f, 0.15f, 0.2f, 1}, stripe{0.3f, 0.3f, 0.35f, 1}, accent{0.2f, 0.45f, 0.9f, 1},
+      ink{0.95f, 0.95f, 0.9f, 1}, thumb{0.7f, 0.7f, 0.7f, 0.8f};
+  const auto glyph_of = [&](char32_t c) { return FT_Get_Char_Index(faces.face(face).ft.get(), c); };
+  FrameDrawData frame;
+  frame.rects.push_back(shape(0, 0, kW, kTop, header));
+  for (const char c : std::string_view("Name")) {
+    frame.glyphs.push_back(glyph(face, glyph_of(static_cast<unsigned char>(c)), 8 + 9.0f * static_cast<float>(frame.glyphs.size()), 15, 12, ink));
+  }
+  DrawSegment top{{0, 0, kW, kH}, 0, 1, 0, 0, 0, static_cast<std::uint32_t>(frame.glyphs.size()), 0, 0};
+  DrawSegment list{{0, static_cast<std::uint32_t>(kTop), kW, 120}, 1, 1, 0, 0, top.glyphs_end, top.glyphs_end, 0, 0};
+  for (std::uint32_t row = offset / 16; row <= (offset + 120) / 16; ++row) {
+    const float y = kTop + kRow * static_cast<float>(row) - static_cast<float>(offset);
+    if (row % 2 == 0) frame.rects.push_back(shape(0, y, kW, kRow, stripe));
+    if (row == cursor) frame.rects.push_back(shape(4, y + 1, kW - 8, kRow - 2, accent, 4));
+    const std::string name = "file " + std::to_string(row * 37);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      frame.glyphs.push_back(glyph(face, glyph_of(static_cast<unsigned char>(name[i])), 10 + 8.0f * static_cast<float>(i), y + 12, 12, ink));
+    }
+  }
+  list.rects_end = static_cast<std::uint32_t>(frame.rects.size());
+  list.glyphs_end = static_cast<std::uint32_t>(frame.glyphs.size());
+  frame.rects.push_back(shape(kW - 10, 24 + static_cast<float>(offset) / 8, 6, 30, thumb, 3));
+  const auto n = static_cast<std::uint32_t>(frame.rects.size());
+  frame.segments = {top, list, {{kW - 12, static_cast<std::uint32_t>(kTop), 12, 120}, n - 1, n, 0, 0, list.glyphs_end, list.glyphs_end, 0, 0}};
+  return frame;
+}
+
+// Frames drawn into a kept picture (a row scroll moved by copying, a cursor
+// step redrawn in place) show exactly what the same frames drawn whole show.
+TEST_F(UiRendererOffscreen, AKeptPictureShowsWhatAWholeRedrawShows) {
+  GpuContext context = warm_up();
+  ASSERT_TRUE(context.device);
+  Device& device = *context.device->device;
+  {
+    auto faces = text::FaceTable::create();
+    ASSERT_TRUE(faces);
+    const auto sans = faces->load(kSansFont, 0, "DejaVu Sans");
+    ASSERT_TRUE(sans);
+    UiRenderer renderer(device, {});
+    ASSERT_TRUE(renderer.ensure(TextureFormat::Rgba8Unorm));
+    const auto texture = [&](const char* label) {
+      auto made = device.create_texture({label, kW, kH, TextureFormat::Rgba8Unorm,
+                                         TextureUsage::RenderAttachment | TextureUsage::CopySrc | TextureUsage::CopyDst});
+      EXPECT_TRUE(made);
+      return made ? *made : nullptr;
+    };
+    auto shown = texture("shown"), whole = texture("whole");
+    ASSERT_TRUE(shown && whole);
+    TextureSurface surface(*shown);
+    const SurfaceConfiguration config{TextureFormat::Rgba8Unorm, kW, kH};
+    RedrawRetry retry;
+    FrameHistory history;
+    WindowTarget window{surface, config, retry, false, {}, &history};
+    FrameSettings settings;
+    settings.scale = {1, 1, true, kW, kH};
+    settings.clear = {0.22, 0.24, 0.3, 1};
+    settings.faces = &*faces;
+
+    struct Step {
+      std::string name;
+      std::uint32_t offset, cursor;
+    };
+    const std::vector<Step> steps = {
+        {"first frame, drawn whole", 40, 6},
+        {"a row scrolled up, the cursor on the next row", 56, 7},
+        {"the cursor one row up, nothing scrolled", 56, 6},
+        {"two rows scrolled down", 24, 6},
+        {"three pixels scrolled up", 27, 6},
+    };
+    bool scrolled = false;
+    for (const Step& step : steps) {
+      const auto outcome = renderer.render(list_frame(*faces, *sans, step.offset, step.cursor), settings, window);
+      ASSERT_TRUE(outcome) << step.name;
+      scrolled = scrolled || outcome->scrolled;
+      ASSERT_TRUE(renderer.render(list_frame(*faces, *sans, step.offset, step.cursor), settings, *whole)) << step.name;
+      const auto kept = device.read_texture(*shown), drawn = device.read_texture(*whole);
+      ASSERT_TRUE(kept && drawn);
+      EXPECT_TRUE(*kept == *drawn) << step.name;
+    }
+    EXPECT_TRUE(scrolled) << "a scrolled frame moved the kept pixels";
   }
   context.device.reset();
   EXPECT_EQ(context.instance->validation_error_count(), 0u);

@@ -299,9 +299,9 @@ TEST(UiRendererRecording, FailedAcquisitionsReconfigureOnceAndRetryWithDoublingD
 }
 
 // A window that keeps its picture draws the first frame whole into it,
-// then only the boxes that changed (each cleared to the background first),
-// and shows the picture by copying it to the surface, naming the changed
-// pixels.
+// then only the boxes that changed (each cleared to the background first,
+// with only the quads that reach them), and shows the picture by copying it
+// to the surface, naming the changed pixels.
 TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
   RecordingFixture f;
   ScriptedSurface surface;
@@ -346,8 +346,8 @@ TEST(UiRendererRecording, AWindowKeepingItsPictureRedrawsOnlyWhatChanged) {
   const RecordedPass moved = render(frame_with_box_at(22));
   const PixelRect box{20, 20, 12, 10};
   EXPECT_EQ(moved.load, LoadOp::Load);
-  EXPECT_EQ(draws(moved), (std::vector<Draw>{{"flat-rect", "", box, 2, 1}, {"flat-rect", "", box, 0, 2}}))
-      << "the background, then the frame under the changed box";
+  EXPECT_EQ(draws(moved), (std::vector<Draw>{{"flat-rect", "", box, 1, 1}, {"flat-rect", "", box, 0, 1}}))
+      << "the background, then the frame's quads that reach the changed box";
   EXPECT_EQ(surface.changed.back(), std::vector<PixelRect>{box});
 
   surface.texture = fake::make_recording_texture(

@@ -120,7 +120,10 @@ std::expected<std::shared_ptr<Texture>, Error> VulkanDevice::create_texture(cons
   view_info.format = format;
   view_info.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
   VkImageView view = VK_NULL_HANDLE;
-  if (VkResult r = vkCreateImageView(core_->device(), &view_info, nullptr, &view); r != VK_SUCCESS) {
+  // A texture only copied to and from is never viewed (nor may it be).
+  const bool viewed = has(desc.usage, TextureUsage::Sampled) || has(desc.usage, TextureUsage::RenderAttachment);
+  if (VkResult r = viewed ? vkCreateImageView(core_->device(), &view_info, nullptr, &view) : VK_SUCCESS;
+      r != VK_SUCCESS) {
     vkDestroyImage(core_->device(), image, nullptr);
     core_->memory().release(*memory);
     return std::unexpected(error("vkCreateImageView", r));

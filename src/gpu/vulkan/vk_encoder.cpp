@@ -62,17 +62,40 @@ void VulkanCommandEncoder::note_target(VulkanTexture& target) {
 }
 
 void VulkanCommandEncoder::copy_texture(Texture& from, Texture& to) {
+  VkImageCopy region{};
+  region.srcSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.extent = {std::min(from.width(), to.width()), std::min(from.height(), to.height()), 1};
+  // Every texel is written, so what the target held does not matter.
+  copy_region(from, to, region, false);
+}
+
+void VulkanCommandEncoder::copy_area(Texture& from, const PixelRect& area, Texture& to, std::uint32_t x,
+                                     std::uint32_t y) {
+  if (&from == &to) base::fatal("texture area copied onto its own texture");
+  // Cut to both textures, so no texel outside either is named.
+  const std::uint32_t width = std::min({area.width, from.width() - std::min(area.x, from.width()),
+                                        to.width() - std::min(x, to.width())});
+  const std::uint32_t height = std::min({area.height, from.height() - std::min(area.y, from.height()),
+                                         to.height() - std::min(y, to.height())});
+  if (width == 0 || height == 0) return;
+  VkImageCopy region{};
+  region.srcSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.srcOffset = {static_cast<std::int32_t>(area.x), static_cast<std::int32_t>(area.y), 0};
+  region.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+  region.dstOffset = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 0};
+  region.extent = {width, height, 1};
+  copy_region(from, to, region, true);
+}
+
+void VulkanCommandEncoder::copy_region(Texture& from, Texture& to, const VkImageCopy& region, bool keep_target) {
   if (pass_open_) base::fatal("texture copied while a pass is open");
   auto* src = dynamic_cast<VulkanTexture*>(&from);
   auto* dst = dynamic_cast<VulkanTexture*>(&to);
   if (!src || !dst) base::fatal("texture copy between foreign textures");
   transition(commands_, src->image(), src->current_layout(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
-  // Every texel is written, so what the target held does not matter.
-  transition(commands_, dst->image(), VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL);
-  VkImageCopy region{};
-  region.srcSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.extent = {std::min(src->width(), dst->width()), std::min(src->height(), dst->height()), 1};
+  transition(commands_, dst->image(), keep_target ? dst->current_layout() : VK_IMAGE_LAYOUT_UNDEFINED,
+             VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL);
   vkCmdCopyImage(commands_, src->image(), VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, dst->image(),
                  VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &region);
   if (src->rest_layout() != VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL) {

@@ -24,6 +24,7 @@ class VulkanCommandEncoder final : public CommandEncoder {
 
   std::unique_ptr<RenderPass> begin_render_pass(const RenderPassDesc& desc) override;
   void copy_texture(Texture& from, Texture& to) override;
+  void copy_area(Texture& from, const PixelRect& area, Texture& to, std::uint32_t x, std::uint32_t y) override;
 
   // For the submit: ends an open pass, then gives the command buffer and the
   // semaphores of the surface textures drawn into.
@@ -39,6 +40,9 @@ class VulkanCommandEncoder final : public CommandEncoder {
   }
 
  private:
+  // `keep_target`: the target's pixels outside the region stay.
+  void copy_region(Texture& from, Texture& to, const VkImageCopy& region, bool keep_target);
+
   std::shared_ptr<DeviceCore> core_;
   VkCommandBuffer commands_;
   bool pass_open_ = false;
