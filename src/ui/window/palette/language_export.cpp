@@ -1,0 +1,29 @@
+#include "ui/window/palette/language_export.h"
+
+#include <fmt/format.h>
+
+#include "base/exit_log.h"
+#include "store/app_data.h"
+#include "store/locales/language_templates.h"
+#include "ui/window/palette/palette_openers.h"
+
+namespace quorin::ui {
+
+ops::RecordedActivity export_language_templates_reported(i18n::Language current,
+                                                         const std::optional<std::filesystem::path>& app_data_dir) {
+  const store::TemplateExport exported = store::export_language_templates(current, app_data_dir);
+  for (const std::string& error : exported.errors) base::exit_log(fmt::format("[i18n] template not written: {}", error));
+  ops::ActivityPayload payload;
+  if (exported.folder) payload.folder = exported.folder->string();
+  for (const std::filesystem::path& file : exported.written) payload.names.push_back(file.string());
+  const std::uint64_t written = exported.written.size();
+  return ops::record_activity(store::ActivityKind::locale_out, written, written == 0 ? 1 : 0, std::move(payload));
+}
+
+void register_language_export_opener() {
+  register_palette_opener(PaletteOpener::language_export, [](UiState&, text::FontContext&) {
+    export_language_templates_reported(i18n::current_language(), store::app_data_dir());
+  });
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "i18n/language.h"
+#include "ops/jobs/record_activity.h"
+
+namespace quorin::ui {
+
+// Writes the language templates of the current language into the data
+// folder's "locales" folder and reports it in the activity log and a
+// toast: the number written with the folder and the files (the entry's
+// location), or a failure when none was written.
+ops::RecordedActivity export_language_templates_reported(i18n::Language current,
+                                                         const std::optional<std::filesystem::path>& app_data_dir);
+
+// Makes the palette's "Export Language Template" row run the export.
+void register_language_export_opener();
+
+}  // namespace quorin::ui
