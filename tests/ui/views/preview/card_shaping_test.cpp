@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
 #include "mono_layout.h"
 
 namespace quorin::ui {
@@ -71,7 +73,8 @@ TEST(CardShaping, SheetShapesItsLabelsOncePerSizeAndCellRowsAroundTheView) {
   EXPECT_EQ(shape_sheet_fixed_labels(sheet, 10, labels.fn()), 2u + 2u + 2u);
   EXPECT_EQ(labels.shaped[0], "Z");
   EXPECT_EQ(labels.shaped[1], "AA");
-  EXPECT_EQ(labels.shaped[5], "— Showing first 500 rows (of 900) —");
+  EXPECT_EQ(labels.shaped[5], i18n::format_placeholders(i18n::tr(i18n::TextId::sheet_cap_marker_rows),
+                                                        {{"shown_rows", "500"}, {"total_rows", "900"}}));
   EXPECT_EQ(shape_sheet_fixed_labels(sheet, 10, labels.fn()), 0u);
   // Empty cells are left unshaped.
   EXPECT_EQ(shape_sheet_rows(sheet, 100, 110, cells.fn()), 10u + 2 * 32);
@@ -85,7 +88,7 @@ TEST(CardShaping, SheetShapesItsLabelsOncePerSizeAndCellRowsAroundTheView) {
   preview::SheetPreview whole;
   whole.sheet_names = {"Only"};
   EXPECT_EQ(sheet_label_texts(whole).cut_notice, "");
-  EXPECT_EQ(sheet_label_texts(whole).empty, "Empty sheet");
+  EXPECT_EQ(sheet_label_texts(whole).empty, i18n::tr(i18n::TextId::sheet_empty));
 }
 
 }  // namespace

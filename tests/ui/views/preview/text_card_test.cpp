@@ -242,7 +242,8 @@ TEST(TextCardPointer, PressAndDragSelectThroughThePaintedLayout) {
   };
   const Case cases[] = {
       {43 + 10, 18 + 1, TextPosition{0, 1}},       // past the middle of "h"
-      {43 + 500, 18 + 1, TextPosition{0, 5}},      // right of the line: its end
+      {43 + 250, 18 + 1, TextPosition{0, 5}},      // right of the line: its end
+      {20 + 300, 18 + 1, std::nullopt},            // right of the card
       {43 + 5, 18 + lh + 2, TextPosition{1, 0}},   // the empty line
       {43 + 20, 18 + 2 * lh + 2, TextPosition{2, 3}},
       {43 + 5, 18 + 3 * lh + 2, std::nullopt},     // below the last line
