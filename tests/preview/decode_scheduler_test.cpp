@@ -42,8 +42,10 @@ struct Recorder {
 
 PreviewRequest image(std::string path, std::uint64_t size = 10, bool prefetch = false) {
   const std::uint64_t key = prefetch ? thumbnail_key(path) : main_preview_key(path);
-  return PreviewRequest{.path = std::move(path), .stamp = FileStamp{.size = size}, .kind = PreviewKind::Image,
-                        .target_px = prefetch ? kThumbnailPx : kMainViewPx, .key = key, .prefetch = prefetch};
+  PreviewRequest r = new_preview_request(key, path, FileStamp{.size = size},
+                                         image_request(prefetch ? kThumbnailPx : kMainViewPx));
+  r.prefetch = prefetch;
+  return r;
 }
 
 TEST(PreviewSchedule, PrefetchLimitByProcessorsAndCacheLevel) {

@@ -27,6 +27,44 @@ TEST(PreviewKeys, EachPurposeHasItsOwnKey) {
   EXPECT_NE(icon_texture_key(pdf_icon, 512), icon_texture_key(pdf_icon, 256));
 }
 
+// Every request is made one way: nothing ahead of need, each kind with
+// only what it carries.
+TEST(PreviewRequests, NewRequestKeepsWhatItIsGiven) {
+  const std::string png = "/d/a.png";
+  const FileStamp stamp{.size = 9, .seconds = 5, .nanoseconds = 1};
+  const PreviewRequest thumb = new_preview_request(thumbnail_key(png), png, stamp, image_request(kThumbnailPx));
+  PreviewRequest full = new_preview_request(main_preview_key(png), png, stamp, image_request(kMainViewPx));
+  EXPECT_EQ(full.path, png);
+  EXPECT_EQ(full.stamp, stamp);
+  EXPECT_FALSE(full.prefetch);
+  // The two requests of one picture differ only in size and key.
+  full.target_px = kThumbnailPx;
+  full.key = thumbnail_key(png);
+  EXPECT_EQ(full, thumb);
+  struct Case {
+    RequestKind kind;
+    PreviewKind tag;
+    std::uint32_t max_dimension;
+    std::uint16_t page;
+    std::uint64_t sheet;
+  };
+  const Case cases[] = {
+      {text_request(), PreviewKind::Text, 0, 0, 0},
+      {sheet_request(2), PreviewKind::Sheet, 0, 0, 2},
+      {pdf_page_request(3, kMainViewPx), PreviewKind::Pdf, kMainViewPx, 3, 0},
+      {plugin_page_request(1, kMainViewPx), PreviewKind::Plugin, kMainViewPx, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const PreviewRequest r = new_preview_request(7, "/d/f", stamp, c.kind);
+    EXPECT_EQ(r.kind, c.tag);
+    EXPECT_EQ(r.target_px, c.max_dimension);
+    EXPECT_EQ(r.page, c.page);
+    EXPECT_EQ(r.sheet, c.sheet);
+    EXPECT_EQ(r.key, 7U);
+    EXPECT_FALSE(r.prefetch);
+  }
+}
+
 using Seen = std::vector<std::tuple<PreviewKind, std::uint32_t, std::uint64_t, bool>>;
 
 Seen seen_of(const std::vector<PreviewRequest>& out) {
@@ -69,7 +107,7 @@ TEST(PreviewRequests, ShownItemsByKind) {
   const std::string member = *fs::archive_location("/d/z.zip", "a.png");
   ASSERT_TRUE(fs::is_archive_location(member));
   EXPECT_EQ(shown(member, true), (Seen{{PreviewKind::Image, 2048, main_preview_key(member), false}}));
-  EXPECT_EQ(shown("/d/n.md", true), (Seen{{PreviewKind::Text, 2048, main_preview_key("/d/n.md"), false}}));
+  EXPECT_EQ(shown("/d/n.md", true), (Seen{{PreviewKind::Text, 0, main_preview_key("/d/n.md"), false}}));
   EXPECT_EQ(shown("/d/c.pdf", true, {0, 1, 1}),
             (Seen{{PreviewKind::Pdf, 2048, preview_page_key("/d/c.pdf", 0, true), false},
                   {PreviewKind::Pdf, 2048, preview_page_key("/d/c.pdf", 1, true), false}}));
@@ -87,7 +125,9 @@ TEST(PreviewRequests, ShownItemsByKind) {
 
 TEST(PreviewRequests, LargePrefetchesGoLast) {
   const auto req = [](PreviewKind kind, std::uint32_t px, bool prefetch, std::uint64_t key) {
-    return PreviewRequest{.kind = kind, .target_px = px, .key = key, .prefetch = prefetch};
+    PreviewRequest r = new_preview_request(key, "/d/f", FileStamp{}, RequestKind{.tag = kind, .max_dimension = px});
+    r.prefetch = prefetch;
+    return r;
   };
   std::vector<PreviewRequest> list{req(PreviewKind::Image, 2048, true, 1), req(PreviewKind::Image, 256, true, 2),
                                    req(PreviewKind::Pdf, 2048, true, 3), req(PreviewKind::Image, 2048, false, 4),

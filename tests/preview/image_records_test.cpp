@@ -57,7 +57,7 @@ TEST(PreviewRecords, IntakeKeepsPageCountsAndOrder) {
   EXPECT_FALSE(take_image_results(state));
   EXPECT_EQ(cached_page_count(state, "/d/a.pdf"), 12U);
   EXPECT_EQ(cached_page_count(state, "/d/other.pdf"), std::nullopt);
-  state.page_counts[fs::path_hash("/d/b.png")] = 3;  // a picture has no pages
+  state.page_counts[fs::path_hash("/d/b.png")] = PageCount{.path = "/d/b.png", .count = 3};  // a picture has no pages
   EXPECT_EQ(cached_page_count(state, "/d/b.png"), std::nullopt);
   ASSERT_EQ(state.pending_images.size(), 2U);
   EXPECT_EQ(state.pending_images[0].key, 1U);

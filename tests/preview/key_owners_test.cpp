@@ -34,8 +34,8 @@ struct Window {
   }
 
   ScheduleOutcome ask(const char* path, PreviewKind kind = PreviewKind::Image, std::uint64_t size = 1) {
-    return schedule_preview_decode(state, PreviewRequest{.path = path, .stamp = FileStamp{.size = size},
-                                                         .kind = kind, .key = kShared});
+    return schedule_preview_decode(
+        state, new_preview_request(kShared, path, FileStamp{.size = size}, RequestKind{.tag = kind}));
   }
   // A picture decoded from `path` arrives and is uploaded.
   void land(const std::string& path) {

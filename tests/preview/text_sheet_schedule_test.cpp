@@ -23,13 +23,12 @@ using fixtures::xlsx_members;
 using fixtures::zip_bytes;
 
 PreviewRequest text_request(const std::string& path, std::uint64_t size = 10) {
-  return PreviewRequest{.path = path, .stamp = FileStamp{.size = size}, .kind = PreviewKind::Text,
-                        .key = main_preview_key(path)};
+  return new_preview_request(main_preview_key(path), path, FileStamp{.size = size}, preview::text_request());
 }
 
 PreviewRequest sheet_request(const std::string& path, std::uint64_t sheet = 0, std::uint64_t size = 10) {
-  return PreviewRequest{.path = path, .stamp = FileStamp{.size = size}, .kind = PreviewKind::Sheet,
-                        .sheet = sheet, .key = sheet_cache_key(path, sheet)};
+  return new_preview_request(sheet_cache_key(path, sheet), path, FileStamp{.size = size},
+                             preview::sheet_request(sheet));
 }
 
 // Takes the window's intake until `count` results of the family arrived

@@ -1,9 +1,9 @@
 #include "preview/requests/frame_requests.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "base/slot_range.h"
 #include "fs/locations/location.h"
 #include "preview/requests/file_kinds.h"
 #include "preview/requests/preview_keys.h"
@@ -16,10 +16,9 @@ bool has_key(const std::vector<PreviewRequest>& out, std::uint64_t key) {
   return std::any_of(out.begin(), out.end(), [&](const PreviewRequest& r) { return r.key == key; });
 }
 
-PreviewRequest make(std::string_view path, const FileStamp& stamp, PreviewKind kind, std::uint32_t px,
-                    std::uint64_t key, bool prefetch) {
-  return PreviewRequest{.path = std::string(path), .stamp = stamp, .kind = kind, .target_px = px, .key = key,
-                        .prefetch = prefetch};
+PreviewRequest ahead(PreviewRequest request) {
+  request.prefetch = true;
+  return request;
 }
 
 }  // namespace
@@ -31,24 +30,24 @@ void request_shown_item(std::vector<PreviewRequest>& out, const ShownItem& item,
   if (!kind) return;
   switch (*kind) {
     case PreviewKind::Image:
-      out.push_back(make(path, item.stamp, *kind, kMainViewPx, main_preview_key(path), false));
+      out.push_back(new_preview_request(main_preview_key(path), path, item.stamp, image_request(kMainViewPx)));
       if (item.with_thumbnail && !fs::is_archive_location(path)) {
-        out.push_back(make(path, item.stamp, *kind, kThumbnailPx, thumbnail_key(path), false));
+        out.push_back(new_preview_request(thumbnail_key(path), path, item.stamp, image_request(kThumbnailPx)));
       }
       return;
     case PreviewKind::Text:
-      out.push_back(make(path, item.stamp, *kind, kMainViewPx, main_preview_key(path), false));
+      out.push_back(new_preview_request(main_preview_key(path), path, item.stamp, text_request()));
       return;
-    case PreviewKind::Sheet: {
-      PreviewRequest r = make(path, item.stamp, *kind, kMainViewPx, sheet_cache_key(item.key_path, item.sheet), false);
-      r.sheet = item.sheet;
-      out.push_back(std::move(r));
+    case PreviewKind::Sheet:
+      out.push_back(new_preview_request(sheet_cache_key(item.key_path, item.sheet), path, item.stamp,
+                                        sheet_request(item.sheet)));
       return;
-    }
     case PreviewKind::Pdf: request_pages(out, path, item.stamp, pages); return;
     case PreviewKind::Plugin:
       request_pages(out, path, item.stamp, pages);
-      if (item.with_thumbnail) out.push_back(make(path, item.stamp, *kind, kThumbnailPx, thumbnail_key(path), false));
+      if (item.with_thumbnail) {
+        out.push_back(new_preview_request(thumbnail_key(path), path, item.stamp, plugin_page_request(0, kThumbnailPx)));
+      }
       return;
   }
 }
@@ -61,26 +60,26 @@ void request_pages(std::vector<PreviewRequest>& out, std::string_view path, cons
     const auto p = static_cast<std::uint16_t>(page);
     const std::uint64_t key = preview_page_key(path, p, pdf);
     if (has_key(out, key)) continue;
-    PreviewRequest r = make(path, stamp, pdf ? PreviewKind::Pdf : PreviewKind::Plugin, kMainViewPx, key, false);
-    r.page = p;
-    out.push_back(std::move(r));
+    out.push_back(new_preview_request(key, path, stamp,
+                                      pdf ? pdf_page_request(p, kMainViewPx) : plugin_page_request(p, kMainViewPx)));
   }
 }
 
 void request_item_previews(std::vector<PreviewRequest>& out, std::string_view path, const FileStamp& stamp,
                            bool want_large, bool allow_plugins) {
   if (fs::is_archive_location(path)) return;
+  const auto add = [&](std::uint64_t key, const RequestKind& kind) {
+    out.push_back(ahead(new_preview_request(key, path, stamp, kind)));
+  };
   if (is_media_file(path)) {
-    out.push_back(make(path, stamp, PreviewKind::Image, kThumbnailPx, thumbnail_key(path), true));
-    if (want_large) out.push_back(make(path, stamp, PreviewKind::Image, kMainViewPx, main_preview_key(path), true));
+    add(thumbnail_key(path), image_request(kThumbnailPx));
+    if (want_large) add(main_preview_key(path), image_request(kMainViewPx));
   } else if (is_pdf_file(path)) {
-    out.push_back(make(path, stamp, PreviewKind::Pdf, kThumbnailPx, pdf_thumbnail_key(path), true));
-    if (want_large) {
-      out.push_back(make(path, stamp, PreviewKind::Pdf, kMainViewPx, preview_page_key(path, 0, true), true));
-    }
+    add(pdf_thumbnail_key(path), pdf_page_request(0, kThumbnailPx));
+    if (want_large) add(preview_page_key(path, 0, true), pdf_page_request(0, kMainViewPx));
   } else if (allow_plugins && has_plugin_preview(path)) {
-    out.push_back(make(path, stamp, PreviewKind::Plugin, kThumbnailPx, thumbnail_key(path), true));
-    if (want_large) out.push_back(make(path, stamp, PreviewKind::Plugin, kMainViewPx, main_preview_key(path), true));
+    add(thumbnail_key(path), plugin_page_request(0, kThumbnailPx));
+    if (want_large) add(main_preview_key(path), plugin_page_request(0, kMainViewPx));
   }
 }
 
@@ -98,16 +97,10 @@ std::vector<std::uint32_t> pages_to_request(PageViewMode mode, std::uint32_t cur
   std::int64_t first = static_cast<std::int64_t>(current) - 1;
   std::int64_t last = static_cast<std::int64_t>(current) + 1;  // inclusive
   if (mode == PageViewMode::Strip && count && *count > 1) {
-    std::int64_t top = 0;
-    std::int64_t end = 0;
-    if (strip.pitch > 0.0F) {
-      const float s = std::clamp(scroll, 0.0F, std::max(strip.max_scroll, 0.0F));
-      top = std::min<std::int64_t>(static_cast<std::int64_t>(std::floor(s / strip.pitch)), *count - 1);
-      end = static_cast<std::int64_t>(std::ceil((std::max(view_height, 1.0F) + s) / strip.pitch));
-      end = std::clamp<std::int64_t>(end, top + 1, *count);
-    }
-    first = top - 1;
-    last = end;
+    const float s = std::clamp(scroll, 0.0F, std::max(strip.max_scroll, 0.0F));
+    const base::SlotRange seen = base::visible_slot_range(*count, strip.pitch, 0.0F, s, view_height);
+    first = static_cast<std::int64_t>(seen.first) - 1;
+    last = static_cast<std::int64_t>(seen.end);
   } else if (mode == PageViewMode::Spread) {
     last = static_cast<std::int64_t>(current) + 3;
   }

@@ -60,8 +60,8 @@ void forget_image_previews(PreviewState& state) {
 std::optional<std::uint16_t> cached_page_count(const PreviewState& state, std::string_view path) {
   if (!is_pdf_or_previewable(path)) return std::nullopt;
   const auto it = state.page_counts.find(fs::path_hash(path));
-  if (it == state.page_counts.end()) return std::nullopt;
-  return it->second;
+  if (it == state.page_counts.end() || it->second.path != path) return std::nullopt;
+  return it->second.count;
 }
 
 bool take_image_results(PreviewState& state, const std::function<void(std::string_view path)>& unlocked) {
@@ -70,7 +70,7 @@ bool take_image_results(PreviewState& state, const std::function<void(std::strin
   while (auto result = state.image_results->try_recv()) {
     any = true;
     const std::uint64_t hash = fs::path_hash(result->path);
-    if (result->page_count) state.page_counts[hash] = *result->page_count;
+    if (result->page_count) state.page_counts[hash] = PageCount{.path = result->path, .count = *result->page_count};
     if (result->locked) {
       const auto it = state.pdf_passwords.find(hash);
       const bool had_password = it != state.pdf_passwords.end() && std::holds_alternative<PdfPassword>(it->second);

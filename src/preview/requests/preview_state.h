@@ -36,6 +36,11 @@ struct ImageSize {
   bool operator==(const ImageSize&) const = default;
 };
 
+struct PageCount {
+  std::string path;
+  std::uint16_t count = 0;
+};
+
 // The file a key's decode was started for, and the request round it was
 // last asked for in.
 struct KeyOwner {
@@ -77,8 +82,9 @@ struct PreviewState : TextPreviewFields, SheetPreviewFields {
   // for. The round counts the frames' request passes.
   std::unordered_map<std::uint64_t, KeyOwner> key_owners;
   std::uint64_t request_round = 0;
-  // Page counts and PDF passwords by path hash.
-  std::unordered_map<std::uint64_t, std::uint16_t> page_counts;
+  // Page counts and PDF passwords by path hash. A page count keeps the
+  // path it was read from, so a name that hashes alike never takes it.
+  std::unordered_map<std::uint64_t, PageCount> page_counts;
   std::unordered_map<std::uint64_t, PdfPasswordState> pdf_passwords;
 
   // Received, not yet uploaded; the frame takes them in order.

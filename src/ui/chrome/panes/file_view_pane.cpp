@@ -23,6 +23,8 @@
 #include "ui/kit/paint/text_painting.h"
 #include "ui/kit/paint/vector_icons.h"
 #include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/panes/preview_panel_split.h"
+#include "ui/views/preview/pane_info_panel.h"
 #include "ui/views/terminal/terminal_painter.h"
 
 namespace quorin::ui {
@@ -254,10 +256,11 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_terminal_tab(facts.terminal_restart_hover, facts.capture, layers, layer, pane, r, glyph_key);
     return;
   }
-  // Sidebar-section tabs and preview tabs are painted by their own
-  // painters, which are not built yet; a preview shows its follow button.
+  // A preview tab gives its body to the info panel; sidebar-section tabs
+  // are painted by their own painter, which is not built yet.
   if (tab.preview) {
     draw_preview_follow_button(layers.layers[layer], pane, tab, r, header_metrics, glyph_key);
+    draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
     return;
   }
   if (fs::is_sidebar_section_location(tab.location)) {
@@ -295,13 +298,20 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_welcome_page(layers, layer, pane, r, header_metrics, glyph_key);
     return;
   }
-  // The docked details panel is not built yet: the list keeps the whole area.
   if (const text::TextLayout* message = empty_state_message(facts.labels, tab)) {
     gpu::push_clip_rect(layers, layer, r.x, top, r.width, height);
     draw_message(list, *message, r.x, r.width, top + 0.38F * height + 0.3F * line, glyph_key);
     gpu::pop_clip(layers, layer);
   }
-  const Rect list_rect = list_rect_of(pane, r);
+  // The docked info panel takes its side of the body from the list.
+  Rect list_rect = list_rect_of(pane, r);
+  const bool docks_panel = details || tab.view_mode == fs::ViewMode::Icons;
+  const PanelSplit split = split_preview_panel(tab, header_metrics, r.width, r.height, band);
+  if (docks_panel && split.panel) {
+    list_rect.x += split.list.left;
+    list_rect.width = split.list.width;
+    list_rect.height = std::max(r.height - split.list.bottom, 0.0F);
+  }
   if (details) {
     draw_details_view(facts, layers, layer, pane, list_rect, header_metrics, glyph_key);
   } else if (tab.view_mode == fs::ViewMode::Icons) {
@@ -313,6 +323,7 @@ void draw_file_view_pane(const ViewPaintFacts& facts, gpu::FrameLayers& layers, 
     draw_gallery_view(facts, layers, layer, pane, r, glyph_key, window_thumbnails(facts.previews, tab),
                       gallery_control_hover(tab.hover_marks));
   }
+  if (docks_panel && split.panel) draw_pane_info_panel(facts, layers, layer, pane, r, header_metrics);
   // The sort-change fade, the card text
   // fields and the find bar belong to painters that are not built yet.
   const SortChange& sort = pane.sort_change;

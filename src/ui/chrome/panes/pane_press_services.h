@@ -58,6 +58,8 @@ struct PanePressServices {
   // Inline expansion of every sub-folder in the focused tab; false when
   // refused.
   std::function<bool()> toggle_expand_all;
+  // Opens the palette at the preview plug-in settings.
+  std::function<void()> open_plugin_settings;
   // The window's per-tab preview memory, where a tab's playback lives;
   // without it the preview panels take no presses of their own.
   PreviewFrameMemory* preview_memory = nullptr;

@@ -71,6 +71,16 @@ void draw_text_buffer(gpu::DrawList& list, const text::TextLayout& layout, gpu::
   }
 }
 
+void draw_text_lines(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color, std::uint16_t pixel_size,
+                     float x, float first_baseline) {
+  if (layout.runs.empty()) return;
+  const float first = layout.runs.front().baseline;
+  for (const auto& run : layout.runs) {
+    const float y = first_baseline + run.baseline - first;
+    for (const auto& glyph : layout.run_glyphs(run)) list.glyphs.push_back(glyph_instance(glyph, color, pixel_size, x, y));
+  }
+}
+
 void draw_text_centered(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color,
                         std::uint16_t pixel_size, float x, float width, float y) {
   draw_text_buffer(list, layout, color, pixel_size, x + (width - text::text_width(layout)) / 2, y);

@@ -18,6 +18,11 @@ gpu::GlyphInstance glyph_instance(const text::PlacedGlyph& glyph, gpu::Color col
 void draw_text_buffer(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color, std::uint16_t pixel_size,
                       float x, float y);
 
+// Every line of a shaped multi-line text from its left edge at x, the first
+// line on `first_baseline` and each further one at its own offset below.
+void draw_text_lines(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color, std::uint16_t pixel_size,
+                     float x, float first_baseline);
+
 // Centred in [x, x + width]; a wider label overhangs both sides equally.
 void draw_text_centered(gpu::DrawList& list, const text::TextLayout& layout, gpu::Color color,
                         std::uint16_t pixel_size, float x, float width, float y);

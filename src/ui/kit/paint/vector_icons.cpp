@@ -207,6 +207,16 @@ void draw_vector_icon_at_scale(gpu::DrawList& list, std::uint8_t kind, gpu::Colo
       p.axis_line({8.1f, 11.6f}, {8.1f, 3.5f});
       p.line({8.1f, 3.5f}, {11.8f, 6.5f});
       return;
+    case VectorIcon::Speaker:
+      p.axis_line({3.5f, 6.5f}, {3.5f, 9.5f});
+      p.axis_line({3.5f, 6.5f}, {5.5f, 6.5f});
+      p.axis_line({3.5f, 9.5f}, {5.5f, 9.5f});
+      p.line({5.5f, 6.5f}, {9, 3.5f});
+      p.line({5.5f, 9.5f}, {9, 12.5f});
+      p.axis_line({9, 3.5f}, {9, 12.5f});
+      p.line({11.5f, 6}, {12.5f, 8});
+      p.line({12.5f, 8}, {11.5f, 10});
+      return;
     case VectorIcon::Sliders:
       p.axis_line({3.5f, 5.5f}, {12.5f, 5.5f});
       p.axis_line({9.5f, 3.5f}, {9.5f, 7.5f});

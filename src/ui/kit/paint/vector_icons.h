@@ -12,7 +12,7 @@ namespace quorin::ui {
 enum class VectorIcon : std::uint8_t {
   Plus = 0, Cross, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, ChevronDown, ChevronRight, Check, Magnifier,
   ThreeBars, DownloadToTray, ThreeDots, RotateCounterClockwise, RotateClockwise, DoubleChevronRight, Copy,
-  Scissors, Clipboard, NewFolder, Pencil, TrashCan, Play, MusicNote, Sliders,
+  Scissors, Clipboard, NewFolder, Pencil, TrashCan, Play, MusicNote, Sliders, Speaker,
 };
 
 // The stroke width of an icon drawn at `size` pixels.

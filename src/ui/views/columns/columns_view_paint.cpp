@@ -14,7 +14,7 @@
 #include "store/tags/shared_tags.h"
 #include "store/themes/theme_palette.h"
 #include "ui/views/columns/column_group_header.h"
-#include "ui/views/columns/columns_preview_paint.h"
+#include "ui/views/preview/pane_info_panel.h"
 #include "ui/views/columns/columns_view_geometry.h"
 #include "ui/views/panes/row_shaping.h"
 #include "ui/views/details/details_rows.h"
@@ -189,13 +189,11 @@ void draw_columns_view(const ViewPaintFacts& facts, gpu::FrameLayers& layers, st
     gpu::pop_clip(layers, layer);
     list.rects.push_back(gpu::rect_instance(border, c.x + w - 1.0F, top, 1.0F, area.height, 0));
   }
-  // The preview column: its edge, then the current file's summary.
-  if (const std::optional<float> px = columns_view_preview_x(tab, area.width)) {
-    list.rects.push_back(gpu::rect_instance(border, area.x + *px, top, 1.0F, area.height, 0));
-    const Rect column{area.x + *px + 1.0F, top, std::max(area.width - *px - 1.0F, 0.0F), area.height};
-    gpu::push_clip_rect(layers, layer, column.x, column.y, column.width, column.height);
-    draw_columns_preview(list, facts.icons, facts.labels, tab, column, glyph_size);
-    gpu::pop_clip(layers, layer);
+  // The preview column: the info panel of the highlighted item, with its
+  // divider.
+  if (columns_view_preview_x(tab, area.width)) {
+    const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+    draw_pane_info_panel(facts, layers, layer, pane, Rect{view.x, view.y, view.width, view.height + band}, metrics);
   }
   gpu::push_clip_rect(layers, layer, area.x, area.y, area.width, area.height);
   draw_edge_grip(list, facts, tab, area);

@@ -123,7 +123,7 @@ void restore_item_zoom(Tab& tab) {
   tab.preview_rotation = stored_item_rotation(tab);
 }
 
-void set_current_page(Tab& tab, std::uint32_t page, std::uint32_t page_count) {
+void set_preview_page(Tab& tab, std::uint32_t page, std::uint32_t page_count) {
   const std::uint32_t last = std::min<std::uint32_t>(page_count > 0 ? page_count - 1 : 0, 0xFFFF);
   const auto clamped = static_cast<std::uint16_t>(std::min(page, last));
   if (tab.current_page != clamped) tab.current_page = clamped;

@@ -44,7 +44,7 @@ void zoom_out(Tab& tab);
 void remember_item_zoom(Tab& tab);
 float stored_item_rotation(const Tab& tab);
 void restore_item_zoom(Tab& tab);
-void set_current_page(Tab& tab, std::uint32_t page, std::uint32_t page_count);
+void set_preview_page(Tab& tab, std::uint32_t page, std::uint32_t page_count);
 
 // ---- The current item ----
 

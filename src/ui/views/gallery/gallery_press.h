@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/labels/shared_labels.h"
@@ -27,7 +27,7 @@ namespace quorin::ui {
 struct GalleryPressWindow {
   DragCapture& capture;
   const SharedLabels& labels;
-  const preview::PreviewState& previews;
+  const PreviewLookup& previews;
   BatchRenameSession* batch = nullptr;
 };
 // `forget_row_click` drops the pane's last row click, so that a toggled

@@ -27,6 +27,7 @@
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/shaped_row.h"
 #include "ui/views/preview/card_picture.h"
+#include "ui/views/preview/preview_texture_paint.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/views/rename/renamed_item.h"
@@ -146,20 +147,8 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
 void draw_card_picture(const GalleryPaint& g, const CardPicture& picture, const Rect& card, float fade) {
   const FittedImage fitted = fit_rotated_image(card, picture.width, picture.height, g.tab.zoom,
                                                quarter_turns_angle(g.tab.preview_rotation));
-  const Rect at = placed_picture(fitted, g.tab.preview_pan_x, g.tab.preview_pan_y);
-  gpu::push_clip_rect(g.layers, g.layer, card.x, card.y, card.width, card.height);
-  g.list().images.push_back(gpu::ImageInstance{.r = 1,
-                                               .g = 1,
-                                               .b = 1,
-                                               .a = fade,
-                                               .texture_key = picture.texture_key,
-                                               .x = at.x,
-                                               .y = at.y,
-                                               .width = at.width,
-                                               .height = at.height,
-                                               .rotation = fitted.angle,
-                                               .radius = 0});
-  gpu::pop_clip(g.layers, g.layer);
+  draw_preview_texture(g.layers, g.layer, card, fitted, picture.texture_key, g.tab.preview_pan_x, g.tab.preview_pan_y,
+                       fade);
 }
 
 void draw_stage(const GalleryPaint& g, const Rect& stage) {

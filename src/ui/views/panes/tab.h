@@ -26,6 +26,7 @@
 #include "ui/views/panes/tab_note.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/views/panes/welcome_hints.h"
+#include "ui/views/preview/shaped_text_key.h"
 #include "ui/views/terminal/terminal_session.h"
 
 namespace quorin::ui {
@@ -145,6 +146,29 @@ struct Tab : fs::FileTab {
   float preview_pan_y = 0.0F;
   float preview_rotation = 0.0F;
   std::uint16_t current_page = 0;
+  // How a paged preview lays its pages out (0 one page, 1 a continuous
+  // strip, 2 two pages side by side) and how far the strip is scrolled.
+  std::uint8_t page_layout = 0;
+  float page_scroll = 0.0F;
+  // A zoom step's short swell (pictures draw at zoom x (1 + 0.04 x bump)),
+  // how far the full picture has faded in over its thumbnail, how long the
+  // shown item has waited for its preview (seconds) and the loading
+  // spinner's angle (radians).
+  float zoom_bump = 0.0F;
+  float image_fade = 1.0F;
+  float pending_seconds = 0.0F;
+  float spinner_phase = 0.0F;
+  // The shown item those waits and fades belong to; another item starts
+  // them over.
+  std::string preview_wait_item;
+  // How far the card's button row has slid out of its toggle (0..1).
+  float toolbar_reveal = 0.0F;
+  // The info panel's message as last shaped, and the one its painter asked
+  // for since: painters only read shaped text, so a new message is handed
+  // to the frame's shaping pass and shows one frame later. The painter of
+  // a const tab writes the request, hence mutable.
+  std::optional<ShapedStatusMessage> status_message;
+  mutable std::optional<PendingStatusText> pending_status_text;
   std::map<std::string, float, std::less<>> item_zooms;
   std::map<std::string, float, std::less<>> item_rotations;
 

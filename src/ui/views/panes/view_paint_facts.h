@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "gpu/icon_atlas.h"
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/rename/batch_rename_session.h"
 #include "ui/views/icons/icon_cells.h"
 #include "ui/kit/input/drag_capture.h"
@@ -32,7 +34,12 @@ struct ViewPaintFacts {
   const InlineRename* rename = nullptr;
   // The batch-rename bar open on this pane's shown tab; none otherwise.
   const BatchRenameSession* batch = nullptr;
-  const preview::PreviewState& previews;
+  // What the window holds decoded, as the frame looks it up.
+  const PreviewLookup& previews;
+  // What the window plays and keeps for its previews, by tab; and for a
+  // preview tab, the item it follows.
+  const PreviewFrameMemory* preview_memory = nullptr;
+  std::optional<std::string> preview_item;
   const DragCapture& capture;
   // The terminal pane whose restart button the pointer is over.
   std::optional<std::uint32_t> terminal_restart_hover;

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "preview/requests/file_kinds.h"
-#include "preview/requests/image_records.h"
-#include "preview/requests/key_owners.h"
-#include "preview/requests/preview_keys.h"
 #include "ui/views/gallery/gallery_position.h"
 
 namespace quorin::ui {
@@ -21,11 +17,9 @@ struct Turned {
 };
 Turned turned(float angle) { return Turned{std::abs(std::sin(angle)), std::abs(std::cos(angle))}; }
 
-std::optional<CardPicture> ready_picture(const preview::PreviewState& previews, std::uint64_t key, std::string_view path,
-                                 std::uint16_t pages) {
-  const std::optional<preview::ImageSize> size = preview::shown_image(previews, key, path);
-  if (!size || size->width == 0 || size->height == 0) return std::nullopt;
-  return CardPicture{key, static_cast<float>(size->width), static_cast<float>(size->height), pages};
+std::optional<CardPicture> ready_picture(const std::optional<PreviewTexture>& texture, std::uint16_t pages) {
+  if (!texture || texture->width == 0 || texture->height == 0) return std::nullopt;
+  return CardPicture{texture->key, static_cast<float>(texture->width), static_cast<float>(texture->height), pages};
 }
 
 }  // namespace
@@ -55,15 +49,14 @@ Rect placed_picture(const FittedImage& image, float pan_x, float pan_y) {
               (image.card.height - image.height) / 2.0F + image.card.y + pan.y, image.width, image.height};
 }
 
-std::optional<CardPicture> card_picture(const preview::PreviewState& previews, const Tab& tab, std::string_view path) {
-  const bool pdf = preview::is_pdf_file(path);
-  if (const std::optional<std::uint16_t> pages = preview::cached_page_count(previews, path)) {
-    if (auto page = ready_picture(previews, preview::preview_page_key(path, tab.current_page, pdf), path, *pages)) return page;
+std::optional<CardPicture> card_picture(const PreviewLookup& previews, const Tab& tab, std::string_view path) {
+  if (const std::optional<std::uint16_t> pages = previews.page_count(path)) {
+    if (auto page = ready_picture(previews.page_texture(path, tab.current_page), *pages)) return page;
     if (tab.current_page != 0) return std::nullopt;
-    return ready_picture(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, *pages);
+    return ready_picture(previews.thumbnail_or_pdf_thumbnail(path), *pages);
   }
-  if (auto picture = ready_picture(previews, preview::main_preview_key(path), path, 0)) return picture;
-  return ready_picture(previews, pdf ? preview::pdf_thumbnail_key(path) : preview::thumbnail_key(path), path, 0);
+  if (auto picture = ready_picture(previews.preview_image(path), 0)) return picture;
+  return ready_picture(previews.thumbnail_or_pdf_thumbnail(path), 0);
 }
 
 }  // namespace quorin::ui

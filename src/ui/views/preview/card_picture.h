@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/panes/tab.h"
 #include "ui/kit/geometry/rect.h"
 
@@ -55,6 +55,6 @@ struct CardPicture {
   float height = 0.0F;
   std::uint16_t pages = 0;
 };
-std::optional<CardPicture> card_picture(const preview::PreviewState& previews, const Tab& tab, std::string_view path);
+std::optional<CardPicture> card_picture(const PreviewLookup& previews, const Tab& tab, std::string_view path);
 
 }  // namespace quorin::ui

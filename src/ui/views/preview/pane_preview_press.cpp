@@ -4,13 +4,13 @@
 #include <string>
 
 #include "preview/requests/file_kinds.h"
-#include "preview/requests/key_owners.h"
-#include "preview/requests/preview_keys.h"
 #include "store/settings/display_scale.h"
 #include "store/settings/settings_table.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/preview/card_controls.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_panel_state.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/tab_playback_control.h"
@@ -36,17 +36,15 @@ std::optional<Rect> panel_in_window(const Pane& pane, const Rect& pane_rect) {
   return panel;
 }
 
-bool decoded_preview_shown(const preview::PreviewState& previews, const Tab& tab, const std::string& item) {
-  const auto& sizes = previews.image_sizes;
-  return sizes.contains(preview::main_preview_key(item)) ||
-         sizes.contains(preview::preview_page_key(item, tab.current_page, preview::is_pdf_file(item)));
+bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const std::string& item) {
+  return previews.preview_image(item) || previews.page_texture(item, tab.current_page);
 }
 
 }  // namespace
 
 std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
                                              const Rect& card, float x, float y) {
-  const preview::TextPreview* text = preview::shown_text(window.previews, preview::main_preview_key(item), item);
+  const preview::TextPreview* text = window.previews.text_preview(item);
   if (text == nullptr) return std::nullopt;
   const TabPreviewMemory* kept = tab_memory(window.memory, tab);
   const float scroll = kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
@@ -58,8 +56,7 @@ SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab,
   const TabPreviewMemory* kept = tab_memory(window.memory, tab);
   if (kept == nullptr || kept->sheet_view.path != item) return {};
   const SheetViewMemory& view = kept->sheet_view;
-  const preview::SheetPreview* sheet =
-      preview::shown_sheet(window.previews, preview::sheet_cache_key(item, view.sheet), item);
+  const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
   if (sheet == nullptr) return {};
   return sheet_card_point(card, *sheet, window.labels.digits, view, x, y);
 }
@@ -73,12 +70,24 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
                           .media = nullptr,
                           .display_scale = store::effective_ui_scale(),
                           .time_label_width = time_label_width(window.labels),
-                          .strip_reveal = 0.0F,
+                          .strip_reveal = tab.toolbar_reveal,
                           .decoded_preview_shown = false,
                           .volume = store::preview_volume(),
                           .muted = store::preview_muted()};
   std::unique_ptr<plugins::TabMedia>& media = window.memory.tabs[tab.tab_id].media;
   facts.media = media.get();
+  // The page-layout switcher of a document of two pages or more.
+  if (facts.item && facts.panel && window.previews.page_count(*facts.item).value_or(0) >= 2) {
+    if (const auto buttons = page_mode_buttons(*facts.panel)) {
+      for (std::size_t i = 0; i < buttons->size(); ++i) {
+        if (!rect_contains((*buttons)[i], x, y)) continue;
+        if (tab.page_layout == i) return PreviewPress::Unchanged;
+        tab.page_layout = static_cast<std::uint8_t>(i);
+        tab.page_scroll = 0.0F;
+        return PreviewPress::Repaint;
+      }
+    }
+  }
   if (facts.item) {
     facts.media_plugin = preview::media_plugin_for_file(*facts.item);
     facts.decoded_preview_shown = decoded_preview_shown(window.previews, tab, *facts.item);

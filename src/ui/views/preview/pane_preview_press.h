@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/kit/input/drag_capture.h"
 #include "ui/views/labels/shared_labels.h"
@@ -22,7 +22,7 @@ namespace quorin::ui {
 struct PreviewPressWindow {
   DragCapture& capture;
   const SharedLabels& labels;
-  const preview::PreviewState& previews;
+  const PreviewLookup& previews;
   PreviewFrameMemory& memory;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "preview/requests/image_records.h"
 #include "ui/views/gallery/gallery_pane_area.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/gallery/gallery_split.h"
@@ -68,12 +67,12 @@ ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, cons
 
 namespace quorin::ui {
 
-CachedPreviewPictures::CachedPreviewPictures(const preview::PreviewState& previews, const Tab& tab,
+CachedPreviewPictures::CachedPreviewPictures(const PreviewLookup& previews, const Tab& tab,
                                              const PaneViewGeometry& g)
     : previews_(previews), tab_(tab), g_(g) {}
 
 std::optional<PreviewPicture> CachedPreviewPictures::picture(std::string_view path) const {
-  if (preview::cached_page_count(previews_, path)) return PreviewPicture{.kind = PreviewPicture::Kind::Pages, .rect = {}};
+  if (previews_.page_count(path)) return PreviewPicture{.kind = PreviewPicture::Kind::Pages, .rect = {}};
   const std::optional<Rect> panel = info_panel_rect(tab_, g_);
   if (!panel) return std::nullopt;
   if (const std::optional<CardPicture> shown = card_picture(previews_, tab_, path)) {
@@ -93,7 +92,7 @@ std::optional<PreviewPicture> CachedPreviewPictures::picture(std::string_view pa
 }
 
 std::optional<std::uint16_t> multipage_preview_at(const Pane& pane, const PaneViewGeometry& g,
-                                                  const preview::PreviewState& previews, float x, float y) {
+                                                  const PreviewLookup& previews, float x, float y) {
   if (pane.tabs.empty() || on_floating_strip(pane, g, x, y)) return std::nullopt;
   const Tab& tab = active_tab(pane);
   const std::optional<Rect> panel = info_panel_rect(tab, g);
@@ -102,7 +101,7 @@ std::optional<std::uint16_t> multipage_preview_at(const Pane& pane, const PaneVi
   const float lx = x - g.pane.x - panel->x;
   const float ly = y - g.pane.y - panel->y;
   if (lx < 0.0F || ly < 0.0F || lx > panel->width || ly > panel->height) return std::nullopt;
-  const std::optional<std::uint16_t> pages = preview::cached_page_count(previews, *path);
+  const std::optional<std::uint16_t> pages = previews.page_count(*path);
   if (!pages || *pages < 2) return std::nullopt;
   return pages;
 }

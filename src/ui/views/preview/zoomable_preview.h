@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_view_geometry.h"
@@ -63,11 +63,11 @@ ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, cons
 // its card fits it to, else (in the gallery) the icon the stage draws.
 class CachedPreviewPictures final : public PreviewPictures {
  public:
-  CachedPreviewPictures(const preview::PreviewState& previews, const Tab& tab, const PaneViewGeometry& g);
+  CachedPreviewPictures(const PreviewLookup& previews, const Tab& tab, const PaneViewGeometry& g);
   std::optional<PreviewPicture> picture(std::string_view path) const override;
 
  private:
-  const preview::PreviewState& previews_;
+  const PreviewLookup& previews_;
   const Tab& tab_;
   const PaneViewGeometry& g_;
 };
@@ -75,6 +75,6 @@ class CachedPreviewPictures final : public PreviewPictures {
 // A document of two pages or more shown large under the window point, the
 // pointer not on a floating gallery strip: its page count.
 std::optional<std::uint16_t> multipage_preview_at(const Pane& pane, const PaneViewGeometry& g,
-                                                  const preview::PreviewState& previews, float x, float y);
+                                                  const PreviewLookup& previews, float x, float y);
 
 }  // namespace quorin::ui

@@ -57,7 +57,7 @@ std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float 
   return Rect{x, y, std::max(right - x, kMinWidth), g.row_height};
 }
 
-std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews, const Pane& pane, float width,
+std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const Pane& pane, float width,
                                            float height, std::string_view path) {
   const Tab& tab = active_tab(pane);
   const std::optional<std::size_t> row = fs::row_of_path(tab, path);
@@ -80,7 +80,7 @@ std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews
   return stage_name_rect(stage, *baseline, name_width, ui_line_height());
 }
 
-std::optional<Rect> item_name_rect(const preview::PreviewState& previews, const Pane& pane, const Rect& pane_rect,
+std::optional<Rect> item_name_rect(const PreviewLookup& previews, const Pane& pane, const Rect& pane_rect,
                                    std::string_view path) {
   if (pane.tabs.empty()) return std::nullopt;
   const Rect& r = pane_rect;
@@ -95,7 +95,7 @@ std::optional<Rect> item_name_rect(const preview::PreviewState& previews, const 
   return Rect{r.x + local->x, r.y + local->y, local->width, local->height};
 }
 
-void place_editor_in_pane(InlineEditor& editor, const preview::PreviewState& previews, const Pane& pane,
+void place_editor_in_pane(InlineEditor& editor, const PreviewLookup& previews, const Pane& pane,
                           const std::optional<Rect>& pane_rect, std::string_view path, text::FontContext& fonts) {
   if (!pane.tabs.empty()) {
     const ui::ItemMetrics size = view_name_metrics(active_tab(pane));

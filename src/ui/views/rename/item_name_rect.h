@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "preview/requests/preview_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "text/font_context.h"
 #include "ui/kit/fields/inline_editor.h"
 #include "ui/views/panes/pane.h"
@@ -18,7 +18,7 @@ namespace quorin::ui {
 std::optional<Rect> item_name_rect_details(const Pane& pane, float width, float height, std::string_view path);
 // Gallery: the stage's caption line, when the item is the current one
 // (`previews`: whether its card shows a thumbnail).
-std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews, const Pane& pane, float width,
+std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const Pane& pane, float width,
                                            float height, std::string_view path);
 
 // The window rectangle of the item's name in the view of a pane laid out
@@ -26,13 +26,13 @@ std::optional<Rect> item_name_rect_gallery(const preview::PreviewState& previews
 // cell, the icons view's name line under the icon, the gallery stage's
 // caption, the columns view's row in its parent's column. None when the
 // pane has no tabs or the item is not on screen.
-std::optional<Rect> item_name_rect(const preview::PreviewState& previews, const Pane& pane, const Rect& pane_rect,
+std::optional<Rect> item_name_rect(const PreviewLookup& previews, const Pane& pane, const Rect& pane_rect,
                                    std::string_view path);
 
 // Puts an editor over the item's name in the pane's view (laid out at
 // `pane_rect`; none: not laid out), its text at the size the view shapes
 // names at, or takes its box away while the name is not on screen.
-void place_editor_in_pane(InlineEditor& editor, const preview::PreviewState& previews, const Pane& pane,
+void place_editor_in_pane(InlineEditor& editor, const PreviewLookup& previews, const Pane& pane,
                           const std::optional<Rect>& pane_rect, std::string_view path, text::FontContext& fonts);
 
 }  // namespace quorin::ui

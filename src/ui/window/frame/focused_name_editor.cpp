@@ -20,12 +20,12 @@ std::optional<Rect> focused_pane_rect(const UiState& ui, const PaneLayout& layou
 std::optional<Rect> focused_item_name_rect(const UiState& ui, std::string_view path, const PaneLayout& layout) {
   const std::optional<Rect> rect = focused_pane_rect(ui, layout);
   if (!rect) return std::nullopt;
-  return item_name_rect(ui.preview, focused_pane_ro(ui), *rect, path);
+  return item_name_rect(WindowPreviewLookup(ui.preview), focused_pane_ro(ui), *rect, path);
 }
 
 void place_editor_over_name(const UiState& ui, InlineEditor& editor, std::string_view path, const PaneLayout& layout,
                             text::FontContext& fonts) {
-  place_editor_in_pane(editor, ui.preview, focused_pane_ro(ui), focused_pane_rect(ui, layout), path, fonts);
+  place_editor_in_pane(editor, WindowPreviewLookup(ui.preview), focused_pane_ro(ui), focused_pane_rect(ui, layout), path, fonts);
 }
 
 void place_inline_rename(UiState& ui, const PaneLayout& layout, text::FontContext& fonts) {

@@ -132,12 +132,10 @@ void request_folder_card(std::vector<preview::PreviewRequest>& out, const Folder
     if (path.empty() || path.back() != '/') path += '/';
     path += image.name;
     const std::uint64_t key = px == preview::kThumbnailPx ? preview::thumbnail_key(path) : preview::main_preview_key(path);
-    out.push_back(preview::PreviewRequest{.path = std::move(path),
-                                          .stamp = preview::FileStamp::of(image.size, image.modified),
-                                          .kind = preview::PreviewKind::Image,
-                                          .target_px = px,
-                                          .key = key,
-                                          .prefetch = true});
+    preview::PreviewRequest r = preview::new_preview_request(
+        key, path, preview::FileStamp::of(image.size, image.modified), preview::image_request(px));
+    r.prefetch = true;
+    out.push_back(std::move(r));
   };
   for (const std::int64_t index : picked) request(index, preview::kThumbnailPx);
   if (card.hovered) request(lead, preview::kMainViewPx);

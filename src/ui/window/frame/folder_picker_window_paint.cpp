@@ -14,7 +14,7 @@ namespace quorin::ui {
 
 namespace {
 
-void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& slot) {
+void draw_embedded_view(const UiState& ui, const PreviewLookup& previews, const OverlayCanvas& c, const Rect& slot) {
   if (!ui.picker) return;
   const Pane& pane = ui.picker->pane;
   const PaneRect rect{pane.id, slot};
@@ -22,7 +22,7 @@ void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& s
     gpu::push_clip_rect(c.layers, kOverlayLayer, slot.x, slot.y, slot.width, slot.height);
   };
   clip_to_slot();
-  draw_file_view_pane(view_paint_facts(ui, pane), c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
+  draw_file_view_pane(view_paint_facts(ui, pane, previews), c.layers, kOverlayLayer, pane, rect, pane_header_metrics(0), c.pixel_size);
   gpu::pop_clip(c.layers, kOverlayLayer);
   clip_to_slot();
   draw_view_scrollbars({ui.pointer.capture, ui.hovered_scrollbar}, c.list(), pane, rect);
@@ -31,10 +31,10 @@ void draw_embedded_view(const UiState& ui, const OverlayCanvas& c, const Rect& s
 
 }  // namespace
 
-void draw_folder_picker(const UiState& ui, const OverlayCanvas& c) {
+void draw_folder_picker(const UiState& ui, const PreviewLookup& previews, const OverlayCanvas& c) {
   const Pane* view_pane = ui.picker ? &ui.picker->pane : nullptr;
   if (const std::optional<Rect> slot = draw_folder_picker_dialog(ui.folder_picker, view_pane, ui.frame.icons, c)) {
-    draw_embedded_view(ui, c, *slot);
+    draw_embedded_view(ui, previews, c, *slot);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/kit/paint/frame_clock.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/frame_theme.h"
 #include "ui/window/ui_state.h"
 
@@ -68,6 +69,8 @@ struct FrameRun {
   bool unsettled = false;
   // A step found that the frame cannot go on (no renderer).
   bool stopped = false;
+  // What the window holds decoded, as every painter of this frame reads it.
+  WindowPreviewLookup previews{ui.preview};
 
   float logical_width() const { return static_cast<float>(width); }
   float logical_height() const { return static_cast<float>(height); }

@@ -88,7 +88,7 @@ void folder_picker_lay_out(FrameRun& run) {
                                          run.step.animation_step);
 }
 
-void folder_picker_paint(FrameRun& run) { draw_folder_picker(run.ui, overlay_canvas(run)); }
+void folder_picker_paint(FrameRun& run) { draw_folder_picker(run.ui, run.previews, overlay_canvas(run)); }
 
 void toasts_advance(FrameRun& run) {
   UiState& ui = run.ui;

@@ -30,6 +30,8 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/visible_item_ranges.h"
+#include "ui/views/panes/pane_walk.h"
+#include "ui/views/preview/preview_waits.h"
 #include "ui/window/frame/folder_picker_frame.h"
 #include "ui/window/frame/frame_walks.h"
 #include "ui/window/frame/item_move_walks.h"
@@ -130,6 +132,8 @@ void pane_views_lay_out(FrameRun& run) {
   // one with more output or input waiting asks for another frame.
   run.unsettled |= prepare_terminal_panes(run.ui, run.layout, run.fonts);
   shape_tab_notices(run.ui.pane_root, run.fonts);
+  // Info panel messages asked for by the last frame's painters.
+  walk_tabs(run.ui.pane_root, [&](Tab& tab) { shape_pending_status_message(tab, run.fonts); });
   // Pinned previews look again whether their file is still there.
   fixed_path_preview_states(run.ui.pane_root, run.start, file_on_disk);
   prepare_history_labels(window_panes(run.ui), run.layout, run.tab_context);
@@ -153,7 +157,7 @@ void panes_paint_chrome(FrameRun& run) {
     }
     // The press code tests the strip against the same insets.
     const TabStripInsets insets = pane_strip_insets(layout, r, frame.surface_width);
-    const ViewPaintFacts view = view_paint_facts(run.ui, *pane);
+    const ViewPaintFacts view = view_paint_facts(run.ui, *pane, run.previews);
     draw_pane_chrome(PaneChromeContext{.rect = r,
                                        .surface_width = frame.surface_width,
                                        .surface_height = frame.surface_height,

@@ -71,6 +71,9 @@ void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& f
     // the next follow update, which compares the chip's text.
     if (tab.preview_chip_label.layout) tab.preview_chip_label = make_label(ctx.shape_label, tab.preview_chip_label.text);
     text::relayout_text_field(tab.filter_field, fonts);
+    // The info panel's message shapes again at the new size and language.
+    tab.status_message.reset();
+    tab.pending_status_text.reset();
     if (tab.view_mode == fs::ViewMode::Details && std::abs(scroll_factor - 1.0F) > 0.0001F) {
       tab.list_scroll *= scroll_factor;
     }

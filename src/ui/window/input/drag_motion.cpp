@@ -16,6 +16,7 @@
 #include "ui/window/drag/quick_bar_item_drag.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/text_card_pointer.h"
 #include "ui/views/terminal/terminal_pointer.h"
@@ -48,9 +49,9 @@ std::optional<DraggedCard> dragged_card(UiState& ui, const Rect& content, std::u
   return DraggedCard{.tab = tab, .item = std::move(*item), .card = *card};
 }
 
-PreviewPressWindow press_window(UiState& ui) {
+PreviewPressWindow press_window(UiState& ui, const PreviewLookup& previews) {
   return PreviewPressWindow{
-      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = ui.preview, .memory = ui.preview_memory};
+      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
 }
 
 // A selection in a preview tab's text or sheet follows the pointer over the
@@ -58,11 +59,14 @@ PreviewPressWindow press_window(UiState& ui) {
 bool drag_preview_text_selection(UiState& ui, const Rect& content, capture::TextSelection& selecting, float x,
                                  float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, selecting.pane_id);
-  return d && drag_text_card(d->tab, selecting, shown_text_point(press_window(ui), d->tab, d->item, d->card, x, y));
+  const WindowPreviewLookup previews(ui.preview);
+  return d &&
+         drag_text_card(d->tab, selecting, shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
 }
 bool drag_preview_sheet_selection(UiState& ui, const Rect& content, std::uint32_t pane_id, float x, float y) {
   const std::optional<DraggedCard> d = dragged_card(ui, content, pane_id);
-  return d && drag_sheet_card(d->tab, shown_sheet_point(press_window(ui), d->tab, d->item, d->card, x, y).cell);
+  const WindowPreviewLookup previews(ui.preview);
+  return d && drag_sheet_card(d->tab, shown_sheet_point(press_window(ui, previews), d->tab, d->item, d->card, x, y).cell);
 }
 
 }  // namespace

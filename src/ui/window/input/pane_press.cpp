@@ -10,6 +10,7 @@
 #include "ui/window/input/bar_press.h"
 #include "ui/window/input/header_press.h"
 #include "ui/chrome/panes/pane_history.h"
+#include "ui/window/input/plugin_suggestion_press.h"
 #include "ui/window/input/view_body_press.h"
 #include "ui/window/input/pane_preview_window_press.h"
 #include "ui/chrome/panes/pane_hit.h"
@@ -137,6 +138,11 @@ bool pane_pointer_pressed(UiState& ui, const ui::TabContext& ctx, const PaneArea
   if (is_welcome_only(pane->tabs)) return welcome_page_press(bar) || changed;
 
   Tab& tab = active_tab(*pane);
+  // "View plugins" under a preview's status opens the plug-in settings.
+  if (services.open_plugin_settings && on_plugin_suggestion(ui, *pane, rect->rect, x, y)) {
+    services.open_plugin_settings();
+    return true;
+  }
   if (tab.terminal) return terminal_pointer_pressed(ui.pointer.capture, ui.wake, *pane, rect->rect, x, y) || changed;
   if (fs::is_sidebar_section_location(tab.location)) return changed;
   if (const auto taken = press_on_nav_band(bar)) return changed || *taken;

@@ -124,6 +124,7 @@ PanePressServices pane_press_services(const WindowContext& w) {
   };
   services.welcome_card_at = welcome_card_at;
   services.focus_sidebar_search = [w] { focus_sidebar_filter(w.ui); };
+  services.open_plugin_settings = [w] { open_palette_at(w.ui, w.fonts, kPluginSettingsEntry); };
   services.open_bookmark_form = [w](const fs::Location& folder, const Rect& anchor) {
     open_window_bookmark_form(w.ui, w.fonts, folder, anchor);
     sync_ime_allowed(w);

@@ -128,7 +128,7 @@ bool drag_columns_preview(const DragPane& d, float grab) {
 
 // A zoomed picture or page follows the pointer from where it was pressed,
 // never further than its overhang of the card on either axis.
-bool drag_preview_pan(const preview::PreviewState& previews, const DragPane& d, const capture::PreviewPan& pan,
+bool drag_preview_pan(const PreviewLookup& previews, const DragPane& d, const capture::PreviewPan& pan,
                       float pointer_x, float pointer_y) {
   Tab& tab = active_tab(d.pane);
   const std::optional<std::string> path = ui::current_item_path(tab);
@@ -187,7 +187,7 @@ std::optional<bool> drag_value(UiState& ui, const Rect& content) {
   }
   if (const auto* pan = std::get_if<capture::PreviewPan>(&c)) {
     return in_pane(pan->pane_id, [&](const DragPane& d) {
-      return drag_preview_pan(ui.preview, d, *pan, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+      return drag_preview_pan(WindowPreviewLookup(ui.preview), d, *pan, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
     });
   }
   return drag_gallery_value(ui, content);

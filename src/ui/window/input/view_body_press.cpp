@@ -62,9 +62,10 @@ std::optional<bool> press_on_list_scrollbar(UiState& ui, Pane& pane, const ListA
 
 // The gallery's stage choosers, details panel, strip and thumbnails.
 std::optional<bool> press_on_gallery_controls(UiState& ui, Pane& pane, const ViewPress& press) {
+  const WindowPreviewLookup previews(ui.preview);
   const GalleryPressWindow window{.capture = ui.pointer.capture,
                                   .labels = ui.shared_labels,
-                                  .previews = ui.preview,
+                                  .previews = previews,
                                   .batch = batch_rename_on(ui.batch_rename, pane)};
   return press_gallery_controls(window, pane, {press.local_x, press.local_y, press.pane_width, press.pane_height},
                                 [&] { ui.pointer.row_click_records.erase(pane.id); });

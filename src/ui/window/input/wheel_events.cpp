@@ -110,19 +110,21 @@ class WindowWheelServices : public WheelServices {
   bool multipage_preview_wheel(const WheelAt& at, const NotchCounter& notches) override {
     const std::optional<PointedPane> p = pointed_pane(at.x, at.y);
     if (!p) return false;
-    const std::optional<std::uint16_t> pages = multipage_preview_at(*p->pane, p->g, w_.ui.preview, at.x, at.y);
+    const WindowPreviewLookup previews(w_.ui.preview);
+    const std::optional<std::uint16_t> pages = multipage_preview_at(*p->pane, p->g, previews, at.x, at.y);
     if (!pages) return false;
     Tab& tab = active_tab(*p->pane);
     const std::int64_t page = std::max<std::int64_t>(std::int64_t{tab.current_page} - notches(), 0);
     const std::uint16_t before = tab.current_page;
-    set_current_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
+    set_preview_page(tab, static_cast<std::uint32_t>(std::min<std::int64_t>(page, 0xFFFF)), *pages);
     if (tab.current_page != before) repaint();
     return true;
   }
   std::optional<std::uint32_t> zoomable_preview_pane(float x, float y) const override {
     const std::optional<PointedPane> p = pointed_pane(x, y);
     if (!p) return std::nullopt;
-    const CachedPreviewPictures pictures(w_.ui.preview, active_tab(*p->pane), p->g);
+    const WindowPreviewLookup previews(w_.ui.preview);
+    const CachedPreviewPictures pictures(previews, active_tab(*p->pane), p->g);
     const ZoomTarget target = zoomable_preview_at(*p->pane, p->g, pictures, x, y);
     if (target.zone == kZoneNone) return std::nullopt;
     return target.pane_id;

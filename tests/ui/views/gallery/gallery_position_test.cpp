@@ -103,9 +103,9 @@ TEST(PreviewZoom, StopsAt8ReturnsTo1AndIsRememberedPerItem) {
 
 TEST(PreviewZoom, PagesStayWithinTheDocument) {
   Tab tab = gallery_of(1);
-  set_current_page(tab, 9, 4);
+  set_preview_page(tab, 9, 4);
   EXPECT_EQ(tab.current_page, 3);
-  set_current_page(tab, 2, 0);
+  set_preview_page(tab, 2, 0);
   EXPECT_EQ(tab.current_page, 0);
 }
 

@@ -21,16 +21,17 @@ TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
     entry.is_folder = std::string_view(name) == "/d/sub";
     tab.entries.push_back(entry);
   }
-  preview::PreviewState previews;
-  EXPECT_FALSE(window_thumbnails(previews, tab));  // nothing uploaded: icons only
-  uploaded(previews, preview::thumbnail_key("/d/a.png"), "/d/a.png", {256, 128});
+  preview::PreviewState state;
+  const WindowPreviewLookup previews(state);
+  EXPECT_FALSE(window_thumbnails(previews, tab)(0));  // nothing uploaded: icons only
+  uploaded(state, preview::thumbnail_key("/d/a.png"), "/d/a.png", {256, 128});
   // A PDF's grid picture is its first page under the PDF thumbnail key.
-  uploaded(previews, preview::pdf_thumbnail_key("/d/b.pdf"), "/d/b.pdf", {181, 256});
-  uploaded(previews, preview::thumbnail_key("/d/b.pdf"), "/d/b.pdf", {1, 1});
-  uploaded(previews, preview::thumbnail_key("/d/sub"), "/d/sub", {1, 1});
+  uploaded(state, preview::pdf_thumbnail_key("/d/b.pdf"), "/d/b.pdf", {181, 256});
+  uploaded(state, preview::thumbnail_key("/d/b.pdf"), "/d/b.pdf", {1, 1});
+  uploaded(state, preview::thumbnail_key("/d/sub"), "/d/sub", {1, 1});
   // A picture kept under e.png's key but decoded from another file (the
   // two names hash alike) is not e.png's.
-  uploaded(previews, preview::thumbnail_key("/d/e.png"), "/elsewhere/x.png", {64, 64});
+  uploaded(state, preview::thumbnail_key("/d/e.png"), "/elsewhere/x.png", {64, 64});
   const ThumbnailLookup lookup = window_thumbnails(previews, tab);
   ASSERT_TRUE(lookup);
   const auto a = lookup(0);
@@ -48,11 +49,12 @@ TEST(WindowThumbnails, UploadedThumbnailsReplaceIconsUnderTheirOwnKeys) {
 }
 
 TEST(WindowThumbnails, IconPicturesOnceRendered) {
-  preview::PreviewState previews;
+  preview::PreviewState state;
+  const WindowPreviewLookup previews(state);
   const fs::IconKey txt = fs::IconKey::extension("txt");
   const std::uint64_t key = preview::icon_texture_key(txt, 256);
   EXPECT_FALSE(icon_texture(previews, txt, 256));  // not rendered yet: the atlas icon
-  previews.image_sizes[key] = {200, 100};
+  state.image_sizes[key] = {200, 100};
   EXPECT_FALSE(icon_texture(previews, txt, 512)) << "a larger picture is another one";
   const auto ready = icon_texture(previews, txt, 256);
   ASSERT_TRUE(ready);
@@ -61,7 +63,7 @@ TEST(WindowThumbnails, IconPicturesOnceRendered) {
   EXPECT_EQ(ready->height, 100.0F);
   EXPECT_FALSE(icon_texture(previews, fs::IconKey::extension("pdf"), 256));
   // A key a file's decode owns holds that file's picture, not the icon.
-  preview::set_key_owner(previews, key, "/d/crafted");
+  preview::set_key_owner(state, key, "/d/crafted");
   EXPECT_FALSE(icon_texture(previews, txt, 256));
 }
 

@@ -366,13 +366,14 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
   const Rect p = pane_rect();
   const auto press_caption = [&](const std::string& name) {
     tab().gallery_index = tab().gallery_target = static_cast<float>(row(name));
-    const std::optional<Rect> caption = item_name_rect_gallery(ui.preview, pane(), p.width, p.height, path(name));
+    const std::optional<Rect> caption = item_name_rect_gallery(WindowPreviewLookup(ui.preview), pane(), p.width, p.height, path(name));
     EXPECT_TRUE(caption);
     if (!caption) return std::optional<bool>{};
     const float x = caption->x + caption->width / 2.0F, y = caption->y + caption->height / 2.0F;
+    const WindowPreviewLookup previews(ui.preview);
     const GalleryPressWindow window{.capture = ui.pointer.capture,
                                     .labels = ui.shared_labels,
-                                    .previews = ui.preview,
+                                    .previews = previews,
                                     .batch = batch_rename_on(ui.batch_rename, pane())};
     return press_gallery_controls(window, focused_pane(ui), PaneLocalPress{x, y, p.width, p.height},
                                   [&] { ui.pointer.row_click_records.erase(pane().id); });
@@ -387,7 +388,7 @@ TEST_F(RenameInViews, APressOnTheGalleryCaptionHandsTheItemToTheBar) {
   frame_steps();
   EXPECT_FALSE(press_caption("c.txt"));
   EXPECT_EQ(press_caption("b.txt"), std::optional<bool>(true));
-  const Rect caption = *item_name_rect_gallery(ui.preview, pane(), p.width, p.height, path("b.txt"));
+  const Rect caption = *item_name_rect_gallery(WindowPreviewLookup(ui.preview), pane(), p.width, p.height, path("b.txt"));
   frame_steps();
   ASSERT_TRUE(ui.batch_rename->row_editor);
   EXPECT_EQ(ui.batch_rename->row_editor->owner[0], ui.batch_rename->row_of_name.at("b.txt"));

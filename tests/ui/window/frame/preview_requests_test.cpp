@@ -105,7 +105,7 @@ TEST_F(FramePreviewRequestsTest, AnHdGridOfFewItemsPrefetchesFullPicturesLast) {
                   {PreviewKind::Image, 2048, preview::main_preview_key("/d/a.png"), true},
                   {PreviewKind::Pdf, 256, preview::pdf_thumbnail_key("/d/b.pdf"), true},
                   {PreviewKind::Pdf, 2048, preview::preview_page_key("/d/b.pdf", 0, true), true},
-                  {PreviewKind::Text, 2048, preview::main_preview_key("/d/n.txt"), false}}));
+                  {PreviewKind::Text, 0, preview::main_preview_key("/d/n.txt"), false}}));
   preview::order_frame_requests(frame.requests);
   EXPECT_EQ(std::get<2>(seen_of(frame.requests)[2]), preview::main_preview_key("/d/n.txt"));
   EXPECT_EQ(std::get<1>(seen_of(frame.requests)[3]), 2048U);
@@ -125,7 +125,7 @@ TEST_F(FramePreviewRequestsTest, TheDetailsPanelShowsTheCursorsItem) {
   EXPECT_EQ(seen_of(build().requests),
             (Seen{{PreviewKind::Pdf, 2048, preview::preview_page_key("/d/b.pdf", 0, true), false},
                   {PreviewKind::Pdf, 2048, preview::preview_page_key("/d/b.pdf", 1, true), false}}));
-  ui.preview.page_counts[fs::path_hash("/d/b.pdf")] = 1;
+  ui.preview.page_counts[fs::path_hash("/d/b.pdf")] = preview::PageCount{.path = "/d/b.pdf", .count = 1};
   EXPECT_EQ(build().requests.size(), 1U);
   tab().cursor = "/d/sub";
   EXPECT_TRUE(build().requests.empty());
@@ -154,7 +154,7 @@ TEST_F(FramePreviewRequestsTest, APreviewTabShowsItsPinnedFile) {
   Pane& pane = focused_pane(ui);
   pane.tabs.push_back(std::move(preview));
   pane.active = pane.tabs.size() - 1;
-  EXPECT_EQ(seen_of(build().requests), (Seen{{PreviewKind::Text, 2048, preview::main_preview_key("/e/doc.md"), false}}));
+  EXPECT_EQ(seen_of(build().requests), (Seen{{PreviewKind::Text, 0, preview::main_preview_key("/e/doc.md"), false}}));
 }
 
 TEST_F(FramePreviewRequestsTest, IconGridsLearnThumbnailSizes) {

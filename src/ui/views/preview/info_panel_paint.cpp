@@ -1,0 +1,290 @@
+#include "ui/views/preview/info_panel_paint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "fs/listing/icon_key.h"
+#include "gpu/shapes.h"
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
+#include "plugins/audio_output.h"
+#include "preview/requests/file_kinds.h"
+#include "store/settings/look_settings.h"
+#include "store/settings/settings_table.h"
+#include "store/themes/theme_palette.h"
+#include "ui/kit/paint/frame_glyph_size.h"
+#include "ui/kit/paint/text_painting.h"
+#include "ui/views/details/details_rows.h"
+#include "ui/views/gallery/gallery_position.h"
+#include "ui/views/icons/item_picture.h"
+#include "ui/views/icons/window_thumbnails.h"
+#include "ui/views/layouts/view_metrics.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/row_shaping.h"
+#include "ui/views/preview/card_palette.h"
+#include "ui/views/preview/card_picture.h"
+#include "ui/views/preview/card_toolbar_paint.h"
+#include "ui/views/preview/info_panel_geometry.h"
+#include "ui/views/preview/paged_card.h"
+#include "ui/views/preview/player_bar_paint.h"
+#include "ui/views/preview/preview_texture_paint.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kPanelSpinnerWait = 0.3F;
+
+// One panel as the steps of its painter see it.
+struct PanelPaint {
+  gpu::FrameLayers& layers;
+  std::size_t layer;
+  const Tab& tab;
+  const InfoPanelWindow& w;
+  const Rect& panel;
+  Rect content;
+
+  gpu::DrawList& list() const { return layers.layers[layer]; }
+  gpu::Color colour(std::size_t entry) const { return store::theme_palette()[entry]; }
+  std::uint16_t glyph() const { return frame_glyph_size(w.font_size); }
+  float centre_x() const { return panel.x + panel.width / 2.0F; }
+};
+
+const plugins::PlaybackSession* playing_session(const plugins::TabMedia& media) {
+  const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state);
+  return playing != nullptr ? playing->player.session.get() : nullptr;
+}
+
+// a. A plug-in's live picture, whole and unturned.
+bool draw_live_frame(const PanelPaint& p, const InfoPanelItem& item) {
+  const plugins::TabMedia* media = p.w.media;
+  if (media == nullptr || media->path != item.path || !media->shown_frame) return false;
+  const plugins::PlaybackSession* session = playing_session(*media);
+  if (session == nullptr) return false;
+  const FittedImage fitted = fit_rotated_image(p.content, static_cast<float>(media->shown_width),
+                                               static_cast<float>(media->shown_height), 1.0F, 0.0F);
+  draw_preview_texture(p.layers, p.layer, p.content, fitted, plugins::playback_texture_key(*session), 0.0F, 0.0F, 1.0F);
+  return true;
+}
+
+void draw_toolbar(const PanelPaint& p) {
+  gpu::push_clip_rect(p.layers, p.layer, p.panel.x, p.panel.y, p.panel.width, p.panel.height);
+  draw_card_toolbar(p.list(), p.content, true, p.tab.zoom, p.tab.toolbar_reveal);
+  gpu::pop_clip(p.layers, p.layer);
+}
+
+FittedImage fitted_picture(const PanelPaint& p, const PreviewTexture& texture) {
+  const float zoom = p.tab.zoom * (1.0F + 0.04F * p.tab.zoom_bump);
+  return fit_rotated_image(p.content, static_cast<float>(texture.width), static_cast<float>(texture.height), zoom,
+                           quarter_turns_angle(p.tab.preview_rotation));
+}
+
+// b, c and d: pages, the full picture over its thumbnail, the thumbnail.
+bool draw_picture(const PanelPaint& p, const InfoPanelItem& item) {
+  const PreviewLookup& lookup = p.w.lookup;
+  if (lookup.page_count(item.path).value_or(0) > 0) {
+    draw_paged_card(p.layers, p.layer, p.content, p.tab, item.path, lookup,
+                    CardNumberLabels{.digits = p.w.labels.digits, .slash = p.w.labels.slash, .text_size = p.w.font_size});
+    draw_toolbar(p);
+    return true;
+  }
+  const std::optional<PreviewTexture> thumbnail = lookup.thumbnail(item.path);
+  if (const std::optional<PreviewTexture> image = lookup.preview_image(item.path)) {
+    const std::optional<std::uint64_t> under = thumbnail ? std::optional(thumbnail->key) : std::nullopt;
+    draw_image_over_thumbnail(p.layers, p.layer, p.content, fitted_picture(p, *image), under, p.tab.preview_pan_x,
+                              p.tab.preview_pan_y, p.tab.image_fade, image->key);
+    draw_toolbar(p);
+    return true;
+  }
+  if (thumbnail) {
+    draw_preview_texture(p.layers, p.layer, p.content, fitted_picture(p, *thumbnail), thumbnail->key,
+                         p.tab.preview_pan_x, p.tab.preview_pan_y, 1.0F);
+    return true;
+  }
+  return false;
+}
+
+// The message of a status 4: the plug-in that was switched off, else why
+// the decode failed; none for other statuses.
+std::optional<std::string> status_message_text(std::uint8_t status, const PreviewLookup& lookup, std::string_view path) {
+  if (status != 4) return std::nullopt;
+  if (const std::optional<std::string> tripped = preview::tripped_plugin_for_file(path)) {
+    return i18n::fill_placeholder(i18n::tr(i18n::TextId::pb_plugin_tripped), "plugin", *tripped);
+  }
+  if (const std::optional<std::string_view> failure = lookup.failure_text(path)) return std::string(*failure);
+  return std::nullopt;
+}
+
+void draw_message(const PanelPaint& p, const std::string& message, float baseline) {
+  const float width = std::max(p.content.width - 32.0F, 0.0F);
+  const ShapedTextKey key = shaped_text_key(message, width, p.w.font_size);
+  const std::optional<ShapedStatusMessage>& shaped = p.tab.status_message;
+  if (!shaped || !(shaped->key == key) || !shaped->layout) {
+    p.tab.pending_status_text = PendingStatusText{.key = key, .text = message, .max_width = width,
+                                                  .text_size = p.w.font_size};
+    return;
+  }
+  const text::TextLayout& layout = *shaped->layout;
+  const auto extra = static_cast<float>(std::max<std::size_t>(layout.runs.size(), 1) - 1);
+  if (!(p.content.y + p.content.height >= baseline + extra * (p.w.font_size + 8.0F * store::spacing()))) return;
+  draw_text_lines(p.list(), layout, p.colour(kCardTextDim), p.glyph(), p.centre_x() - text::text_width(layout) / 2.0F,
+                  baseline);
+}
+
+bool pointer_in(const InfoPanelWindow& w, const Rect& r) { return touches_point(r, w.pointer_x, w.pointer_y); }
+
+void draw_status_label(const PanelPaint& p, const InfoPanelItem& item, std::uint8_t status, float baseline) {
+  const SharedLabels& labels = p.w.labels;
+  const text::TextLayout& label = status == 3 ? labels.plugin_suggest_hint : labels.preview_unsupported_hint;
+  draw_text_buffer(p.list(), label, p.colour(kCardTextDim), p.glyph(), p.centre_x() - text::text_width(label) / 2.0F,
+                   baseline);
+  if (status != 3 || !item.allows_suggestion) return;
+  const text::TextLayout& action = labels.plugin_suggest_action;
+  const std::optional<Rect> button = suggestion_button_rect(p.content, text::text_width(action));
+  if (!button) return;
+  const bool lit = pointer_in(p.w, *button);
+  p.list().rects.push_back(gpu::rect_instance(p.colour(lit ? kCardAccentStrong : kCardAccent), button->x, button->y,
+                                              button->width, button->height, 7.0F));
+  draw_text_buffer(p.list(), action, p.colour(kCardText), p.glyph(),
+                   std::round(button->x + (button->width - text::text_width(action)) / 2.0F),
+                   button->y + 26.0F * 0.68F);
+}
+
+// g. The item's icon, the spinner while it waits, and what the status says.
+void draw_icon_and_status(const PanelPaint& p, const InfoPanelItem& item) {
+  const InfoLabelLine line = info_label_top(p.content);
+  const float s = line.icon_size;
+  const Rect box{std::round(p.content.x + (p.content.width - s) / 2.0F),
+                 std::round(p.content.y + (p.content.height - s) / 2.0F), s, s};
+  const fs::IconKey key = fs::file_icon_key(item.path, item.is_folder);
+  draw_type_icon(p.layers, p.layer, p.w.icons, key, icon_texture(p.w.lookup, key, large_icon_px(s)), box, 1.0F);
+  const std::uint8_t status = preview_status(item.is_folder, p.w.lookup.no_preview(item.path), item.path);
+  if (p.tab.pending_seconds >= kPanelSpinnerWait) {
+    draw_spinner(p.list(), p.colour(kCardText), p.content.x + p.content.width / 2.0F,
+                 line.baseline - 0.32F * p.w.font_size, p.tab.spinner_phase);
+  }
+  if (const std::optional<std::string> message = status_message_text(status, p.w.lookup, item.path)) {
+    draw_message(p, *message, line.baseline);
+  } else if (status != 255) {
+    draw_status_label(p, item, status, line.baseline);
+  }
+}
+
+// The details toggle of a preview tab: a square holding three lines, one
+// while the strip is hidden.
+void draw_details_toggle(const PanelPaint& p) {
+  const Rect button{p.panel.x + p.panel.width - 8.0F - 24.0F, p.panel.y + 8.0F, 24.0F, 24.0F};
+  draw_button_face(p.list(), button, false, 1.0F);
+  const gpu::Color accent = p.colour(kCardAccent);
+  const Rect in{button.x + 5.0F, button.y + 5.0F, button.width - 10.0F, button.height - 10.0F};
+  gpu::outline_into(gpu::scale_alpha(accent, 0.55F), p.list().rects, in.x, in.y, in.width, in.height, 1.2F, 0.0F);
+  const int lines = p.tab.info_strip_hidden ? 1 : 3;
+  for (int i = 0; i < lines; ++i) {
+    const float y = in.y + in.height * static_cast<float>(i + 1) / static_cast<float>(lines + 1) - 0.7F;
+    p.list().rects.push_back(gpu::rect_instance(accent, in.x + 3.0F, y, in.width - 6.0F, 1.4F, 0.0F));
+  }
+}
+
+// The name, a rule and up to three caption and value pairs, each pair only
+// while two rows of it fit.
+void draw_details(const PanelPaint& p, const InfoPanelItem& item) {
+  const float rh = item_size(p.tab);
+  const float size = std::clamp(std::round(zoomed_font_size(p.tab)), 0.0F, 65535.0F);
+  const std::uint16_t glyph = frame_glyph_size(size);
+  const float bottom = p.panel.y + p.panel.height;
+  float y = p.content.y + p.content.height + 14.0F;
+  if (!(y + rh <= bottom) || item.name == nullptr || !item.name->layout) return;
+  const float room = std::max(p.panel.width - 32.0F, 0.0F);
+  const text::TextLayout& ellipsis = item_ellipsis(p.tab, p.w.labels);
+  const text::TextLayout& name = *item.name->layout;
+  const float name_width = text::text_width(name);
+  if (name_width <= room) {
+    draw_text_buffer(p.list(), name, p.colour(kCardText), glyph, p.centre_x() - name_width / 2.0F, y + 0.72F * rh);
+  } else {
+    draw_text_truncated(p.list(), name, ellipsis, p.colour(kCardText), glyph, p.content.x, room, y + 0.72F * rh);
+  }
+  y += rh + 12.0F;
+  p.list().rects.push_back(gpu::rect_instance(p.colour(kCardDetailsRule), p.content.x, y - 6.0F, room, 1.0F, 0.0F));
+  const ColumnLabels& titles = p.w.labels.column_labels;
+  const std::array<std::pair<const text::TextLayout*, const TabLabel*>, 3> pairs{
+      std::pair{&titles[1], item.type}, std::pair{&titles[4], item.size}, std::pair{&titles[0], item.modified}};
+  for (const auto& [caption, value] : pairs) {
+    if (y + 2.0F * rh > bottom) break;
+    draw_text_truncated(p.list(), *caption, ellipsis, p.colour(kCardTextDim), glyph, p.content.x, room, y + 0.72F * rh);
+    y += 0.85F * rh;
+    if (value != nullptr && value->layout) {
+      draw_text_truncated(p.list(), *value->layout, ellipsis, p.colour(kCardValueText), glyph, p.content.x, room,
+                          y + 0.72F * rh);
+    }
+    y += rh + 12.0F;
+  }
+}
+
+void draw_player_or_play_button(const PanelPaint& p, const InfoPanelItem& item) {
+  const plugins::TabMedia* media = p.w.media != nullptr && p.w.media->path == item.path ? p.w.media : nullptr;
+  if (media == nullptr) {
+    if (!item.is_folder && preview::media_plugin_for_file(item.path)) draw_play_overlay(p.list(), p.content);
+    return;
+  }
+  const PlayerBarState state = player_bar_state(*media, nullptr, store::preview_volume(), store::preview_muted(),
+                                                plugins::audio_output_failed());
+  draw_player_bar(p.list(), p.content, state, p.w.labels, p.w.font_size);
+}
+
+}  // namespace
+
+std::optional<InfoPanelItem> info_item_of_entry(const Tab& tab, std::size_t entry) {
+  const std::optional<EntryRowRefs> refs = entry_row_refs(tab, entry);
+  if (!refs) return std::nullopt;
+  return InfoPanelItem{.path = fs::entry_real_path(refs->entry),
+                       .key_path = refs->entry.path,
+                       .is_folder = refs->entry.is_folder,
+                       .name = &refs->name,
+                       .type = &refs->type,
+                       .size = &refs->size,
+                       .modified = &refs->modified,
+                       .allows_suggestion = true};
+}
+
+std::uint8_t preview_status(bool is_folder, bool no_preview, std::string_view path) {
+  if (!no_preview || is_folder) return 255;
+  return preview::should_suggest_plugin(path) ? 3 : 4;
+}
+
+void draw_info_panel(gpu::FrameLayers& layers, std::size_t layer, const Tab& tab,
+                     const std::optional<InfoPanelItem>& item, const InfoPanelWindow& window, const Rect& panel,
+                     bool divider) {
+  if (!drawable_rect(panel)) return;
+  const PanelPaint p{layers, layer, tab, window, panel, panel_content_rect(panel, effective_info_strip_height(tab))};
+  gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
+  if (divider) p.list().rects.push_back(gpu::rect_instance(p.colour(kCardRule), panel.x, panel.y, 1.0F, panel.height, 0.0F));
+  if (item && !draw_live_frame(p, *item) && !draw_picture(p, *item)) draw_icon_and_status(p, *item);
+  if (!tab.info_strip_hidden) {
+    p.list().rects.push_back(
+        gpu::rect_instance(p.colour(kCardRule), panel.x, p.content.y + p.content.height, panel.width, 1.0F, 0.0F));
+  }
+  if (tab.preview) draw_details_toggle(p);
+  if (!tab.info_strip_hidden && item) draw_details(p, *item);
+  gpu::pop_clip(layers, layer);
+  if (!item) return;
+  gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
+  draw_player_or_play_button(p, *item);
+  gpu::pop_clip(layers, layer);
+}
+
+std::optional<Rect> info_panel_action_rect(const Tab& tab, const InfoPanelItem& item, const InfoPanelWindow& window,
+                                           const Rect& panel) {
+  if (!item.allows_suggestion || !drawable_rect(panel)) return std::nullopt;
+  const PreviewLookup& lookup = window.lookup;
+  if (lookup.page_count(item.path).value_or(0) > 0 || lookup.preview_image(item.path) || lookup.thumbnail(item.path)) {
+    return std::nullopt;
+  }
+  if (preview_status(item.is_folder, lookup.no_preview(item.path), item.path) != 3) return std::nullopt;
+  return suggestion_button_rect(panel_content_rect(panel, effective_info_strip_height(tab)),
+                                text::text_width(window.labels.plugin_suggest_action));
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "text/text_layout.h"
+#include "ui/kit/geometry/rect.h"
+#include "ui/kit/labels/digit_string.h"
+#include "ui/views/preview/preview_lookup.h"
+
+namespace quorin::ui {
+
+// Where the pages of a paged preview lie, and the boxes laid over a card.
+// The painter and the pointer code both place them through these.
+
+// Height over width of the document's first page; A4's 1.414 until that
+// page is decoded. A width of 0 counts as 1.
+float page_aspect(const PreviewLookup& lookup, std::string_view path);
+
+// The continuous strip: pages as wide as the viewport times the zoom (kept
+// within 1..8), `kPageStripGap` apart.
+inline constexpr float kPageStripGap = 8.0F;
+struct PageStripLayout {
+  float page_width = 1.0F;
+  float page_height = 1.0F;
+  float total_height = 1.0F;
+  float max_scroll = 0.0F;
+};
+PageStripLayout page_strip_layout(std::size_t count, float viewport_width, float viewport_height, float aspect,
+                                  float zoom);
+
+// Two pages side by side, 6 px apart (both scaled by the zoom), each as
+// large as half the viewport allows; how far the pair can pan each way.
+struct SpreadLayout {
+  float page_width = 1.0F;
+  float page_height = 1.0F;
+  float gap = 6.0F;
+  float total_width = 1.0F;
+  float max_pan_x = 0.0F;
+  float max_pan_y = 0.0F;
+};
+SpreadLayout spread_layout(float viewport_width, float viewport_height, float aspect, float zoom);
+
+// The page-layout switcher's three 26 x 20 buttons at the card's bottom
+// left, button i choosing layout i; none on a card narrower than 264 or
+// lower than 66.
+std::optional<std::array<Rect, 3>> page_mode_buttons(const Rect& card);
+
+// The page-number box over a paged card and its editable field.
+struct PageIndicator {
+  Rect box;
+  Rect field;
+};
+PageIndicator page_indicator(const DigitLabels& digits, const text::TextLayout& slash, const Rect& card,
+                             std::uint16_t page_count, float font_size);
+
+// The find bar over a preview card; none on cards of 80 px or less either way.
+std::optional<Rect> card_overlay_bar_rect(const Rect& card);
+
+}  // namespace quorin::ui
