@@ -45,6 +45,7 @@ void draw_pane_info_panel(const ViewPaintFacts& facts, gpu::FrameLayers& layers,
                                .icons = facts.icons,
                                .lookup = facts.previews,
                                .media = kept != nullptr ? kept->media.get() : nullptr,
+                               .kept = kept,
                                .font_size = text::ui_font_size(),
                                .pointer_x = facts.pointer_x,
                                .pointer_y = facts.pointer_y};
