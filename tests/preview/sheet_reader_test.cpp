@@ -46,6 +46,8 @@ TEST(SheetReader, XlsxCellsOfEveryKind) {
   ASSERT_TRUE(sheet);
   EXPECT_EQ(sheet->sheet_names, std::vector<std::string>{"Data"});
   // The used range starts at B2.
+  EXPECT_EQ(sheet->first_row, 1U);
+  EXPECT_EQ(sheet->first_col, 1U);
   EXPECT_EQ(sheet->total_rows, 2U);
   EXPECT_EQ(sheet->total_cols, 5U);
   EXPECT_EQ(sheet->shown_cols, 5U);
@@ -297,6 +299,8 @@ TEST(SheetPreviewWire, CarriesASheetWholeAndRefusesAnythingElse) {
   sheet.total_rows = 700;
   sheet.total_cols = 3;
   sheet.shown_cols = 3;
+  sheet.first_row = 9;
+  sheet.first_col = 2;
   sheet.rows = {{{"label", false}, {"42", true}}, {}, {{"", false}, {"", false}, {"x", false}}};
   const std::string bytes = encode_sheet_preview(sheet);
   const auto back = decode_sheet_preview(bytes);
@@ -305,6 +309,8 @@ TEST(SheetPreviewWire, CarriesASheetWholeAndRefusesAnythingElse) {
   EXPECT_EQ(back->sheet, 1U);
   EXPECT_EQ(back->total_rows, 700U);
   EXPECT_EQ(back->shown_cols, 3U);
+  EXPECT_EQ(back->first_row, 9U);
+  EXPECT_EQ(back->first_col, 2U);
   EXPECT_EQ(back->rows, sheet.rows);
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     EXPECT_FALSE(decode_sheet_preview(std::string_view(bytes).substr(0, cut))) << cut;

@@ -52,6 +52,8 @@ std::optional<SheetPreview> build_sheet_preview(std::vector<std::string> names, 
   preview.total_rows = clamp_u32(total_rows);
   preview.total_cols = clamp_u32(total_cols);
   preview.shown_cols = static_cast<std::uint32_t>(std::min<std::uint64_t>(total_cols, kSheetCols));
+  preview.first_row = clamp_u32(range.first_row);
+  preview.first_col = clamp_u32(range.first_col);
   preview.rows.resize(std::min<std::uint64_t>(total_rows, kSheetRows));
 
   const std::uint64_t row_end = range.first_row + preview.rows.size();

@@ -55,6 +55,8 @@ std::string encode_sheet_preview(const SheetPreview& sheet) {
   put(out, sheet.total_rows);
   put(out, sheet.total_cols);
   put(out, sheet.shown_cols);
+  put(out, sheet.first_row);
+  put(out, sheet.first_col);
   put(out, static_cast<std::uint64_t>(sheet.rows.size()));
   for (const auto& row : sheet.rows) {
     put(out, static_cast<std::uint64_t>(row.size()));
@@ -80,11 +82,16 @@ std::optional<SheetPreview> decode_sheet_preview(std::string_view bytes) {
   const auto total_rows = in.number();
   const auto total_cols = in.number();
   const auto shown_cols = in.number();
+  const auto first_row = in.number();
+  const auto first_col = in.number();
   const auto rows = in.number();
-  if (!shown || !total_rows || !total_cols || !shown_cols || !rows) return std::nullopt;
-  if (*total_rows > UINT32_MAX || *total_cols > UINT32_MAX || *shown_cols > kSheetCols || *rows > kSheetRows) {
+  if (!shown || !total_rows || !total_cols || !shown_cols || !first_row || !first_col || !rows) return std::nullopt;
+  if (*total_rows > UINT32_MAX || *total_cols > UINT32_MAX || *shown_cols > kSheetCols || *rows > kSheetRows ||
+      *first_row > UINT32_MAX || *first_col > UINT32_MAX) {
     return std::nullopt;
   }
+  sheet.first_row = static_cast<std::uint32_t>(*first_row);
+  sheet.first_col = static_cast<std::uint32_t>(*first_col);
   sheet.sheet = *shown;
   sheet.total_rows = static_cast<std::uint32_t>(*total_rows);
   sheet.total_cols = static_cast<std::uint32_t>(*total_cols);

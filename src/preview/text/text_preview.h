@@ -63,6 +63,10 @@ struct TextPreview {
   // `window_start`; emptied whenever wrapping changes.
   std::vector<std::shared_ptr<const text::TextLayout>> line_window;
   std::uint64_t window_start = 0;
+  // The widest line the view has prepared so far (pixels), which bounds the
+  // view's horizontal scroll, and the font size the window was prepared at.
+  float shaped_width = 0.0F;
+  float shaped_font_size = 0.0F;
   std::optional<WrapIndex> wrap_index;  // present while long lines wrap
   TextEncoding encoding = TextEncoding::Utf8;
   std::uint64_t total_bytes = 0;  // the byte lengths of all `lines`

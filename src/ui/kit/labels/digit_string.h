@@ -23,4 +23,16 @@ float digit_string_width(std::string_view number, const DigitLabels& digits, con
 float paint_digit_string(gpu::DrawList& list, std::string_view number, const DigitLabels& digits,
                          const text::TextLayout& slash, gpu::Color colour, std::uint16_t glyph_size, float x, float y);
 
+// The widest of the ten digit labels: the cell every digit of a column of
+// numbers takes, so the numbers line up.
+float widest_digit_width(const DigitLabels& digits);
+
+// The number of decimal digits of `number`, at least 1.
+std::uint32_t decimal_digits(std::uint64_t number);
+
+// Draws `number` right-aligned so its last cell ends at `right`, one digit
+// per cell of `cell_width`, each glyph centred in its cell, on baseline y.
+void paint_digit_cells(gpu::DrawList& list, std::uint64_t number, const DigitLabels& digits, float cell_width,
+                       gpu::Color colour, std::uint16_t glyph_size, float right, float y);
+
 }  // namespace quorin::ui

@@ -93,4 +93,14 @@ std::optional<Rect> info_panel_rect_at(const Tab& tab, const PaneViewGeometry& p
   return info_panel_rect(tab, pane);
 }
 
+std::optional<Rect> info_panel_rect_in_window(const Pane& pane, const PaneLayout& layout) {
+  const std::optional<PaneViewGeometry> g = pane_view_geometry(pane, layout);
+  if (!g) return std::nullopt;
+  std::optional<Rect> panel = info_panel_rect(active_tab(pane), *g);
+  if (!panel) return std::nullopt;
+  panel->x += g->pane.x;
+  panel->y += g->pane.y;
+  return panel;
+}
+
 }  // namespace quorin::ui

@@ -35,6 +35,9 @@ Rect gallery_area(const PanelSplit& split);
 std::optional<Rect> info_panel_area(const Tab& tab, const PaneViewGeometry& pane);
 // Where the panel's content is painted (the gallery: the stage's content).
 std::optional<Rect> info_panel_rect(const Tab& tab, const PaneViewGeometry& pane);
+// info_panel_rect of the pane's active tab where `layout` places the pane,
+// in window pixels; none for a pane without tabs or not laid out.
+std::optional<Rect> info_panel_rect_in_window(const Pane& pane, const PaneLayout& layout);
 // As info_panel_rect, but the gallery's whole stage (hit-tests, pointer
 // shape).
 std::optional<Rect> info_panel_rect_at(const Tab& tab, const PaneViewGeometry& pane);

@@ -30,6 +30,7 @@
 #include "ui/views/preview/card_palette.h"
 #include "ui/views/preview/card_picture.h"
 #include "ui/views/preview/card_toolbar_paint.h"
+#include "ui/views/preview/info_panel_cards.h"
 #include "ui/views/preview/info_panel_geometry.h"
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/picture_card.h"
@@ -273,7 +274,10 @@ void draw_info_panel(gpu::FrameLayers& layers, std::size_t layer, const Tab& tab
   const PanelPaint p{layers, layer, tab, window, panel, panel_content_rect(panel, effective_info_strip_height(tab))};
   gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
   if (divider) p.list().rects.push_back(gpu::rect_instance(p.colour(kCardRule), panel.x, panel.y, 1.0F, panel.height, 0.0F));
-  if (item && !draw_live_frame(p, *item) && !draw_picture(p, *item)) draw_icon_and_status(p, *item);
+  if (item && !draw_live_frame(p, *item) && !draw_picture(p, *item) &&
+      !draw_text_or_sheet_card(layers, layer, p.content, tab, item->path, item->key_path, window)) {
+    draw_icon_and_status(p, *item);
+  }
   if (!tab.info_strip_hidden) {
     p.list().rects.push_back(
         gpu::rect_instance(p.colour(kCardRule), panel.x, p.content.y + p.content.height, panel.width, 1.0F, 0.0F));

@@ -13,6 +13,7 @@
 #include "ui/kit/labels/tab_label.h"
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/tab.h"
+#include "ui/views/preview/preview_frame_memory.h"
 #include "ui/views/preview/preview_lookup.h"
 
 namespace quorin::ui {
@@ -39,6 +40,8 @@ struct InfoPanelWindow {
   const PreviewLookup& lookup;
   // What plays for the tab; none while nothing does.
   const plugins::TabMedia* media = nullptr;
+  // The tab's text and sheet views (scroll, sheet); none before its first frame.
+  const TabPreviewMemory* kept = nullptr;
   float font_size = 14.0F;
   float pointer_x = 0.0F;
   float pointer_y = 0.0F;

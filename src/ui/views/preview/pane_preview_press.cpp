@@ -12,7 +12,9 @@
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_panel_state.h"
+#include "ui/views/preview/sheet_card_pointer.h"
 #include "ui/views/preview/tab_playback_control.h"
+#include "ui/views/preview/text_card_pointer.h"
 
 namespace quorin::ui {
 
@@ -39,6 +41,25 @@ bool decoded_preview_shown(const PreviewLookup& previews, const Tab& tab, const 
 }
 
 }  // namespace
+
+std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                                             const Rect& card, float x, float y) {
+  const preview::TextPreview* text = window.previews.text_preview(item);
+  if (text == nullptr) return std::nullopt;
+  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+  const float scroll = kept != nullptr && kept->text_view.path == item ? kept->text_view.scroll : 0.0F;
+  return text_card_point(card, *text, window.labels.digits, scroll, x, y);
+}
+
+SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                               const Rect& card, float x, float y) {
+  const TabPreviewMemory* kept = tab_memory(window.memory, tab);
+  if (kept == nullptr || kept->sheet_view.path != item) return {};
+  const SheetViewMemory& view = kept->sheet_view;
+  const preview::SheetPreview* sheet = window.previews.sheet_preview(item, view.sheet);
+  if (sheet == nullptr) return {};
+  return sheet_card_point(card, *sheet, window.labels.digits, view, x, y);
+}
 
 PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
                                     const std::optional<std::string>& item, const Rect& pane_rect, float x, float y) {
@@ -75,7 +96,16 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
   const std::string shown = facts.item.value_or(std::string{});
   TabPlaybackControl playback(media, shown, facts.media_plugin.value_or(std::string{}));
   TabPreviewActions actions(tab, shown, pane.id, window.capture, playback);
-  return preview_panel_press(state, x, y, actions);
+  const PreviewPress pressed = preview_panel_press(state, x, y, actions);
+  if (pressed != PreviewPress::NotHandled || !facts.panel) return pressed;
+  bool taken = false;
+  if (preview::is_text_file(shown)) {
+    taken = press_text_card(tab, window.capture, pane.id, shown_text_point(window, tab, shown, *facts.panel, x, y));
+  } else if (preview::is_spreadsheet_file(shown)) {
+    SheetViewMemory& view = window.memory.tabs[tab.tab_id].sheet_view;
+    taken = press_sheet_card(tab, view, window.capture, pane.id, shown_sheet_point(window, tab, shown, *facts.panel, x, y));
+  }
+  return taken ? PreviewPress::Repaint : PreviewPress::NotHandled;
 }
 
 }  // namespace quorin::ui

@@ -9,6 +9,8 @@
 #include "ui/views/labels/shared_labels.h"
 #include "ui/views/panes/pane.h"
 #include "ui/views/preview/preview_panel_press.h"
+#include "ui/views/preview/sheet_card_pointer.h"
+#include "ui/views/preview/text_card_layout.h"
 #include "ui/kit/geometry/rect.h"
 
 namespace quorin::ui {
@@ -24,12 +26,24 @@ struct PreviewPressWindow {
   PreviewFrameMemory& memory;
 };
 
+// The text position under the window point on the text card that shows
+// `item` at `card` for the tab, as painted; none while the text is not
+// loaded or the point is off it.
+std::optional<TextPosition> shown_text_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                                             const Rect& card, float x, float y);
+
+// The same for the sheet card that shows `item`: the cell or sheet tab
+// under the point.
+SheetCardHit shown_sheet_point(const PreviewPressWindow& window, const Tab& tab, const std::string& item,
+                               const Rect& card, float x, float y);
+
 // Offers a primary press at the window point (x, y) to the preview panel
 // of the pane's active tab (the pane has tabs; `pane_rect`: the pane in the
 // window; `item`: the item the tab shows large) before the pane's own
 // handling: the play button opens the item with its plug-in, the player
 // bar drives the tab's playback, the card's strip zooms and turns, a zoomed
-// picture starts a pan.
+// picture starts a pan, a sheet tab shows its sheet, and in a preview tab a
+// press on the text or on a cell starts a selection.
 PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane,
                                     const std::optional<std::string>& item, const Rect& pane_rect, float x, float y);
 

@@ -8,6 +8,7 @@
 #include "preview/requests/image_records.h"
 #include "preview/text/text_sheet_records.h"
 #include "ui/window/frame/folder_card_requests.h"
+#include "ui/window/frame/preview_card_shaping.h"
 #include "ui/window/frame/preview_requests.h"
 #include "ui/window/frame/preview_view_steps.h"
 #include "ui/window/frame/wanted_file_icons.h"
@@ -74,6 +75,9 @@ void previews_lay_out(FrameRun& run) {
   learn_thumbnail_sizes(ui, memory, layout);
   // No find bar searches previews in this window yet.
   continue_shown_texts(ui, memory, layout, std::nullopt);
+  // Text and sheet cards are painted from what is shaped here, never
+  // shaped while painting.
+  shape_shown_preview_cards(ui, memory, layout, run.fonts);
   request_folder_cards(ui, memory, layout);
 
   keep_evicted(run, preview::apply_pending_images(

@@ -24,6 +24,7 @@
 #include "ui/views/rename/batch_rename_ops.h"
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/drag/drop_menu_texts.h"
+#include "ui/views/preview/card_shaping.h"
 #include "ui/window/frame/tab_changes.h"
 #include "ui/window/ui_state.h"
 
@@ -118,6 +119,13 @@ void drop_cached_measurements(UiState& ui, text::FontContext& fonts) {
 }
 // A preview drawn for the old scale is decoded again at the new one.
 void empty_preview_textures(UiState& ui) { preview::forget_image_previews(ui.preview); }
+// Shown texts and sheets forget their shaped lines, cells, letters, sheet
+// names and notes; the next frame shapes them at the new size and in the
+// new language.
+void drop_shaped_preview_cards(UiState& ui) {
+  for (auto& [key, text] : ui.preview.text_cache) drop_shaped_text(text);
+  for (auto& [key, sheet] : ui.preview.sheet_cache) drop_shaped_sheet(sheet);
+}
 // Every toast lays its message and buttons out again before it next shows.
 void relayout_toasts(UiState& ui) {
   for (Toast& toast : ui.toasts.toasts) toast.shapes.reset();
@@ -179,6 +187,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const ui::TabCont
   text::rebuild_font_weight_table(fonts);
   relayout_overlays(ui, fonts);
   empty_preview_textures(ui);
+  drop_shaped_preview_cards(ui);
   relayout_tab_texts(ui.pane_root, ctx, fonts, scroll_factor);
   for_picker_tabs(ui, [&](Tab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
 }

@@ -14,7 +14,13 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/chrome/quickbar/quick_bar_dropdown_follow.h"
 #include "ui/window/drag/quick_bar_item_drag.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/pane_preview_press.h"
+#include "ui/views/preview/preview_lookup.h"
+#include "ui/views/preview/sheet_card_pointer.h"
+#include "ui/views/preview/text_card_pointer.h"
 #include "ui/views/terminal/terminal_pointer.h"
+#include "ui/window/frame/tab_media_frame.h"
 
 namespace quorin::ui {
 
@@ -24,6 +30,43 @@ bool far_enough(float from_x, float from_y, float x, float y) {
   const float dx = x - from_x;
   const float dy = y - from_y;
   return dx * dx + dy * dy >= kDragStartDistanceSquared;
+}
+
+// The tab, the item it shows and its card, for a selection dragged in a
+// pane's preview; none when any of them is gone.
+struct DraggedCard {
+  Tab& tab;
+  std::string item;
+  Rect card;
+};
+std::optional<DraggedCard> dragged_card(UiState& ui, const Rect& content, std::uint32_t pane_id) {
+  Pane* pane = find_pane_cached(ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty()) return std::nullopt;
+  Tab& tab = active_tab(*pane);
+  std::optional<std::string> item = shown_preview_item(ui, tab);
+  const std::optional<Rect> card = info_panel_rect_in_window(*pane, layout_panes(ui, content));
+  if (!item || !card) return std::nullopt;
+  return DraggedCard{.tab = tab, .item = std::move(*item), .card = *card};
+}
+
+PreviewPressWindow press_window(UiState& ui, const PreviewLookup& previews) {
+  return PreviewPressWindow{
+      .capture = ui.pointer.capture, .labels = ui.shared_labels, .previews = previews, .memory = ui.preview_memory};
+}
+
+// A selection in a preview tab's text or sheet follows the pointer over the
+// card, hit-tested as the card is painted.
+bool drag_preview_text_selection(UiState& ui, const Rect& content, capture::TextSelection& selecting, float x,
+                                 float y) {
+  const std::optional<DraggedCard> d = dragged_card(ui, content, selecting.pane_id);
+  const WindowPreviewLookup previews(ui.preview);
+  return d &&
+         drag_text_card(d->tab, selecting, shown_text_point(press_window(ui, previews), d->tab, d->item, d->card, x, y));
+}
+bool drag_preview_sheet_selection(UiState& ui, const Rect& content, std::uint32_t pane_id, float x, float y) {
+  const std::optional<DraggedCard> d = dragged_card(ui, content, pane_id);
+  const WindowPreviewLookup previews(ui.preview);
+  return d && drag_sheet_card(d->tab, shown_sheet_point(press_window(ui, previews), d->tab, d->item, d->card, x, y).cell);
 }
 
 }  // namespace
@@ -106,6 +149,12 @@ bool drag_update(UiState& ui, const PaneArea& area, const ui::LabelShaper& shape
     Pane* pane = find_pane_cached(ui, sel->pane_id);
     return at && pane != nullptr &&
            drag_terminal_selection(*pane, *at, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y));
+  }
+  if (auto* selecting = std::get_if<capture::TextSelection>(&p.capture)) {
+    return drag_preview_text_selection(ui, content, *selecting, x, y);
+  }
+  if (const auto* selecting = std::get_if<capture::SheetSelection>(&p.capture)) {
+    return drag_preview_sheet_selection(ui, content, selecting->pane_id, x, y);
   }
   return drag_value(ui, content).value_or(false);
 }

@@ -99,5 +99,26 @@ TEST_F(RelayoutWindow, NoOpenSurfaceKeepsTheOldFontSize) {
   EXPECT_TRUE(ui.preview.image_sizes.empty());
 }
 
+// Shown texts and sheets keep nothing shaped in the old size or language:
+// the next frame shapes their lines, cells and sheet names again.
+TEST_F(RelayoutWindow, AllTextsDropsShapedTextAndSheetCards) {
+  const auto shaped = std::make_shared<const text::TextLayout>(text::shape_ui_label(fonts, "x"));
+  preview::TextPreview& text = ui.preview.text_cache[1];
+  text.lines = {"x"};
+  text.line_window = {shaped};
+  text.shaped_font_size = store::font_size();
+  preview::SheetPreview& sheet = ui.preview.sheet_cache[2];
+  sheet.labels.font_size = store::font_size();
+  sheet.labels.sheet_names = {shaped, shaped};
+  sheet.labels.rows = {{shaped}};
+  relayout_all_texts(ui, fonts, ctx, 1.0F);
+  EXPECT_TRUE(text.line_window.empty());
+  EXPECT_EQ(text.shaped_font_size, 0.0F);
+  EXPECT_TRUE(sheet.labels.sheet_names.empty());
+  EXPECT_TRUE(sheet.labels.rows.empty());
+  EXPECT_EQ(sheet.labels.font_size, 0.0F);
+  EXPECT_EQ(text.lines.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quorin::ui

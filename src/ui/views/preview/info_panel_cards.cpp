@@ -1,0 +1,50 @@
+#include "ui/views/preview/info_panel_cards.h"
+
+#include "preview/requests/file_kinds.h"
+#include "store/themes/theme_palette.h"
+#include "ui/views/preview/preview_frame_memory.h"
+#include "ui/views/preview/sheet_card_paint.h"
+#include "ui/views/preview/text_card_paint.h"
+
+namespace quorin::ui {
+
+bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
+                             std::string_view path, std::string_view key_path, const InfoPanelWindow& window) {
+  const TabPreviewMemory* kept = window.kept;
+  const store::ThemePalette& palette = store::theme_palette();
+  if (const preview::TextPreview* text = window.lookup.text_preview(path)) {
+    const float scroll = kept != nullptr && kept->text_view.path == key_path ? kept->text_view.scroll : 0.0F;
+    TextCardMarks marks;
+    if (tab.preview) marks.selection = tab.preview->text_selection;
+    draw_text_card(layers, layer,
+                   TextCardPaint{.card = content,
+                                 .text = text,
+                                 .digits = &window.labels.digits,
+                                 .notice = &window.labels.text_cap_marker,
+                                 .scroll_x = 0.0F,
+                                 .scroll_y = scroll,
+                                 .font_size = window.font_size,
+                                 .palette = &palette,
+                                 .marks = marks});
+    return true;
+  }
+  if (!preview::is_spreadsheet_file(path)) return false;
+  const SheetViewMemory fresh{};
+  const SheetViewMemory& view = kept != nullptr && kept->sheet_view.path == key_path ? kept->sheet_view : fresh;
+  const preview::SheetPreview* sheet = window.lookup.sheet_preview(key_path, view.sheet);
+  if (sheet == nullptr) return false;
+  SheetCardView marks;
+  if (tab.preview) marks.selection = tab.preview->sheet_selection;
+  draw_sheet_card(layers, layer,
+                  SheetCardPaint{.card = content,
+                                 .sheet = sheet,
+                                 .digits = &window.labels.digits,
+                                 .font_size = window.font_size,
+                                 .scroll_x = view.scroll_x,
+                                 .scroll_y = view.scroll_y,
+                                 .palette = &palette,
+                                 .view = marks});
+  return true;
+}
+
+}  // namespace quorin::ui
