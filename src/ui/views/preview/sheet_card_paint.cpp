@@ -20,7 +20,7 @@ constexpr std::size_t kActiveTab = 43;
 constexpr std::size_t kInactiveTab = 29;
 constexpr std::size_t kInspectorBorder = 31;
 constexpr std::size_t kInspectorFace = 16;
-constexpr gpu::Color kWhite{0xFFFFFFFFu};
+constexpr gpu::Color kActiveTabText{0xFFFFFFFFu};
 
 constexpr float kCellInset = 6.0F;
 
@@ -158,7 +158,7 @@ void draw_tabs(gpu::FrameLayers& frame, std::size_t layer, const Grid& g) {
     fill_rect(list, g.palette()[active ? kActiveTab : kInactiveTab], tab, 0.3F * tab.height);
     const text::TextLayout& name = *names[i];
     const float x = std::max(tab.x + (tab.width - text::text_width(name)) / 2, tab.x + 4);
-    draw_clipped_glyphs(list, name, active ? kWhite : g.palette()[card_colour::dim], g.glyph_size, x,
+    draw_clipped_glyphs(list, name, active ? kActiveTabText : g.palette()[card_colour::dim], g.glyph_size, x,
                         tab.y + tab.height / 2 + 0.35F * g.p.font_size, tab.x + 2, tab.x + tab.width - 2);
   }
   gpu::pop_clip(frame, layer);
