@@ -31,6 +31,19 @@ std::optional<WindowGroup> highlighted_group(const App& app) {
   return std::nullopt;
 }
 
+// The group whose badge the pointer is on, in the first window where it is
+// on one; it counts only while a preview follows that group from elsewhere.
+std::optional<WindowGroup> hovered_badge_group(const App& app, const std::vector<WindowGroup>& targets) {
+  for (const auto& w : app.windows) {
+    const std::optional<std::uint32_t> pane = w->ui.hover.badge;
+    if (!pane) continue;
+    const WindowGroup group{w->ui.window_serial, *pane};
+    if (std::ranges::find(targets, group) == targets.end()) return std::nullopt;
+    return group;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> window_of_serial(const App& app, std::uint64_t serial) {
   for (std::size_t i = 0; i < app.windows.size(); ++i) {
     if (app.windows[i]->ui.window_serial == serial) return i;
@@ -60,8 +73,10 @@ std::vector<ui::SourceItem> sources_of(const App& app, const std::vector<WindowG
 }
 
 ui::FollowState follow_state_of(const ui::UiState& ui, std::size_t index, const std::vector<WindowGroup>& targets,
-                                const std::optional<WindowGroup>& highlight) {
+                                const std::optional<WindowGroup>& highlight,
+                                const std::optional<WindowGroup>& hovered_badge) {
   ui::FollowState state;
+  if (hovered_badge && hovered_badge->window_serial != ui.window_serial) state.remote_hover = hovered_badge;
   for (const WindowGroup& t : targets) {
     if (t.window_serial == ui.window_serial) state.followed_groups.push_back(t.pane_id);
   }
@@ -76,11 +91,12 @@ ui::FollowState follow_state_of(const ui::UiState& ui, std::size_t index, const 
 void update_follow_state(App& app) {
   const std::vector<WindowGroup> targets = remote_targets(app);
   const std::optional<WindowGroup> highlight = highlighted_group(app);
+  const std::optional<WindowGroup> hovered_badge = hovered_badge_group(app, targets);
   const std::vector<ui::SourceItem> sources = targets.empty() ? std::vector<ui::SourceItem>{} : sources_of(app, targets);
   for (std::size_t i = 0; i < app.windows.size(); ++i) {
     AppWindow& w = *app.windows[i];
     bool changed = false;
-    if (ui::FollowState next = follow_state_of(w.ui, i, targets, highlight); next != w.ui.follow_state) {
+    if (ui::FollowState next = follow_state_of(w.ui, i, targets, highlight, hovered_badge); next != w.ui.follow_state) {
       w.ui.follow_state = std::move(next);
       changed = true;
     }

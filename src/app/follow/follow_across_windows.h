@@ -7,7 +7,8 @@ namespace quorin::app {
 // Once per loop iteration: which groups previews follow from other windows;
 // every window's follow state (its number while any such follow exists, its
 // groups followed from elsewhere, the group a hovered follow button or menu
-// row points at); every such preview takes the followed group's current
+// row points at, the followed group of another window whose badge the
+// pointer is on); every such preview takes the followed group's current
 // item and its window and group numbers; each preview's chip follows. Only
 // windows where something changed are redrawn.
 void update_follow_state(App& app);

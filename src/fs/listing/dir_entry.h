@@ -58,8 +58,11 @@ inline const std::string& entry_real_path(const DirEntry& entry) {
   return entry.link_target ? *entry.link_target : entry.path;
 }
 
-// An ordinary folder: a folder that is not a link and not a device or Trash
-// item.
+// An ordinary folder, listed and measured like any folder: a folder that is
+// not a volume of This PC, not a link and not a device or Trash item.
 bool is_real_folder_entry(const DirEntry& entry);
+// What opens and is chosen as a folder: an ordinary folder, or a volume of
+// This PC (its mount point), which is never measured or walked for sizes.
+bool is_real_folder_or_volume(const DirEntry& entry);
 
 }  // namespace quorin::fs

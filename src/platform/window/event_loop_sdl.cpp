@@ -18,6 +18,7 @@
 #include "platform/desktop/desktop_settings.h"
 #include "platform/window/display_lost.h"
 #include "platform/window/event_loop.h"
+#include "platform/window/pointer_x11.h"
 #include "platform/process/quit_signals.h"
 #include "platform/window/sdl_wheel.h"
 #include "platform/window/window_geometry.h"
@@ -235,6 +236,11 @@ class SdlEventLoop final : public EventLoop {
     // surfaces; what SDL would give there is made up.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::string_view(driver) != "x11") return std::nullopt;
+    for (const auto& [id, held] : windows_) {
+      const std::shared_ptr<SdlWindow> window = held.lock();
+      if (!window) continue;
+      if (auto at = x11_pointer_screen_position(static_cast<SDL_Window*>(window->native_handle()))) return at;
+    }
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
     return std::pair{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};

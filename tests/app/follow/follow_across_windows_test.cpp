@@ -9,7 +9,12 @@
 #include "support/ui_window_fixture.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/tab_build.h"
+#include "i18n/language.h"
 #include "ui/window/follow/follow_menu_input.h"
+#include "ui/chrome/tabs/tab_strip_layout.h"
+#include "ui/window/frame/link_rings.h"
+#include "ui/window/frame/window_relayout.h"
+#include "ui/window/hover/update_hover.h"
 #include "ui/window/window_start.h"
 
 namespace quorin::app {
@@ -61,6 +66,25 @@ class FollowAcross : public quorin::testing::UiWindowTest {
     pane.tabs.push_back(ui::new_preview_tab(ctx, std::move(follow)));
     pane.active = pane.tabs.size() - 1;
     return *pane.tabs.back().preview;
+  }
+
+  // Moves window `window`'s pointer onto the badge of its group `pane` (or
+  // off every badge) and lets the window's hover follow.
+  void point_at_badge(std::size_t window, std::optional<std::uint32_t> pane) {
+    ui::UiState& ui = ui_of(window);
+    const ui::PaneArea area{.content = ui::Rect{0, 0, 800, 600}, .window_width = 800, .window_height = 600};
+    const ui::PaneLayout layout = ui::layout_panes(ui, area.content);
+    ui.pointer_x = 400.0;
+    ui.pointer_y = 300.0;
+    if (pane) {
+      const ui::PaneRect* at = ui::pane_rect_in(layout, *pane);
+      ASSERT_NE(at, nullptr);
+      const auto badge = ui::pane_badge_rect(layout, ui::pane_strip_insets(layout, *at, 800).left);
+      ASSERT_TRUE(badge) << "the badge shows";
+      ui.pointer_x = at->rect.x + badge->x + badge->width / 2.0F;
+      ui.pointer_y = at->rect.y + badge->y + badge->height / 2.0F;
+    }
+    ui::update_hover(ui, area, 0);
   }
 
   std::vector<std::string> menu_rows(std::size_t window) {
@@ -177,6 +201,67 @@ TEST_F(FollowAcross, RestoredRemoteFollowsResolveOrAreDropped) {
   EXPECT_EQ(ui::first_leaf(ui_of(2).pane_root).tabs[1].preview->follow, fs::PreviewFollow{});
   EXPECT_TRUE(ui_of(1).pending_remote_follows.empty());
   EXPECT_TRUE(ui_of(2).pending_remote_follows.empty());
+}
+
+TEST_F(FollowAcross, AnOpenMenuTakesANewLanguage) {
+  make(2);
+  add_preview(1, fs::PreviewFollow{});
+  update_follow_state(app);  // the preview's chip, and so its follow button
+  ui_of(1).follow_menu_request = ui::first_leaf(ui_of(1).pane_root).id;
+  build_follow_menu(app);
+  ASSERT_TRUE(ui_of(1).follow_menu.open);
+  const i18n::Language before = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
+  ui::relayout_all_texts(ui_of(1), app.fonts, ctx, 1.0F);
+  const std::vector<std::string> rows = menu_rows(1);
+  i18n::set_language(before);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Gruppe 1 folgen", "Fenster 1 · Gruppe 1 folgen", "Dem Fokus folgen",
+                                            "Aktuelle Datei anheften"}));
+  for (const ui::FollowMenuItem& item : ui_of(1).follow_menu.items) {
+    ASSERT_TRUE(item.label.layout);
+    EXPECT_EQ(item.label.layout->text, item.label.text) << "shaped from the new text";
+  }
+}
+
+// The pointer on a followed group's badge in window 1 lights the previews
+// following it in every other window; a badge nobody follows lights none.
+TEST_F(FollowAcross, ABadgeFollowedFromElsewhereLightsItsFollowersThere) {
+  make(3);
+  const std::uint32_t other = split(0, 1, ui::SplitDirection::SideBySide);
+  add_preview(1, remote(11, 1));
+  const std::uint32_t follower = ui::first_leaf(ui_of(1).pane_root).id;
+  update_follow_state(app);
+
+  point_at_badge(0, 1);
+  EXPECT_EQ(ui_of(0).hover.badge, 1u);
+  const int before = redraws(1);
+  update_follow_state(app);
+  const ui::WindowGroup group{11, 1};
+  EXPECT_FALSE(ui_of(0).follow_state.remote_hover) << "not in its own window";
+  EXPECT_EQ(ui_of(1).follow_state.remote_hover, group);
+  EXPECT_EQ(ui_of(2).follow_state.remote_hover, group);
+  EXPECT_EQ(redraws(1), before + 1);
+  EXPECT_EQ(ui::ringed_tabs(ui_of(1)), (std::vector<ui::TabRef>{{follower, 1}}));
+  EXPECT_TRUE(ui::ringed_tabs(ui_of(2)).empty());
+
+  point_at_badge(0, other);
+  update_follow_state(app);
+  for (std::size_t w = 0; w < 3; ++w) EXPECT_FALSE(ui_of(w).follow_state.remote_hover) << w;
+  EXPECT_TRUE(ui::ringed_tabs(ui_of(1)).empty());
+
+  point_at_badge(0, 1);
+  update_follow_state(app);
+  point_at_badge(0, std::nullopt);
+  update_follow_state(app);
+  EXPECT_FALSE(ui_of(1).follow_state.remote_hover) << "off the badge, the light goes";
+
+  // A badge of the window itself lights the previews there that follow it.
+  fs::PreviewFollow local;
+  local.kind = fs::PreviewFollow::Kind::Group;
+  local.pane_id = other;
+  add_preview(0, local);
+  point_at_badge(0, other);
+  EXPECT_EQ(ui::ringed_tabs(ui_of(0)), (std::vector<ui::TabRef>{{1, 1}}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::optional<std::string> folder_picker_choice(const Pane& pane, FolderPickerPu
     if (entry != nullptr && !entry->is_folder && is_zip_name(entry->path)) return entry->path;
     return std::nullopt;
   }
-  if (entry != nullptr && fs::is_real_folder_entry(*entry)) return entry->path;
+  if (entry != nullptr && fs::is_real_folder_or_volume(*entry)) return entry->path;
   if (fs::is_absolute_real_path(tab.location)) return tab.location;
   return std::nullopt;
 }

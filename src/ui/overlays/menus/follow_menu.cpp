@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/placeholders.h"
+#include "i18n/text_lookup.h"
 #include "ui/kit/paint/label_text.h"
 
 namespace quorin::ui {
@@ -18,6 +20,21 @@ std::size_t max_scroll(const FollowMenu& menu) {
 }
 
 }  // namespace
+
+std::string follow_menu_item_text(const FollowMenuItem& item) {
+  using i18n::TextId;
+  switch (item.kind) {
+    case FollowMenuItem::Kind::LocalGroup:
+      return i18n::fill_placeholder(i18n::tr(TextId::pv_menu_group), "n", std::to_string(item.group_number));
+    case FollowMenuItem::Kind::RemoteGroup:
+      return i18n::format_placeholders(i18n::tr(TextId::pv_menu_group_remote),
+                                       {{"w", std::to_string(item.window_number)},
+                                        {"n", std::to_string(item.group_number)}});
+    case FollowMenuItem::Kind::Focus: return std::string(i18n::tr(TextId::pv_menu_focus));
+    case FollowMenuItem::Kind::Pin: return std::string(i18n::tr(TextId::pv_menu_pin));
+  }
+  return {};
+}
 
 Rect follow_menu_rect(const FollowMenu& menu, float window_width, float window_height) {
   float widest = 0.0F;

@@ -20,6 +20,10 @@ struct FollowMenuItem {
   std::uint32_t pane_id = 0;
   std::uint64_t window_serial = 0;
   std::string path{};
+  // The numbers its label names: the group's, and for a group of another
+  // window that window's.
+  std::uint32_t group_number = 0;
+  std::uint32_t window_number = 0;
   ui::TabLabel label{};
   bool selected = false;
   bool enabled = true;
@@ -43,6 +47,10 @@ struct FollowMenu {
 
 inline constexpr std::size_t kFollowMenuRows = 12;
 inline constexpr float kFollowMenuRowHeight = 24.0F;
+
+// The row's label in the current language: "Follow group n", "Follow
+// window w · group n", "Follow focus" or "Pin current file".
+std::string follow_menu_item_text(const FollowMenuItem& item);
 
 // The menu's rectangle in a window of that size: as wide as its widest
 // label + 20 (+ 12 for a scrollbar past 12 items, at least 180), 12 rows at

@@ -161,7 +161,7 @@ CurrentItem current_item(const Tab& tab, bool columns_view_shows_preview) {
     if (tab.preview_hidden) return {};
     const auto entry = fs::focus_name_index(tab);
     if (!entry) return {};
-    const bool folder = fs::is_real_folder_entry(tab.entries[*entry]);
+    const bool folder = fs::is_real_folder_or_volume(tab.entries[*entry]);
     return CurrentItem{.entry = *entry, .kind = folder ? CurrentItem::Kind::Folder : CurrentItem::Kind::File};
   }
   if (tab.view_mode == fs::ViewMode::Columns && columns_view_shows_preview) {

@@ -27,6 +27,7 @@
 #include "ui/views/panes/tab_note.h"
 #include "ui/views/panes/tab_hover.h"
 #include "ui/views/panes/welcome_hints.h"
+#include "ui/views/preview/preview_tab_texts.h"
 #include "ui/views/preview/shaped_text_key.h"
 #include "ui/views/terminal/terminal_session.h"
 
@@ -63,6 +64,9 @@ struct Tab : fs::FileTab {
   // A preview tab's chip: what it follows ("◈ Following window 2 · group
   // 1"); its button opens the follow menu.
   TabLabel preview_chip_label;
+  // What the chip's text was made from; none until it is made, and again
+  // when the language changes, so the text is made anew only then.
+  std::optional<ChipFacts> preview_chip_facts;
   std::vector<TabLabel> breadcrumb_labels;
   TabLabel folder_count_label;
   TabLabel file_count_label;

@@ -52,6 +52,7 @@ struct ChipFacts {
   std::optional<std::uint64_t> remote_window;  // the followed window's number
   bool remote_window_open = true;
   std::uint64_t group = 0;  // the group's number as its badge shows it (0: gone)
+  bool operator==(const ChipFacts&) const = default;
 };
 std::string preview_chip_text(const ChipFacts& facts);
 

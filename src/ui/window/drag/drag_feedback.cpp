@@ -243,11 +243,13 @@ void draw_drag_feedback(gpu::DrawList& list, const UiState& ui, const PaneLayout
                         std::uint32_t window_height,
                         const store::ThemePalette& palette, std::uint16_t pixel_size) {
   const DragCapture& capture = ui.pointer.capture;
-  // Over another window, that window shows where a dragged tab would land.
+  // Over another window, that window shows where a dragged tab would land;
+  // this one keeps only the hint that the tab is leaving it.
   if (const auto* move = std::get_if<capture::TabMove>(&capture); move && move->started) {
-    if (ui.pointer_over_other_window) return;
-    draw_tab_drag_feedback(list, ui, layout, PaneArea{content_of(layout), window_width, window_height}, *move, palette,
-                           pixel_size);
+    if (!ui.pointer_over_other_window) {
+      draw_tab_drag_feedback(list, ui, layout, PaneArea{content_of(layout), window_width, window_height}, *move,
+                             palette, pixel_size);
+    }
   } else if (const auto* column = std::get_if<capture::ColumnMove>(&capture); column && column->started) {
     draw_column_drag_feedback(list, ui, layout, *column, palette, pixel_size);
   } else if (const auto* band = std::get_if<capture::RubberBand>(&capture); band && band->started) {

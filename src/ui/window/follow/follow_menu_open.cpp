@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "i18n/placeholders.h"
-#include "i18n/text_lookup.h"
 #include "ui/chrome/nav/pane_header_hit.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/follow/follow_walks.h"
@@ -21,13 +19,10 @@ namespace {
 using Item = FollowMenuItem;
 using FollowKind = fs::PreviewFollow::Kind;
 
-std::string group_label(std::size_t number) {
-  return i18n::fill_placeholder(i18n::tr(i18n::TextId::pv_menu_group), "n", std::to_string(number));
-}
-
-std::string remote_group_label(std::uint32_t window, std::size_t group) {
-  return i18n::format_placeholders(i18n::tr(i18n::TextId::pv_menu_group_remote),
-                                   {{"w", std::to_string(window)}, {"n", std::to_string(group)}});
+// The item with its label in the current language, shaped.
+Item labelled(Item item, const LabelShaper& shape) {
+  item.label = make_label(shape, follow_menu_item_text(item));
+  return item;
 }
 
 void add_local_groups(std::vector<Item>& items, const PaneLayout& layout, const fs::PreviewFollow& follow,
@@ -38,10 +33,12 @@ void add_local_groups(std::vector<Item>& items, const PaneLayout& layout, const 
   });
   for (std::size_t n = 0; n < rects.size(); ++n) {
     const std::uint32_t pane = rects[n].pane_id;
-    items.push_back(Item{.kind = Item::Kind::LocalGroup,
-                         .pane_id = pane,
-                         .label = make_label(shape, group_label(n + 1)),
-                         .selected = follow.kind == FollowKind::Group && !follow.remote_window && follow.pane_id == pane});
+    items.push_back(labelled(
+        Item{.kind = Item::Kind::LocalGroup,
+             .pane_id = pane,
+             .group_number = static_cast<std::uint32_t>(n + 1),
+             .selected = follow.kind == FollowKind::Group && !follow.remote_window && follow.pane_id == pane},
+        shape));
   }
 }
 
@@ -50,11 +47,13 @@ void add_remote_groups(std::vector<Item>& items, std::span<const OtherWindowGrou
   const std::optional<WindowGroup> followed = remote_group_followed(preview);
   for (const OtherWindowGroups& other : others) {
     for (std::size_t n = 0; n < other.groups.size(); ++n) {
-      items.push_back(Item{.kind = Item::Kind::RemoteGroup,
-                           .pane_id = other.groups[n],
-                           .window_serial = other.serial,
-                           .label = make_label(shape, remote_group_label(other.number, n + 1)),
-                           .selected = followed == WindowGroup{other.serial, other.groups[n]}});
+      items.push_back(labelled(Item{.kind = Item::Kind::RemoteGroup,
+                                    .pane_id = other.groups[n],
+                                    .window_serial = other.serial,
+                                    .group_number = static_cast<std::uint32_t>(n + 1),
+                                    .window_number = other.number,
+                                    .selected = followed == WindowGroup{other.serial, other.groups[n]}},
+                               shape));
     }
   }
 }
@@ -76,16 +75,15 @@ bool open_follow_menu(UiState& ui, std::uint32_t pane_id, float logical_width, f
   std::vector<Item> items;
   add_local_groups(items, layout, preview.follow, ctx.shape_label);
   add_remote_groups(items, others, preview, ctx.shape_label);
-  items.push_back(Item{.kind = Item::Kind::Focus,
-                       .label = make_label(ctx.shape_label, std::string(i18n::tr(i18n::TextId::pv_menu_focus))),
-                       .selected = preview.follow.kind == FollowKind::Focus});
+  items.push_back(
+      labelled(Item{.kind = Item::Kind::Focus, .selected = preview.follow.kind == FollowKind::Focus}, ctx.shape_label));
   const FollowTarget shown = resolve_preview(ui.pane_root, preview, ui.focused_pane_id);
   const bool shows_file = shown.kind == FollowTarget::Kind::Item && shown.item.has_value();
-  items.push_back(Item{.kind = Item::Kind::Pin,
-                       .path = shows_file ? *shown.item : std::string(),
-                       .label = make_label(ctx.shape_label, std::string(i18n::tr(i18n::TextId::pv_menu_pin))),
-                       .selected = preview.follow.kind == FollowKind::Pin,
-                       .enabled = shows_file});
+  items.push_back(labelled(Item{.kind = Item::Kind::Pin,
+                                .path = shows_file ? *shown.item : std::string(),
+                                .selected = preview.follow.kind == FollowKind::Pin,
+                                .enabled = shows_file},
+                           ctx.shape_label));
   clear_hover(ui);
   ui.follow_menu = FollowMenu{.open = true,
                               .items = std::move(items),

@@ -11,7 +11,8 @@ namespace quorin::ui {
 
 namespace {
 
-ChipFacts chip_facts(const fs::PreviewView& preview, const PaneLayout& layout) {
+template <typename LayoutOf>
+ChipFacts chip_facts(const fs::PreviewView& preview, LayoutOf&& layout_of) {
   const fs::PreviewFollow& follow = preview.follow;
   ChipFacts facts;
   facts.follow = follow.kind;
@@ -21,7 +22,7 @@ ChipFacts chip_facts(const fs::PreviewView& preview, const PaneLayout& layout) {
     facts.remote_window_open = preview.remote_window_number != 0;
     facts.group = preview.remote_group_number;
   } else {
-    facts.group = pane_ordinal(layout.rects, static_cast<std::uint32_t>(follow.pane_id)).value_or(0);
+    facts.group = pane_ordinal(layout_of().rects, static_cast<std::uint32_t>(follow.pane_id)).value_or(0);
   }
   return facts;
 }
@@ -29,15 +30,20 @@ ChipFacts chip_facts(const fs::PreviewView& preview, const PaneLayout& layout) {
 }  // namespace
 
 bool refresh_preview_chips(UiState& ui, const TabContext& ctx) {
-  bool any_preview = false;
-  walk_tabs(ui.pane_root, [&](const Tab& tab) { any_preview = any_preview || tab.preview != nullptr; });
-  if (!any_preview) return false;
-  // Group numbers go by where panes lie, which any area shows alike.
-  const PaneLayout layout = layout_pane_tree(ui.pane_root, Rect{0.0F, 0.0F, 1000.0F, 1000.0F}, true);
+  // Group numbers go by where panes lie, which any area shows alike; the
+  // panes are laid out only for a preview that follows a group here.
+  std::optional<PaneLayout> layout;
+  const auto layout_of = [&]() -> const PaneLayout& {
+    if (!layout) layout = layout_pane_tree(ui.pane_root, Rect{0.0F, 0.0F, 1000.0F, 1000.0F}, true);
+    return *layout;
+  };
   bool changed = false;
   walk_tabs(ui.pane_root, [&](Tab& tab) {
     if (!tab.preview) return;
-    std::string text = preview_chip_text(chip_facts(*tab.preview, layout));
+    const ChipFacts facts = chip_facts(*tab.preview, layout_of);
+    if (tab.preview_chip_facts == facts) return;
+    tab.preview_chip_facts = facts;
+    std::string text = preview_chip_text(facts);
     if (tab.preview_chip_label.text == text) return;
     tab.preview_chip_label = make_label(ctx.shape_label, std::move(text));
     changed = true;

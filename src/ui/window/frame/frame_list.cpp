@@ -5,6 +5,7 @@
 #include "base/fatal.h"
 
 #include "ui/window/frame/chrome_surfaces.h"
+#include "ui/window/frame/link_rings.h"
 #include "ui/window/frame/overlay_surfaces.h"
 #include "ui/window/frame/pane_surface.h"
 #include "ui/window/frame/preview_surface.h"
@@ -70,6 +71,7 @@ constexpr auto make_frame_list() {
     {Panes, Paint, panes_paint_folder_lists},
     {Panes, Paint, panes_paint_tab_notes},
     {Panes, Paint, panes_paint_footer_controls},
+    {Panes, Paint, panes_paint_link_rings},
     {Drags, Paint, drags_paint},
     {ActivityPanel, Paint, activity_panel_paint},
     {TopBand, Paint, top_band_paint},

@@ -68,8 +68,9 @@ void reshape_tab_texts(Tab& tab, const ui::TabContext& ctx, text::FontContext& f
     tab.relabelled = true;
     reshape_welcome_page(tab, ctx);
     // A preview's chip takes the new font; a new language's words come with
-    // the next follow update, which compares the chip's text.
+    // the next follow update, which makes the chip's text again.
     if (tab.preview_chip_label.layout) tab.preview_chip_label = make_label(ctx.shape_label, tab.preview_chip_label.text);
+    tab.preview_chip_facts.reset();
     text::relayout_text_field(tab.filter_field, fonts);
     // The info panel's message shapes again at the new size and language.
     tab.status_message.reset();

@@ -31,7 +31,7 @@ std::vector<LargeIcon> large_icon_entries(const Pane& pane, const Tab& tab, cons
   const auto add_rows = [&](std::size_t first, std::size_t end, std::uint32_t px, bool folders) {
     for (std::size_t row = first; row < std::min(end, tab.rows.size()); ++row) {
       const std::size_t entry = tab.rows[row].entry;
-      if (entry >= tab.entries.size() || (!folders && fs::is_real_folder_entry(tab.entries[entry]))) continue;
+      if (entry >= tab.entries.size() || (!folders && fs::is_real_folder_or_volume(tab.entries[entry]))) continue;
       entries.push_back({entry, px});
     }
   };
@@ -40,7 +40,7 @@ std::vector<LargeIcon> large_icon_entries(const Pane& pane, const Tab& tab, cons
     case fs::ViewMode::Columns: {
       const ui::CurrentItem item = ui::current_item(tab, columns_view_shows_preview(tab));
       if (item.kind == ui::CurrentItem::Kind::File && item.entry < tab.entries.size() &&
-          !fs::is_real_folder_entry(tab.entries[item.entry])) {
+          !fs::is_real_folder_or_volume(tab.entries[item.entry])) {
         entries.push_back({item.entry, kFileIconPx});
       }
       break;

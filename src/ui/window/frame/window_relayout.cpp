@@ -64,9 +64,11 @@ void relayout_main_menu(UiState& ui, text::FontContext& fonts) {
   shape_drop_menu(ui.small_menus.drop_confirm, fonts);
 }
 void relayout_context_menu(UiState& ui, text::FontContext& fonts) { relayout_context_menu(ui.context_menu, fonts); }
-// An open follow menu keeps its rows; their labels take the new font.
+// An open follow menu keeps its rows; their labels take the current
+// language and the new font.
 void relayout_follow_menu(UiState& ui, text::FontContext& fonts) {
   for (FollowMenuItem& item : ui.follow_menu.items) {
+    item.label.text = follow_menu_item_text(item);
     item.label.layout =
         std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, item.label.text, kFollowLabelWidth));
   }

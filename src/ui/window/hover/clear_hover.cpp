@@ -23,6 +23,7 @@ bool clear_hover(UiState& ui) {
   HoverMarks& h = ui.hover;
   bool changed = set_quick_bar_hover(ui.quick_bar, QuickBarHit{});
   changed |= base::assign_changed(h.divider, std::optional<std::uint32_t>{});
+  changed |= base::assign_changed(h.badge, std::optional<std::uint32_t>{});
   changed |= base::assign_changed(h.column_edge, ColumnHover{});
   changed |= base::assign_changed(h.column_header, ColumnHover{});
   if (ui.hovered_scrollbar) {

@@ -66,6 +66,7 @@ struct PopoverHoverTimer {
 struct HoverMarks {
   HoverTarget target{};
   std::optional<std::uint32_t> divider;  // split id of the divider under the pointer
+  std::optional<std::uint32_t> badge;    // the pane whose number badge is under the pointer
   ColumnHover column_edge{};
   ColumnHover column_header{};
   std::optional<GroupHeaderHover> group_header;

@@ -77,6 +77,12 @@ bool hover_tab_strip(Pane& pane, const PanePoint& p) {
   return changed;
 }
 
+bool on_pane_badge(const PanePoint& p) {
+  const TabStripInsets insets = pane_strip_insets(p.layout, p.rect, p.window_width);
+  const std::optional<Rect> badge = pane_badge_rect(p.layout, insets.left);
+  return badge && holds_point(*badge, p.x, p.y);
+}
+
 bool hover_pane_header(Pane& pane, const PanePoint& p) {
   HeaderHover next;
   if (!is_welcome_only(pane.tabs)) {

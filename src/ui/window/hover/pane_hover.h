@@ -26,6 +26,9 @@ struct PanePoint {
 // close button, the new-tab button. True when one changed.
 bool hover_tab_strip(Pane& pane, const PanePoint& p);
 
+// Whether the pointer is on the pane's number badge, where the badge shows.
+bool on_pane_badge(const PanePoint& p);
+
 // The navigation band's element under the pointer (none on a pane that
 // shows only the start page). True when it changed.
 bool hover_pane_header(Pane& pane, const PanePoint& p);

@@ -127,6 +127,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
   ListHover list;
   GalleryHover gallery;
   std::optional<std::uint32_t> terminal_restart;
+  std::optional<std::uint32_t> badge;
   for (const PaneRect& r : layout.rects) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr) continue;
@@ -140,6 +141,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
     if (capture) continue;  // a drag keeps the pane's markers as they were
     changed |= hover_tab_strip(*pane, p);
     changed |= hover_pane_header(*pane, p);
+    if (on_pane_badge(p)) badge = pane->id;
     target = toolbar_hover_target(*pane, p);
     gallery = gallery_hover_at(*pane, p);
     if (const auto restart = terminal_restart_rect(*pane, r.rect); restart && restart->contains(x, y)) {
@@ -148,6 +150,7 @@ bool update_hover(UiState& ui, const PaneArea& area, std::uint64_t quick_bar_ena
     if (!popup_zone_contains(*pane, p)) list = list_hover(*pane, p);
   }
   changed |= store_target(ui.hover, target);
+  changed |= base::assign_changed(ui.hover.badge, badge);
   changed |= base::assign_changed(ui.hover.terminal_restart, terminal_restart);
   if (!capture) {
     changed |= store_list_hover(ui, hit_pane, list);

@@ -74,8 +74,14 @@ class WindowWheelServices : public WheelServices {
     return true;
   }
   // The folder picker's rail scrolls by whole rows; its drawn rows ease
-  // after the new first row.
+  // after the new first row. The follow menu shows its first 12 rows from
+  // its scroll.
   std::optional<ScrolledList> list_state(WheelList which) const override {
+    if (which == WheelList::FollowMenu) {
+      const FollowMenu& menu = w_.ui.follow_menu;
+      if (!menu.open) return std::nullopt;
+      return ScrolledList{.total = menu.items.size(), .visible = kFollowMenuRows, .first = menu.scroll};
+    }
     const FolderPicker& picker = w_.ui.folder_picker;
     if (which != WheelList::PickerFolders || !picker.open) return std::nullopt;
     return ScrolledList{
@@ -83,6 +89,7 @@ class WindowWheelServices : public WheelServices {
   }
   void set_list_first(WheelList which, std::size_t first) override {
     if (which == WheelList::PickerFolders) w_.ui.folder_picker.rail_scroll = first;
+    if (which == WheelList::FollowMenu) w_.ui.follow_menu.scroll = first;
   }
   bool picker_list_contains(float x, float y) const override {
     const Rect list = picker_layout().list;

@@ -36,6 +36,16 @@ TEST(FolderPickerChoice, TheCursorFolderElseTheTabsFolderAndZipFilesForPackages)
   tab.cursor = a + "/Pack.ZIP";
   EXPECT_EQ(folder_picker_choice(pane, plugin_zip), a + "/Pack.ZIP");
   EXPECT_TRUE(folder_picker_can_confirm(pane, plugin_zip));
+
+  // A volume of This PC is chosen by its mount point, though it is never
+  // measured like an ordinary folder.
+  fs::DirEntry volume;
+  volume.path = dir.path().string();
+  volume.is_folder = true;
+  volume.volume = fs::VolumeInfo{};
+  tab.entries.push_back(volume);
+  tab.cursor = volume.path;
+  EXPECT_EQ(folder_picker_choice(pane, extract), volume.path);
 }
 
 TEST(FolderPickerFold, TheSameGroupReversesAndAnotherStartsFromTheOtherEnd) {

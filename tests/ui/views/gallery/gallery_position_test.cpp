@@ -122,6 +122,14 @@ TEST(CurrentItem, ByView) {
   EXPECT_FALSE(current_item_path(tab));
   tab.preview_hidden = false;
   EXPECT_EQ(current_item_path(tab), tab.cursor);
+  {
+    fs::DirEntry& entry = tab.entries[tab.rows[1].entry];
+    const fs::DirEntry kept = entry;
+    entry.is_folder = true;  // a volume of This PC shows as the folder it opens
+    entry.volume = fs::VolumeInfo{};
+    EXPECT_EQ(current_item(tab, false).kind, CurrentItem::Kind::Folder);
+    entry = kept;
+  }
 
   tab.view_mode = fs::ViewMode::Columns;  // a folder in the last column: nothing to preview
   EXPECT_EQ(current_item(tab, false).kind, CurrentItem::Kind::None);

@@ -462,5 +462,23 @@ TEST_F(DragFeedbackTest, AnOpenContextMenuMarksTheColumnShowingItsFolder) {
   EXPECT_TRUE(drawn().empty());
 }
 
+// A tab on its way out keeps the accent frame round its window: over empty
+// desktop, where the window draws nothing else, and over another window,
+// which shows the drop itself.
+TEST_F(DragFeedbackTest, ATabLeavingItsWindowFramesTheWindowWhereverThePointerIs) {
+  ui.pointer.capture = capture::TabMove{.tab_index = 0, .pane_id = left, .started = true};
+  ui.drag_out_hint = true;
+  point(900, 100);
+  const Rect top{0, 0, 800, 3};
+  for (const bool over_other : {false, true}) {
+    ui.pointer_over_other_window = over_other;
+    const std::vector<Rect> rects = drawn();
+    EXPECT_NE(std::find(rects.begin(), rects.end(), top), rects.end()) << "over another window: " << over_other;
+  }
+  ui.drag_out_hint = false;
+  const std::vector<Rect> rects = drawn();
+  EXPECT_EQ(std::find(rects.begin(), rects.end(), top), rects.end());
+}
+
 }  // namespace
 }  // namespace quorin::ui

@@ -1,0 +1,21 @@
+#include "platform/window/pointer_x11.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace quorin::platform {
+
+std::optional<std::pair<std::int32_t, std::int32_t>> x11_pointer_screen_position(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  ::Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int buttons = 0;
+  if (!XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &root_x, &root_y, &x, &y, &buttons)) {
+    return std::nullopt;
+  }
+  return std::pair{static_cast<std::int32_t>(root_x), static_cast<std::int32_t>(root_y)};
+}
+
+}  // namespace quorin::platform
