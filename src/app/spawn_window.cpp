@@ -237,7 +237,8 @@ bool spawn_window(App& app, platform::EventLoop& loop, WindowRequest request) {
     ui::adopt_torn_tab(w->ui, std::move(request.tear_off->tab), ui::window_load_starters(w->ui));
     sidebar = std::move(request.tear_off->sidebar);
   } else if (request.restore) {
-    w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width);
+    w->ui = ui::ui_state_from_snapshot(tab_context(app), request.restore->snapshot, wake, content_width,
+                                       ui::system_shells());
     if (const auto index = request.restore->layout_index) w->ui.active_layout = store::layout_id_at(*index);
     if (request.restore->extra_location)
       ui::open_in_new_active_tab(w->ui, tab_context(app), *request.restore->extra_location);

@@ -119,13 +119,12 @@ bool mark_activity_entry_undone(std::uint64_t id) { return set_flag(id, &Activit
 
 bool mark_all_activity_entries_seen() {
   return change_log([](ActivityLog& log) {
-    bool any = false;
-    for (ActivityEntry& entry : log.entries) {
-      any |= !entry.seen;
-      entry.seen = true;
-    }
-    if (any) ++log.revision;
-    return any;
+    // A log with entries counts as changed even when all were seen; an
+    // empty one stays as it is.
+    if (log.entries.empty()) return false;
+    for (ActivityEntry& entry : log.entries) entry.seen = true;
+    ++log.revision;
+    return true;
   });
 }
 

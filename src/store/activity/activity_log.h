@@ -42,7 +42,8 @@ std::optional<std::uint64_t> add_activity_entry(ActivityEntry entry);
 // Marks by id; each reports whether the entry changed.
 bool mark_activity_entry_seen(std::uint64_t id);
 bool mark_activity_entry_undone(std::uint64_t id);
-// Marks every entry seen; true (and one revision step) when any changed.
+// Marks every entry seen; true, with one revision step and the log to be
+// saved, whenever the log holds entries (all seen already included).
 bool mark_all_activity_entries_seen();
 void clear_activity_history();
 

@@ -57,6 +57,19 @@ std::vector<CustomMenuEntry> custom_commands_menu(const CustomCommandStore& stor
   return entries;
 }
 
+bool move_command_group(std::vector<CommandGroup>& groups, std::string_view id, std::optional<std::string_view> before) {
+  if (before == id) return false;
+  const auto found = std::ranges::find(groups, id, &CommandGroup::id);
+  if (found == groups.end()) return false;
+  const auto old_index = static_cast<std::size_t>(found - groups.begin());
+  CommandGroup moved = std::move(*found);
+  groups.erase(found);
+  const auto at = before ? std::ranges::find(groups, *before, &CommandGroup::id) : groups.end();
+  const auto new_index = static_cast<std::size_t>(at - groups.begin());
+  groups.insert(at, std::move(moved));
+  return new_index != old_index;
+}
+
 bool move_custom_command(CustomCommandStore& store, std::string_view id, std::optional<std::string_view> new_parent,
                          std::optional<std::string_view> before) {
   if (before == id) return false;

@@ -64,6 +64,11 @@ using CustomMenuEntry = std::variant<const CommandGroup*, const CustomCommand*>;
 // Every group (as a submenu), then every command filed in none.
 std::vector<CustomMenuEntry> custom_commands_menu(const CustomCommandStore& store);
 
+// Puts the group `id` in front of the group `before`, or at the end when
+// `before` is none or names no group. Nothing changes when `before` is the
+// moved group itself or no group has the id. True when its position changed.
+bool move_command_group(std::vector<CommandGroup>& groups, std::string_view id, std::optional<std::string_view> before);
+
 // Files the command under `new_parent` (none: the top level) and puts it in
 // front of the command `before` when that one has the same parent, else
 // after the last command with that parent, else at the end. Nothing changes

@@ -98,8 +98,8 @@ FileCommand file_view_vim_action(FileVimEntry entry, std::uint32_t count, bool v
     case E::HalfPageUp: return {.command = file_cmd::HalfPages, .argument = 0, .count = -n};
     case E::JumpTop:
     case E::JumpBottom:
-      // A count of 1 is no count: the jump goes to the end it names.
-      if (n < 2) return {.command = entry == E::JumpTop ? file_cmd::JumpTop : file_cmd::JumpBottom};
+      // With a count (even 1) the jump goes to that row, else to its end.
+      if (count == 0) return {.command = entry == E::JumpTop ? file_cmd::JumpTop : file_cmd::JumpBottom};
       return {.command = file_cmd::JumpRow, .argument = 0, .count = n};
     case E::ZoomIn: return {.command = file_cmd::Zoom, .argument = 0, .count = n};
     case E::ZoomOut: return {.command = file_cmd::Zoom, .argument = 0, .count = -n};

@@ -79,8 +79,8 @@ std::uint64_t pack_file_command(FileCommand command);
 FileCommand unpack_file_command(std::uint64_t packed);
 
 // The command a vim file entry stands for. `count` is the count typed
-// before the key (0 for none; kept within 1..9999; a jump with a count
-// below 2 goes to its end), negated for the upward,
+// before the key (0 for none; kept within 1..9999; a jump without a count
+// goes to its end, with one to that row), negated for the upward,
 // backward and zoom-out twins; `visual` is whether visual mode is on, which
 // makes VisualToggle leave it. Commands that take no count carry 0.
 FileCommand file_view_vim_action(FileVimEntry entry, std::uint32_t count, bool visual);

@@ -80,6 +80,10 @@ struct TabSnapshot {
   std::vector<std::string> history;  // oldest first
   std::uint64_t history_index = 0;
   std::vector<RememberedItem> remembered;
+  // Folders shown open, at or below the location. Kept only while the
+  // snapshot lives in memory (a layout switch, a tab torn into a window):
+  // the snapshot text has no line for them.
+  std::vector<std::string> expanded;
   std::optional<TerminalSnapshot> terminal;
   std::optional<PreviewFollow> follow;
   std::optional<std::uint16_t> icon_size;  // icons view size in pixels

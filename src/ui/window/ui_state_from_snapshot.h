@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/chrome/panes/tab_records.h"
 #include "ui/views/panes/tab_context.h"
 #include "store/session/window_snapshot.h"
 #include "ui/window/ui_state.h"
@@ -11,7 +12,11 @@ namespace quorin::ui {
 // A window's state with the pane tree of the snapshot (panes_from_snapshot):
 // fresh ids in tree order, tabs listed anew, the focus on the pane at the
 // saved position.
+// The shells that run on this system (PATH and SHELL), looked up only when
+// a restored terminal names none that can be read.
+ShellLister system_shells();
+
 UiState ui_state_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot,
-                               std::function<void()> wake, float width);
+                               std::function<void()> wake, float width, const ShellLister& shells);
 
 }  // namespace quorin::ui

@@ -133,6 +133,24 @@ TEST_F(ActivityLogStore, LoadsTrimsMarksAndSavesWhenDirty) {
   EXPECT_EQ(read_app_file("activity.ini"), "schema = 1\n");
 }
 
+// "Mark all read" leaves an empty log alone, and counts as a change of any
+// other even when every entry was seen already.
+TEST_F(ActivityLogStore, MarkAllReadChangesEveryLogWithEntries) {
+  EXPECT_FALSE(mark_all_activity_entries_seen());
+  EXPECT_EQ(activity_revision(), 0u);
+  EXPECT_FALSE(activity_dirty());
+
+  ASSERT_TRUE(add_activity_entry(entry(ActivityKind::newdir, {"/d/new"})));
+  ASSERT_TRUE(save_activity());
+  const std::uint64_t before = activity_revision();
+  EXPECT_TRUE(mark_all_activity_entries_seen());
+  EXPECT_EQ(activity_revision(), before + 1);
+  ASSERT_TRUE(save_activity());
+  EXPECT_TRUE(mark_all_activity_entries_seen());  // all seen already
+  EXPECT_EQ(activity_revision(), before + 2);
+  EXPECT_TRUE(activity_dirty());
+}
+
 // A write that fails (here: the data folder cannot be made) keeps the change
 // owed, so the next save writes it even when nothing changed since, and
 // leaves a line in the exit log.

@@ -74,6 +74,37 @@ TEST(CustomCommandStore, MovesCommandsBetweenGroups) {
   }
 }
 
+TEST(CustomCommandStore, MovesGroups) {
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string id;
+    std::optional<std::string_view> before;
+    bool changed;
+    V result;
+  };
+  const Case cases[] = {
+      {"before another", "g3", "g1", true, {"g3", "g1", "g2"}},
+      {"onto itself", "g2", "g2", false, {"g1", "g2", "g3"}},
+      {"before an unknown id goes to the end", "g1", "nope", true, {"g2", "g3", "g1"}},
+      {"to the end when already last", "g3", std::nullopt, false, {"g1", "g2", "g3"}},
+      {"in front of its follower", "g1", "g2", false, {"g1", "g2", "g3"}},
+      {"an unknown group", "g9", "g1", false, {"g1", "g2", "g3"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CommandGroup> groups = {{"g1", "One"}, {"g2", "Two"}, {"g3", "Three"}};
+    EXPECT_EQ(move_command_group(groups, c.id, c.before), c.changed) << c.what;
+    V ids;
+    for (const CommandGroup& g : groups) ids.push_back(g.id);
+    EXPECT_EQ(ids, c.result) << c.what;
+  }
+  // The first of three top-level commands moved before the third.
+  CustomCommandStore store;
+  store.commands = {command("1"), command("2"), command("3")};
+  EXPECT_TRUE(move_custom_command(store, "1", std::nullopt, "3"));
+  EXPECT_EQ(order(store), (V{"2", "1", "3"}));
+}
+
 TEST(CustomCommandStore, LooksUpAndLists) {
   CustomCommandStore store = sample_store();
   store.commands[1].args = {"a b", "-x"};

@@ -114,7 +114,7 @@ std::vector<std::string_view> path_components(std::string_view path) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/' && path[i] != '\\') continue;
+    if (i < path.size() && path[i] != '/') continue;
     if (i > start) parts.push_back(path.substr(start, i - start));
     start = i + 1;
   }
@@ -125,13 +125,11 @@ std::string shorten_path(std::string_view path, std::size_t k) {
   const std::vector<std::string_view> parts = path_components(path);
   const std::size_t m = parts.size();
   if (m < 2 || k + 1 >= m) return std::string(path);
-  const char sep = path.find('\\') != std::string_view::npos ? '\\' : '/';
   const std::size_t keep = std::min(std::max<std::size_t>(k, 1), m - 2);
   std::string out(parts.front());
-  out += sep;
-  out += "…";
+  out += "/…";
   for (std::size_t i = m - keep; i < m; ++i) {
-    out += sep;
+    out += '/';
     out += parts[i];
   }
   return out;

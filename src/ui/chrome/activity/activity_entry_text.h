@@ -18,12 +18,13 @@ std::string activity_entry_text(const store::ActivityEntry& entry);
 std::string pick_by_outcome(bool succeeded, bool partial, std::string ok, std::string partial_text,
                             std::string failed);
 
-// The non-empty pieces of a path split at "/" and "\".
+// The non-empty pieces of a path split at "/" (on this system "\" is an
+// ordinary byte of a name).
 std::vector<std::string_view> path_components(std::string_view path);
 
 // The first component, "…" and the last k components (k at least 1, at most
-// the count less 2), joined with the path's separator ("\" when it holds
-// one, else "/"); paths too short to shorten come back unchanged.
+// the count less 2), joined with "/"; paths too short to shorten come back
+// unchanged.
 std::string shorten_path(std::string_view path, std::size_t k);
 
 // "09:05": the hour and minute of a time already in local seconds.

@@ -44,12 +44,14 @@ float activity_panel_fit_of(float stored, float window_width) {
 
 float activity_panel_fit(float window_width) { return activity_panel_fit_of(store::activity_panel_w(), window_width); }
 
+float activity_title_height(float line) { return 2 * line + 3 + 4 + 12; }
+
 float activity_progress_height(const ActivityPanel& panel, float line) {
   float largest = 0, rows = 0;
   for (const ActivityTransferCard& card : panel.cards) {
     const float a = std::clamp(card.appear, 0.0F, 1.0F);
     largest = std::max(largest, a);
-    rows += (2 * line + 19) * a;
+    rows += activity_title_height(line) * a;
   }
   if (!(largest > 0)) return 0;
   return (line + 4) * largest + rows;

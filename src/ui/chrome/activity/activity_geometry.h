@@ -26,6 +26,10 @@ float activity_panel_width();
 float activity_panel_fit_of(float stored, float window_width);
 float activity_panel_fit(float window_width);
 
+// A card's title block: two lines of text (font size + 8 x spacing each)
+// with 3 px above, 4 between and 12 below for its progress track.
+float activity_title_height(float line);
+
 // The In progress block: one title row when any card shows, plus two lines
 // and their gaps per card, each scaled by its appear animation.
 float activity_progress_height(const ActivityPanel& panel, float line);

@@ -45,7 +45,7 @@ void draw_progress_block(const ActivityPainter& d, const ActivityPanel& panel, c
   float top = l.progress_top + (d.line + 4) * largest;
   for (const ActivityTransferCard& card : panel.cards) {
     const float a = std::clamp(card.appear, 0.0F, 1.0F);
-    const float h = (2 * d.line + 19) * a;
+    const float h = activity_title_height(d.line) * a;
     if (!(h > 0)) continue;
     const ops::FileJobState state = card.job->state();
     const PaletteRole stripe = state == ops::FileJobState::Cancelled ? PaletteRole::text_dim : PaletteRole::accent;
@@ -157,7 +157,7 @@ void draw_entry_row(const ActivityPainter& d, const ActivityPanel& panel, const 
     const ActivityEntryButtons b = activity_entry_buttons(labels, row, r, d.line);
     const auto button = [&](const std::optional<Rect>& rect, const text::TextLayout& label, ActivityPart part,
                             bool primary) {
-      if (rect) draw_activity_button(d.list, d.p, label, *rect, panel.hover.part == part, primary, d.glyph);
+      if (rect) draw_count_badge(d.list, d.p, label, *rect, panel.hover.part == part, primary, d.glyph);
     };
     button(b.undo, row.undo_depth == 1 ? labels.undo : labels.undo_to_here, ActivityPart::Undo, true);
     button(b.go_to, labels.go_to, ActivityPart::GoTo, false);
@@ -214,15 +214,15 @@ void draw_list(const ActivityPainter& d, const ActivityPanel& panel, const Activ
 
 }  // namespace
 
-void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& p, const text::TextLayout& label,
-                          const Rect& r, bool hovered, bool primary, std::uint16_t glyph_size) {
+void draw_count_badge(gpu::DrawList& list, const store::ThemePalette& p, const text::TextLayout& label,
+                      const Rect& r, bool highlighted, bool active, std::uint16_t glyph_size) {
   const float h = std::max(r.height - 2, 2.0F);
   const float y = r.y + 1;
   gpu::Color fill = p[PaletteRole::accent_wash];
-  gpu::Color ink = p[primary ? PaletteRole::accent : PaletteRole::text_2];
-  if (hovered) {
-    fill = gpu::scale_alpha(p[PaletteRole::accent], primary ? 0.3F : 0.22F);
-    ink = p[primary ? PaletteRole::accent : PaletteRole::text];
+  gpu::Color ink = p[active ? PaletteRole::accent : PaletteRole::text_2];
+  if (highlighted) {
+    fill = gpu::scale_alpha(p[PaletteRole::accent], active ? 0.3F : 0.22F);
+    ink = p[active ? PaletteRole::accent : PaletteRole::text];
   }
   list.rects.push_back(gpu::rect_instance(fill, r.x, y, r.width, h, h / 2));
   draw_text_centered(list, label, ink, glyph_size, r.x, r.width, y + 0.72F * h);
@@ -244,8 +244,8 @@ void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bo
   d.fill(d.c(PaletteRole::border), r.x, r.y + m.header_row - 1, r.width, 1);
   d.text(labels.title, d.c(PaletteRole::text), r.x + kPaintInset, r.y + (m.header_row + 0.62F * m.line) / 2);
   if (l.mark_all_read) {
-    draw_activity_button(d.list, palette, labels.mark_all_read, *l.mark_all_read,
-                         panel.hover.part == ActivityPart::MarkAllRead, false, glyph_size);
+    draw_count_badge(d.list, palette, labels.mark_all_read, *l.mark_all_read,
+                     panel.hover.part == ActivityPart::MarkAllRead, false, glyph_size);
   }
   draw_progress_block(d, panel, l, labels);
   draw_search_row(d, panel, l, labels);

@@ -17,9 +17,11 @@ void draw_activity_panel(gpu::FrameLayers& frame, const ActivityPanel& panel, bo
                          const store::ThemePalette& palette, float window_width, float window_height,
                          std::uint16_t glyph_size);
 
-// A pill button of the panel: the header's Mark all read and the entry
-// rows' buttons; the primary one is Undo.
-void draw_activity_button(gpu::DrawList& list, const store::ThemePalette& palette, const text::TextLayout& label,
-                          const Rect& r, bool hovered, bool primary, std::uint16_t glyph_size);
+// A pill of the panel with its label centred: the header's Mark all read
+// and the entry rows' buttons. Drawn 1 px down and 2 px shorter than the
+// rectangle; `highlighted` (under the pointer) fills it with the accent,
+// `active` (the primary button, Undo) inks its label in the accent.
+void draw_count_badge(gpu::DrawList& list, const store::ThemePalette& palette, const text::TextLayout& label,
+                      const Rect& r, bool highlighted, bool active, std::uint16_t glyph_size);
 
 }  // namespace quorin::ui

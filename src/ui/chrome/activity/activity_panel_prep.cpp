@@ -32,6 +32,12 @@ text::TextLayout label(text::FontContext& fonts, TextId id) { return text::shape
 
 // The In progress cards follow the job list: a job not finished that has no
 // card gets one; a card whose job left the list unfinished goes.
+void shape_card_texts(ActivityTransferCard& card, text::FontContext& fonts) {
+  card.title = text::shape_ui_label(fonts, transfer_title_text(*card.job));
+  card.status_text = transfer_status_text(*card.job, std::nullopt);
+  card.status = text::shape_ui_label(fonts, card.status_text);
+}
+
 void sync_cards(ActivityPanel& panel, text::FontContext& fonts) {
   const std::uint64_t generation = ops::file_job_generation();
   if (generation == panel.seen_job_generation) return;
@@ -48,9 +54,7 @@ void sync_cards(ActivityPanel& panel, text::FontContext& fonts) {
     if (carded) continue;
     ActivityTransferCard card;
     card.job = job;
-    card.title = text::shape_ui_label(fonts, transfer_title_text(*job));
-    card.status_text = transfer_status_text(*job, std::nullopt);
-    card.status = text::shape_ui_label(fonts, card.status_text);
+    shape_card_texts(card, fonts);
     card.life = kCardLife;
     panel.cards.push_back(std::move(card));
   }
@@ -223,12 +227,12 @@ ActivityPanelLabels shape_activity_labels(text::FontContext& fonts) {
   return l;
 }
 
-void drop_activity_panel_texts(ActivityPanel& panel) {
+void drop_activity_panel_texts(ActivityPanel& panel, text::FontContext& fonts) {
   panel.labels.reset();
   panel.row_texts.clear();
   panel.day_texts.clear();
   panel.built_for.reset();
-  for (ActivityTransferCard& card : panel.cards) card.status_text.clear();
+  for (ActivityTransferCard& card : panel.cards) shape_card_texts(card, fonts);
 }
 
 bool prepare_activity_panel(ActivityPanel& panel, bool open, const ActivityTooltip& tooltip, text::FontContext& fonts,

@@ -27,7 +27,9 @@ bool prepare_activity_panel(ActivityPanel& panel, bool open, const ActivityToolt
 ActivityPanelLabels shape_activity_labels(text::FontContext& fonts);
 
 // Forgets every shaped text of the panel (after a language, font or scale
-// change) and its list, so they are made anew.
-void drop_activity_panel_texts(ActivityPanel& panel);
+// change) and its list, so they are made anew: the labels of its pills
+// and tabs, the rows and day headers when it next shows, the In progress
+// cards' titles and statuses at once.
+void drop_activity_panel_texts(ActivityPanel& panel, text::FontContext& fonts);
 
 }  // namespace quorin::ui

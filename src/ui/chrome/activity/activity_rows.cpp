@@ -73,29 +73,6 @@ ActivityListRow entry_row(const store::ActivityEntry& e, std::string text, std::
   return row;
 }
 
-// Splits at "/" only: on this system "\" is an ordinary byte of a name.
-std::vector<std::string_view> slash_components(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    if (i > start) parts.push_back(path.substr(start, i - start));
-    start = i + 1;
-  }
-  return parts;
-}
-
-// The first component, "…" and the last k components, joined with "/".
-std::string shortened_destination(const std::vector<std::string_view>& parts, std::size_t k) {
-  std::string out(parts.front());
-  out += "/…";
-  for (std::size_t i = parts.size() - k; i < parts.size(); ++i) {
-    out += '/';
-    out += parts[i];
-  }
-  return out;
-}
-
 std::string compose_detail(const ActivityDetail& d, std::size_t names_shown, std::string_view destination) {
   std::string line = d.reason;
   const auto add = [&line](std::string_view part) {
@@ -176,20 +153,20 @@ std::string fit_activity_detail(const ActivityDetail& d, float width, const Text
   std::size_t names = d.names.size();
   std::string line = compose_detail(d, names, d.destination);
   if (measure(line) <= width) return line;
-  const std::vector<std::string_view> parts = slash_components(d.destination);
+  const std::vector<std::string_view> parts = path_components(d.destination);
   if (parts.size() > 2) {
     // The largest k in 1..parts-2 whose line fits.
     std::size_t lo = 1, hi = parts.size() - 2, best = 0;
     while (lo <= hi) {
       const std::size_t k = lo + (hi - lo) / 2;
-      if (measure(compose_detail(d, names, shortened_destination(parts, k))) <= width) {
+      if (measure(compose_detail(d, names, shorten_path(d.destination, k))) <= width) {
         best = k;
         lo = k + 1;
       } else {
         hi = k - 1;
       }
     }
-    if (best > 0) return compose_detail(d, names, shortened_destination(parts, best));
+    if (best > 0) return compose_detail(d, names, shorten_path(d.destination, best));
   }
   const std::string last = parts.size() > 1 ? "…/" + std::string(parts.back()) : d.destination;
   line = compose_detail(d, names, last);

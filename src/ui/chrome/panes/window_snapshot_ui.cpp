@@ -6,15 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "fs/tabs/file_tab_build.h"
-#include "ui/views/terminal/terminal_session.h"
-#include "fs/locations/location.h"
-#include "fs/tabs/view_enums.h"
-#include "fs/rows/view_rows.h"
+#include "ui/views/details/detail_columns.h"
 #include "ui/views/panes/pane_tree.h"
-#include "ui/views/terminal/terminal_tab.h"
 #include "ui/views/panes/tab_build.h"
-#include "ui/views/panes/tab_rows.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -64,36 +58,36 @@ std::optional<store::PreviewFollow> follow_record(const fs::PreviewFollow& follo
   return std::nullopt;
 }
 
-store::TabSnapshot tab_record(const Tab& tab, const PaneNode& root, const RemoteGroupNamer& name_remote) {
-  store::TabSnapshot record;
-  record.location = tab.location;
-  if (tab.terminal) {
-    record.terminal = store::TerminalSnapshot{.shell_id = shell_profile_id(tab.terminal->profile),
-                                              .working_folder = tab.terminal->working_folder};
+// The widths a pane's detail columns were laid out with; none before the
+// name column was first fitted to a list width.
+std::optional<store::SnapshotColumns> columns_record(const Pane& pane) {
+  if (!(pane.columns_width > 0.0F) || !(pane.name_column_width > 0.0F)) return std::nullopt;
+  store::SnapshotColumns columns{.fitted_width = pane.columns_width, .name_width = pane.name_column_width};
+  for (std::size_t kind = 0; kind < columns.widths.size(); ++kind) {
+    columns.widths[kind] = detail_column_width(pane.column_widths, static_cast<ColumnKind>(kind));
   }
-  if (tab.preview) record.follow = follow_record(tab.preview->follow, root, name_remote);
-  record.history.assign(tab.history.begin(), tab.history.end());
-  record.history_index = tab.history_index;
-  record.ascending = tab.sort_ascending;
-  record.placement = static_cast<std::uint8_t>(tab.placement);
-  record.view = static_cast<std::uint8_t>(tab.view_mode);
-  record.group_by = static_cast<std::uint8_t>(tab.group_by);
-  record.sort_key = static_cast<std::uint8_t>(tab.sort_key);
-  record.docked_panel_hidden = tab.preview_hidden;
-  record.docked_panel_size = tab.preview_size;
-  record.column_preview_hidden = tab.column_preview_hidden;
-  record.info_height = tab.info_strip_height;
-  record.info_hidden = tab.info_strip_hidden;
-  record.gallery_panel_width = tab.gallery_panel_width;
-  record.strip_size = tab.gallery_strip_size;
-  record.gallery_panel_hidden = tab.gallery_details_hidden;
-  return record;
+  return columns;
+}
+
+// A pane takes the widths back as laid out for their list width; the
+// frame rescales them when its list is wider or narrower now.
+void restore_columns(Pane& pane, const store::SnapshotColumns& columns) {
+  pane.columns_width = columns.fitted_width;
+  pane.name_column_width = columns.name_width;
+  for (std::size_t kind = 0; kind < columns.widths.size(); ++kind) {
+    set_detail_column_width(pane.column_widths, static_cast<ColumnKind>(kind), columns.widths[kind]);
+  }
 }
 
 store::SnapshotNode node_record(const PaneNode& node, const PaneNode& root, const RemoteGroupNamer& name_remote) {
   if (const Pane* pane = node.leaf()) {
     store::SnapshotLeaf leaf;
-    for (const Tab& tab : pane->tabs) leaf.tabs.push_back(tab_record(tab, root, name_remote));
+    for (const Tab& tab : pane->tabs) {
+      std::optional<store::PreviewFollow> follow;
+      if (tab.preview) follow = follow_record(tab.preview->follow, root, name_remote);
+      leaf.tabs.push_back(tab_record(tab, std::move(follow)));
+    }
+    leaf.columns = columns_record(*pane);
     leaf.active = pane->active;
     return store::SnapshotNode{std::move(leaf)};
   }
@@ -113,68 +107,25 @@ struct PendingFollow {
   store::PreviewFollow link;
 };
 
-std::optional<Tab> special_tab_from_record(const ui::TabContext& ctx, const store::TabSnapshot& record) {
-  if (fs::is_terminal_location(record.location)) {
-    // An unknown or missing shell id gives the default shell, which leads
-    // the list of available shells; without a folder the shell starts where
-    // the program was started.
-    ShellProfile profile = record.terminal ? parse_shell_profile(record.terminal->shell_id) : ShellProfile{};
-    std::string folder = record.terminal && !record.terminal->working_folder.empty() ? record.terminal->working_folder
-                                                                                    : std::string(".");
-    return new_terminal_tab(ctx, std::move(profile), std::move(folder));
-  }
-  if (fs::is_preview_location(record.location)) return ui::new_preview_tab(ctx, fs::PreviewFollow{});
-  if (const auto section = fs::parse_sidebar_section_location(record.location)) {
-    return ui::new_sidebar_section_tab(ctx, *section);
-  }
-  return std::nullopt;
-}
+// What building the tree needs besides the records.
+struct BuildServices {
+  const ui::TabContext& ctx;
+  const ShellLister& shells;
+  std::vector<PendingFollow>& follows;
+};
 
-Tab tab_from_record(const ui::TabContext& ctx, const store::TabSnapshot& record) {
-  if (std::optional<Tab> special = special_tab_from_record(ctx, record)) return std::move(*special);
-  Tab tab = ui::file_tab_from_session(ctx, record.location);
-  // A history whose current entry is no longer the location would send Back
-  // somewhere the tab never was; the tab then starts a history of its own.
-  if (record.history.size() > 1 && record.history_index < record.history.size() &&
-      record.history[record.history_index] == record.location) {
-    tab.history.assign(record.history.begin(), record.history.end());
-    tab.history_index = static_cast<std::size_t>(record.history_index);
-  }
-  tab.sort_ascending = record.ascending;
-  tab.preview_hidden = record.docked_panel_hidden;
-  tab.preview_size = record.docked_panel_size;
-  tab.column_preview_hidden = record.column_preview_hidden;
-  tab.info_strip_height = record.info_height;
-  tab.info_strip_hidden = record.info_hidden;
-  tab.gallery_panel_width = record.gallery_panel_width;
-  tab.gallery_strip_size = record.strip_size;
-  tab.gallery_details_hidden = record.gallery_panel_hidden;
-  // Bytes outside an enum's range come from a newer or damaged file and
-  // leave the fresh tab's value.
-  if (record.view <= static_cast<std::uint8_t>(fs::ViewMode::Columns)) tab.view_mode = fs::ViewMode{record.view};
-  if (record.sort_key <= static_cast<std::uint8_t>(fs::SortKey::Drive)) tab.sort_key = fs::SortKey{record.sort_key};
-  if (record.group_by <= static_cast<std::uint8_t>(fs::GroupBy::Extension)) tab.group_by = fs::GroupBy{record.group_by};
-  if (record.placement <= static_cast<std::uint8_t>(fs::FolderPlacement::FilesFirst)) {
-    tab.placement = fs::FolderPlacement{record.placement};
-  }
-  // The listing was ordered with the fresh tab's settings.
-  ui::rebuild_and_relabel(tab, ctx);
-  return tab;
-}
-
-PaneNode build_node(const ui::TabContext& ctx, const store::SnapshotNode& node, std::uint32_t& counter,
-                    float width, std::vector<PendingFollow>& follows) {
+PaneNode build_node(const BuildServices& services, const store::SnapshotNode& node, std::uint32_t& counter,
+                    float width) {
   if (const auto* leaf = std::get_if<store::SnapshotLeaf>(&node.content)) {
     const std::uint32_t id = counter++;
-    std::vector<Tab> tabs;
-    for (const store::TabSnapshot& record : leaf->tabs) {
-      tabs.push_back(tab_from_record(ctx, record));
-      if (tabs.back().preview && record.follow) follows.push_back({id, tabs.size() - 1, *record.follow});
-    }
-    if (tabs.empty()) tabs.push_back(ui::file_tab_from_session(ctx, ""));
+    RestoredTabs restored = tabs_from_records(services.ctx, leaf->tabs, services.shells);
+    for (auto& [index, link] : restored.links) services.follows.push_back({id, index, std::move(link)});
+    std::vector<Tab>& tabs = restored.tabs;
+    if (tabs.empty()) tabs.push_back(ui::file_tab_from_session(services.ctx, ""));
     Pane pane = new_pane(id, std::move(tabs.front()), width);
     for (std::size_t i = 1; i < tabs.size(); ++i) pane.tabs.push_back(std::move(tabs[i]));
     pane.active = std::min<std::size_t>(static_cast<std::size_t>(leaf->active), pane.tabs.size() - 1);
+    if (leaf->columns) restore_columns(pane, *leaf->columns);
     return PaneNode{std::move(pane)};
   }
   const auto& record = std::get<store::SnapshotSplit>(node.content);
@@ -186,8 +137,8 @@ PaneNode build_node(const ui::TabContext& ctx, const store::SnapshotNode& node, 
                                                                           : SplitDirection::Stacked;
   const float first_width = split.direction == SplitDirection::SideBySide ? width * split.ratio : width;
   const float second_width = split.direction == SplitDirection::SideBySide ? width - first_width : width;
-  split.first = std::make_unique<PaneNode>(build_node(ctx, *record.first, counter, first_width, follows));
-  split.second = std::make_unique<PaneNode>(build_node(ctx, *record.second, counter, second_width, follows));
+  split.first = std::make_unique<PaneNode>(build_node(services, *record.first, counter, first_width));
+  split.second = std::make_unique<PaneNode>(build_node(services, *record.second, counter, second_width));
   return PaneNode{std::move(split)};
 }
 
@@ -227,10 +178,12 @@ store::WindowSnapshot snapshot_window(const PaneNode& root, std::uint32_t focuse
   return snapshot;
 }
 
-SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width) {
+SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width,
+                                  const ShellLister& shells) {
   std::uint32_t counter = 1;
   std::vector<PendingFollow> follows;
-  SnapshotPanes panes{.root = build_node(ctx, snapshot.root, counter, std::max(width - 4.0F, 0.0F), follows)};
+  const BuildServices services{.ctx = ctx, .shells = shells, .follows = follows};
+  SnapshotPanes panes{.root = build_node(services, snapshot.root, counter, std::max(width - 4.0F, 0.0F))};
   panes.next_pane_id = counter;
   std::vector<std::uint32_t> ids;
   collect_pane_ids(panes.root, ids);

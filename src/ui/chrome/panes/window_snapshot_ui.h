@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/chrome/panes/tab_records.h"
 #include "ui/views/panes/tab_context.h"
 #include "store/session/window_snapshot.h"
 #include "ui/views/panes/pane_node.h"
@@ -32,8 +33,9 @@ struct PendingRemoteFollow {
 };
 
 // What the stores keep of a window's panes: every split with its target
-// ratio and direction, every pane with its tabs (location, history, view
-// fields) and active tab, and the focused pane's position in tree order. A
+// ratio and direction, every pane with its tabs (tab_record), its active
+// tab and, once laid out, its detail column widths, and the focused pane's
+// position in tree order. A
 // preview's follow of another window's group is kept when `name_remote`
 // names it (else it is left out, and the preview follows the focus when
 // restored).
@@ -51,10 +53,10 @@ struct SnapshotPanes {
 };
 
 // Builds the pane tree of the snapshot for a window `width` wide: panes and
-// splits get fresh ids in tree order, tabs are listed anew on their
-// locations and keep their history when its current entry is still their
-// location. The focus goes to the pane at the saved position (the first
-// pane when it is gone).
-SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width);
+// splits get fresh ids in tree order, panes their tabs (tabs_from_records)
+// and column widths back. The focus goes to the pane at the saved position
+// (the first pane when it is gone).
+SnapshotPanes panes_from_snapshot(const ui::TabContext& ctx, const store::WindowSnapshot& snapshot, float width,
+                                  const ShellLister& shells);
 
 }  // namespace quorin::ui

@@ -28,23 +28,29 @@ constexpr std::array<ProfileName, 7> kFixedNames = {{
 }};
 
 constexpr std::string_view kWslPrefix = "wsl:";
+constexpr std::string_view kDefaultToken = "default";
 
 }  // namespace
 
-std::string shell_profile_id(const ShellProfile& profile) {
+std::string shell_profile_token(const ShellProfile& profile) {
   if (profile.kind == ShellKind::Wsl) return std::string(kWslPrefix) + profile.wsl_name;
   for (const auto& name : kFixedNames) {
     if (name.kind == profile.kind) return std::string(name.id);
   }
-  return "default";
+  return std::string(kDefaultToken);
 }
 
-ShellProfile parse_shell_profile(std::string_view id) {
-  if (id.starts_with(kWslPrefix)) return ShellProfile{.kind = ShellKind::Wsl, .wsl_name = std::string(id.substr(4))};
-  for (const auto& name : kFixedNames) {
-    if (name.id == id) return ShellProfile{.kind = name.kind, .wsl_name = {}};
+std::optional<ShellProfile> parse_shell_profile(std::string_view token) {
+  if (token.starts_with(kWslPrefix)) {
+    // A distribution is needed to start one: "wsl:" alone names no shell.
+    if (token.size() == kWslPrefix.size()) return std::nullopt;
+    return ShellProfile{.kind = ShellKind::Wsl, .wsl_name = std::string(token.substr(kWslPrefix.size()))};
   }
-  return ShellProfile{};
+  if (token == kDefaultToken) return ShellProfile{};
+  for (const auto& name : kFixedNames) {
+    if (name.id == token) return ShellProfile{.kind = name.kind, .wsl_name = {}};
+  }
+  return std::nullopt;
 }
 
 std::string shell_display_name(const ShellProfile& profile) {

@@ -25,10 +25,13 @@ struct ShellProfile {
   bool operator==(const ShellProfile&) const = default;
 };
 
-// The id snapshots and menus name a profile by ("zsh", "wsl:Ubuntu", ...).
-std::string shell_profile_id(const ShellProfile& profile);
-// An unrecognised id reads as Default.
-ShellProfile parse_shell_profile(std::string_view id);
+// The token snapshots and menus name a profile by ("zsh", "wsl:Ubuntu",
+// "default", ...). The tokens of other systems' shells stay as they are, so
+// a snapshot reads back the same wherever it was written.
+std::string shell_profile_token(const ShellProfile& profile);
+// None for a token that names no shell, "wsl:" without a distribution
+// among them.
+std::optional<ShellProfile> parse_shell_profile(std::string_view token);
 // "zsh", "WSL · Ubuntu", "Default shell", ...
 std::string shell_display_name(const ShellProfile& profile);
 

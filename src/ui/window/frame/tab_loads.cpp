@@ -72,6 +72,22 @@ void start_all_children(const std::vector<Pane*>& panes, const LoadStarters& sta
   start_child_requests(std::move(requests), start);
 }
 
+// Folders queued while nothing of the tab loads (the expanded folders of a
+// restored tab) start here; once loads run, their landings start the rest.
+void start_queued_children(const std::vector<Pane*>& panes, const LoadStarters& start) {
+  const auto stalled = [](const Tab& t) {
+    return !t.child_load_queue.empty() && t.child_loads_in_flight.empty() && !t.loading;
+  };
+  if (!any_tab(panes, stalled)) return;
+  std::vector<GenerationRequest> requests;
+  for (Pane* pane : panes) {
+    for (Tab& tab : pane->tabs) {
+      if (stalled(tab)) keep(requests, tab.load_generation, fs::take_pending_children(tab));
+    }
+  }
+  start_child_requests(std::move(requests), start);
+}
+
 // A tab whose listing starts now shows "Loading…" only if it takes long.
 std::vector<PendingListing> take_listings(const std::vector<Pane*>& panes, base::SteadyTime now) {
   std::vector<PendingListing> taken;
@@ -348,6 +364,7 @@ std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock
 void start_tab_loads(UiState& ui, const LoadStarters& start, const base::Clock& clock) {
   const std::vector<Pane*> panes = visited_panes(window_panes(ui));
   if (start.child) start_all_children(panes, start);
+  if (start.child) start_queued_children(panes, start);
   if (start.listing) start_listings(panes, ui, start, clock.now());
   follow_handed_off_listings(panes, ui, clock.now());
   if (start.child) start_column_loads(panes, start);

@@ -44,7 +44,9 @@ std::vector<PendingListing> take_pending_listings(UiState& ui, const base::Clock
 // Starts what the window's tabs asked for since the last frame, visiting
 // the panes in tree order and then the folder picker's pane:
 // A. every tab that wants all its sub-folders loaded (expanded mode) queues
-//    them and starts up to the in-flight limit;
+//    them and starts up to the in-flight limit; a tab that is not loading,
+//    with folders queued and none in flight (a restored tab's expanded
+//    folders), starts them;
 // B. every tab that wants a background listing gets one, with the window's
 //    listing channel and wake-up, its loading started at the clock's now;
 //    a tab whose listing outlasted the wait for it has the window woken

@@ -110,7 +110,7 @@ void relayout_glyph_warmup(UiState&, text::FontContext&) {}
 // The activity panel shapes its labels, rows and search field again when
 // it next shows.
 void relayout_activity_panel(UiState& ui, text::FontContext& fonts) {
-  drop_activity_panel_texts(ui.activity);
+  drop_activity_panel_texts(ui.activity, fonts);
   if (ui.activity.search) text::relayout_text_field(*ui.activity.search, fonts);
 }
 // The labels every painter shares, with the Age column width measured from

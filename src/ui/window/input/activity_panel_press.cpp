@@ -4,7 +4,7 @@
 #include "store/activity/activity_log.h"
 #include "ui/chrome/activity/activity_geometry.h"
 #include "ui/chrome/tabs/open_tabs.h"
-#include "ui/chrome/tabs/reveal_item_in_focused_tab.h"
+#include "ui/window/actions/external_open.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/window/palette/palette_openers.h"
 #include "ui/window/ui_state.h"
@@ -29,12 +29,18 @@ void focus_search_at(UiState& ui, const ActivityLayout& l, float x, float y, tex
   field.view_at_start = false;
 }
 
-void go_to(UiState& ui, const ui::TabContext& ctx, const ActivityListRow& row, bool command) {
+// The folder the entry acted in: in the tab already showing it (its pane
+// takes the focus), else in a new active tab, with the cursor on the
+// entry's first item. `new_tab` only adds a tab behind the others and
+// leaves the focused tab and its cursor as they are.
+void go_to(UiState& ui, const ui::TabContext& ctx, const ActivityListRow& row, bool new_tab, const ActivityWindow& w) {
   if (!row.location || !store::activity_entry(row.entry_id)) return;
-  const bool opened = open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, *row.location,
-                                        command ? TabOpenMode::Activated : TabOpenMode::InPlace);
-  (void)opened;  // already showing the folder: the item is selected there
-  if (row.reveal) reveal_item_in_focused_tab(window_panes(ui), ctx, *row.reveal);
+  if (new_tab) {
+    open_path_in_pane(window_panes(ui), ctx, ui.focused_pane_id, *row.location, TabOpenMode::Background);
+    return;
+  }
+  if (!activate_tab_showing(ui, *row.location, w.width, w.height)) open_in_new_active_tab(ui, ctx, *row.location);
+  if (row.reveal) reveal_in_focused_tab(ui, ctx, *row.reveal);
 }
 
 // The palette's settings view at the row the entry concerns, in place of
@@ -86,7 +92,7 @@ std::optional<bool> activity_panel_press(UiState& ui, const ui::TabContext& ctx,
       if (const ActivityListRow* row = activity_row_of(panel, hit)) {
         const ActivityListRow shown = *row;  // opening a folder may rebuild nothing, but keep a copy
         mark_activity_row_seen(panel, hit.index);
-        go_to(ui, ctx, shown, command);
+        go_to(ui, ctx, shown, command, w);
       }
       break;
     case ActivityPart::Undo:

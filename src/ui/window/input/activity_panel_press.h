@@ -12,7 +12,7 @@ struct UiState;
 
 // A primary press on the open panel, which takes every press inside it (the
 // value says whether something changed); none when the press is elsewhere.
-// `command`: Go to opens a new tab.
+// `command`: Go to opens a new tab behind the others.
 std::optional<bool> activity_panel_press(UiState& ui, const ui::TabContext& ctx, const ActivityWindow& w, float x,
                                          float y, bool command, text::FontContext* fonts);
 

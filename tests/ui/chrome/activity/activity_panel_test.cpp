@@ -11,6 +11,8 @@
 #include "ui/chrome/activity/activity_panel_paint.h"
 #include "ui/window/input/activity_panel_press.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
+#include "ui/chrome/tabs/open_tabs.h"
+#include "ui/views/panes/pane_tree.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_list.h"
 #include "ui/window/ui_state.h"
@@ -198,6 +200,48 @@ TEST_F(ActivityPanelTest, OpenSettingsShowsThePreviewCacheRowInThePalette) {
   EXPECT_FALSE(palette_of(ui.palette_state).shown);
   EXPECT_TRUE(ui.activity_panel_open);
   set_index_probe_starter({});
+}
+
+// Go to finds the tab already showing the folder, even behind another tab
+// of another pane, and puts the cursor on the entry's item there; the
+// new-tab form only adds a tab behind the focused one.
+TEST_F(ActivityPanelTest, GoToActivatesTheTabShowingTheFolderOrAddsOneBehind) {
+  const std::string folder = dir.mkdir("x").string();
+  dir.write("x/f.txt", "1");
+  const std::uint32_t first = ui.focused_pane_id;
+  const std::uint32_t second = *split_pane(ui.pane_root, first, SplitDirection::SideBySide, ui.next_pane_id, kW, ctx);
+  ui.focused_pane_id = second;
+  open_new_tab(window_panes(ui), ctx, folder, false);
+  ui.focused_pane_id = first;
+  const std::uint64_t id = record(ActivityKind::paste, {folder + "/f.txt"});
+  prepare();
+  ASSERT_EQ(ui.activity.rows.size(), 2U);
+  const auto go_to_rect = [&] {
+    return *activity_entry_buttons(*ui.activity.labels, ui.activity.rows[1],
+                                   activity_row_rect(ui.activity, layout(), 1), activity_metrics().line)
+                .go_to;
+  };
+
+  const Rect go = go_to_rect();
+  activity_panel_press(ui, ctx, kWindow, go.x + 2, go.y + 2, false, &fonts);
+  EXPECT_TRUE(seen(id));
+  EXPECT_EQ(ui.focused_pane_id, second);
+  const Pane& right = *find_pane(ui.pane_root, second);
+  ASSERT_EQ(right.tabs.size(), 2U);
+  EXPECT_EQ(right.active, 1U);
+  EXPECT_EQ(active_tab(right).location, folder);
+  EXPECT_EQ(active_tab(right).cursor, folder + "/f.txt");
+  EXPECT_EQ(active_tab(*find_pane(ui.pane_root, first)).location, dir.path().string());
+
+  ui.activity_panel_open = true;
+  prepare();
+  const Rect smart = go_to_rect();
+  activity_panel_press(ui, ctx, kWindow, smart.x + 2, smart.y + 2, true, &fonts);
+  EXPECT_EQ(ui.focused_pane_id, second);
+  ASSERT_EQ(right.tabs.size(), 3U);
+  EXPECT_EQ(right.active, 1U);
+  EXPECT_EQ(active_tab(right).cursor, folder + "/f.txt");
+  EXPECT_EQ(right.tabs[2].location, folder);
 }
 
 TEST_F(ActivityPanelTest, ALongOrEmptyPathStaysInsideItsRow) {

@@ -67,6 +67,25 @@ TEST_F(ActivityRows, DayHeadersStartAtLocalMidnight) {
   EXPECT_EQ(format_clock_time(to_local_time(kMidnight)), "00:00");
 }
 
+// Each time takes the offset of its own instant, so the hour after a
+// change of offset reads right.
+TEST(ActivityClock, ReadsTheClockOnBothSidesOfAChangeOfOffset) {
+  // The zone is read again once the old TZ is back.
+  struct Reread {
+    ~Reread() { tzset(); }
+  } reread;
+  quorin::testing::EnvGuard env;
+  env.set("TZ", "Europe/Berlin");
+  tzset();
+  constexpr std::int64_t kSpring = 1711846800;  // 2024-03-31 01:00 UTC
+  constexpr std::int64_t kAutumn = 1729990800;  // 2024-10-27 01:00 UTC
+  const struct {
+    std::int64_t time;
+    const char* clock;
+  } cases[] = {{kSpring - 60, "01:59"}, {kSpring, "03:00"}, {kAutumn - 60, "02:59"}, {kAutumn, "02:00"}};
+  for (const auto& c : cases) EXPECT_EQ(format_clock_time(to_local_time(c.time)), c.clock) << c.time;
+}
+
 TEST_F(ActivityRows, SearchCategoriesAndUndo) {
   std::deque<store::ActivityEntry> log = {
       entry(5, kMidnight, ActivityKind::del_perm, {"/tmp/old.log"}),

@@ -55,6 +55,10 @@ TEST(ActivityTexts, ShortenPath) {
       {"/Users/me/Documents/work/report", 0, "Users/…/report"},
       {"report", 1, "report"},
       {"", 1, ""},
+      // "\\" is a byte of a name here, never a separator.
+      {"/home/me/a\\b/c/d", 1, "home/…/d"},
+      {"/home/me/a\\b/c/d", 3, "home/…/a\\b/c/d"},
+      {"C:\\Users\\me", 0, "C:\\Users\\me"},
   };
   for (const auto& c : cases) EXPECT_EQ(shorten_path(c.path, c.k), c.shortened) << c.path << " k=" << c.k;
 }

@@ -18,7 +18,7 @@ using quorin::testing::EnglishTexts;
 TEST(TerminalTab, StartsAnIdleSessionTitledByShellAndFolder) {
   EnglishTexts english;
   const ui::TabContext ctx;
-  const Tab terminal = new_terminal_tab(ctx, parse_shell_profile("zsh"), "/home/u/src");
+  const Tab terminal = new_terminal_tab(ctx, *parse_shell_profile("zsh"), "/home/u/src");
   ASSERT_TRUE(terminal.terminal);
   EXPECT_EQ(terminal.terminal->state, SessionState::NotStarted);
   EXPECT_EQ(terminal.terminal->grid_columns, 80);
@@ -29,8 +29,8 @@ TEST(TerminalTab, StartsAnIdleSessionTitledByShellAndFolder) {
   EXPECT_EQ(terminal.display_name_label.text, "zsh · src");
   EXPECT_TRUE(fs::is_folder_tab(terminal));
 
-  EXPECT_EQ(new_terminal_tab(ctx, parse_shell_profile("zsh"), "").display_name, "zsh");
-  EXPECT_EQ(new_terminal_tab(ctx, parse_shell_profile("nonsense"), "/").display_name, "Default shell · /");
+  EXPECT_EQ(new_terminal_tab(ctx, *parse_shell_profile("zsh"), "").display_name, "zsh");
+  EXPECT_EQ(new_terminal_tab(ctx, ShellProfile{}, "/").display_name, "Default shell · /");
 }
 
 TEST(Tab, OnlyAFolderTabWithoutSubViewIsPlain) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "store/activity/activity_log.h"
 #include "store/settings/look_settings.h"
 #include "support/ui_window_fixture.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
+#include "ui/chrome/activity/activity_panel_prep.h"
 #include "ui/chrome/sidebar/sidebar.h"
 #include "ui/overlays/bookmarks/bookmark_form.h"
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
@@ -24,8 +26,8 @@ namespace {
 
 // A window with every surface that keeps shaped texts open at the default
 // font size: a toast, the confirmation, the hide-by-pattern dialog, the
-// bookmark form and popup, a context menu, and the sidebar with a rename
-// field open.
+// bookmark form and popup, a context menu, the sidebar with a rename
+// field open, and the activity panel with an unread entry.
 class RelayoutWindow : public quorin::testing::UiWindowTest {
  protected:
   RelayoutWindow() {
@@ -47,11 +49,22 @@ class RelayoutWindow : public quorin::testing::UiWindowTest {
     ui.sidebar->layout_rename = SidebarRowInput{.row = 0,
                                                 .field = text::new_text_field(fonts),
                                                 .placeholder = text::shape_ui_label(fonts, "Layout name")};
+    store::reset_activity_log_for_tests();
+    store::ActivityEntry entry;
+    entry.kind = store::ActivityKind::copy;
+    entry.succeeded = 1;
+    entry.names = {(dir.path() / "notes.txt").string()};
+    store::add_activity_entry(std::move(entry));
+    ui.activity_panel_open = true;
   }
+  ~RelayoutWindow() override { store::reset_activity_log_for_tests(); }
 
   // The font size of every text an open surface keeps, by where it is.
   std::vector<std::pair<std::string, float>> sizes() {
     shape_toasts(ui.toasts, fonts);
+    const ActivityTooltip tooltip{.tooltip = ui.top_layer.tooltip, .pointer_x = 0.0F};
+    prepare_activity_panel(ui.activity, true, tooltip, fonts, 1000.0F, 700.0F, 0.0F);
+    const ActivityPanel& activity = ui.activity;
     const Sidebar& s = *ui.sidebar;
     return {
         {"toast", ui.toasts.toasts.front().shapes->message.font_size},
@@ -73,6 +86,9 @@ class RelayoutWindow : public quorin::testing::UiWindowTest {
         {"sidebar rename placeholder", s.layout_rename->placeholder.font_size},
         {"shared labels", ui.shared_labels.empty_folder.font_size},
         {"main menu", ui.small_menus.main.items.front().font_size},
+        {"activity badge", activity.labels->mark_all_read.font_size},
+        {"activity row button", activity.labels->go_to.font_size},
+        {"activity row", activity.row_texts.begin()->second.title.font_size},
     };
   }
 
