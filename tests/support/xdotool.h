@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_program.h"
@@ -37,6 +39,19 @@ inline std::vector<std::string> windows_of(int pid, bool wait) {
 inline std::string window_of(int pid) {
   const auto ids = windows_of(pid, true);
   return ids.empty() ? std::string() : ids.front();
+}
+
+// A window's width and height as the X server has them; none while it has
+// no size.
+inline std::optional<std::pair<int, int>> window_size(const std::string& window) {
+  std::istringstream lines(xdotool({"getwindowgeometry", "--shell", window}).out);
+  int width = 0, height = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
+    if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
+  }
+  if (width == 0 || height == 0) return std::nullopt;
+  return std::pair{width, height};
 }
 
 // A click of the first button at a point of the window.

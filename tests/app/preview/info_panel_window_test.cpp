@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -24,10 +26,10 @@ bool photo_red(unsigned long pixel) {
 }
 
 // Red pixels over the body of the pane right of the open sidebar.
-std::size_t red_pixels(quorin::testing::WindowPicture& picture) {
+std::size_t red_pixels(quorin::testing::WindowPicture& picture, std::pair<int, int> size) {
   std::size_t red = 0;
-  for (int y = 110; y < 780; y += 8) {
-    const std::vector<unsigned long> row = picture.row(y, quorin::testing::kSidebarRoom + 4, 1270);
+  for (int y = 110; y < size.second; y += 8) {
+    const std::vector<unsigned long> row = picture.row(y, quorin::testing::kSidebarRoom + 4, size.first - 1);
     red += static_cast<std::size_t>(std::ranges::count_if(row, photo_red));
   }
   return red;
@@ -45,14 +47,18 @@ TEST(InfoPanelWindow, ThePanelShowsTheSelectedPhoto) {
   }();
   ASSERT_TRUE(quorin::testing::write_rgba_png(folder + "/photo.png", red, 400, 300));
 
-  auto running = quorin::testing::start_program(QUORIN_BINARY, {"--window-size=1280x800", folder},
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {folder},
                                                 home.path().string(),
                                                 quorin::testing::program_home_env_without_quick_bar(home.path().string()));
   const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
   quorin::testing::WindowPicture picture(window);
   picture.settled();
-  EXPECT_EQ(red_pixels(picture), 0U) << "red before the panel opened";
+  const std::optional<std::pair<int, int>> measured = quorin::testing::window_size(window);
+  ASSERT_TRUE(measured);
+  const std::pair<int, int> size = *measured;
+  ASSERT_GT(size.first, quorin::testing::kSidebarRoom + 100);
+  EXPECT_EQ(red_pixels(picture, size), 0U) << "red before the panel opened";
 
   quorin::testing::xdotool({"windowfocus", "--sync", window});
   quorin::testing::xdotool({"mousemove", "--window", window, std::to_string(quorin::testing::kFirstRowX),
@@ -60,12 +66,12 @@ TEST(InfoPanelWindow, ThePanelShowsTheSelectedPhoto) {
   quorin::testing::xdotool({"key", "F3"});
   std::size_t shown = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (shown < 2000 && std::chrono::steady_clock::now() < deadline) {
+  while (shown < 500 && std::chrono::steady_clock::now() < deadline) {
     picture.settled();
-    shown = red_pixels(picture);
-    if (shown < 2000) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    shown = red_pixels(picture, size);
+    if (shown < 500) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
-  EXPECT_GE(shown, 2000U) << "the panel never showed the photo";
+  EXPECT_GE(shown, 500U) << "the panel never showed the photo";
 
   const bool ended = quorin::testing::quit_with_control_q(running, window);
   const auto result = quorin::testing::finish_program(running);

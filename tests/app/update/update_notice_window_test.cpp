@@ -29,17 +29,7 @@ namespace {
 using quorin::testing::TempDir;
 
 // The logical size of a window at scale 1 (the test display's 96 dpi).
-std::optional<std::pair<int, int>> window_size(const std::string& window) {
-  const auto geometry = testing::xdotool({"getwindowgeometry", "--shell", window});
-  int width = 0, height = 0;
-  std::istringstream lines(geometry.out);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
-    if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
-  }
-  if (width == 0 || height == 0) return std::nullopt;
-  return std::pair{width, height};
-}
+using quorin::testing::window_size;
 
 // Where the announcement's "Download" sits: the same layout the window paints
 // and hit-tests with, for the one toast it shows.

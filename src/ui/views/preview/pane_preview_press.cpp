@@ -9,6 +9,8 @@
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/panes/info_panel_rects.h"
 #include "ui/views/panes/pane_view_geometry.h"
+#include "ui/views/preview/card_controls.h"
+#include "ui/views/preview/page_layouts.h"
 #include "ui/views/preview/preview_panel_state.h"
 #include "ui/views/preview/tab_playback_control.h"
 
@@ -47,12 +49,24 @@ PreviewPress press_preview_panel_of(const PreviewPressWindow& window, Pane& pane
                           .media = nullptr,
                           .display_scale = store::effective_ui_scale(),
                           .time_label_width = time_label_width(window.labels),
-                          .strip_reveal = 0.0F,
+                          .strip_reveal = tab.toolbar_reveal,
                           .decoded_preview_shown = false,
                           .volume = store::preview_volume(),
                           .muted = store::preview_muted()};
   std::unique_ptr<plugins::TabMedia>& media = window.memory.tabs[tab.tab_id].media;
   facts.media = media.get();
+  // The page-layout switcher of a document of two pages or more.
+  if (facts.item && facts.panel && window.previews.page_count(*facts.item).value_or(0) >= 2) {
+    if (const auto buttons = page_mode_buttons(*facts.panel)) {
+      for (std::size_t i = 0; i < buttons->size(); ++i) {
+        if (!rect_contains((*buttons)[i], x, y)) continue;
+        if (tab.page_layout == i) return PreviewPress::Unchanged;
+        tab.page_layout = static_cast<std::uint8_t>(i);
+        tab.page_scroll = 0.0F;
+        return PreviewPress::Repaint;
+      }
+    }
+  }
   if (facts.item) {
     facts.media_plugin = preview::media_plugin_for_file(*facts.item);
     facts.decoded_preview_shown = decoded_preview_shown(window.previews, tab, *facts.item);

@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "preview/requests/file_kinds.h"
+#include "store/settings/animation.h"
 #include "store/settings/look_settings.h"
+#include "ui/views/preview/card_controls.h"
 #include "text/shape_text.h"
 
 namespace quorin::ui {
@@ -16,6 +18,7 @@ namespace {
 // A wait this long has nothing more to show: the frames stop asking.
 constexpr float kLongestWait = 30.0F;
 constexpr float kImageFadeSeconds = 0.2F;
+constexpr float kToolbarSlideSeconds = 0.18F;
 
 bool anything_ready(const PreviewLookup& lookup, const std::string& path) {
   return lookup.no_preview(path) || lookup.image_or_first_page(path) || lookup.thumbnail_or_pdf_thumbnail(path) ||
@@ -51,6 +54,11 @@ bool step_preview_waits(Tab& tab, const std::optional<std::string>& item, const 
     moving = true;
   }
   return moving;
+}
+
+bool step_toolbar_reveal(Tab& tab, const std::optional<Rect>& card, float pointer_x, float pointer_y, float dt) {
+  const bool on = card && media_bar_hit(*card, pointer_x, pointer_y, tab.toolbar_reveal);
+  return store::animate_towards(tab.toolbar_reveal, on ? 1.0F : 0.0F, dt, kToolbarSlideSeconds, 0.005F);
 }
 
 void shape_pending_status_message(Tab& tab, text::FontContext& fonts) {

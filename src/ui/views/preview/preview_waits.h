@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/font_context.h"
+#include "ui/kit/geometry/rect.h"
 #include "ui/views/panes/tab.h"
 #include "ui/views/preview/preview_lookup.h"
 
@@ -15,6 +16,11 @@ namespace quorin::ui {
 // ready, and the full picture fades in over its thumbnail once it is. True
 // while another frame is wanted for them.
 bool step_preview_waits(Tab& tab, const std::optional<std::string>& item, const PreviewLookup& lookup, float dt);
+
+// One frame of the card toolbar's slide: out while the pointer is on it
+// (`card` the card it sits on, window pixels; none where the tab shows no
+// card), back in otherwise. True while it moves.
+bool step_toolbar_reveal(Tab& tab, const std::optional<Rect>& card, float pointer_x, float pointer_y, float dt);
 
 // The frame's shaping pass for the info panel: the message its painter
 // asked for is shaped, under its key, for the panel to draw from now on.

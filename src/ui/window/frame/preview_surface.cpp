@@ -14,6 +14,10 @@
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/preview/preview_waits.h"
+#include "ui/views/preview/pane_info_panel.h"
+#include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/panes/pane_header_metrics.h"
+#include "ui/views/gallery/gallery_position.h"
 
 namespace quorin::ui {
 
@@ -92,6 +96,17 @@ void previews_lay_out(FrameRun& run) {
     Tab& tab = active_tab(pane);
     moving |= step_preview_waits(tab, shown_preview_item(ui, tab), run.previews, run.step.dt);
   });
+  // The card toolbar slides out under the pointer.
+  for (const PaneRect& r : layout.rects) {
+    Pane* pane = find_pane_cached(ui, r.pane_id);
+    if (pane == nullptr || pane->tabs.empty()) continue;
+    Tab& tab = active_tab(*pane);
+    const std::optional<Rect> panel = pane_info_panel_rect(*pane, r.rect, pane_header_metrics(pane->tab_strip_height));
+    std::optional<Rect> card;
+    if (panel) card = panel_content_rect(*panel, effective_info_strip_height(tab));
+    moving |= step_toolbar_reveal(tab, card, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y),
+                                  run.step.dt);
+  }
   run.unsettled |= moving;
 }
 

@@ -10,6 +10,7 @@
 #include "store/themes/theme_palette.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/panes/info_panel_rects.h"
+#include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/card_palette.h"
 #include "ui/views/preview/card_test_support.h"
 #include "ui/views/preview/info_panel_geometry.h"
@@ -48,10 +49,7 @@ struct Panel {
   TabLabel modified{.text = "today", .layout = std::make_shared<text::TextLayout>(fixed_label(30, 203))};
 
   gpu::FrameLayers paint(const std::string& path, const Rect& panel, bool divider = false) {
-    gpu::FrameLayers frame;
-    frame.surface_width = 4000;
-    frame.surface_height = 4000;
-    for (auto& l : frame.layers) l = gpu::new_draw_list(gpu::ClipRect{0, 0, 4000, 4000});
+    gpu::FrameLayers frame{4000, 4000};
     const InfoPanelWindow window{.labels = labels, .icons = icons, .lookup = t.lookup, .font_size = 10};
     const InfoPanelItem item{.path = path, .key_path = path, .name = &name, .type = &type, .size = &size,
                              .modified = &modified};
@@ -89,7 +87,7 @@ TEST(InfoPanel, ContentKeeps96PxAndTheLabelLine) {
   const float top = std::round(info_label_top(content).baseline + 10);
   EXPECT_EQ(suggestion_button_rect(content, 20), (Rect{114, top, 72, 26}));
   EXPECT_EQ(suggestion_button_rect(content, 100)->width, 128.0F);
-  EXPECT_FALSE(suggestion_button_rect(Rect{0, 0, 300, top + 25}, 20));
+  EXPECT_FALSE(suggestion_button_rect(Rect{0, 0, 300, 100}, 20));  // its label line moves up with it
 }
 
 TEST(InfoPanel, APhotoIsDrawnFittedWithItsToolbar) {
@@ -157,7 +155,7 @@ TEST(InfoPanel, AFailureMessageAppearsOneFrameLateAndOnlyWhereItFits) {
 
 TEST(InfoPanel, DetailsLosePairsFromTheBottomAndTheDividerIsOnlyAsked) {
   Panel p;
-  p.tab.info_strip_height = 40.0F;
+  p.tab.info_strip_height = 300.0F;
   const auto pairs_in = [&](float height) {
     const auto ids = glyph_ids(p.paint("/d/blob.unknownkind", Rect{0, 0, 300, height}).layers[0]);
     return std::array<bool, 3>{has(ids, 111), has(ids, 114), has(ids, 110)};
@@ -213,6 +211,21 @@ TEST(PreviewWaits, TheWaitStartsOverWithTheItemAndTheFadeFollowsThePicture) {
   step_preview_waits(tab, std::optional<std::string>("/d/b.png"), t.lookup, 0.1F);
   EXPECT_EQ(tab.image_fade, 0.0F);
   EXPECT_EQ(tab.pending_seconds, 0.0F);
+}
+
+TEST(PreviewWaits, TheToolbarSlidesOutUnderThePointerOnly) {
+  Tab tab;
+  const Rect card{0, 0, 400, 300};
+  const Rect toggle = media_bar_layout(card)[4];
+  const auto settle = [&](const std::optional<Rect>& on, float x, float y) {
+    for (int i = 0; i < 60; ++i) step_toolbar_reveal(tab, on, x, y, 1.0F / 30.0F);
+    return tab.toolbar_reveal;
+  };
+  EXPECT_EQ(settle(card, toggle.x + 5, toggle.y + 5), 1.0F);
+  // Out, the whole row keeps it out; off the row it slides back.
+  EXPECT_EQ(settle(card, media_bar_layout(card)[0].x + 5, toggle.y + 5), 1.0F);
+  EXPECT_EQ(settle(card, 10, 10), 0.0F);
+  EXPECT_EQ(settle(std::nullopt, toggle.x + 5, toggle.y + 5), 0.0F);
 }
 
 }  // namespace

@@ -21,15 +21,12 @@ using card_testing::Tables;
 const std::string kPdf = "/d/doc.pdf";
 
 struct Drawn {
-  gpu::FrameLayers frame;
+  gpu::FrameLayers frame{2000, 2000};
   bool spinner = false;
 };
 
 Drawn paint(const Tables& t, const Tab& tab, const Rect& card) {
   Drawn d;
-  d.frame.surface_width = 2000;
-  d.frame.surface_height = 2000;
-  for (auto& l : d.frame.layers) l = gpu::new_draw_list(gpu::ClipRect{0, 0, 2000, 2000});
   static const NumberLabels labels;
   d.spinner = draw_paged_card(d.frame, 0, card, tab, kPdf, t.lookup,
                               CardNumberLabels{.digits = labels.digits, .slash = labels.slash, .text_size = 10});

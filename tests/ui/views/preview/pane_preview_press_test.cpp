@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "preview/requests/key_owners.h"
+#include "fs/locations/path_hash.h"
+#include "ui/views/preview/page_layouts.h"
 
 #include <optional>
 #include <string>
@@ -135,6 +137,7 @@ class PanePreviewPressWindow : public quorin::testing::UiWindowTest {
  protected:
   PanePreviewPressWindow() {
     dir.write("a/pic.png", "x");
+    dir.write("a/doc.pdf", "x");
     open_window((dir.path() / "a").string(), 900.0F);
     tab().preview_hidden = false;
     tab().cursor = (dir.path() / "a" / "pic.png").string();
@@ -180,6 +183,27 @@ TEST_F(PanePreviewPressWindow, AZoomedDecodedPictureStartsAPanAndAnUnzoomedOneDo
   ASSERT_TRUE(pan);
   EXPECT_EQ(pan->pane_id, focused_pane(ui).id);
   EXPECT_FLOAT_EQ(pan->press_x, static_cast<float>(ui.pointer_x));
+}
+
+TEST_F(PanePreviewPressWindow, TheSwitcherOfAPagedDocumentChoosesItsLayout) {
+  const std::string doc = (dir.path() / "a" / "doc.pdf").string();
+  tab().cursor = doc;
+  const auto press_button = [&](std::size_t i) {
+    const auto buttons = page_mode_buttons(panel());
+    if (!buttons) return;
+    ui.pointer_x = (*buttons)[i].x + 13;
+    ui.pointer_y = (*buttons)[i].y + 10;
+    handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, true, 0}, hooks);
+    handle_mouse_button(ui, ctx, area, MouseButtonEvent{PressedButton{0, 0}, false, 0}, hooks);
+  };
+  ASSERT_TRUE(page_mode_buttons(panel()));
+  press_button(2);
+  EXPECT_EQ(tab().page_layout, 0) << "one page, or none known: no switcher";
+  ui.preview.page_counts[fs::path_hash(doc)] = preview::PageCount{.path = doc, .count = 3};
+  press_button(2);
+  EXPECT_EQ(tab().page_layout, 2);
+  press_button(1);
+  EXPECT_EQ(tab().page_layout, 1);
 }
 
 }  // namespace
