@@ -13,6 +13,7 @@
 #include "median_time.h"
 #include "ui/views/gallery/gallery_view.h"
 #include "ui/views/panes/row_shaping.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/window/ui_state.h"
 
@@ -36,7 +37,7 @@ struct GalleryFrame : bench::FileViewFrame {
   void compose() {
     gpu::FrameLayers layers(static_cast<std::uint32_t>(kW), static_cast<std::uint32_t>(kH));
     const ui::Pane& pane = ui::focused_pane_ro(ui);
-    ui::draw_gallery_view(ui::view_paint_facts(ui, pane), layers, 0, pane, ui::Rect{0, 0, kW, kH}, 14);
+    ui::draw_gallery_view(ui::view_paint_facts(ui, pane, ui::WindowPreviewLookup(ui.preview)), layers, 0, pane, ui::Rect{0, 0, kW, kH}, 14);
     benchmark::DoNotOptimize(layers);
   }
 };

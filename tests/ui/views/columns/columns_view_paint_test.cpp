@@ -8,6 +8,7 @@
 #include "ui/views/columns/columns_view_paint.h"
 #include "ui/views/panes/pane_header_metrics.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/columns/column_widths.h"
@@ -30,7 +31,7 @@ class ColumnsPaint : public ::testing::Test {
   gpu::FrameLayers paint(float width) {
     gpu::FrameLayers frame(1000, 700);
     const Pane& pane = focused_pane_ro(ui);
-    draw_columns_view(view_paint_facts(ui, pane), frame, 0, pane, Rect{0, 0, width, 500}, default_pane_header_metrics(),
+    draw_columns_view(view_paint_facts(ui, pane, WindowPreviewLookup(ui.preview)), frame, 0, pane, Rect{0, 0, width, 500}, default_pane_header_metrics(),
                       14);
     return frame;
   }

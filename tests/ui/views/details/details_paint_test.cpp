@@ -25,6 +25,7 @@
 #include "ui/window/frame/window_animations.h"
 #include "ui/chrome/nav/nav_band_layout.h"
 #include "ui/chrome/panes/pane_chrome.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/views/panes/pane_tree.h"
@@ -78,7 +79,8 @@ class DetailsPaint : public ::testing::Test {
     gpu::FrameLayers frame(800, 600);
     const PaneRect& rect = layout.rects.at(pane_index);
     const Pane& pane = *find_pane(ui.pane_root, rect.pane_id);
-    const ViewPaintFacts view = view_paint_facts(ui, pane);
+    const WindowPreviewLookup lookup(ui.preview);
+    const ViewPaintFacts view = view_paint_facts(ui, pane, lookup);
     draw_pane_chrome(PaneChromeContext{.rect = rect,
                                        .surface_width = 800,
                                        .surface_height = 600,

@@ -17,6 +17,7 @@
 #include "ui/views/panes/shaped_row.h"
 #include "ui/views/panes/tab_view_settings.h"
 #include "ui/window/frame/wanted_file_icons.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/window/ui_state.h"
 
@@ -66,7 +67,7 @@ TEST_F(GalleryFolderIcon, TheStagesFolderIsRenderedAtTheSizeItIsDrawn) {
   // Once rendered, the stage draws that picture, not the grid's icon.
   ui.preview.image_sizes[folder->key] = {folder->px, folder->px};
   gpu::FrameLayers frame(static_cast<std::uint32_t>(kWidth), static_cast<std::uint32_t>(kHeight));
-  draw_gallery_view(view_paint_facts(ui, pane()), frame, 0, pane(), layout().rects.front().rect, 14);
+  draw_gallery_view(view_paint_facts(ui, pane(), WindowPreviewLookup(ui.preview)), frame, 0, pane(), layout().rects.front().rect, 14);
   EXPECT_TRUE(std::ranges::any_of(frame.layers[0].images,
                                   [&](const gpu::ImageInstance& i) { return i.texture_key == folder->key; }));
 }

@@ -15,7 +15,11 @@ const Rect kStripBand{0, 478, 800, 122};
 
 std::vector<fs::RowGroup> groups_at(std::initializer_list<std::uint32_t> firsts) {
   std::vector<fs::RowGroup> groups;
-  for (const std::uint32_t first : firsts) groups.push_back(fs::RowGroup{.first_row = first});
+  for (const std::uint32_t first : firsts) {
+    fs::RowGroup group;
+    group.first_row = first;
+    groups.push_back(group);
+  }
   return groups;
 }
 
@@ -45,7 +49,9 @@ TEST(GalleryGroups, TheBadgeNamesTheCurrentGroupOnStagesFrom240Pixels) {
     gpu::DrawList list = gpu::new_draw_list(gpu::ClipRect{0, 0, 800, 600});
     draw_gallery_group_badge(list, tab, Rect{10, 20, width, 300}, 4, 22.0F, ellipsis);
     EXPECT_EQ(list.rects.size(), rects) << width;
-    if (rects > 0) EXPECT_EQ(list.rects[0].x, 22.0F);
+    if (rects > 0) {
+      EXPECT_EQ(list.rects[0].x, 22.0F);
+    }
   }
 }
 

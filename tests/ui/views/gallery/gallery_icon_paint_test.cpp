@@ -18,6 +18,7 @@
 #include "ui/views/gallery/stage_metrics.h"
 #include "ui/views/panes/pane_layout.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_view_settings.h"
 
@@ -54,7 +55,7 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
   }
   gpu::FrameLayers paint() {
     gpu::FrameLayers frame(static_cast<std::uint32_t>(kIconPaintWidth), static_cast<std::uint32_t>(kIconPaintHeight));
-    draw_gallery_view(view_paint_facts(ui, focused_pane_ro(ui)), frame, 0, focused_pane_ro(ui), pane_rect(), 14);
+    draw_gallery_view(view_paint_facts(ui, focused_pane_ro(ui), WindowPreviewLookup(ui.preview)), frame, 0, focused_pane_ro(ui), pane_rect(), 14);
     return frame;
   }
   std::vector<gpu::ImageInstance> icon_pictures(const gpu::FrameLayers& frame) const {

@@ -50,7 +50,10 @@ TEST(PeekLayout, AFanShrinksIntoItsRoomAndKeepsOffTheWindowEdges) {
 
 TEST(FolderPeekState, HoverTakesThePicturesAndOnlyThePeekedItemSpreads) {
   Tab tab;
-  tab.peek = FolderPeek{.current = 2, .previous = 1, .fade = 0.5F, .spread = 0.8F};
+  tab.peek.current = 2;
+  tab.peek.previous = 1;
+  tab.peek.fade = 0.5F;
+  tab.peek.spread = 0.8F;
   const FolderPeekState pictures{.current = 2, .previous = 1, .fade = 0.5F};
   struct Case {
     std::optional<std::size_t> hovered;

@@ -47,6 +47,7 @@
 #include "ui/chrome/panes/pane_press_services.h"
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/window/ui_state.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_context.h"
 #include "ui/views/columns/column_widths.h"
@@ -106,7 +107,8 @@ class RenameInViews : public quorin::testing::UiWindowTest {
     const Rect r = pane_rect();
     const float band = pane_toolbar_height(pane().toolbar_reveal, pane().rename_bar_height).band;
     const Rect view{r.x, r.y, r.width, r.height - band};
-    const ViewPaintFacts facts = view_paint_facts(ui, pane());
+    const WindowPreviewLookup lookup(ui.preview);
+    const ViewPaintFacts facts = view_paint_facts(ui, pane(), lookup);
     const PaneHeaderMetrics metrics = pane_header_metrics(pane().tab_strip_height);
     switch (tab().view_mode) {
       case fs::ViewMode::Icons: draw_icons_view(facts, frame, 0, pane(), view, metrics, 14); break;

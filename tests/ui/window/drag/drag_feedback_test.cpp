@@ -31,6 +31,7 @@
 #include "ui/chrome/tabs/tab_strip_layout.h"
 #include "ui/window/ui_state.h"
 #include "ui/window/frame/refit_pane_columns.h"
+#include "ui/views/preview/preview_lookup.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 #include "ui/views/panes/tab_build.h"
 #include "ui/views/panes/tab_view_settings.h"
@@ -417,7 +418,7 @@ TEST_F(DragFeedbackTest, ADraggedColumnMarksItsSlotAndFollowsThePointerWithItsTi
   active_tab(p).location = (dir.path() / "a").string();
   const auto header_titles = [&] {
     gpu::FrameLayers layers(800, 600);
-    draw_details_view(view_paint_facts(ui, p), layers, 0, p, Rect{r.x, r.y, r.width, r.height}, metrics, 14);
+    draw_details_view(view_paint_facts(ui, p, WindowPreviewLookup(ui.preview)), layers, 0, p, Rect{r.x, r.y, r.width, r.height}, metrics, 14);
     return std::ranges::count_if(layers.layers[0].glyphs, [&](const gpu::GlyphInstance& g) {
       return g.y == header_top + 0.75F * metrics.text_line;
     });
