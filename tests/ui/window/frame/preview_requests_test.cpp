@@ -210,8 +210,10 @@ TEST(FolderCardRequests, ALargeCardAsksForEachPictureAroundTheLeadOnce) {
   EXPECT_EQ(indices({.path = "/f", .large = true}, 3), (V{"0.png", "1.png", "2.png"}));
   EXPECT_EQ(indices({.path = "/f", .large = true}, 10), (V{"0.png", "1.png", "2.png", "3.png", "4.png", "9.png", "8.png"}));
   EXPECT_EQ(indices({.path = "/f/", .large = false}, 10), (V{"0.png"}));
-  // A hovered card leads with its counter's picture and asks for it whole.
-  EXPECT_EQ(indices({.path = "/f", .counter = 12, .hovered = true, .large = false}, 10), (V{"2.png", "2.png*"}));
+  // A hovered card leads with its counter's picture and asks for it whole,
+  // and for the pictures either side of it that its fan shows.
+  EXPECT_EQ(indices({.path = "/f", .counter = 12, .hovered = true, .large = false}, 10),
+            (V{"2.png", "3.png", "1.png", "2.png*"}));
   EXPECT_TRUE(indices({.path = "/f", .large = true}, 0).empty());
 }
 
