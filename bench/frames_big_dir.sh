@@ -10,6 +10,10 @@
 # scenario of the frames benchmark (default big-dir), WINDOW_SIZE the window's
 # size as WIDTHxHEIGHT (default: the program's own). The scenario's folder is
 # made on the first run in the user's private temporary folder and reused.
+# With BENCH_P50_VS_PRESENT set (a ratio), the bare present loop
+# (quorin_bench_present_loop beside the binary's build, bench/) runs at the
+# same size on the same display right after, and the frame-time p50 is held
+# against its p50 times that ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="${1:-build/release/quorin}"
@@ -17,16 +21,26 @@ frames="${2:-300}"
 scenario="${SCENARIO:-big-dir}"
 window_size="${WINDOW_SIZE:-}"
 [[ -x "$binary" ]] || { echo "no binary at $binary (build the release preset first)" >&2; exit 2; }
+if [[ -n "${BENCH_P50_VS_PRESENT:-}" && ! -x "$(dirname "$binary")/bench/quorin_bench_present_loop" ]]; then
+  echo "no present loop beside $binary (build quorin_bench_present_loop)" >&2
+  exit 2
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/config"
 report="$work/frames.json"
+present_report="$work/present.txt"
+present_loop="$(dirname "$binary")/bench/quorin_bench_present_loop"
 
 run() {
   HOME="$work/home" XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 QUORIN_GPU_ADAPTER="${QUORIN_GPU_ADAPTER:-llvmpipe}" \
     "$binary" "--bench-frames=$frames" "--scenario=$scenario" "--bench-out=$report" \
     ${window_size:+"--window-size=$window_size"}
+  if [[ -n "${BENCH_P50_VS_PRESENT:-}" ]]; then
+    LANG=C.UTF-8 QUORIN_GPU_ADAPTER="${QUORIN_GPU_ADAPTER:-llvmpipe}" \
+      "$present_loop" "${window_size:-1280x800}" "$frames" >"$present_report"
+  fi
 }
 
 if [[ -n "${DISPLAY_NUM:-}" ]]; then
@@ -37,14 +51,15 @@ if [[ -n "${DISPLAY_NUM:-}" ]]; then
   DISPLAY=":$DISPLAY_NUM" run
 else
   export -f run
-  export binary frames report work scenario window_size
+  export binary frames report work scenario window_size present_report present_loop
   xvfb-run -a -s '-screen 0 1280x800x24' bash -c run
 fi
 
-python3 - "$report" "${BENCH_P99_GOAL_MS:-}" <<'PY'
+python3 - "$report" "${BENCH_P99_GOAL_MS:-}" "${BENCH_P50_VS_PRESENT:-}" "$present_report" <<'PY'
 import json, sys
 report = json.load(open(sys.argv[1]))
 p99_goal = float(sys.argv[2]) if sys.argv[2] else None
+p50_ratio_goal = float(sys.argv[3]) if sys.argv[3] else None
 stats = report["stats"]
 p50, p99 = stats["frame_p50"], stats["frame_p99"]
 meta = report["metadata"]
@@ -61,4 +76,11 @@ else:
     met = "yes" if ratio <= 1.0 else "no"
     print(f"BENCH frames_{report['scenario'].replace('-', '_')}_p99 ours={p99:.3f} anchor={p99_goal:g} "
           f"ratio={ratio:.3f} goal=1.0 met={met}")
+if p50_ratio_goal is not None:
+    fields = dict(f.split("=") for f in open(sys.argv[4]).read().split() if "=" in f)
+    bare = float(fields["p50_ms"])
+    ratio = p50 / bare if bare else float("inf")
+    print(f"present loop p50_ms={bare:.3f} p99_ms={float(fields['p99_ms']):.3f}")
+    print(f"BENCH frames_{report['scenario'].replace('-', '_')}_p50_vs_present ours={p50:.3f} anchor={bare:.3f} "
+          f"ratio={ratio:.3f} goal=ratio<={p50_ratio_goal:g} met={'yes' if ratio <= p50_ratio_goal else 'no'}")
 PY
