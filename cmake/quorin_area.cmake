@@ -6,13 +6,6 @@ function(quorin_area area)
   if(sources)
     add_library(quorin_${area} STATIC ${sources})
     target_link_libraries(quorin_${area} PUBLIC quorin_options ${ARG_DEPS})
-    # The first area (base) compiles the shared precompiled header; the
-    # areas above it load that one.
-    if(NOT area STREQUAL "base")
-      quorin_precompile(quorin_${area} FROM quorin_base)
-    else()
-      quorin_precompile(quorin_${area})
-    endif()
     quorin_unity(quorin_${area})
   else()
     # An area with headers only (or none yet) still gives a target to link.
@@ -30,7 +23,6 @@ function(quorin_test_area area)
   endif()
   add_executable(quorin_${area}_tests ${sources})
   target_link_libraries(quorin_${area}_tests PRIVATE quorin_options quorin_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
-  quorin_precompile(quorin_${area}_tests FROM quorin_test_support)
   # Test files are compiled in batches too: GoogleTest's macros and the
   # fixtures' headers are the bulk of each file's compile. Helpers two test
   # files share live in tests/support (or the area's own header); file-local

@@ -151,8 +151,10 @@ void draw_name_in(const GalleryPaint& g, const text::TextLayout& name, gpu::Colo
 // A real folder with pictures found inside it is drawn as a tile of them;
 // one without keeps its folder picture.
 bool shows_tile(const GalleryPaint& g, const RowItem& item) {
-  return g.facts.folder_images != nullptr && item.dir_entry->is_folder && fs::is_real_folder_entry(*item.dir_entry) &&
-         !fs::folder_children_of(*g.facts.folder_images, item.dir_entry->path).empty();
+  if (g.facts.folder_images == nullptr || !item.dir_entry->is_folder || !fs::is_real_folder_entry(*item.dir_entry))
+    return false;
+  const auto found = g.facts.folder_images->find(item.dir_entry->path);
+  return found != g.facts.folder_images->end() && !found->second.empty();
 }
 
 constexpr float kNoFan = std::numeric_limits<float>::infinity();
