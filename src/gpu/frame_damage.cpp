@@ -200,6 +200,9 @@ Damage frame_damage(const FrameHistory& history, const FrameBasis& basis, std::s
   if (!history.valid || !history.canvas || !(history.basis == basis)) return {.full = true, .rects = {}, .scroll = {}};
   const std::vector<PixelRect> changed = changed_rects(history.quads, quads);
   Damage damage{.full = false, .rects = gather_rects(changed, kDamageBoxes), .scroll = {}};
+  // Nothing changed: no move could make the redraw smaller, and looking for
+  // one walks every quad of the frame.
+  if (changed.empty()) return damage;
   if (const auto scroll = find_scroll(history.quads, quads)) {
     auto boxes = gather_rects(changes_after_scroll(history.quads, quads, changed, *scroll), kDamageBoxes);
     if (scroll_pays(*scroll, boxes, damage.rects)) {

@@ -76,15 +76,21 @@ TEST(BigFolderWindow, TheWindowAnswersWhileTheFolderIsListed) {
 
   xdotool({"windowfocus", "--sync", window});
   xdotool({"key", "ctrl+b"});
+  // The first row is looked at in the frame that shows the key taken: how
+  // long the listing then still takes is the machine's business, not the
+  // window's (waiting for the slide to settle let a fast listing land).
   bool toggled = false;
+  bool listed_when_toggled = false;
   for (int i = 0; i < 100 && !toggled; ++i) {
     toggled = sidebar_band(picture) != sidebar;
-    if (!toggled) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (toggled) {
+      listed_when_toggled = !all_one_colour(picture.row(kFirstRowY, kBesideSidebar, kBesideSidebar + kProbeWidth));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
   EXPECT_TRUE(toggled) << "the sidebar key was not taken";
-  picture.settled();  // the sidebar slides away
-  EXPECT_TRUE(all_one_colour(picture.row(kFirstRowY, kWindowLeft, kWindowLeft + kProbeWidth)))
-      << "the listing landed before the key was taken";
+  EXPECT_FALSE(listed_when_toggled) << "the listing landed before the key was taken";
 
   bool rows = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);

@@ -22,7 +22,7 @@ TEST_F(PluginPreviewRequests, APluginFormatIsAskedForWhereItShows) {
   std::vector<preview::PreviewRequest> shown;
   const std::vector<std::uint32_t> pages = preview::pages_to_request(preview::PageViewMode::Single, 0, std::nullopt,
                                                                      false, {}, 0.0F, 0.0F);
-  preview::request_shown_item(shown, preview::ShownItem{.path = path, .key_path = path}, pages);
+  preview::request_shown_item(shown, preview::ShownItem{.path = path}, pages);
   ASSERT_EQ(shown.size(), 2U);
   EXPECT_EQ(shown[0].kind, PreviewKind::Plugin);
   EXPECT_EQ(shown[0].key, preview::main_preview_key(path));  // page 0 while the count is unknown

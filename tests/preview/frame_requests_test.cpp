@@ -96,7 +96,7 @@ TEST(PreviewRequests, ShownItemsByKind) {
   std::vector<PreviewRequest> out;
   const auto shown = [&](std::string_view path, bool thumbnail, std::vector<std::uint32_t> pages = {}) {
     out.clear();
-    request_shown_item(out, ShownItem{.path = path, .key_path = path, .sheet = 0, .with_thumbnail = thumbnail}, pages);
+    request_shown_item(out, ShownItem{.path = path, .sheet = 0, .with_thumbnail = thumbnail}, pages);
     return seen_of(out);
   };
   EXPECT_EQ(shown("/d/a.jpg", true), (Seen{{PreviewKind::Image, 2048, main_preview_key("/d/a.jpg"), false},
@@ -113,13 +113,14 @@ TEST(PreviewRequests, ShownItemsByKind) {
                   {PreviewKind::Pdf, 2048, preview_page_key("/d/c.pdf", 1, true), false}}));
   EXPECT_EQ(shown("/d/x.unknown", true), Seen{});
 
-  // A spreadsheet reads the real path; its key stays the entry's own.
+  // A spreadsheet is keyed by the path it is read from, as the views look
+  // it up (a link's target).
   out.clear();
-  request_shown_item(out, ShownItem{.path = "/real/b.xlsx", .key_path = "/link/b.xlsx", .sheet = 2}, {});
+  request_shown_item(out, ShownItem{.path = "/real/b.xlsx", .sheet = 2}, {});
   ASSERT_EQ(out.size(), 1U);
   EXPECT_EQ(out[0].kind, PreviewKind::Sheet);
   EXPECT_EQ(out[0].path, "/real/b.xlsx");
-  EXPECT_EQ(out[0].key, sheet_cache_key("/link/b.xlsx", 2));
+  EXPECT_EQ(out[0].key, sheet_cache_key("/real/b.xlsx", 2));
   EXPECT_EQ(out[0].sheet, 2U);
 }
 

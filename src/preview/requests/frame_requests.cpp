@@ -39,7 +39,7 @@ void request_shown_item(std::vector<PreviewRequest>& out, const ShownItem& item,
       out.push_back(new_preview_request(main_preview_key(path), path, item.stamp, text_request()));
       return;
     case PreviewKind::Sheet:
-      out.push_back(new_preview_request(sheet_cache_key(item.key_path, item.sheet), path, item.stamp,
+      out.push_back(new_preview_request(sheet_cache_key(path, item.sheet), path, item.stamp,
                                         sheet_request(item.sheet)));
       return;
     case PreviewKind::Pdf: request_pages(out, path, item.stamp, pages); return;

@@ -10,11 +10,10 @@
 namespace quorin::preview {
 
 // The item a preview shows (not prefetch). `path` is what the decode reads
-// (a listed entry's real path); a spreadsheet's key is made from
-// `key_path`, the entry's own path, under which its view looks it up.
+// (a listed entry's real path) and what every key is made from: the views
+// look the item up under it.
 struct ShownItem {
   std::string_view path;
-  std::string_view key_path;
   FileStamp stamp{};
   std::uint64_t sheet = 0;
   // The gallery stage asks for the full preview alone: its filmstrip asks

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "base/pool_assist.h"
 #include "base/text.h"
@@ -55,8 +56,10 @@ std::vector<FinderTag> tags_of_path(const std::string& path, const platform::Att
     }
   }
   if (const std::optional<std::string> value = read(path, std::string(kXdgTagAttribute))) {
+    std::unordered_set<std::string> seen;
+    for (const FinderTag& tag : tags) seen.insert(tag.name);
     for (FinderTag& tag : tags_of_xdg_attribute(*value)) {
-      if (std::ranges::find(tags, tag.name, &FinderTag::name) == tags.end()) tags.push_back(std::move(tag));
+      if (seen.insert(tag.name).second) tags.push_back(std::move(tag));
     }
   }
   return tags;
@@ -91,11 +94,14 @@ std::vector<FinderTag> tags_of_plist_attribute(std::string_view value) {
 std::vector<FinderTag> tags_of_xdg_attribute(std::string_view value) {
   std::vector<FinderTag> tags;
   if (!base::is_valid_utf8(value)) return tags;
+  // A set, not a search of the list: an attribute copied in from elsewhere
+  // can hold hundreds of thousands of names. The views point into `value`.
+  std::unordered_set<std::string_view> seen;
   std::size_t start = 0;
   while (start <= value.size()) {
     const std::size_t comma = std::min(value.find(',', start), value.size());
     const std::string_view name = base::trim(value.substr(start, comma - start));
-    if (!name.empty() && std::ranges::find(tags, name, &FinderTag::name) == tags.end()) {
+    if (!name.empty() && seen.insert(name).second) {
       tags.push_back(FinderTag{.name = std::string(name), .finder_color = 0});
     }
     start = comma + 1;

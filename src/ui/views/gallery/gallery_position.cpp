@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/views/layouts/view_metrics.h"
+#include "fs/listing/dir_entry.h"
 #include "fs/tabs/column_view.h"
 #include "fs/tabs/selection.h"
 
@@ -153,6 +154,14 @@ std::optional<std::string> current_item_path(const Tab& tab) {
   if (is_list_or_grid(tab) && tab.preview_hidden) return std::nullopt;
   if (tab.view_mode == fs::ViewMode::Columns && tab.column_preview_hidden) return std::nullopt;
   return entry_path(tab, current_entry_index(tab));
+}
+
+std::optional<std::string> current_preview_path(const Tab& tab) {
+  if (tab.preview) return current_item_path(tab);
+  if (!current_item_path(tab)) return std::nullopt;
+  const std::optional<std::size_t> entry = current_entry_index(tab);
+  if (!entry || *entry >= tab.entries.size()) return std::nullopt;
+  return fs::entry_real_path(tab.entries[*entry]);
 }
 
 CurrentItem current_item(const Tab& tab, bool columns_view_shows_preview) {

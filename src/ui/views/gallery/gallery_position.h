@@ -56,6 +56,10 @@ struct CurrentItem {
 
 std::optional<std::size_t> current_entry_index(const Tab& tab);
 std::optional<std::string> current_item_path(const Tab& tab);
+// The file the tab's preview shows, read and looked up by: a link's target
+// (previews are requested under the file they are read from), else as
+// `current_item_path`.
+std::optional<std::string> current_preview_path(const Tab& tab);
 // What the docked info panel or the columns view's preview column shows
 // (the gallery stage paints its own item).
 CurrentItem current_item(const Tab& tab, bool columns_view_shows_preview);

@@ -9,11 +9,11 @@
 namespace quorin::ui {
 
 bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
-                             std::string_view path, std::string_view key_path, const InfoPanelWindow& window) {
+                             std::string_view path, const InfoPanelWindow& window) {
   const TabPreviewMemory* kept = window.kept;
   const store::ThemePalette& palette = store::theme_palette();
   if (const preview::TextPreview* text = window.lookup.text_preview(path)) {
-    const float scroll = kept != nullptr && kept->text_view.path == key_path ? kept->text_view.scroll : 0.0F;
+    const float scroll = kept != nullptr && kept->text_view.path == path ? kept->text_view.scroll : 0.0F;
     TextCardMarks marks;
     if (tab.preview) marks.selection = tab.preview->text_selection;
     draw_text_card(layers, layer,
@@ -30,8 +30,8 @@ bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const 
   }
   if (!preview::is_spreadsheet_file(path)) return false;
   const SheetViewMemory fresh{};
-  const SheetViewMemory& view = kept != nullptr && kept->sheet_view.path == key_path ? kept->sheet_view : fresh;
-  const preview::SheetPreview* sheet = window.lookup.sheet_preview(key_path, view.sheet);
+  const SheetViewMemory& view = kept != nullptr && kept->sheet_view.path == path ? kept->sheet_view : fresh;
+  const preview::SheetPreview* sheet = window.lookup.sheet_preview(path, view.sheet);
   if (sheet == nullptr) return false;
   SheetCardView marks;
   if (tab.preview) marks.selection = tab.preview->sheet_selection;

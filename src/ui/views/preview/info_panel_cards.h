@@ -15,6 +15,6 @@ namespace quorin::ui {
 // the sheet the tab's sheet view is on with its scroll and cell selection.
 // False when neither is loaded for the item.
 bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
-                             std::string_view path, std::string_view key_path, const InfoPanelWindow& window);
+                             std::string_view path, const InfoPanelWindow& window);
 
 }  // namespace quorin::ui

@@ -14,11 +14,13 @@
 #include "i18n/text_lookup.h"
 #include "plugins/audio_output.h"
 #include "preview/requests/file_kinds.h"
+#include "store/settings/column_kind.h"
 #include "store/settings/look_settings.h"
 #include "store/settings/settings_table.h"
 #include "store/themes/theme_palette.h"
 #include "ui/kit/paint/frame_glyph_size.h"
 #include "ui/kit/paint/text_painting.h"
+#include "ui/views/details/column_labels.h"
 #include "ui/views/details/details_rows.h"
 #include "ui/views/gallery/gallery_position.h"
 #include "ui/views/icons/item_picture.h"
@@ -63,7 +65,7 @@ const plugins::PlaybackSession* playing_session(const plugins::TabMedia& media) 
   return playing != nullptr ? playing->player.session.get() : nullptr;
 }
 
-// a. A plug-in's live picture, whole and unturned.
+// A plug-in's live picture, whole and unturned.
 bool draw_live_frame(const PanelPaint& p, const InfoPanelItem& item) {
   const plugins::TabMedia* media = p.w.media;
   if (media == nullptr || media->path != item.path || !media->shown_frame) return false;
@@ -81,7 +83,7 @@ void draw_toolbar(const PanelPaint& p) {
   gpu::pop_clip(p.layers, p.layer);
 }
 
-// b, c and d: pages, the full picture over its thumbnail, the thumbnail;
+// Pages, the full picture over its thumbnail, the thumbnail;
 // pages and full pictures get the toolbar.
 bool draw_picture(const PanelPaint& p, const InfoPanelItem& item) {
   const PictureCardDrawn drawn = draw_picture_card(
@@ -164,7 +166,7 @@ bool draw_folder_tile(const PanelPaint& p, const InfoPanelItem& item) {
   return true;
 }
 
-// g. The item's icon, the spinner while it waits, and what the status says.
+// The item's icon, the spinner while it waits, and what the status says.
 void draw_icon_and_status(const PanelPaint& p, const InfoPanelItem& item) {
   const InfoLabelLine line = info_label_top(p.content);
   const float s = line.icon_size;
@@ -221,9 +223,14 @@ void draw_details(const PanelPaint& p, const InfoPanelItem& item) {
   }
   y += rh + 12.0F;
   p.list().rects.push_back(gpu::rect_instance(p.colour(kCardDetailsRule), p.content.x, y - 6.0F, room, 1.0F, 0.0F));
+  // Captions as the list's columns name them where the tab is (the Trash
+  // and This PC name some columns otherwise).
   const ColumnLabels& titles = p.w.labels.column_labels;
+  const ColumnTitleContext context = location_class(p.tab.location);
+  const auto caption = [&](store::ColumnKind kind) { return &column_label(titles, context, kind); };
   const std::array<std::pair<const text::TextLayout*, const TabLabel*>, 3> pairs{
-      std::pair{&titles[1], item.type}, std::pair{&titles[4], item.size}, std::pair{&titles[0], item.modified}};
+      std::pair{caption(store::ColumnKind::Type), item.type}, std::pair{caption(store::ColumnKind::Size), item.size},
+      std::pair{caption(store::ColumnKind::Date), item.modified}};
   for (const auto& [caption, value] : pairs) {
     if (y + 2.0F * rh > bottom) break;
     draw_text_truncated(p.list(), *caption, ellipsis, p.colour(kCardTextDim), glyph, p.content.x, room, y + 0.72F * rh);
@@ -275,7 +282,7 @@ void draw_info_panel(gpu::FrameLayers& layers, std::size_t layer, const Tab& tab
   gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
   if (divider) p.list().rects.push_back(gpu::rect_instance(p.colour(kCardRule), panel.x, panel.y, 1.0F, panel.height, 0.0F));
   if (item && !draw_live_frame(p, *item) && !draw_picture(p, *item) &&
-      !draw_text_or_sheet_card(layers, layer, p.content, tab, item->path, item->key_path, window)) {
+      !draw_text_or_sheet_card(layers, layer, p.content, tab, item->path, window)) {
     draw_icon_and_status(p, *item);
   }
   if (!tab.info_strip_hidden) {

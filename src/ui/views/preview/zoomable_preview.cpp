@@ -53,7 +53,7 @@ ZoomTarget zoomable_preview_at(const Pane& pane, const PaneViewGeometry& g, cons
   const Tab& tab = active_tab(pane);
   if (on_floating_strip(pane, g, px, py)) return {};
   const std::optional<Rect> panel = info_panel_rect(tab, g);
-  const std::optional<std::string> path = ui::current_item_path(tab);
+  const std::optional<std::string> path = ui::current_preview_path(tab);
   if (!panel || !path) return {};
   const std::optional<PreviewPicture> picture = pictures.picture(*path);
   if (!picture) return {};
@@ -96,7 +96,7 @@ std::optional<std::uint16_t> multipage_preview_at(const Pane& pane, const PaneVi
   if (pane.tabs.empty() || on_floating_strip(pane, g, x, y)) return std::nullopt;
   const Tab& tab = active_tab(pane);
   const std::optional<Rect> panel = info_panel_rect(tab, g);
-  const std::optional<std::string> path = ui::current_item_path(tab);
+  const std::optional<std::string> path = ui::current_preview_path(tab);
   if (!panel || !path) return std::nullopt;
   const float lx = x - g.pane.x - panel->x;
   const float ly = y - g.pane.y - panel->y;

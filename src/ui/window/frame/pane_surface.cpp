@@ -174,6 +174,9 @@ void panes_paint_chrome(FrameRun& run) {
                                        .badges = badges},
                      frame);
   });
+  // A panel message the painters asked for is shaped by the next frame's
+  // layout: that frame must come even when nothing else moves.
+  run.unsettled |= any_tab(run.ui.pane_root, [](const Tab& tab) { return tab.pending_status_text.has_value(); });
 }
 
 void panes_paint_scrollbars(FrameRun& run) {

@@ -74,28 +74,13 @@ class Builder {
   void preview_tab(const Tab& tab) {
     const FollowTarget target = resolve_preview(ui_.pane_root, *tab.preview, ui_.focused_pane_id);
     if (target.kind != FollowTarget::Kind::Item || !target.item) return;
-    const fs::DirEntry* listed = listed_entry(*target.item);
+    const fs::DirEntry* listed = followed_entry(ui_.pane_root, *target.item);
     if (listed != nullptr) {
       if (listed->is_folder) return;
       shown_entry(tab, *listed, true);
       return;
     }
-    shown(tab, *target.item, *target.item, preview::FileStamp{}, true);
-  }
-
-  // The entry some pane's cursor rests on under that path: the preview
-  // follows that pane, so its listing gives the file's stamp.
-  const fs::DirEntry* listed_entry(const std::string& path) const {
-    const fs::DirEntry* found = nullptr;
-    walk_panes(ui_.pane_root, [&](const Pane& pane) {
-      if (found != nullptr || pane.tabs.empty()) return;
-      const Tab& tab = active_tab(pane);
-      if (tab.preview) return;
-      if (const auto index = fs::focus_name_index(tab); index && tab.entries[*index].path == path) {
-        found = &tab.entries[*index];
-      }
-    });
-    return found;
+    shown(tab, *target.item, preview::FileStamp{}, true);
   }
 
   void icon_grid(const Pane& pane, const Tab& tab, const Rect& rect) {
@@ -133,11 +118,12 @@ class Builder {
 
   void shown_entry(const Tab& tab, const fs::DirEntry& entry, bool with_thumbnail) {
     if (entry.is_folder) return;
-    shown(tab, fs::entry_real_path(entry), entry.path, stamp_of(entry), with_thumbnail);
+    shown(tab, fs::entry_real_path(entry), stamp_of(entry), with_thumbnail);
   }
 
-  void shown(const Tab& tab, const std::string& path, const std::string& key_path,
-             const preview::FileStamp& stamp, bool with_thumbnail) {
+  // Everything shown is requested and looked up under the file it is read
+  // from (a link's target), as the painters and steps name it.
+  void shown(const Tab& tab, const std::string& path, const preview::FileStamp& stamp, bool with_thumbnail) {
     std::vector<std::uint32_t> pages;
     if (preview::is_pdf_or_previewable(path)) {
       const bool pdf = preview::is_pdf_file(path);
@@ -148,17 +134,16 @@ class Builder {
     }
     preview::request_shown_item(out_.requests,
                                 preview::ShownItem{.path = path,
-                                                   .key_path = key_path,
                                                    .stamp = stamp,
-                                                   .sheet = shown_sheet(tab, key_path),
+                                                   .sheet = shown_sheet(tab, path),
                                                    .with_thumbnail = with_thumbnail},
                                 pages);
   }
 
   // The sheet the tab's sheet view is on, while it shows this file.
-  std::uint32_t shown_sheet(const Tab& tab, const std::string& key_path) const {
+  std::uint32_t shown_sheet(const Tab& tab, const std::string& path) const {
     const TabPreviewMemory* kept = tab_memory(memory_, tab);
-    return kept != nullptr && kept->sheet_view.path == key_path ? kept->sheet_view.sheet : 0;
+    return kept != nullptr && kept->sheet_view.path == path ? kept->sheet_view.sheet : 0;
   }
 
   const UiState& ui_;

@@ -1,5 +1,7 @@
 #include "ui/window/frame/preview_walks.h"
 
+#include "fs/listing/dir_entry.h"
+#include "fs/tabs/selection.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/frame/pane_finders.h"
@@ -42,6 +44,24 @@ const Pane* follow_button_pane(const PaneNode& root) {
 const fs::PreviewView* active_preview(const Pane& pane) { return active_tab(pane).preview.get(); }
 
 }  // namespace
+
+const fs::DirEntry* followed_entry(const PaneNode& root, const std::string& path) {
+  const fs::DirEntry* found = nullptr;
+  walk_panes(root, [&](const Pane& pane) {
+    if (found != nullptr || pane.tabs.empty()) return;
+    const Tab& tab = active_tab(pane);
+    if (tab.preview) return;
+    if (const auto index = fs::focus_name_index(tab); index && tab.entries[*index].path == path) {
+      found = &tab.entries[*index];
+    }
+  });
+  return found;
+}
+
+std::string followed_read_path(const PaneNode& root, const std::string& path) {
+  const fs::DirEntry* entry = followed_entry(root, path);
+  return entry != nullptr ? fs::entry_real_path(*entry) : path;
+}
 
 FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& preview, std::uint32_t focused_pane_id) {
   const fs::PreviewFollow& follow = preview.follow;

@@ -22,6 +22,13 @@ inline constexpr std::int64_t kFollowButtonHover = 10;
 // What a preview tab resolves to this frame, from how it follows.
 FollowTarget resolve_preview(const PaneNode& root, const fs::PreviewView& preview, std::uint32_t focused_pane_id);
 
+// The entry some pane's cursor rests on under `path` (a preview following
+// that pane shows it); none when no pane lists it.
+const fs::DirEntry* followed_entry(const PaneNode& root, const std::string& path);
+// The file a followed item is read from: a listed link's target, else the
+// item itself.
+std::string followed_read_path(const PaneNode& root, const std::string& path);
+
 // A pinned preview's file and whether it is still there.
 struct PinnedPreviewState {
   std::string path;

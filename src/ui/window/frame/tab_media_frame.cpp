@@ -15,10 +15,10 @@ namespace quorin::ui {
 std::optional<std::string> shown_preview_item(const UiState& ui, const Tab& tab) {
   if (tab.preview) {
     const FollowTarget target = resolve_preview(ui.pane_root, *tab.preview, ui.focused_pane_id);
-    if (target.kind == FollowTarget::Kind::Item) return target.item;
+    if (target.kind == FollowTarget::Kind::Item && target.item) return followed_read_path(ui.pane_root, *target.item);
     return std::nullopt;
   }
-  return ui::current_item_path(tab);
+  return ui::current_preview_path(tab);
 }
 
 bool step_window_media(const UiState& ui, PreviewFrameMemory& memory, float dt, base::SteadyTime now) {

@@ -131,7 +131,7 @@ bool drag_columns_preview(const DragPane& d, float grab) {
 bool drag_preview_pan(const PreviewLookup& previews, const DragPane& d, const capture::PreviewPan& pan,
                       float pointer_x, float pointer_y) {
   Tab& tab = active_tab(d.pane);
-  const std::optional<std::string> path = ui::current_item_path(tab);
+  const std::optional<std::string> path = ui::current_preview_path(tab);
   if (!path) return false;
   const PaneViewGeometry g{.pane = Rect{0.0F, 0.0F, d.rect.width, d.rect.height},
                            .header = pane_header_metrics(d.pane.tab_strip_height),

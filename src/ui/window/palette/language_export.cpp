@@ -17,7 +17,11 @@ ops::RecordedActivity export_language_templates_reported(i18n::Language current,
   if (exported.folder) payload.folder = exported.folder->string();
   for (const std::filesystem::path& file : exported.written) payload.names.push_back(file.string());
   const std::uint64_t written = exported.written.size();
-  return ops::record_activity(store::ActivityKind::locale_out, written, written == 0 ? 1 : 0, std::move(payload));
+  // Each template not written counts as failed; nothing written at all is
+  // never reported as a success.
+  std::uint64_t failed = exported.errors.size();
+  if (written == 0 && failed == 0) failed = 1;
+  return ops::record_activity(store::ActivityKind::locale_out, written, failed, std::move(payload));
 }
 
 void register_language_export_opener() {

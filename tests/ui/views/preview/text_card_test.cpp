@@ -1,5 +1,6 @@
 #include "ui/views/preview/text_card_paint.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>

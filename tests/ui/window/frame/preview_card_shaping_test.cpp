@@ -26,12 +26,13 @@ class PreviewCardShapingTest : public ::testing::Test {
   PreviewCardShapingTest() : ui(new_ui_state(ctx, "/nowhere", [] {}, 800.0F)) {
     store::reset_all_settings_for_tests();
     std::vector<fs::DirEntry> entries;
-    for (const char* path : {"/d/a.txt", "/d/s.xlsx"}) {
+    for (const char* path : {"/d/a.txt", "/d/s.xlsx", "/d/l.txt"}) {
       fs::DirEntry entry;
       entry.path = path;
       entry.name = std::string(path).substr(3);
       entries.push_back(entry);
     }
+    entries.back().link_target = "/d/a.txt";  // l.txt links to a.txt
     ui::set_entries(tab(), std::move(entries), {});
     fs::rebuild_view(tab());
     tab().preview_hidden = false;
@@ -85,6 +86,14 @@ TEST_F(PreviewCardShapingTest, ASteadyFrameShapesNothingNew) {
 TEST_F(PreviewCardShapingTest, ATextKeptForAnotherPathIsLeftAlone) {
   preview::set_key_owner(ui.preview, preview::main_preview_key("/d/a.txt"), "/elsewhere/a.txt");
   tab().cursor = "/d/a.txt";
+  EXPECT_EQ(frame(), 0u);
+}
+
+// A link shows its target's text: the card is shaped under the path the
+// text was read from and keyed by, not the link's own.
+TEST_F(PreviewCardShapingTest, ALinkShowsItsTargetsText) {
+  tab().cursor = "/d/l.txt";
+  EXPECT_GT(frame(), 0u);
   EXPECT_EQ(frame(), 0u);
 }
 
