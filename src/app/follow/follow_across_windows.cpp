@@ -60,7 +60,7 @@ std::vector<ui::SourceItem> sources_of(const App& app, const std::vector<WindowG
     ui::SourceItem source{.source = ui::FollowSource{t.window_serial, t.pane_id}};
     if (const auto index = window_of_serial(app, t.window_serial)) {
       const ui::UiState& ui = app.windows[*index]->ui;
-      const std::vector<std::uint32_t> ids = ui::window_groups_by_position(ui);
+      const std::vector<std::uint32_t> ids = ui::window_group_ids(ui);
       if (const auto at = std::ranges::find(ids, t.pane_id); at != ids.end()) {
         source.window_number = static_cast<std::uint32_t>(*index + 1);
         source.group_number = static_cast<std::uint32_t>(at - ids.begin() + 1);
@@ -117,7 +117,7 @@ void build_follow_menu(App& app) {
       if (other == index) continue;
       others.push_back(ui::OtherWindowGroups{.serial = app.windows[other]->ui.window_serial,
                                              .number = static_cast<std::uint32_t>(other + 1),
-                                             .groups = ui::window_groups_by_position(app.windows[other]->ui)});
+                                             .groups = ui::window_group_ids(app.windows[other]->ui)});
     }
     AppWindow& w = *app.windows[index];
     make_display_current(w);

@@ -97,14 +97,49 @@ ev::MouseInput mouse_input(const SDL_MouseButtonEvent& b) {
 // While it is off SDL reports no text either, so the loop then reads what
 // each key types from the X server's key events, which it asks SDL to pass
 // on only for that time.
+//
+// SDL decides whether a key press also makes text when it reads the X
+// event, not when the program takes the press: keys typed fast, still
+// queued when a field takes the focus, carry no text of their own. Their X
+// events are kept (turning the X events off would drop the queued ones)
+// until none is left in the queue, and such a press takes its text from
+// its X event.
+struct TextInputSwitch {
+  Uint32 on_since = 0;       // SDL's clock when the input method was turned on
+  bool x11_draining = false;  // X events stay on until the queue holds none
+};
+TextInputSwitch& text_input_switch() {
+  static TextInputSwitch state;
+  return state;
+}
+
 void apply_text_input(bool on) {
   if (on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  TextInputSwitch& state = text_input_switch();
   if (on) {
     SDL_StartTextInput();
+    state.on_since = SDL_GetTicks();
+    state.x11_draining = true;
   } else {
     SDL_StopTextInput();
+    state.x11_draining = false;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
-  SDL_EventState(SDL_SYSWMEVENT, on ? SDL_DISABLE : SDL_ENABLE);
+}
+
+// Turns the X events off once the input method is on and none is queued.
+void finish_x11_drain() {
+  TextInputSwitch& state = text_input_switch();
+  if (!state.x11_draining) return;
+  SDL_Event queued;
+  if (SDL_PeepEvents(&queued, 1, SDL_PEEKEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0) return;
+  state.x11_draining = false;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+}
+
+// A press read before the input method came on made no text event.
+bool pressed_before_text_input(const SDL_KeyboardEvent& key) {
+  return static_cast<Sint32>(key.timestamp - text_input_switch().on_since) <= 0;
 }
 
 DisplayInfo display_info(int index, double scale) {
@@ -351,6 +386,7 @@ class SdlEventLoop final : public EventLoop {
       x11_press_text_ = x11_press_text(e);
       return;
     }
+    finish_x11_drain();
     if (e.type == channel_->types.user) {
       const auto code = static_cast<std::uint8_t>(e.user.code);
       channel_->pending[code].store(false);
@@ -380,7 +416,14 @@ class SdlEventLoop final : public EventLoop {
           to_window(handler, e.key.windowID, ev::ModifiersChanged{flags});
         }
         ev::KeyboardInput key{e.key.keysym.scancode, e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, {}};
-        if (key.pressed) key.text = SDL_IsTextInputActive() ? take_key_text(e.key.windowID) : press_text.value_or("");
+        if (key.pressed) {
+          if (SDL_IsTextInputActive()) {
+            key.text = take_key_text(e.key.windowID);
+            if (key.text.empty() && press_text && pressed_before_text_input(e.key)) key.text = *press_text;
+          } else {
+            key.text = press_text.value_or("");
+          }
+        }
         to_window(handler, e.key.windowID, std::move(key));
         return;
       }

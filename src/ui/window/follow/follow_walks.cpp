@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/chrome/tabs/tab_strip_layout.h"
-#include "ui/views/panes/pane_layout.h"
 #include "ui/views/panes/pane_tree.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/frame/follow_target.h"
@@ -15,20 +13,6 @@ namespace quorin::ui {
 std::vector<std::uint32_t> window_group_ids(const UiState& ui) {
   std::vector<std::uint32_t> ids;
   collect_pane_ids(ui.pane_root, ids);
-  return ids;
-}
-
-std::vector<std::uint32_t> window_groups_by_position(const UiState& ui) {
-  // Positions compare alike in any area; the numbers are the badges' own.
-  const PaneLayout layout = layout_pane_tree(ui.pane_root, Rect{0.0F, 0.0F, 1000.0F, 1000.0F}, true);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> numbered;
-  for (const PaneRect& r : layout.rects) {
-    numbered.emplace_back(pane_ordinal(layout.rects, r.pane_id).value_or(0), r.pane_id);
-  }
-  std::ranges::sort(numbered);
-  std::vector<std::uint32_t> ids;
-  ids.reserve(numbered.size());
-  for (const auto& [number, id] : numbered) ids.push_back(id);
   return ids;
 }
 

@@ -10,12 +10,8 @@
 
 namespace quorin::ui {
 
-// The window's groups (pane ids) in tree order, depth first: what a saved
-// session names them by.
+// The window's groups (pane ids) in tree order, depth first.
 std::vector<std::uint32_t> window_group_ids(const UiState& ui);
-// The window's groups in the order their badges number them (by where the
-// panes lie): what other windows show their numbers by.
-std::vector<std::uint32_t> window_groups_by_position(const UiState& ui);
 
 // Adds each group of another window that a preview of this window follows,
 // unless `targets` holds it already; tree order, then tab order.

@@ -1,0 +1,54 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/program_window.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::TempDir;
+using quorin::testing::window_of;
+using quorin::testing::xdotool;
+
+bool all_one_colour(const std::vector<unsigned long>& pixels) {
+  return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
+}
+
+// Letters typed faster than the window takes them all reach the filter: the
+// first one gives the filter box the keyboard, and the ones queued behind
+// it (read before the box took text) are not dropped. "fi" leaves one row.
+TEST(TypeToFilterWindow, LettersTypedFastAllReachTheFilter) {
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or no xdotool";
+  TempDir home;
+  home.write("cfg/quorin/config.ini", "quickbar_layout = off\n");
+  for (const char* name : {"fa.txt", "fi.txt", "fo.txt"}) home.write(std::string("files/") + name, "x");
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()},
+                                                home.path().string(),
+                                                quorin::testing::program_home_env(home.path().string()));
+  const std::string window = window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  quorin::testing::WindowPicture picture(window);
+  picture.settled();
+  constexpr int kSecondRowY = quorin::testing::kFirstRowY + 22;
+  const int x = quorin::testing::kFirstRowX;
+  ASSERT_FALSE(all_one_colour(picture.row(kSecondRowY, x, x + 120))) << "three rows before typing";
+
+  xdotool({"windowfocus", "--sync", window});
+  xdotool({"type", "--delay", "1", "fi"});
+  picture.settled();
+  EXPECT_FALSE(all_one_colour(picture.row(quorin::testing::kFirstRowY, x, x + 120))) << "fi.txt is shown";
+  EXPECT_TRUE(all_one_colour(picture.row(kSecondRowY, x, x + 120))) << "a typed letter was lost";
+
+  const bool ended = quorin::testing::quit_with_control_q(running, window);
+  const auto result = quorin::testing::finish_program(running);
+  EXPECT_TRUE(ended) << result.err;
+}
+
+}  // namespace
+}  // namespace quorin::app
