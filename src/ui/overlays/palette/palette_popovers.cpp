@@ -167,9 +167,7 @@ void draw_reset_list(const PopoverPiece& p, const PaletteState& state, const Sch
   paint.y_offset = p.slide;
   paint.first_visible = state.scheme_base_first;
   paint.highlighted = state.scheme_base_highlight;
-  const auto active = static_cast<std::uint8_t>(store::active_palette_kind());
-  const auto* at = std::find(kSchemeResetKinds.begin(), kSchemeResetKinds.end(), active);
-  if (at != kSchemeResetKinds.end()) paint.current = static_cast<std::size_t>(at - kSchemeResetKinds.begin());
+  paint.current = scheme_reset_current_row(static_cast<std::uint8_t>(store::active_palette_kind()));
   paint.alpha = p.a;
   paint.pixel_size = p.canvas.pixel_size;
   draw_choice_popup(p.list(), e.base_names, e.base_names.size(), paint);

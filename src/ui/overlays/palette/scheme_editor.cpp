@@ -119,6 +119,12 @@ SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& 
   return l;
 }
 
+std::optional<std::size_t> scheme_reset_current_row(std::uint8_t active_kind) {
+  const auto* at = std::find(kSchemeResetKinds.begin(), kSchemeResetKinds.end(), active_kind);
+  if (at == kSchemeResetKinds.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - kSchemeResetKinds.begin());
+}
+
 Rect scheme_reset_list_rect(const SchemeEditorLayout& layout, float window_height) {
   const float width = std::max(layout.reset.width, 180.0F);
   const float height = std::min(kPopupRowHeight * 5 + 2 * kPopupMargin, 168.0F);

@@ -67,5 +67,7 @@ SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& 
 Rect scheme_reset_list_rect(const SchemeEditorLayout& layout, float window_height);
 // Its rows in order, as built-in palette kinds.
 inline constexpr std::array<std::uint8_t, 5> kSchemeResetKinds = {0, 2, 3, 1, 4};
+// The row of the active theme in that list; none for a custom theme.
+std::optional<std::size_t> scheme_reset_current_row(std::uint8_t active_kind);
 
 }  // namespace quorin::ui
