@@ -87,13 +87,14 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
                      std::to_string(kTextMenuY + 4 + 28 * 2 + 14), "click", "1"});
   picture.settled();
 
-  // The pane band's menu: its first item is "New preview tab".
+  // The pane band's menu: "New preview tab" follows its title.
   const auto dim_probe = [&] { return picture.row(kHalfY + 100, kHalfX - 200, kHalfX - 150); };
   const auto undimmed = dim_probe();
   const auto ask_for_place = [&] {
     on_window(window, {"mousemove", "--window", "%W", std::to_string(kGroupBandX), std::to_string(kGroupBandY), "click", "3"});
     picture.settled();
-    on_window(window, {"key", "Down", "key", "Return"});
+    // Past the group's title to its first item.
+    on_window(window, {"key", "Down", "key", "Down", "key", "Return"});
     picture.settled();
   };
   ask_for_place();
