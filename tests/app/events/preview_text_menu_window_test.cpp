@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -50,16 +51,23 @@ std::string text_preview_session(const std::string& folder, const std::string& f
   return store::format_session(session, fs::kSnapshotCodec);
 }
 
+std::optional<std::string> copied_text() {
+  const auto read = quorin::testing::run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-selection", "clipboard", "-o"});
+  if (read.status != 0) return std::nullopt;
+  return read.out;
+}
+
 std::string previewed_lines() {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "A line of previewed text that runs on well past the middle of the pane " + std::to_string(i) + "\n";
   return text;
 }
 
-// A right click on the previewed text opens its three-row menu and "Word
-// Wrap" turns wrapping off in config.ini; the pane band's "New preview
-// tab" asks where the tab goes, Escape ends that, and a click on a pane's
-// right half puts a preview tab beside it, recorded in the activity log.
+// A right click on the previewed text opens its three-row menu: "Word
+// Wrap" turns wrapping off in config.ini, "Select All" and "Copy" put the
+// lines on the clipboard; the pane band's "New preview tab" asks where the
+// tab goes, Escape ends that, and a click on a pane's right half puts a
+// preview tab beside it, recorded in the activity log.
 TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (quorin::testing::run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) {
@@ -86,6 +94,20 @@ TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
   on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX + 40),
                      std::to_string(kTextMenuY + 4 + 28 * 2 + 14), "click", "1"});
   picture.settled();
+  // "Select All", then "Copy": the previewed lines reach the clipboard.
+  for (const int row : {1, 0}) {
+    on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX), std::to_string(kTextMenuY), "click", "3"});
+    picture.settled();
+    on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX + 40),
+                       std::to_string(kTextMenuY + 4 + 28 * row + 14), "click", "1"});
+    picture.settled();
+  }
+  if (quorin::testing::run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status == 0) {
+    const std::optional<std::string> copied = copied_text();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->rfind("A line of previewed text", 0), 0U);
+    EXPECT_NE(copied->find("pane 59"), std::string::npos);
+  }
 
   // The pane band's menu: "New preview tab" follows its title.
   const auto dim_probe = [&] { return picture.row(kHalfY + 100, kHalfX - 200, kHalfX - 150); };
