@@ -79,5 +79,20 @@ TEST_F(TextMenuActions, CopyWithoutSelectionOnlyClosesAndTheMarginKeepsTheMenu) 
   EXPECT_FALSE(ui.pending_clipboard_text.has_value());
 }
 
+// A sheet preview's menu has the one row, which copies the selected cells.
+TEST_F(TextMenuActions, CopyCellContentsCopiesTheSelectedCells) {
+  const std::string book = dir.write("book.xlsx", "x").string();
+  tab().preview->follow.path = book;
+  preview::SheetPreview& sheet = ui.preview.sheet_cache[preview::sheet_cache_key(book, 0)];
+  sheet.rows = {{{"a1", false}, {"b1", false}}, {{"a2", false}, {"7", true}}};
+  tab().preview->sheet_selection =
+      fs::SheetSelection{.first_row = 0, .first_column = 1, .last_row = 1, .last_column = 1, .set = true};
+  open(false);
+  ui.small_menus.text_area.shows_second = true;
+  press(0);
+  EXPECT_FALSE(ui.small_menus.text_area.open);
+  EXPECT_EQ(ui.pending_clipboard_text, "b1\n7");
+}
+
 }  // namespace
 }  // namespace quorin::ui
