@@ -28,6 +28,7 @@
 #include "ui/overlays/menus/follow_menu.h"
 #include "ui/window/follow/follow_state.h"
 #include "ui/overlays/menus/small_menus.h"
+#include "ui/overlays/placement/preview_placement.h"
 #include "ui/window/frame/window_frame_facts.h"
 #include "ui/window/input/wheel_state.h"
 #include "ui/window/intake/paste_wait.h"
@@ -113,6 +114,8 @@ struct UiState {
   // The main menu and the small menus asked after a drop or in a text
   // preview.
   SmallMenus small_menus{};
+  // Picking where a new preview tab goes.
+  PreviewPlacement preview_placement{};
   // The items across the top and their pop-ups.
   QuickBar quick_bar{};
   // The sidebar's name search: the running search and its hits.

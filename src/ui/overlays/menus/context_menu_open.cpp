@@ -215,6 +215,7 @@ bool open_context_menu(ContextMenu& menu, const FileMenuServices& s, const Pane*
     facts.has_folder = !tab.location.empty();
     facts.folder = tab.location;
     facts.shells = s.shells;
+    facts.offer_preview_tab = s.on_info_panel;
     if (facts.has_folder) {
       menu.targets.push_back(tab.location);
       facts.view = view_snapshot_of(tab);

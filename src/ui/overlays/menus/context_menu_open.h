@@ -36,6 +36,9 @@ struct FileMenuServices {
   std::vector<std::string> shells{};
   // What the Open With submenu is built from when it first opens.
   OpenWithServices open_with{};
+  // The press landed on the info panel of a file view: its background
+  // menu offers a preview tab that follows the pane.
+  bool on_info_panel = false;
 };
 
 // Opens the file menu of a folder view: on `clicked` (an entry path of the

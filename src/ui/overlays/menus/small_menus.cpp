@@ -106,4 +106,17 @@ SmallMenuHit text_menu_hit(const SmallMenu& menu, float window_width, float wind
   return anchored_hit(menu, text_context_menu_rect(menu, window_width, window_height), x, y);
 }
 
+bool text_menu_row_enabled(const TextMenu& menu, std::int32_t row) {
+  const auto count = static_cast<std::int32_t>(small_menu_items(menu).size());
+  if (row < 0 || row >= count) return false;
+  return menu.shows_second || row != kTextMenuCopyRow || menu.has_selection;
+}
+
+std::optional<std::int32_t> text_menu_active_row(const TextMenu& menu, float window_width, float window_height,
+                                                 float x, float y) {
+  const SmallMenuHit hit = text_menu_hit(menu, window_width, window_height, x, y);
+  if (hit.kind != SmallMenuHit::Kind::Item || !text_menu_row_enabled(menu, hit.row)) return std::nullopt;
+  return hit.row;
+}
+
 }  // namespace quorin::ui

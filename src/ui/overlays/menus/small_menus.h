@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,10 +29,17 @@ struct SmallMenu {
   float anim = 0, anim_velocity = 0;
 };
 
+// The menu of a text or spreadsheet preview: the pane whose preview it acts
+// on and whether that preview had text selected when it opened.
+struct TextMenu : SmallMenu {
+  std::optional<std::uint32_t> target_pane;
+  bool has_selection = false;
+};
+
 struct SmallMenus {
   SmallMenu main;
   SmallMenu drop_confirm;
-  SmallMenu text_area;
+  TextMenu text_area;
 };
 
 inline constexpr float kSmallMenuRowHeight = 28.0F;
@@ -81,5 +89,14 @@ SmallMenuLists text_menu_items(text::FontContext& fonts);
 // As the drop menu, 148 px wide.
 Rect text_context_menu_rect(const SmallMenu& menu, float window_width, float window_height);
 SmallMenuHit text_menu_hit(const SmallMenu& menu, float window_width, float window_height, float x, float y);
+// Rows of the text list: "Copy" acts only on selected text; the cell
+// list's one row always acts.
+inline constexpr std::int32_t kTextMenuCopyRow = 0;
+inline constexpr std::int32_t kTextMenuSelectAllRow = 1;
+inline constexpr std::int32_t kTextMenuWrapRow = 2;
+bool text_menu_row_enabled(const TextMenu& menu, std::int32_t row);
+// The enabled row under the point, if any.
+std::optional<std::int32_t> text_menu_active_row(const TextMenu& menu, float window_width, float window_height,
+                                                 float x, float y);
 
 }  // namespace quorin::ui

@@ -1,5 +1,7 @@
 #include "ui/overlays/palette/palette_lifecycle.h"
 
+#include "ui/overlays/palette/entry_description_wrap.h"
+
 #include "ui/overlays/palette/palette_geometry.h"
 
 #include <algorithm>
@@ -42,11 +44,18 @@ float list_row_width(const PaletteState& state, float window_width) {
   return panel - 16 - (rail_shown(state) ? rail_width(state) : 0);
 }
 
-void rewrap_descriptions(std::vector<PaletteEntry>& entries, text::FontContext& fonts, float width) {
+// Every description of the settings and then the command entries is
+// wrapped again at the room its row leaves it.
+void rewrap_descriptions(PaletteState& state, text::FontContext& fonts, float row_width) {
   const float size = description_font_size();
-  for (PaletteEntry& e : entries) {
-    if (!e.description) continue;
-    e.description = text::shape_wrapped_text(fonts, e.description->text, width, size, size * 1.35F);
+  std::size_t running = 0;
+  for (std::vector<PaletteEntry>* list : {&state.entries, &state.command_entries}) {
+    for (PaletteEntry& e : *list) {
+      if (const std::optional<DescriptionWrap> wrap = entry_description_wrap(row_width, running, e)) {
+        e.description = text::shape_wrapped_text(fonts, wrap->text, wrap->width, size, size * 1.35F);
+      }
+      ++running;
+    }
   }
 }
 
@@ -257,10 +266,7 @@ bool step_palette_frame(PaletteState& state, text::FontContext& fonts, const Pal
     const float row_width = list_row_width(state, frame.window_width);
     if (std::abs(row_width - state.description_wrap_width) > 0.5F) {
       state.description_wrap_width = row_width;
-      // The free width beside a row's trailing switch.
-      const float text_width = std::max(row_width - 28 - 40, 60.0F);
-      rewrap_descriptions(state.entries, fonts, text_width);
-      rewrap_descriptions(state.command_entries, fonts, text_width);
+      rewrap_descriptions(state, fonts, row_width);
     }
   }
   if (state.initialised && rail_shown(state)) follow_rail(state);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "text/text_layout.h"
+#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/overlays/palette/subpage_rows.h"
 
 namespace quorin::ui {
 
@@ -29,15 +35,25 @@ struct KeyboardShortcutsPage {
 struct ContextMenuOrderPage {};
 struct VimKeysPage {};
 struct ViewConfigurationPage {};
-struct VisibilityPage {};
-struct CustomCommandsPage {};
+// The visibility page as far as its cards and its scope picker need it:
+// the rows, the rule row whose scope picker is open and the picker's four
+// labels ("Global", "This folder only", "This folder and subfolders",
+// "Choose folder…").
+struct VisibilityPage {
+  static constexpr std::uint8_t kRuleRow = 4;
+  SubpageRows list;
+  std::optional<std::size_t> scope_picker_row;
+  std::array<text::TextLayout, 4> scope_labels;
+};
+struct CustomCommandsPage {
+  SubpageRows list;
+};
 struct ShellExtensionsPage {};
 struct PreviewPluginsPage {};
 struct AppearancePage {};
 struct ColumnsPage {};
 struct QuickBarPage {};
 struct OpenWithPage {};
-struct SchemeEditor {};
 struct SetupPage {};
 struct AgreementPage {
   // 0 and 1 ask for an answer before the palette may close.

@@ -26,6 +26,7 @@
 #include "ui/views/panes/pane_tree.h"
 #include "ui/window/actions/bookmark_overlays.h"
 #include "ui/window/actions/folder_picker_actions.h"
+#include "ui/window/actions/text_menu_actions.h"
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_menu_dispatch.h"
 #include "ui/window/context_menu/context_menu_input.h"
@@ -214,6 +215,12 @@ struct Opener {
     return false;  // no menu opened
   }
 
+  // The text or cells of a preview tab: its own small menu.
+  bool operator()(const cc::Preview& target) const {
+    open_preview_text_menu(w.ui, w.fonts, window_pane_layout(w), target.pane_id, x, y);
+    return false;  // no context menu opened
+  }
+
   bool operator()(const cc::Body& target) {
     w.ui.focused_pane_id = target.pane_id;
     // The breadcrumb segments' local menus wait for the local menus of
@@ -282,8 +289,14 @@ bool context_menu_button_press(const WindowContext& w, const TopBandGeometry& to
   w.ui.pointer.delayed_folder_press.reset();
   bool changed = false;
   if (press_on_open_menu(w, x, y, changed)) return changed;
-  // The copy menu of text and sheet previews joins here once previews
-  // offer it.
+  // The open text menu keeps a press inside it; outside it closes and the
+  // press goes on.
+  if (TextMenu& text_menu = w.ui.small_menus.text_area; text_menu.open) {
+    const auto [width, height] = logical_window_size(w);
+    if (text_menu_hit(text_menu, width, height, x, y).kind != SmallMenuHit::Kind::Outside) return true;
+    close_text_menu(text_menu);
+    text_menu.anim = 0;
+  }
 
   Opener opener{.w = w, .x = x, .y = y};
   const bool opened =

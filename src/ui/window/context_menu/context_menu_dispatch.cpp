@@ -40,6 +40,7 @@
 #include "ui/chrome/tabs/open_tabs.h"
 #include "ui/overlays/menus/shell_menu_types.h"
 #include "ui/chrome/tabs/pane_reloads.h"
+#include "ui/window/actions/preview_placement_actions.h"
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_click.h"
 #include "ui/window/context_menu/picker_menu_commands.h"
@@ -54,7 +55,7 @@ constexpr auto kAvailableCommands = std::to_array<std::string_view>({
     "tab_close_left",  "tab_close_right", "qb_remove",        "rename",           "batch_rename",
     "delete_permanent", "hide_pattern",   "extract_here",     "extract_pkgdir",   "extract_to",
     "local_bookmark", "local_open", "local_copy_path", "local_bm_rename", "tab_bookmark", "tab_bookmark_all",
-    "eject_volume",
+    "eject_volume", "new_preview_tab",
     // A filter hit's menu, and the folder picker's own menus.
     "local_open_here", "local_open_new_tab", "local_open_parent", "local_open_parent_new_tab", "local_open_file",
     "picker_delete", "picker_new_folder", "picker_refresh",
@@ -290,6 +291,10 @@ bool run_command(const WindowContext& w, std::string_view id, const MenuTarget& 
   }
   if (id == "hide_pattern") {
     if (first) open_hide_pattern_dialog(w.ui, w.fonts, *first);
+    return true;
+  }
+  if (id == "new_preview_tab") {
+    start_preview_placement(w.ui, w.fonts, t.source_pane);
     return true;
   }
   if (id == "select_all" || id == "invert_selection") {

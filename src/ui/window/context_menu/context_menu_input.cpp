@@ -12,6 +12,7 @@
 #include "ui/overlays/menus/local_menu.h"
 #include "ui/overlays/menus/menu_tag_rows.h"
 #include "ui/overlays/menus/shell_menu_worker.h"
+#include "ui/views/panes/info_panel_rects.h"
 #include "ui/window/actions/window_terminal.h"
 #include "ui/window/context_menu/context_menu_dispatch.h"
 #include "ui/window/context_menu/context_menu_target.h"
@@ -53,6 +54,14 @@ bool open_trash_menu(const WindowContext& w, const FileMenuTarget& target, float
   return true;
 }
 
+// A press on the docked info panel of a file view (never in a preview tab).
+bool on_info_panel(const WindowContext& w, std::uint32_t pane_id, float x, float y) {
+  const Pane* pane = find_pane_cached(w.ui, pane_id);
+  if (pane == nullptr || pane->tabs.empty() || active_tab(*pane).preview) return false;
+  const std::optional<Rect> panel = info_panel_rect_in_window(*pane, window_pane_layout(w));
+  return panel && holds_point(*panel, x, y);
+}
+
 void open_for(const WindowContext& w, const FileMenuTarget& target, float x, float y) {
   auto start = [wake = w.ui.wake](ShellMenuTarget menu_target) {
     return start_shell_menu(std::move(menu_target), [wake] {
@@ -69,7 +78,8 @@ void open_for(const WindowContext& w, const FileMenuTarget& target, float x, flo
                                   .open_with = OpenWithServices{.source = platform::system_apps_for_extension,
                                                                 .choices = open_with_choices_now,
                                                                 .program_icon = program_menu_icon,
-                                                                .manage_available = false}};
+                                                                .manage_available = false},
+                                  .on_info_panel = !target.clicked && on_info_panel(w, target.pane_id, x, y)};
   if (open_trash_menu(w, target, x, y) ||
       open_context_menu(w.ui.context_menu, services, find_pane_cached(w.ui, target.pane_id), target.clicked, x, y)) {
     sync_ime_allowed(w);

@@ -75,6 +75,8 @@ bool animate_overlays(UiState& ui, const FrameStep& step) {
   FolderPicker& picker = ui.folder_picker;
   moving |= step_open_spring(picker.progress, picker.progress_velocity, picker.open, s);
   moving |= step_small_menu(ui.small_menus.text_area, s);
+  PreviewPlacement& placement = ui.preview_placement;
+  moving |= step_open_spring(placement.anim, placement.anim_velocity, placement.active, s);
   moving |= step_key_reference(ui.key_reference, s);
   return moving;
 }

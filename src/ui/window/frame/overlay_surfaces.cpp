@@ -22,9 +22,13 @@
 #include "ui/overlays/dialogs/paste_conflict_dialog_paint.h"
 #include "ui/overlays/menus/context_menu_paint.h"
 #include "ui/overlays/menus/main_menu_paint.h"
+#include "ui/overlays/menus/small_menu_paint.h"
+#include "ui/overlays/placement/preview_placement_paint.h"
+#include "ui/window/frame/content_area.h"
 #include "ui/overlays/palette/palette_display_step.h"
 #include "ui/overlays/palette/palette_lifecycle.h"
 #include "ui/overlays/palette/palette_paint.h"
+#include "ui/overlays/palette/palette_popovers.h"
 #include "ui/overlays/toasts/toast_area.h"
 #include "ui/overlays/toasts/toast_frame.h"
 #include "ui/window/actions/archive_password_browse.h"
@@ -142,7 +146,7 @@ void palette_paint(FrameRun& run) {
     draw_palette(*palette, c.list(), width, height, paint);
   }
   restart_clip(c);
-  if (palette != nullptr) draw_palette_choice_popup(*palette, c.list(), width, height, c.pixel_size);
+  if (palette != nullptr) draw_palette_popovers(*palette, c);
   gpu::pop_clip(c.layers, kOverlayLayer);
 }
 
@@ -154,6 +158,19 @@ void main_menu_paint(FrameRun& run) {
 }
 
 void drop_confirm_menu_paint(FrameRun& run) { draw_drop_confirm_menu(run.ui, overlay_canvas(run)); }
+
+void text_menu_paint(FrameRun& run) {
+  draw_text_context_menu(run.ui.small_menus.text_area, overlay_canvas(run), static_cast<float>(run.ui.pointer_x),
+                         static_cast<float>(run.ui.pointer_y), store::text_wrap());
+}
+
+void preview_placement_paint(FrameRun& run) {
+  const float w = run.logical_width();
+  const float h = run.logical_height();
+  const OverlayCanvas c = overlay_canvas(run);
+  draw_preview_placement(run.ui.preview_placement, layout_panes(run.ui, content_rect(run.ui, w, h)),
+                         content_rect(run.ui, w, h), c);
+}
 
 void follow_menu_paint(FrameRun& run) { draw_follow_menu(run.ui.follow_menu, overlay_canvas(run)); }
 

@@ -34,12 +34,16 @@ void paste_conflict_dialog_paint(FrameRun& run);
 // The palette's open spring and flash, then what it paints: value texts,
 // the update notice and its switches' knobs.
 void palette_lay_out(FrameRun& run);
-// The palette, then the choice pop-up of its settings rows, each from the
-// whole surface whatever clip the one before left.
+// The palette, then what floats over it (the scheme editor, the choice
+// pop-up of its settings rows, the editor's reset list, the icon-size
+// preview), each from the whole surface whatever clip the one before left.
 void palette_paint(FrameRun& run);
 
 void main_menu_paint(FrameRun& run);
 void drop_confirm_menu_paint(FrameRun& run);
+// The text menu of a preview, and the chooser of where a preview tab goes.
+void text_menu_paint(FrameRun& run);
+void preview_placement_paint(FrameRun& run);
 // The preview follow menu while it is open.
 void follow_menu_paint(FrameRun& run);
 void context_menu_paint(FrameRun& run);

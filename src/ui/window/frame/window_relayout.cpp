@@ -51,8 +51,10 @@ void relayout_confirm_dialog(UiState& ui, text::FontContext& fonts) {
   dialog.texts.reset();
   shape_confirm_dialog(dialog, fonts);
 }
-// The text preview's menu has lists only once it was built.
+// The text preview's menu has lists only once it was built; the preview
+// placement chooser's hint and labels only once it was shown.
 void relayout_text_area_menu(UiState& ui, text::FontContext& fonts) {
+  reshape_preview_placement(ui.preview_placement, fonts);
   SmallMenu& menu = ui.small_menus.text_area;
   if (menu.items.empty() && menu.second_items.empty()) return;
   SmallMenuLists lists = text_menu_items(fonts);
@@ -97,7 +99,9 @@ void relayout_hide_pattern_dialog(UiState& ui, text::FontContext& fonts) {
 void relayout_layout_template_dialog(UiState&, text::FontContext&) {}
 // Its category labels are shaped with its entries.
 void relayout_palette(UiState& ui, text::FontContext& fonts) {
-  if (ui.palette_state) ui::relayout_palette(*ui.palette_state, fonts);
+  if (!ui.palette_state) return;
+  ui::relayout_palette(*ui.palette_state, fonts);
+  if (ui.palette_state->scheme_editor) reshape_scheme_editor(*ui.palette_state->scheme_editor, fonts);
 }
 void relayout_quick_bar(UiState& ui, text::FontContext&) { refresh_quick_bar(ui); }
 void relayout_sidebar(UiState& ui, text::FontContext& fonts) { relayout_sidebar_texts(*ui.sidebar, fonts); }

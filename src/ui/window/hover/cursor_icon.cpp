@@ -185,11 +185,14 @@ std::optional<CursorIcon> overlay_icon(const UiState& ui, const PaneArea& area, 
   if (ui.confirm_dialog.open) return hand_if(ui.confirm_dialog.hover.has_value());
   const auto width = static_cast<float>(area.window_width);
   const auto height = static_cast<float>(area.window_height);
+  if (ui.preview_placement.active) {
+    return hand_if(ui.preview_placement.target.kind != PlacementTarget::Kind::None);
+  }
   if (ui.small_menus.drop_confirm.open) {
     return hand_if(drop_menu_hit(ui.small_menus.drop_confirm, width, height, x, y).kind == SmallMenuHit::Kind::Item);
   }
   if (ui.small_menus.text_area.open) {
-    return hand_if(text_menu_hit(ui.small_menus.text_area, width, height, x, y).kind == SmallMenuHit::Kind::Item);
+    return hand_if(text_menu_active_row(ui.small_menus.text_area, width, height, x, y).has_value());
   }
   if (const PaletteState* palette = find_palette(ui.palette_state); palette != nullptr && palette->shown) {
     switch (palette_cursor(*palette, area.window_width, area.window_height, x, y)) {

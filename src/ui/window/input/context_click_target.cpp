@@ -25,7 +25,7 @@ namespace cc = context_click;
 
 bool modal_layer_open(const UiState& ui) {
   return ui.paste_conflict_dialog.open || ui.archive_password_dialog.open || ui.hide_pattern_dialog.open ||
-         ui.confirm_dialog.open || ui.small_menus.drop_confirm.open;
+         ui.confirm_dialog.open || ui.small_menus.drop_confirm.open || ui.preview_placement.active;
 }
 
 std::optional<ContextClickTarget> quick_bar_target(const UiState& ui, const TopBandGeometry& g, float x, float y) {
@@ -157,7 +157,8 @@ ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area,
   const PaneHeaderMetrics header = pane_header_metrics(pane->tab_strip_height);
   const float footer = pane_toolbar_height(pane->toolbar_reveal, pane->rename_bar_height).band;
   if (ly < header.tab_strip + header.toolbar_row || ly >= rect->rect.height - footer) return cc::Nothing{};
-  if (tab.preview || fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location) ||
+  if (tab.preview) return cc::Preview{pane->id};
+  if (fs::is_sidebar_section_location(tab.location) || fs::is_welcome_location(tab.location) ||
       fs::is_archive_location(tab.location)) {
     return cc::Nothing{};
   }

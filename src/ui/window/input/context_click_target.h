@@ -63,6 +63,8 @@ struct Terminal { std::uint32_t pane_id = 0; };
 struct ColumnChooser { std::uint32_t pane_id = 0; };
 // The rest of a pane showing a folder view: its rows or blank area.
 struct Body { std::uint32_t pane_id = 0; };
+// The body of a preview tab, whose text or cells have a menu of their own.
+struct Preview { std::uint32_t pane_id = 0; };
 }  // namespace context_click
 
 using ContextClickTarget =
@@ -70,13 +72,13 @@ using ContextClickTarget =
                  context_click::QuickBarPath, context_click::QuickBarFolder, context_click::QuickBarBand,
                  context_click::PathMenu, context_click::FilterHit,
                  context_click::Tab, context_click::PaneBand, context_click::Terminal, context_click::ColumnChooser,
-                 context_click::Body, context_click::BookmarkButton>;
+                 context_click::Body, context_click::Preview, context_click::BookmarkButton>;
 
 // The first of these that lies under (x, y), window-logical: a modal layer,
 // the quick bar, a sidebar row with a path or a filter hit, a tab (or its close button), the empty part of a tab
-// strip, a pane's bookmark button, a terminal, the details column header, the pane body. The start
-// page, preview tabs, sidebar-section tabs and archive locations offer no
-// body menu.
+// strip, a pane's bookmark button, a terminal, the details column header, a
+// preview tab's body, the pane body. The start page, sidebar-section tabs
+// and archive locations offer no body menu.
 ContextClickTarget context_click_target(const UiState& ui, const PaneArea& area, const TopBandGeometry& top_band,
                                         float x, float y);
 

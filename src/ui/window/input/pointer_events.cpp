@@ -35,6 +35,7 @@
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/actions/inline_rename_ops.h"
 #include "ui/window/actions/open_selection.h"
+#include "ui/window/actions/preview_placement_actions.h"
 #include "ui/window/actions/selection_paths.h"
 #include "ui/window/actions/sidebar_search.h"
 #include "ui/window/context_menu/context_click.h"
@@ -50,6 +51,7 @@
 #include "ui/window/input/folder_picker_input.h"
 #include "ui/window/input/input_method.h"
 #include "ui/window/input/pointer_dispatch.h"
+#include "ui/window/input/plugin_suggestion_press.h"
 #include "ui/window/input/pointer_press.h"
 #include "ui/window/input/sidebar_press.h"
 #include "ui/window/input/sidebar_press_release.h"
@@ -460,6 +462,15 @@ void window_pointer_moved(const WindowContext& w) {
       return;
     }
   }
+  // The preview placement chooser lights the target under the pointer and
+  // keeps the move from everything beneath it.
+  if (w.ui.preview_placement.active) {
+    if (preview_placement_hover(w.ui, area, px, py)) w.host.repaint();
+    refresh_cursor(w);
+    return;
+  }
+  // The text menu's highlight follows the pointer.
+  if (w.ui.small_menus.text_area.open) w.host.repaint();
   if (palette_pointer_moved(w)) return;
   // The activity panel follows the pointer; dragging its edge takes the move.
   if (activity_panel_pointer_moved(w.ui.activity, w.ui.activity_panel_open, activity_window(w), px, py)) {

@@ -27,6 +27,8 @@
 #include "ui/chrome/transfers/transfer_pill_press.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/frame/pane_popups.h"
+#include "ui/window/actions/preview_placement_actions.h"
+#include "ui/window/actions/text_menu_actions.h"
 #include "ui/views/panes/tab_context.h"
 
 namespace quorin::ui {
@@ -113,6 +115,24 @@ std::optional<bool> press_paste_conflict(PressContext& c) {
                               static_cast<float>(c.ui.pointer_y));
 }
 
+float pointer_x(const PressContext& c) { return static_cast<float>(c.ui.pointer_x); }
+float pointer_y(const PressContext& c) { return static_cast<float>(c.ui.pointer_y); }
+
+// The preview placement chooser takes every press: it ends, placing the
+// tab when the press lies on a target.
+std::optional<bool> press_preview_placement(PressContext& c) {
+  if (!c.ui.preview_placement.active) return std::nullopt;
+  return preview_placement_press(c.ui, c.ctx, c.area, pointer_x(c), pointer_y(c));
+}
+
+// The open text menu of a preview takes every press.
+std::optional<bool> press_text_menu(PressContext& c) {
+  if (!c.ui.small_menus.text_area.open) return std::nullopt;
+  text_menu_press(c.ui, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height), pointer_x(c),
+                  pointer_y(c));
+  return true;
+}
+
 // The open drop confirmation menu takes every press.
 std::optional<bool> press_drop_menu(PressContext& c) {
   return press_drop_confirm_menu(c.ui, static_cast<float>(c.area.window_width), static_cast<float>(c.area.window_height),
@@ -124,15 +144,15 @@ std::optional<bool> press_drop_menu(PressContext& c) {
 // window does not have yet sit in this order when they come: the vim key
 // reference before the toasts; the bookmarks pop-up between
 // the lost capture and the paste-conflict dialog; after it the
-// archive-password and hide-pattern dialogs, the preview follow menu, the
-// preview placement, the folder picker, the layout template dialog, the
-// bookmark form and the confirm dialog before the drop-confirm menu; the text
-// menu after it. The drop-confirm menu starts a chain of its own, so that a
-// layer above it taking a press while it is open can be told apart.
-constexpr std::array<Consumer, 7> kOverlaysAboveDropMenu = {
-    press_toast,        press_transfer_pill, press_inline_rename, press_batch_rename,
-    press_context_menu, cancel_lost_capture, press_paste_conflict};
-constexpr std::array<Consumer, 1> kOverlaysFromDropMenu = {press_drop_menu};
+// archive-password and hide-pattern dialogs and the preview follow menu
+// before the preview placement; the folder picker, the layout template
+// dialog, the bookmark form and the confirm dialog after it. The
+// drop-confirm menu starts a chain of its own, so that a layer above it
+// taking a press while it is open can be told apart.
+constexpr std::array<Consumer, 8> kOverlaysAboveDropMenu = {
+    press_toast,        press_transfer_pill, press_inline_rename,  press_batch_rename,
+    press_context_menu, cancel_lost_capture, press_paste_conflict, press_preview_placement};
+constexpr std::array<Consumer, 2> kOverlaysFromDropMenu = {press_drop_menu, press_text_menu};
 
 constexpr std::string_view kPointerLogTarget = "[quorin::app::events::pointer] ";
 
@@ -153,8 +173,6 @@ TopBandGeometry press_top_band_geometry(const PressContext& c) {
   return TopBandGeometry{.width = static_cast<float>(c.area.window_width), .row_height = quick_bar_row_height()};
 }
 
-float pointer_x(const PressContext& c) { return static_cast<float>(c.ui.pointer_x); }
-float pointer_y(const PressContext& c) { return static_cast<float>(c.ui.pointer_y); }
 
 std::optional<bool> close_missed_bar_lists(PressContext& c) {
   const bool open = c.ui.quick_bar.overflow_open || c.ui.quick_bar.dropdown.has_value();

@@ -107,7 +107,10 @@ class WindowWheelServices : public WheelServices {
   // Not yet: no settings page arms a shortcut recording, so none takes the wheel's chord.
   bool capturing_shortcut() const override { return false; }
   void record_shortcut_chord(const store::Chord&) override {}  // not yet: see capturing_shortcut
-  bool is_open(WheelLayer) const override { return false; }  // not wired yet: no layer swallows the wheel
+  // The layout template dialog is not part of the window yet.
+  bool is_open(WheelLayer layer) const override {
+    return layer == WheelLayer::PreviewPlacement && w_.ui.preview_placement.active;
+  }
   void step_ui_scale(std::int32_t direction, bool fine) override {
     ui::step_ui_scale(w_.ui, direction, fine, w_.fonts);
     repaint();

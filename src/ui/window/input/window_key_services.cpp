@@ -77,6 +77,7 @@ bool WindowKeyServices::is_open(KeyLayer layer) const {
     case KeyLayer::BatchRename: return w_.ui.batch_rename.has_value();
     case KeyLayer::VimKeyReference: return w_.ui.key_reference.open;
     case KeyLayer::FollowMenu: return w_.ui.follow_menu.open;
+    case KeyLayer::PreviewPlacement: return w_.ui.preview_placement.active;
     case KeyLayer::ActivitySearch:
       return activity_search_has_keyboard(w_.ui.activity, w_.ui.activity_panel_open);
     case KeyLayer::SidebarInlineEditor: return active_sidebar_field(*w_.ui.sidebar) != nullptr;
@@ -178,6 +179,10 @@ void WindowKeyServices::layer_key(KeyLayer layer, const platform::KeyInput& key)
     case KeyLayer::ActivitySearch: activity_search_key(key); return;
     case KeyLayer::FollowMenu:
       if (!key.repeat && is_key(key, platform::KeyCode::Escape)) close_follow_menu_if_open(w_.ui.follow_menu);
+      repaint();
+      return;
+    case KeyLayer::PreviewPlacement:
+      if (!key.repeat && is_key(key, platform::KeyCode::Escape)) close_preview_placement(w_.ui.preview_placement);
       repaint();
       return;
     case KeyLayer::SidebarInlineEditor: sidebar_input_key(key); return;

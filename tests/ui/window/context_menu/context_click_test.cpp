@@ -130,8 +130,7 @@ TEST_F(ContextClick, TheBlankTabStripOpensTheGroupMenu) {
   const std::vector<std::string> shown = texts();
   EXPECT_EQ(shown.front(), "Tab group 1");
   EXPECT_NE(std::find(shown.begin(), shown.end(), "New terminal tab"), shown.end());
-  // Preview tabs are not placed from here yet.
-  EXPECT_EQ(std::find(shown.begin(), shown.end(), "New preview tab"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "New preview tab"), shown.end());
   EXPECT_EQ(ui.context_menu.source_pane, pane().id);
 }
 

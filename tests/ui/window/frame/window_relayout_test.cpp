@@ -15,6 +15,9 @@
 #include "ui/overlays/bookmarks/bookmarks_popup.h"
 #include "ui/overlays/menus/context_menu.h"
 #include "ui/overlays/menus/context_menu_open.h"
+#include "ui/overlays/menus/small_menus.h"
+#include "ui/overlays/palette/palette_state.h"
+#include "i18n/language.h"
 #include "ui/overlays/toasts/toast_layout.h"
 #include "ui/window/actions/hide_pattern_actions.h"
 #include "ui/window/frame/window_relayout.h"
@@ -134,6 +137,26 @@ TEST_F(RelayoutWindow, AllTextsDropsShapedTextAndSheetCards) {
   EXPECT_TRUE(sheet.labels.rows.empty());
   EXPECT_EQ(sheet.labels.font_size, 0.0F);
   EXPECT_EQ(text.lines.size(), 1u);
+}
+
+// A language switch reaches the small surfaces that keep their labels
+// while open: the text menu of a preview, the preview placement chooser and
+// the colour scheme editor.
+TEST_F(RelayoutWindow, ALanguageSwitchReshapesTheTextMenuChooserAndSchemeEditor) {
+  SmallMenuLists lists = text_menu_items(fonts);
+  ui.small_menus.text_area.items = std::move(lists.first);
+  ui.small_menus.text_area.second_items = std::move(lists.second);
+  ui.small_menus.text_area.open = true;
+  open_preview_placement(ui.preview_placement, fonts, ui.focused_pane_id, 1);
+  palette_of(ui.palette_state).scheme_editor = new_scheme_editor(fonts);
+  const i18n::Language previous = i18n::current_language();
+  i18n::set_language(i18n::Language{i18n::LanguageKind::De, 0});
+  relayout_panels(ui, fonts, ctx);
+  EXPECT_EQ(text::layout_text(ui.small_menus.text_area.items[0]), "Kopieren");
+  EXPECT_EQ(text::layout_text(ui.preview_placement.labels[0]), "In Gruppe 1");
+  EXPECT_EQ(text::layout_text(ui.preview_placement.hint).substr(0, 6), "Wohin ");
+  EXPECT_EQ(text::layout_text(palette_of(ui.palette_state).scheme_editor->token_names[4]), "Akzent");
+  i18n::set_language(previous);
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
     Tab tab;
     bool terminal;
   };
+  // A preview tab's body is asked for its text menu instead.
   Case cases[] = {
       {"terminal", new_terminal_tab(ctx, ShellProfile{}, dir.path().string()), true},
       {"sidebar section", ui::new_sidebar_section_tab(ctx, 0), false},
@@ -98,6 +99,8 @@ TEST_F(ContextClickAt, TabsWithoutAFolderViewOfferNoBodyMenu) {
     const ui::ContextClickTarget below = at_row(1);
     if (c.terminal) {
       EXPECT_EQ(std::get<cc::Terminal>(below).pane_id, pane().id);
+    } else if (pane().tabs.back().preview) {
+      EXPECT_EQ(std::get<cc::Preview>(below).pane_id, pane().id);
     } else {
       EXPECT_TRUE(std::holds_alternative<cc::Nothing>(below));
     }

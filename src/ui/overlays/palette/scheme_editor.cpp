@@ -1,0 +1,134 @@
+#include "ui/overlays/palette/scheme_editor.h"
+
+#include <algorithm>
+
+#include "base/fatal.h"
+#include "i18n/text_lookup.h"
+#include "store/themes/color_hsv.h"
+#include "store/themes/color_text.h"
+#include "store/themes/custom_themes.h"
+#include "store/themes/theme_tokens.h"
+#include "text/shape_text.h"
+#include "ui/overlays/palette/palette_popup.h"
+
+namespace quorin::ui {
+
+namespace {
+
+using i18n::TextId;
+
+constexpr std::array<TextId, SchemeEditor::kRows> kSchemeTokenNames = {
+    TextId::tok_bg_chrome, TextId::tok_bg_content, TextId::tok_bg_float, TextId::tok_border,
+    TextId::tok_accent,    TextId::tok_folder_tint, TextId::tok_text,    TextId::tok_text_2,
+    TextId::tok_text_dim,  TextId::tok_danger};
+constexpr std::array<TextId, 5> kSchemeBaseNames = {TextId::theme_dark, TextId::theme_dark2, TextId::theme_gray,
+                                              TextId::theme_light, TextId::theme_light2};
+
+constexpr float kSchemeMinContentWidth = 420;
+constexpr float kSchemeMinContentHeight = 320;
+constexpr float kSchemeBarThickness = 6;
+constexpr float kSchemeBarInset = 3;
+constexpr float kSchemeMinThumb = 24;
+
+// A bar along `length` of visible space over `content`, scrolled by
+// `scroll`; none while everything fits.
+std::optional<SchemeScrollbar> scheme_scrollbar(bool vertical, const Rect& view, float content, float visible,
+                                         float scroll, float shorten) {
+  if (!(content - visible > 0.5F)) return std::nullopt;
+  const float length = std::max(visible - shorten, 0.0F);
+  const float thumb = std::min(std::max(length * visible / content, kSchemeMinThumb), length);
+  const float at = (length - thumb) * std::clamp(scroll / (content - visible), 0.0F, 1.0F);
+  if (vertical) {
+    const float x = view.x + view.width - kSchemeBarInset - kSchemeBarThickness;
+    return SchemeScrollbar{{x, view.y, kSchemeBarThickness, length}, {x, view.y + at, kSchemeBarThickness, thumb}};
+  }
+  const float y = view.y + view.height - kSchemeBarInset - kSchemeBarThickness;
+  return SchemeScrollbar{{view.x, y, length, kSchemeBarThickness}, {view.x + at, y, thumb, kSchemeBarThickness}};
+}
+
+}  // namespace
+
+base::Color scheme_row_colour(std::size_t row) {
+  if (row >= SchemeEditor::kRows) base::fatal("scheme editor row out of range");
+  return store::token_color(store::custom_theme_tokens(), store::kEditableThemeTokens[row]);
+}
+
+void reshape_scheme_editor(SchemeEditor& editor, text::FontContext& fonts) {
+  for (std::size_t r = 0; r < SchemeEditor::kRows; ++r) {
+    editor.token_names[r] = text::shape_ui_label(fonts, i18n::tr(kSchemeTokenNames[r]));
+    editor.token_hex[r] = text::shape_ui_label(fonts, store::color_hex(scheme_row_colour(r)));
+  }
+  editor.apply = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_apply));
+  editor.cancel = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_cancel));
+  editor.light_base = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_islight));
+  editor.reset = text::shape_ui_label(fonts, i18n::tr(TextId::theme_editor_reset));
+  for (std::size_t i = 0; i < kSchemeBaseNames.size(); ++i) {
+    editor.base_names[i] = text::shape_ui_label(fonts, i18n::tr(kSchemeBaseNames[i]));
+  }
+}
+
+SchemeEditor new_scheme_editor(text::FontContext& fonts) {
+  SchemeEditor editor;
+  reshape_scheme_editor(editor, fonts);
+  select_scheme_token(editor, 0);
+  return editor;
+}
+
+void select_scheme_token(SchemeEditor& editor, std::size_t row) {
+  if (row >= SchemeEditor::kRows) return;
+  editor.selected = row;
+  editor.before = scheme_row_colour(row);
+  const store::Hsv hsv = store::rgb_to_hsv(editor.before);
+  editor.hue = hsv.hue;
+  editor.saturation = hsv.saturation;
+  editor.value = hsv.value;
+}
+
+SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& panel) {
+  SchemeEditorLayout l;
+  const float x0 = panel.x + 8;
+  const float inner = std::max(panel.width - 16, 0.0F);
+  const float top = panel.y + 52 + 8 + 36;
+  const float visible_h = std::max(panel.height - 52 - 16 - 36, 0.0F);
+  l.viewport = Rect{x0, top, inner, visible_h};
+  const float content_w = std::max(inner, kSchemeMinContentWidth);
+  const float content_h = std::max(visible_h, kSchemeMinContentHeight);
+  const float scroll_x = std::clamp(editor.scroll_x, 0.0F, content_w - inner);
+  const float scroll_y = std::clamp(editor.scroll_y, 0.0F, content_h - visible_h);
+  l.content_x = x0 - scroll_x;
+  l.content_y = top - scroll_y;
+  l.list_width = std::max(0.46F * content_w, 150.0F);
+  l.row_height = std::min(26.0F, std::max(18.0F, content_h / 10));
+  const float column_x = l.content_x + l.list_width + 14;
+  const float column_w = std::max(content_w - l.list_width - 14, 120.0F);
+  const float side = std::max(std::min(column_w - 24, 0.46F * content_h), 80.0F);
+  l.square = Rect{column_x, l.content_y, side, side};
+  l.hue_strip = Rect{column_x + side + 8, l.content_y, 16, side};
+  const float swatch_y = l.content_y + side + 12;
+  l.now_swatch = Rect{column_x, swatch_y, 30, 30};
+  l.before_swatch = Rect{column_x + 52, swatch_y, 30, 30};
+  const float pill_y = swatch_y + 30 + 14;
+  l.apply = Rect{column_x, pill_y, 80, 30};
+  l.cancel = Rect{column_x + 90, pill_y, 72, 30};
+  const float light_y = pill_y + 30 + 14;
+  l.light_base = Rect{column_x, light_y, std::min(column_w, 150.0F), 24};
+  l.reset = Rect{column_x, light_y + 24 + 10, std::min(column_w, 190.0F), 24};
+  const bool both = content_w - inner > 0.5F && content_h - visible_h > 0.5F;
+  l.vertical = scheme_scrollbar(true, l.viewport, content_h, visible_h, scroll_y, both ? kSchemeBarThickness : 0);
+  l.horizontal = scheme_scrollbar(false, l.viewport, content_w, inner, scroll_x, 0);
+  return l;
+}
+
+std::optional<std::size_t> scheme_reset_current_row(std::uint8_t active_kind) {
+  const auto* at = std::find(kSchemeResetKinds.begin(), kSchemeResetKinds.end(), active_kind);
+  if (at == kSchemeResetKinds.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - kSchemeResetKinds.begin());
+}
+
+Rect scheme_reset_list_rect(const SchemeEditorLayout& layout, float window_height) {
+  const float width = std::max(layout.reset.width, 180.0F);
+  const float height = std::min(kPopupRowHeight * 5 + 2 * kPopupMargin, 168.0F);
+  return dropdown_rect(layout.reset, width, height, window_height).rect;
+}
+
+}  // namespace quorin::ui

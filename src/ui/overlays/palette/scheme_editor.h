@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "base/color.h"
+#include "text/font_context.h"
+#include "text/text_layout.h"
+#include "ui/kit/geometry/rect.h"
+
+namespace quorin::ui {
+
+// The colour scheme editor over the palette: the ten editable tokens of
+// the active custom theme with their hex values, the colour being edited
+// as hue, saturation and value, the colour the row had when it was chosen,
+// how far its content is scrolled and the labels of its controls.
+struct SchemeEditor {
+  static constexpr std::size_t kRows = 10;
+  std::array<text::TextLayout, kRows> token_names;
+  std::array<text::TextLayout, kRows> token_hex;
+  std::size_t selected = 0;
+  float hue = 0, saturation = 0, value = 0;
+  base::Color before{};
+  float scroll_x = 0, scroll_y = 0;
+  std::uint8_t scrollbar_drag = 2;  // 0 vertical, 1 horizontal, other none
+  text::TextLayout apply, cancel, light_base, reset;
+  // The five built-in themes the reset list offers, in its order.
+  std::array<text::TextLayout, 5> base_names;
+};
+
+// The editor on the active custom theme, its first row selected.
+SchemeEditor new_scheme_editor(text::FontContext& fonts);
+// Shapes every label again (a new language or font).
+void reshape_scheme_editor(SchemeEditor& editor, text::FontContext& fonts);
+// Row `row` (0-9) becomes the selected one: its colour is the one edited
+// and the one kept as before. Rows past 9 are ignored.
+void select_scheme_token(SchemeEditor& editor, std::size_t row);
+// The colour of a row, from the active custom theme; a row past 9 is an
+// internal fault.
+base::Color scheme_row_colour(std::size_t row);
+
+struct SchemeScrollbar {
+  Rect track;
+  Rect thumb;
+};
+
+// Every rectangle of the editor's scrolling content inside the palette's
+// panel, used alike by painting and hit-testing.
+struct SchemeEditorLayout {
+  Rect viewport;
+  float content_x = 0, content_y = 0;  // the viewport's corner less the scroll
+  float list_width = 0, row_height = 0;
+  Rect square;  // square: width == height
+  Rect hue_strip;
+  Rect now_swatch, before_swatch;
+  Rect apply, cancel;
+  Rect light_base, reset;
+  std::optional<SchemeScrollbar> vertical, horizontal;
+};
+SchemeEditorLayout scheme_editor_layout(const SchemeEditor& editor, const Rect& panel);
+
+// The reset list under the "Reset to Theme" row: as wide as the row but at
+// least 180 px, five 32-px rows at most, placed like the palette's other
+// drop-downs.
+Rect scheme_reset_list_rect(const SchemeEditorLayout& layout, float window_height);
+// Its rows in order, as built-in palette kinds.
+inline constexpr std::array<std::uint8_t, 5> kSchemeResetKinds = {0, 2, 3, 1, 4};
+// The row of the active theme in that list; none for a custom theme.
+std::optional<std::size_t> scheme_reset_current_row(std::uint8_t active_kind);
+
+}  // namespace quorin::ui

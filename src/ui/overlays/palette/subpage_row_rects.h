@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "ui/kit/geometry/rect.h"
+#include "ui/overlays/palette/palette_state.h"
+
+namespace quorin::ui {
+
+// The n-th shown row of the open visibility page and of the open custom
+// commands page inside the palette's panel; none while the page is closed
+// or past its last row.
+std::optional<Rect> visibility_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel);
+std::optional<Rect> commands_page_row_rect(const PaletteState& state, std::size_t n, const Rect& panel);
+
+}  // namespace quorin::ui

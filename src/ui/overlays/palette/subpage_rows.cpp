@@ -1,0 +1,84 @@
+#include "ui/overlays/palette/subpage_rows.h"
+
+#include "gpu/shapes.h"
+
+namespace quorin::ui {
+
+namespace {
+
+constexpr float kSubpageHeadHeight = 60;
+constexpr float kSubpageSideInset = 14;
+constexpr float kCardBandHeight = 10;
+
+}  // namespace
+
+std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel) {
+  const std::size_t index = list.first_visible + n;
+  if (index >= list.rows.size()) return std::nullopt;
+  float top = panel.y + kSubpageHeadHeight + list.input_strip;
+  for (std::size_t i = list.first_visible; i < index; ++i) top += list.rows[i].height;
+  return Rect{panel.x + kSubpageSideInset, top, panel.width - 2 * kSubpageSideInset, list.rows[index].height};
+}
+
+std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 0:
+    case 1: return 0;
+    case 4:
+    case 5:
+    case 6: return 1;
+    case 9: return 2;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::uint8_t> commands_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 5:
+    case 6:
+    case 7: return 1;
+    case 8: return row.sub_kind == 3 ? 5 : 2;
+    case 9:
+    case 10: return 5;
+    case 14:
+    case 15: return 3;
+    case 18: return 4;
+    case 20:
+    case 25: return 6;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row) {
+  if (row.kind == 1) return row.group;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row) {
+  if (row.kind == 2) return 0;
+  if (row.kind == 6) return 1;
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row) {
+  switch (row.kind) {
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 6:
+    case 7: return 1;
+    default: return std::nullopt;
+  }
+}
+
+void draw_card_cut_band(std::vector<gpu::RectInstance>& rects, float y, float x, float width, gpu::Color fill,
+                        gpu::Color border) {
+  rects.push_back(gpu::rect_instance(fill, x, y, width, kCardBandHeight, 0));
+  rects.push_back(gpu::rect_instance(border, x, y, 1, kCardBandHeight, 0));
+  rects.push_back(gpu::rect_instance(border, x + width - 1, y, 1, kCardBandHeight, 0));
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gpu/color.h"
+#include "gpu/draw_list.h"
+#include "ui/kit/geometry/rect.h"
+
+namespace quorin::ui {
+
+// One row of a settings sub-page's list as its cards and pop-overs see it:
+// the row's kind (an item type on the commands page), a second kind some
+// pages refine it by, the card group some pages store with the row, and
+// its height.
+struct SubpageRow {
+  std::uint8_t kind = 0;
+  std::uint8_t sub_kind = 0;
+  std::uint8_t group = 0;
+  float height = 0;
+};
+
+// A sub-page's list: its rows, the first one shown and the height of the
+// input strip above it (0 without one).
+struct SubpageRows {
+  std::vector<SubpageRow> rows;
+  std::size_t first_visible = 0;
+  float input_strip = 0;
+};
+
+// The rectangle of the n-th shown row inside the palette's panel: 14 px in
+// from both sides, below the sub-page's head (60 px) and input strip, after
+// the shown rows above it; none past the last row.
+std::optional<Rect> subpage_row_rect(const SubpageRows& list, std::size_t n, const Rect& panel);
+
+// Which card a row belongs to on each sub-page that groups its rows; none
+// for rows outside every card.
+std::optional<std::uint8_t> visibility_row_group(const SubpageRow& row);
+std::optional<std::uint8_t> commands_row_group(const SubpageRow& row);
+std::optional<std::uint8_t> shell_extension_row_group(const SubpageRow& row);
+std::optional<std::uint8_t> plugins_row_group(const SubpageRow& row);
+std::optional<std::uint8_t> open_with_row_group(const SubpageRow& row);
+
+// Where a card's run of rows is cut by the list's top or bottom edge: a
+// 10-px band in the card's fill with its two side edges, so the cut is
+// square instead of rounded.
+void draw_card_cut_band(std::vector<gpu::RectInstance>& rects, float y, float x, float width, gpu::Color fill,
+                        gpu::Color border);
+
+}  // namespace quorin::ui

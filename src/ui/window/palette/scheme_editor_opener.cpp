@@ -1,0 +1,18 @@
+#include "ui/window/palette/scheme_editor_opener.h"
+
+#include "ui/overlays/palette/palette_state.h"
+#include "ui/overlays/palette/scheme_editor.h"
+#include "ui/window/palette/palette_openers.h"
+#include "ui/window/ui_state.h"
+
+namespace quorin::ui {
+
+void register_scheme_editor_opener() {
+  register_palette_opener(PaletteOpener::scheme_editor, [](UiState& ui, text::FontContext& fonts) {
+    PaletteState& palette = palette_of(ui.palette_state);
+    palette.scheme_editor = new_scheme_editor(fonts);
+    palette.scheme_base_open = false;
+  });
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,153 @@
+// GoogleTest and the stores' headers first: Xlib's macros (None, Bool)
+// would break them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "fs/locations/location.h"
+#include "fs/locations/location_token.h"
+#include "store/session/session_file.h"
+
+#include "support/program_window.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "support/xdotool.h"
+
+namespace quorin::app {
+namespace {
+
+using quorin::testing::on_window;
+using quorin::testing::TempDir;
+
+// In the 900-px window: the right pane's middle, on the previewed text; a
+// point of the right pane's tab strip right of its two tabs and its "+"; a
+// point in the right band of the left pane, beyond the divider's grab.
+constexpr int kTextMenuX = 736;
+constexpr int kTextMenuY = 330;
+constexpr int kGroupBandX = 845;
+constexpr int kGroupBandY = 17;
+constexpr int kHalfX = 490;
+constexpr int kHalfY = 330;
+
+// A window of two panes side by side: the folder on the left; on the right
+// the folder again and, active, a preview tab pinned to a text file.
+std::string text_preview_session(const std::string& folder, const std::string& file) {
+  store::TabSnapshot files;
+  files.location = folder;
+  files.history = {folder};
+  store::TabSnapshot preview;
+  preview.location = fs::preview_location();
+  preview.history = {preview.location};
+  preview.follow = store::FollowPin{file};
+  store::Session session;
+  session.windows.emplace_back();
+  session.windows.front().snapshot.root = store::SnapshotNode{store::SnapshotSplit(
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {files}, .columns = {}, .active = 0}},
+      store::SnapshotNode{store::SnapshotLeaf{.tabs = {files, preview}, .columns = {}, .active = 1}}, 0.5F,
+      store::SplitDirection::Horizontal)};
+  return store::format_session(session, fs::kSnapshotCodec);
+}
+
+std::optional<std::string> copied_text() {
+  const auto read = quorin::testing::run_program("/usr/bin/timeout", {"5", "/usr/bin/xclip", "-selection", "clipboard", "-o"});
+  if (read.status != 0) return std::nullopt;
+  return read.out;
+}
+
+std::string previewed_lines() {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "A line of previewed text that runs on well past the middle of the pane " + std::to_string(i) + "\n";
+  return text;
+}
+
+// A right click on the previewed text opens its three-row menu: "Word
+// Wrap" turns wrapping off in config.ini, "Select All" and "Copy" put the
+// lines on the clipboard; the pane band's "New preview tab" asks where the
+// tab goes, Escape ends that, and a click on a pane's right half puts a
+// preview tab beside it, recorded in the activity log.
+TEST(PreviewTextMenuWindow, WordWrapTurnsOffAndAPreviewTabLandsWhereClicked) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (quorin::testing::run_program("/usr/bin/test", {"-x", "/usr/bin/xdotool"}).status != 0) {
+    GTEST_SKIP() << "no xdotool";
+  }
+  TempDir home;
+  const std::string file = home.write("files/notes.txt", previewed_lines()).string();
+  const std::string folder = (home.path() / "files").string();
+  home.write("cfg/quorin/session.ini", text_preview_session(folder, file));
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {}, home.path().string(),
+                                                quorin::testing::program_home_env_without_quick_bar(home.path().string()));
+  const std::string window = quorin::testing::window_of(running.pid);
+  ASSERT_FALSE(window.empty()) << quorin::testing::finish_program(running).err;
+  quorin::testing::WindowPicture picture(window);
+  const auto preview_row = [&] { return picture.row(kTextMenuY + 4 + 28 * 2 + 14, kTextMenuX + 10, kTextMenuX + 140); };
+  on_window(window, {"windowfocus", "--sync", "%W"});
+  ASSERT_FALSE(picture.settled().empty());
+  const auto before_menu = preview_row();
+
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX), std::to_string(kTextMenuY), "click", "3"});
+  picture.settled();
+  EXPECT_NE(preview_row(), before_menu) << "no text menu under the pointer";
+  // The third row, "Word Wrap".
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX + 40),
+                     std::to_string(kTextMenuY + 4 + 28 * 2 + 14), "click", "1"});
+  picture.settled();
+  // "Select All", then "Copy": the previewed lines reach the clipboard.
+  for (const int row : {1, 0}) {
+    on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX), std::to_string(kTextMenuY), "click", "3"});
+    picture.settled();
+    on_window(window, {"mousemove", "--window", "%W", std::to_string(kTextMenuX + 40),
+                       std::to_string(kTextMenuY + 4 + 28 * row + 14), "click", "1"});
+    picture.settled();
+  }
+  if (quorin::testing::run_program("/usr/bin/test", {"-x", "/usr/bin/xclip"}).status == 0) {
+    const std::optional<std::string> copied = copied_text();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->rfind("A line of previewed text", 0), 0U);
+    EXPECT_NE(copied->find("pane 59"), std::string::npos);
+  }
+
+  // The pane band's menu: "New preview tab" follows its title.
+  const auto dim_probe = [&] { return picture.row(kHalfY + 100, kHalfX - 200, kHalfX - 150); };
+  const auto undimmed = dim_probe();
+  const auto ask_for_place = [&] {
+    on_window(window, {"mousemove", "--window", "%W", std::to_string(kGroupBandX), std::to_string(kGroupBandY), "click", "3"});
+    picture.settled();
+    // Past the group's title to its first item.
+    on_window(window, {"key", "Down", "key", "Down", "key", "Return"});
+    picture.settled();
+  };
+  ask_for_place();
+  EXPECT_NE(dim_probe(), undimmed) << "the chooser did not dim the panes";
+  on_window(window, {"key", "Escape"});
+  picture.settled();
+  EXPECT_EQ(dim_probe(), undimmed) << "Escape left the dim";
+  ask_for_place();
+  on_window(window, {"mousemove", "--window", "%W", std::to_string(kHalfX), std::to_string(kHalfY), "click", "1"});
+  picture.settled();
+
+  const auto [result, ended] = quorin::testing::close_program_window(running);
+  ASSERT_TRUE(ended) << result.err;
+  EXPECT_NE(quorin::testing::read_file(home.path() / "cfg/quorin/config.ini").find("text_wrap = false"),
+            std::string::npos);
+  EXPECT_NE(quorin::testing::read_file(home.path() / "cfg/quorin/activity.ini").find("pv_new"), std::string::npos);
+  const store::Session session =
+      store::parse_session(quorin::testing::read_file(home.path() / "cfg/quorin/session.ini"), fs::kSnapshotCodec);
+  ASSERT_EQ(session.windows.size(), 1U);
+  std::size_t previews = 0;
+  const auto count = [&](const auto& self, const store::SnapshotNode& node) -> void {
+    if (const auto* leaf = std::get_if<store::SnapshotLeaf>(&node.content)) {
+      for (const store::TabSnapshot& tab : leaf->tabs) previews += tab.location == fs::preview_location() ? 1 : 0;
+    } else if (const auto* split = std::get_if<store::SnapshotSplit>(&node.content)) {
+      self(self, *split->first);
+      self(self, *split->second);
+    }
+  };
+  count(count, session.windows.front().snapshot.root);
+  EXPECT_EQ(previews, 2U);
+}
+
+}  // namespace
+}  // namespace quorin::app
