@@ -1,5 +1,6 @@
 #include "ui/views/preview/text_card_paint.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,7 +44,7 @@ preview::TextPreview numbered(std::size_t count) {
 
 TEST(TextCardGeometry, RangesPositionsAndWordsFollowTheGlyphs) {
   const text::TextLayout wrapped = mono_layout("abcdefgh", 7, 3);  // rows "abc", "def", "gh"
-  EXPECT_EQ(range_rects(wrapped, 2, 7), (std::vector<RowRange>{{0, 14, 21}, {1, 0, 21}, {2, 0, 7}}));
+  EXPECT_EQ(range_rects(wrapped, 2, 7), (std::vector<LineRowSpan>{{0, 14, 21}, {1, 0, 21}, {2, 0, 7}}));
   EXPECT_TRUE(range_rects(wrapped, 3, 3).empty());
   EXPECT_EQ(x_at_byte(wrapped, 4), (RowX{1, 7}));
   EXPECT_EQ(x_at_byte(wrapped, 99), (RowX{2, 14}));  // past the end: after the last glyph
@@ -223,6 +224,10 @@ TEST_F(TextCardPaintTest, NumbersLinesAndColoursSpansAndShowsTheLimitNotice) {
       {'a', 6}, {'b', 6}, {'c', 6}, {'d', 66},     // "d" is a string
       {'l', 6}, {'i', 6}, {'m', 6}, {'i', 6}, {'t', 6}};
   EXPECT_EQ(drawn, expected);
+  // Each glyph of a line one advance after the one before it, from the
+  // text's left edge.
+  EXPECT_FLOAT_EQ(frame.layers[1].glyphs[2].x, origin);
+  EXPECT_FLOAT_EQ(frame.layers[1].glyphs[3].x, origin + 7);
   const gpu::GlyphInstance& notice_glyph = frame.layers[1].glyphs[6];
   EXPECT_FLOAT_EQ(notice_glyph.y, 18 + 2 * kLh + 0.78F * kLh);
   EXPECT_FLOAT_EQ(notice_glyph.x, 20 + (300 - 35) / 2.0F);
