@@ -21,6 +21,7 @@
 #include "ui/views/panes/pane_layout.h"
 #include "ui/views/preview/card_controls.h"
 #include "ui/views/preview/preview_lookup.h"
+#include "ui/views/rename/item_name_rect.h"
 #include "ui/window/frame/preview_card_shaping.h"
 #include "ui/window/frame/window_view_paint_facts.h"
 
@@ -123,6 +124,18 @@ TEST_F(GalleryStageCards, TextAndSheetsShowTheirCardsAndOnlyTheTextGoesWithoutTo
   const gpu::ImageInstance& picture = photo.layers[0].images[0];
   EXPECT_FLOAT_EQ(picture.width / picture.height, 4.0F / 3.0F);
   EXPECT_FLOAT_EQ(std::min(content().width / picture.width, content().height / picture.height), 1.0F);
+}
+
+// Renaming the item in place puts the name field on the caption line the
+// painter uses: under a text card, not where an icon's caption would be.
+TEST_F(GalleryStageCards, TheNameFieldOfATextItemSitsUnderItsCard) {
+  tab().gallery_index = tab().gallery_target = static_cast<float>(row_of("a.txt"));
+  const Rect p = pane_rect();
+  const std::optional<Rect> field =
+      item_name_rect_gallery(WindowPreviewLookup(ui.preview), focused_pane_ro(ui), p.width, p.height, at("a.txt"));
+  ASSERT_TRUE(field);
+  const Rect card = content();
+  EXPECT_GE(p.y + field->y, card.y + card.height);
 }
 
 TEST_F(GalleryStageCards, ALinkCarriesItsBadgeOnTheStageAndInTheStrip) {
