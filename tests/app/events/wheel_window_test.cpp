@@ -193,7 +193,8 @@ std::vector<std::string> wheel_at(int x, int y, int button, int notches) {
 }
 
 // A folder shown in the given view (its remembered view, with views
-// remembered per folder).
+// remembered per folder); `view` is the mode, then any further fields,
+// comma-separated ("icons,ipx:100").
 std::string view_config(const TempDir& home, const std::string& folder, const std::string& view) {
   home.write("cfg/quorin/folder-views.ini", "v = 9 m:" + view + " " + folder + "\n");
   return "view_ownership = 3\n";
@@ -349,9 +350,7 @@ std::optional<std::pair<int, int>> find_colour(quorin::testing::WindowPicture& p
 // A folder of three pictures in the icons view shows the first on its
 // front; with the pointer resting on it the other two fan out beside it,
 // beyond the tile.
-// Not yet passing: in the running window the fan does not open under a resting
-// pointer (the painters and steps it needs are tested on their own).
-TEST(WheelWindow, DISABLED_APointerRestingOnAFolderOfPicturesFansThemOut) {
+TEST(WheelWindow, APointerRestingOnAFolderOfPicturesFansThemOut) {
   if (!windowed()) GTEST_SKIP() << "no display or xdotool";
   TempDir home;
   write_picture(home.path() / "files/pics/1.png", 64, 64, 0xDC2828);
@@ -388,7 +387,7 @@ TEST(WheelWindow, DISABLED_APointerRestingOnAFolderOfPicturesFansThemOut) {
           EXPECT_LT(blue->first, front->first) << "the last one to the left, beyond the front";
         }
       },
-      view_config(home, folder, "icons ipx:100"));
+      view_config(home, folder, "icons,ipx:100"));
 }
 
 // The wheel over the filter box's expand-all button shows every

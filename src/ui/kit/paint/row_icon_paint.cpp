@@ -1,11 +1,10 @@
 #include "ui/kit/paint/row_icon_paint.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
+#include "ui/kit/paint/icon_badges.h"
 #include "ui/kit/paint/icon_entry.h"
 
 namespace quorin::ui {
@@ -27,13 +26,7 @@ void draw_sized_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const f
   }
   const gpu::Color tint = key.kind == fs::IconKey::Kind::Folder ? store::folder_icon_tint() : gpu::Color{0xFFFFFFFFu};
   list.icons.push_back(icon_instance(tint, *entry, x, y, size));
-  const bool link = key.kind == fs::IconKey::Kind::Shortcut ||
-                    (key.kind == fs::IconKey::Kind::Extension && key.extension_text() == "lnk");
-  const auto badge = icons.entries.find(gpu::IconPictureKey::badge());
-  if (link && badge != icons.entries.end()) {
-    const float b = std::round(std::clamp(0.42F * size, 9.0F, 56.0F));
-    list.icons.push_back(icon_instance(gpu::Color{0xFFFFFFFFu}, badge->second, std::round(x), std::round(y + size - b), b));
-  }
+  draw_icon_badges(list, icons, key, x, y, size, 1.0F);
 }
 
 void draw_row_icon(gpu::DrawList& list, const gpu::WindowIcons& icons, const fs::IconKey& key, float x, float y) {

@@ -57,7 +57,7 @@ std::optional<bool> press_on_choosers(const GalleryPress& g) {
   const Rect& stage = g.split.image;
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return std::nullopt;
   Tab& tab = g.tab;
-  const StageButtons buttons = gallery_stage_buttons(stage);
+  const StageButtons buttons = stage_side_buttons(stage);
   const std::uint8_t strip_side = gallery_side_fan_hit(buttons.upper, tab.gallery_side_fan, g.x, g.y);
   if (strip_side != kNoSide) {
     const bool changed = strip_side != tab.gallery_strip_side;

@@ -9,10 +9,13 @@
 #include "fs/listing/dir_entry.h"
 #include "gpu/color.h"
 #include "gpu/shapes.h"
+#include "preview/requests/file_kinds.h"
 #include "store/settings/look_settings.h"
 #include "store/themes/theme_palette.h"
+#include "text/shape_text.h"
 #include "text/text_layout.h"
 #include "ui/kit/overlay/overlay_widgets.h"
+#include "ui/kit/paint/icon_badges.h"
 #include "ui/kit/paint/rect_fill.h"
 #include "ui/kit/paint/text_painting.h"
 #include "ui/views/details/details_rows.h"
@@ -32,7 +35,9 @@
 #include "ui/views/icons/window_thumbnails.h"
 #include "ui/views/panes/shaped_row.h"
 #include "ui/views/peek/folder_peek_tile.h"
-#include "ui/views/preview/picture_card.h"
+#include "ui/views/preview/card_media_paint.h"
+#include "ui/views/preview/card_toolbar_paint.h"
+#include "ui/views/preview/preview_card.h"
 #include "ui/views/preview/preview_texture_paint.h"
 #include "ui/views/rename/batch_preview_name.h"
 #include "ui/views/rename/batch_rename_ops.h"
@@ -179,7 +184,34 @@ void draw_tile(const GalleryPaint& g, const RowItem& item, const FolderPeekState
 
 // ---- The stage ----
 
-// The current item: its picture, or its icon or tile, and its caption.
+// What the stage's cards read of the window.
+InfoPanelWindow stage_window(const GalleryPaint& g) {
+  const PreviewFrameMemory* memory = g.facts.preview_memory;
+  return InfoPanelWindow{.labels = g.facts.labels,
+                         .icons = g.facts.icons,
+                         .lookup = g.facts.previews,
+                         .kept = memory != nullptr ? tab_memory(*memory, g.tab) : nullptr,
+                         .font_size = text::ui_font_size(),
+                         .pointer_x = g.facts.pointer_x,
+                         .pointer_y = g.facts.pointer_y,
+                         .folder_images = g.facts.folder_images};
+}
+
+// The toolbar and the player over the stage's card, clipped to the stage
+// (the caller's clip): text files get no toolbar; the rotate buttons are
+// dimmed unless the file is media, previewed by a plug-in or a PDF.
+void draw_stage_controls(const GalleryPaint& g, const InfoPanelWindow& window, const Rect& content,
+                         const RowItem& item) {
+  const std::string_view path = item.dir_entry->path;
+  if (!preview::is_text_file(path)) {
+    const bool can_rotate = preview::is_media_or_previewable(path) || preview::is_pdf_file(path);
+    draw_card_toolbar(g.list(), content, can_rotate, g.tab.zoom, g.tab.toolbar_reveal);
+  }
+  draw_card_player(g.list(), content, window.kept, path, item.dir_entry->is_folder, window.labels, window.font_size);
+}
+
+// The current item: its card, or its icon or tile, the card's controls and
+// the item's caption.
 void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
   if (g.tab.rows.empty()) return;
   const std::size_t row = ui::gallery_row(g.tab);
@@ -188,16 +220,13 @@ void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
   const float fade = cut_alpha(g, *item);
   const bool folder = item->dir_entry->is_folder;
   const bool in_place = renamed(g, *item);
-  const PictureCardDrawn picture =
-      folder ? PictureCardDrawn{}
-             : draw_picture_card(g.layers, g.layer, stage_content_rect(stage, g.line), g.tab, item->dir_entry->path,
-                                 g.facts.previews,
-                                 CardNumberLabels{.digits = g.facts.labels.digits,
-                                                  .slash = g.facts.labels.slash,
-                                                  .text_size = g.facts.labels.font_size});
-  const std::optional<Rect> square = picture.kind == PictureCardKind::None
-                                        ? stage_icon_rect(g.tab, stage, folder, in_place)
-                                        : std::nullopt;
+  const std::string_view path = item->dir_entry->path;
+  const Rect content = stage_content_rect(stage, g.line);
+  const InfoPanelWindow window = stage_window(g);
+  const PreviewCardDrawn card =
+      folder ? PreviewCardDrawn{} : draw_preview_card(g.layers, g.layer, content, g.tab, path, window);
+  const std::optional<Rect> square =
+      card.kind == PreviewCardKind::None ? stage_icon_rect(g.tab, stage, folder, in_place) : std::nullopt;
   if (square) {
     if (shows_tile(g, *item)) {
       const bool hovered = !in_place && g.tab.hovered_row == row;
@@ -212,10 +241,12 @@ void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
   }
   const StageItem shown{.folder = folder,
                         .hovered = folder && !in_place && g.tab.hovered_row == row,
-                        .card_preview = picture.kind != PictureCardKind::None};
+                        .card_preview = card.kind != PreviewCardKind::None};
   const std::optional<float> baseline = stage_caption_baseline(g.tab, stage, shown);
+  if (!baseline) return;
+  draw_stage_controls(g, window, content, *item);
   // The wait's spinner under the caption, unless the pages drew their own.
-  if (baseline && !picture.spinner && g.tab.pending_seconds >= kSpinnerWait) {
+  if (!card.spinner && g.tab.pending_seconds >= kSpinnerWait) {
     const float y = *baseline + g.line - 0.32F * g.facts.labels.font_size;
     if (stage.y + stage.height >= y + 14.0F) {
       draw_spinner(g.list(), g.palette()[kFileName], stage.x + stage.width / 2.0F, y, g.tab.spinner_phase);
@@ -223,7 +254,7 @@ void draw_stage_item(const GalleryPaint& g, const Rect& stage) {
   }
   // The editor covers the caption while the item is renamed in place.
   const ShownItemName name = shown_name(g, *item, name_colour(g, *item));
-  if (baseline && !in_place && name.layout != nullptr) {
+  if (!in_place && name.layout != nullptr) {
     const float room = std::max(stage.width - 32.0F, 0.0F);
     draw_name_in(g, *name.layout, gpu::scale_alpha(name.colour, fade), stage.x + 16.0F, room, *baseline);
   }
@@ -308,7 +339,8 @@ struct StripItem {
   Rect box;
   float alpha = 1.0F;
   std::optional<ReadyThumbnail> thumbnail;
-  std::optional<fs::IconKey> icon;             // without a thumbnail only
+  std::optional<fs::IconKey> key;
+  bool icon = false;                           // without a thumbnail or tile only
   std::optional<ReadyThumbnail> icon_picture;  // the icon's large picture
   bool tile = false;                           // a folder of pictures
 };
@@ -358,8 +390,9 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     s.alpha = falloff.opacity * cut_alpha(g, *item);
     s.thumbnail = gallery_thumbnail(g, item->entry);
     s.tile = shows_tile(g, *item);
-    if (!s.thumbnail && !s.tile) s.icon = icon_key_of(tab, i);
-    if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.icon, strip_icon_px(cell));
+    s.key = icon_key_of(tab, i);
+    s.icon = s.key && !s.thumbnail && !s.tile;
+    if (s.icon) s.icon_picture = icon_texture(g.facts.previews, *s.key, strip_icon_px(cell));
     items.push_back(std::move(s));
   }
   // Frames and icons first, thumbnails in their own clips over them, then
@@ -373,7 +406,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
       fill_rect(g.list(), p[PaletteRole::accent_wash], s.box, 6);
     }
     if (s.icon && !s.icon_picture) {
-      draw_item_icon(g.list(), g.facts.icons, *s.icon, centred_square(s.box, kStripIconShare), s.alpha);
+      draw_item_icon(g.list(), g.facts.icons, *s.key, centred_square(s.box, kStripIconShare), s.alpha);
     }
   }
   // Folders may fan out, within one pitch along the strip.
@@ -394,6 +427,9 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
     if (s.thumbnail) {
       draw_fitted_thumbnail(g.layers, g.layer, *s.thumbnail, centred_square(s.box, kThumbnailShare), s.alpha);
     }
+  }
+  for (const StripItem& s : items) {
+    if (s.key) draw_icon_badges(g.list(), g.facts.icons, *s.key, s.box.x, s.box.y, s.box.width, s.alpha);
   }
   for (const StripItem& s : items) {
     gpu::Color own = s.row == current ? name_colour(g, s.item) : p[PaletteRole::text_dim];
@@ -430,7 +466,7 @@ void draw_strip(const GalleryPaint& g, const GallerySplit& split, float font_siz
 void draw_side_choosers(const GalleryPaint& g, const Rect& stage, const GalleryControlHover& hover) {
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return;
   const Tab& tab = g.tab;
-  const StageButtons buttons = gallery_stage_buttons(stage);
+  const StageButtons buttons = stage_side_buttons(stage);
   const auto hovered_side = [&](StageControlHover fan) { return hover.kind == fan ? hover.side : kNoSide; };
   const bool upper_active = hover.kind == StageControlHover::UpperButton ||
                             hover.kind == StageControlHover::UpperFan || tab.gallery_side_fan > 0.5F;

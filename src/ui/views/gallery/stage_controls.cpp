@@ -3,6 +3,7 @@
 #include "ui/kit/geometry/rect.h"
 #include "ui/views/gallery/gallery_split.h"
 #include "ui/views/gallery/gallery_strip.h"
+#include "ui/views/gallery/stage_metrics.h"
 
 namespace quorin::ui {
 
@@ -82,6 +83,10 @@ std::optional<StripItemGeometry> gallery_strip_item_geometry(const Tab& tab, std
                            .center = vertical ? center.y : center.x,
                            .scale = falloff.size,
                            .alpha = falloff.opacity};
+}
+
+StageButtons stage_side_buttons(const Rect& stage) {
+  return gallery_stage_buttons(stage_content_rect(stage, ui_line_height()));
 }
 
 }  // namespace quorin::ui

@@ -38,6 +38,9 @@ struct StageButtons {
 StageButtons gallery_stage_buttons(const Rect& card);
 Rect gallery_upper_side_button(const Rect& card);
 Rect gallery_lower_side_button(const Rect& card);
+// The buttons of a gallery stage: over its card (the stage's content
+// rect), so they stand above the card's toolbar, never on it.
+StageButtons stage_side_buttons(const Rect& stage);
 
 // The four sides' rectangles, in side order, leftwards of the button with
 // 4-px gaps.

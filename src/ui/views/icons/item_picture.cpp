@@ -5,6 +5,7 @@
 
 #include "gpu/color.h"
 #include "store/themes/theme_palette.h"
+#include "ui/kit/paint/icon_badges.h"
 #include "ui/kit/paint/icon_entry.h"
 #include "ui/views/icons/icon_cell_geometry.h"
 
@@ -46,6 +47,7 @@ void draw_type_icon(gpu::FrameLayers& layers, std::size_t layer, const gpu::Wind
   } else {
     draw_item_icon(layers.layers[layer], icons, key, square, fade);
   }
+  draw_icon_badges(layers.layers[layer], icons, key, square.x, square.y, square.width, fade);
 }
 
 }  // namespace quorin::ui

@@ -23,7 +23,7 @@ void draw_fitted_thumbnail(gpu::FrameLayers& layers, std::size_t layer, const Re
 
 // A file-type icon in a square: its large picture fitted in as a
 // thumbnail once the frame has rendered it, else the atlas icon filling
-// the square.
+// the square; a link's badge over its corner either way.
 void draw_type_icon(gpu::FrameLayers& layers, std::size_t layer, const gpu::WindowIcons& icons, const fs::IconKey& key,
                     const std::optional<ReadyThumbnail>& picture, const Rect& square, float fade);
 

@@ -8,8 +8,8 @@
 
 namespace quorin::ui {
 
-bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
-                             std::string_view path, const InfoPanelWindow& window) {
+TextOrSheet draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const Rect& content, const Tab& tab,
+                                    std::string_view path, const InfoPanelWindow& window) {
   const TabPreviewMemory* kept = window.kept;
   const store::ThemePalette& palette = store::theme_palette();
   if (const preview::TextPreview* text = window.lookup.text_preview(path)) {
@@ -26,13 +26,13 @@ bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const 
                                  .font_size = window.font_size,
                                  .palette = &palette,
                                  .marks = marks});
-    return true;
+    return TextOrSheet::Text;
   }
-  if (!preview::is_spreadsheet_file(path)) return false;
+  if (!preview::is_spreadsheet_file(path)) return TextOrSheet::None;
   const SheetViewMemory fresh{};
   const SheetViewMemory& view = kept != nullptr && kept->sheet_view.path == path ? kept->sheet_view : fresh;
   const preview::SheetPreview* sheet = window.lookup.sheet_preview(path, view.sheet);
-  if (sheet == nullptr) return false;
+  if (sheet == nullptr) return TextOrSheet::None;
   SheetCardView marks;
   if (tab.preview) marks.selection = tab.preview->sheet_selection;
   draw_sheet_card(layers, layer,
@@ -44,7 +44,7 @@ bool draw_text_or_sheet_card(gpu::FrameLayers& layers, std::size_t layer, const 
                                  .scroll_y = view.scroll_y,
                                  .palette = &palette,
                                  .view = marks});
-  return true;
+  return TextOrSheet::Sheet;
 }
 
 }  // namespace quorin::ui

@@ -5,14 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "fs/listing/icon_key.h"
 #include "gpu/shapes.h"
 #include "i18n/placeholders.h"
 #include "i18n/text_lookup.h"
-#include "plugins/audio_output.h"
 #include "preview/requests/file_kinds.h"
 #include "store/settings/column_kind.h"
 #include "store/settings/look_settings.h"
@@ -31,12 +29,12 @@
 #include "ui/views/peek/folder_peek_tile.h"
 #include "ui/views/preview/card_palette.h"
 #include "ui/views/preview/card_picture.h"
+#include "ui/views/preview/card_media_paint.h"
 #include "ui/views/preview/card_toolbar_paint.h"
-#include "ui/views/preview/info_panel_cards.h"
 #include "ui/views/preview/info_panel_geometry.h"
 #include "ui/views/preview/paged_card.h"
 #include "ui/views/preview/picture_card.h"
-#include "ui/views/preview/player_bar_paint.h"
+#include "ui/views/preview/preview_card.h"
 #include "ui/views/preview/preview_texture_paint.h"
 
 namespace quorin::ui {
@@ -60,37 +58,10 @@ struct PanelPaint {
   float centre_x() const { return panel.x + panel.width / 2.0F; }
 };
 
-const plugins::PlaybackSession* playing_session(const plugins::TabMedia& media) {
-  const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state);
-  return playing != nullptr ? playing->player.session.get() : nullptr;
-}
-
-// A plug-in's live picture, whole and unturned.
-bool draw_live_frame(const PanelPaint& p, const InfoPanelItem& item) {
-  const plugins::TabMedia* media = p.w.media;
-  if (media == nullptr || media->path != item.path || !media->shown_frame) return false;
-  const plugins::PlaybackSession* session = playing_session(*media);
-  if (session == nullptr) return false;
-  const FittedImage fitted = fit_rotated_image(p.content, static_cast<float>(media->shown_width),
-                                               static_cast<float>(media->shown_height), 1.0F, 0.0F);
-  draw_preview_texture(p.layers, p.layer, p.content, fitted, plugins::playback_texture_key(*session), 0.0F, 0.0F, 1.0F);
-  return true;
-}
-
 void draw_toolbar(const PanelPaint& p) {
   gpu::push_clip_rect(p.layers, p.layer, p.panel.x, p.panel.y, p.panel.width, p.panel.height);
   draw_card_toolbar(p.list(), p.content, true, p.tab.zoom, p.tab.toolbar_reveal);
   gpu::pop_clip(p.layers, p.layer);
-}
-
-// Pages, the full picture over its thumbnail, the thumbnail;
-// pages and full pictures get the toolbar.
-bool draw_picture(const PanelPaint& p, const InfoPanelItem& item) {
-  const PictureCardDrawn drawn = draw_picture_card(
-      p.layers, p.layer, p.content, p.tab, item.path, p.w.lookup,
-      CardNumberLabels{.digits = p.w.labels.digits, .slash = p.w.labels.slash, .text_size = p.w.font_size});
-  if (drawn.kind == PictureCardKind::Pages || drawn.kind == PictureCardKind::Picture) draw_toolbar(p);
-  return drawn.kind != PictureCardKind::None;
 }
 
 // The message of a status 4: the plug-in that was switched off, else why
@@ -243,17 +214,6 @@ void draw_details(const PanelPaint& p, const InfoPanelItem& item) {
   }
 }
 
-void draw_player_or_play_button(const PanelPaint& p, const InfoPanelItem& item) {
-  const plugins::TabMedia* media = p.w.media != nullptr && p.w.media->path == item.path ? p.w.media : nullptr;
-  if (media == nullptr) {
-    if (!item.is_folder && preview::media_plugin_for_file(item.path)) draw_play_overlay(p.list(), p.content);
-    return;
-  }
-  const PlayerBarState state = player_bar_state(*media, nullptr, store::preview_volume(), store::preview_muted(),
-                                                plugins::audio_output_failed());
-  draw_player_bar(p.list(), p.content, state, p.w.labels, p.w.font_size);
-}
-
 }  // namespace
 
 std::optional<InfoPanelItem> info_item_of_entry(const Tab& tab, std::size_t entry) {
@@ -281,9 +241,11 @@ void draw_info_panel(gpu::FrameLayers& layers, std::size_t layer, const Tab& tab
   const PanelPaint p{layers, layer, tab, window, panel, panel_content_rect(panel, effective_info_strip_height(tab))};
   gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
   if (divider) p.list().rects.push_back(gpu::rect_instance(p.colour(kCardRule), panel.x, panel.y, 1.0F, panel.height, 0.0F));
-  if (item && !draw_live_frame(p, *item) && !draw_picture(p, *item) &&
-      !draw_text_or_sheet_card(layers, layer, p.content, tab, item->path, window)) {
-    draw_icon_and_status(p, *item);
+  if (item) {
+    const PreviewCardKind shown = draw_preview_card(layers, layer, p.content, tab, item->path, window).kind;
+    // Pages and full pictures get the toolbar.
+    if (shown == PreviewCardKind::Pages || shown == PreviewCardKind::Picture) draw_toolbar(p);
+    if (shown == PreviewCardKind::None) draw_icon_and_status(p, *item);
   }
   if (!tab.info_strip_hidden) {
     p.list().rects.push_back(
@@ -294,7 +256,7 @@ void draw_info_panel(gpu::FrameLayers& layers, std::size_t layer, const Tab& tab
   gpu::pop_clip(layers, layer);
   if (!item) return;
   gpu::push_clip_rect(layers, layer, panel.x, panel.y, panel.width, panel.height);
-  draw_player_or_play_button(p, *item);
+  draw_card_player(p.list(), p.content, window.kept, item->path, item->is_folder, window.labels, window.font_size);
   gpu::pop_clip(layers, layer);
 }
 

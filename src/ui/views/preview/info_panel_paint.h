@@ -8,7 +8,6 @@
 #include "fs/watch/folder_images.h"
 #include "gpu/draw_list.h"
 #include "gpu/icon_atlas.h"
-#include "plugins/tab_media.h"
 #include "ui/kit/geometry/rect.h"
 #include "ui/kit/labels/tab_label.h"
 #include "ui/views/labels/shared_labels.h"
@@ -38,9 +37,8 @@ struct InfoPanelWindow {
   const SharedLabels& labels;
   const gpu::WindowIcons& icons;
   const PreviewLookup& lookup;
-  // What plays for the tab; none while nothing does.
-  const plugins::TabMedia* media = nullptr;
-  // The tab's text and sheet views (scroll, sheet); none before its first frame.
+  // The tab's text and sheet views (scroll, sheet) and what plays for it;
+  // none before its first frame.
   const TabPreviewMemory* kept = nullptr;
   float font_size = 14.0F;
   float pointer_x = 0.0F;

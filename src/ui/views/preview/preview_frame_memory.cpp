@@ -13,6 +13,10 @@ const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const Tab& 
   return found == memory.tabs.end() ? nullptr : &found->second;
 }
 
+void drop_media_failure_labels(PreviewFrameMemory& memory) {
+  for (auto& [id, kept] : memory.tabs) kept.media_failure.reset();
+}
+
 void forget_closed_tabs(PreviewFrameMemory& memory, const PaneNode& root) {
   if (memory.tabs.empty()) return;
   std::unordered_set<std::uint64_t> open;

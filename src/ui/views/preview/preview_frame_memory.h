@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "plugins/tab_media.h"
+#include "text/text_layout.h"
 #include "ui/views/panes/tab.h"
 
 namespace quorin::ui {
@@ -32,16 +33,25 @@ struct SheetViewMemory {
   float scroll_y = 0.0F;
 };
 
+// The sentence a failed playback shows, shaped by the frame (painters
+// never shape) from `text`.
+struct ShapedMediaFailure {
+  std::string text;
+  text::TextLayout layout;
+};
+
 // What the frame's preview steps keep of one tab from frame to frame: the
 // icon grid's visible rows last asked for (first, end), the paged file its
 // page view last showed, its text and sheet views, and what a
-// plug-in plays for it (none while nothing plays).
+// plug-in plays for it (none while nothing plays) with its failure
+// sentence once it failed.
 struct TabPreviewMemory {
   std::optional<std::pair<std::size_t, std::size_t>> icon_range;
   std::string paged_item_path;
   TextViewMemory text_view;
   SheetViewMemory sheet_view;
   std::unique_ptr<plugins::TabMedia> media;
+  std::optional<ShapedMediaFailure> media_failure;
 };
 
 // The window's record of it, by tab id. A tab that closes takes its record
@@ -54,6 +64,10 @@ struct PreviewFrameMemory {
 const TabPreviewMemory* tab_memory(const PreviewFrameMemory& memory, const Tab& tab);
 
 struct PaneNode;
+
+// Forgets every shaped failure sentence, so the next frame shapes it in
+// the current font and language.
+void drop_media_failure_labels(PreviewFrameMemory& memory);
 
 // Drops the records of tabs no longer held by the window's pane tree.
 void forget_closed_tabs(PreviewFrameMemory& memory, const PaneNode& root);

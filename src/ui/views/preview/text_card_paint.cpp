@@ -151,7 +151,7 @@ void draw_line_text(gpu::DrawList& list, const text::TextLayout& shaped, const p
       if (x > clip_right || x + g.advance < clip_left) continue;
       const gpu::Color colour =
           spans != nullptr && !spans->empty() ? glyph_colour(*spans, g.start, palette) : palette[kPlain];
-      list.glyphs.push_back(glyph_instance(g, colour, glyph_size, x, baseline));
+      list.glyphs.push_back(glyph_instance(g, colour, glyph_size, placed.origin, baseline));
     }
   }
 }

@@ -67,12 +67,13 @@ std::optional<Rect> item_name_rect_gallery(const PreviewLookup& previews, const 
   const std::size_t entry = tab.rows[*row].entry;
   const GalleryPaneArea local = gallery_pane_area(pane, width, height);
   const Rect stage = gallery_split(tab, local.area, local.bottom).image;
-  // The stage shows a card above the caption when a thumbnail is ready, as
-  // its painter decides.
+  // The stage shows a card above the caption when a picture, the text or
+  // the first sheet is ready, as its painter decides.
   const ThumbnailLookup thumbnails = window_thumbnails(previews, tab);
-  const StageItem item{.folder = tab.entries[entry].is_folder,
-                       .hovered = false,
-                       .card_preview = thumbnails && thumbnails(entry).has_value()};
+  const std::string& item_path = tab.entries[entry].path;
+  const bool card = (thumbnails && thumbnails(entry).has_value()) || previews.text_preview(item_path) != nullptr ||
+                    previews.sheet_preview(item_path, 0) != nullptr;
+  const StageItem item{.folder = tab.entries[entry].is_folder, .hovered = false, .card_preview = card};
   const std::optional<float> baseline = stage_caption_baseline(tab, stage, item);
   if (!baseline || !(stage.width > 0.0F) || !(stage.height > 0.0F)) return std::nullopt;
   const std::optional<ui::EntryRowRefs> refs = ui::entry_row_refs(tab, entry);

@@ -15,9 +15,7 @@
 #include "ui/window/frame/tab_media_frame.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/views/preview/preview_waits.h"
-#include "ui/views/preview/pane_info_panel.h"
 #include "ui/views/panes/info_panel_rects.h"
-#include "ui/views/panes/pane_header_metrics.h"
 #include "ui/views/gallery/gallery_position.h"
 
 namespace quorin::ui {
@@ -69,6 +67,7 @@ void previews_lay_out(FrameRun& run) {
   const PaneLayout& layout = run.layout;
   gpu::UiRenderer& renderer = *run.renderer;
   bool moving = step_window_media(ui, memory, run.step.dt, std::chrono::steady_clock::now());
+  shape_media_failures(memory, run.fonts);
   preview::apply_pending_texts(ui.preview);
   reset_per_file_views(ui, memory);
   request_window_previews(ui, memory, layout);
@@ -105,9 +104,9 @@ void previews_lay_out(FrameRun& run) {
     Pane* pane = find_pane_cached(ui, r.pane_id);
     if (pane == nullptr || pane->tabs.empty()) continue;
     Tab& tab = active_tab(*pane);
-    const std::optional<Rect> panel = pane_info_panel_rect(*pane, r.rect, pane_header_metrics(pane->tab_strip_height));
-    std::optional<Rect> card;
-    if (panel) card = panel_content_rect(*panel, effective_info_strip_height(tab));
+    // The card the panel, the preview column, the preview tab or the
+    // gallery's stage shows.
+    const std::optional<Rect> card = info_panel_rect_in_window(*pane, layout);
     moving |= step_toolbar_reveal(tab, card, static_cast<float>(ui.pointer_x), static_cast<float>(ui.pointer_y),
                                   run.step.dt);
   }

@@ -9,6 +9,7 @@
 #include "ui/views/panes/pane.h"
 #include "ui/views/panes/pane_walk.h"
 #include "ui/window/frame/preview_walks.h"
+#include "ui/views/preview/plugin_failed_label.h"
 
 namespace quorin::ui {
 
@@ -55,6 +56,33 @@ void upload_window_media(PreviewFrameMemory& memory, const PlaybackUpload& uploa
     media.shown_frame = true;
     media.shown_width = picture.width;
     media.shown_height = picture.height;
+  }
+}
+
+namespace {
+
+// Why the media failed, when it did: the plug-in's own reason, if any.
+std::optional<std::optional<std::string>> media_failure_detail(const plugins::TabMedia& media) {
+  if (const auto* failed = std::get_if<plugins::MediaFailed>(&media.state)) return failed->detail;
+  if (const auto* playing = std::get_if<plugins::MediaPlaying>(&media.state); playing && playing->player.failure) {
+    return *playing->player.failure;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void shape_media_failures(PreviewFrameMemory& memory, text::FontContext& fonts) {
+  for (auto& [id, kept] : memory.tabs) {
+    const auto detail = kept.media ? media_failure_detail(*kept.media) : std::nullopt;
+    if (!detail) {
+      kept.media_failure.reset();
+      continue;
+    }
+    std::string text = plugin_failed_text(kept.media->plugin, *detail);
+    if (kept.media_failure && kept.media_failure->text == text) continue;
+    text::TextLayout layout = plugin_failed_label(fonts, kept.media->plugin, *detail);
+    kept.media_failure = ShapedMediaFailure{.text = std::move(text), .layout = std::move(layout)};
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/clock.h"
+#include "text/font_context.h"
 #include "ui/views/preview/preview_frame_memory.h"
 #include "ui/window/ui_state.h"
 
@@ -29,5 +30,10 @@ using PlaybackUpload =
 // The pictures the playing tabs copied out this frame become their
 // textures; a tab whose picture was written shows it at its size.
 void upload_window_media(PreviewFrameMemory& memory, const PlaybackUpload& upload);
+
+// The sentence of each failed playback ("Plugin {plugin} can't play this
+// file", with the plug-in's reason after it), shaped once per text; a
+// record whose media plays or is gone drops it.
+void shape_media_failures(PreviewFrameMemory& memory, text::FontContext& fonts);
 
 }  // namespace quorin::ui

@@ -194,6 +194,7 @@ void relayout_all_texts(UiState& ui, text::FontContext& fonts, const ui::TabCont
   relayout_overlays(ui, fonts);
   empty_preview_textures(ui);
   drop_shaped_preview_cards(ui);
+  drop_media_failure_labels(ui.preview_memory);
   relayout_tab_texts(ui.pane_root, ctx, fonts, scroll_factor);
   for_picker_tabs(ui, [&](Tab& tab) { reshape_tab_texts(tab, ctx, fonts, scroll_factor); });
 }

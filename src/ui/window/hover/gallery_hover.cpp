@@ -56,7 +56,7 @@ GalleryHover gallery_hover_at(const Pane& pane, const PanePoint& p) {
   out.filmstrip = over_floating_strip(tab, at, split.strip, p.x, p.y);
   const Rect& stage = split.image;
   if (stage.width < kMinStageForButtons || stage.height < kMinStageForButtons) return out;
-  const StageButtons buttons = gallery_stage_buttons(stage);
+  const StageButtons buttons = stage_side_buttons(stage);
   // The details chooser keeps no fan progress of its own: it never fans out.
   constexpr float kInfoFan = 0.0F;
   out.strip_button = gallery_side_button_hover(buttons.upper, tab.gallery_side_fan, p.x, p.y);

@@ -21,7 +21,6 @@ bool on_plugin_suggestion(const UiState& ui, const Pane& pane, const Rect& pane_
   const InfoPanelWindow window{.labels = ui.shared_labels,
                                .icons = ui.frame.icons,
                                .lookup = lookup,
-                               .media = nullptr,
                                .font_size = text::ui_font_size(),
                                .pointer_x = x,
                                .pointer_y = y};

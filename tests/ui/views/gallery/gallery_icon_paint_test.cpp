@@ -10,6 +10,7 @@
 #include "gpu/icon_atlas.h"
 #include "preview/requests/preview_keys.h"
 #include "support/ui_window_fixture.h"
+#include "ui/views/gallery/gallery_window_support.h"
 #include "text/pinned_fonts.h"
 #include "text/shape_text.h"
 #include "ui/views/gallery/gallery_pane_area.h"
@@ -36,23 +37,12 @@ class GalleryTypeIcons : public quorin::testing::UiWindowTest {
     for (const char* name : {"a.txt", "b.txt"}) dir.write(name, "x");
     open_window(dir.path().string(), kIconPaintWidth);
     ui.shared_labels.ellipsis = text::shape_ui_text(fonts, "…", 4096);
-    Tab& t = tab();
-    ui::switch_view_mode(t, fs::ViewMode::Gallery);
-    for (std::size_t i = 0; i < t.entries.size(); ++i) {
-      auto row = std::make_shared<ui::ShapedRow>();
-      row->name.layout = std::make_shared<const text::TextLayout>(text::shape_ui_text(fonts, t.entries[i].name, 4096));
-      t.row_cache[i] = std::move(row);
-    }
+    gallery_testing::show_as_gallery(tab(), fonts);
     ui.frame.icons.entries[gpu::IconPictureKey::of(txt)] = kAtlasEntry;
   }
 
-  Rect pane_rect() { return layout_panes(ui, Rect{0, 0, kIconPaintWidth, kIconPaintHeight}).rects.front().rect; }
-  Rect stage() {
-    const Rect r = pane_rect();
-    const GalleryPaneArea local = gallery_pane_area(focused_pane_ro(ui), r.width, r.height);
-    const Rect area{r.x + local.area.x, r.y + local.area.y, local.area.width, local.area.height};
-    return gallery_split(tab(), area, local.bottom).image;
-  }
+  Rect pane_rect() { return gallery_testing::first_pane_rect(ui, kIconPaintWidth, kIconPaintHeight); }
+  Rect stage() { return gallery_testing::focused_stage(ui, kIconPaintWidth, kIconPaintHeight); }
   gpu::FrameLayers paint() {
     gpu::FrameLayers frame(static_cast<std::uint32_t>(kIconPaintWidth), static_cast<std::uint32_t>(kIconPaintHeight));
     draw_gallery_view(view_paint_facts(ui, focused_pane_ro(ui), WindowPreviewLookup(ui.preview)), frame, 0, focused_pane_ro(ui), pane_rect(), 14);

@@ -81,7 +81,7 @@ TEST_F(GalleryPressTest, APressOnTheStripTrackJumpsTheGalleryAndHoldsTheThumbByI
 
 TEST_F(GalleryPressTest, TheStripChooserFloatsTheStripAndItsOpenFanPicksASide) {
   // The buttons follow the stage, which a floating strip no longer shortens.
-  const auto upper = [&] { return gallery_stage_buttons(split().image).upper; };
+  const auto upper = [&] { return stage_side_buttons(split().image).upper; };
   const auto press_on = [&](const Rect& r) { press(r.x + 11.0F, r.y + 11.0F); };
   press_on(upper());
   EXPECT_TRUE(tab().gallery_strip_sliding);
@@ -96,7 +96,7 @@ TEST_F(GalleryPressTest, TheStripChooserFloatsTheStripAndItsOpenFanPicksASide) {
   press_on(gallery_side_fan_rects(upper())[3]);
   EXPECT_EQ(tab().gallery_strip_side, 3);
 
-  press_on(gallery_stage_buttons(split().image).lower);
+  press_on(stage_side_buttons(split().image).lower);
   EXPECT_FALSE(tab().gallery_details_hidden);
 }
 

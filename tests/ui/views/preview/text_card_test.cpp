@@ -225,6 +225,10 @@ TEST_F(TextCardPaintTest, NumbersLinesAndColoursSpansAndShowsTheLimitNotice) {
       {'a', 6}, {'b', 6}, {'c', 6}, {'d', 66},     // "d" is a string
       {'l', 6}, {'i', 6}, {'m', 6}, {'i', 6}, {'t', 6}};
   EXPECT_EQ(drawn, expected);
+  // Each glyph of a line one advance after the one before it, from the
+  // text's left edge.
+  EXPECT_FLOAT_EQ(frame.layers[1].glyphs[2].x, origin);
+  EXPECT_FLOAT_EQ(frame.layers[1].glyphs[3].x, origin + 7);
   const gpu::GlyphInstance& notice_glyph = frame.layers[1].glyphs[6];
   EXPECT_FLOAT_EQ(notice_glyph.y, 18 + 2 * kLh + 0.78F * kLh);
   EXPECT_FLOAT_EQ(notice_glyph.x, 20 + (300 - 35) / 2.0F);

@@ -67,7 +67,7 @@ TEST_F(GalleryHoverTest, ATabHoverFlagIsOnInOnePaneOnly) {
 TEST_F(GalleryHoverTest, TheStageSideButtonsLightUnderThePointerAndGoDarkInTheOtherPane) {
   ui::switch_view_mode(tab(first), fs::ViewMode::Gallery);
   const PaneRect r = layout().rects[0];
-  const StageButtons buttons = gallery_stage_buttons(split_of_first(r).image);
+  const StageButtons buttons = stage_side_buttons(split_of_first(r).image);
   const auto centre = [&](const Rect& b) { return std::pair{r.rect.x + b.x + b.width / 2, r.rect.y + b.y + b.height / 2}; };
 
   const auto [ux, uy] = centre(buttons.upper);
