@@ -17,6 +17,7 @@
 namespace quorin::app {
 namespace {
 
+using quorin::testing::all_one_colour;
 using quorin::testing::TempDir;
 using quorin::testing::window_of;
 using quorin::testing::xdotool;
@@ -37,10 +38,6 @@ void make_files(const std::string& folder, int count) {
     ASSERT_GE(fd, 0) << name;
     ::close(fd);
   }
-}
-
-bool all_one_colour(const std::vector<unsigned long>& pixels) {
-  return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
 }
 
 // Rows of pixels down the band the open sidebar takes: its places change

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -49,6 +50,10 @@ std::vector<char> WindowPicture::settled() {
 
 std::vector<unsigned long> WindowPicture::row(int y, int x0, int x1) {
   return display_ == nullptr ? std::vector<unsigned long>{} : pixel_row(display_, window_, y, x0, x1);
+}
+
+bool all_one_colour(const std::vector<unsigned long>& pixels) {
+  return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
 }
 
 }  // namespace quorin::testing

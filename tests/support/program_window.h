@@ -43,4 +43,7 @@ class WindowPicture {
   unsigned long window_ = 0;
 };
 
+// Whether a row of pixels is all one colour (nothing drawn across it).
+bool all_one_colour(const std::vector<unsigned long>& pixels);
+
 }  // namespace quorin::testing

@@ -12,13 +12,10 @@
 namespace quorin::app {
 namespace {
 
+using quorin::testing::all_one_colour;
 using quorin::testing::TempDir;
 using quorin::testing::window_of;
 using quorin::testing::xdotool;
-
-bool all_one_colour(const std::vector<unsigned long>& pixels) {
-  return !pixels.empty() && std::ranges::all_of(pixels, [&](unsigned long p) { return p == pixels.front(); });
-}
 
 // Letters typed faster than the window takes them all reach the filter: the
 // first one gives the filter box the keyboard, and the ones queued behind

@@ -40,7 +40,9 @@ SharedLabels panel_labels() {
   return l;
 }
 
+// The item lies in a plain folder, whose columns name the detail pairs.
 struct Panel {
+  Panel() { tab.location = "/d"; }
   Tables t;
   SharedLabels labels = panel_labels();
   gpu::WindowIcons icons;
