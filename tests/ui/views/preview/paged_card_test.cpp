@@ -1,5 +1,6 @@
 #include "ui/views/preview/paged_card.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
