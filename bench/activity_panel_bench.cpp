@@ -1,8 +1,11 @@
 // The activity panel's frame phases (preparation and painting) on frames
 // where nothing changed, with the panel open over a log of 100 and of
 // 10,000 entries. Goals: the 10,000-entry frame at most 1.2 times the
-// 100-entry one, and no text shaped on such frames. Run from a release
-// build.
+// 100-entry one, and no text shaped on such frames. And its search: a
+// query typed into the open panel's search field over 10,000 entries, each
+// keystroke's text change and the panel's preparation that filters the
+// log and shapes the rows that show. Goal: the slowest keystroke under
+// 5 ms. Run from a release build.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,13 +14,17 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "base/fatal.h"
 #include "bench_goals.h"
 #include "store/activity/activity_log.h"
 #include "store/themes/theme_palette.h"
 #include "text/font_context.h"
+#include "text/editing/text_field.h"
 #include "text/shape_cache.h"
+#include "ui/chrome/activity/activity_panel_input.h"
 #include "ui/chrome/activity/activity_panel_paint.h"
 #include "ui/chrome/activity/activity_panel_prep.h"
 #include "ui/window/ui_state.h"
@@ -112,6 +119,51 @@ void BM_ActivityPanelIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ActivityPanelIdleFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A query whose first letters find every entry (each names a "report")
+// and whose later ones narrow the list down to a few.
+constexpr std::string_view kQuery = "report 12";
+constexpr int kRounds = 5;
+
+// Each keystroke's median time over kRounds typings of the query, each
+// into a panel just opened (its rows' texts not yet shaped, as when the
+// user opens the panel and starts typing); the slowest of those.
+double slowest_keystroke_ms(int entries) {
+  fill_log(entries);
+  std::vector<std::vector<double>> times(kQuery.size());
+  for (int round = 0; round < kRounds; ++round) {
+    ui::TabContext ctx;
+    ui::UiState ui = ui::new_ui_state(ctx, std::filesystem::temp_directory_path().string(), [] {}, kW);
+    ui.activity_panel_open = true;
+    const ui::ActivityTooltip tooltip{.tooltip = ui.top_layer.tooltip,
+                                      .pointer_x = static_cast<float>(ui.pointer_x)};
+    const auto prepare = [&] {
+      ui::prepare_activity_panel(ui.activity, ui.activity_panel_open, tooltip, fonts(), kW, kH, 1.0F);
+    };
+    prepare();
+    text::TextField& field = ui::activity_panel_search_field(ui.activity, fonts());
+    for (std::size_t k = 0; k < kQuery.size(); ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      text::insert_text(field, kQuery.substr(k, 1), fonts());
+      prepare();
+      times[k].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (ui.activity.rows.empty()) base::fatal("the query found nothing");
+  }
+  double slowest = 0;
+  for (std::vector<double>& t : times) {
+    std::ranges::nth_element(t, t.begin() + static_cast<std::ptrdiff_t>(t.size() / 2));
+    slowest = std::max(slowest, t[t.size() / 2]);
+  }
+  return slowest;
+}
+
+void BM_ActivitySearchKeystroke(benchmark::State& state) {
+  double slowest = 0;
+  for (auto _ : state) slowest = slowest_keystroke_ms(10000);
+  state.counters["ms_slowest_keystroke"] = slowest;
+}
+BENCHMARK(BM_ActivitySearchKeystroke)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,5 +174,7 @@ int main(int argc, char** argv) {
            .at_most = 1.2, .counter = "ns_10000", .anchor_counter = "ns_100"},
           {.work = "activity_panel_idle_frame_texts_shaped", .benchmark = "BM_ActivityPanelIdleFrame", .at_most = 0,
            .counter = "shaped"},
+          {.work = "activity_search_10000_slowest_keystroke_ms", .benchmark = "BM_ActivitySearchKeystroke",
+           .at_most = 5, .counter = "ms_slowest_keystroke"},
       });
 }

@@ -20,6 +20,10 @@ class FakeWindow final : public platform::Window {
   void* native_handle() const override { return nullptr; }
   std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return size; }
   std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return position; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> client_position() const override {
+    if (!position) return std::nullopt;
+    return std::pair{position->first + frame.first, position->second + frame.second};
+  }
   void request_inner_size(std::uint32_t, std::uint32_t) override {}
   void set_outer_position(std::int32_t, std::int32_t) override {}
   void set_visible(bool v) override { visible = v; }
@@ -38,7 +42,8 @@ class FakeWindow final : public platform::Window {
   void set_ime_allowed(bool allowed) override { ime_allowed.push_back(allowed); }
 
   std::pair<std::uint32_t, std::uint32_t> size{800, 600};
-  std::optional<std::pair<std::int32_t, std::int32_t>> position;
+  std::optional<std::pair<std::int32_t, std::int32_t>> position;  // the frame's corner
+  std::pair<std::int32_t, std::int32_t> frame{0, 0};             // the client area's offset in the frame
   bool maximized = false;
   bool visible = false;
   int redraws = 0;

@@ -68,7 +68,11 @@ class Window {
   // The toolkit's window handle, for making GPU surfaces.
   virtual void* native_handle() const = 0;
   virtual std::pair<std::uint32_t, std::uint32_t> inner_size() const = 0;
+  // The frame's top-left, where a window manager places a window.
   virtual std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const = 0;
+  // The client area's top-left: where the window's own pixels begin, below
+  // the title bar a window manager adds.
+  virtual std::optional<std::pair<std::int32_t, std::int32_t>> client_position() const = 0;
   virtual void request_inner_size(std::uint32_t width, std::uint32_t height) = 0;
   virtual void set_outer_position(std::int32_t x, std::int32_t y) = 0;
   virtual void set_visible(bool visible) = 0;

@@ -181,6 +181,14 @@ class SdlWindow final : public Window {
     const auto [left, top] = frame_offset();
     return std::pair{x - left, y - top};
   }
+  // On X11 SDL keeps the client area's root position from each configure
+  // event (the same as translating the window's origin to the root, also
+  // after the window manager moved it).
+  std::optional<std::pair<std::int32_t, std::int32_t>> client_position() const override {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    return std::pair{x, y};
+  }
   void request_inner_size(std::uint32_t width, std::uint32_t height) override {
     SDL_SetWindowSize(window_, static_cast<int>(width), static_cast<int>(height));
   }

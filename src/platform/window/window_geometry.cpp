@@ -23,7 +23,7 @@ std::int32_t axis_to_screen(std::int32_t origin, double scale, double v) {
 
 std::optional<WindowScreenRect> window_screen_rect(const Window& window) {
   if (window.is_minimized()) return std::nullopt;
-  const auto position = window.outer_position();
+  const auto position = window.client_position();
   if (!position) return std::nullopt;
   const auto [w, h] = window.inner_size();
   if (w == 0 || h == 0) return std::nullopt;

@@ -9,8 +9,9 @@
 
 namespace quorin::platform {
 
-// Where a window sits on the screen: outer top-left and inner size, in
-// physical pixels.
+// Where a window's own pixels sit on the screen: the client area's top-left
+// and size, in physical pixels (the frame a window manager adds is left out,
+// so that a screen point maps onto the window's content).
 struct WindowScreenRect {
   std::int32_t x = 0, y = 0;
   std::int32_t width = 0, height = 0;

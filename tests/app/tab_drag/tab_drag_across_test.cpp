@@ -157,14 +157,19 @@ TEST_F(TabDragAcross, ADraggedTabShowsItsLabelInTheWindowUnderThePointerOnlyAndT
   const ui::Pane& pane = ui::focused_pane_ro(source);
   source.pointer.capture = ui::capture::TabMove{.tab_index = pane.active, .pane_id = pane.id, .started = true};
 
-  loop.pointer = ScreenPoint{1100, 40};
+  // Window 2 has a frame: a 22-pixel title bar above its client area, one
+  // pixel of border at its left. The label sits under the pointer in the
+  // client area's coordinates.
+  fake_window(*app.windows[1]).frame = {1, 22};
+  loop.pointer = ScreenPoint{1100, 62};
   follow_tab_drag(app, loop, 0);
   EXPECT_TRUE(loop.captured);
   EXPECT_TRUE(source.drag_out_hint);
   EXPECT_TRUE(source.pointer_over_other_window);
   ASSERT_TRUE(app.windows[1]->ui.drag_label);
   EXPECT_EQ(app.windows[1]->ui.drag_label->text, "two");
-  EXPECT_FLOAT_EQ(app.windows[1]->ui.drag_label_x, 100.0F);
+  EXPECT_FLOAT_EQ(app.windows[1]->ui.drag_label_x, 99.0F);
+  EXPECT_FLOAT_EQ(app.windows[1]->ui.drag_label_y, 40.0F);
   EXPECT_FALSE(source.drag_label);
 
   // Over empty desktop: the hint says the tab would leave; no label anywhere.

@@ -11,7 +11,8 @@ namespace {
 // A window that is only a position, a size and a minimised flag.
 class StillWindow final : public Window {
  public:
-  std::optional<std::pair<std::int32_t, std::int32_t>> position{{100, 50}};
+  std::optional<std::pair<std::int32_t, std::int32_t>> position{{100, 50}};  // the frame's corner
+  std::pair<std::int32_t, std::int32_t> frame{0, 0};
   std::pair<std::uint32_t, std::uint32_t> size{800, 600};
   bool minimized = false;
 
@@ -19,6 +20,10 @@ class StillWindow final : public Window {
   void* native_handle() const override { return nullptr; }
   std::pair<std::uint32_t, std::uint32_t> inner_size() const override { return size; }
   std::optional<std::pair<std::int32_t, std::int32_t>> outer_position() const override { return position; }
+  std::optional<std::pair<std::int32_t, std::int32_t>> client_position() const override {
+    if (!position) return std::nullopt;
+    return std::pair{position->first + frame.first, position->second + frame.second};
+  }
   void request_inner_size(std::uint32_t w, std::uint32_t h) override { size = {w, h}; }
   void set_outer_position(std::int32_t x, std::int32_t y) override { position = {{x, y}}; }
   void set_visible(bool) override {}
@@ -46,6 +51,16 @@ TEST(WindowGeometry, OnlyAShownWindowWithAPositionAndAnAreaHasAScreenRect) {
   w.size = {800, 600};
   w.position.reset();
   EXPECT_EQ(window_screen_rect(w), std::nullopt);
+}
+
+TEST(WindowGeometry, TheScreenRectStartsAtTheClientAreaBelowTheTitleBar) {
+  StillWindow w;
+  w.frame = {1, 22};
+  const auto rect = window_screen_rect(w);
+  EXPECT_EQ(rect, (WindowScreenRect{101, 72, 800, 600}));
+  // A point on the title bar is not the window's; the client's top-left is its (0, 0).
+  EXPECT_FALSE(rect_contains_screen_point(*rect, 300, 60));
+  EXPECT_EQ(screen_to_window_point(*rect, 1.0, 101, 72), (std::pair<float, float>{0.0f, 0.0f}));
 }
 
 TEST(WindowGeometry, ScreenAndWindowPointsConvertThroughTheUiScale) {

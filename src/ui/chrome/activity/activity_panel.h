@@ -12,6 +12,7 @@
 #include "text/editing/text_field.h"
 #include "text/text_layout.h"
 #include "ui/chrome/activity/activity_rows.h"
+#include "ui/chrome/activity/activity_search_index.h"
 
 namespace quorin::ui {
 
@@ -98,6 +99,7 @@ struct ActivityPanel {
   std::vector<ActivityListRow> rows;
   std::size_t total = 0, unread = 0;
   std::optional<ActivityListKey> built_for;
+  ActivitySearchIndex search_index;  // the entries' lower-cased texts the search looks through
   // The top of each row from the list's top, and the list's height last;
   // laid out for the line height `tops_line`.
   std::vector<float> row_tops;

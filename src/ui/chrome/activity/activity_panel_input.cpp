@@ -27,7 +27,10 @@ bool mark_activity_row_seen(ActivityPanel& panel, std::size_t index) {
   row.unread = false;
   if (!store::mark_activity_entry_seen(row.entry_id)) return true;
   if (panel.unread > 0) --panel.unread;
-  if (panel.built_for && store::activity_revision() == panel.built_for->revision + 1) ++panel.built_for->revision;
+  // A seen mark changes no text: the list and the search's texts stay.
+  const std::uint64_t revision = store::activity_revision();
+  if (panel.built_for && revision == panel.built_for->revision + 1) ++panel.built_for->revision;
+  if (revision == panel.search_index.revision + 1) ++panel.search_index.revision;
   return true;
 }
 

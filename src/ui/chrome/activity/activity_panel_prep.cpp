@@ -98,20 +98,69 @@ std::optional<ScrollAnchor> scroll_anchor(const ActivityPanel& panel) {
   return std::nullopt;
 }
 
-void rebuild_rows(ActivityPanel& panel, ActivityListKey key, float line) {
-  const std::optional<ScrollAnchor> anchor = scroll_anchor(panel);
-  ActivityListQuery query{.category = key.category, .search = key.search, .today = key.today,
-                          .undo_links = key.undo_links};
+// A search that holds the one the list was built for, over the same log,
+// category, day and undo records, lists a part of the rows listed now.
+bool search_narrows(const ActivityPanel& panel, const ActivityListKey& key) {
+  if (!panel.built_for || panel.search_index.revision != key.revision) return false;
+  const ActivityListKey& was = *panel.built_for;
+  return was.revision == key.revision && was.category == key.category && was.today == key.today &&
+         was.undo_links == key.undo_links && key.search.find(was.search) != std::string::npos;
+}
+
+// Which rows stay under the narrower search: the entries it finds and the
+// day headers above them; none when an entry is missing from the index.
+std::optional<std::vector<bool>> rows_kept(const std::vector<ActivityListRow>& rows, const ActivitySearchIndex& index,
+                                           std::string_view needle) {
+  std::vector<bool> keep(rows.size(), false);
+  std::size_t header = rows.size();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].header) {
+      header = i;
+      continue;
+    }
+    const std::optional<bool> holds = activity_index_holds(index, rows[i].entry_id, needle);
+    if (!holds) return std::nullopt;
+    if (*holds) {
+      keep[i] = true;
+      if (header < rows.size()) keep[header] = true;
+    }
+  }
+  return keep;
+}
+
+// Narrows the list in place (no entry's texts are made again); false when
+// it has to be built from the log.
+bool sift_rows(ActivityPanel& panel, const ActivityListKey& key) {
+  if (!search_narrows(panel, key)) return false;
+  const std::optional<std::vector<bool>> keep = rows_kept(panel.rows, panel.search_index, key.search);
+  if (!keep) return false;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+    if (!(*keep)[i]) continue;
+    if (out != i) panel.rows[out] = std::move(panel.rows[i]);
+    ++out;
+  }
+  panel.rows.erase(panel.rows.begin() + static_cast<std::ptrdiff_t>(out), panel.rows.end());
+  return true;
+}
+
+void build_rows_from_log(ActivityPanel& panel, ActivityListKey& key) {
+  const ActivityListQuery query{.category = key.category, .search = key.search, .today = key.today,
+                                .undo_links = key.undo_links};
   ActivityList list;
-  std::uint64_t revision = key.revision;
   store::view_activity_log([&](const store::ActivityLog& log) {
-    revision = log.revision;
-    list = build_activity_list(log.entries, query);
+    key.revision = log.revision;
+    if (panel.search_index.revision != log.revision) panel.search_index = ActivitySearchIndex{log.revision, {}};
+    list = build_activity_list(log.entries, query, panel.search_index);
   });
-  key.revision = revision;
   panel.rows = std::move(list.rows);
   panel.total = list.total;
   panel.unread = list.unread;
+}
+
+void rebuild_rows(ActivityPanel& panel, ActivityListKey key, float line) {
+  const std::optional<ScrollAnchor> anchor = scroll_anchor(panel);
+  if (!sift_rows(panel, key)) build_rows_from_log(panel, key);
   panel.built_for = std::move(key);
   panel.row_tops.clear();
   layout_activity_rows(panel, line);
@@ -232,6 +281,7 @@ void drop_activity_panel_texts(ActivityPanel& panel, text::FontContext& fonts) {
   panel.row_texts.clear();
   panel.day_texts.clear();
   panel.built_for.reset();
+  panel.search_index = {};  // the entries' texts are in the old language
   for (ActivityTransferCard& card : panel.cards) shape_card_texts(card, fonts);
 }
 

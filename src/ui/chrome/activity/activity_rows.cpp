@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "fs/rows/time_texts.h"
-#include "fs/rows/unicode_lower.h"
 #include "i18n/text_lookup.h"
 #include "ops/jobs/failure_reason.h"
 #include "store/activity/activity_entry_places.h"
 #include "ui/chrome/activity/activity_entry_text.h"
+#include "ui/chrome/activity/activity_search_index.h"
 
 namespace quorin::ui {
 
@@ -23,17 +23,6 @@ std::string_view path_last_component(std::string_view path) {
   while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
   const std::size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-bool search_finds(const store::ActivityEntry& e, std::string_view needle, const std::string& text,
-                  const std::string& reason) {
-  if (activity_filter_matches(needle, false, text)) return true;
-  const std::optional<std::string_view> folder = store::activity_entry_folder(e);
-  if (folder && activity_filter_matches(needle, false, *folder)) return true;
-  if (!reason.empty() && activity_filter_matches(needle, false, reason)) return true;
-  // A name matches as a whole path, which holds its last component too.
-  return std::any_of(e.names.begin(), e.names.end(),
-                     [&](const std::string& name) { return activity_filter_matches(needle, false, name); });
 }
 
 ActivityDetail detail_of(const store::ActivityEntry& e, std::string reason) {
@@ -126,16 +115,22 @@ std::string activity_day_label(std::int64_t day, std::int64_t today) {
   return buf;
 }
 
-ActivityList build_activity_list(const std::deque<store::ActivityEntry>& entries, const ActivityListQuery& q) {
+ActivityList build_activity_list(const std::deque<store::ActivityEntry>& entries, const ActivityListQuery& q,
+                                 ActivitySearchIndex& index) {
   ActivityList list;
+  list.rows.reserve(entries.size());
   std::optional<std::int64_t> group;
   for (const store::ActivityEntry& e : entries) {
     ++list.total;
     if (!e.seen) ++list.unread;
     if (q.category != ActivityCategory::All && activity_category(e.kind) != q.category) continue;
+    const std::optional<bool> indexed = activity_index_holds(index, e.id, q.search);
+    if (indexed == false) continue;
     std::string text = activity_entry_text(e);
     std::string reason = e.reason ? ops::failure_reason_text(*e.reason) : std::string();
-    if (!q.search.empty() && !search_finds(e, q.search, text, reason)) continue;
+    // Every entry listed is indexed, so that the next keystroke finds its
+    // texts ready.
+    if (!indexed && !activity_index_finds(index, e, text, reason, q.search)) continue;
     const std::int64_t day = local_day(e.time);
     if (group != day) {
       group = day;

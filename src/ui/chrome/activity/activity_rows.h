@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/activity/activity_entry.h"
+#include "ui/chrome/activity/activity_search_index.h"
 
 namespace quorin::ui {
 
@@ -75,8 +76,10 @@ struct ActivityList {
 // The rows for the log's entries (newest first): entries of another
 // category and entries the search does not find (in their text, folder,
 // failure reason or names) are left out; a day header starts each local
-// day.
-ActivityList build_activity_list(const std::deque<store::ActivityEntry>& entries, const ActivityListQuery& query);
+// day. The search reads the entries' texts from `index` (made for these
+// entries) and adds those it lacks.
+ActivityList build_activity_list(const std::deque<store::ActivityEntry>& entries, const ActivityListQuery& query,
+                                 ActivitySearchIndex& index);
 
 // "Today", "Yesterday", else the date as yyyy-mm-dd.
 std::string activity_day_label(std::int64_t day, std::int64_t today);

@@ -138,6 +138,37 @@ TEST_F(ActivityPanelTest, SearchByFileNameAndAutoClose) {
   EXPECT_EQ(*activity_panel_search_text(ui.activity), "REPORT");  // the search survives closing
 }
 
+TEST_F(ActivityPanelTest, TypingNarrowsTheListAndAnEntryRecordedMeanwhileIsStillFound) {
+  const std::uint64_t pdf = record(ActivityKind::paste, {"/home/me/docs/report.pdf"});
+  record(ActivityKind::copy, {"/home/me/notes.md"});
+  const std::uint64_t txt = record(ActivityKind::copy, {"/home/me/report-2.txt"});
+  prepare();
+  const auto listed = [&] {
+    std::vector<std::uint64_t> ids;
+    for (const ActivityListRow& row : ui.activity.rows) ids.push_back(row.header ? 0 : row.entry_id);
+    return ids;
+  };
+  ASSERT_EQ(ui.activity.rows.size(), 4U);
+  const auto type = [&](std::string_view keys) {
+    text::insert_text(*ui.activity.search, keys, fonts);
+    prepare();
+  };
+  type("REP");
+  EXPECT_EQ(listed(), (std::vector<std::uint64_t>{0, txt, pdf}));
+  type("ORT-");
+  EXPECT_EQ(listed(), (std::vector<std::uint64_t>{0, txt}));
+  type("x");  // nothing found: the day header goes too
+  EXPECT_TRUE(ui.activity.rows.empty());
+  text::text_field_backspace(*ui.activity.search, fonts);
+  prepare();
+  EXPECT_EQ(listed(), (std::vector<std::uint64_t>{0, txt}));
+
+  // An entry recorded between two keystrokes is found by the longer search.
+  const std::uint64_t newer = record(ActivityKind::copy, {"/tmp/report-9.txt"});
+  type("9");
+  EXPECT_EQ(listed(), (std::vector<std::uint64_t>{0, newer}));
+}
+
 TEST_F(ActivityPanelTest, UndoToHereUndoesEveryNewerRecord) {
   std::promise<void> undone;
   ui.wake = std::make_shared<const std::function<void()>>([&undone] { undone.set_value(); });

@@ -6,6 +6,7 @@
 #include "support/env_guard.h"
 #include "ui/chrome/activity/activity_entry_text.h"
 #include "ui/chrome/activity/activity_rows.h"
+#include "ui/chrome/activity/activity_search_index.h"
 
 namespace quorin::ui {
 namespace {
@@ -52,6 +53,7 @@ class ActivityRows : public ::testing::Test {
  protected:
   quorin::testing::EnglishTexts english_;
   CentralEurope zone_;
+  ActivitySearchIndex index_;  // one for every build of a test: a filled index answers as an empty one
 };
 
 TEST_F(ActivityRows, DayHeadersStartAtLocalMidnight) {
@@ -62,7 +64,7 @@ TEST_F(ActivityRows, DayHeadersStartAtLocalMidnight) {
       entry(2, kMidnight - 1),            // a second before: yesterday
       entry(1, kMidnight - 3 * 86400),    // 2024-01-07
   };
-  const ActivityList list = build_activity_list(log, {.today = today});
+  const ActivityList list = build_activity_list(log, {.today = today}, index_);
   EXPECT_EQ(labels(list), (std::vector<std::string>{"Today", "4", "3", "Yesterday", "2", "2024-01-07", "1"}));
   EXPECT_EQ(format_clock_time(to_local_time(kMidnight)), "00:00");
 }
@@ -108,7 +110,7 @@ TEST_F(ActivityRows, SearchCategoriesAndUndo) {
       {{.category = ActivityCategory::Notices, .today = today}, {"Today", "2"}},
   };
   for (const auto& c : cases) {
-    const ActivityList list = build_activity_list(log, c.query);
+    const ActivityList list = build_activity_list(log, c.query, index_);
     EXPECT_EQ(labels(list), c.rows) << c.query.search;
     EXPECT_EQ(list.total, 4U);
     EXPECT_EQ(list.unread, 3U);
@@ -116,7 +118,7 @@ TEST_F(ActivityRows, SearchCategoriesAndUndo) {
 
   // The newest undo record offers Undo (depth 1); an older one Undo to
   // here, which undoes the newer one too; a permanent deletion none.
-  const ActivityList list = build_activity_list(log, {.today = today, .undo_links = {4, 3}});
+  const ActivityList list = build_activity_list(log, {.today = today, .undo_links = {4, 3}}, index_);
   ASSERT_EQ(list.rows.size(), 5U);
   EXPECT_TRUE(list.rows[1].not_undoable);
   EXPECT_FALSE(list.rows[1].undoable());
@@ -128,7 +130,7 @@ TEST_F(ActivityRows, SearchCategoriesAndUndo) {
 
   // An undone entry is undoable no more.
   log[1].undone = true;
-  EXPECT_FALSE(build_activity_list(log, {.today = today, .undo_links = {4, 3}}).rows[2].undoable());
+  EXPECT_FALSE(build_activity_list(log, {.today = today, .undo_links = {4, 3}}, index_).rows[2].undoable());
 }
 
 // One pixel per byte.
@@ -162,12 +164,41 @@ TEST(ActivityDetail, TwoComponentsSkipTheBisectionAndBackslashIsAName) {
 TEST(ActivityDetail, EmptyAndHugePathsStillGiveALine) {
   store::ActivityEntry e = entry(1, kMidnight, ActivityKind::copy, {"", std::string(5000, 'n')});
   e.succeeded = 2;
-  const ActivityList list = build_activity_list({e}, {});
+  ActivitySearchIndex index;
+  const ActivityList list = build_activity_list({e}, {}, index);
   ASSERT_EQ(list.rows.size(), 2U);
   const ActivityDetail& d = list.rows[1].detail;
   ASSERT_EQ(d.names.size(), 1U);  // the empty path has no name
   const std::string line = fit_activity_detail(d, 100, bytes);
   EXPECT_EQ(line, std::string(5000, 'n') + " +1");  // one name stays; the painter cuts it
+}
+
+TEST(ActivitySearchIndex, FindsAnyTextOfTheEntryButNeverAcrossTwo) {
+  store::ActivityEntry e;
+  e.id = 7;
+  e.kind = store::ActivityKind::copy;
+  e.succeeded = 1;
+  e.names = {"/home/me/Ärger/Plan.TXT"};
+  e.folder = "/backup/Week";
+  const struct {
+    const char* needle;
+    bool found;
+  } cases[] = {
+      {"copied 1", true},         // the entry's text
+      {"plan.txt", true},         // a name, lower-cased
+      {"ärger/plan", true},       // beyond ASCII too
+      {"backup/week", true},      // the folder
+      {"disk full", true},        // the failure reason given
+      {"1 item\n/home", false},   // a line feed never joins two texts
+      {"", true},
+      {"nowhere", false},
+  };
+  ActivitySearchIndex index;
+  for (const auto& c : cases) {
+    EXPECT_EQ(activity_index_finds(index, e, "Copied 1 item", "Disk full", c.needle), c.found) << c.needle;
+    EXPECT_EQ(activity_index_holds(index, 7, c.needle), c.found) << c.needle;
+  }
+  EXPECT_EQ(activity_index_holds(index, 8, "plan"), std::nullopt);
 }
 
 }  // namespace
