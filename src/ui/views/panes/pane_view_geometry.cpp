@@ -1,6 +1,9 @@
 #include "ui/views/panes/pane_view_geometry.h"
 
+#include <algorithm>
+
 #include "fs/locations/location.h"
+#include "store/settings/look_settings.h"
 
 namespace quorin::ui {
 
@@ -20,6 +23,15 @@ std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneL
                      .split = {}};
   g.split = split_preview_panel(active_tab(pane), g.header, rect->width, rect->height, g.bottom_band);
   return g;
+}
+
+std::optional<Rect> tab_content_area(const Pane& pane, const Rect& pane_rect) {
+  if (pane.tabs.empty()) return std::nullopt;
+  const PaneHeaderMetrics header = pane_header_metrics(pane.tab_strip_height);
+  const float band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band;
+  const float top =
+      pane_header_height(header, active_tab(pane).view_mode == fs::ViewMode::Details) + 4.0F * store::spacing();
+  return Rect{pane_rect.x, pane_rect.y + top, pane_rect.width, std::max(pane_rect.height - top - band, 0.0F)};
 }
 
 }  // namespace quorin::ui

@@ -29,4 +29,9 @@ struct PaneViewGeometry {
 // when the pane has no tabs or is not laid out there.
 std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneLayout& layout);
 
+// A tab's content area in a pane drawn at `pane_rect` (window pixels):
+// below the header band and 4 x the spacing, the pane's full width, above
+// its bottom band; none for a pane without tabs.
+std::optional<Rect> tab_content_area(const Pane& pane, const Rect& pane_rect);
+
 }  // namespace quorin::ui

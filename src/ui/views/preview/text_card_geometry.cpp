@@ -29,8 +29,8 @@ std::size_t previous_char(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::vector<RowRange> range_rects(const text::TextLayout& line, std::uint32_t start, std::uint32_t end) {
-  std::vector<RowRange> out;
+std::vector<TextRowSpan> range_rects(const text::TextLayout& line, std::uint32_t start, std::uint32_t end) {
+  std::vector<TextRowSpan> out;
   for (std::size_t row = 0; row < line.runs.size(); ++row) {
     float left = std::numeric_limits<float>::infinity();
     float right = -std::numeric_limits<float>::infinity();

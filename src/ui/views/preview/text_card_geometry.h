@@ -12,16 +12,16 @@ namespace quorin::ui {
 // Where a byte range of a shaped line lies on one of its visual rows: the
 // row and the leftmost and rightmost x of the glyphs in range, from the
 // row's left edge.
-struct RowRange {
+struct TextRowSpan {
   std::size_t row = 0;
   float left = 0;
   float right = 0;
-  bool operator==(const RowRange&) const = default;
+  bool operator==(const TextRowSpan&) const = default;
 };
 
 // Every visual row of the line holding a glyph that overlaps [start, end)
 // (its start < end and start < its end), in row order.
-std::vector<RowRange> range_rects(const text::TextLayout& line, std::uint32_t start, std::uint32_t end);
+std::vector<TextRowSpan> range_rects(const text::TextLayout& line, std::uint32_t start, std::uint32_t end);
 
 struct RowX {
   std::size_t row = 0;

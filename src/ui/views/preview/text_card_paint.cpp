@@ -81,7 +81,7 @@ void draw_matches(gpu::DrawList& list, const Placed& placed, const TextCardPaint
     if (shaped == nullptr) continue;
     const auto index = static_cast<std::size_t>(it - m.matches.begin());
     const gpu::Color colour = (*p.palette)[m.current_match == index ? card_colour::current_match : card_colour::match];
-    for (const RowRange& r : range_rects(*shaped, it->start, it->end)) {
+    for (const TextRowSpan& r : range_rects(*shaped, it->start, it->end)) {
       if (r.left >= r.right) continue;
       fill_box(list, colour, placed.origin + r.left, placed.top(it->line) + static_cast<float>(r.row) * lh + 0.5F,
            r.right - r.left, lh - 1, 2);
@@ -112,7 +112,7 @@ void draw_selection(gpu::DrawList& list, const Placed& placed, const TextCardPai
     const auto end =
         static_cast<std::uint32_t>(line == s.end_line ? s.end_column : p.text->lines[line].size());
     const bool breaks = line < s.end_line;
-    std::vector<RowRange> rects = range_rects(*shaped, start, end);
+    std::vector<TextRowSpan> rects = range_rects(*shaped, start, end);
     if (rects.empty()) {
       if (!breaks) continue;
       rects.push_back({shaped->runs.empty() ? 0 : shaped->runs.size() - 1, 0, 0});
@@ -120,7 +120,7 @@ void draw_selection(gpu::DrawList& list, const Placed& placed, const TextCardPai
       rects.front().left = 0;
     }
     if (breaks) rects.back().right = std::max(rects.back().right, rects.back().left) + stub;
-    for (const RowRange& r : rects) {
+    for (const TextRowSpan& r : rects) {
       fill_box(list, colour, placed.origin + r.left, placed.top(line) + static_cast<float>(r.row) * lh, r.right - r.left,
            lh, 0);
     }

@@ -1,5 +1,6 @@
 #include "ui/views/preview/info_panel_paint.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "ui/views/preview/sheet_card_paint.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <variant>

@@ -1,5 +1,6 @@
 #include "ui/views/preview/text_card_paint.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,7 +44,7 @@ preview::TextPreview numbered(std::size_t count) {
 
 TEST(TextCardGeometry, RangesPositionsAndWordsFollowTheGlyphs) {
   const text::TextLayout wrapped = mono_layout("abcdefgh", 7, 3);  // rows "abc", "def", "gh"
-  EXPECT_EQ(range_rects(wrapped, 2, 7), (std::vector<RowRange>{{0, 14, 21}, {1, 0, 21}, {2, 0, 7}}));
+  EXPECT_EQ(range_rects(wrapped, 2, 7), (std::vector<TextRowSpan>{{0, 14, 21}, {1, 0, 21}, {2, 0, 7}}));
   EXPECT_TRUE(range_rects(wrapped, 3, 3).empty());
   EXPECT_EQ(x_at_byte(wrapped, 4), (RowX{1, 7}));
   EXPECT_EQ(x_at_byte(wrapped, 99), (RowX{2, 14}));  // past the end: after the last glyph
