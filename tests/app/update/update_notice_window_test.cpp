@@ -50,7 +50,7 @@ std::optional<std::pair<int, int>> download_button_centre(int width, int height)
 // server) is announced at start-up with "Download", and a click on it hands
 // the manifest's address to the desktop's opener (a stub first on PATH).
 TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
-  if (!testing::windowed()) GTEST_SKIP() << "no display or xdotool";
+  if (!quorin::testing::windowed()) GTEST_SKIP() << "no display or xdotool";
   quorin::testing::HttpsTestServer server;
   server.serve("/quorin/latest.json",
                quorin::testing::ServedFile(R"({"version":"0.25.0","platforms":[{"asset":"quorin-linux-x86_64.tar.zst",)"
@@ -64,13 +64,13 @@ TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   home.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + opened.string() + ".part'\nmv '" +
                                  opened.string() + ".part' '" + opened.string() + "'\n");
   ::chmod(stub.c_str(), 0755);
-  std::vector<std::string> env = testing::program_home_env(home.path().string());
+  std::vector<std::string> env = quorin::testing::program_home_env(home.path().string());
   env.push_back("SSL_CERT_FILE=" + server.ca_file().string());
   env.push_back("PATH=" + (home.path() / "bin").string() + ":" + std::getenv("PATH"));
   env.push_back("LANG=en_US.UTF-8");
 
-  auto running = testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
-  const std::string window = testing::window_of(running.pid);
+  auto running = quorin::testing::start_program(QUORIN_BINARY, {(home.path() / "files").string()}, home.path().string(), env);
+  const std::string window = quorin::testing::window_of(running.pid);
   ASSERT_FALSE(window.empty());
   const auto size = window_size(window);
   ASSERT_TRUE(size);
@@ -82,13 +82,13 @@ TEST(UpdateNoticeWindow, ANewerManifestIsAnnouncedAndDownloadOpensItsAddress) {
   }
   EXPECT_GE(server.request_count(), 1u);
   for (int attempt = 0; attempt < 20 && !std::filesystem::exists(opened); ++attempt) {
-    testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
+    quorin::testing::on_window(window, {"mousemove", "--window", "%W", std::to_string(button->first),
                                 std::to_string(button->second), "click", "1"});
   }
-  const auto [result, ended] = testing::close_program_window(running);
+  const auto [result, ended] = quorin::testing::close_program_window(running);
   EXPECT_TRUE(ended) << result.err;
   ASSERT_TRUE(std::filesystem::exists(opened)) << result.err;
-  EXPECT_EQ(testing::read_file(opened), "https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst\n");
+  EXPECT_EQ(quorin::testing::read_file(opened), "https://downloads.example/quorin-0.25.0-linux-x86_64.tar.zst\n");
 }
 
 }  // namespace
