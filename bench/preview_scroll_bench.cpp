@@ -1,9 +1,10 @@
 // A text of 1,000,000 lines (wrapping) and a sheet of 100,000 rows, each
 // scrolled down one row per frame for 3,000 frames; every frame runs the
-// frame's shaping pass for the card and paints it. Goals: under 2 ms for
-// the slowest frame, on average at most one line or row shaped per frame
-// (only the rows that come into view), and the large text's mean frame
-// time at most 1.2 times that of a 10,000-line one (flat in file size).
+// frame's shaping pass for the card and paints it. Goals: under 2 ms a
+// frame (the 99th percentile and the slowest), on average at most one line
+// or row shaped per frame (only the rows that come into view), and the
+// large text's mean frame time at most 1.2 times that of a 10,000-line one
+// (flat in file size).
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +77,7 @@ ui::DigitLabels digit_labels() {
 
 struct Run {
   double worst_ms = 0;
+  double p99_ms = 0;
   double mean_ms = 0;
   double shaped_per_frame = 0;
 };
@@ -85,13 +87,17 @@ Run scroll(Frame frame, const std::size_t& shaped) {
   Run run;
   double total = 0;
   const std::size_t before = shaped;
+  std::vector<double> times;
   for (int f = 0; f < kFrames; ++f) {
     const auto start = std::chrono::steady_clock::now();
     frame(f);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    run.worst_ms = std::max(run.worst_ms, ms);
+    times.push_back(ms);
     total += ms;
   }
+  std::ranges::sort(times);
+  run.worst_ms = times.back();
+  run.p99_ms = times[times.size() * 99 / 100];
   run.mean_ms = total / kFrames;
   run.shaped_per_frame = static_cast<double>(shaped - before) / kFrames;
   return run;
@@ -162,11 +168,15 @@ int main() {
   const quorin::store::ThemePalette palette{};
   const Run small = scroll_text(10'000, digits, palette);
   const Run large = scroll_text(1'000'000, digits, palette);
+  // The slowest frames are those that move the shaped window (every 200
+  // rows); the 99th percentile leaves out a machine's stray pauses.
+  quorin::bench::print_bench_line("text_1m_lines_scroll_p99_frame_ms", large.p99_ms, 2.0);
   quorin::bench::print_bench_line("text_1m_lines_scroll_worst_frame_ms", large.worst_ms, 2.0);
   quorin::bench::print_bench_line("text_1m_lines_scroll_lines_shaped_per_frame", large.shaped_per_frame, 1.0);
   quorin::bench::print_bench_ratio_line("text_1m_vs_10k_lines_scroll_mean_frame", large.mean_ms * 1000,
                                         small.mean_ms * 1000, 1.2);
   const Run sheet = scroll_sheet(100'000, digits, palette);
+  quorin::bench::print_bench_line("sheet_100k_rows_scroll_p99_frame_ms", sheet.p99_ms, 2.0);
   quorin::bench::print_bench_line("sheet_100k_rows_scroll_worst_frame_ms", sheet.worst_ms, 2.0);
   quorin::bench::print_bench_line("sheet_100k_rows_scroll_rows_shaped_per_frame", sheet.shaped_per_frame, 1.0);
   return 0;

@@ -14,14 +14,18 @@ bool is_special_view_pane(const Pane& pane) {
 }
 
 std::optional<PaneViewGeometry> pane_view_geometry(const Pane& pane, const PaneLayout& layout) {
-  if (pane.tabs.empty()) return std::nullopt;
   const auto rect = pane_rect_of(layout, pane.id);
   if (!rect) return std::nullopt;
-  PaneViewGeometry g{.pane = *rect,
+  return pane_view_geometry_at(pane, *rect);
+}
+
+std::optional<PaneViewGeometry> pane_view_geometry_at(const Pane& pane, const Rect& rect) {
+  if (pane.tabs.empty()) return std::nullopt;
+  PaneViewGeometry g{.pane = rect,
                      .header = pane_header_metrics(pane.tab_strip_height),
                      .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
                      .split = {}};
-  g.split = split_preview_panel(active_tab(pane), g.header, rect->width, rect->height, g.bottom_band);
+  g.split = split_preview_panel(active_tab(pane), g.header, rect.width, rect.height, g.bottom_band);
   return g;
 }
 

@@ -64,7 +64,7 @@ void draw_password_box(const CardTextFields& fields, gpu::FrameLayers& layers, s
 
 void draw_page_jump(const CardTextFields& fields, gpu::FrameLayers& layers, std::size_t layer, const Pane& pane,
                     const Rect& pane_rect, std::uint16_t glyph_key) {
-  const std::optional<PaneViewGeometry> g = pane_geometry_at(pane, pane_rect);
+  const std::optional<PaneViewGeometry> g = pane_view_geometry_at(pane, pane_rect);
   const std::optional<Rect> panel = g ? info_panel_rect(active_tab(pane), *g) : std::nullopt;
   if (!panel) return;
   const Rect card{pane_rect.x + panel->x, pane_rect.y + panel->y, panel->width, panel->height};
@@ -113,18 +113,8 @@ PasswordLineChoice password_line(const PreviewPasswordPrompt& prompt) {
   return {prompt.archive ? PasswordLine::ArchivePrompt : PasswordLine::PdfPrompt, false};
 }
 
-std::optional<PaneViewGeometry> pane_geometry_at(const Pane& pane, const Rect& pane_rect) {
-  if (pane.tabs.empty()) return std::nullopt;
-  PaneViewGeometry g{.pane = pane_rect,
-                     .header = pane_header_metrics(pane.tab_strip_height),
-                     .bottom_band = pane_toolbar_height(pane.toolbar_reveal, pane.rename_bar_height).band,
-                     .split = {}};
-  g.split = split_preview_panel(active_tab(pane), g.header, pane_rect.width, pane_rect.height, g.bottom_band);
-  return g;
-}
-
 std::optional<Rect> password_card_rect(const Pane& pane, const Rect& pane_rect, std::string_view path) {
-  const std::optional<PaneViewGeometry> g = pane_geometry_at(pane, pane_rect);
+  const std::optional<PaneViewGeometry> g = pane_view_geometry_at(pane, pane_rect);
   if (!g) return std::nullopt;
   const Tab& tab = active_tab(pane);
   if (tab.location == path) return tab_content_area(pane, pane_rect);

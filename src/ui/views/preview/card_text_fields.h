@@ -34,10 +34,6 @@ struct PasswordLineChoice {
 };
 PasswordLineChoice password_line(const PreviewPasswordPrompt& prompt);
 
-// The geometry of the pane's file view drawn at `pane_rect` (window
-// pixels); none for a pane without tabs.
-std::optional<PaneViewGeometry> pane_geometry_at(const Pane& pane, const Rect& pane_rect);
-
 // The card the box sits on, in window pixels: the tab's content area when
 // the password is for the tab's own location, else its preview panel (a
 // preview tab's, the docked panel, the gallery's stage, the columns view's
